@@ -5,6 +5,7 @@
 #include "admin/corruption/register.h"
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
+#include "admin/validation/register.h"
 #include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/opencheck.h"
@@ -45,6 +46,7 @@ void add_setup_commands() {
     corruption::add_corruption_commands(main, commands);
     corruption_windows::add_handler_commands(main);
     dbutil_windows::add_commands(main);
+    validation::add_validation_commands(main, commands);
     // The batch net-rate update: kept in CALLCLASS while its window is open.
     if (!main.find_method("UPDNETRATE"_sym))
         main.add_method("UPDNETRATE"_sym, [](rt::Object& m, rt::Args) {

@@ -302,7 +302,10 @@ void add_cheque_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
     if (!main.find_method("BAL_VALID"_sym))
         main.add_method("BAL_VALID"_sym, [](rt::Object& m, rt::Args a) {
-            const bool balances = rt::is_true(a[0]), links = rt::is_true(a[1]);
+            // (run now, repost links, links only): links only leaves the
+            // balances alone.
+            const bool links_only = rt::is_true(a[2]);
+            const bool balances = rt::is_true(a[0]) && !links_only, links = rt::is_true(a[1]) || links_only;
             std::string error;
             bool done = false;
             core::ui().run_progress(Value(&m), "Running Balance Validation...", false,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,23 @@ inline bool killed_at(const std::string& text, const std::function<void()>& body
     int st = 0;
     ::waitpid(child, &st, 0);
     return WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
+}
+
+// Runs `body` in a child process told to stop at the fault step given
+// ("name#n"), and kills it there (kill -9); TRUE when it stopped there.
+inline bool killed_at_step(const char* step, const std::function<void()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("VRQ_STOP_AT", step, 1);
+        body();
+        ::_exit(0);
+    }
+    int st = 0;
+    ::waitpid(child, &st, WUNTRACED);
+    const bool stopped = WIFSTOPPED(st);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &st, 0);
+    return stopped;
 }
 
 }  // namespace validationtest

@@ -1,0 +1,223 @@
+#include "admin/validation/ledgerlinks.h"
+
+#include <map>
+
+#include "admin/validation/fields.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/status.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace validation {
+
+namespace ledgerlinks_cpp {
+
+using namespace fields;
+
+std::string part(const std::string& s, size_t from, size_t n) { return from < s.size() ? s.substr(from, n) : std::string(); }
+
+bool damaged(const std::string& voucher, const std::string& item) {
+    const std::string i = rt::rtrim(item);
+    return !voucher.empty() && voucher[0] == ' ' && (i.empty() || static_cast<unsigned char>(i[0]) > 127);
+}
+
+bool sound(const std::string& item) {
+    const std::string i = rt::rtrim(item);
+    return !i.empty() && static_cast<unsigned char>(i[0]) <= 127;
+}
+
+const std::string kUnrepairable = "\x7f\x7f";
+
+struct Table {
+    std::string file;
+    rt::Ref<DBFSERVER> t;
+    Table(const char* cls, const char* order) : t(tables::open_as_it_stands(rt::Symbol(cls), order, file)) {}
+    ~Table() { tables::close_table(t); }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+};
+
+struct Held {
+    std::string text;
+};
+
+}  // namespace ledgerlinks_cpp
+using namespace ledgerlinks_cpp;
+
+std::vector<LinkRow> unpack_links(const std::string& data, const std::string& series, const std::string& voucher,
+                                  const std::string& item) {
+    std::vector<LinkRow> rows;
+    std::string rest = data;
+    while (!rt::alltrim(rest).empty()) {
+        const size_t at = rest.find('\\');
+        if (at == std::string::npos) break;  // a tail without its separator ends the text
+        const std::string entry = rest.substr(0, at);
+        if (rt::alltrim(entry).size() > 10) {
+            LinkRow r{series, voucher, item, part(entry, 0, 2), part(entry, 2, 6), part(entry, 8, 2), 0};
+            r.amount = rt::val(rt::alltrim(part(entry, 10, std::string::npos))).number_value();
+            rows.push_back(std::move(r));
+        }
+        rest.erase(0, at + 1);
+    }
+    return rows;
+}
+
+void line_links(const std::string& series, const std::string& voucher, const std::string& item,
+                std::vector<LinkRow>& rows) {
+    Table packed("GLLINK", "GL_LKNO");
+    if (packed.t && packed.t->seek(Value(series + voucher + item), false)) {
+        const std::string data = text(*packed.t, "GLLINKDATA");
+        if (!rt::alltrim(data).empty())
+            for (LinkRow& r : unpack_links(data, series, voucher, item)) rows.push_back(std::move(r));
+    }
+    tables::status_message("");
+}
+
+LinkRepair rebuild_links() {
+    LinkRepair out;
+    core::MaintenanceLock lock("Update Link");
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog log;
+    Table packed("GLLINK", "GL_LKNO"), links("LINK", "LINK_SR");
+    if (!log.ok() || !packed.t || !links.t) {
+        out.error = "The links were not updated: " + (packed.t ? links.file : packed.file) + " could not be opened.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    DBFSERVER& g = *packed.t;
+    DBFSERVER& l = *links.t;
+    for (g.go_top(); !g.eof(); g.skip(1)) {
+        const std::string sr = text(g, "GLVHSR"), no = text(g, "GLVHNO"), is = text(g, "GLISNO");
+        tables::status_message("Updating link of " + sr + "-" + no);
+        tables::let_window_events_run();
+        const std::string data = text(g, "GLLINKDATA");
+        if (rt::alltrim(data).empty()) continue;
+        const std::vector<LinkRow> rows = unpack_links(data, sr, no, is);
+        if (rows.empty() || l.seek(Value(sr + no + is), false)) continue;
+        for (const LinkRow& r : rows) {
+            if (!log.append(l)) continue;  // a failed append skips that row
+            log.put_all(l, {{"LINKGLSR"_sym, Value(r.series)},
+                            {"LINKGLVN"_sym, Value(r.voucher)},
+                            {"LINKGLIS"_sym, Value(r.item)},
+                            {"LINKEDGLSR"_sym, Value(r.linked_series)},
+                            {"LINKEDGLVN"_sym, Value(r.linked_voucher)},
+                            {"LINKEDGLIS"_sym, Value(r.linked_item)},
+                            {"LINKAMOUNT"_sym, Value(r.amount)}});
+            l.COMMITANDUNLOCK();
+            ++out.changed;
+            rt::fault_step("link rebuild");
+        }
+    }
+    l.commit();
+    log.commit();
+    out.done = true;
+    util::ui().info_box(GOMAINWINDOW, "Information", "Link Updated");
+    tables::status_message("");
+    return out;
+}
+
+LinkRepair repoint(Pointers which, bool mark) {
+    struct Shape {
+        const char *cls, *order, *series, *voucher, *item, *task;
+    };
+    static const Shape kShapes[] = {
+        {"LINK", "LINK_SR", "LINKEDGLSR", "LINKEDGLVN", "LINKEDGLIS", "Update Link"},
+        {"RCDTL2", "", "RD2BILLSR", "RD2GLVHNO", "RD2GLISNO", "Update Receipt Bills"},
+        {"PDCDTL", "", "PD2BILLSR", "PD2GLVHNO", "PD2GLISNO", "Update PDC Bills"},
+    };
+    const Shape& s = kShapes[static_cast<int>(which)];
+    LinkRepair out;
+    core::MaintenanceLock lock(s.task);
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog log;
+    Table rows(s.cls, s.order), ledger("GRLEDGER", "GL_SR");
+    if (!rows.t) return out;  // a company without the table: nothing to repair
+    if (!log.ok() || !ledger.t) {
+        out.error = "The pointers of " + rows.file + " were not repaired: " + ledger.file + " could not be opened.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    DBFSERVER& t = *rows.t;
+    DBFSERVER& gl = *ledger.t;
+    const rt::Symbol f_series(s.series), f_voucher(s.voucher), f_item(s.item);
+    // The sound lines by series, date, account, reference number and
+    // amount, in the order of that key (equal keys: the first in the
+    // ledger), built in one walk.
+    std::map<std::string, long> by_key;
+    for (gl.lib_setorder(Value(0)), gl.go_top(); !gl.eof(); gl.skip(1)) {
+        if (!sound(text(gl, "GLISNO"))) continue;
+        const std::string key = text(gl, "GLVTSERIES") + rt::dtos(gl.get("GLDATE"_sym).date_value()) +
+                                text(gl, "GLACISNO") + text(gl, "GLREFVNO") + rt::str(gl.get("GLAMOUNT"_sym), 13, 2);
+        by_key.emplace(key, gl.recno());
+    }
+    gl.lib_setorder(Value("GL_SR"));
+    try {
+        for (t.go_top(); !t.eof(); t.skip(1)) {
+            const std::string sr = text(t, s.series), no = text(t, s.voucher), is = text(t, s.item);
+            if (!damaged(no, is)) continue;
+            if (!gl.seek(Value(sr + no + is), false)) continue;
+            const Value linked = gl.get("GLLINKED"_sym);
+            const std::string prefix = text(gl, "GLVTSERIES") + rt::dtos(gl.get("GLDATE"_sym).date_value()) +
+                                       text(gl, "GLACISNO") + text(gl, "GLREFVNO");
+            auto found = by_key.find(prefix + rt::str(gl.get("GLAMOUNT"_sym), 13, 2));
+            if (found == by_key.end()) {
+                found = by_key.lower_bound(prefix);
+                if (found != by_key.end() && found->first.compare(0, prefix.size(), prefix) != 0) found = by_key.end();
+            }
+            if (found == by_key.end()) continue;
+            gl.go_to(found->second);
+            const std::string target_no = text(gl, "GLVHNO"), target_is = text(gl, "GLISNO");
+            if (!gl.RECLOCK(Value())) throw Held{ledger.file};
+            log.put(gl, "GLLINKED"_sym, linked);
+            gl.COMMITANDUNLOCK();
+            if (!t.RECLOCK(Value())) throw Held{rows.file};
+            log.put_all(t, {{f_voucher, Value(target_no)}, {f_item, Value(target_is)}});
+            t.COMMITANDUNLOCK();
+            ++out.changed;
+            rt::fault_step("link repoint");
+        }
+        if (mark)
+            for (t.go_top(); !t.eof(); t.skip(1)) {
+                const std::string sr = text(t, s.series), no = text(t, s.voucher), is = text(t, s.item);
+                if (rt::alltrim(sr).empty() || rt::alltrim(no).empty() || !rt::alltrim(is).empty() || no[0] != ' ')
+                    continue;
+                if (!t.RECLOCK(Value())) throw Held{rows.file};
+                log.put(t, f_item, Value(kUnrepairable));
+                t.COMMITANDUNLOCK();
+                ++out.marked;
+                ++out.changed;
+            }
+        t.commit();
+        gl.commit();
+    } catch (const Held& h) {
+        log.roll_back();
+        out = LinkRepair{};
+        out.error = "A row of " + h.text + " is in use on another computer: no pointer was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    log.commit();
+    out.done = true;
+    return out;
+}
+
+}  // namespace validation

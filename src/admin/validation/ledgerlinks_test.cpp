@@ -1,0 +1,163 @@
+// The ledger-link repairs over a distributor's ledger: damaged receipt,
+// cheque and link pointers re-pointed to the sound line of the same
+// series, date, account, reference number (and amount when one has it),
+// the rest marked; LINK rebuilt from the packed links of GLLINK; the main
+// window's commands and the account import's sends reach them; under the
+// maintenance lock, whole or absent after kill -9. Read back by dbfread.
+#include "admin/validation/ledgerlinks.h"
+
+#include <gtest/gtest.h>
+
+#include "admin/masters/testkit.h"
+#include "admin/validation/register.h"
+#include "admin/validation/testkit.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/functions.h"
+
+namespace {
+
+using namespace validationtest;
+
+const std::string kMark = "\x7f\x7f";
+
+class LedgerLinks : public SecondEdition {
+protected:
+    void SetUp() override {
+        SecondEdition::SetUp();
+        auto g = open("GRLEDGER", Value(2));
+        auto line = [&](const char* no, const char* is, int day, const char* ac, const char* ref, double amount,
+                        double linked) {
+            add(*g, {{"GLVTSERIES", Value("SB ")}, {"GLVHNO", Value(no)}, {"GLISNO", Value(is)},
+                     {"GLDATE", date(2026, 5, day)}, {"GLACISNO", Value(ac)}, {"GLREFVNO", Value(ref)},
+                     {"GLAMOUNT", Value(amount)}, {"GLLINKED", Value(linked)}});
+        };
+        line("   101", "01", 10, "C0001", "INV12", 500, 0);    // sound
+        line("   101", "  ", 10, "C0001", "INV12", 500, 200);  // broken twin, same amount
+        line("   102", "01", 11, "C 02", "INV13", 300, 0);     // sound, inner blank in the account
+        line("   103", "  ", 11, "C 02", "INV13", 250, 50);    // broken, another amount
+        line("   104", "  ", 12, "C0001", "INV99", 90, 10);    // broken, no sound twin
+        g->CLOSE();
+        auto bills = [&](const char* cls, const char* sr, const char* vn, const char* is) {
+            auto t = open(cls, Value(2));
+            for (const char* no : {"   101", "   103", "   104", "000105", "   106"})
+                add(*t, {{sr, Value("SB ")}, {vn, Value(no)}, {is, Value("  ")}});
+            t->CLOSE();
+        };
+        bills("RCDTL2", "RD2BILLSR", "RD2GLVHNO", "RD2GLISNO");
+        bills("PDCDTL", "PD2BILLSR", "PD2GLVHNO", "PD2GLISNO");
+        auto l = open("LINK", Value(2));
+        add(*l, {{"LINKGLSR", Value("SB ")}, {"LINKGLVN", Value("   202")}, {"LINKGLIS", Value("01")},
+                 {"LINKEDGLSR", Value("SB ")}, {"LINKEDGLVN", Value("   101")}, {"LINKEDGLIS", Value("01")},
+                 {"LINKAMOUNT", Value(5)}});
+        l->CLOSE();
+        auto k = open("GLLINK", Value(2));
+        // Two entries with a link without amount between them; a line that
+        // LINK has already.
+        add(*k, {{"GLVHSR", Value("SB ")}, {"GLVHNO", Value("   201")}, {"GLISNO", Value("01")},
+                 {"GLLINKDATA", Value("SB   10101200.00\\SB   10301\\SB   10201 50.00\\")}});
+        add(*k, {{"GLVHSR", Value("SB ")}, {"GLVHNO", Value("   202")}, {"GLISNO", Value("01")},
+                 {"GLLINKDATA", Value("SB   10101  5.00\\SB   10201  7.00\\")}});
+        k->CLOSE();
+    }
+    std::vector<std::string> ledger() { return read("GRLEDGER.DBF", "GLVHNO,GLISNO,GLLINKED"); }
+    std::vector<std::string> links() {
+        return read("LINK.DBF", "LINKGLVN,LINKGLIS,LINKEDGLSR,LINKEDGLVN,LINKEDGLIS,LINKAMOUNT");
+    }
+};
+
+TEST_F(LedgerLinks, DamagedPointersTakeTheSoundLineAndTheRestAreMarked) {
+    const validation::LinkRepair r = validation::repoint(validation::Pointers::ReceiptBills);
+    ASSERT_TRUE(r.done) << r.error;
+    EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"),
+              (std::vector<std::string>{"   101|01",  // same amount
+                                        "   102|01",  // the first of the same reference
+                                        "   104|" + kMark, "000105|",  // not beginning with a blank: untouched
+                                        "   106|" + kMark}));  // no ledger line at all
+    EXPECT_EQ(ledger(), (std::vector<std::string>{"   101|01|200.0", "   101||200.0", "   102|01|50.0",
+                                                  "   103||50.0", "   104||10.0"}));
+    EXPECT_EQ(r.marked, 2);
+    const auto after = read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO");
+    EXPECT_EQ(validation::repoint(validation::Pointers::ReceiptBills).changed, 0) << "a marked pointer is left alone";
+    EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"), after);
+
+    // The cheques' bills without marking: repaired, nothing marked.
+    EXPECT_EQ(validation::repoint(validation::Pointers::ChequeBills, false).marked, 0);
+    EXPECT_EQ(read("PDCDTL.DBF", "PD2GLVHNO,PD2GLISNO"),
+              (std::vector<std::string>{"   101|01", "   102|01", "   104|", "000105|", "   106|"}));
+}
+
+TEST_F(LedgerLinks, LinkRowsAreRebuiltOnlyForLinesLinkLacks) {
+    ASSERT_TRUE(validation::rebuild_links().done);
+    EXPECT_TRUE(ui.showed("info", "Link Updated"));
+    EXPECT_EQ(links(), (std::vector<std::string>{"   202|01|SB|   101|01|5.0", "   201|01|SB|   101|01|200.0",
+                                                 "   201|01|SB|   102|01|50.0"}));
+    const auto once = links();
+    EXPECT_EQ(validation::rebuild_links().changed, 0);
+    EXPECT_EQ(links(), once);
+
+    std::vector<validation::LinkRow> rows;
+    validation::line_links("SB ", "   202", "01", rows);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].linked_voucher, "   102");
+    EXPECT_EQ(rows[1].amount, 7);
+    // A tail without its separator ends the text.
+    EXPECT_EQ(validation::unpack_links("SB   10101  5.00\\SB   10201  7.00", "SB ", "1", "01").size(), 1u);
+}
+
+// The main window's commands reach the repairs, and so do the sends of the
+// account import (UPDATERCDTL2, UPDATELINK, UPDATEPDC by name).
+class COMMANDS_TEMP : public rt::Object {
+    RT_CLASS(COMMANDS_TEMP)
+};
+const rt::Class& COMMANDS_TEMP::static_class() {
+    static const rt::Class& c = rt::ClassDef<COMMANDS_TEMP>("COMMANDS_TEMP").creatable().build();
+    return c;
+}
+
+TEST_F(LedgerLinks, TheMainWindowsCommandsReachTheRepairs) {
+    validation::add_validation_commands(TESTMAINWINDOW::static_class(), COMMANDS_TEMP::static_class());
+    for (const char* name : {"UPDATERCDTL2", "UPDATELINK", "UPDATEPDC", "UPDATEGLLINK"})
+        ASSERT_TRUE(rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol(name))) << name;
+    rt::send(GOMAINWINDOW, "UPDATERCDTL2"_sym);
+    rt::send(GOMAINWINDOW, "UPDATEPDC"_sym);  // without an argument: marks
+    EXPECT_EQ(read("RCDTL2.DBF", "RD2GLISNO")[2], kMark);
+    EXPECT_EQ(read("PDCDTL.DBF", "PD2GLISNO")[2], kMark);
+    rt::send(GOMAINWINDOW, "UPDATEGLLINK"_sym);
+    EXPECT_EQ(links().size(), 3u);
+
+    // One line's links by name, handed back through the fourth argument.
+    std::vector<Value> slots{Value("SB "), Value("   201"), Value("01"), Value()};
+    {
+        rt::ByRefCall call(slots, {3});
+        EXPECT_TRUE(rt::is_true(rt::call_function("GETGLLINKVHR"_sym, call.args())));
+    }
+    ASSERT_TRUE(slots[3].is_array());
+    EXPECT_EQ(slots[3].array_value().size(), 2u);
+}
+
+TEST_F(LedgerLinks, NothingIsRepairedWhileAnotherStationEntersDocuments) {
+    const auto before = read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO");
+    masterstest::Station entering;
+    ASSERT_TRUE(entering.took());
+    EXPECT_FALSE(validation::repoint(validation::Pointers::ReceiptBills).done);
+    EXPECT_FALSE(validation::rebuild_links().done);
+    EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"), before);
+    EXPECT_EQ(links().size(), 1u);
+}
+
+TEST_F(LedgerLinks, RepairsKilledHalfWayAreUndoneWhole) {
+    const auto bills = read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO");
+    const auto lines = ledger();
+    ASSERT_TRUE(killed_at_step("link repoint#2", [] { validation::repoint(validation::Pointers::ReceiptBills); }));
+    EXPECT_NE(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"), bills);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"), bills);
+    EXPECT_EQ(ledger(), lines);
+
+    ASSERT_TRUE(killed_at_step("link rebuild#1", [] { validation::rebuild_links(); }));
+    EXPECT_EQ(links().size(), 2u);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(links().size(), 1u);
+}
+
+}  // namespace

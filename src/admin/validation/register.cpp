@@ -1,0 +1,117 @@
+#include "admin/validation/register.h"
+
+#include <mutex>
+
+#include "admin/validation/ledgerlinks.h"
+#include "admin/validation/receiptlinks.h"
+#include "core/context.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "tables/register.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace validation {
+
+// The receipt link check as the main window's command creates it.
+class CHKRECPTBYINV_ : public rt::Object {
+    RT_CLASS(CHKRECPTBYINV_)
+public:
+    Value CHKRECPTBYINV(rt::Args) {
+        validation::CHKRECPTBYINV();
+        return Value(true);
+    }
+};
+
+const rt::Class& CHKRECPTBYINV_::static_class() {
+    static const rt::Class& c = rt::ClassDef<CHKRECPTBYINV_>("CHKRECPTBYINV")
+                                    .creatable()
+                                    .method("CHKRECPTBYINV", &CHKRECPTBYINV_::CHKRECPTBYINV)
+                                    .build();
+    return c;
+}
+
+namespace register_cpp {
+
+Value link_row(const LinkRow& r) {
+    return Value(rt::Array{Value(r.series), Value(r.voucher), Value(r.item), Value(r.linked_series),
+                           Value(r.linked_voucher), Value(r.linked_item), Value(r.amount)});
+}
+
+Value getgllinkvhr(rt::Args a) {
+    const bool one = a[0].is_string() && a[1].is_string() && a[2].is_string();
+    if (!one) {
+        rebuild_links();
+        return Value(true);
+    }
+    std::vector<LinkRow> rows;
+    line_links(std::string(a[0].string_value()), std::string(a[1].string_value()), std::string(a[2].string_value()),
+               rows);
+    rt::Array out = a[3].is_array() ? a[3].array_value() : rt::Array();
+    for (const LinkRow& r : rows) out.add(link_row(r));
+    rt::store(a, 3, Value(out));
+    return Value(true);
+}
+
+}  // namespace register_cpp
+
+void register_validation() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        tables::register_classes();
+        CHKRECPTBYINV_::static_class();
+        rt::register_function("GETGLLINKVHR", &register_cpp::getgllinkvhr);
+    });
+}
+
+void add_validation_commands(const rt::Class& main_window, const rt::Class& command_class) {
+    register_validation();
+    auto& main = const_cast<rt::Class&>(main_window);
+    auto& commands = const_cast<rt::Class&>(command_class);
+    struct Repair {
+        rt::Symbol name;
+        Value (*run)(rt::Args);
+    };
+    const Repair repairs[] = {
+        {"UPDATEGLLINK"_sym, [](rt::Args) { rebuild_links(); return Value(true); }},
+        {"UPDATELINK"_sym, [](rt::Args) { repoint(Pointers::Link); return Value(); }},
+        {"UPDATERCDTL2"_sym, [](rt::Args) { repoint(Pointers::ReceiptBills); return Value(); }},
+        {"UPDATEPDC"_sym, [](rt::Args a) { repoint(Pointers::ChequeBills, !a[0].is_logical() || a[0].logical_value()); return Value(); }},
+    };
+    const rt::Symbol cls(command_class.name());
+    for (const Repair& r : repairs) {
+        if (!commands.find_method(r.name))
+            commands.add_method(r.name, [run = r.run](rt::Object&, rt::Args a) { return run(a); });
+        if (!main.find_method(r.name))
+            main.add_method(r.name, [cls, name = r.name](rt::Object& m, rt::Args a) {
+                rt::Ref<rt::Object> o = rt::try_create(cls);
+                if (!o) return Value(true);
+                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                rt::send(*o, name, a);
+                return Value(true);
+            });
+    }
+    if (!main.find_method("CHKRECPTBYINV"_sym))
+        main.add_method("CHKRECPTBYINV"_sym, [](rt::Object& m, rt::Args) {
+            if (!util::ui().yes_no_box(Value(&m), "Receipt Links", "Validate Receipt Links ?")) return Value(true);
+            rt::Ref<rt::Object> o = rt::try_create("CHKRECPTBYINV"_sym);
+            if (!o) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            rt::send(*o, "CHKRECPTBYINV"_sym);
+            return Value(true);
+        });
+    // The account balance validation's links part: BAL_VALID with its flags
+    // defaulting to run now, no reposting, links only.
+    if (!main.find_method("BAL_VALIDUPDLINK"_sym))
+        main.add_method("BAL_VALIDUPDLINK"_sym, [](rt::Object& m, rt::Args a) {
+            auto flag = [&](size_t i, bool d) { return Value(a[i].is_logical() ? a[i].logical_value() : d); };
+            if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(true));
+            rt::try_send(Value(&m), "BAL_VALID"_sym, {flag(0, true), flag(1, false), flag(2, true)});
+            return Value(true);
+        });
+}
+
+}  // namespace validation
