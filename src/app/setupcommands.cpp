@@ -52,10 +52,11 @@ void add_setup_commands() {
         main.add_method("UPDNETRATE"_sym, [](rt::Object& m, rt::Args) {
             return open_command(m, "UPDNETRATE"_sym, {}, {}, Keep::CallClass, false);
         });
-    // The first edition's batch rate and batch column updates: each kept in
-    // CALLCLASS while its window is open, shown with the main window as
-    // owner.
-    for (const char* name : {"UPDATEINSTRATE", "UPDATENETRATE", "UPDATEBATCH", "UPDATEBATCHPART"}) {
+    // The first edition's batch rate and batch column updates and the
+    // master-group discounts: each kept in CALLCLASS while its window is
+    // open, shown with the main window as owner.
+    for (const char* name :
+         {"UPDATEINSTRATE", "UPDATENETRATE", "UPDATEBATCH", "UPDATEBATCHPART", "CREATEMASTERGROUPDISCOUNT"}) {
         const rt::Symbol cls(name);
         if (!main.find_method(cls))
             main.add_method(cls, [cls](rt::Object& m, rt::Args) {

@@ -1,0 +1,110 @@
+#include "trade/validation/groupdiscounts.h"
+
+#include <cstdio>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+
+using rt::Value;
+
+namespace groupdiscounts_cpp {
+
+std::string field_of(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+
+// Whether the number is stored whole by the numeric column (its width and
+// decimals as the file holds them).
+bool fits(DBFSERVER& t, const char* field, double v) {
+    dbf::WorkArea* area = t.area();
+    if (!area) return true;
+    for (const dbf::Field& f : area->table().fields()) {
+        if (f.name != field) continue;
+        char text[64];
+        const int n = std::snprintf(text, sizeof text, "%.*f", static_cast<int>(f.dec), v);
+        return n > 0 && static_cast<uint32_t>(n) <= f.len;
+    }
+    return true;
+}
+
+}  // namespace groupdiscounts_cpp
+
+namespace trade {
+
+using namespace groupdiscounts_cpp;
+
+BatchUpdate create_master_group_discounts(const std::string& master_group, const std::vector<std::string>& customers,
+                                          const GroupDiscount& values) {
+    BatchUpdate out;
+    const std::string what = "The master group discounts were not created";
+    core::MaintenanceLock lock("Master Group Discount");
+    if (!lock.held_or_said()) return out;
+    core::UndoLog log;
+    if (!log.ok()) {
+        core::ui().error_box(GOMAINWINDOW, what + ": the company folder takes no change log.");
+        return out;
+    }
+    std::string missing;
+    rt::Ref<DBFSERVER> groups = tables::open_as_it_stands("GROUP"_sym, "GP_GP", missing);
+    rt::Ref<DBFSERVER> discounts = tables::open_checked("DISCMAS"_sym, Value("MD_CD"));
+    if (discounts && !discounts->used()) discounts = {};
+    struct Close {
+        rt::Ref<DBFSERVER>& a;
+        rt::Ref<DBFSERVER>& b;
+        ~Close() {
+            tables::close_table(a);
+            tables::close_table(b);
+        }
+    } close{groups, discounts};
+    if (!groups || !discounts) {
+        core::ui().error_box(GOMAINWINDOW, what + ": " + (groups ? std::string("DISCMAS") : missing) +
+                                               " could not be opened.");
+        return out;
+    }
+    const std::pair<const char*, double> columns[] = {{"MDCASH", values.cash},
+                                                      {"MDCREDIT", values.credit},
+                                                      {"MDLESS", values.less},
+                                                      {"MDSPCOMRT", values.commission},
+                                                      {"MDSCHDISC", values.scheme}};
+    for (const auto& [field, v] : columns)
+        if (!fits(*discounts, field, v)) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.2f", v);
+            core::ui().error_box(GOMAINWINDOW, what + ": " + text + " is too large for the column " + field + ".");
+            return out;
+        }
+    const std::vector<std::string> list = customers.empty() ? std::vector<std::string>{""} : customers;
+    const std::string master = rt::alltrim(master_group);
+    for (const std::string& customer : list) {
+        for (groups->seek(Value(master_group), true); !groups->eof() && rt::alltrim(field_of(*groups, "GPMGPCODE")) == master;
+             groups->skip(1)) {
+            const std::string group = field_of(*groups, "GPCODE");
+            // The customer, a blank category, the group: any row of that
+            // group keeps it from a second one.
+            if (discounts->seek(Value(rt::padr(customer, 7) + "   " + group), false)) continue;
+            if (!log.append(*discounts)) continue;
+            log.put_all(*discounts, {{"MDGPCODE"_sym, Value(group)},
+                                     {"MDCUCODE"_sym, Value(customer)},
+                                     {"MDCASH"_sym, Value(values.cash)},
+                                     {"MDCREDIT"_sym, Value(values.credit)},
+                                     {"MDLESS"_sym, Value(values.less)},
+                                     {"MDSPCOMRT"_sym, Value(values.commission)},
+                                     {"MDSCHDISC"_sym, Value(values.scheme)}});
+            discounts->COMMITANDUNLOCK();
+            ++out.written;
+            rt::fault_step("group discount");
+        }
+    }
+    log.commit();
+    out.done = true;
+    return out;
+}
+
+}  // namespace trade

@@ -1,0 +1,153 @@
+#include "trade/windows/validation/groupdiscount.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/kn/pickers.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "trade/validation/groupdiscounts.h"
+
+using rt::Value;
+
+namespace trade_windows {
+
+Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    auto number = [](double row, const char* caption, const char* field, double value, const char* spec) {
+        return core::ParamRow{.row = row,
+                              .col = 2,
+                              .caption = Value(caption),
+                              .caption_width = 20,
+                              .field = field,
+                              .field_width = 10,
+                              .value = Value(value),
+                              .spec = DBFSERVER::spec(spec),
+                              .kind = core::ParamKind::Edit};
+    };
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = Value("Master Group"),
+                                      .caption_width = 20,
+                                      .field = "MMGCODE",
+                                      .field_width = 22,
+                                      .value = Value(std::string(7, ' ')),
+                                      .spec = DBFSERVER::spec("CHARACTER7"),
+                                      .kind = core::ParamKind::Edit,
+                                      .actual = "EMSGROUPSLE",
+                                      .help = Value("Report Parameters, Master Group Name")},
+                                     {.row = 2,
+                                      .col = 2,
+                                      .caption = Value("&Customer List..."),
+                                      .caption_width = 11,
+                                      .field = "PBCUSTOMERLIST",
+                                      .kind = core::ParamKind::PushButton,
+                                      .help = Value("Report Parameters, Customer List")},
+                                     number(3, "Cash Discount", "MCASH", MCASH, "NUMERIC5_2"),
+                                     number(4, "Credit Discount", "MCREDIT", MCREDIT, "NUMERIC5_2"),
+                                     number(5, "Less By", "MLESS", MLESS, "NUMERIC5_2"),
+                                     number(6, "Sales Mas Comm.", "MSPCOMRT", MSPCOMRT, "NUMERIC5_2"),
+                                     number(7, "Scheme Discount", "MSCHDISC", MSCHDISC, "NUMERIC7_2")});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value("MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)"), gui::make_point({0, 0}),
+              Value(this)});
+    const Value answer = rt::send(OPARAMWIN, gui::msg::SHOW());
+    close_tables();
+    return answer;
+}
+
+bool CREATEMASTERGROUPDISCOUNT::POSTINIT(const Value& window) {
+    GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_GP")));
+    DISCTBL = Value(tables::open_checked("DISCMAS"_sym, Value("MD_CD")));
+    CUSTTBL = Value(tables::open_checked("CUSTOMER"_sym, Value("CU_CD")));
+    const Value edit = rt::send(window, "GETCONTROL"_sym, {Value("MMGCODE"_sym)});
+    if (edit.is_object()) {
+        // The pick list needs the master groups' browse list; without it the
+        // edit takes the code typed.
+        if (rt::is_class("MSGROUPBROWSER"_sym) && rt::is_method(*edit.object_value(), "CREATETABLE"_sym))
+            rt::send(edit, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+        rt::assign(edit, gui::msg::VALUE(), Value(std::string(7, ' ')));
+        rt::try_send(edit, gui::msg::SETFOCUS());
+    }
+    return true;
+}
+
+bool CREATEMASTERGROUPDISCOUNT::PBCUSTOMERLIST(const Value& window) {
+    if (!tables::table_of(CUSTTBL)) return true;
+    rt::Array display, rows;
+    reports::kn::Shown w;
+    w.show = true;
+    w.origin = gui::make_point({0, 0});
+    w.owner = window;
+    if (reports::kn::GETSCACCU(0, "", "", CUSTTBL, display, rows, w)) {
+        CUARRAY = Value(display);
+        CURNGARRAY = Value(rows);
+    }
+    return true;
+}
+
+bool CREATEMASTERGROUPDISCOUNT::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    MCASH = tables::num(get("MCASH"));
+    MCREDIT = tables::num(get("MCREDIT"));
+    MLESS = tables::num(get("MLESS"));
+    MSPCOMRT = tables::num(get("MSPCOMRT"));
+    MSCHDISC = tables::num(get("MSCHDISC"));
+    MMGCODE = rt::string_or_empty(get("MMGCODE"));
+    return UPDATEGROUP();
+}
+
+bool CREATEMASTERGROUPDISCOUNT::UPDATEGROUP() {
+    std::vector<std::string> customers;
+    if (CURNGARRAY.is_array())
+        for (const Value& r : CURNGARRAY.array_value().items())
+            if (r.is_array() && rt::is_true(r.array_value().get(2)))
+                customers.push_back(rt::string_or_empty(r.array_value().get(1)));
+    const trade::BatchUpdate r = trade::create_master_group_discounts(
+        MMGCODE, customers,
+        {.cash = MCASH, .credit = MCREDIT, .less = MLESS, .commission = MSPCOMRT, .scheme = MSCHDISC});
+    // A run refused has said why; the window stays for another try.
+    if (!r.done) return false;
+    close_tables();
+    core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    return true;
+}
+
+void CREATEMASTERGROUPDISCOUNT::close_tables() {
+    for (Value* t : {&GROUPTBL, &DISCTBL, &CUSTTBL}) {
+        tables::close_table(rt::Ref<DBFSERVER>(tables::table_of(*t)));
+        *t = Value();
+    }
+}
+
+const rt::Class& CREATEMASTERGROUPDISCOUNT::static_class() {
+    using C = CREATEMASTERGROUPDISCOUNT;
+    static const rt::Class& c = rt::ClassDef<C>("CREATEMASTERGROUPDISCOUNT")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &C::OPARAMWIN)
+                                    .ivar("GROUPTBL", &C::GROUPTBL)
+                                    .ivar("DISCTBL", &C::DISCTBL)
+                                    .ivar("CUSTTBL", &C::CUSTTBL)
+                                    .ivar("MCASH", &C::MCASH)
+                                    .ivar("MCREDIT", &C::MCREDIT)
+                                    .ivar("MLESS", &C::MLESS)
+                                    .ivar("MSPCOMRT", &C::MSPCOMRT)
+                                    .ivar("MSCHDISC", &C::MSCHDISC)
+                                    .ivar("MMGCODE", &C::MMGCODE)
+                                    .ivar("CUARRAY", &C::CUARRAY)
+                                    .ivar("CURNGARRAY", &C::CURNGARRAY)
+                                    .method("SHOW", &C::SHOW)
+                                    .method("POSTINIT", &C::POSTINIT)
+                                    .method("PBCUSTOMERLIST", &C::PBCUSTOMERLIST)
+                                    .method("UPDATEPARAM", &C::UPDATEPARAM)
+                                    .method("UPDATEGROUP", &C::UPDATEGROUP)
+                                    .build();
+    return c;
+}
+
+}  // namespace trade_windows
