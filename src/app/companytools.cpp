@@ -15,6 +15,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "settings/edconst.h"
+#include "tables/kn-masters/padbfserver.h"
 
 using rt::Value;
 
@@ -72,6 +73,16 @@ void register_company_tools() {
         t.add_method("HISTORYWINDOW"_sym, [](rt::Object&, rt::Args) {
             if (rt::is_function("HISTORYWINDOW"_sym)) rt::call_function("HISTORYWINDOW"_sym, {Value(false)});
             return Value(true);
+        });
+        // The address book's files the year closing carries; the main
+        // window answers the list its command object gives.
+        t.add_method("PACLOSINGFILELIST"_sym,
+                     [](rt::Object&, rt::Args) { return Value(tables::address_book_closing_list()); });
+        w.add_method("PACLOSINGFILELIST"_sym, [](rt::Object& o, rt::Args a) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m || !rt::is_class("TEMPCLASS"_sym)) return Value();
+            m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+            return rt::send(m->CALLCLASS, "PACLOSINGFILELIST"_sym, {a[0]});
         });
         w.add_method("HISTORYWINDOW"_sym, [](rt::Object& o, rt::Args) {
             auto* m = dynamic_cast<MAINWINDOW*>(&o);

@@ -223,6 +223,7 @@ void register_all() {
     fixed<CFIELDSPEC>({"MEMOFS", "M", 10, 0, "MEMOFS", "MemoFS", nullptr, nullptr});
     fixed<MFIELDSPEC>({"MEMO10", "M", 10, 0, "MEMO10", "Memo10", nullptr, nullptr});
     fixed<TBFIELDSPEC>({"LOGICALFS", "L", 1, 0, "LOGICALFS", "LogicalFS ", nullptr, nullptr});
+    fixed<TBFIELDSPEC>({"LOGICFS", "L", 1, 0, "LOGICFS", "LogicFS", nullptr, nullptr});
     fixed<NFIELDSPEC>({"NUMERIC9ZERO", "N", 9, 0, "NUMERIC9ZERO", "Value:", "@Z 999,999,999", nullptr});
     fixed<NFIELDSPEC>({"NUMERIC9COMM", "N", 9, 0, "NUMERIC9COMM", "Value:", "999,999,999", nullptr});
     fixed<NFIELDSPEC>({"NUMERIC12_2ZERO", "F", 12, 2, "NUMERIC12_2ZERO", "Value:", "@Z 9,999,999.99", nullptr});

@@ -1,6 +1,15 @@
 #include "tables/kn-masters/padbfserver.h"
 
+#include <cctype>
+#include <string>
+
 #include "core/tabledecl.h"
+#include "platform/os/files.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldfile.h"
+#include "util/files.h"
 
 using rt::Value;
 
@@ -26,16 +35,241 @@ constexpr core::FieldDecl kFields[] = {
     {"CSWEB", "CSWEB", "CHARACTER30", "Web"},
 };
 constexpr core::TagDecl kTags[] = {
-    {"NM_CD", "CSCD"},
-    {"NM_NM", "UPPER(CSNAME)"},
-    {"NM_PF", "CSPFCD"},
+    {"NM_CD", "CSCD", "", core::kKeyBlock},
+    {"NM_NM", "UPPER(CSNAME)", "", core::kKeyBlock},
+    {"NM_PF", "CSPFCD", "", core::kKeyBlock},
 };
 constexpr core::IndexDecl kIndexes[] = {{"NAME.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace NAME_decl
 
+namespace NAMEEXT_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"NENAME", "NENAME", "CHARACTER8", "Field Name"},
+    {"NETYPE", "NETYPE", "CHARACTER1", "Data Type"},
+    {"NEWIDTH", "NEWIDTH", "NUMERIC3", "Width"},
+    {"NEDECIMAL", "NEDECIMAL", "NUMERIC2", "Decimals"},
+    {"NEDESC", "NEDESC", "CHARACTER20", "Description"},
+    {"NEDEFAULT", "NEDEFAULT", "LOGICALFS", "Is Default Field"},
+    {"NEINDEX", "NEINDEX", "LOGICALFS", "Is Index Key"},
+};
+constexpr core::TagDecl kTags[] = {{"NE_NM", "UPPER(NENAME)", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"NAMEEXT.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace NAMEEXT_decl
+
+namespace PLACE_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PLNAME", "PLNAME", "CHARACTER20"},
+    {"PLSTDCD", "PLSTDCD", "CHARACTER10"},
+};
+constexpr core::TagDecl kTags[] = {{"PL_NM", "UPPER(PLNAME)", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"PLACE.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PLACE_decl
+
+namespace PROF_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PFCD", "PFCD", "CHARACTER5"},
+    {"PFNAME", "PFNAME", "CHARACTER30"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PF_CD", "PFCD", "", core::kKeyBlock},
+    {"PF_NM", "UPPER(PFNAME)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PROF.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PROF_decl
+
+namespace LETHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"LHCODE", "LHCODE", "CHARACTER8"},
+    {"LHNAME", "LHNAME", "CHARACTER25"},
+    {"LHCLDTL", "LHCLDTL", "LOGICALFS"},
+    {"LHEDITDTL", "LHEDITDTL", "LOGICALFS"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"LH_CD", "LHCODE", "", core::kKeyBlock},
+    {"LH_NM", "LHNAME", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"LETHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace LETHDR_decl
+
+namespace LETDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"LDLHCODE", "LDLHCODE", "CHARACTER8"}, {"LDFIELD", "LDFIELD", "CHARACTER3"},
+    {"LDPROMPT", "LDPROMPT", "CHARACTER20"}, {"LDTYPE", "LDTYPE", "CHARACTER1"},
+    {"LDWIDTH", "LDWIDTH", "NUMERIC3"},      {"LDDEC", "LDDEC", "NUMERIC2"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"LD_CD", "LDLHCODE", "", core::kKeyBlock},
+    {"LD_CD_FN", "LDLHCODE+LDFIELD", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"LETDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace LETDTL_decl
+
+namespace LETMAST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"LMNO", "LMNO", "NUMERIC5"},         {"LMDATE", "LMDATE", "DATEFS"},
+    {"LMLHCODE", "LMLHCODE", "CHARACTER8"}, {"LMSENDBY", "LMSENDBY", "CHARACTER5"},
+    {"LMCLCODE", "LMCLCODE", "CHARACTER6"}, {"LMREMARK", "LMREMARK", "CHARACTER40"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"LM_NO", "LMNO", "", core::kKeyBlock},
+    {"LM_CU", "LMCLCODE", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"LETMAST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace LETMAST_decl
+
+namespace tables {
+
+bool plain_field_name(std::string_view name) {
+    std::string n = rt::alltrim(std::string(name));
+    if (n.empty() || n.size() > 10 || !std::isalpha(static_cast<unsigned char>(n[0]))) return false;
+    for (char c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+rt::Array address_book_closing_list() {
+    rt::Array list;
+    auto row = [&](const std::string& name, int kind) {
+        list.add(Value(rt::Array{Value(name), Value(false), Value(false), Value(false), Value(kind)}));
+    };
+    for (auto [name, kind] : {std::pair{"NAMEEXT", 1}, {"NAME", 1}, {"PLACE", 1}, {"PROF", 1}, {"LETMAST", 2},
+                              {"LETHDR", 1}, {"LETDTL", 1}})
+        row(name, kind);
+    if (!os::is_file(DEFAULTDIR(Value("LETHDR.DBF")))) return list;
+    rt::Ref<DBFSERVER> types = table_by_name("LETHDR"_sym);
+    if (!types || !types->used()) return list;
+    for (types->go_top(); !types->eof(); types->skip(1)) {
+        const std::string code = rt::alltrim(rt::string_or_empty(types->get("LHCODE"_sym)));
+        if (code.empty() || code.find_first_of("\\/:") != std::string::npos || code.find("..") != std::string::npos)
+            continue;
+        for (const char* ext : {".DBT", ".TXT", ".DBF"}) row(code + ext, 3);
+    }
+    types->CLOSE();
+    return list;
+}
+
+}  // namespace tables
+
+namespace {
+
+// One field definition of NAMEEXT.DBF.
+struct Definition {
+    std::string name;     // as stored
+    std::string type;     // "C", "D", "N" or "L"
+    int width = 0;
+    int decimals = 0;
+    std::string caption;  // as stored
+    bool index = false;
+};
+
+// The definitions of the default folder's NameExt.DBF that may shape the
+// address book, in record order; none when the file is absent. A definition
+// whose name is not a plain field name, or whose type or size no field can
+// take, is passed over: it never reaches the structure or the index.
+std::vector<Definition> definitions() {
+    std::vector<Definition> out;
+    const std::string path = DEFAULTDIR(Value("NameExt.DBF"));
+    if (!os::is_file(path)) return out;
+    tables::OldFile file(path);
+    if (!file.is_open()) return out;
+    while (file.next()) {
+        Definition d;
+        d.name = file.text("NENAME");
+        d.type = rt::upper(rt::alltrim(file.text("NETYPE")));
+        Value w = file.get("NEWIDTH"), dec = file.get("NEDECIMAL");
+        d.width = w.is_number() ? static_cast<int>(w.as_int()) : 0;
+        d.decimals = dec.is_number() ? static_cast<int>(dec.as_int()) : 0;
+        d.caption = file.text("NEDESC");
+        Value ix = file.get("NEINDEX");
+        d.index = ix.is_logical() && ix.logical_value();
+        if (!tables::plain_field_name(d.name)) continue;
+        if (d.type != "C" && d.type != "D" && d.type != "N" && d.type != "L") continue;
+        if (d.width < 1 || d.width > 254 || d.decimals < 0 || d.decimals > 15) continue;
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+Value condition_spec(const Definition& d) {
+    return DBFSERVER::spec(
+        ("CONDITIONFS('" + d.type + "'," + std::to_string(d.width) + "," + std::to_string(d.decimals) + ")").c_str());
+}
+
+std::string spec_type(const Value& spec) {
+    return spec.is_object() ? rt::string_or_empty(rt::access(spec, "VALTYPE"_sym)) : std::string();
+}
+
+}  // namespace
+
 Value PADBFSERVER::PREINIT(rt::Args a) { return DBFSERVER::PREINIT(a); }
+
+Value NAME::FIELDDESC() { return APPENDSTRU(Value(core::build_fields(NAME_decl::kFields))); }
+
+Value NAME::INDEXLIST() {
+    rt::Array files = core::build_indexes(*this, NAME_decl::kIndexes);
+    Value tags = files.get(1).array_value().get(3);
+    APPENDINDEX(tags);
+    return Value(files);
+}
+
+Value NAME::APPENDSTRU(const Value& rows) {
+    if (!rows.is_array()) return rows;
+    rt::Array list = rows.array_value();
+    const size_t declared = list.size();
+    for (const Definition& d : definitions()) {
+        const std::string name = rt::upper(rt::alltrim(d.name));
+        size_t found = 0;
+        for (size_t i = 1; i <= list.size() && !found; ++i)
+            if (rt::upper(rt::alltrim(rt::string_or_empty(list.get(i).array_value().get(2)))) == name) found = i;
+        if (found) {
+            rt::Array row = list.get(found).array_value();
+            while (row.size() < 4) row.add(Value(""));
+            row.at(4) = Value(d.caption);
+            if (found <= declared && spec_type(row.get(3)) == d.type) row.at(3) = condition_spec(d);
+        } else {
+            const std::string trimmed = rt::alltrim(d.name);
+            list.add(Value(rt::Array{Value(rt::Symbol(trimmed)), Value(trimmed), condition_spec(d),
+                                     Value(rt::alltrim(d.caption))}));
+        }
+    }
+    return rows;
+}
+
+Value NAME::APPENDINDEX(const Value& tags) {
+    if (!tags.is_array()) return Value(true);
+    rt::Array list = tags.array_value();
+    for (const Definition& d : definitions()) {
+        if (!d.index) continue;
+        rt::CompileOptions options;
+        options.stored = rt::stored_origin("the address book's field definition " + rt::alltrim(d.name));
+        list.add(Value(rt::Array{Value(d.name), Value(true), Value(true), Value(d.name), Value(""),
+                                 Value(rt::compile("{||" + d.name + "}", options))}));
+    }
+    return Value(true);
+}
+
+Value NAME::PACODE() { return get("CSCD"_sym); }
+Value NAME::PANAME() { return get("CSNAME"_sym); }
 
 // The view keeps to the address book's file whatever its own name.
 Value PAMAILINGLIST::PREINIT(rt::Args) {
@@ -46,20 +280,56 @@ Value PAMAILINGLIST::PREINIT(rt::Args) {
 const rt::Class& PADBFSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<PADBFSERVER>("PADBFSERVER", DBFSERVER::static_class())
                                     .creatable()
-                                    .method("PREINIT", &PADBFSERVER::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& NAME::static_class() {
-    static const rt::Class& c = core::table_class<NAME>("NAME", PADBFSERVER::static_class(), NAME_decl::kTable).build();
+    static const rt::Class& c =
+        core::table_class<NAME>("NAME", PADBFSERVER::static_class(), NAME_decl::kTable).declared().build();
+    return c;
+}
+
+const rt::Class& NAMEEXT::static_class() {
+    static const rt::Class& c =
+        core::table_class<NAMEEXT>("NAMEEXT", PADBFSERVER::static_class(), NAMEEXT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PLACE::static_class() {
+    static const rt::Class& c =
+        core::table_class<PLACE>("PLACE", PADBFSERVER::static_class(), PLACE_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PROF::static_class() {
+    static const rt::Class& c = core::table_class<PROF>("PROF", PADBFSERVER::static_class(), PROF_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& LETHDR::static_class() {
+    static const rt::Class& c =
+        core::table_class<LETHDR>("LETHDR", PADBFSERVER::static_class(), LETHDR_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& LETDTL::static_class() {
+    static const rt::Class& c =
+        core::table_class<LETDTL>("LETDTL", PADBFSERVER::static_class(), LETDTL_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& LETMAST::static_class() {
+    static const rt::Class& c =
+        core::table_class<LETMAST>("LETMAST", PADBFSERVER::static_class(), LETMAST_decl::kTable).build();
     return c;
 }
 
 const rt::Class& PAMAILINGLIST::static_class() {
     static const rt::Class& c = rt::ClassDef<PAMAILINGLIST>("PAMAILINGLIST", NAME::static_class())
                                     .creatable()
-                                    .method("PREINIT", &PAMAILINGLIST::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }
