@@ -3,6 +3,7 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/register.h"
 #include "admin/corruption/integrity.h"
+#include "admin/corruption/packingnotes.h"
 #include "admin/corruption/register.h"
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
@@ -46,6 +47,7 @@ void add_setup_commands() {
     company_setup::add_setup_commands(main, commands);
     corruption::add_corruption_commands(main, commands);
     corruption::add_integrity_commands(main, commands);
+    corruption::add_note_conversion_commands(main, commands);
     corruption_windows::add_handler_commands(main);
     dbutil_windows::add_commands(main);
     validation::add_validation_commands(main, commands);
