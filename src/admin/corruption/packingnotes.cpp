@@ -13,6 +13,8 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
@@ -419,7 +421,7 @@ void rebuild_indexes(std::initializer_list<const char*> classes, const std::stri
     rt::Array rows;
     for (const char* c : classes) rows.add(Value(rt::Array{Value(c), Value(prefix)}));
     rt::Ref<rt::Object> runner = rt::try_create("TBFILESYSTEM"_sym, {Value(rows)});
-    if (runner) rt::send(*runner, "SHOW"_sym, {Value("I"), Value(true), Value(false)});
+    if (runner) rt::send(*runner, gui::msg::SHOW(), {Value("I"), Value(true), Value(false)});
 }
 
 // One principal's (or the company's own) conversion, whole or absent.
@@ -454,7 +456,7 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
                       double& replacement, const std::string& sub_series) {
     double repl = 0, mrp = 0, amount = 0, tax = 0;
     const long hdr_at = headers.recno(), dtl_at = lines.recno();
-    const Value order = rt::send(lines, "INDEXORD"_sym);
+    const Value order = rt::send(lines, dbf::msg::INDEXORD());
     Table taxes("TAXTYPE", "TX_NO"), batches("BATCH", "BH_PB");
     const Value purchase_types(rt::create("PMINFO"_sym));
     const Value option(trade::GETCDOPT(Value(series)));
