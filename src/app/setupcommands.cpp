@@ -4,7 +4,9 @@
 #include "admin/company_setup/register.h"
 #include "admin/corruption/integrity.h"
 #include "admin/corruption/packingnotes.h"
+#include "admin/corruption/packingrefs.h"
 #include "admin/corruption/register.h"
+#include "admin/corruption/renumber.h"
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/validation/register.h"
@@ -48,6 +50,8 @@ void add_setup_commands() {
     corruption::add_corruption_commands(main, commands);
     corruption::add_integrity_commands(main, commands);
     corruption::add_note_conversion_commands(main, commands);
+    corruption::add_renumber_commands(main, commands);
+    corruption::add_packing_reference_commands(main, commands);
     corruption_windows::add_handler_commands(main);
     dbutil_windows::add_commands(main);
     validation::add_validation_commands(main, commands);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "admin/corruption/commands.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -49,27 +50,14 @@ void add_integrity_commands(const rt::Class& main_window, const rt::Class& comma
         rt::register_function("PCHALLANREPOST", [](rt::Args a) { return PCHALLANREPOST(a[0], a[1], a[2], a[3]); });
         rt::register_function("PACKINGREPOST", [](rt::Args a) { return PACKINGREPOST(a[0], a[1], a[2], a[3]); });
     });
-    auto& main = const_cast<rt::Class&>(main_window);
-    auto& commands = const_cast<rt::Class&>(command_class);
-    if (!commands.find_method("CHKCHLNINTEGRITY"_sym))
-        commands.add_method("CHKCHLNINTEGRITY"_sym, [](rt::Object& self, rt::Args) {
-            PCHALLANREPOST(Value(false));
-            return Value(rt::Ref<rt::Object>(&self));
-        });
-    if (!commands.find_method("CHKPKINTEGRITY"_sym))
-        commands.add_method("CHKPKINTEGRITY"_sym, [](rt::Object& self, rt::Args a) {
-            PACKINGREPOST(a[0], Value(), Value(), or_default(a[1], Value("A")));
-            return Value(rt::Ref<rt::Object>(&self));
-        });
-    const rt::Symbol cls(command_class.name());
-    for (rt::Symbol name : {"CHKCHLNINTEGRITY"_sym, "CHKPKINTEGRITY"_sym})
-        if (!main.find_method(name))
-            main.add_method(name, [cls, name](rt::Object& m, rt::Args a) {
-                rt::Ref<rt::Object> o = rt::try_create(cls);
-                if (!o) return Value(true);
-                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-                return rt::send(*o, name, a);
-            });
+    add_command(main_window, command_class, "CHKCHLNINTEGRITY"_sym, [](rt::Object& self, rt::Args) {
+        PCHALLANREPOST(Value(false));
+        return Value(rt::Ref<rt::Object>(&self));
+    });
+    add_command(main_window, command_class, "CHKPKINTEGRITY"_sym, [](rt::Object& self, rt::Args a) {
+        PACKINGREPOST(a[0], Value(), Value(), or_default(a[1], Value("A")));
+        return Value(rt::Ref<rt::Object>(&self));
+    });
 }
 
 }  // namespace corruption

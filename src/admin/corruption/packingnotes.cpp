@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "admin/corruption/commands.h"
 #include "admin/corruption/integrity.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -450,10 +451,10 @@ bool convert_principal(const std::string& prefix, NoteConversion& out) {
 }
 
 }  // namespace packingnotes_cpp
-using namespace packingnotes_cpp;
 
 double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& series, double entry,
                       double& replacement, const std::string& sub_series) {
+    using namespace packingnotes_cpp;
     double repl = 0, mrp = 0, amount = 0, tax = 0;
     const long hdr_at = headers.recno(), dtl_at = lines.recno();
     const Value order = rt::send(lines, dbf::msg::INDEXORD());
@@ -492,14 +493,16 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
 }
 
 NoteConversion convert_packing_notes() {
+    using namespace packingnotes_cpp;
     NoteConversion out;
-    util::ui().info_box(GOMAINWINDOW, "Packing Slip Conversion",
-                        "All Packing Slip Cr/Dr Note(F5) Entries Converted to Cr/Dr Note");
+    // Refused before the box that announces the conversion.
     core::MaintenanceLock lock("Packing Slip Conversion");
     if (!lock.held_or_said()) {
         out.error = lock.refusal();
         return out;
     }
+    util::ui().info_box(GOMAINWINDOW, "Packing Slip Conversion",
+                        "All Packing Slip Cr/Dr Note(F5) Entries Converted to Cr/Dr Note");
     const Value kept_principal = GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym) : Value();
     rebuild_indexes({"PCOMPANY"}, "");
     auto each = [&](const std::string& prefix) {
@@ -536,21 +539,10 @@ NoteConversion convert_packing_notes() {
 }
 
 void add_note_conversion_commands(const rt::Class& main_window, const rt::Class& command_class) {
-    auto& main = const_cast<rt::Class&>(main_window);
-    auto& commands = const_cast<rt::Class&>(command_class);
-    if (!commands.find_method("CONVERTPACKINGCRDREXIST"_sym))
-        commands.add_method("CONVERTPACKINGCRDREXIST"_sym, [](rt::Object&, rt::Args) {
-            convert_packing_notes();
-            return Value(true);
-        });
-    const rt::Symbol cls(command_class.name());
-    if (!main.find_method("CONVERTPACKINGCRDREXIST"_sym))
-        main.add_method("CONVERTPACKINGCRDREXIST"_sym, [cls](rt::Object& m, rt::Args a) {
-            rt::Ref<rt::Object> o = rt::try_create(cls);
-            if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-            return rt::send(*o, "CONVERTPACKINGCRDREXIST"_sym, a);
-        });
+    add_command(main_window, command_class, "CONVERTPACKINGCRDREXIST"_sym, [](rt::Object&, rt::Args) {
+        convert_packing_notes();
+        return Value(true);
+    });
 }
 
 }  // namespace corruption

@@ -51,6 +51,7 @@ protected:
         header("k", "B", 7, 12, "", "", 0);          // no lines of its own; lines carry 7 as slip number
         header("k", "B", 8, 13, "C1", "", 0);        // no lines at all
         header("s", "A", 20, 14, "C1", "P", 31);     // tied to packing slip P 31
+        header("s", "B", 21, 15, "C1", "Q", 5);      // tied to slip Q 5, after P 31 in the slip order
         h->CLOSE();
         auto d = open("CRDRDTL", Value(2));
         auto line = [&](const char* sr, const char* ssr, int no, const char* type, double amount, const char* sicmsr,
@@ -76,6 +77,7 @@ protected:
         line("s", "A", 20, "R", 0, "S", "A", "P", 31);
         line("s", "A", 20, "D", 60.5, "", "", "P", 31);
         line("s", "A", 20, "C", 10, "", "", "", 0);  // not tied to the slip: stays, gets its header back
+        line("s", "B", 21, "C", 25, "", "", "Q", 5);
         d->CLOSE();
         auto s = open("STOCK", Value(2));
         auto stock = [&](const char* sr, const char* series, int no, const char* code) {
@@ -122,10 +124,11 @@ protected:
 TEST_F(PackingNotes, EveryOldNoteBecomesASeriesONoteWithItsLinesStockAndSlip) {
     const corruption::NoteConversion r = corruption::convert_packing_notes();
     ASSERT_TRUE(r.written) << r.error;
-    EXPECT_EQ(r.converted, 4);
+    EXPECT_EQ(r.converted, 5);
     EXPECT_TRUE(ui.showed("info", "All Packing Slip Cr/Dr Note(F5) Entries Converted to Cr/Dr Note"));
     // "k" A 12 and 13 take 4 and 5 after the "o" A 3; the note tied to slip
-    // P 31 takes 6; the "k" B 7 found again by its line takes 7 (one above
+    // P 31 takes 6 and the one tied to Q 5 (no such slip) the first of
+    // sub-series B; the "k" B 7 found again by its line takes 2 (one above
     // the last "o" of every sub-series); "k" B 8 stays "k"; the line of
     // "s" A 20 not tied to the slip gets its header back. Notes dated from
     // 12 May on are rounded to whole units.
@@ -133,9 +136,10 @@ TEST_F(PackingNotes, EveryOldNoteBecomesASeriesONoteWithItsLinesStockAndSlip) {
                              "o|A|3|C1|old ref|None|None|False|99.0|0.0|0",
                              "o|A|4|C1|Challan No. 12|2026-05-10|2026-05-10|True|150.25|0.0|0",
                              "o|A|5|CU 7|Challan No. 13|2026-05-11|None|True|80.0|0.0|0",
-                             "o|B|7||Inv.No. s000007|2026-05-12|None|True|0.0|0.0|0",
+                             "o|B|2||Inv.No. s000007|2026-05-12|None|True|0.0|0.0|0",
                              "k|B|8|C1|old ref|None|None|False|99.0|0.0|0",
                              "o|A|6|C1|Challan No. 31|2026-05-14|None|True|61.0|0.0|0",
+                             "o|B|1|C1|Challan No. 5|2026-05-15|None|True|25.0|0.0|0",
                              "s|A|20|C1||None|None|None|None|None|None",
                          }));
     EXPECT_EQ(lines(), (std::vector<std::string>{
@@ -143,22 +147,23 @@ TEST_F(PackingNotes, EveryOldNoteBecomesASeriesONoteWithItsLinesStockAndSlip) {
                            "o|A|4|M||0|0",
                            "o|A|4|C||0|0",
                            "o|A|5|C||0|0",
-                           "o|B|7|R|S|0|7",
+                           "o|B|2|R|S|0|7",
                            "o|A|6|R|S|0|0",
                            "o|A|6|D||0|0",
                            "s|A|20|C||0|0",
+                           "o|B|1|C||0|0",
                        }));
     EXPECT_EQ(stock(), (std::vector<std::string>{
                            "o|A|4|P1",
                            "r|A|4|P1",
-                           "o|B|7|AB 2",
+                           "o|B|2|AB 2",
                            "o|A|6|P1",
                            "S|A|20|P1",
                        }));
     EXPECT_EQ(slips(), (std::vector<std::string>{
                            "A|12|o|A|4",
                            "P|31|o||6",
-                           "B|7|o||7",
+                           "B|7|o||2",
                            "A|13|o|A|5",
                        }));
 

@@ -1,0 +1,180 @@
+#include "admin/corruption/packingrefs.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "admin/corruption/commands.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/status.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace corruption {
+
+namespace packingrefs_cpp {
+
+std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+long number(DBFSERVER& t, const char* f) {
+    const Value v = t.get(rt::Symbol(f));
+    return v.is_number() ? static_cast<long>(v.number_value()) : 0;
+}
+// A number as Str(n, 6) writes it in the keys: right-aligned with blanks.
+std::string str6(long n) { return rt::padl(std::to_string(n), 6); }
+
+struct Table {
+    rt::Ref<DBFSERVER> t;
+    explicit Table(const char* cls) : t(tables::open_checked(rt::Symbol(cls), Value())) {
+        if (t && !t->used()) t = {};
+    }
+    ~Table() { tables::close_table(t); }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+};
+
+struct Listed {
+    long rec, seqno, invoice_no, stored_no;
+    std::string stockist, code, batch;
+    Value qty, free;
+};
+
+std::string number_text(const Value& v) { return v.is_number() ? rt::alltrim(rt::str(v)) : std::string(); }
+
+bool write_list(const std::string& path, const std::vector<Listed>& rows) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    const char* eol = "\r\n";
+    out << "Following Entries Will Be Update" << eol << std::string(70, '-') << eol;
+    auto columns = [&](const std::vector<std::pair<std::string, int>>& cells) {
+        std::string line;
+        for (size_t i = 0; i < cells.size(); ++i)
+            line += rt::padl(cells[i].first, cells[i].second) + (i + 1 < cells.size() ? "  " : "");
+        out << line << eol;
+    };
+    columns({{"PKSEQNO", 7}, {"STSEQNO", 7}, {"PKSTSEQNO", 9}, {"PKStockist", 10}, {"PKPDCODE", 10},
+             {"PKBHNO", 20}, {"PKQTY", 10}, {"PKFREEQTY", 10}});
+    out << std::string(69, '-') << eol;
+    for (const Listed& r : rows)
+        columns({{std::to_string(r.seqno), 7}, {std::to_string(r.invoice_no), 7}, {std::to_string(r.stored_no), 9},
+                 {r.stockist, 10}, {r.code, 10}, {r.batch, 20}, {number_text(r.qty), 10}, {number_text(r.free), 10}});
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace packingrefs_cpp
+
+PackingRefs UPDATESTISNO() {
+    using namespace packingrefs_cpp;
+    PackingRefs out;
+    auto& ui = util::ui();
+    // Held from the check to the last line cleared, so the list stays true.
+    core::MaintenanceLock lock("Update Packing");
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    std::vector<Listed> listed;
+    bool opened = true;
+    ui.run_progress(GOMAINWINDOW, "Update Packing, Please Wait....", false, [&](util::Progress&) {
+        Table packing("PACKING"), stock("STOCK");
+        if (!packing.t || !stock.t) {
+            opened = false;
+            return;
+        }
+        tables::send_status("Please Wait.......", 4);
+        // The first sale-invoice line of each packing-slip line, by the
+        // line's series, number and line number.
+        std::map<std::string, long> invoice_no;
+        DBFSERVER& s = *stock.t;
+        s.lib_setorder(Value(0));
+        for (s.go_top(); !s.eof(); s.skip(1)) {
+            const std::string sr = text(s, "STSR");
+            if (sr.size() != 1 || std::string("ASCO").find(sr) == std::string::npos) continue;
+            invoice_no.emplace(text(s, "STCHSERIES") + str6(number(s, "STCHSEQNO")) + str6(number(s, "STOSEQNO")),
+                               number(s, "STSEQNO"));
+        }
+        DBFSERVER& p = *packing.t;
+        std::vector<std::pair<std::string, Listed>> lines;
+        p.lib_setorder(Value(0));
+        for (p.go_top(); !p.eof(); p.skip(1)) {
+            const std::string key = text(p, "PKSERIES") + str6(number(p, "PKSEQNO")) + str6(number(p, "PKISEQNO"));
+            const auto found = invoice_no.find(key);
+            const long stored = number(p, "PKSTSEQNO"), invoice = found == invoice_no.end() ? 0 : found->second;
+            if (stored == 0 || stored == invoice) continue;
+            lines.push_back({key,
+                             {p.recno(), number(p, "PKSEQNO"), invoice, stored, rt::rtrim(text(p, "PKSTOCKIST")),
+                              rt::rtrim(text(p, "PKPDCODE")), rt::rtrim(text(p, "PKBHNO")), p.get("PKQTY"_sym),
+                              p.get("PKFREEQTY"_sym)}});
+        }
+        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& l : lines) listed.push_back(l.second);
+    });
+    tables::send_status("", 4);
+    if (!opened) {
+        out.error = "The packing-slip or stock table could not be opened: nothing was checked.";
+        ui.error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    out.listed = static_cast<long>(listed.size());
+    if (!listed.empty()) {
+        const std::string path = DEFAULTDIR(Value("PackErr.Txt"));
+        const std::string linux_path = os::resolve(path);
+        out.list_file = linux_path.empty() ? path : linux_path;
+        if (!write_list(out.list_file, listed)) {
+            out.error = "The list " + path + " could not be written: no packing-slip line was changed.";
+            ui.error_box(GOMAINWINDOW, out.error);
+            return out;
+        }
+        NOTEPADDISPLAY(Value(path));
+        if (ui.yes_no_box(GOMAINWINDOW, "Information", "Do you Really want to Change Following Entries ?")) {
+            core::UndoLog log;
+            Table packing("PACKING");
+            if (!log.ok() || !packing.t) {
+                out.error = "The packing-slip table could not be opened: no packing-slip line was changed.";
+                ui.error_box(GOMAINWINDOW, out.error);
+                return out;
+            }
+            for (const Listed& l : listed) {
+                packing.t->go_to(l.rec);
+                if (!packing.t->RECLOCK(Value())) {
+                    out.error = "A packing-slip line is in use on another computer: no packing-slip line was changed.";
+                    ui.error_box(GOMAINWINDOW, out.error);
+                    return out;  // the log puts back what was written
+                }
+                log.put_all(*packing.t,
+                            {{"PKSTSR"_sym, Value("")}, {"PKSTSERIES"_sym, Value("")}, {"PKSTSEQNO"_sym, Value(0)}});
+                packing.t->COMMITANDUNLOCK();
+                rt::fault_step("packing reference");
+            }
+            log.commit();
+            out.cleared = out.listed;
+        }
+    }
+    ui.info_box(GOMAINWINDOW, "Information", "Completed");
+    return out;
+}
+
+void add_packing_reference_commands(const rt::Class& main_window, const rt::Class& command_class) {
+    add_command(main_window, command_class, "UPDPACKINGSLIP"_sym, [](rt::Object&, rt::Args) {
+        UPDATESTISNO();
+        return Value(true);
+    });
+}
+
+}  // namespace corruption
