@@ -27,28 +27,7 @@ const rt::Ref<rt::StoredOrigin>& typed_origin() {
     return origin;
 }
 
-// A failure before the table operation ran goes where the operation's own
-// would go: the table's error handling.
-bool failed(const Value& table, rt::Error& e) {
-    if (DBSERVER* s = table_server(table)) {
-        s->on_error(e);
-        return false;
-    }
-    throw e;
-}
-
 Value scope_of(const Pass& p) { return p.all ? Value(false) : Value(p.next); }
-
-// The For and While blocks of the pass, compiled before anything runs.
-bool conditions(const Value& table, const Pass& p, bool bind, Value& for_block, Value& while_block) {
-    try {
-        for_block = typed_condition(p.for_text, table, bind);
-        while_block = typed_condition(p.while_text, table, bind);
-        return true;
-    } catch (rt::Error& e) {
-        return failed(table, e);
-    }
-}
 
 bool same_file(const std::string& a, const std::string& b) {
     std::error_code ec;
@@ -75,19 +54,18 @@ bool copy_records(const Value& table, const std::string& target, const Pass& pas
         util::ui().error_box(Value(), "A table cannot be copied onto itself: " + rt::alltrim(target));
         return false;
     }
-    Value f, w;
-    if (!conditions(table, pass, true, f, w)) return false;
-    return rt::is_true(rt::send(table, "COPYDB"_sym, {Value(target), Value(), f, w, scope_of(pass)}));
+    // The table compiles the texts before it makes the copy.
+    return rt::is_true(rt::send(table, "COPYDB"_sym,
+                                {Value(target), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
 }
 
 bool append_records(const Value& table, const std::string& source, const Pass& pass) {
     DBSERVER* s = table_server(table);
     if (!s || !s->used()) return false;
     if (!pass.all && pass.next <= 0) return false;
-    Value f, w;
-    // The conditions read the source's records: its fields by name.
-    if (!conditions(table, pass, false, f, w)) return false;
-    return rt::is_true(rt::send(table, "APPENDDB"_sym, {Value(source), Value(), f, w, scope_of(pass)}));
+    // The conditions read the source's records.
+    return rt::is_true(rt::send(table, "APPENDDB"_sym,
+                                {Value(source), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
 }
 
 bool replace_records(const Value& table, const std::string& field, char field_type, const std::string& text,
@@ -95,13 +73,12 @@ bool replace_records(const Value& table, const std::string& field, char field_ty
     DBSERVER* s = table_server(table);
     if (!s || !s->used()) return false;
     if (!pass.all && pass.next <= 0) return false;
-    Value f, w;
-    if (!conditions(table, pass, true, f, w)) return false;
     const Value value = field_type == 'N' ? Value(std::strtod(rt::alltrim(text).c_str(), nullptr)) : Value(text);
     rt::send(table, dbf::msg::GOTOP());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value(int64_t{0})});
-    const Value done = rt::send(table, "REPLACE"_sym, {value, Value(rt::Symbol(rt::alltrim(field))), f, w, scope_of(pass)});
+    const Value done = rt::send(table, "REPLACE"_sym, {value, Value(rt::Symbol(rt::alltrim(field))), Value(pass.for_text),
+                                                       Value(pass.while_text), scope_of(pass)});
     rt::send(table, dbf::msg::SETORDER(), {order});
     return rt::is_true(done);
 }

@@ -83,7 +83,9 @@ void copy_structure(WorkArea& source, std::string_view target, const std::vector
     erase_file(companion_path(path, ".CDX"));
 }
 
-uint64_t copy_to(WorkArea& source, std::string_view target, const std::vector<std::string>& fields, const Scope& scope) {
+uint64_t copy_to(WorkArea& source, std::string_view target, const std::vector<std::string>& fields, const Scope& given) {
+    // Conditions that do not compile fail before the target is made.
+    const Scope scope = compiled_scope(given, source);
     std::vector<size_t> pos;
     std::string path = table_path(target, ".DBF");
     Table::create(path, chosen_fields(source.table(), fields, pos));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/dbf/classes.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
@@ -10,6 +14,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
+#include "platform/runtime/strfuncs.h"
 
 using namespace rt;
 using dbf::test::TempDir;
@@ -168,6 +174,130 @@ TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
     ASSERT_TRUE(msg(gl, "CLOSE").logical_value());
     EXPECT_FALSE(get(gl, "USED").logical_value());
     EXPECT_FALSE(msg(gl, "CLOSE").logical_value());  // a second close is harmless
+}
+
+// Parties as a clerk keys them: codes shorter than the field, blank codes,
+// a code with an inner blank.
+std::string parties(const TempDir& dir, const char* name) {
+    std::string p = dir.file(name);
+    dbf::Table::create(p, {{"CODE", 'C', 6, 0}, {"NAME", 'C', 12, 0}, {"TOWN", 'C', 8, 0}, {"BAL", 'N', 8, 2}});
+    auto a = dbf::WorkArea::open(p, dbf::OpenOptions{false, false, true, "SETUP"});
+    struct Row {
+        const char *code, *name, *town;
+        double bal;
+    };
+    const Row rows[] = {{"A1", "Shah", "Pune", 10},  {"", "Blank", "Pune", 20},  {"A 1", "Inner", "Goa", 30},
+                        {"B2", "Mehta", "Pune", 40}, {"A1", "Shah two", "Goa", 50}, {"", "Blank two", "Goa", 60}};
+    for (const Row& r : rows) {
+        a->append();
+        a->put(1, Value(r.code));
+        a->put(2, Value(r.name));
+        a->put(3, Value(r.town));
+        a->put(4, Value(r.bal));
+    }
+    a->close();
+    return p;
+}
+
+// The trimmed names of a table's records, in record order.
+std::vector<std::string> names_in(const std::string& path) {
+    auto a = dbf::WorkArea::open(path, dbf::OpenOptions{false, true, false, "NAMES"});
+    std::vector<std::string> out;
+    for (uint32_t r = 1; r <= a->lastrec(); ++r) {
+        a->go_to(r);
+        out.push_back(rt::alltrim(std::string(a->get(2).string_value())));
+    }
+    a->close();
+    return out;
+}
+
+TEST_F(Classes, BulkMethodsHonourForAndWhileGivenAsTextOrBlock) {
+    struct Case {
+        const char* what;
+        Value for_cond, while_cond;
+        std::vector<std::string> names;  // the records the pass takes
+    };
+    const std::vector<Case> cases = {
+        {"for text, short code", Value("CODE = 'A1'"), Value(), {"Shah", "Shah two"}},
+        {"for text, blank code", Value("Empty(CODE)"), Value(), {"Blank", "Blank two"}},
+        {"for text, inner blank", Value("Trim(CODE) == 'A 1'"), Value(), {"Inner"}},
+        {"while text", Value(), Value("TOWN = 'Pune'"), {"Shah", "Blank"}},
+        {"for and while texts", Value(".not. Empty(CODE)"), Value("BAL < 45"), {"Shah", "Inner", "Mehta"}},
+        {"for block", Value(compile("Empty(CODE)")), Value(), {"Blank", "Blank two"}},
+        {"while block", Value(), Value(compile("TOWN = 'Pune'")), {"Shah", "Blank"}},
+        {"blank texts", Value("  "), Value(""), {"Shah", "Blank", "Inner", "Mehta", "Shah two", "Blank two"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string file = parties(dir, "PARTY.DBF");
+        Value t = Value(create("DBSERVER"_sym, {Value(file)}));
+        ASSERT_TRUE(get(t, "USED").logical_value());
+        msg(t, "GOTOP");
+        EXPECT_EQ(msg(t, "COUNT", {c.for_cond, c.while_cond}).as_int(), static_cast<int64_t>(c.names.size()));
+        msg(t, "GOTOP");
+        const std::string out = dir.file("OUT" + std::to_string(++n) + ".DBF");
+        ASSERT_TRUE(msg(t, "COPYDB", {Value(out), Value(), c.for_cond, c.while_cond}).logical_value());
+        EXPECT_EQ(names_in(out), c.names);
+        // Appended from PARTY, the conditions read the source's records.
+        const std::string into = parties(dir, "INTO.DBF");
+        Value i = Value(create("DBSERVER"_sym, {Value(into), Value(false)}));
+        msg(i, "ZAP");
+        ASSERT_TRUE(msg(i, "APPENDDB", {Value(file), Value(), c.for_cond, c.while_cond}).logical_value());
+        msg(i, "CLOSE");
+        EXPECT_EQ(names_in(into), c.names);
+        msg(t, "GOTOP");
+        ASSERT_TRUE(msg(t, "REPLACE", {Value("x"), sym("NAME"), c.for_cond, c.while_cond}).logical_value());
+        msg(t, "CLOSE");
+        const std::vector<std::string> after = names_in(file);
+        EXPECT_EQ(static_cast<size_t>(std::count(after.begin(), after.end(), "x")), c.names.size());
+    }
+}
+
+TEST_F(Classes, AForOrWhileTextThatDoesNotCompileOrCallsOutsideTheStoredSetTakesNoRecord) {
+    TempDir dir;
+    const std::string file = parties(dir, "PARTY.DBF");
+    const std::string victim = dir.file("victim.txt");
+    std::ofstream(victim) << "keep";
+    std::vector<Error> errors;
+    ErrorHandlerScope h([&](Error& e) {
+        errors.push_back(e);
+        return Value(false);
+    });
+    struct Case {
+        Value for_cond, while_cond;
+        bool refusal;  // else a syntax error
+    };
+    const Case cases[] = {
+        {Value("FERASE('" + victim + "') == 0"), Value(), true},
+        {Value(), Value("FERASE('" + victim + "') == 0 .or. .T."), true},
+        {Value("CODE = "), Value(), false},
+        {Value(), Value("TOWN = 'Pune' .and."), false},
+    };
+    Value t = Value(create("DBSERVER"_sym, {Value(file)}));
+    Value into = Value(create("DBSERVER"_sym, {Value(parties(dir, "INTO.DBF")), Value(false)}));
+    msg(into, "ZAP");
+    for (const Case& c : cases) {
+        errors.clear();
+        const std::string out = dir.file("OUT.DBF");
+        msg(t, "GOTOP");
+        EXPECT_EQ(msg(t, "COUNT", {c.for_cond, c.while_cond}).as_int(), 0);
+        EXPECT_FALSE(msg(t, "COPYDB", {Value(out), Value(), c.for_cond, c.while_cond}).logical_value());
+        EXPECT_FALSE(msg(into, "APPENDDB", {Value(file), Value(), c.for_cond, c.while_cond}).logical_value());
+        EXPECT_FALSE(msg(t, "REPLACE", {Value("x"), sym("NAME"), c.for_cond, c.while_cond}).logical_value());
+        ASSERT_EQ(errors.size(), 4u);
+        for (const Error& e : errors) {
+            if (c.refusal) EXPECT_TRUE(is_stored_refusal(e)) << e.description;
+            else EXPECT_EQ(e.gencode, EG_SYNTAX) << e.description;
+        }
+        EXPECT_FALSE(std::filesystem::exists(out));
+        EXPECT_EQ(get(into, "RECCOUNT").as_int(), 0);
+    }
+    msg(t, "CLOSE");
+    msg(into, "CLOSE");
+    EXPECT_EQ(names_in(file), (std::vector<std::string>{"Shah", "Blank", "Inner", "Mehta", "Shah two", "Blank two"}));
+    EXPECT_TRUE(std::filesystem::exists(victim));
 }
 
 TEST_F(Classes, DataFieldsGiveColumnsSecondNames) {

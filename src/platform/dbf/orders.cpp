@@ -1440,6 +1440,33 @@ rt::Value compile_condition(std::string_view text, WorkArea* area) {
     return rt::Value(rt::compile(text, options));
 }
 
+namespace {
+
+rt::Value pass_condition(const rt::Value& cond, WorkArea& area, const char* which) {
+    if (cond.is_block() || cond.is_nil()) return cond;
+    if (!cond.is_string())
+        throw rt::Error::make(rt::EG_ARG, "DBEVAL", std::string("Argument error: the ") + which +
+                                                       " condition is neither a code block nor a text");
+    const std::string_view text = cond.string_value();
+    if (rt::trim_view(text).empty()) return rt::Value();
+    // A condition handed over as text is typed or stored data as often as
+    // not: the restricted set, like a filter's.
+    static const rt::Ref<rt::StoredOrigin> origin = rt::stored_origin("a For or While condition");
+    rt::CompileOptions options;
+    options.fields = &area;
+    if (!rt::stored_text_running()) options.stored = origin;
+    return rt::Value(rt::compile(text, options));
+}
+
+}  // namespace
+
+Scope compiled_scope(const Scope& s, WorkArea& area) {
+    Scope out = s;
+    out.for_cond = pass_condition(s.for_cond, area, "For");
+    out.while_cond = pass_condition(s.while_cond, area, "While");
+    return out;
+}
+
 // ---- Checking an order against its table ----------------------------------------------
 
 namespace {

@@ -759,8 +759,9 @@ rt::Value WorkArea::eval_here(const rt::Value& v) {
     return rt::eval(v);
 }
 
-uint64_t WorkArea::each_impl(const Scope& s, const std::function<bool()>& body) {
+uint64_t WorkArea::each_impl(const Scope& given, const std::function<bool()>& body) {
     table();
+    const Scope s = compiled_scope(given, *this);
     auto passes = [&](const rt::Value& cond) {
         if (!cond.is_block()) return true;
         rt::Value v = eval_here(cond);

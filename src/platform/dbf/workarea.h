@@ -40,12 +40,14 @@ struct OpenOptions {
 };
 
 // Bounds and conditions of a bulk pass (DBEVAL, COUNT, LOCATE, COPY ...):
-// FOR and WHILE blocks, NEXT n records, one RECORD, or REST from the
+// FOR and WHILE conditions, NEXT n records, one RECORD, or REST from the
 // current record. Without NEXT, RECORD, REST and WHILE the pass starts at
-// the top.
+// the top. A condition is a block, a text (compiled once for the pass,
+// through the restricted set for stored and typed texts: see
+// compiled_scope), or NIL (blank text too) for none.
 struct Scope {
-    rt::Value for_cond;    // block or NIL
-    rt::Value while_cond;  // block or NIL
+    rt::Value for_cond;
+    rt::Value while_cond;
     int64_t next = 0;      // 0: no limit
     uint32_t record = 0;   // 0: none
     bool rest = false;
@@ -311,6 +313,13 @@ uint64_t WorkArea::each(const Scope& s, F&& body) {
 // Compiles a condition or key text for an area (its fields bound when the
 // compiler offers it); EG_SYNTAX and the compiler's errors pass through.
 rt::Value compile_condition(std::string_view text, WorkArea* area = nullptr);
+
+// The pass with its For and While texts compiled for `area` (its fields
+// bound) through the restricted set, blank texts as no condition. A text
+// that does not compile or calls outside the set raises its error before
+// any record is read; a condition that is neither block, text nor NIL is
+// an argument error. Every bulk pass (WorkArea::each) runs through it.
+Scope compiled_scope(const Scope& s, WorkArea& area);
 
 // The path of a table or index file name: the default extension added when
 // the name has none, the default folder when it has no folder, resolved
