@@ -110,6 +110,9 @@ void register_functions() {
     reg("GENBHLOTNO", [](Args a) { return Value(GENBHLOTNO(a[0], a[1])); });
     reg("CHECKLOTINBATCH", [](Args a) { return Value(CHECKLOTINBATCH(a[0], a[1], a[2])); });
     reg("GETPRODLISTOFBARCODE", [](Args a) { return Value(GETPRODLISTOFBARCODE(a)); });
+    reg("UGETPRODLISTOFBARCODE", [](Args a) { return Value(GETPRODLISTOFBARCODE(a)); });
+    reg("UGETGPARR", [](Args a) { return Value(UGETGPARR(a)); });
+    reg("REMOVE_UNSELECTED", [](Args a) { return Value(REMOVE_UNSELECTED(a[0])); });
     reg("ADDDISPARRAY", [](Args a) { return ADDDISPARRAY(a); });
     reg("GETSUPCUSTPDDTLS", [](Args a) { return GETSUPCUSTPDDTLS(a); });
     reg("CALCBHMARGIN", [](Args a) {

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -92,29 +93,20 @@ void UPDATEBARCODEINBATCH::close_tables() {
 bool UPDATEBARCODEINBATCH::PBCOMPLIST(const Value& dialog) {
     MGPNMARR = rt::Array();
     MGPCDARR = rt::Array();
-    if (!rt::is_function("GETGPARR"_sym)) return false;
-    std::vector<Value> v{GROUPTBL,
-                         Value(rt::Array()),
-                         Value(rt::Array()),
-                         Value(true),
-                         Value(true),
-                         Value(true),
-                         Value(),
-                         Value(),
-                         beside(dialog),
-                         Value(),
-                         Value(),
-                         dialog};
-    Value r;
-    {
-        rt::ByRefCall call(v, {1, 2});
-        r = rt::call_function("GETGPARR"_sym, call.args());
+    if (!command_server(GROUPTBL)) return false;
+    labels::CompanyPick p;
+    p.mark = true;
+    p.show = true;
+    p.reduce = true;
+    p.origin = beside(dialog);
+    p.owner = dialog;
+    rt::Array names, codes;
+    const bool r = labels::GETGPARR(GROUPTBL, names, codes, p);
+    if (r) {
+        MGPNMARR = names;
+        MGPCDARR = codes;
     }
-    if (rt::is_true(r)) {
-        MGPNMARR = v[1].is_array() ? v[1].array_value() : rt::Array();
-        MGPCDARR = v[2].is_array() ? v[2].array_value() : rt::Array();
-    }
-    return rt::is_true(r);
+    return r;
 }
 
 bool UPDATEBARCODEINBATCH::PBPRODLIST(const Value& dialog) {
@@ -140,6 +132,12 @@ bool UPDATEBARCODEINBATCH::UPDATEPARAM(const Value&) {
 }
 
 bool UPDATEBARCODEINBATCH::UPDATELOT() {
+    // A bulk rewrite of the batches: not while documents are entered.
+    core::MaintenanceLock lock("Update Lot No");
+    if (!lock.held_or_said()) {
+        close_tables();
+        return true;
+    }
     Value batches = open("BATCH", "BH_PB");
     DBFSERVER* b = command_server(batches);
     DBFSERVER* p = command_server(PD1MSTTBL);
@@ -172,6 +170,35 @@ bool GETPRODLISTOFBARCODE(rt::Args a) {
                                                      groups.is_array() ? groups.array_value() : rt::Array(), p);
     rt::store(a, 1, Value(list));
     return answer;
+}
+
+bool UGETGPARR(rt::Args a) {
+    // A seventh argument names what to list instead of the groups by name:
+    // this picker lists nothing then, and says nothing.
+    rt::store(a, 1, Value(rt::Array()));
+    rt::store(a, 2, Value(rt::Array()));
+    if (!rt::alltrim(rt::string_or_empty(arg(a, 6))).empty()) return false;
+    if (!command_server(arg(a, 0))) return false;
+    labels::CompanyPick p;
+    p.mark = rt::is_true(arg(a, 3));
+    p.show = rt::is_true(arg(a, 4));
+    p.reduce = rt::is_true(arg(a, 5));
+    p.caption = arg(a, 7);
+    p.origin = arg(a, 8);
+    if (arg(a, 9).is_number()) p.rows = static_cast<int>(arg(a, 9).number_value());
+    if (arg(a, 10).is_number()) p.width = static_cast<int>(arg(a, 10).number_value());
+    p.owner = arg(a, 11);
+    rt::Array names, codes;
+    const bool answer = labels::GETGPARR(arg(a, 0), names, codes, p);
+    rt::store(a, 1, Value(names));
+    rt::store(a, 2, Value(codes));
+    return answer;
+}
+
+rt::Array REMOVE_UNSELECTED(const Value& rows) {
+    // The caller's rows stay as they are: the ticked ones of a copy.
+    rt::Array copy = rows.is_array() ? rows.array_value().clone() : rt::Array();
+    return labels::REMOVE_UNSELECTED(copy);
 }
 
 namespace labels {
@@ -215,12 +242,13 @@ void add_barcode_commands(const rt::Class& main_window, const rt::Class& command
                 return rt::send(*o, name);
             });
     }
-    if (!main.find_method("UPDATEBARCODEINBATCH"_sym))
-        main.add_method("UPDATEBARCODEINBATCH"_sym, [](rt::Object&, rt::Args) {
-            rt::Ref<rt::Object> o = rt::try_create("UPDATEBARCODEINBATCH"_sym);
-            if (!o) return Value(true);
-            return rt::send(*o, gui::msg::SHOW());
-        });
+    for (const rt::Symbol cls : {"UPDATEBARCODEINBATCH"_sym, "UUPDATEBARCODEINBATCH"_sym})
+        if (!main.find_method(cls))
+            main.add_method(cls, [cls](rt::Object&, rt::Args) {
+                rt::Ref<rt::Object> o = rt::try_create(cls);
+                if (!o) return Value(true);
+                return rt::send(*o, gui::msg::SHOW());
+            });
     if (!main.find_method("CHANGEBATCHLOTNO"_sym))
         main.add_method("CHANGEBATCHLOTNO"_sym, [](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> w = rt::try_create("CHANGELOTNOWINDOW"_sym, {Value(&m)});
@@ -247,5 +275,13 @@ const rt::Class& UPDATEBARCODEINBATCH::static_class() {
                                     .method("UPDATEPARAM", &T::UPDATEPARAM)
                                     .method("UPDATELOT", &T::UPDATELOT)
                                     .build();
+    return c;
+}
+
+const rt::Class& UUPDATEBARCODEINBATCH::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<UUPDATEBARCODEINBATCH>("UUPDATEBARCODEINBATCH", UPDATEBARCODEINBATCH::static_class())
+            .creatable()
+            .build();
     return c;
 }

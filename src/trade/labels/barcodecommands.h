@@ -1,6 +1,7 @@
 // The main window's bar-code maintenance commands: the change window of one
 // batch's bar code (made by its class name, CHANGELOTNOWINDOW), "Update Lot
-// No" (UPDATEBARCODEINBATCH, the event target of a parameter dialog) and the
+// No" (UPDATEBARCODEINBATCH, the event target of a parameter dialog, whose
+// update holds the maintenance lock) and the
 // renumbering of every batch (TEMPCLASS:CRESEQUENCEBARCODE for the second
 // edition's stock lines, TEMPCLASS:RESEQUENCEBARCODE for the first's), with the product
 // picker of "Update Lot No" (GETPRODLISTOFBARCODE).
@@ -27,8 +28,20 @@ public:
     void close_tables();
 };
 
+// The same command under the name the bar-code maintenance menu uses.
+class UUPDATEBARCODEINBATCH : public UPDATEBARCODEINBATCH {
+    RT_CLASS(UUPDATEBARCODEINBATCH)
+};
+
 // The thirteen arguments of the picker, by position (see the command file).
 bool GETPRODLISTOFBARCODE(rt::Args a);
+// The company picker by position: (group table, @names, @codes, initial
+// tick, show, reduce, what else to list (anything given lists nothing),
+// caption, position, rows, width, owner); the groups by name.
+bool UGETGPARR(rt::Args a);
+// The ticked rows of a copy of the pick list (nested rows copied too); the
+// list passed stays as it was. None ticked: "No Item Selected.".
+rt::Array REMOVE_UNSELECTED(const rt::Value& rows);
 
 namespace labels {
 
@@ -38,7 +51,8 @@ namespace labels {
 // written. TRUE.
 bool resequence_command(bool first_edition = false);
 
-// Adds CHANGEBATCHLOTNO, UPDATEBARCODEINBATCH, CRESEQUENCEBARCODE and
+// Adds CHANGEBATCHLOTNO, UPDATEBARCODEINBATCH (and UUPDATEBARCODEINBATCH),
+// CRESEQUENCEBARCODE and
 // RESEQUENCEBARCODE to the
 // main window (the last through the command class). A method the class has
 // already is left as it is.

@@ -8,7 +8,11 @@
 
 #include <set>
 
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "platform/gui/control.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/functions.h"
 #include "tables/kit/values.h"
 #include "trade/labels/lotnumbers_testkit.h"
 #include "trade/windows/testkit.h"
@@ -100,4 +104,96 @@ TEST_F(BarcodeCommands, RenumberingOnlyAfterYes) {
     EXPECT_EQ(lots("C_STOCK", "PDCD", "D4"), (std::multiset<double>{1003, 1003}));
     EXPECT_EQ(lots("BATCH", "BHPDCODE", "P1"), (std::multiset<double>{1004, 1005}));
     EXPECT_EQ(lots("PRODUCT", "PDCODE", "AB 2"), std::multiset<double>{500});
+}
+
+// The same command under its other name, the companies picked through the
+// company list; the update waits for no station entering documents.
+TEST_F(BarcodeCommands, TheCompanyListFeedsTheProductListOfTheUpdate) {
+    auto groups = open("GROUP", Value(2));
+    add(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("Alpha Labs")}});
+    add(*groups, {{"GPCODE", Value("G2")}, {"GPNAME", Value("Beta Pharma")}});
+    groups->CLOSE();
+    rt::Ref<rt::Object> target = rt::create("UUPDATEBARCODEINBATCH"_sym);
+    ASSERT_TRUE(dynamic_cast<UPDATEBARCODEINBATCH*>(target.get()));
+    auto& command = *dynamic_cast<UPDATEBARCODEINBATCH*>(target.get());
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Update Lot No"), [&](Dialog& d) {
+        // Only Beta Pharma (G2) ticked: Alpha's row goes from the list.
+        robot->on_modal_next(Match::cls("SELECTIONWINDOW").caption("COMPANY LIST"), [](Dialog& s) {
+            s.click("PBDESELECTALL");
+            s.click("PBOK");
+        });
+        d.click("PBCOMPLIST");
+        EXPECT_TRUE(command.MGPCDARR.empty()) << "nothing ticked";
+        robot->on_modal_next(Match::cls("SELECTIONWINDOW").caption("COMPANY LIST"), [](Dialog& s) { s.click("PBOK"); });
+        d.click("PBCOMPLIST");
+        ASSERT_EQ(command.MGPCDARR.size(), 2u);
+        robot->on_modal_next(Match::cls("SELECTIONWINDOW").caption("PRODUCT LIST"), [](Dialog& s) { s.click("PBOK"); });
+        d.click("PBPRODLIST");
+        // The products of both companies that have bar codes: AB 2, D4, NEW.
+        EXPECT_EQ(command.MPDCDARR.size(), 3u);
+        robot->answer_box(Match::cls("TBINFOBOX").text("Completed"), "&Ok");
+        d.click("PUSHOKBUTTON");
+    });
+    robot->answer_box(Match::cls("TBINFOBOX").text("No Item Selected."), "&Ok");
+    rt::send(*target, "SHOW"_sym);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(lots("BATCH", "BHPDCODE", "AB 2"), (std::multiset<double>{500, 500, 500}));
+}
+
+TEST_F(BarcodeCommands, TheUpdateWaitsForNoStationEnteringDocuments) {
+    testkit::StationHolding other([] {
+        static core::DocumentHold* entry = new core::DocumentHold;
+        return entry->take();
+    });
+    ASSERT_TRUE(other.took());
+    const auto before = lots("BATCH", "BHPDCODE", "AB 2");
+    auto target = rt::ref_cast<UPDATEBARCODEINBATCH>(rt::create("UPDATEBARCODEINBATCH"_sym));
+    target->MPDCDARR = rt::Array{Value(rt::Array{Value("CROCIN"), Value(true), Value("AB 2"), Value("G1")})};
+    robot->answer_box(Match::cls("TBWARNINGBOX").text("Documents are open for entry on another station"), Box::Ok);
+    EXPECT_TRUE(target->UPDATELOT());
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(lots("BATCH", "BHPDCODE", "AB 2"), before);
+}
+
+// The pick-list reducer and the company picker by name.
+TEST_F(BarcodeCommands, TheReducerKeepsItsArgumentAndThePickerListsByName) {
+    auto rows = [](std::initializer_list<std::pair<const char*, bool>> r) {
+        rt::Array a;
+        for (const auto& [code, tick] : r) a.add(Value(rt::Array{Value(code), Value(tick)}));
+        return a;
+    };
+    const rt::Array given = rows({{"A", true}, {"B", false}, {"C", true}});
+    const Value kept = rt::call_function("REMOVE_UNSELECTED"_sym, {Value(given)});
+    ASSERT_TRUE(kept.is_array());
+    ASSERT_EQ(kept.array_value().size(), 2u);
+    EXPECT_EQ(rt::string_or_empty(kept.array_value().get(2).array_value().get(1)), "C");
+    EXPECT_EQ(given.size(), 3u);
+    // The rows are copies: a tick changed in the result leaves the list.
+    {
+        rt::Array first = kept.array_value().get(1).array_value();
+        first.at(2) = Value(false);
+    }
+    EXPECT_TRUE(rt::is_true(given.get(1).array_value().get(2)));
+    robot->answer_box(Match::cls("TBINFOBOX").caption("Message").text("No Item Selected."), "&Ok");
+    EXPECT_TRUE(rt::call_function("REMOVE_UNSELECTED"_sym, {Value(rows({{"A", false}}))}).array_value().empty());
+
+    auto groups = open("GROUP", Value(2));
+    add(*groups, {{"GPCODE", Value("G2")}, {"GPNAME", Value("Beta")}});
+    add(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("alpha")}});
+    std::vector<Value> a{Value(groups), Value(), Value(), Value(true)};
+    {
+        rt::ByRefCall call(a, {1, 2});
+        EXPECT_TRUE(rt::is_true(rt::call_function("UGETGPARR"_sym, call.args())));
+    }
+    ASSERT_TRUE(a[2].is_array());
+    ASSERT_EQ(a[2].array_value().size(), 2u);
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(a[2].array_value().get(1).array_value().get(1))), "G1");
+    // Something else to list: nothing, and no message.
+    std::vector<Value> b{Value(groups), Value(), Value(), Value(true), Value(), Value(), Value("S1")};
+    {
+        rt::ByRefCall call(b, {1, 2});
+        EXPECT_FALSE(rt::is_true(rt::call_function("UGETGPARR"_sym, call.args())));
+    }
+    EXPECT_TRUE(b[2].is_array() && b[2].array_value().empty());
+    groups->CLOSE();
 }
