@@ -71,6 +71,12 @@ void add_setup_commands() {
                 return open_command(m, cls, {}, {Value(&m)}, Keep::CallClass, false);
             });
     }
+    // The opening balance import: kept in CALLCLASS while its window is
+    // open, shown with the main window as its owner.
+    if (!main.find_method("IMPORTPDBAL"_sym))
+        main.add_method("IMPORTPDBAL"_sym, [](rt::Object& m, rt::Args) {
+            return open_command(m, "IMPPDBAL"_sym, {}, {Value(&m)}, Keep::CallClass, false);
+        });
     if (!commands.find_method("CADDDEFAULTCB"_sym))
         commands.add_method("CADDDEFAULTCB"_sym,
                             [](rt::Object&, rt::Args) { return Value(cadd_default_codeblocks()); });

@@ -1,0 +1,250 @@
+#include "admin/masters/openingimport.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/os/paths.h"
+#include "settings/knconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/settings.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace masters {
+
+namespace openingimport_cpp {
+
+// A table of the current company, or of the folder given, for a principal,
+// opened shared in the order given; null when its file is not there.
+struct oi_Open {
+    rt::Ref<DBFSERVER> t;
+    oi_Open(const char* cls, const std::string& principal, const char* order, const std::string& folder = {}) {
+        if (!rt::is_class(rt::Symbol(cls))) return;
+        const bool main = principal.empty() || principal == "1";
+        t = tables::table_by_name(rt::Symbol(cls),
+                                  {Value(), Value(true), Value(false), Value(), Value(order),
+                                   main ? Value() : Value(principal), Value(), Value(folder.empty() ? 2 : 1),
+                                   folder.empty() ? Value() : Value(folder)});
+        if (t && !t->used()) t = {};
+        if (t) t->lib_setorder(Value(order));
+    }
+    ~oi_Open() { tables::close_table(t); }
+    oi_Open(const oi_Open&) = delete;
+    oi_Open& operator=(const oi_Open&) = delete;
+    explicit operator bool() const { return static_cast<bool>(t); }
+    DBFSERVER* operator->() const { return t.get(); }
+    DBFSERVER& operator*() const { return *t; }
+};
+
+std::string oi_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+double oi_number(DBFSERVER& t, const char* f) { return t.get(rt::Symbol(f)).number_value(); }
+
+int32_t oi_global_day(rt::Symbol name) {
+    const Value v = core::setting(GOGLOBALCONST, name);
+    return v.is_date() ? v.date_value() : 0;
+}
+
+// One batch of the product, from last year (a source row) or this year.
+struct oi_Row {
+    std::string batch, scheme;
+    double opening = 0, free = 0, issued = 0, received = 0;
+    rt::Array image;  // last year's record, for a batch added
+    bool from_last_year = false;
+};
+
+std::string oi_fit(const std::string& s, size_t n) { return rt::padr(rt::alltrim(s), static_cast<int>(n)); }
+
+}  // namespace openingimport_cpp
+
+using namespace openingimport_cpp;
+
+void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& batch, double& issued, double& received) {
+    issued = received = 0;
+    const int32_t first = oi_global_day("STARTFY"_sym), last = oi_global_day("ENDFY"_sym);
+    const std::string receipts = settings::RECEIPTSERIES();
+    stock.lib_setorder(Value("ST_PB"));
+    // Code and batch as stored or trimmed: the key is the code in its 12
+    // characters followed by the batch number.
+    const std::string pd = rt::rtrim(code), bh = rt::rtrim(batch);
+    stock.seek(Value(rt::padr(pd, 12) + bh), true);
+    for (; !stock.eof() && rt::rtrim(oi_text(stock, "STPDCODE")) == pd && rt::rtrim(oi_text(stock, "STBHNO")) == bh;
+         stock.skip(1)) {
+        const Value d = stock.get("STDATE"_sym);
+        const int32_t day = d.is_date() ? d.date_value() : 0;
+        if (day < first || day > last) continue;
+        const double q = oi_number(stock, "STQTYIN") + std::trunc(oi_number(stock, "STFREEQTY")) + oi_number(stock, "STREPLQTY");
+        const std::string series = oi_text(stock, "STSR");
+        if (!series.empty() && receipts.find(series[0]) != std::string::npos)
+            received += q;
+        else
+            issued += q;
+    }
+}
+
+std::string refused_product_line(const std::string& code, const std::string& name, const std::string& packing,
+                                 const std::string& batch) {
+    return oi_fit(code, 12) + "-" + oi_fit(name, 25) + " " + oi_fit(packing, 10) + " Batch No:" + rt::alltrim(batch);
+}
+
+std::string write_opening_report(const std::vector<std::string>& lines) {
+    const std::string path = os::resolve(rt::settings().default_dir + "IMPPD.PRN");
+    std::string body;
+    const std::string rule(30, '-');
+    for (const std::string& l :
+         {rule, std::string("Following Products Batch are not Import due stock going negative"), rule})
+        body += l + "\r\n";
+    for (const std::string& l : lines) body += l + "\r\n";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << body;
+    out.close();
+    if (!out) {
+        util::ui().error_box(GOMAINWINDOW, "The report IMPPD.PRN could not be written in the company folder.");
+        return "";
+    }
+    return path;
+}
+
+OpeningImport import_opening_balances(const std::string& source_folder, const std::vector<std::string>& principals,
+                                      const std::function<void(const std::string&)>& after_batches) {
+    OpeningImport out;
+    core::MaintenanceLock lock("Import Product Op. Balance");
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    const bool by_location = tables::sys_flag("MULTIGODOWN"_sym);
+    const int32_t year_before = oi_global_day("STARTFY"_sym) - 1;
+    for (const std::string& principal : principals) {
+        oi_Open old_batches("BATCH", principal, "BH_PB", source_folder);
+        oi_Open products("PRODUCT", principal, "PD_CD"), batches("BATCH", principal, "BH_PB"),
+            stock("STOCK", principal, "ST_PB");
+        if (!old_batches || !products || !batches || !stock) {
+            out.error = "The product, batch or stock tables of principal " + principal +
+                        " could not be opened here or in last year's company: its balances were not imported.";
+            util::ui().error_box(GOMAINWINDOW, out.error);
+            return out;
+        }
+        core::UndoLog log;
+        if (!log.ok()) {
+            out.error = "The company folder takes no file: no balance was imported.";
+            util::ui().error_box(GOMAINWINDOW, out.error);
+            return out;
+        }
+        long written = 0, added = 0, locations = 0;
+        for (products->go_top(); !products->eof(); products->skip(1)) {
+            const std::string code = oi_text(*products, "PDCODE");
+            tables::send_status("Updating Batch's of " + rt::alltrim(code), 4);
+            tables::let_window_events_run();
+            std::vector<oi_Row> rows;
+            // This year's batches, with their movements.
+            batches->seek(Value(code), true);
+            for (; !batches->eof() && oi_text(*batches, "BHPDCODE") == code; batches->skip(1)) {
+                oi_Row r;
+                r.batch = oi_text(*batches, "BHNO");
+                r.scheme = oi_text(*batches, "BHPART");
+                r.free = oi_number(*batches, "BHOPFRQTY");
+                PDQTYISRD(*stock, code, r.batch, r.issued, r.received);
+                rows.push_back(std::move(r));
+            }
+            // Last year's batches not expired a year before this year began.
+            old_batches->seek(Value(code), true);
+            for (; !old_batches->eof() && oi_text(*old_batches, "BHPDCODE") == code; old_batches->skip(1)) {
+                const Value expiry = old_batches->get("BHEXPIRY"_sym);
+                if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before) continue;
+                const std::string batch = oi_text(*old_batches, "BHNO");
+                oi_Row* here = nullptr;
+                for (oi_Row& r : rows)
+                    if (!r.from_last_year && r.batch == batch) here = &r;
+                if (here) {
+                    here->opening = oi_number(*old_batches, "BHCURQTY");
+                    continue;
+                }
+                oi_Row r;
+                r.from_last_year = true;
+                r.batch = batch;
+                r.scheme = oi_text(*old_batches, "BHPART");
+                r.opening = oi_number(*old_batches, "BHCURQTY");
+                r.free = oi_number(*old_batches, "BHCURFRQTY");
+                r.image = old_batches->FIELDCOPYARRAY();
+                old_batches->COPYTOFIELDARRAY(Value(r.image));
+                rows.push_back(std::move(r));
+            }
+            // The whole product is refused at its first batch below zero.
+            const oi_Row* short_one = nullptr;
+            for (const oi_Row& r : rows)
+                if (r.opening + r.received - r.issued < 0) {
+                    short_one = &r;
+                    break;
+                }
+            if (short_one) {
+                out.refused.push_back(refused_product_line(code, oi_text(*products, "PDNAME"),
+                                                           oi_text(*products, "PDPACKING"), short_one->batch));
+                continue;
+            }
+            for (const oi_Row& r : rows) {
+                const std::string key = tables::batch_key(code, Value(r.batch));
+                const bool found = batches->seek(Value(key), false);
+                if (found && std::llround(oi_number(*batches, "BHOPQTY") * 1000) == std::llround(r.opening * 1000))
+                    continue;
+                if (found) {
+                    if (!batches->RECLOCK(Value())) {
+                        out.error = "The batch " + rt::alltrim(r.batch) + " of " + rt::alltrim(code) +
+                                    " is in use on another computer: the balances of principal " + principal +
+                                    " were not imported.";
+                        util::ui().error_box(GOMAINWINDOW, out.error);
+                        return out;  // the log puts back what was written
+                    }
+                } else {
+                    if (!log.append(*batches)) continue;
+                    batches->COPYFROMFIELDARRAY(Value(r.image));
+                    ++added;
+                }
+                log.put_all(*batches,
+                            {{"BHOPQTY"_sym, Value(r.opening)}, {"BHOPFRQTY"_sym, Value(r.free)}, {"BHPART"_sym, Value(r.scheme)}});
+                batches->COMMITANDUNLOCK();
+                ++written;
+            }
+        }
+        if (by_location) {
+            oi_Open old_places("STKLOC", principal, "STK_LC", source_folder), places("STKLOC", principal, "STK_LC");
+            if (old_places && places) {
+                for (places->go_top(); !places->eof(); places->skip(1)) {
+                    const std::string key = oi_text(*places, "LCLOCCODE") + oi_text(*places, "LCPDCODE") +
+                                            rt::padl(rt::alltrim(oi_text(*places, "LCBHNO")), tables::bhno_width());
+                    if (!old_places->seek(Value(key), false)) continue;
+                    if (!places->RECLOCK(Value())) continue;
+                    log.put_all(*places, {{"OPQTY"_sym, old_places->get("CURQTY"_sym)},
+                                          {"OPFRQTY"_sym, old_places->get("CURFRQTY"_sym)}});
+                    places->COMMITANDUNLOCK();
+                    ++locations;
+                }
+            }
+        }
+        // The import is whole before the validation starts: a validation
+        // cut short is undone by its own log and leaves the opening
+        // quantities in, to be validated again.
+        log.commit();
+        if (after_batches) after_batches(principal);
+        out.written += written;
+        out.added += added;
+        out.locations += locations;
+    }
+    tables::send_status("", 4);
+    out.done = true;
+    return out;
+}
+
+}  // namespace masters
