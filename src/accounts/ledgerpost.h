@@ -33,9 +33,9 @@ struct PostLine {
     std::string serial;  // two characters, codes 128..254
     std::string account;
     double amount = 0;  // signed: below zero a debit
-    std::string narration;
-    std::string ref;
-    rt::Value due;         // the due date written when set_due
+    std::string narration{};
+    std::string ref{};
+    rt::Value due{};       // the due date written when set_due
     bool set_due = false;  // FALSE: the line keeps the due date it had
 };
 

@@ -220,8 +220,11 @@ TEST_F(PagePreview, ScrollingPastTheEndsTurnsThePage) {
     rt::send(*s, "FIRSTPAGE"_sym);
     s->form_frame()->scroll_y = 0;
     s->surface()->set_rect({0, 0, s->surface()->size().width, s->surface()->size().height});
-    for (const gui::DisplayItem& i : s->paint())
-        if (i.text == "Page 1 line 1") EXPECT_EQ(at.y - i.a.y, scrolled);
+    for (const gui::DisplayItem& i : s->paint()) {
+        if (i.text == "Page 1 line 1") {
+            EXPECT_EQ(at.y - i.a.y, scrolled);
+        }
+    }
 }
 
 TEST_F(PagePreview, ALandscapeDeviceGivesTheWideForm) {

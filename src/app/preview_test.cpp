@@ -238,7 +238,9 @@ TEST_F(Preview, TheAttachedReportHearsTheCommandsInOrder) {
         EXPECT_EQ(r->heard, c.heard);
         EXPECT_EQ(read(file), c.file_after);
         // The edited text is in the file before the report hears of it.
-        if (std::string(c.action) == "EDITSAVE") EXPECT_EQ(r->at_save, "Dear Madam");
+        if (std::string(c.action) == "EDITSAVE") {
+            EXPECT_EQ(r->at_save, "Dear Madam");
+        }
         const bool closes = std::string(c.action) != "PREVIEWPRINT" && std::string(c.action) != "PREVIEWGRAPH";
         EXPECT_EQ(d.is_open(), !closes);
         if (d.is_open()) d.click("PREVIEWDESTROY");

@@ -112,8 +112,9 @@ TEST(VatDataOnQt, SalesPickerPickedByClicks) {
             EXPECT_LE(d.frame.x + d.frame.width, company.screen.width);
             EXPECT_LE(d.frame.y + d.frame.height, company.screen.height);
             for (const qtgui::DrawnControl& c : d.controls)
-                if (c.visible && c.kind == qtgui::DrawnControl::Button)
+                if (c.visible && c.kind == qtgui::DrawnControl::Button) {
                     EXPECT_LE(c.need_width, c.room_width) << c.key << " \"" << c.text << "\"";
+                }
             gui::Element* list = w->control("SELECTIONLIST"_sym);
             ASSERT_NE(list, nullptr);
             // Each name in its full width, then the series.

@@ -239,10 +239,11 @@ TEST_F(SecondEditionFormat, ADirectRunMakesTheFormatSetsTheDeviceAndPrints) {
         r->NOOFCOPIES = 3;
         g_calls.clear();
         EXPECT_TRUE(rt::is_true(rt::send(*r, "EXPOSE"_sym, {})));
-        if (!store)
+        if (!store) {
             EXPECT_EQ(g_calls, (std::vector<std::string>{
                                    "RESTOREFORMATNAME", "CREATEDEFAULTFMT 7 SI SALE INVOICE", "SETPRINTINGDEVICE 96 66 2",
                                    dot_matrix ? "START DOS COPIES=3 NCOPIES=1" : "START driver COPIES=1 NCOPIES=3"}));
+        }
         EXPECT_EQ(r->NOOFCOPIES, dot_matrix ? 3 : 1);
         EXPECT_TRUE(ui.boxes.empty());
     }

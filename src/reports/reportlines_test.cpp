@@ -554,19 +554,19 @@ TEST_F(ReportLines, AWindowsPrintRunSendsTheSetUpCodesAsLineRevTxtToThePort) {
     rt::settings().default_dir = dir + "/";
     r->PRINTOPT = 2;
     r->DOSBASED = false;
-    r->PRNSETUPSTR = "\x1b@\x1bC\x48";
+    r->PRNSETUPSTR = "\x1b@\x1b\x43\x48";
     r->PRNRESETSTR = "\x1b@";
     r->USEZEROTEAR = false;
     r->FIRSTPAGE = false;
     send("LINEFEEDREV");
     send("LINEFEEDFWD");
     ASSERT_EQ(backend->raw_printed.size(), 2u);
-    EXPECT_EQ(backend->raw_printed[0].bytes, "\x1b@\x1bC\x48");
+    EXPECT_EQ(backend->raw_printed[0].bytes, "\x1b@\x1b\x43\x48");
     EXPECT_EQ(backend->raw_printed[1].bytes, "\x1b@\r\n");
     std::ifstream rev(dir + "/LINEREV.TXT", std::ios::binary);
     std::stringstream text;
     text << rev.rdbuf();
-    EXPECT_EQ(text.str(), "\x1b@\x1bC\x48");
+    EXPECT_EQ(text.str(), "\x1b@\x1b\x43\x48");
     EXPECT_EQ(written(), "") << "nothing goes to the spool of a Windows run";
 }
 
@@ -952,10 +952,16 @@ TEST_F(ReportWindowsLines, ALineThatNoLongerFitsGoesToTheNextPageBelowItsHeading
         ASSERT_NE(head, texts.end()) << "page " << p + 1;
         const auto first_row =
             std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("ITEM ", 0) == 0; });
-        if (first_row != texts.end()) EXPECT_LT(head - texts.begin(), first_row - texts.begin()) << "page " << p + 1;
+        if (first_row != texts.end()) {
+            EXPECT_LT(head - texts.begin(), first_row - texts.begin()) << "page " << p + 1;
+        }
         for (const std::string& t : texts)
-            if (t.rfind("ITEM ", 0) == 0) EXPECT_EQ(t, "ITEM " + std::to_string(next_item++)) << "page " << p + 1;
-        if (p + 1 < pages.size()) EXPECT_EQ(texts.back().rfind("...Continued Page", 0), 0u) << "page " << p + 1;
+            if (t.rfind("ITEM ", 0) == 0) {
+                EXPECT_EQ(t, "ITEM " + std::to_string(next_item++)) << "page " << p + 1;
+            }
+        if (p + 1 < pages.size()) {
+            EXPECT_EQ(texts.back().rfind("...Continued Page", 0), 0u) << "page " << p + 1;
+        }
     }
     EXPECT_EQ(next_item, 21) << "every row printed once, in order";
 }

@@ -17,13 +17,13 @@ class DBFSERVER;
 namespace accounts::inquiry {
 
 struct BalanceQuery {
-    std::string account;  // ACISNO of the chosen account; blank: every account
+    std::string account{};  // ACISNO of the chosen account; blank: every account
     double dr_cur_from = 0, dr_cur_to = 0, cr_cur_from = 0, cr_cur_to = 0;
     double dr_op_from = 0, dr_op_to = 0, cr_op_from = 0, cr_op_to = 0;
     int schedule = 0;  // SCISNO; 0: every schedule
-    std::string station;
+    std::string station{};
     // For the print heading: the texts of the name edits.
-    std::string account_name, schedule_name;
+    std::string account_name{}, schedule_name{};
 };
 
 // The filter text (empty: no condition, every account).

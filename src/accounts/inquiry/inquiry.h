@@ -37,9 +37,9 @@ namespace accounts::inquiry {
 struct Query {
     std::string op1 = ">=", op2 = "<=", op_narration = "$";
     int32_t date1 = 0, date2 = 0;
-    std::string vtype1, vtype2, vno1, vno2, refvno1, refvno2;
+    std::string vtype1{}, vtype2{}, vno1{}, vno2{}, refvno1{}, refvno2{};
     double debit1 = 0, debit2 = 0, credit1 = 0, credit2 = 0;
-    std::string narration;
+    std::string narration{};
 };
 
 // The code block text of one condition: the field expression compared with

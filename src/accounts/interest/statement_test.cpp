@@ -250,7 +250,9 @@ TEST_F(InterestStatement, TheOpeningLineFollowsTheStoredBalanceAndEarlierLines) 
         const std::string got = read(no);
         EXPECT_EQ(got.substr(0, std::string(c.opening).size()), c.opening) << c.code << "\n" << got;
         // Without an opening line the first line counts from its own date.
-        if (!*c.opening) EXPECT_EQ(got.substr(0, 8), "20120601") << got;
+        if (!*c.opening) {
+            EXPECT_EQ(got.substr(0, 8), "20120601") << got;
+        }
     }
     // No number or no account: nothing is built; a refused header neither.
     Statement s = statement("A", "B");

@@ -26,10 +26,10 @@ struct EntryLine {
     std::string serial;   // two characters, codes 128..254
     std::string account;  // seven characters
     double amount = 0;    // signed: below zero a debit
-    std::string narration;
-    std::string ref;     // GLREFVNO as written
-    rt::Value due;       // GLDUEDATE (NIL or an empty date: none)
-    std::string cheque;  // the cheque leaf the line is paid by ("" none)
+    std::string narration{};
+    std::string ref{};     // GLREFVNO as written
+    rt::Value due{};       // GLDUEDATE (NIL or an empty date: none)
+    std::string cheque{};  // the cheque leaf the line is paid by ("" none)
 };
 
 struct EntryVoucher {

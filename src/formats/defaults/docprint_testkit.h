@@ -62,7 +62,7 @@ struct Line {
     double rate = 0;
     double disc = 0;       // item discount %
     bool extdon = false;   // excise duty on the line: marked "$"
-    std::string schedule;  // schedule code
+    std::string schedule{};  // schedule code
 };
 
 // One tax item of a document: its prompt, rate and taxable amount.
@@ -76,22 +76,22 @@ struct Tax {
 struct Document {
     int no = 1;
     Value date;
-    std::string customer;  // customer code (looked up in CUSTOMER)
+    std::string customer{};  // customer code (looked up in CUSTOMER)
     std::string heading = "TAX INVOICE";
-    std::vector<Line> lines;
-    std::vector<Tax> taxes;
+    std::vector<Line> lines{};
+    std::vector<Tax> taxes{};
     double disc = 0;  // INVDISC: header discount %, negative a surcharge
     double freight = 0;
     double octroi = 0;
     double cash_disc = 0;
-    std::string cash_text;  // CDSTRING
+    std::string cash_text{};  // CDSTRING
     int cases = 0;          // number of cases, printed as text (none: blank)
-    std::string order_no, transport, bank, lr_no;
-    Value order_date, lr_date, due_date;
+    std::string order_no{}, transport{}, bank{}, lr_no{};
+    Value order_date{}, lr_date{}, due_date{};
     int note = 0;  // note number (NTNO of NOTE); 0 none
-    std::string customer_tin;
+    std::string customer_tin{};
     // Any further variable the format reads, published before the blocks.
-    std::map<std::string, Value> values;
+    std::map<std::string, Value> values{};
 };
 
 // A horizontal rule drawn on a page, as a PDF shows it rendered: its top

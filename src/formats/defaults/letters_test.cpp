@@ -159,7 +159,9 @@ TEST_F(LetterFormat, BillColumnsWithAndWithoutInterest) {
         EXPECT_EQ(columns({printed[1][0].begin(), printed[1][0].begin() + 2}), 47);
         EXPECT_EQ(rt::alltrim(printed[1][0][1].text), "12500.00Dr");
         EXPECT_EQ(rt::alltrim(bill.substr(73, 13)), "7500.00");
-        if (interest) EXPECT_EQ(rt::alltrim(bill.substr(125)), "185.00");
+        if (interest) {
+            EXPECT_EQ(rt::alltrim(bill.substr(125)), "185.00");
+        }
     }
 }
 

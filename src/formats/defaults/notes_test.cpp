@@ -458,9 +458,13 @@ TEST_F(NoteFormat, EachNoteLinePrintsForItsOwnLineTypes) {
             EXPECT_DOUBLE_EQ(goods[2].width, c.compressed_qty ? 9 * 1.7 : 9);
             EXPECT_EQ(goods[2].font, c.compressed_qty ? "FONTSMALL" : "FONTNORMAL");
             EXPECT_EQ(goods[4].text, " 06/25");
-            if (!c.compressed_qty) EXPECT_EQ(columns(goods), 79);
+            if (!c.compressed_qty) {
+                EXPECT_EQ(columns(goods), 79);
+            }
         }
-        if (c.rows[2]) EXPECT_EQ(rt::rtrim(text_of(printed[2][0])).substr(26), "Old Rate :   42.50   Current Rate :   39.75");
+        if (c.rows[2]) {
+            EXPECT_EQ(rt::rtrim(text_of(printed[2][0])).substr(26), "Old Rate :   42.50   Current Rate :   39.75");
+        }
     }
 }
 

@@ -22,11 +22,11 @@ using rt::Value;
 // One line of a note: its type letter, the product (blank for money
 // lines) and what the print shows of it.
 struct NoteLine {
-    std::string type, product, pack, qty, batch;
-    Value expiry;
-    std::string mrp, price, amount;
+    std::string type, product{}, pack{}, qty{}, batch{};
+    Value expiry{};
+    std::string mrp{}, price{}, amount{};
     double cd_price = 0, less_by = 0;  // price-difference lines
-    std::string account, remarks;      // money lines
+    std::string account{}, remarks{};  // money lines
     double money = 0;
 };
 
@@ -152,10 +152,10 @@ struct Receipt {
     int number = 0;
     std::string customer;
     double received = 0, rebate = 0, interest = 0;
-    std::string cheque, bank;
+    std::string cheque{}, bank{};
     Value cheque_date = Value::date(0);
     Value date;
-    std::string bills;
+    std::string bills{};
 };
 
 // The receipt run: the layout line, then the receipt's one block, the
@@ -209,7 +209,7 @@ struct SlipLine {
     std::string product, batch, qty, pack, mrp;
 };
 struct ReturnLine {
-    std::string type, product, pack, batch, remark, account, remarks;
+    std::string type, product{}, pack{}, batch{}, remark{}, account{}, remarks{};
     double qty = 0, rate = 0, amount = 0;
 };
 
@@ -881,7 +881,7 @@ struct WsLine {
     std::string product, pack, qty, taxrate, batch, mrp, rate;
     double disc = 0, value = 0;
     bool extdon = false;
-    std::string schedule;
+    std::string schedule{};
 };
 
 // The invoice run: the header, the items, and the footer on the last page;

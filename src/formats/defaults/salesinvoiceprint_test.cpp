@@ -45,7 +45,7 @@ Document long_invoice(const Document& base, int n) {
     d.lines.clear();
     const char* codes[] = {"P1", "CGH 12", "VITB", "A"};
     for (int i = 0; i < n; ++i) {
-        char batch[8];
+        char batch[16];
         std::snprintf(batch, sizeof batch, "B%02d", i + 1);
         d.lines.push_back({.product = codes[i % 4], .batch = batch, .pack = "10X10", .qty = 2, .mrp = 15, .rate = 12.5});
     }
@@ -57,7 +57,7 @@ Page long_items(int from, int to) {
     const char* names[] = {"PARACET 500 TAB", "COUGH SYRUP 100ML", "VIT B  COMPLEX CAP", "ANTACID GEL"};
     Page p;
     for (int i = from; i < to; ++i) {
-        char batch[8];
+        char batch[16];
         std::snprintf(batch, sizeof batch, "B%02d", i + 1);
         p.push_back(item(names[i % 4], false, batch, "10X10", "2", "15.00", "12.50", " 0.00%", 25));
     }

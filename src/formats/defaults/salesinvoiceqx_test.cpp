@@ -425,7 +425,7 @@ TEST_F(SalesInvoiceQx, DoubleCopyRepeatsEachPrintedRowAfterAGap) {
                 }
             }
             const std::vector<std::string>& head = find_block(got, "HeadLines")->lines;
-            if (stationery == 0 && vat)
+            if (stationery == 0 && vat) {
                 // The firm row exactly as stored.
                 EXPECT_EQ(
                     head[1],
@@ -433,6 +433,7 @@ TEST_F(SalesInvoiceQx, DoubleCopyRepeatsEachPrintedRowAfterAGap) {
                        "RROut(mRstNo        ,11,_LEFT,_COMPRESS) ,;", R"~(RROut(" "           ,7 ,_LEFT,_COMPRESS),;)~",
                        "RROut(AllTrim(mName),23,_LEFT,_EXP_COMP),;", R"~(RROut("TIN :"       ,6,_LEFT,_COMPRESS) ,;)~",
                        "RROut(mRstNo        ,11,_LEFT,_COMPRESS)"}));
+            }
             if (stationery == 0) {
                 EXPECT_EQ(head[6],
                           L({R"~(ROut(""),;)~", "BarOut(_HZBAR,64,,_COMPRESS),;",

@@ -350,7 +350,9 @@ TEST_F(WholesaleReturn, CreditNoteReplacementNoteAndNeither) {
 
         const std::vector<std::string>& bf = find_block(got, "BFLines")->lines;
         EXPECT_EQ(bf[2].find("NOTE NO:") != std::string::npos, c.continued != nullptr);
-        if (c.continued) EXPECT_NE(bf[2].find(std::string("\"") + c.continued + "\"+mRetSeqNo"), std::string::npos);
+        if (c.continued) {
+            EXPECT_NE(bf[2].find(std::string("\"") + c.continued + "\"+mRetSeqNo"), std::string::npos);
+        }
         EXPECT_EQ(find_block(got, "ReplHeadLines")->lines[1],
                   L({R"~(ROut("Detail Of Goods Received for Replacement",,_LEFT,_EXP_COMP))~"}));
         EXPECT_EQ(find_block(got, "ReplFootLines")->lines[1],

@@ -80,7 +80,9 @@ TEST_F(LineAmounts, ValueAfterSpecialThenItemDiscount) {
         EXPECT_NEAR(var("NDISC"), c.disc_amt, 1e-9);
         EXPECT_NEAR(var("NSCH"), c.special_amt, 1e-9);
         // No discount on nothing charged prints as 0, never as -0.
-        if (c.qty <= 0) EXPECT_FALSE(std::signbit(var("NDISC")) || std::signbit(var("NSCH")));
+        if (c.qty <= 0) {
+            EXPECT_FALSE(std::signbit(var("NDISC")) || std::signbit(var("NSCH")));
+        }
     }
     // A value rounded to two decimals: 3 x 3.333 less 1 %.
     EXPECT_EQ(rt::alltrim(rt::str(line("discountedamt(3, 0, 3.333, 1, '%', 0, 0, '%', 0)"))), "9.90");

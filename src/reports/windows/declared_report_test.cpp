@@ -113,7 +113,7 @@ TEST_F(DeclaredReport, AGroupHeadingStaysOnThePageOfItsFirstRow) {
             if (lines[i] == "Group GENERAL") {
                 heading_page = page;
                 ASSERT_LT(i + 1, lines.size());
-                char date[11];
+                char date[24];
                 std::snprintf(date, sizeof date, "%02d/05/2014", c.before + 1);
                 EXPECT_NE(lines[i + 1].find(date), std::string::npos) << c.before << ": " << lines[i + 1];
             }

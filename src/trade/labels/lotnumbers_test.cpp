@@ -223,7 +223,9 @@ TEST(LotBlock, BoundOfTheFirstLotNumber) {
         {1000000, 1000100}, {890123400000.0, 890130000000.0}, {9999900000.0, 10000000000.0}, {99999, 100000},
         {12345, 12346},     {999000000001.0, 999010000000.0},
     };
-    for (const auto& [first, bound] : cases) EXPECT_EQ(labels::lot_block_bound(first), bound) << first;
+    for (const auto& [first, bound] : cases) {
+        EXPECT_EQ(labels::lot_block_bound(first), bound) << first;
+    }
     // Fewer than five digits: a bound at or below the first number, so that
     // every call answers the first number itself.
     EXPECT_LE(labels::lot_block_bound(1000), 1000);
@@ -458,7 +460,9 @@ TEST_F(LotNumbers, UpdateFromTheProductsAndRenumbering) {
         picked.add(Value(rt::Array{Value(code), Value(tick), Value(code), Value("G1")}));
     labels::LotWriteResult r = labels::update_lot_in_batches(*products, *batches, picked);
     EXPECT_TRUE(r.written);
-    for (const char* no : {"B1", "", "X9"}) EXPECT_EQ(batch_lot("AB 2", no), 500) << no;
+    for (const char* no : {"B1", "", "X9"}) {
+        EXPECT_EQ(batch_lot("AB 2", no), 500) << no;
+    }
     EXPECT_EQ(stock_lots("AB 2", "X9"), (std::multiset<double>{1000003, 1000003}));  // lines keep theirs
     EXPECT_EQ(batch_lot("P1", "B1"), 1000001);
 
@@ -520,8 +524,9 @@ TEST_F(LotNumbers, RunsKilledHalfWayArePutBackByTheNextRun) {
         finish(pid);
         ASSERT_TRUE(stopped) << "the other station did not reach its stop";
         refresh();
-        if (mode == "reseq:17" || mode == "change:3")
+        if (mode == "reseq:17" || mode == "change:3") {
             EXPECT_FALSE(files() == before) << "the killed run wrote nothing to the files";
+        }
         // The next run of any kind puts the tables back first.
         ASSERT_TRUE(labels::recover_lot_writes({products.get(), batches.get(), stock.get()}));
         EXPECT_TRUE(files() == before) << "the tables are not as they were";

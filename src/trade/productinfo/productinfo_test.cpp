@@ -388,7 +388,9 @@ TEST_F(Revalidation, RunKilledHalfWayIsPutBack) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         ASSERT_TRUE(stopped) << "the other station did not reach its stop";
-        if (stop_after == 3) EXPECT_NE(bytes_of(batch_file()), batch_before) << "the killed run wrote nothing";
+        if (stop_after == 3) {
+            EXPECT_NE(bytes_of(batch_file()), batch_before) << "the killed run wrote nothing";
+        }
         auto other_batches = make_server("BATCH", Value(true), Value("BH_PB"));
         auto other_products = make_server("PRODUCT", Value(true), Value("PD_CD"));
         ASSERT_TRUE(pi::recover_revalidation(*other_batches, *other_products));

@@ -180,7 +180,9 @@ TEST_F(ProductWrite, ARunKilledHalfWayIsPutBackByTheNextRun) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         ASSERT_TRUE(stopped) << "the other station did not reach its stop";
-        if (stop_after == 4) EXPECT_NE(bytes_of(table_file()), before) << "the killed run wrote nothing to the file";
+        if (stop_after == 4) {
+            EXPECT_NE(bytes_of(table_file()), before) << "the killed run wrote nothing to the file";
+        }
 
         // A fresh station puts the table back before it does anything.
         auto other = make_server("PRODUCT", Value(true), Value("PD_CD"));

@@ -279,7 +279,9 @@ TEST_F(StockTransfer, ATransferKilledHalfWayIsPutBackByTheNextRun) {
         pid_t pid = station("kill:" + std::to_string(stop_after), signal);
         ASSERT_GT(pid, 0);
         const bool stopped = wait_for(signal, 30000);
-        if (stopped) EXPECT_NE(totals(true), before) << "the killed run had moved nothing";
+        if (stopped) {
+            EXPECT_NE(totals(true), before) << "the killed run had moved nothing";
+        }
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         ASSERT_TRUE(stopped) << "the other station did not reach its stop";

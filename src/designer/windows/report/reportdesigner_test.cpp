@@ -996,7 +996,9 @@ TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {
     for (const Case& c : cases) {
         auto r = designer_windows::note_pick_list(c.text, vars);
         EXPECT_EQ(r.has_value(), c.opens) << c.text;
-        if (r && c.opens) EXPECT_EQ(*r, vars) << c.text;
+        if (r && c.opens) {
+            EXPECT_EQ(*r, vars) << c.text;
+        }
     }
     auto members = designer_windows::note_pick_list("oTBR:REPMAST", vars);
     ASSERT_TRUE(members.has_value());

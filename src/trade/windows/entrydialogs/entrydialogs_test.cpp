@@ -133,7 +133,9 @@ TEST_F(EntryDialogs, NewBatchWithoutFlagsLocksEveryValueAndEscapeHandsNothingOve
         for (const char* n : {"MBHMRP", "MBHTPRICE", "MBHSPRICE", "MBHIPRICE", "MBHPPRICE", "MBHNPRICE", "MBHEXDUTY",
                               "MBHTPR", "MBHNO", "MBHSTOCKDT"}) {
             EXPECT_FALSE(d.control(n).enabled()) << n;
-            if (std::string(n) != "MBHNO" && std::string(n) != "MBHSTOCKDT") EXPECT_EQ(peek_number(d, n), 0) << n;
+            if (std::string(n) != "MBHNO" && std::string(n) != "MBHSTOCKDT") {
+                EXPECT_EQ(peek_number(d, n), 0) << n;
+            }
         }
         EXPECT_FALSE(d.control("MBHBOX").visible());
         EXPECT_EQ(rt::string_or_empty(d.peek("MBHBOXLOOSE")), "L");
@@ -270,7 +272,9 @@ TEST_F(EntryDialogs, FreeSchemeSplitsTheTotalIntoTheOpenersEdits) {
             EXPECT_EQ(d.window().caption(), "Scheme Window");
             EXPECT_EQ(d.control("MBOXQTY").visible(), c.in_box);
             EXPECT_EQ(d.text("TXTQTY"), c.heading);
-            if (c.in_box) EXPECT_DOUBLE_EQ(peek_number(d, "MBOXQTY"), c.shown_boxes);
+            if (c.in_box) {
+                EXPECT_DOUBLE_EQ(peek_number(d, "MBOXQTY"), c.shown_boxes);
+            }
             EXPECT_DOUBLE_EQ(peek_number(d, "MLOOSEQTY"), c.shown_loose);
             d.click("PBOK");
         });

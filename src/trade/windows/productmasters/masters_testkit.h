@@ -55,7 +55,9 @@ protected:
     // The list on the row of the key (in its order), then its command
     // (Alt + letter): the form.
     Dialog command(Dialog& l, const char* form, char letter, const char* key = nullptr) {
-        if (key) EXPECT_TRUE(rt::is_true(rt::send(list->server(), "SEEK"_sym, {Value(key)})));
+        if (key) {
+            EXPECT_TRUE(rt::is_true(rt::send(list->server(), "SEEK"_sym, {Value(key)})));
+        }
         l.focus("BROWSER");
         l.key(letter, kAlt);
         return robot->find(Match::cls(form));
