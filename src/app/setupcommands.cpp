@@ -10,6 +10,7 @@
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/validation/register.h"
+#include "admin/validation/windows/balancevalidation.h"
 #include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/opencheck.h"
@@ -55,6 +56,7 @@ void add_setup_commands() {
     corruption_windows::add_handler_commands(main);
     dbutil_windows::add_commands(main);
     validation::add_validation_commands(main, commands);
+    validation_windows::add_balance_commands(main);
     // The batch net-rate update: kept in CALLCLASS while its window is open.
     if (!main.find_method("UPDNETRATE"_sym))
         main.add_method("UPDNETRATE"_sym, [](rt::Object& m, rt::Args) {

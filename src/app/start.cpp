@@ -21,6 +21,7 @@
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/masters/windows/register.h"
+#include "admin/validation/windows/balancevalidation.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
 #include "app/companytools.h"
@@ -410,6 +411,7 @@ void register_start() {
         corruption_windows::register_classes();
         dbutil_windows::register_classes();
         masters_windows::register_classes();
+        validation_windows::register_classes();
         accounts_windows::register_classes();
         reports_windows::register_classes();
         formats_windows::register_classes();

@@ -1,0 +1,296 @@
+#include "admin/validation/windows/balancevalidation.h"
+
+#include <mutex>
+
+#include "admin/validation/batchcheck.h"
+#include "admin/validation/register.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "declared_classes/admin_validation_windows.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
+#include "ui/register.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace BALANCEVALIDWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCBALVALIDBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 1, 400, 239}, 0, "BalValid Browser"},
+    {101, "OCCCORRECTBALANCES", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {186, 243, 32, 12}, 0, "Ok"},
+};
+constexpr ui::WindowDecl kWindow{
+    "BalanceValidWindow", {0, 0, 405, 257}, "Balance Validation", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace BALANCEVALIDWINDOW_decl
+
+namespace validation_windows {
+
+namespace balancevalidation_cpp {
+
+std::string batch_word() { return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "BHPRMPT"_sym))); }
+
+Value row_of(std::initializer_list<Value> v) { return Value(rt::Array(v)); }
+
+int bhno_width() {
+    const Value w = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym) : Value();
+    return w.is_number() && w.as_int() > 0 ? static_cast<int>(w.as_int()) : 10;
+}
+
+std::string text(const rt::Array& row, size_t i) { return rt::string_or_empty(row.get(i)); }
+double number(const rt::Array& row, size_t i) { return row.get(i).is_number() ? row.get(i).number_value() : 0; }
+
+}  // namespace balancevalidation_cpp
+using namespace balancevalidation_cpp;
+
+// ---------------------------------------------------------------- the run
+
+bool BALANCEVALIDATION::INITALIZEVALUES() {
+    MSTARTPDCD = std::string(12, ' ');
+    MCHECKBAL = MCHECKBHNO = MCHECKDBHNO = false;
+    return true;
+}
+
+Value BALANCEVALIDATION::SHOW(rt::Args a) {
+    OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
+    INITALIZEVALUES();
+    const Value logical = DBFSERVER::spec("LOGICALFS");
+    const std::string word = batch_word();
+    auto box = [&](double row, const std::string& caption, int width, const char* field, bool value) {
+        return core::ParamRow{.row = row,
+                              .caption = Value(caption),
+                              .caption_width = width,
+                              .field = field,
+                              .field_width = 1,
+                              .value = Value(value),
+                              .spec = logical,
+                              .kind = core::ParamKind::CheckBox};
+    };
+    const core::ParamRow rows[] = {
+        {.row = 1,
+         .caption = Value("Validation Start From Product Code:"),
+         .caption_width = 28,
+         .field = "MSTARTPDCD",
+         .field_width = 25,
+         .value = Value(MSTARTPDCD),
+         .spec = DBFSERVER::spec("CHARACTER40"),
+         .kind = core::ParamKind::Edit,
+         .actual = "EPRODUCTNAMESLE"},
+        {.row = 1.6, .caption = Value(" Empty from Start (All)  "), .caption_width = 20, .kind = core::ParamKind::Text},
+        box(3, "Do you want to Check " + word + " in Master?  ", 35, "MCHECKBHNO", MCHECKBHNO),
+        box(4, "Do you want to Correct Duplicate " + word + "?", 35, "MCHECKDBHNO", MCHECKDBHNO),
+        box(5, "Do you want to Validate Product Balances?", 35, "MCHECKBAL", MCHECKBAL),
+        box(6, "Don't want to Update Current Balances(Update Adjustment Qty.)?", 50, "MUPDATEADJQTY", MUPDATEADJQTY),
+    };
+    core::add_param_rows(OPARAMWIN, rows);
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value("Balance Validation "), Value(rt::Array{Value(0), Value(0)}), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+Value BALANCEVALIDATION::POSTINIT(rt::Args) {
+    const Value edit = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("MSTARTPDCD"_sym)});
+    if (edit.is_object()) {
+        rt::try_send(edit, "CREATETABLE"_sym);
+        rt::assign(edit, gui::msg::VALUE(), Value(std::string(12, ' ')));
+    }
+    return Value(true);
+}
+
+Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
+    const Value c = a[1];
+    if (!c.is_object() || !OPARAMWIN.is_object()) return Value();
+    auto box = [&](const char* name) { return rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); };
+    const Value bal = box("MCHECKBAL"), adj = box("MUPDATEADJQTY");
+    auto toggle = [&](const Value& clicked, const Value& other) {
+        const bool ticked = rt::is_true(rt::access(clicked, "CHECKED"_sym));
+        if (ticked) {
+            rt::assign(other, "CHECKED"_sym, Value(false));
+            rt::send(other, gui::msg::DISABLE());
+        } else {
+            rt::send(other, gui::msg::ENABLE());
+        }
+    };
+    if (bal.is_object() && c.object_value() == bal.object_value() && adj.is_object()) toggle(bal, adj);
+    else if (adj.is_object() && c.object_value() == adj.object_value() && bal.is_object()) toggle(adj, bal);
+    return Value();
+}
+
+Value BALANCEVALIDATION::UPDATEPARAM(rt::Args) {
+    if (OPARAMWIN.is_object()) {
+        const Value edit = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("MSTARTPDCD"_sym)});
+        if (edit.is_object()) {
+            const Value code = rt::access(edit, "RETURNVALUE"_sym);
+            MSTARTPDCD = code.is_string() ? std::string(code.string_value()) : std::string(12, ' ');
+        }
+        auto flag = [&](const char* name, bool& into) {
+            const Value v = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))});
+            if (v.is_logical()) into = v.logical_value();
+        };
+        flag("MCHECKBHNO", MCHECKBHNO);
+        flag("MCHECKDBHNO", MCHECKDBHNO);
+        flag("MCHECKBAL", MCHECKBAL);
+        flag("MUPDATEADJQTY", MUPDATEADJQTY);
+    }
+    if (!MCHECKBHNO && !MCHECKDBHNO && !MCHECKBAL && !MUPDATEADJQTY) {
+        util::ui().error_box(GOMAINWINDOW, "Please Select Atleast One");
+        return Value(false);
+    }
+    BALVALIDATION();
+    return Value(true);
+}
+
+Value BALANCEVALIDATION::BALVALIDATION() {
+    validation::BalanceOptions o;
+    o.start = MSTARTPDCD;
+    o.check_batches = MCHECKBHNO;
+    o.duplicates = MCHECKDBHNO;
+    o.balances = MCHECKBAL;
+    o.adjustment = MUPDATEADJQTY;
+    const bool ran = validation::run_balance_validation(o, [this](const std::vector<validation::MissingBatch>& rows) {
+        rt::Array display, batches;
+        for (const validation::MissingBatch& m : rows) {
+            display.add(row_of({Value(m.code), Value(m.name), Value(m.batch), Value(m.record), Value(""), Value("")}));
+            batches.add(row_of({Value(m.code), Value(m.batch), Value(m.sale_rate), Value(m.purchase_rate),
+                                Value(m.i_rate), m.expiry, m.lt, m.ltrt, m.netrt, m.tpr, m.lotno}));
+        }
+        SHOWDIFFERENCES({Value(display), Value(batches), Value(), Value("Not Exist in Batch Master"), Value("N")});
+    });
+    return ran ? Value() : Value(false);
+}
+
+bool BALANCEVALIDATION::REMOVELEDINGSPACE() { return validation::REMOVELEDINGSPACE(); }
+
+bool BALANCEVALIDATION::SHOWDIFFERENCES(rt::Args a) {
+    if (!a[0].is_array() || a[0].array_value().empty()) return true;
+    rt::Ref<rt::Object> w = rt::create("BALANCEVALIDWINDOW"_sym, {GOMAINWINDOW});
+    rt::send(*w, "USESERVER"_sym, {a[0], a[1], a[2], a[3], a[4]});
+    rt::send(*w, gui::msg::SHOW());
+    return true;
+}
+
+// ---------------------------------------------------------------- the missing batches
+
+Value BALANCEVALIDWINDOW::INIT(rt::Args a) {
+    begin(BALANCEVALIDWINDOW_decl::kWindow, a);
+    rt::assign(ui::control(*this, "OCCCORRECTBALANCES"_sym), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    finish(BALANCEVALIDWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
+    BHDATAARRAY = a[1].is_array() ? a[1] : Value(rt::Array());
+    EXDATAARRAY = a[2].is_array() ? a[2] : Value(rt::Array());
+    CFLAG = rt::string_or_empty(a[4]);
+    rt::assign(*this, gui::msg::CAPTION(), a[3]);
+    auto field = [](const char* name, const char* type, int length) {
+        return Value(rt::Array{Value(name), Value(type), Value(length), Value(0)});
+    };
+    const rt::Array structure{field("PDCD", "C", 12),   field("PDNAME", "C", 40), field("BHNO", "C", bhno_width()),
+                              field("Record", "N", 5), field("CurQty", "C", 11), field("CalQty", "C", 11)};
+    auto column = [](const char* caption, const char* f, int width) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(f)), Value(width)});
+    };
+    const rt::Array columns{column("Product", "PDNAME", 40), column("Code", "PDCD", 10), column("Batch", "BHNO", 12),
+                            column("Current Qty", "CURQTY", 12), column("Calc.Qty", "CALQTY", 12)};
+    const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), a[0]}));
+    const Value grid = ui::control(*this, "ODCBALVALIDBROWSER"_sym);
+    if (grid.is_object()) rt::send(grid, "USEWITHFS"_sym, {server, Value(), Value(), Value(), Value(columns)});
+    return true;
+}
+
+bool BALANCEVALIDWINDOW::CORRECTBALANCES() {
+    rt::Ref<BALANCEVALIDWINDOW> keep(this);
+    if (CFLAG == "N" && BHDATAARRAY.is_array()) {
+        std::vector<validation::MissingBatch> rows;
+        for (const Value& v : BHDATAARRAY.array_value()) {
+            if (!v.is_array()) continue;
+            const rt::Array r = v.array_value();
+            validation::MissingBatch m;
+            m.code = text(r, 1);
+            m.batch = text(r, 2);
+            m.sale_rate = number(r, 3);
+            m.purchase_rate = number(r, 4);
+            m.i_rate = number(r, 5);
+            m.expiry = r.get(6);
+            m.lt = r.get(7);
+            m.ltrt = r.get(8);
+            m.netrt = r.get(9);
+            m.tpr = r.get(10);
+            m.lotno = r.get(11);
+            rows.push_back(std::move(m));
+        }
+        validation::recreate_batches(rows);
+    }
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    return true;
+}
+
+void add_balance_commands(const rt::Class& main_window) {
+    register_classes();
+    auto& main = const_cast<rt::Class&>(main_window);
+    if (!main.find_method("BALANCEVALIDATION"_sym))
+        main.add_method("BALANCEVALIDATION"_sym, [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> o = rt::try_create("BALANCEVALIDATION"_sym);
+            if (!o) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            rt::send(*o, gui::msg::SHOW(), {Value(&m)});
+            return Value(true);
+        });
+}
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ui::register_classes();
+        validation::register_validation();
+        declared_classes::register_admin_validation_windows();
+    });
+}
+
+const rt::Class& BALANCEVALIDATION::static_class() {
+    using B = BALANCEVALIDATION;
+    static const rt::Class& c = rt::ClassDef<B>("BALANCEVALIDATION")
+                                    .creatable()
+                                    .ivar("MSTARTPDCD", &B::MSTARTPDCD)
+                                    .ivar("MCHECKBHNO", &B::MCHECKBHNO)
+                                    .ivar("MCHECKDBHNO", &B::MCHECKDBHNO)
+                                    .ivar("MCHECKBAL", &B::MCHECKBAL)
+                                    .ivar("MUPDATEADJQTY", &B::MUPDATEADJQTY)
+                                    .ivar("OSBWINDOW", &B::OSBWINDOW)
+                                    .ivar("OPARAMWIN", &B::OPARAMWIN)
+                                    .method("SHOW", &B::SHOW)
+                                    .method("INITALIZEVALUES", &B::INITALIZEVALUES)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("BUTTONCLICK", &B::BUTTONCLICK)
+                                    .method("UPDATEPARAM", &B::UPDATEPARAM)
+                                    .method("BALVALIDATION", &B::BALVALIDATION)
+                                    .method("REMOVELEDINGSPACE", &B::REMOVELEDINGSPACE)
+                                    .method("SHOWDIFFERENCES", &B::SHOWDIFFERENCES)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BALANCEVALIDWINDOW::static_class() {
+    using W = BALANCEVALIDWINDOW;
+    static const rt::Class& c = ui::window_class<W>("BALANCEVALIDWINDOW", ui::TBDIALOGWINDOW::static_class(),
+                                                    BALANCEVALIDWINDOW_decl::kWindow)
+                                    .ivar("BHDATAARRAY", &W::BHDATAARRAY)
+                                    .ivar("EXDATAARRAY", &W::EXDATAARRAY)
+                                    .ivar("CFLAG", &W::CFLAG)
+                                    .method("INIT", &W::INIT)
+                                    .method("USESERVER", &W::USESERVER)
+                                    .method("CORRECTBALANCES", &W::CORRECTBALANCES)
+                                    .build();
+    return c;
+}
+
+}  // namespace validation_windows
