@@ -30,18 +30,6 @@ using namespace fields;
 
 std::string batch_word() { return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "BHPRMPT"_sym))); }
 
-// A table opened for the run and closed with it.
-struct Open {
-    std::string file;  // before the table: it is filled when the table is made
-    rt::Ref<DBFSERVER> t;
-    Open(const char* cls, const char* order) : t(tables::open_as_it_stands(rt::Symbol(cls), order, file)) {}
-    ~Open() { tables::close_table(t); }
-    Open(const Open&) = delete;
-    Open& operator=(const Open&) = delete;
-    explicit operator bool() const { return bool(t); }
-    DBFSERVER* operator->() const { return t.get(); }
-};
-
 struct Field {
     const char* cls;
     const char* field;

@@ -1,5 +1,6 @@
 // What the validation tools share to read a row: a field as stored, as a
-// number, as six digits, and a table's record count.
+// number, as six digits, and a table's record count; a table open for one
+// run, and the row another station holds.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 
 namespace validation::fields {
@@ -16,5 +19,27 @@ inline std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empt
 inline double number(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
 inline std::string six(DBFSERVER& t, const char* f) { return tables::six_digits(t.get(rt::Symbol(f))); }
 inline long count_of(DBFSERVER& t) { return static_cast<long>(rt::send(t, dbf::msg::RECCOUNT()).number_value()); }
+
+// A table of the company opened shared as it stands for one run, and
+// closed with it; null when the company lacks it (file names the table).
+struct Open {
+    std::string file;  // before the table: it is filled when the table is made
+    rt::Ref<DBFSERVER> t;
+    // An empty order is the natural one (no tag leads the walk, so rows
+    // whose key changes are not met twice or passed over).
+    Open(const char* cls, const char* order) : t(tables::open_as_it_stands(rt::Symbol(cls), order, file)) {
+        if (t && (!order || !*order)) t->lib_setorder(rt::Value(0));
+    }
+    ~Open() { tables::close_table(t); }
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    explicit operator bool() const { return bool(t); }
+    DBFSERVER* operator->() const { return t.get(); }
+};
+
+// A row another station holds: the run is undone.
+struct Held {
+    std::string file;
+};
 
 }  // namespace validation::fields

@@ -41,19 +41,6 @@ bool sound(const std::string& item) {
 
 const std::string kUnrepairable = "\x7f\x7f";
 
-struct Table {
-    std::string file;
-    rt::Ref<DBFSERVER> t;
-    Table(const char* cls, const char* order) : t(tables::open_as_it_stands(rt::Symbol(cls), order, file)) {}
-    ~Table() { tables::close_table(t); }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
-};
-
-struct Held {
-    std::string text;
-};
-
 }  // namespace ledgerlinks_cpp
 using namespace ledgerlinks_cpp;
 
@@ -77,7 +64,7 @@ std::vector<LinkRow> unpack_links(const std::string& data, const std::string& se
 
 void line_links(const std::string& series, const std::string& voucher, const std::string& item,
                 std::vector<LinkRow>& rows) {
-    Table packed("GLLINK", "GL_LKNO");
+    Open packed("GLLINK", "GL_LKNO");
     if (packed.t && packed.t->seek(Value(series + voucher + item), false)) {
         const std::string data = text(*packed.t, "GLLINKDATA");
         if (!rt::alltrim(data).empty())
@@ -94,7 +81,7 @@ LinkRepair rebuild_links() {
         return out;
     }
     core::UndoLog log;
-    Table packed("GLLINK", "GL_LKNO"), links("LINK", "LINK_SR");
+    Open packed("GLLINK", "GL_LKNO"), links("LINK", "LINK_SR");
     if (!log.ok() || !packed.t || !links.t) {
         out.error = "The links were not updated: " + (packed.t ? links.file : packed.file) + " could not be opened.";
         util::ui().error_box(GOMAINWINDOW, out.error);
@@ -149,7 +136,7 @@ LinkRepair repoint(Pointers which, bool mark) {
         return out;
     }
     core::UndoLog log;
-    Table rows(s.cls, s.order), ledger("GRLEDGER", "GL_SR");
+    Open rows(s.cls, s.order), ledger("GRLEDGER", "GL_SR");
     if (!rows.t) return out;  // a company without the table: nothing to repair
     if (!log.ok() || !ledger.t) {
         out.error = "The pointers of " + rows.file + " were not repaired: " + ledger.file + " could not be opened.";
@@ -211,7 +198,7 @@ LinkRepair repoint(Pointers which, bool mark) {
     } catch (const Held& h) {
         log.roll_back();
         out = LinkRepair{};
-        out.error = "A row of " + h.text + " is in use on another computer: no pointer was changed.";
+        out.error = "A row of " + h.file + " is in use on another computer: no pointer was changed.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

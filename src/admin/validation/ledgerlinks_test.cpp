@@ -116,7 +116,8 @@ const rt::Class& COMMANDS_TEMP::static_class() {
 
 TEST_F(LedgerLinks, TheMainWindowsCommandsReachTheRepairs) {
     validation::add_validation_commands(TESTMAINWINDOW::static_class(), COMMANDS_TEMP::static_class());
-    for (const char* name : {"UPDATERCDTL2", "UPDATELINK", "UPDATEPDC", "UPDATEGLLINK"})
+    for (const char* name : {"UPDATERCDTL2", "UPDATELINK", "UPDATEPDC", "UPDATEGLLINK", "CHKRECPTBYINV", "BAL_VALIDUPDLINK",
+                             "DELETEDUPLICATEPRODUCT", "PHPOSTCHECK", "UPDPDLTFROMLASTBH", "UPDATEACSUMHO"})
         ASSERT_TRUE(rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol(name))) << name;
     rt::send(GOMAINWINDOW, "UPDATERCDTL2"_sym);
     rt::send(GOMAINWINDOW, "UPDATEPDC"_sym);  // without an argument: marks

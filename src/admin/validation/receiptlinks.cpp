@@ -33,10 +33,6 @@ struct Line {
     double amount;
 };
 
-struct Failed {
-    std::string text;
-};
-
 }  // namespace receiptlinks_cpp
 using namespace receiptlinks_cpp;
 

@@ -4,6 +4,7 @@
 
 #include "admin/validation/ledgerlinks.h"
 #include "admin/validation/receiptlinks.h"
+#include "admin/validation/repairs.h"
 #include "core/context.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -71,18 +72,26 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
     register_validation();
     auto& main = const_cast<rt::Class&>(main_window);
     auto& commands = const_cast<rt::Class&>(command_class);
-    struct Repair {
+    struct Command {
         rt::Symbol name;
         Value (*run)(rt::Args);
     };
-    const Repair repairs[] = {
+    const Command repairs[] = {
         {"UPDATEGLLINK"_sym, [](rt::Args) { rebuild_links(); return Value(true); }},
         {"UPDATELINK"_sym, [](rt::Args) { repoint(Pointers::Link); return Value(); }},
         {"UPDATERCDTL2"_sym, [](rt::Args) { repoint(Pointers::ReceiptBills); return Value(); }},
         {"UPDATEPDC"_sym, [](rt::Args a) { repoint(Pointers::ChequeBills, !a[0].is_logical() || a[0].logical_value()); return Value(); }},
+        {"DELETEDUPLICATEPRODUCT"_sym, [](rt::Args) { DELETEDUPLICATEPRODUCT(); return Value(true); }},
+        // FALSE only when the user declined.
+        {"PHPOSTCHECK"_sym, [](rt::Args) {
+             const Repair r = PHPOSTCHECK();
+             return Value(r.done || !r.error.empty());
+         }},
+        {"UPDPDLTFROMLASTBH"_sym, [](rt::Args) { UPDPDLTFROMLASTBH(); return Value(true); }},
+        {"UPDATEACSUMHO"_sym, [](rt::Args) { UPDATEACSUMHO(); return Value(true); }},
     };
     const rt::Symbol cls(command_class.name());
-    for (const Repair& r : repairs) {
+    for (const Command& r : repairs) {
         if (!commands.find_method(r.name))
             commands.add_method(r.name, [run = r.run](rt::Object&, rt::Args a) { return run(a); });
         if (!main.find_method(r.name))

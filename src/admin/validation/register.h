@@ -10,7 +10,8 @@ namespace validation {
 // reference) and the class CHKRECPTBYINV.
 void register_validation();
 
-// On the command class: UPDATEGLLINK, UPDATELINK, UPDATERCDTL2, UPDATEPDC;
+// On the command class: UPDATEGLLINK, UPDATELINK, UPDATERCDTL2, UPDATEPDC,
+// DELETEDUPLICATEPRODUCT, PHPOSTCHECK, UPDPDLTFROMLASTBH, UPDATEACSUMHO;
 // on the main window: the forwarders of the same names (the new command
 // object kept in CALLCLASS), CHKRECPTBYINV (asked first) and
 // BAL_VALIDUPDLINK (BAL_VALID with the defaults TRUE, FALSE, TRUE).

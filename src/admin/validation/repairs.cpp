@@ -1,0 +1,261 @@
+#include "admin/validation/repairs.h"
+
+#include <map>
+#include <utility>
+
+#include "accounts/ledgerpost.h"
+#include "admin/validation/fields.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/existingtable.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/status.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace validation {
+
+namespace repairs_cpp {
+
+using namespace fields;
+
+// The run's lock and log, or the reason there are none (said).
+struct Run {
+    core::MaintenanceLock lock;
+    core::UndoLog log;
+    explicit Run(const char* task) : lock(task) {}
+    bool ready(Repair& out, const std::string& what) {
+        if (!lock.held_or_said()) {
+            out.error = lock.refusal();
+            return false;
+        }
+        if (!log.ok()) {
+            out.error = what + ": the company folder takes no change log.";
+            util::ui().error_box(GOMAINWINDOW, out.error);
+            return false;
+        }
+        return true;
+    }
+    bool opened(Repair& out, const std::string& what, std::initializer_list<const Open*> tables) {
+        for (const Open* t : tables)
+            if (!t->t) {
+                out.error = what + ": " + t->file + " could not be opened.";
+                util::ui().error_box(GOMAINWINDOW, out.error);
+                return false;
+            }
+        return true;
+    }
+    void held(Repair& out, const std::string& what, const Held& h) {
+        log.roll_back();
+        out = Repair{};
+        out.error = what + ": a row of " + h.file + " is in use on another computer. Nothing was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+    }
+};
+
+}  // namespace repairs_cpp
+using namespace repairs_cpp;
+
+Repair DELETEDUPLICATEPRODUCT() {
+    Repair out;
+    const std::string what = "The duplicate products were not deleted";
+    Run run("Delete Duplicate Product");
+    if (!run.ready(out, what)) return out;
+    Open products("PRODUCT", "PD_CD");
+    if (!run.opened(out, what, {&products})) return out;
+    DBFSERVER& p = *products.t;
+    try {
+        p.go_top();
+        while (!p.eof()) {
+            const std::string code = text(p, "PDCODE");
+            tables::send_status("Checking Product " + rt::alltrim(code) + " Please Wait.. ", 4);
+            tables::let_window_events_run();
+            p.skip(1);
+            bool twice = false;
+            for (; !p.eof() && text(p, "PDCODE") == code; p.skip(1)) {
+                if (!p.RECLOCK(Value())) throw Held{products.file};
+                run.log.remove(p);
+                p.COMMITANDUNLOCK();
+                ++out.changed;
+                twice = true;
+                rt::fault_step("duplicate product");
+            }
+            if (twice) out.names.push_back(code);
+        }
+        p.commit();
+    } catch (const Held& h) {
+        run.held(out, what, h);
+        return out;
+    }
+    run.log.commit();
+    out.done = true;
+    std::string message;
+    for (const std::string& c : out.names) message += c + "\r\n";
+    util::ui().info_box(GOMAINWINDOW, "Dupliacte Found", message.empty() ? "Duplicate Product Not Found" : message);
+    tables::send_status("", 4);
+    return out;
+}
+
+Repair PHPOSTCHECK() {
+    Repair out;
+    if (!util::ui().yes_no_box(GOMAINWINDOW, "Check Purchase Posting", "Continue to Check Purchase Posting ?"))
+        return out;
+    const std::string what = "The purchase postings were not checked";
+    Run run("Check Purchase Posting");
+    if (!run.ready(out, what)) return out;
+    Open invoices("C_PIHDR", "PH_NO"), ledger("GRLEDGER", "GL_SR");
+    if (!run.opened(out, what, {&invoices, &ledger})) return out;
+    // The postings whose invoice is gone, gathered first: the ledger is
+    // not walked while its vouchers are removed.
+    std::vector<std::pair<std::string, std::string>> orphans;
+    DBFSERVER& gl = *ledger.t;
+    for (gl.seek(Value("rP"), true); !gl.eof();) {
+        const std::string series = text(gl, "GLVTSERIES"), number = text(gl, "GLVHNO");
+        if (series.compare(0, 2, "rP") != 0) break;
+        tables::send_status("Checking Purchase Voucher No." + number, 4);
+        tables::let_window_events_run();
+        while (!gl.eof() && text(gl, "GLVTSERIES") == series && text(gl, "GLVHNO") == number) gl.skip(1);
+        // The invoice: the series letter after "rP" and the number.
+        const std::string letter = series.size() > 2 ? series.substr(2, 1) : std::string(" ");
+        const Value no = rt::val(rt::alltrim(number));
+        const std::string key = letter + rt::padl(rt::alltrim(rt::str(no, 10, 0)), 6, '0');
+        if (rt::alltrim(number).empty() || invoices->seek(Value(key), false)) continue;
+        orphans.emplace_back(series, number);
+    }
+    // Each voucher removed whole, with its narrations, links and balances.
+    for (const auto& [series, number] : orphans) {
+        tables::send_status("Purchase Voucher No." + number + " not found.", 4);
+        if (!DELETEGLVOUCHER(Value(series), Value(number))) continue;
+        out.names.push_back(rt::rtrim(series) + "-" + rt::alltrim(number));
+        ++out.changed;
+    }
+    run.log.commit();
+    out.done = true;
+    util::ui().info_box(GOMAINWINDOW, "Check Purchase Posting",
+                        out.changed == 0 ? "Completed..."
+                                         : "Completed...\r\n" + std::to_string(out.changed) +
+                                               " posting(s) without their purchase invoice removed.");
+    tables::send_status("", 4);
+    return out;
+}
+
+Repair UPDPDLTFROMLASTBH() {
+    Repair out;
+    const std::string what = "The local tax of the products was not updated";
+    Run run("Update Local Tax");
+    if (!run.ready(out, what)) return out;
+    Open batches("BATCH", "BH_PB"), products("PRODUCT", ""), stock("C_STOCK", "St_dt");
+    if (!run.opened(out, what, {&batches, &products})) return out;
+    // The batch of each product's latest receipt, from one walk of the
+    // ledger in product and date order (the last receipt line wins).
+    std::map<std::string, std::string> received;
+    if (stock.t)
+        for (stock->go_top(); !stock->eof(); stock->skip(1)) {
+            const std::string sr = text(*stock.t, "STSR");
+            if (sr == "P" || sr == "K" || sr == "Q") received[text(*stock.t, "PDCD")] = text(*stock.t, "BHNO");
+        }
+    // The last added batch of each product.
+    std::map<std::string, long> last_added;
+    for (batches->lib_setorder(Value(0)), batches->go_top(); !batches->eof(); batches->skip(1))
+        last_added[text(*batches.t, "BHPDCODE")] = batches->recno();
+    batches->lib_setorder(Value("BH_PB"));
+    DBFSERVER& p = *products.t;
+    DBFSERVER& b = *batches.t;
+    try {
+        for (p.go_top(); !p.eof(); p.skip(1)) {
+            const std::string code = text(p, "PDCODE");
+            tables::send_status("Updating LT from Last Batch in Product " + code, 4);
+            tables::let_window_events_run();
+            bool found = false;
+            if (auto r = received.find(code); r != received.end()) {
+                // A receipt names a batch: that batch only, when the master has it.
+                found = b.seek(Value(tables::batch_key(code, Value(r->second))), false) &&
+                        text(b, "BHPDCODE") == code && text(b, "BHNO") == r->second;
+            } else if (auto l = last_added.find(code); l != last_added.end()) {
+                b.go_to(l->second);
+                found = true;
+            }
+            if (!found) continue;
+            const Value lt = b.get("LT"_sym), ltrt = b.get("LTRT"_sym);
+            if (rt::rtrim(text(p, "LT")) == rt::rtrim(rt::string_or_empty(lt)) && number(p, "LTRT") == tables::num(ltrt))
+                continue;
+            if (!p.RECLOCK(Value())) throw Held{products.file};
+            run.log.put_all(p, {{"LT"_sym, lt}, {"LTRT"_sym, ltrt}});
+            p.COMMITANDUNLOCK();
+            ++out.changed;
+            rt::fault_step("product local tax");
+        }
+        p.commit();
+    } catch (const Held& h) {
+        run.held(out, what, h);
+        return out;
+    }
+    run.log.commit();
+    out.done = true;
+    tables::send_status("", 4);
+    return out;
+}
+
+Repair UPDATEACSUMHO() {
+    Repair out;
+    const std::string what = "The head office's accounts were not updated";
+    Run run("Update Head Office Accounts");
+    if (!run.ready(out, what)) return out;
+    Open mapping("ACCMAST", ""), sums("ACSUM", ""), schedules("SCHMAST", "HS_NE");
+    if (!run.opened(out, what, {&mapping, &sums, &schedules})) return out;
+    // The mappings, read once; a later row of the same branch and account
+    // (of the same new schedule) overrides an earlier one, as when each is
+    // written in turn.
+    std::map<std::string, std::pair<Value, Value>> accounts;  // branch + account -> schedule, name
+    for (mapping->go_top(); !mapping->eof(); mapping->skip(1)) {
+        tables::send_status("Update Account " + text(*mapping.t, "ACISNO"), 4);
+        accounts[text(*mapping.t, "BRCODE") + "\x01" + rt::rtrim(text(*mapping.t, "ACISNO"))] = {
+            Value(static_cast<long>(number(*mapping.t, "SCNEWISNO"))), mapping->get("ACNEWNAME"_sym)};
+    }
+    std::map<long, Value> names;
+    for (schedules->go_top(); !schedules->eof(); schedules->skip(1)) {
+        const long no = static_cast<long>(number(*schedules.t, "SCNEWISNO"));
+        tables::send_status("Update Schedule " + std::to_string(no), 4);
+        names[no] = schedules->get("SCNAME"_sym);
+    }
+    DBFSERVER& s = *sums.t;
+    try {
+        for (s.go_top(); !s.eof(); s.skip(1)) {
+            std::vector<std::pair<rt::Symbol, Value>> changes;
+            long schedule = static_cast<long>(number(s, "SCISNO"));
+            if (auto a = accounts.find(text(s, "BRCODE") + "\x01" + rt::rtrim(text(s, "OLDACISNO"))); a != accounts.end()) {
+                schedule = static_cast<long>(a->second.first.as_int());
+                changes.push_back({"SCISNO"_sym, a->second.first});
+                changes.push_back({"ACNAME"_sym, a->second.second});
+            }
+            if (auto n = names.find(schedule); n != names.end()) changes.push_back({"SCNAME"_sym, n->second});
+            if (changes.empty()) continue;
+            if (!s.RECLOCK(Value())) throw Held{sums.file};
+            run.log.put_all(s, changes);
+            s.COMMITANDUNLOCK();
+            ++out.changed;
+            rt::fault_step("head office account");
+        }
+        s.commit();
+    } catch (const Held& h) {
+        run.held(out, what, h);
+        return out;
+    }
+    run.log.commit();
+    out.done = true;
+    util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    tables::send_status("", 4);
+    return out;
+}
+
+}  // namespace validation

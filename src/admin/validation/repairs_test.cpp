@@ -1,0 +1,163 @@
+// The second edition's smaller repairs over a distributor's masters and
+// ledger: duplicate product rows removed and named, purchase postings
+// without their invoice removed whole, local tax from the latest received
+// batch, the head office's account and schedule names; under the
+// maintenance lock, whole or absent after kill -9. Read back by dbfread.
+#include "admin/validation/repairs.h"
+
+#include <gtest/gtest.h>
+
+#include "accounts/register.h"
+#include "admin/masters/testkit.h"
+#include "admin/validation/testkit.h"
+
+namespace {
+
+using namespace validationtest;
+
+class Repairs : public SecondEdition {
+protected:
+    void SetUp() override {
+        SecondEdition::SetUp();
+        accounts::register_classes();
+        auto p = open("PRODUCT", Value(2));
+        auto product = [&](const char* code, const char* name, const char* lt, double ltrt) {
+            add(*p, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}, {"LT", Value(lt)}, {"LTRT", Value(ltrt)}});
+        };
+        product("P1", "PARACIP", "N", 0);
+        product("AB 2", "COUGH SYR", "N", 1);
+        product("P1", "PARACIP copy", "N", 0);
+        product("NEW", "NEVER RECEIVED", "N", 0);
+        product("P1", "PARACIP again", "N", 0);
+        product("NB", "NO BATCH", "Y", 9);
+        product("MISS", "BATCH GONE", "N", 2);
+        p->CLOSE();
+    }
+    std::vector<std::string> products() { return read("PRODUCT.DBF", "PDCODE,PDNAME,LT,LTRT"); }
+};
+
+TEST_F(Repairs, DuplicateProductRowsGoAndTheirCodesAreNamed) {
+    const validation::Repair r = validation::DELETEDUPLICATEPRODUCT();
+    ASSERT_TRUE(r.done) << r.error;
+    EXPECT_EQ(read("PRODUCT.DBF", "PDCODE,PDNAME"),
+              (std::vector<std::string>{"P1|PARACIP", "AB 2|COUGH SYR", "NEW|NEVER RECEIVED", "NB|NO BATCH",
+                                        "MISS|BATCH GONE"}));
+    EXPECT_EQ(r.changed, 2);
+    EXPECT_TRUE(ui.showed("info", "P1          \r\n"));
+    EXPECT_EQ(ui.shown.back().caption, "Dupliacte Found");
+    EXPECT_TRUE(validation::DELETEDUPLICATEPRODUCT().done);
+    EXPECT_TRUE(ui.showed("info", "Duplicate Product Not Found"));
+}
+
+TEST_F(Repairs, LocalTaxComesFromTheLatestReceivedBatch) {
+    ASSERT_TRUE(validation::DELETEDUPLICATEPRODUCT().done);
+    auto b = open("BATCH", Value(2));
+    auto batch = [&](const char* code, const char* no, const char* lt, double ltrt) {
+        add(*b, {{"BHPDCODE", Value(code)}, {"BHNO", Value(no)}, {"LT", Value(lt)}, {"LTRT", Value(ltrt)}});
+    };
+    batch("P1", "B1", "Y", 4);     // its latest purchase
+    batch("P1", "B2", "S", 12.5);  // sold later: never counts
+    batch("NEW", "N1", "Y", 5);
+    batch("NEW", "N2", "Y", 6);    // the last added
+    batch("MISS", "M1", "Y", 7);   // not the batch its receipt names
+    batch("AB 2", "X 9", "Y", 13.5);
+    b->CLOSE();
+    auto s = open("C_STOCK", Value(2));
+    auto line = [&](const char* pd, const char* bh, const char* sr, int day) {
+        add(*s, {{"PDCD", Value(pd)}, {"BHNO", Value(bh)}, {"STSR", Value(sr)}, {"STDATE", date(2026, 4, day)}});
+    };
+    line("P1", "B2", "K", 1);
+    line("P1", "B1", "P", 5);
+    line("P1", "B2", "S", 9);
+    line("MISS", "GONE", "Q", 3);
+    line("AB 2", "X 9", "Q", 2);
+    s->CLOSE();
+    const validation::Repair r = validation::UPDPDLTFROMLASTBH();
+    ASSERT_TRUE(r.done) << r.error;
+    EXPECT_EQ(products(), (std::vector<std::string>{"P1|PARACIP|Y|4.0", "AB 2|COUGH SYR|Y|13.5",
+                                                    "NEW|NEVER RECEIVED|Y|6.0", "NB|NO BATCH|Y|9.0",
+                                                    "MISS|BATCH GONE|N|2.0"}));
+    EXPECT_EQ(r.changed, 3);
+
+    // Killed after its first product, the update is undone whole.
+    auto p = open("PRODUCT", Value(true));
+    for (p->go_top(); !p->eof(); p->skip(1)) {
+        ASSERT_TRUE(p->RECLOCK(Value()));
+        p->put("LT"_sym, Value("N"));
+        p->COMMITANDUNLOCK();
+    }
+    p->CLOSE();
+    const auto before = products();
+    ASSERT_TRUE(killed_at_step("product local tax#2", [] { validation::UPDPDLTFROMLASTBH(); }));
+    EXPECT_NE(products(), before);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(products(), before);
+}
+
+TEST_F(Repairs, PurchasePostingsWithoutTheirInvoiceAreRemovedWhole) {
+    auto h = open("C_PIHDR", Value(2));
+    add(*h, {{"PHSSR", Value("A")}, {"PHSEQNO", Value(12)}});
+    h->CLOSE();
+    open("ACCOUNT", Value(2))->CLOSE();
+    auto g = open("GRLEDGER", Value(2));
+    auto line = [&](const char* sr, const char* no, const char* is, const char* ac, double amount) {
+        add(*g, {{"GLVTSERIES", Value(sr)}, {"GLVHNO", Value(no)}, {"GLISNO", Value(is)}, {"GLACISNO", Value(ac)},
+                 {"GLDATE", date(2026, 6, 1)}, {"GLAMOUNT", Value(amount)}});
+    };
+    line("rPA", "000012", "01", "PUR", 100);  // its invoice exists
+    line("rPA", "000012", "02", "S0001", -100);
+    line("rPA", "000013", "01", "PUR", 70);  // invoice A/13 is gone: both lines go
+    line("rPA", "000013", "02", "S0001", -70);
+    line("rPB", "000012", "01", "PUR", 30);  // series B, number 12: no such invoice
+    line("rPB", "000012", "02", "S0002", -30);
+    line("SB ", "000013", "01", "C0001", 50);  // not a purchase posting
+    g->CLOSE();
+    ui.yes_no_answers = {false, true};
+    EXPECT_FALSE(validation::PHPOSTCHECK().done) << "declined";
+    EXPECT_EQ(read("GRLEDGER.DBF", "GLVTSERIES").size(), 7u);
+    const validation::Repair r = validation::PHPOSTCHECK();
+    ASSERT_TRUE(r.done) << r.error;
+    EXPECT_EQ(read("GRLEDGER.DBF", "GLVTSERIES,GLVHNO,GLISNO"),
+              (std::vector<std::string>{"rPA|000012|01", "rPA|000012|02", "SB|000013|01"}));
+    EXPECT_EQ(r.names, (std::vector<std::string>{"rPA-000013", "rPB-000012"}));
+}
+
+TEST_F(Repairs, HeadOfficeAccountsTakeTheMappedSchedulesAndNames) {
+    auto m = open("ACCMAST", Value(2));
+    add(*m, {{"BRCODE", Value("01")}, {"ACISNO", Value("C0001")}, {"ACNEWNAME", Value("SHARMA MEDICALS")},
+             {"SCNEWISNO", Value(21)}});
+    add(*m, {{"BRCODE", Value("02")}, {"ACISNO", Value("C0001")}, {"ACNEWNAME", Value("GUPTA STORES")},
+             {"SCNEWISNO", Value(22)}});
+    m->CLOSE();
+    auto sc = open("SCHMAST", Value(2));
+    add(*sc, {{"SCNAME", Value("SUNDRY DEBTORS")}, {"SCNEWISNO", Value(21)}});
+    add(*sc, {{"SCNAME", Value("DEBTORS OLD")}, {"SCNEWISNO", Value(22)}});
+    add(*sc, {{"SCNAME", Value("DEBTORS BR 2")}, {"SCNEWISNO", Value(22)}});  // the last of 22 names it
+    sc->CLOSE();
+    auto s = open("ACSUM", Value(2));
+    auto sum = [&](const char* br, const char* ac, int sch) {
+        add(*s, {{"BRCODE", Value(br)}, {"OLDACISNO", Value(ac)}, {"SCISNO", Value(sch)}, {"ACNAME", Value("OLD")},
+                 {"SCNAME", Value("OLD")}});
+    };
+    sum("01", "C0001", 5);
+    sum("02", "C0001", 5);
+    sum("03", "C0001", 7);  // a branch without mapping
+    s->CLOSE();
+    const validation::Repair r = validation::UPDATEACSUMHO();
+    ASSERT_TRUE(r.done) << r.error;
+    EXPECT_EQ(read("ACSUM.DBF", "BRCODE,SCISNO,ACNAME,SCNAME"),
+              (std::vector<std::string>{"01|21|SHARMA MEDICALS|SUNDRY DEBTORS", "02|22|GUPTA STORES|DEBTORS BR 2",
+                                        "03|7|OLD|OLD"}));
+    EXPECT_TRUE(ui.showed("info", "Completed"));
+}
+
+TEST_F(Repairs, NothingIsRepairedWhileAnotherStationEntersDocuments) {
+    const auto before = products();
+    masterstest::Station entering;
+    ASSERT_TRUE(entering.took());
+    EXPECT_FALSE(validation::DELETEDUPLICATEPRODUCT().done);
+    EXPECT_FALSE(validation::UPDPDLTFROMLASTBH().done);
+    EXPECT_EQ(products(), before);
+}
+
+}  // namespace
