@@ -14,6 +14,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -272,6 +273,7 @@ void UndoLog::write(const Entry& e) {
 }
 
 void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
+    if (staged(t)) write_staged();
     Entry e;
     e.kind = 'F';
     e.cls = t.class_name().name();
@@ -289,6 +291,7 @@ void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
 }
 
 void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+    if (staged(t)) write_staged();
     std::string batch;
     const size_t first = entries_.size();
     for (const auto& [field, v] : fields) {
@@ -312,6 +315,75 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
         for (size_t i = first; i < entries_.size(); ++i) entry_table_.push_back(table_id(t));
     }
     for (const auto& [field, v] : fields) t.put(field, v);
+}
+
+bool UndoLog::staged(DBFSERVER& t) {
+    if (staged_keys_.empty()) return false;
+    for (size_t i = 0; i < tables_.size(); ++i)
+        if (tables_[i] == &t) return staged_keys_.count(row_key(static_cast<int>(i), t.recno())) != 0;
+    return false;
+}
+
+void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+    // Enough rows for a few flushes over a large company, little memory.
+    constexpr size_t kStagedText = 4u << 20;
+    if (staged(t)) write_staged();
+    const int id = table_id(t);
+    StagedRow row;
+    row.table = id;
+    row.recno = t.recno();
+    for (const auto& [field, v] : fields) {
+        Entry e;
+        e.kind = 'F';
+        e.cls = t.class_name().name();
+        e.recno = row.recno;
+        e.field = field.name();
+        e.before = encode_value(t.get(field));
+        e.after = encode_value(v);
+        if (e.after == e.before) continue;
+        staged_text_ += encode_entry(e);
+        staged_entries_.push_back(std::move(e));
+        staged_entry_table_.push_back(id);
+        row.fields.emplace_back(field, v);
+    }
+    if (row.fields.empty()) return;
+    staged_keys_.insert(row_key(id, row.recno));
+    staged_.push_back(std::move(row));
+    if (staged_text_.size() >= kStagedText) write_staged();
+}
+
+long UndoLog::write_staged() {
+    if (staged_.empty()) return 0;
+    // Logged and flushed before any of the rows is written.
+    if (fd_ >= 0 && !write_all(fd_, staged_text_))
+        throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
+    for (Entry& e : staged_entries_) entries_.push_back(std::move(e));
+    entry_table_.insert(entry_table_.end(), staged_entry_table_.begin(), staged_entry_table_.end());
+    std::vector<StagedRow> rows = std::move(staged_);
+    staged_.clear();
+    staged_text_.clear();
+    staged_entries_.clear();
+    staged_entry_table_.clear();
+    staged_keys_.clear();
+    // Where each table stands, to stand there again.
+    std::vector<long> at(tables_.size(), -1);
+    for (const StagedRow& r : rows)
+        if (at[static_cast<size_t>(r.table)] < 0) at[static_cast<size_t>(r.table)] = tables_[static_cast<size_t>(r.table)]->recno();
+    long left = 0;
+    for (const StagedRow& r : rows) {
+        DBFSERVER& t = *tables_[static_cast<size_t>(r.table)];
+        t.go_to(r.recno);
+        if (!t.RECLOCK(Value())) {
+            ++left;
+            continue;
+        }
+        for (const auto& [field, v] : r.fields) t.put(field, v);
+        t.COMMITANDUNLOCK();
+        rt::fault_step("staged row");
+    }
+    for (size_t i = 0; i < at.size(); ++i)
+        if (at[i] >= 0) tables_[i]->go_to(at[i]);
+    return left;
 }
 
 bool UndoLog::append(DBFSERVER& t) {
@@ -356,6 +428,7 @@ void UndoLog::remove(DBFSERVER& t) {
 
 void UndoLog::commit() {
     if (done_) return;
+    write_staged();
     done_ = true;
     if (fd_ < 0) return;
     ::unlink(path_.c_str());
@@ -366,6 +439,11 @@ void UndoLog::commit() {
 void UndoLog::roll_back() {
     if (done_) return;
     done_ = true;
+    staged_.clear();
+    staged_text_.clear();
+    staged_entries_.clear();
+    staged_entry_table_.clear();
+    staged_keys_.clear();
     for (size_t i = entries_.size(); i-- > 0;) {
         DBFSERVER* t = tables_[static_cast<size_t>(entry_table_[i])];
         if (t && t->used()) {

@@ -13,8 +13,10 @@
 // value before; rows added are deleted again and rows deleted recalled.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,18 @@ public:
     // The same of several fields of the row, logged with one write and one
     // flush.
     void put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, rt::Value>>& fields);
+    // The changes of several fields of the current row, for a pass that
+    // rewrites many rows: staged, and written with the other staged rows
+    // by write_staged(), which logs them all with one write and one flush
+    // before it writes a row. Until then the row reads back its values
+    // before. Staging a row that is staged already, or writing one with
+    // put or put_all, first writes what is staged; so does staging past a
+    // few megabytes of log.
+    void stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, rt::Value>>& fields);
+    // Writes the staged rows, each under its own lock (a row that cannot
+    // be locked is left as it was); the tables stand where they stood.
+    // The number of rows left as they were.
+    long write_staged();
     // Appends a row (left locked, as APPEND leaves it): FALSE when the
     // append failed.
     bool append(DBFSERVER& t);
@@ -49,10 +63,11 @@ public:
     // Deletes the current row (locked by the caller).
     void remove(DBFSERVER& t);
 
-    // The operation is whole: the log is removed.
+    // The operation is whole: the staged rows are written, then the log is
+    // removed.
     void commit();
-    // Undoes every change logged so far, in reverse order. Safe to call
-    // twice.
+    // Undoes every change logged so far, in reverse order; staged rows are
+    // dropped unwritten. Safe to call twice.
     void roll_back();
 
     // Rolls back every log of the company folder whose writer died; the
@@ -68,8 +83,16 @@ public:
     };
 
 private:
+    struct StagedRow {
+        int table = 0;
+        long recno = 0;
+        std::vector<std::pair<rt::Symbol, rt::Value>> fields;
+    };
+
     int table_id(DBFSERVER& t);
     void write(const Entry& e);
+    static uint64_t row_key(int table, long recno) { return (uint64_t(uint32_t(table)) << 32) | uint32_t(recno); }
+    bool staged(DBFSERVER& t);
 
     int fd_ = -1;
     std::string path_;
@@ -77,6 +100,12 @@ private:
     std::vector<Entry> entries_;
     std::vector<DBFSERVER*> tables_;  // by the entries' table, for the rollback in this process
     std::vector<int> entry_table_;
+    // The staged rows, their log text and entries, and their keys.
+    std::vector<StagedRow> staged_;
+    std::string staged_text_;
+    std::vector<Entry> staged_entries_;
+    std::vector<int> staged_entry_table_;
+    std::unordered_set<uint64_t> staged_keys_;
 };
 
 }  // namespace core

@@ -171,7 +171,7 @@ void second_edition_batch(Run& r, DBFSERVER& batch, const std::string& code, dou
         if (!(no_expiry && date_of(s.get("EXPIRY"_sym)) != 0) && date_of(s.get("EXPIRY"_sym)) != date_of(expiry)) {
             RecordWrite w(r.log, s);
             w.always("EXPIRY"_sym, expiry);
-            w.write();
+            w.stage();
         }
     }
 }
@@ -230,7 +230,7 @@ void one_batch(Run& r, DBFSERVER& batch, const Value& code_value, double size, P
             p.second2 += q2;
         }
     }
-    w.write();
+    w.stage();
     p.opening += opening;
     p.opening2 += num(batch.get("BHOPQTY2"_sym));
     p.opening_free += opening_free;
@@ -266,7 +266,7 @@ void one_product(Run& r) {
         // takes the last place.
         w.number("PDPRINTORD"_sym, std::min(99, std::max(1, first - 64)));
     }
-    w.write();
+    w.stage();
     rt::fault_step("balance product");
 }
 
@@ -341,6 +341,7 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
         } else {
             for (products->go_top(); !products->eof() && !r.failed; products->skip(1)) one_product(r);
         }
+        log.write_staged();
         products->commit();
         append_headers(r);
         if (r.failed) throw rt::Error::file(0, "ADJHDR", "The adjustment headers could not be opened");
@@ -420,10 +421,11 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
                 RecordWrite w(log, expired);
                 w.number("BHCURQTY"_sym, num(expired.get("BHOPQTY"_sym)) + qty);
                 w.number("BHCURFRQTY"_sym, num(expired.get("BHOPFRQTY"_sym)) + free);
-                w.write();
+                w.stage();
                 rt::fault_step("expired batch");
             }
         }
+        log.write_staged();
         expired.commit();
         log.commit();
     } catch (const rt::Error& e) {

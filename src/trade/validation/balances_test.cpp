@@ -144,6 +144,27 @@ TEST_F(Balances, ARunKilledHalfWayIsUndoneByTheNextRun) {
     EXPECT_EQ(header_rows().size(), 2u);
 }
 
+TEST_F(Balances, ARunKilledWhileItWritesTheRowsItLoggedIsUndoneByTheNextRun) {
+    // The batches and products are written after their changes were logged
+    // together: killed between two of those rows, the rows written already
+    // are given back.
+    drifted_company();
+    const auto batches_before = batch_rows(), products_before = product_rows();
+    for (const char* at : {"staged row#1", "staged row#4"}) {
+        SCOPED_TRACE(at);
+        commit_all();
+        testkit::StoppedWriter w(at, [&] { return trade::VALIDATEBALANCES(Value(false), Value(false), Value()) ? 0 : 1; });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        EXPECT_TRUE(batch_rows() != batches_before || product_rows() != products_before);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(batch_rows(), batches_before);
+        EXPECT_EQ(product_rows(), products_before);
+    }
+    ASSERT_TRUE(run(false));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|123|1.5", "P1|B 2|18|0.0", "A B||5|0.0"}));
+}
+
 TEST_F(Balances, TheSecondEditionsLedgerCountsInStripsAndTabsAndCarriesTheExpiry) {
     set_global("ISKNRUNNING"_sym, Value(false));
     set_global("ISQXRUNNING"_sym, Value(true));

@@ -1,5 +1,6 @@
 // The changes of one record of a repair, written together under the
-// record's lock through the run's undo log, and only where a value differs.
+// record's lock through the run's undo log, and only where a value differs;
+// or staged in the log, for a pass over many rows.
 #pragma once
 
 #include <cmath>
@@ -37,6 +38,15 @@ public:
         t_.COMMITANDUNLOCK();
         changes_.clear();
         return true;
+    }
+
+    // Staged in the run's log instead (core::UndoLog::stage): written with
+    // the other staged rows of the pass, after one flush of the log for
+    // them all. For a pass that does not read the row back meanwhile.
+    void stage() {
+        if (changes_.empty()) return;
+        log_.stage(t_, changes_);
+        changes_.clear();
     }
 
     static bool differs(const rt::Value& a, const rt::Value& b) {
