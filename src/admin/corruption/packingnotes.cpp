@@ -10,6 +10,7 @@
 
 #include "admin/corruption/commands.h"
 #include "admin/corruption/integrity.h"
+#include "admin/corruption/repairkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -39,23 +40,7 @@ namespace corruption {
 
 namespace packingnotes_cpp {
 
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-int number(DBFSERVER& t, const char* f) {
-    const Value v = t.get(rt::Symbol(f));
-    return v.is_number() ? static_cast<int>(v.as_int()) : 0;
-}
-// A document number as the keys write it: left-padded with "0" to six.
-std::string six(int n) { return tables::six_digits(Value(n)); }
-
-struct Table {
-    rt::Ref<DBFSERVER> t;
-    Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
-        if (t && !t->used()) t = {};
-    }
-    ~Table() { tables::close_table(t); }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
-};
+using namespace repairkit;
 
 struct Header {
     long rec = 0;
@@ -124,7 +109,7 @@ private:
 
     // Writes fields of a record under its lock through the log; FALSE (and
     // the run stops, to be undone) when the record stays locked.
-    bool write(DBFSERVER& t, long rec, const std::vector<std::pair<rt::Symbol, Value>>& fields, const char* what);
+    bool write(DBFSERVER& t, long rec, const Fields& fields, const char* what);
     // The stock line of a key, renumbered.
     bool move_stock(const std::string& key, const std::string& sr, int seqno, const std::string* series);
     // The note line converted into series "o".
@@ -191,17 +176,10 @@ int Conversion::next_of_series_o() const {
     return std::max(1, last ? last->seqno + 1 : 1);
 }
 
-bool Conversion::write(DBFSERVER& t, long rec, const std::vector<std::pair<rt::Symbol, Value>>& fields,
-                       const char* what) {
-    t.go_to(rec);
-    if (!t.RECLOCK(Value())) {
-        error_ = std::string("A ") + what + " is in use on another computer: no note was converted.";
-        return false;
-    }
-    log_.put_all(t, fields);
-    t.COMMITANDUNLOCK();
-    rt::fault_step("noteconversion");
-    return true;
+bool Conversion::write(DBFSERVER& t, long rec, const Fields& fields, const char* what) {
+    if (rewrite(log_, t, rec, fields, "noteconversion")) return true;
+    error_ = std::string("A ") + what + " is in use on another computer: no note was converted.";
+    return false;
 }
 
 bool Conversion::move_stock(const std::string& key, const std::string& sr, int seqno, const std::string* series) {

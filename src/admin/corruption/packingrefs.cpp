@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "admin/corruption/commands.h"
+#include "admin/corruption/repairkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -30,23 +31,10 @@ namespace corruption {
 
 namespace packingrefs_cpp {
 
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-long number(DBFSERVER& t, const char* f) {
-    const Value v = t.get(rt::Symbol(f));
-    return v.is_number() ? static_cast<long>(v.number_value()) : 0;
-}
+using namespace repairkit;
+
 // A number as Str(n, 6) writes it in the keys: right-aligned with blanks.
 std::string str6(long n) { return rt::padl(std::to_string(n), 6); }
-
-struct Table {
-    rt::Ref<DBFSERVER> t;
-    explicit Table(const char* cls) : t(tables::open_checked(rt::Symbol(cls), Value())) {
-        if (t && !t->used()) t = {};
-    }
-    ~Table() { tables::close_table(t); }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
-};
 
 struct Listed {
     long rec, seqno, invoice_no, stored_no;
@@ -92,7 +80,7 @@ PackingRefs UPDATESTISNO() {
     std::vector<Listed> listed;
     bool opened = true;
     ui.run_progress(GOMAINWINDOW, "Update Packing, Please Wait....", false, [&](util::Progress&) {
-        Table packing("PACKING"), stock("STOCK");
+        Table packing("PACKING", nullptr), stock("STOCK", nullptr);
         if (!packing.t || !stock.t) {
             opened = false;
             return;
@@ -144,23 +132,20 @@ PackingRefs UPDATESTISNO() {
         NOTEPADDISPLAY(Value(path));
         if (ui.yes_no_box(GOMAINWINDOW, "Information", "Do you Really want to Change Following Entries ?")) {
             core::UndoLog log;
-            Table packing("PACKING");
+            Table packing("PACKING", nullptr);
             if (!log.ok() || !packing.t) {
                 out.error = "The packing-slip table could not be opened: no packing-slip line was changed.";
                 ui.error_box(GOMAINWINDOW, out.error);
                 return out;
             }
             for (const Listed& l : listed) {
-                packing.t->go_to(l.rec);
-                if (!packing.t->RECLOCK(Value())) {
+                if (!rewrite(log, *packing.t, l.rec,
+                             {{"PKSTSR"_sym, Value("")}, {"PKSTSERIES"_sym, Value("")}, {"PKSTSEQNO"_sym, Value(0)}},
+                             "packing reference")) {
                     out.error = "A packing-slip line is in use on another computer: no packing-slip line was changed.";
                     ui.error_box(GOMAINWINDOW, out.error);
                     return out;  // the log puts back what was written
                 }
-                log.put_all(*packing.t,
-                            {{"PKSTSR"_sym, Value("")}, {"PKSTSERIES"_sym, Value("")}, {"PKSTSEQNO"_sym, Value(0)}});
-                packing.t->COMMITANDUNLOCK();
-                rt::fault_step("packing reference");
             }
             log.commit();
             out.cleared = out.listed;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "admin/corruption/commands.h"
+#include "admin/corruption/repairkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -30,22 +31,7 @@ namespace renumber_cpp {
 
 constexpr int kBase = -90000;
 
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-int number(DBFSERVER& t, const char* f) {
-    const Value v = t.get(rt::Symbol(f));
-    return v.is_number() ? static_cast<int>(v.as_int()) : 0;
-}
-std::string six(int n) { return tables::six_digits(Value(n)); }
-
-struct Table {
-    rt::Ref<DBFSERVER> t;
-    Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
-        if (t && !t->used()) t = {};
-    }
-    ~Table() { tables::close_table(t); }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
-};
+using namespace repairkit;
 
 struct Note {
     long rec;
@@ -72,7 +58,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    bool write(DBFSERVER& t, long rec, const std::vector<std::pair<rt::Symbol, Value>>& fields, const char* what);
+    bool write(DBFSERVER& t, long rec, const Fields& fields, const char* what);
     // The note's lines and stock lines under the new number.
     bool follow(const Note& n, int new_no);
     void read_lines();
@@ -102,17 +88,10 @@ void Renumbering::read_lines() {
             .push_back(stock_.recno());
 }
 
-bool Renumbering::write(DBFSERVER& t, long rec, const std::vector<std::pair<rt::Symbol, Value>>& fields,
-                        const char* what) {
-    t.go_to(rec);
-    if (!t.RECLOCK(Value())) {
-        error_ = std::string("A ") + what + " is in use on another computer: no note was renumbered.";
-        return false;
-    }
-    log_.put_all(t, fields);
-    t.COMMITANDUNLOCK();
-    rt::fault_step("renumbering");
-    return true;
+bool Renumbering::write(DBFSERVER& t, long rec, const Fields& fields, const char* what) {
+    if (rewrite(log_, t, rec, fields, "renumbering")) return true;
+    error_ = std::string("A ") + what + " is in use on another computer: no note was renumbered.";
+    return false;
 }
 
 bool Renumbering::follow(const Note& n, int new_no) {
