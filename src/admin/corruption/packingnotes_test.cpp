@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "admin/corruption/testkit.h"
 #include "admin/masters/testkit.h"
 #include "core/undolog.h"
 #include "tables/testkit.h"
@@ -104,11 +105,7 @@ protected:
         slip("A", 13);
         p->CLOSE();
     }
-    std::vector<std::string> read(const char* file, const char* fields) {
-        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
-        if (!rows) ADD_FAILURE() << "dbfread is not installed";
-        return rows.value_or(std::vector<std::string>{});
-    }
+    std::vector<std::string> read(const char* file, const char* fields) { return repairtest::read(dir.file(file), fields); }
     std::vector<std::string> headers() {
         return read("CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO,CHSTOCKIST,CHREFNO,CHREFDATE,CHREPLDATE,CHADJ,CHNETAMT,"
                                    "CHREPLBAL,CHPHSEQNO");
@@ -186,16 +183,9 @@ TEST_F(PackingNotes, NothingIsConvertedWhileAnotherStationEntersDocuments) {
 // Killed after any of its writes, the conversion is undone whole by the
 // next bulk run that starts.
 TEST_F(PackingNotes, AConversionKilledHalfWayIsUndoneWhole) {
-    const auto before = all();
-    for (const char* at : {"noteconversion#1", "noteconversion#6", "noteconversion#15"}) {
-        SCOPED_TRACE(at);
-        testkit::StoppedWriter w(at, [] { return corruption::convert_packing_notes().written ? 0 : 1; });
-        ASSERT_TRUE(w.stopped());
-        w.kill();
-        EXPECT_NE(all(), before) << "the kill came after a write";
-        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
-        EXPECT_EQ(all(), before);
-    }
+    repairtest::expect_undone_after_kills<std::vector<std::vector<std::string>>>(
+        {"noteconversion#1", "noteconversion#6", "noteconversion#15"},
+        [] { return corruption::convert_packing_notes().written ? 0 : 1; }, [this] { return all(); });
 }
 
 }  // namespace

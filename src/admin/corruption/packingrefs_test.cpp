@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "admin/corruption/testkit.h"
 #include "admin/masters/testkit.h"
 #include "core/undolog.h"
 #include "tables/testkit.h"
@@ -65,9 +66,7 @@ protected:
         s->CLOSE();
     }
     std::vector<std::string> lines() {
-        auto rows = testkit::rows_by_dbfread(dir.file("PACKING.DBF"), "PKSERIES,PKSEQNO,PKISEQNO,PKSTSR,PKSTSERIES,PKSTSEQNO");
-        if (!rows) ADD_FAILURE() << "dbfread is not installed";
-        return rows.value_or(std::vector<std::string>{});
+        return repairtest::read(dir.file("PACKING.DBF"), "PKSERIES,PKSEQNO,PKISEQNO,PKSTSR,PKSTSERIES,PKSTSEQNO");
     }
     std::string list() {
         std::ifstream in(dir.file("PackErr.Txt"), std::ios::binary);
@@ -132,14 +131,10 @@ TEST_F(PackingRefs, NothingIsCheckedWhileAnotherStationEntersDocuments) {
 }
 
 TEST_F(PackingRefs, AClearingKilledHalfWayIsUndoneWhole) {
-    const auto before = lines();
     ui.yes_no_answers = {true};
-    testkit::StoppedWriter w("packing reference#1", [] { return corruption::UPDATESTISNO().cleared == 2 ? 0 : 1; });
-    ASSERT_TRUE(w.stopped());
-    w.kill();
-    EXPECT_NE(lines(), before) << "the kill came after a write";
-    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
-    EXPECT_EQ(lines(), before);
+    repairtest::expect_undone_after_kills<std::vector<std::string>>(
+        {"packing reference#1"}, [] { return corruption::UPDATESTISNO().cleared == 2 ? 0 : 1; },
+        [this] { return lines(); });
 }
 
 }  // namespace

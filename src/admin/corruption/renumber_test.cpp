@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "admin/corruption/testkit.h"
 #include "admin/masters/testkit.h"
 #include "core/undolog.h"
 #include "tables/testkit.h"
@@ -80,11 +81,7 @@ protected:
         stock("T", "A", 4, "S1");   // a return's stock line keeps its number
         s->CLOSE();
     }
-    std::vector<std::string> read(const char* file, const char* fields) {
-        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
-        if (!rows) ADD_FAILURE() << "dbfread is not installed";
-        return rows.value_or(std::vector<std::string>{});
-    }
+    std::vector<std::string> read(const char* file, const char* fields) { return repairtest::read(dir.file(file), fields); }
     std::vector<std::vector<std::string>> all() {
         return {read("CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO,CHREFNO"),
                 read("CRDRDTL.DBF", "CDSERIES,CDSSR,CDSEQNO,CDSTOCKIST,CDREMARKS"),
@@ -160,16 +157,9 @@ TEST_F(Renumber, NothingIsRenumberedWhileAnotherStationEntersDocuments) {
 }
 
 TEST_F(Renumber, ARenumberingKilledHalfWayIsUndoneWhole) {
-    const auto before = all();
-    for (const char* at : {"renumbering#1", "renumbering#5", "renumbering#12"}) {
-        SCOPED_TRACE(at);
-        testkit::StoppedWriter w(at, [] { return corruption::CHKCRDRDUP("C") ? 0 : 1; });
-        ASSERT_TRUE(w.stopped());
-        w.kill();
-        EXPECT_NE(all(), before) << "the kill came after a write";
-        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
-        EXPECT_EQ(all(), before);
-    }
+    repairtest::expect_undone_after_kills<std::vector<std::vector<std::string>>>(
+        {"renumbering#1", "renumbering#5", "renumbering#12"}, [] { return corruption::CHKCRDRDUP("C") ? 0 : 1; },
+        [this] { return all(); });
 }
 
 }  // namespace

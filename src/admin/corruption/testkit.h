@@ -1,0 +1,41 @@
+// Tests only: what the repairs' tests share: tables read back by dbfread,
+// and the kill -9 trials of a repair.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/testkit.h"
+#include "core/undolog.h"
+
+namespace repairtest {
+
+// The live rows of a table file, "v1|v2|..." of the fields named.
+inline std::vector<std::string> read(const std::string& path, const char* fields) {
+    auto rows = testkit::rows_by_dbfread(path, fields);
+    if (!rows) ADD_FAILURE() << "dbfread is not installed";
+    return rows.value_or(std::vector<std::string>{});
+}
+
+// The repair run in a child process killed at each of the steps after a
+// write: the data differs there, and the next bulk run's recovery gives it
+// back as before.
+template <class Data>
+void expect_undone_after_kills(std::initializer_list<const char*> steps, const std::function<int()>& repair,
+                               const std::function<Data()>& data) {
+    const Data before = data();
+    for (const char* at : steps) {
+        SCOPED_TRACE(at);
+        testkit::StoppedWriter w(at, repair);
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        EXPECT_NE(data(), before) << "the kill came after a write";
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(data(), before);
+    }
+}
+
+}  // namespace repairtest
