@@ -115,8 +115,7 @@ TEST_F(Integrity, EachFunctionRunsItsRepostingDirectlyOrThroughItsDialog) {
         {[] { PACKINGREPOST(Value(true), Value(), date(2026, 9, 30), Value("C")); },
          "PACKINGREPOSTING:PBOK(20260401,20260930,C)"},
         // By name, as the stored code and the other tools call them.
-        {[] { rt::call_function("PACKINGREPOST"_sym, {Value(true)}); },
-         "PACKINGREPOSTING:PBOK(20260401,20270331,NIL)"},
+        {[] { rt::call_function("PACKINGREPOST"_sym, {Value(true)}); }, "PACKINGREPOSTING:PBOK(20260401,20270331,NIL)"},
         {[] { rt::call_function("PCHALLANREPOST"_sym, {}); }, "PCHALLANREPOSTING:PBOK(20260401,20270331,A)"},
     };
     for (auto& c : cases) {

@@ -70,7 +70,8 @@ public:
     }
     void move(const std::string& from, const std::string& to, long rec) {
         auto it = by_key_.find(from);
-        if (it != by_key_.end()) it->second.erase(std::remove(it->second.begin(), it->second.end(), rec), it->second.end());
+        if (it != by_key_.end())
+            it->second.erase(std::remove(it->second.begin(), it->second.end(), rec), it->second.end());
         add(to, rec);
     }
     long first(const std::string& key) const {
@@ -154,7 +155,8 @@ void Conversion::read() {
     dtl_.lib_setorder(Value("CD_NO"));
     stock_.lib_setorder(Value(0));
     for (stock_.go_top(); !stock_.eof(); stock_.skip(1))
-        stock_key_.add(text(stock_, "STSR") + text(stock_, "STSERIES") + six(number(stock_, "STSEQNO")), stock_.recno());
+        stock_key_.add(text(stock_, "STSR") + text(stock_, "STSERIES") + six(number(stock_, "STSEQNO")),
+                       stock_.recno());
     slips_.lib_setorder(Value(0));
     for (slips_.go_top(); !slips_.eof(); slips_.skip(1))
         slips_key_.add(text(slips_, "PHSERIES") + six(number(slips_, "PHSEQNO")), slips_.recno());
@@ -163,7 +165,8 @@ void Conversion::read() {
 int Conversion::next_in_sub_series(const std::string& ssr) const {
     const Header* last = nullptr;
     for (const Header& h : headers_)
-        if (h.series == "o" && h.ssr == ssr && (!last || h.key() > last->key() || (h.key() == last->key() && h.rec > last->rec)))
+        if (h.series == "o" && h.ssr == ssr &&
+            (!last || h.key() > last->key() || (h.key() == last->key() && h.rec > last->rec)))
             last = &h;
     return last ? last->seqno + 1 : 1;
 }
@@ -208,8 +211,8 @@ bool Conversion::write_line(Line& l, const std::vector<std::pair<rt::Symbol, Val
     return true;
 }
 
-bool Conversion::write_header(Header& h, int new_no, bool replacement, const std::string& reference,
-                              int phseqno_after, long slip, bool slip_sub_series) {
+bool Conversion::write_header(Header& h, int new_no, bool replacement, const std::string& reference, int phseqno_after,
+                              long slip, bool slip_sub_series) {
     std::vector<std::pair<rt::Symbol, Value>> f;
     if (replacement) f.emplace_back("CHREPLDATE"_sym, h.date);
     f.emplace_back("CHREFDATE"_sym, h.date);
@@ -302,7 +305,8 @@ bool Conversion::pass_tied_to_slips() {
         std::vector<Line*> tied;
         for (Line& l : lines_)
             if (l.phseqno == phseqno && l.phssr == phssr) tied.push_back(&l);
-        std::stable_sort(tied.begin(), tied.end(), [](const Line* a, const Line* b) { return a->slip_key() < b->slip_key(); });
+        std::stable_sort(tied.begin(), tied.end(),
+                         [](const Line* a, const Line* b) { return a->slip_key() < b->slip_key(); });
         for (Line* l : tied) {
             const std::string note_sr = GETCDSR(Value(l->sicmsr));
             if (l->type == "R" && !move_stock(note_sr + l->sicmseri + six(l->seqno), "o", new_no, &ssr)) return false;
@@ -312,7 +316,8 @@ bool Conversion::pass_tied_to_slips() {
                 const std::string second = rt::string_or_empty(pair.get(2));
                 if (!move_stock(second + l->sicmseri + six(l->seqno), "r", new_no, nullptr)) return false;
             }
-            if (!write_line(*l, {{"CDSERIES"_sym, Value("o")}, {"CDSEQNO"_sym, Value(new_no)}, {"CDPHSEQNO"_sym, Value(0)}}))
+            if (!write_line(
+                    *l, {{"CDSERIES"_sym, Value("o")}, {"CDSEQNO"_sym, Value(new_no)}, {"CDPHSEQNO"_sym, Value(0)}}))
                 return false;
         }
         if (!write_header(*h, new_no, replacement, "Challan No. " + std::to_string(phseqno), 0, slip, false))
@@ -337,13 +342,15 @@ bool Conversion::pass_marked() {
         std::vector<Line*> tied;
         for (Line& l : lines_)
             if (l.phseqno == old) tied.push_back(&l);
-        std::stable_sort(tied.begin(), tied.end(), [](const Line* a, const Line* b) { return a->slip_key() < b->slip_key(); });
+        std::stable_sort(tied.begin(), tied.end(),
+                         [](const Line* a, const Line* b) { return a->slip_key() < b->slip_key(); });
         for (Line* l : tied) {
             if (!has_lines) slip_series = l->phssr;
             has_lines = true;
             line_series = l->series;
             const std::string note_sr = GETCDSR(Value(l->sicmsr));
-            if (l->type == "R" && !move_stock(note_sr + l->sicmseri + six(l->seqno), "o", new_no, nullptr)) return false;
+            if (l->type == "R" && !move_stock(note_sr + l->sicmseri + six(l->seqno), "o", new_no, nullptr))
+                return false;
             if (l->type == "M") {
                 replacement = true;
                 const rt::Array pair = stock_.STSRARRAYOFCDSERIES(Value(note_sr));
@@ -445,8 +452,8 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     for (; !lines.eof() && text(lines, "CDSERIES") == series && text(lines, "CDSSR") == sub_series &&
            number(lines, "CDSEQNO") == no;
          lines.skip(1)) {
-        const Value v = tables::CALCCDRECAMT(
-            {Value(&lines), Value(&headers), Value(taxes.t), Value(batches.t), option, Value(), purchase_types, Value()});
+        const Value v = tables::CALCCDRECAMT({Value(&lines), Value(&headers), Value(taxes.t), Value(batches.t), option,
+                                              Value(), purchase_types, Value()});
         if (auto* info = dynamic_cast<CDAMTINFO*>(v.is_object() ? v.object_value() : nullptr)) {
             if (info->MRPTOMRPFLAG)
                 (info->REPLFLAG ? repl : mrp) += info->DISCOUNTEDAMT();

@@ -46,13 +46,13 @@ protected:
                      {"CHPHSSR", Value(phssr)},
                      {"CHPHSEQNO", Value(phno)}});
         };
-        header("o", "A", 3, 2, "C1", "", 0);         // an ordinary note already there
-        header("k", "A", 12, 10, "C1", "", 0);       // returned and replacement goods
-        header("k", "A", 13, 11, "CU 7", "", 0);     // the next number of the same sub-series
-        header("k", "B", 7, 12, "", "", 0);          // no lines of its own; lines carry 7 as slip number
-        header("k", "B", 8, 13, "C1", "", 0);        // no lines at all
-        header("s", "A", 20, 14, "C1", "P", 31);     // tied to packing slip P 31
-        header("s", "B", 21, 15, "C1", "Q", 5);      // tied to slip Q 5, after P 31 in the slip order
+        header("o", "A", 3, 2, "C1", "", 0);      // an ordinary note already there
+        header("k", "A", 12, 10, "C1", "", 0);    // returned and replacement goods
+        header("k", "A", 13, 11, "CU 7", "", 0);  // the next number of the same sub-series
+        header("k", "B", 7, 12, "", "", 0);       // no lines of its own; lines carry 7 as slip number
+        header("k", "B", 8, 13, "C1", "", 0);     // no lines at all
+        header("s", "A", 20, 14, "C1", "P", 31);  // tied to packing slip P 31
+        header("s", "B", 21, 15, "C1", "Q", 5);   // tied to slip Q 5, after P 31 in the slip order
         h->CLOSE();
         auto d = open("CRDRDTL", Value(2));
         auto line = [&](const char* sr, const char* ssr, int no, const char* type, double amount, const char* sicmsr,
@@ -97,7 +97,10 @@ protected:
         s->CLOSE();
         auto p = open("PKHDR", Value(2));
         auto slip = [&](const char* series, int no) {
-            add(*p, {{"PHSERIES", Value(series)}, {"PHSEQNO", Value(no)}, {"PHDATE", date(2026, 5, 1)}, {"PHCRDRNO", Value(0)}});
+            add(*p, {{"PHSERIES", Value(series)},
+                     {"PHSEQNO", Value(no)},
+                     {"PHDATE", date(2026, 5, 1)},
+                     {"PHCRDRNO", Value(0)}});
         };
         slip("A", 12);
         slip("P", 31);
@@ -105,10 +108,13 @@ protected:
         slip("A", 13);
         p->CLOSE();
     }
-    std::vector<std::string> read(const char* file, const char* fields) { return repairtest::read(dir.file(file), fields); }
+    std::vector<std::string> read(const char* file, const char* fields) {
+        return repairtest::read(dir.file(file), fields);
+    }
     std::vector<std::string> headers() {
-        return read("CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO,CHSTOCKIST,CHREFNO,CHREFDATE,CHREPLDATE,CHADJ,CHNETAMT,"
-                                   "CHREPLBAL,CHPHSEQNO");
+        return read("CRDRHDR.DBF",
+                    "CHSERIES,CHSSR,CHSEQNO,CHSTOCKIST,CHREFNO,CHREFDATE,CHREPLDATE,CHADJ,CHNETAMT,"
+                    "CHREPLBAL,CHPHSEQNO");
     }
     std::vector<std::string> lines() {
         return read("CRDRDTL.DBF", "CDSERIES,CDSSR,CDSEQNO,CDTYPE,CDSICMSR,CDSICMNO,CDPHSEQNO");

@@ -55,12 +55,24 @@ bool write_list(const std::string& path, const std::vector<Listed>& rows) {
             line += rt::padl(cells[i].first, cells[i].second) + (i + 1 < cells.size() ? "  " : "");
         out << line << eol;
     };
-    columns({{"PKSEQNO", 7}, {"STSEQNO", 7}, {"PKSTSEQNO", 9}, {"PKStockist", 10}, {"PKPDCODE", 10},
-             {"PKBHNO", 20}, {"PKQTY", 10}, {"PKFREEQTY", 10}});
+    columns({{"PKSEQNO", 7},
+             {"STSEQNO", 7},
+             {"PKSTSEQNO", 9},
+             {"PKStockist", 10},
+             {"PKPDCODE", 10},
+             {"PKBHNO", 20},
+             {"PKQTY", 10},
+             {"PKFREEQTY", 10}});
     out << std::string(69, '-') << eol;
     for (const Listed& r : rows)
-        columns({{std::to_string(r.seqno), 7}, {std::to_string(r.invoice_no), 7}, {std::to_string(r.stored_no), 9},
-                 {r.stockist, 10}, {r.code, 10}, {r.batch, 20}, {number_text(r.qty), 10}, {number_text(r.free), 10}});
+        columns({{std::to_string(r.seqno), 7},
+                 {std::to_string(r.invoice_no), 7},
+                 {std::to_string(r.stored_no), 9},
+                 {r.stockist, 10},
+                 {r.code, 10},
+                 {r.batch, 20},
+                 {number_text(r.qty), 10},
+                 {number_text(r.free), 10}});
     out.flush();
     return static_cast<bool>(out);
 }

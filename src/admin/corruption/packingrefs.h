@@ -20,10 +20,10 @@ class Class;
 namespace corruption {
 
 struct PackingRefs {
-    long listed = 0;       // lines whose reference disagrees
-    long cleared = 0;      // lines whose reference was cleared
-    std::string list_file; // "PackErr.Txt" when written
-    std::string error;     // why nothing was cleared (shown already)
+    long listed = 0;        // lines whose reference disagrees
+    long cleared = 0;       // lines whose reference was cleared
+    std::string list_file;  // "PackErr.Txt" when written
+    std::string error;      // why nothing was cleared (shown already)
 };
 
 // The whole command: list, question, clearing, closing box.

@@ -41,12 +41,12 @@ protected:
                      {"PKSTSERIES", Value(inv_series)},
                      {"PKSTSEQNO", Value(inv_no)}});
         };
-        line("A", 5, 1, "C1", "P1", "B 1", 10, 1, "S", "A", 101);   // agrees
-        line("A", 5, 2, "C1", "P2", "X9", 4, 0, "S", "A", 102);     // its invoice line says 110
-        line("A", 6, 1, "CU 7", "P1", "", 3, 0, "S", "A", 120);     // its invoice line is gone
-        line("A", 6, 2, "C1", "P1", "B1", 2, 0, "", "", 0);         // never converted
-        line("B", 5, 1, "C1", "P3", "B2", 6, 2, "C", "B", 130);     // another series, same number: agrees
-        line("A", 7, 1, "C1", "P4", "B4", 1, 0, "S", "A", 0);       // no number stored: not listed, kept
+        line("A", 5, 1, "C1", "P1", "B 1", 10, 1, "S", "A", 101);  // agrees
+        line("A", 5, 2, "C1", "P2", "X9", 4, 0, "S", "A", 102);    // its invoice line says 110
+        line("A", 6, 1, "CU 7", "P1", "", 3, 0, "S", "A", 120);    // its invoice line is gone
+        line("A", 6, 2, "C1", "P1", "B1", 2, 0, "", "", 0);        // never converted
+        line("B", 5, 1, "C1", "P3", "B2", 6, 2, "C", "B", 130);    // another series, same number: agrees
+        line("A", 7, 1, "C1", "P4", "B4", 1, 0, "S", "A", 0);      // no number stored: not listed, kept
         p->CLOSE();
         auto s = open("STOCK", Value(2));
         auto stock = [&](const char* sr, int no, const char* ch_series, int ch_no, int item) {
@@ -82,14 +82,15 @@ TEST_F(PackingRefs, TheLinesWhoseInvoiceDisagreesAreListedAndOnYesLoseTheirRefer
     const corruption::PackingRefs r = corruption::UPDATESTISNO();
     EXPECT_EQ(r.listed, 2);
     EXPECT_EQ(r.cleared, 2);
-    EXPECT_EQ(list(),
-              "Following Entries Will Be Update\r\n" + std::string(70, '-') +
-                  "\r\n"
-                  "PKSEQNO  STSEQNO  PKSTSEQNO  PKStockist    PKPDCODE                PKBHNO       PKQTY   PKFREEQTY\r\n" +
-                  std::string(69, '-') +
-                  "\r\n"
-                  "      5      110        102          C1          P2                    X9           4        0.00\r\n"
-                  "      6        0        120        CU 7          P1                                 3        0.00\r\n");
+    EXPECT_EQ(
+        list(),
+        "Following Entries Will Be Update\r\n" + std::string(70, '-') +
+            "\r\n"
+            "PKSEQNO  STSEQNO  PKSTSEQNO  PKStockist    PKPDCODE                PKBHNO       PKQTY   PKFREEQTY\r\n" +
+            std::string(69, '-') +
+            "\r\n"
+            "      5      110        102          C1          P2                    X9           4        0.00\r\n"
+            "      6        0        120        CU 7          P1                                 3        0.00\r\n");
     EXPECT_TRUE(ui.showed("yesno", "Do you Really want to Change Following Entries ?"));
     EXPECT_EQ(lines(), (std::vector<std::string>{
                            "A|5|1|S|A|101",

@@ -84,7 +84,8 @@ void Renumbering::read_lines() {
             .emplace_back(dtl_.recno(), text(dtl_, "CDREMARKS"));
     stock_.lib_setorder(Value(0));
     for (stock_.go_top(); !stock_.eof(); stock_.skip(1))
-        stock_lines_[{text(stock_, "STSR"), text(stock_, "STSERIES"), number(stock_, "STSEQNO"), text(stock_, "STSTOCKIST")}]
+        stock_lines_[{text(stock_, "STSR"), text(stock_, "STSERIES"), number(stock_, "STSEQNO"),
+                      text(stock_, "STSTOCKIST")}]
             .push_back(stock_.recno());
 }
 

@@ -35,7 +35,7 @@ protected:
                     {"CHREFNO", Value("bill 7")}});
         };
         header(*h, "o", "A", 12, date(2012, 6, 1), "C1");
-        header(*h, "o", "B", 12, date(2012, 6, 1), "C1");  // the same number in another sub-series
+        header(*h, "o", "B", 12, date(2012, 6, 1), "C1");    // the same number in another sub-series
         header(*h, "o", "A", 5, date(2013, 3, 31), "CU 7");  // on the limit
         header(*h, "m", "A", 3, date(2012, 12, 1), "C1");
         header(*h, "o", "A", 40, date(2013, 4, 1), "C1");  // after the limit
@@ -81,7 +81,9 @@ protected:
         stock("T", "A", 4, "S1");   // a return's stock line keeps its number
         s->CLOSE();
     }
-    std::vector<std::string> read(const char* file, const char* fields) { return repairtest::read(dir.file(file), fields); }
+    std::vector<std::string> read(const char* file, const char* fields) {
+        return repairtest::read(dir.file(file), fields);
+    }
     std::vector<std::vector<std::string>> all() {
         return {read("CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO,CHREFNO"),
                 read("CRDRDTL.DBF", "CDSERIES,CDSSR,CDSEQNO,CDSTOCKIST,CDREMARKS"),
