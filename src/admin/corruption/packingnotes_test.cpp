@@ -10,6 +10,7 @@
 
 #include "admin/corruption/testkit.h"
 #include "admin/masters/testkit.h"
+#include "admin/register.h"
 #include "core/undolog.h"
 #include "tables/testkit.h"
 #include "trade/register.h"
@@ -192,6 +193,55 @@ TEST_F(PackingNotes, AConversionKilledHalfWayIsUndoneWhole) {
     repairtest::expect_undone_after_kills<std::vector<std::vector<std::string>>>(
         {"noteconversion#1", "noteconversion#6", "noteconversion#15"},
         [] { return corruption::convert_packing_notes().written ? 0 : 1; }, [this] { return all(); });
+}
+
+}  // namespace
+
+namespace {
+
+// With several principals every principal's tables are converted in turn
+// (principal 1's files bare, principal 2's with its code in front) and the
+// current principal is given back at the end.
+class PrincipalNotes : public PackingNotes {
+protected:
+    void SetUp() override {
+        PackingNotes::SetUp();
+        admin::register_classes();
+        set_sys("MULTIPCOMP"_sym, Value(true));
+        auto pc = open("PCOMPANY", Value(2));
+        add(*pc, {{"PCCODE", Value("1")}});
+        add(*pc, {{"PCCODE", Value("2")}});
+        pc->CLOSE();
+        set_kn("PCOMP"_sym, Value("2"));
+        auto h = open("CRDRHDR", Value(2));
+        add(*h, {{"CHSERIES", Value("k")},
+                 {"CHSSR", Value("A")},
+                 {"CHSEQNO", Value(3)},
+                 {"CHDATE", date(2026, 5, 4)},
+                 {"CHSTOCKIST", Value("C9")},
+                 {"CHNETAMT", Value(0)},
+                 {"CHREPLBAL", Value(0)}});
+        h->CLOSE();
+        auto d = open("CRDRDTL", Value(2));
+        add(*d, {{"CDSERIES", Value("k")},
+                 {"CDSSR", Value("A")},
+                 {"CDSEQNO", Value(3)},
+                 {"CDTYPE", Value("C")},
+                 {"CDAMOUNT", Value(40)}});
+        d->CLOSE();
+        set_kn("PCOMP"_sym, Value("1"));
+    }
+};
+
+TEST_F(PrincipalNotes, EveryPrincipalsNotesAreConvertedAndTheCurrentPrincipalComesBack) {
+    const corruption::NoteConversion r = corruption::convert_packing_notes();
+    ASSERT_TRUE(r.written) << r.error;
+    EXPECT_EQ(r.converted, 6);
+    EXPECT_EQ(read("2CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO,CHREFNO,CHNETAMT"),
+              (std::vector<std::string>{"o|A|1|Challan No. 3|40.0"}));
+    EXPECT_EQ(read("2CRDRDTL.DBF", "CDSERIES,CDSSR,CDSEQNO"), (std::vector<std::string>{"o|A|1"}));
+    EXPECT_EQ(headers().at(1), "o|A|4|C1|Challan No. 12|2026-05-10|2026-05-10|True|150.25|0.0|0");
+    EXPECT_EQ(rt::string_or_empty(rt::access(GOKNCONST, "PCOMP"_sym)), "1");
 }
 
 }  // namespace
