@@ -8,7 +8,9 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "accounts/bank/balvalid.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/windows/register.h"
 #include "tables/accounts/chart.h"
@@ -27,9 +29,15 @@ inline std::string serial(int a, int b) { return std::string{static_cast<char>(a
 
 class PostingFixture : public AccountsFixture {
 protected:
+    std::vector<accounts::bank::FindingsList> findings;
+
     void SetUp() override {
         AccountsFixture::SetUp();
         accounts_windows::register_classes();
+        // The balance validation's lists of findings, kept for the test in
+        // place of their windows.
+        accounts::bank::set_findings_viewer(
+            [this](const accounts::bank::FindingsList& list) { findings.push_back(list); });
         // The chart with its schedules, and the tables the accounts' pick
         // lists read.
         for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACADDRES", "SCHEDULE"}) check(cls);

@@ -10,6 +10,7 @@
 #include "accounts/tds/commands.h"
 #include "accounts/transfer/commands.h"
 #include "accounts/transfer/importdata.h"
+#include "accounts/windows/bank/balvalid.h"
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
@@ -437,6 +438,7 @@ void register_start() {
         accounts_windows::add_vat_form_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
         accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
+        accounts_windows::add_balance_commands(MAINWINDOW::static_class());
         accounts::add_pdc_commands(MAINWINDOW::static_class());
         designer::add_report_commands(MAINWINDOW::static_class());
         accounts::add_tds_commands(MAINWINDOW::static_class());

@@ -1,9 +1,9 @@
 #include "accounts/bank/pdcrepost.h"
 
-#include <cmath>
-#include <map>
 #include <set>
+#include <stdexcept>
 
+#include "accounts/bank/balvalid.h"
 #include "accounts/bank/pdccheque.h"
 #include "accounts/bank/undolog.h"
 #include "core/dbfserver.h"
@@ -52,53 +52,6 @@ struct Refused {
 
 void lock_or_refuse(DBFSERVER& t, const char* what) {
     if (!t.RECLOCK(Value())) throw Refused{std::string(what) + " could not be locked: nothing was changed."};
-}
-
-// Every line's link totals from the links, every balance from the lines.
-void validate(accounts::bank::UndoLog& log, bool balances, bool links_too) {
-    RepostTables open;
-    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
-    DBFSERVER* accounts = open.open("ACCOUNT", "AC_SR");
-    DBFSERVER* links = open.open("LINK", "LINK_SR");
-    if (!ledger || !accounts || !links) throw Refused{"The ledger's tables could not be opened: nothing was changed."};
-    std::map<std::string, double> settled, settling;
-    if (links_too) {
-        links->lib_setorder(Value(0));
-        for (links->go_top(); !links->eof(); links->skip(1)) {
-            const double amount = rp_num(*links, "LINKAMOUNT");
-            settled[rp_txt(*links, "LINKEDGLSR") + rp_txt(*links, "LINKEDGLVN") + rp_txt(*links, "LINKEDGLIS")] +=
-                amount;
-            settling[rp_txt(*links, "LINKGLSR") + rp_txt(*links, "LINKGLVN") + rp_txt(*links, "LINKGLIS")] += amount;
-        }
-    }
-    std::map<std::string, double> lines_of;
-    ledger->lib_setorder(Value(0));
-    for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
-        lines_of[rt::rtrim(rp_txt(*ledger, "GLACISNO"))] += rp_num(*ledger, "GLAMOUNT");
-        if (!links_too) continue;
-        const std::string key = rp_txt(*ledger, "GLVTSERIES") + rp_txt(*ledger, "GLVHNO") + rp_txt(*ledger, "GLISNO");
-        auto a = settled.find(key);
-        auto b = settling.find(key);
-        const double linked = round2(a == settled.end() ? 0.0 : -a->second);
-        const double link = round2(b == settling.end() ? 0.0 : b->second);
-        if (std::fabs(rp_num(*ledger, "GLLINKED") - linked) < 0.004 &&
-            std::fabs(rp_num(*ledger, "GLLINK") - link) < 0.004)
-            continue;
-        lock_or_refuse(*ledger, "A ledger line");
-        log.put(*ledger, "GLLINKED"_sym, Value(linked));
-        log.put(*ledger, "GLLINK"_sym, Value(link));
-        ledger->COMMITANDUNLOCK();
-    }
-    if (!balances) return;
-    accounts->lib_setorder(Value(0));
-    for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
-        auto it = lines_of.find(rt::rtrim(rp_txt(*accounts, "ACISNO")));
-        const double want = round2(rp_num(*accounts, "ACOPBAL") + (it == lines_of.end() ? 0.0 : it->second));
-        if (std::fabs(rp_num(*accounts, "ACCURBAL") - want) < 0.004) continue;
-        lock_or_refuse(*accounts, "An account");
-        log.put(*accounts, "ACCURBAL"_sym, Value(want));
-        accounts->COMMITANDUNLOCK();
-    }
 }
 
 }  // namespace pdcrepost_cpp
@@ -249,11 +202,15 @@ bool PDCREPOST::run() {
                 }
             }
             // The balances and every line's link totals, from the links.
-            core::ui().run_progress(GOMAINWINDOW, "Running Balance Validation...", false,
-                                    [&](core::Progress&) { validate(log, true, true); });
+            core::ui().run_progress(GOMAINWINDOW, "Running Balance Validation...", false, [&](core::Progress& p) {
+                accounts::bank::validate_accounts(log, {true, true}, &p);
+            });
             log.commit();
         } catch (const Refused& r) {
             refused = r.what;
+            log.roll_back();
+        } catch (const std::runtime_error& e) {
+            refused = e.what();
             log.roll_back();
         }
     }
@@ -281,38 +238,8 @@ const rt::Class& PDCREPOST::static_class() {
 
 namespace accounts::bank {
 
-bool balance_validation(bool balances, bool links, std::string* error) {
-    UndoLog log;
-    if (!log.ok()) {
-        if (error) *error = "The company folder takes no change log: nothing was changed.";
-        return false;
-    }
-    try {
-        validate(log, balances, links);
-    } catch (const Refused& r) {
-        log.roll_back();
-        if (error) *error = r.what;
-        return false;
-    }
-    log.commit();
-    return true;
-}
-
 void add_cheque_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (!main.find_method("BAL_VALID"_sym))
-        main.add_method("BAL_VALID"_sym, [](rt::Object& m, rt::Args a) {
-            // (run now, repost links, links only): links only leaves the
-            // balances alone.
-            const bool links_only = rt::is_true(a[2]);
-            const bool balances = rt::is_true(a[0]) && !links_only, links = rt::is_true(a[1]) || links_only;
-            std::string error;
-            bool done = false;
-            core::ui().run_progress(Value(&m), "Running Balance Validation...", false,
-                                    [&](core::Progress&) { done = balance_validation(balances, links, &error); });
-            if (!done) core::ui().error_box(Value(&m), error);
-            return Value(done);
-        });
     if (!main.find_method("PDCREPOST"_sym))
         main.add_method("PDCREPOST"_sym, [](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create("PDCREPOST"_sym, {Value(&m)});

@@ -22,16 +22,8 @@ public:
 
 namespace accounts::bank {
 
-// The account balance validation: with `balances` every account's current
-// balance becomes its opening balance plus its ledger lines; with `links`
-// every ledger line's GLLINK and GLLINKED are rebuilt from the LINK rows
-// (the settled line's GLLINKED loses each link's amount, a settling ledger
-// line's GLLINK gains it). All or nothing. FALSE with the message when a
-// row could not be locked (nothing changed).
-bool balance_validation(bool balances, bool links, std::string* error = nullptr);
-
-// The main window's BAL_VALID (balance flag, link flag, dialog flag) and
-// PDCREPOST commands; a method the class has already is left as it is.
+// The main window's PDCREPOST command; a method the class has already is
+// left as it is.
 void add_cheque_commands(const rt::Class& main_window);
 
 }  // namespace accounts::bank

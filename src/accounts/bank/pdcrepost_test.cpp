@@ -13,8 +13,10 @@
 #include <chrono>
 #include <thread>
 
+#include "accounts/bank/balvalid.h"
 #include "accounts/bank/bankkit.h"
 #include "accounts/bank/undolog.h"
+#include "accounts/windows/bank/balvalid.h"
 #include "util/seqno.h"
 
 using namespace banktest;
@@ -192,7 +194,7 @@ TEST_F(Repost, BalanceValidationRebuildsBalancesAndLinkTotals) {
     a->CLOSE();
     ASSERT_NE(ledger_faults(), "");
     // Sent to the main window as the reposting sends it.
-    accounts::bank::add_cheque_commands(PDCTESTMAIN::static_class());
+    accounts_windows::add_balance_commands(PDCTESTMAIN::static_class());
     auto main = rt::create("PDCTESTMAIN"_sym);
     EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALID"_sym, {Value(true), Value(true)})));
     EXPECT_EQ(ui.progress_caption, "Running Balance Validation...");

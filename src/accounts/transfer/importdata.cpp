@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "accounts/bank/pdcrepost.h"
+#include "accounts/bank/balvalid.h"
 #include "accounts/bank/undolog.h"
 #include "core/context.h"
 #include "core/dbfserver.h"

@@ -4,6 +4,7 @@
 
 #include "accounts/postingrange.h"
 #include "accounts/register.h"
+#include "accounts/windows/bank/balvalid.h"
 #include "accounts/windows/rangewindow.h"
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "declared_classes/accounts_windows.h"
@@ -36,6 +37,7 @@ void register_classes() {
         accounts::register_classes();
         declared_classes::register_accounts_windows();
         accounts::set_range_windows(&date_range, &series_range);
+        install_findings_viewer();
         rt::register_function("LINKADJWINDOWDISPLAY", [](rt::Args a) { return Value(LINKADJWINDOWDISPLAY(a)); });
     });
 }
