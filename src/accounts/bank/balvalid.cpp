@@ -15,6 +15,8 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -37,17 +39,21 @@ struct Refused : std::runtime_error {
 
 struct Tables {
     std::vector<rt::Ref<DBFSERVER>> all;
-    DBFSERVER& open(const char* cls, const char* order) {
-        auto t = rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
-        if (!t || !t->used())
-            throw Refused(std::string("The table ") + cls + " could not be opened: nothing was changed.");
+    // The table as it stands; null when its file is not there.
+    DBFSERVER* find(const char* cls, const char* order) {
+        std::string file;
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(cls), order, file);
+        if (!t) return nullptr;
         all.push_back(t);
+        return t.get();
+    }
+    DBFSERVER& open(const char* cls, const char* order) {
+        DBFSERVER* t = find(cls, order);
+        if (!t) throw Refused(std::string("The table ") + cls + " could not be opened: nothing was changed.");
         return *t;
     }
     ~Tables() {
-        for (auto& t : all)
-            if (t && t->used()) t->CLOSE();
+        for (auto& t : all) tables::close_table(t);
     }
 };
 
@@ -57,9 +63,7 @@ int32_t day(DBFSERVER& t, const char* f) {
     const Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
 }
-std::string amount_text(double a, const char* picture = "#########.##") {
-    return ACTTRANS(Value(a), Value(picture));
-}
+std::string amount_text(double a, const char* picture = "#########.##") { return ACTTRANS(Value(a), Value(picture)); }
 std::string code7(const std::string& code) { return rt::padr(code, 7).substr(0, 7); }
 
 // One run: its tables, settings, progress and log.
@@ -189,7 +193,7 @@ void book_difference(Run& r, long long total) {
 // others made their debit total. Answers whether any was unbalanced.
 bool unbalanced_vouchers(Run& r) {
     DBFSERVER& l = *r.ledger;
-    DBFSERVER& v = *r.vouchers;
+    DBFSERVER* v = r.vouchers;
     accounts::bank::FindingsList list{"List of Vouchers having Wrong (Unbalanced) Posting",
                                       "Please Repost these Entries and/or Consult Manual. Contact MRWL for Help",
                                       {}};
@@ -203,8 +207,8 @@ bool unbalanced_vouchers(Run& r) {
         if (std::llabs(cur.sum) >= r.eps) {
             list.lines.push_back("Difference In " + cur.key + " Dtd " + rt::dtoc(cur.date) + " Rs." +
                                  rt::alltrim(amount_text(rupees(cur.sum))));
-        } else if (v.seek(Value(cur.key), false) && paise(num(v, "VHAMOUNT")) != cur.positive) {
-            r.write(v, "A voucher header", {{"VHAMOUNT"_sym, Value(rupees(cur.positive))}});
+        } else if (v && v->seek(Value(cur.key), false) && paise(num(*v, "VHAMOUNT")) != cur.positive) {
+            r.write(*v, "A voucher header", {{"VHAMOUNT"_sym, Value(rupees(cur.positive))}});
         }
     };
     l.lib_setorder(Value("GL_SR"));
@@ -228,9 +232,8 @@ bool unbalanced_vouchers(Run& r) {
 // Deletes the current ledger line with its narration.
 void delete_line(Run& r) {
     DBFSERVER& l = *r.ledger;
-    DBFSERVER& p = *r.narrations;
     const std::string series = txt(l, "GLVTSERIES"), number = txt(l, "GLVHNO"), item = txt(l, "GLISNO");
-    auto remove_texts = [&](const std::string& it) {
+    auto remove_texts = [&](DBFSERVER& p, const std::string& it) {
         std::vector<long> rows;
         for (p.seek(Value(series + number + it), true);
              !p.eof() && txt(p, "GPVTSERIES") == series && txt(p, "GPVHNO") == number && txt(p, "GPISNO") == it;
@@ -243,16 +246,19 @@ void delete_line(Run& r) {
             p.COMMITANDUNLOCK();
         }
     };
-    remove_texts(item);
-    // The voucher's own text goes with its last line text.
-    bool line_text_left = false;
-    for (p.seek(Value(series + number), true); !p.eof() && txt(p, "GPVTSERIES") == series && txt(p, "GPVHNO") == number;
-         p.skip(1))
-        if (txt(p, "GPISNO") != "  ") {
-            line_text_left = true;
-            break;
-        }
-    if (!line_text_left) remove_texts("  ");
+    if (DBFSERVER* texts = r.narrations) {
+        DBFSERVER& p = *texts;
+        remove_texts(p, item);
+        // The voucher's own text goes with its last line text.
+        bool line_text_left = false;
+        for (p.seek(Value(series + number), true);
+             !p.eof() && txt(p, "GPVTSERIES") == series && txt(p, "GPVHNO") == number; p.skip(1))
+            if (txt(p, "GPISNO") != "  ") {
+                line_text_left = true;
+                break;
+            }
+        if (!line_text_left) remove_texts(p, "  ");
+    }
     r.lock(l, "A cash-book line");
     r.log.remove(l);
     l.COMMITANDUNLOCK();
@@ -273,8 +279,8 @@ void cash_book(Run& r) {
     std::vector<Line> lines;
     l.lib_setorder(Value("GL_SR"));
     for (l.seek(Value("CB "), true); !l.eof() && txt(l, "GLVTSERIES") == "CB "; l.skip(1))
-        lines.push_back({l.recno(), txt(l, "GLVHNO"), code7(txt(l, "GLACISNO")) == r.cash,
-                         paise(num(l, "GLAMOUNT")), day(l, "GLDATE")});
+        lines.push_back({l.recno(), txt(l, "GLVHNO"), code7(txt(l, "GLACISNO")) == r.cash, paise(num(l, "GLAMOUNT")),
+                         day(l, "GLDATE")});
     auto remove = [&](const Line& x) {
         l.go_to(x.recno);
         r.detail("Correction done in Cashbook dtd" + rt::dtoc(x.date) + " Rs." +
@@ -317,8 +323,7 @@ long long recompute_balances(Run& r) {
         if (r.closing_stock(a)) continue;
         auto it = moved.find(code7(txt(a, "ACISNO")));
         const long long want = paise(num(a, "ACOPBAL")) + (it == moved.end() ? 0 : it->second);
-        if (paise(num(a, "ACREPBAL")) != want)
-            r.write(a, "An account", {{"ACREPBAL"_sym, Value(rupees(want))}});
+        if (paise(num(a, "ACREPBAL")) != want) r.write(a, "An account", {{"ACREPBAL"_sym, Value(rupees(want))}});
         difference += want;
     }
     return difference;
@@ -355,12 +360,10 @@ void account_codes(Run& r) {
 // Step 9: the current balances made the recomputed ones.
 void match_balances(Run& r, long long difference) {
     DBFSERVER& a = *r.accounts;
-    accounts::bank::FindingsList corrected{"List of Accounts having Wrong Current Balances",
-                                           "Now these balances have been corrected",
-                                           {}};
-    accounts::bank::FindingsList same{"List of Accounts having Same Account Code",
-                                      "Merge these Accounts or contact MRWL",
-                                      {}};
+    accounts::bank::FindingsList corrected{
+        "List of Accounts having Wrong Current Balances", "Now these balances have been corrected", {}};
+    accounts::bank::FindingsList same{
+        "List of Accounts having Same Account Code", "Merge these Accounts or contact MRWL", {}};
     std::string previous_code, previous_line;
     for (a.go_top(); !a.eof(); a.skip(1)) {
         const std::string code = txt(a, "ACISNO");
@@ -379,7 +382,8 @@ void match_balances(Run& r, long long difference) {
     Run::show(corrected);
     Run::show(same);
     if (corrected.lines.empty())
-        r.detail(r.small(difference) ? "Balances were already OK." : "Difference in Trial Balance Due to some problems.");
+        r.detail(r.small(difference) ? "Balances were already OK."
+                                     : "Difference in Trial Balance Due to some problems.");
 }
 
 void balance_part(Run& r) {
@@ -519,8 +523,8 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
     Run r(log, progress);
     r.accounts = &r.open.open("ACCOUNT", "AC_SR");
     r.ledger = &r.open.open("GRLEDGER", "GL_SR");
-    r.vouchers = &r.open.open("VHEADER", "VH_SR");
-    r.narrations = &r.open.open("GLPART", "GP_SR");
+    r.vouchers = r.open.find("VHEADER", "VH_SR");
+    r.narrations = r.open.find("GLPART", "GP_SR");
     r.eps = std::max<long long>(1, paise(tables::accounts::epsilon()));
     r.cash = code7(rt::alltrim(rt::string_or_empty(util::setting_of(GOGLOBALCONST, "CASH"_sym, Value("CASH")))));
     r.difference_code =

@@ -49,7 +49,6 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
 
 // The whole run in one undo log. FALSE, with the message in `error`, when
 // it was refused or undone (nothing changed then).
-bool balance_validation(bool balances, bool links, std::string* error = nullptr,
-                        util::Progress* progress = nullptr);
+bool balance_validation(bool balances, bool links, std::string* error = nullptr, util::Progress* progress = nullptr);
 
 }  // namespace accounts::bank

@@ -123,8 +123,9 @@ protected:
     bool run(bool balances, bool links) {
         std::string error;
         bool done = false;
-        ui.run_progress(Value(), "", false,
-                        [&](util::Progress& p) { done = accounts::bank::balance_validation(balances, links, &error, &p); });
+        ui.run_progress(Value(), "", false, [&](util::Progress& p) {
+            done = accounts::bank::balance_validation(balances, links, &error, &p);
+        });
         EXPECT_TRUE(done) << error;
         return done;
     }
@@ -133,12 +134,12 @@ protected:
     // (short codes, one with an inner blank), a cash account, a closing
     // stock account, and vouchers of several lines on each side.
     void drifted_books() {
-        acc("C1", -500, 0, 30);           // its bills say -999.50
-        acc("A B", 300, 0);               // not bill-wise
-        acc("P 7", 700, 700, 15);         // its bill agrees
+        acc("C1", -500, 0, 30);    // its bills say -999.50
+        acc("A B", 300, 0);        // not bill-wise
+        acc("P 7", 700, 700, 15);  // its bill agrees
         acc("STK", 5000, 4000, 0, 15, "Closing stock");
         acc("CASH", 0, 0);
-        acc("SALES", 0, 1440);            // already right
+        acc("SALES", 0, 1440);  // already right
         acc("BANK", 0, 0);
         gl("SB ", " 00012", 127, 127, "C1", -1200, date(2026, 2, 1));  // opening bills
         gl("SB ", " 00019", 127, 128, "C1", 200.5, date(2026, 3, 10));
@@ -194,12 +195,11 @@ TEST_F(BalValid, TheBalancePartSetsTheBooksRightAndListsWhatNeedsAHand) {
     // The cash line without a party and the first of two party lines gone
     // with their texts; the day's own text went with its last line text.
     EXPECT_EQ(read("GRLEDGER.DBF", "GLVTSERIES,GLVHNO,GLACISNO,GLAMOUNT"),
-              (std::vector<std::string>{"SB| 00012|C1|-1200.0", "SB| 00019|C1|200.5", "PB| 00003|P 7|700.0",
-                                        "SI|000001|C1|-1000.0", "SI|000001|SALES|1000.0", "JV|000002|C1|-250.0",
-                                        "JV|000002|SALES|240.0", "RC|000003|C1|600.0", "RC|000003|A B|400.0",
-                                        "RC|000003|BANK|-1000.0", "CB|260515|A B|50.0", "CB|260515|CASH|-50.0",
-                                        "CB|260515|SALES|120.0", "CB|260515|CASH|-120.0",
-                                        "CB|260517|SALES|80.0", "CB|260517|CASH|-80.0"}));
+              (std::vector<std::string>{
+                  "SB| 00012|C1|-1200.0", "SB| 00019|C1|200.5", "PB| 00003|P 7|700.0", "SI|000001|C1|-1000.0",
+                  "SI|000001|SALES|1000.0", "JV|000002|C1|-250.0", "JV|000002|SALES|240.0", "RC|000003|C1|600.0",
+                  "RC|000003|A B|400.0", "RC|000003|BANK|-1000.0", "CB|260515|A B|50.0", "CB|260515|CASH|-50.0",
+                  "CB|260515|SALES|120.0", "CB|260515|CASH|-120.0", "CB|260517|SALES|80.0", "CB|260517|CASH|-80.0"}));
     EXPECT_EQ(read("GLPART.DBF", "GPVHNO,GPPART"), (std::vector<std::string>{"260517|Paid for sales"}));
     // Balanced vouchers' headers carry their debit total; the unbalanced
     // one keeps its amount.
@@ -216,16 +216,16 @@ TEST_F(BalValid, TheBalancePartSetsTheBooksRightAndListsWhatNeedsAHand) {
     ASSERT_EQ(corrected->lines.size(), 4u);  // C1, A B, CASH and BANK
     // In code order: A B, BANK, C1, CASH.
     EXPECT_EQ(rt::rtrim(corrected->lines[0].substr(0, 20)), "A B    -Account A B");
-    EXPECT_EQ(corrected->lines[2], rt::padr("C1     -Account C1", 7 + 1 + 40) + ACTTRANS(Value(0.0), Value("#########.##")) +
+    EXPECT_EQ(corrected->lines[2], rt::padr("C1     -Account C1", 7 + 1 + 40) +
+                                       ACTTRANS(Value(0.0), Value("#########.##")) +
                                        ACTTRANS(Value(-1649.5), Value("#########.##")));
     // With an unbalanced voucher no code is looked for.
     EXPECT_EQ(list("Missing Account Codes List"), nullptr);
     EXPECT_TRUE(progress_shows("Inconsistency removed in Op. Bal. of Account C1"));
     EXPECT_TRUE(progress_shows("Op.Bal. in Closing Stock A/c :STK     Closing stock"));
-    EXPECT_TRUE(progress_shows("Difference in Opening Balance Rs." +
-                               ACTTRANS(Value(-0.5), Value("#########.##"))));
-    EXPECT_TRUE(progress_shows("Difference in Trial Balances Totals Rs." +
-                               ACTTRANS(Value(-10.0), Value("99999999.99"))));
+    EXPECT_TRUE(progress_shows("Difference in Opening Balance Rs." + ACTTRANS(Value(-0.5), Value("#########.##"))));
+    EXPECT_TRUE(
+        progress_shows("Difference in Trial Balances Totals Rs." + ACTTRANS(Value(-10.0), Value("99999999.99"))));
     EXPECT_FALSE(progress_shows("Checking Missing Account Codes"));
 
     // Once the voucher and the opening balance are put right, a second run
@@ -272,8 +272,7 @@ TEST_F(BalValid, MissingAndClosingStockCodesAreListedWhenOnlyTheTrialBalanceIsOu
     EXPECT_EQ(missing->lines, (std::vector<std::string>{"GONE    in Voucher No.:JV -000005"}));
     const auto* closing = list("Closing Stock Accounts List");
     ASSERT_NE(closing, nullptr);
-    EXPECT_EQ(closing->lines,
-              (std::vector<std::string>{"STK    -" + rt::padr("Closing stock", 40)}));
+    EXPECT_EQ(closing->lines, (std::vector<std::string>{"STK    -" + rt::padr("Closing stock", 40)}));
     EXPECT_TRUE(progress_shows("GONE    not found in A/c file. Voucher No.:JV -000007"));
     const auto* same = list("List of Accounts having Same Account Code");
     ASSERT_NE(same, nullptr);
@@ -297,15 +296,14 @@ TEST_F(BalValid, TheLinkPartAloneRebuildsLinkTotalsAndLeavesBalancesAlone) {
     link("RC ", "000003", 128, 129, "   ", "DISC  ", serial(254, 128), 25);    // adjustment line lost
     link("RC ", "000003", 128, 130, "   ", "DISC  ", serial(128, 131), 9);     // its line is there
     const auto before = accounts_read();
-    // The main window's command without arguments: the links only.
+    // The main window's command run at once for the links only.
     accounts_windows::add_balance_commands(PDCTESTMAIN2::static_class());
     auto main = rt::create("PDCTESTMAIN2"_sym);
-    EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALIDUPDLINK"_sym)));
+    EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALID"_sym, {Value(true), Value(), Value(true)})));
     EXPECT_EQ(accounts_read(), before);
     EXPECT_EQ(read("LINK.DBF", "LINKGLSR,LINKGLVN,LINKEDGLSR,LINKEDGLVN,LINKAMOUNT"),
               (std::vector<std::string>{"RC|000003|SI|000001|-600.0", "Rp|000001|SI|000001|-100.0",
-                                        "Rp|000002|SI|000044|-100.0", "RC|000003||DISC|25.0",
-                                        "RC|000003||DISC|9.0"}));
+                                        "Rp|000002|SI|000044|-100.0", "RC|000003||DISC|25.0", "RC|000003||DISC|9.0"}));
     // The bill: 600 + 100 settled; the receipt line 600 settling; the
     // lost adjustment line written again in the receipt, dated as it.
     const auto lines = read("GRLEDGER.DBF", "GLVTSERIES,GLVHNO,GLACISNO,GLAMOUNT,GLLINK,GLLINKED,GLDATE,GLREFVNO");
@@ -330,7 +328,8 @@ TEST_F(BalValid, DocumentsOpenOnAnotherStationKeepTheRunFromStarting) {
     EXPECT_EQ(other.end(), 0);
 
     // While it runs, another station cannot open a document.
-    testkit::StoppedWriter w("account validation#3", [] { return accounts::bank::balance_validation(true, true) ? 0 : 1; });
+    testkit::StoppedWriter w("account validation#3",
+                             [] { return accounts::bank::balance_validation(true, true) ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
     testkit::StationHolding entering([] {
         static core::DocumentHold* entry = new core::DocumentHold;

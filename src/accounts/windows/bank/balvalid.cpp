@@ -33,7 +33,8 @@ struct SentProgress : util::Progress {
     void update(long done, long total, const std::string& text, bool no_bar) override {
         if (!shown.is_object()) return;
         if (no_bar)
-            rt::send(shown, "UPDATEVALUE"_sym, {Value(done), Value(total), Value(), Value(false), Value(1), Value(text)});
+            rt::send(shown, "UPDATEVALUE"_sym,
+                     {Value(done), Value(total), Value(), Value(false), Value(1), Value(text)});
         else
             rt::send(shown, "UPDATEVALUE"_sym, {Value(done), Value(total), Value(text), Value(false)});
     }
@@ -48,10 +49,8 @@ using namespace balvalidwin_cpp;
 Value BALVALIDWINDOW::INIT(rt::Args a) {
     begin(BALVALIDWINDOW_decl::kWindow, a);
     rt::assign(ui::control(*this, "ODCDETAILLIST"_sym), gui::msg::FONT(), ui::dlg::font("Courier New", 8, false));
-    rt::assign(ui::control(*this, "ODCTXTINFO"_sym), gui::msg::FONT(),
-               ui::dlg::font("Microsoft Sans Serif", 10, true));
-    rt::assign(ui::control(*this, "OCCDESTROY"_sym), gui::msg::FONT(),
-               ui::dlg::font("Microsoft Sans Serif", 8, true));
+    rt::assign(ui::control(*this, "ODCTXTINFO"_sym), gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 10, true));
+    rt::assign(ui::control(*this, "OCCDESTROY"_sym), gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 8, true));
     finish(BALVALIDWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -133,10 +132,10 @@ bool BAL_VALID::run(const Value& owner) {
 }
 
 const rt::Class& BALVALIDWINDOW::static_class() {
-    static const rt::Class& c =
-        ui::window_class<BALVALIDWINDOW>("BALVALIDWINDOW", ui::TBDIALOGWINDOW::static_class(), BALVALIDWINDOW_decl::kWindow)
-            .method("INIT", &BALVALIDWINDOW::INIT)
-            .build();
+    static const rt::Class& c = ui::window_class<BALVALIDWINDOW>("BALVALIDWINDOW", ui::TBDIALOGWINDOW::static_class(),
+                                                                 BALVALIDWINDOW_decl::kWindow)
+                                    .method("INIT", &BALVALIDWINDOW::INIT)
+                                    .build();
     return c;
 }
 
@@ -161,21 +160,16 @@ namespace accounts_windows {
 
 void add_balance_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    auto command = [](rt::Object& m, rt::Args a, bool run_now, bool repost_links, bool links_only) {
+    auto command = [](rt::Object& m, rt::Args a) {
         if (GOGLOBALCONST.is_object() && rt::is_assign(*GOGLOBALCONST.object_value(), "FLAGG"_sym))
             rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(true));
         rt::Ref<rt::Object> o = rt::try_create("BAL_VALID"_sym, {Value(&m)});
         if (!o) return Value(true);
         auto flag = [&](size_t i, bool missing) { return a[i].is_logical() ? a[i] : Value(missing); };
-        return rt::send(*o, gui::msg::SHOW(),
-                        {Value(&m), flag(0, run_now), flag(1, repost_links), flag(2, links_only)});
+        return rt::send(*o, gui::msg::SHOW(), {Value(&m), flag(0, false), flag(1, false), flag(2, false)});
     };
     if (!main.find_method("BAL_VALID"_sym))
-        main.add_method("BAL_VALID"_sym,
-                        [command](rt::Object& m, rt::Args a) { return command(m, a, false, false, false); });
-    if (!main.find_method("BAL_VALIDUPDLINK"_sym))
-        main.add_method("BAL_VALIDUPDLINK"_sym,
-                        [command](rt::Object& m, rt::Args a) { return command(m, a, true, false, true); });
+        main.add_method("BAL_VALID"_sym, [command](rt::Object& m, rt::Args a) { return command(m, a); });
 }
 
 void install_findings_viewer() {

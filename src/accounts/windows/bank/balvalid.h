@@ -38,8 +38,9 @@ public:
 
 namespace accounts_windows {
 
-// The main window's BAL_VALID and BAL_VALIDUPDLINK; a method the class has
-// already is left as it is.
+// The main window's BAL_VALID (run-now, repost-links and links-only flags,
+// each FALSE when missing); a method the class has already is left as it
+// is. BAL_VALIDUPDLINK forwards to it (admin/validation/register.h).
 void add_balance_commands(const rt::Class& main_window);
 
 // Shows the findings lists of the balance validation in BALVALIDWINDOW.
