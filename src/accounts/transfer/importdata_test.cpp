@@ -180,13 +180,15 @@ TEST_F(CompanyImport, OpeningBalancesAreLastYearsClosingOfBalanceSheetAccounts) 
     source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1500.5), account_row("RENT", "Rent", 5, -9000),
                             account_row("GONE", "Only There", 1, 700)});
     EXPECT_TRUE(im->_IMPORTOB());
+    // The balance validation that follows books the opening difference to
+    // the difference account.
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
-              "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00");
+              "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00;ZZZZZZZ|1500.50|1500.50");
     EXPECT_EQ(ledger_faults(), "");
     // Twice gives the same.
     EXPECT_TRUE(im->_IMPORTOB());
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
-              "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00");
+              "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00;ZZZZZZZ|1500.50|1500.50");
     boxes();
 }
 
@@ -588,7 +590,7 @@ TEST_F(CompanyImport, ASourceOpenAtAnotherStationIsReadUnderSharedLocks) {
     HeldRow other(last_year.file("ACCOUNT.DBF"), 2);
     ASSERT_TRUE(other.ready());
     EXPECT_TRUE(im->_IMPORTOB());
-    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL"}), "A1|-1200.00;A2|300.00");
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL"}), "A1|-1200.00;A2|300.00;ZZZZZZZ|900.00");
     EXPECT_EQ(other.release(), 0);
 }
 
