@@ -1,0 +1,571 @@
+#include "admin/closing/yearclosing.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "admin/closing/filelists.h"
+#include "admin/company.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/filesystem.h"
+#include "core/globaltable.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/dbf/table.h"
+#include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace {
+
+// The header tables whose documents move by date, in the order they move.
+struct HeaderTable {
+    const char* table;
+    const char* date;
+};
+constexpr HeaderTable kHeaders[] = {
+    {"STOCK", "STDATE"},  {"PACKING", "PKDATE"}, {"PKHDR", "PHDATE"},   {"CMHDR", "CMDATE"},   {"SIHDR", "SIDATE"},
+    {"TOHDR", "SIDATE"},  {"SI2HDR", "SIDATE"},  {"ADJHDR", "ADDATE"},  {"PIHDR", "PIDATE"},   {"TIHDR", "PIDATE"},
+    {"CRDRHDR", "CHDATE"}, {"CR2HDR", "CHDATE"}, {"FRFMHDR", "FHDATE"}, {"CHLNHDR", "LHDATE"},
+};
+
+// The line tables that follow their headers: the header's number key and
+// the line's fields of the same key.
+struct LineTable {
+    const char* header;
+    const char* lines;
+    std::vector<std::string> header_key;
+    const char* header_date;
+    std::vector<std::string> line_key;
+};
+const LineTable kLines[] = {
+    {"CRDRHDR", "CRDRDTL", {"CHSERIES", "CHSSR", "CHSEQNO"}, "CHDATE", {"CDSERIES", "CDSSR", "CDSEQNO"}},
+    {"CR2HDR", "CR2DTL", {"CHSERIES", "CHSSR", "CHSEQNO"}, "CHDATE", {"CDSERIES", "CDSSR", "CDSEQNO"}},
+    {"FRFMHDR", "FRFMDTL", {"FHSR", "FHSERIES", "FHSEQNO"}, "FHDATE", {"FDSR", "FDSERIES", "FDSEQNO"}},
+    {"CHLNHDR", "CHLNDTL", {"LHSERIES", "LHSEQNO"}, "LHDATE", {"LDSERIES", "LDSEQNO"}},
+};
+
+const char* phase_name(closing::Phase p) {
+    switch (p) {
+        case closing::Phase::Building: return "BUILDING";
+        case closing::Phase::Built: return "BUILT";
+        case closing::Phase::Deleted: return "DELETED";
+        case closing::Phase::Renamed: return "RENAMED";
+        default: return "";
+    }
+}
+
+// Writes a small file whole or not at all: a copy beside it, flushed to the
+// disk, renamed over it.
+bool write_whole(const std::string& path, const std::string& text) {
+    const std::string tmp = path + "$";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+std::string two_digits(int n) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", ((n % 100) + 100) % 100);
+    return b;
+}
+
+// A piece of a document key: texts without trailing blanks, numbers as six
+// digits (the entry number's width), others as shown.
+std::string key_piece(const Value& v) {
+    if (v.is_string()) return rt::rtrim(v.string_value());
+    if (v.is_number()) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%06lld", static_cast<long long>(v.as_int()));
+        return b;
+    }
+    if (v.is_date()) return std::to_string(v.date_value());
+    return "";
+}
+
+std::string key_of(const dbf::Table& t, const char* rec, const std::vector<size_t>& fields) {
+    std::string key;
+    for (size_t f : fields) {
+        key += key_piece(t.get(rec, f));
+        key += '\x01';
+    }
+    return key;
+}
+
+bool remove_folder(const std::string& folder) {
+    if (!os::is_dir(folder)) return true;
+    if (auto files = os::list_dir(os::join_path(folder, "*.*"), false, true))
+        for (const os::FileInfo& f : files.value) os::erase_file(os::join_path(folder, f.name));
+    return os::remove_dir(folder).ok();
+}
+
+bool folder_has_files(const std::string& folder) {
+    auto files = os::list_dir(os::join_path(folder, "*.*"), false, true);
+    return files && !files.value.empty();
+}
+
+rt::Ref<DBFSERVER> company_table() {
+    if (!rt::is_class("COMPANY"_sym)) return {};
+    auto t = rt::ref_cast<DBFSERVER>(rt::create("COMPANY"_sym));
+    if (!t || !t->used()) return {};
+    t->lib_setorder(Value("CO_SR"));
+    return t;
+}
+
+bool has_row(DBFSERVER& companies, const std::string& code) {
+    return companies.seek(Value(rt::padr(code, 5)), false);
+}
+
+}  // namespace
+
+namespace closing {
+
+CLOSEDATA::CLOSEDATA(const Value& closing_date) : MCLOSINGDATE(closing_date), OLDDIR(rt::settings().default_dir) {}
+
+void CLOSEDATA::step(const std::string& name) {
+    if (on_step) on_step(name);
+}
+
+bool CLOSEDATA::fail(const std::string& message) {
+    if (error_.empty()) error_ = message;
+    return false;
+}
+
+std::string CLOSEDATA::ADDNEWCOMPANY() {
+    const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym, Value(""))));
+    std::string letter;
+    for (char c : name)
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            letter = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+            break;
+        }
+    if (letter.empty()) {
+        const std::string isno = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym, Value(""))));
+        letter = rt::upper(isno.substr(0, 1));
+    }
+    const int year = rt::day_to_ymd(MCLOSINGDATE.date_value()).year;
+    rt::Ref<DBFSERVER> companies = company_table();
+    const std::string program = admin::program_folder();
+    for (int i = 1; i <= 99; ++i) {
+        const std::string code = rt::upper(letter + two_digits(i) + two_digits(year));
+        const std::string path = os::join_path(program, code);
+        const bool row = companies && has_row(*companies, code);
+        // A folder still being built under this name belongs to a closing
+        // of another company: passed over.
+        if (os::exists(path + kBuildSuffix) && code != code_) continue;
+        if ((!row && !os::exists(path)) || (row && os::is_dir(path) && !folder_has_files(path))) {
+            if (companies) companies->CLOSE();
+            code_ = code;
+            reused_row_ = row;
+            NEWDIR = path;
+            build_dir_ = path + kBuildSuffix;
+            return path;
+        }
+    }
+    if (companies) companies->CLOSE();
+    fail(std::string("Unable to Create New Company") + "\r\n" + " Please Check Subdirectories or Company Information");
+    return "";
+}
+
+bool CLOSEDATA::TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::string& date_field) {
+    const std::string file = PCOMP + table + ".DBF";
+    const std::string from = os::resolve(os::join_path(OLDDIR, file));
+    if (!os::is_file(from)) return true;
+    const int32_t closing = MCLOSINGDATE.date_value();
+    try {
+        auto old = dbf::Table::open(from, true, true);
+        const size_t pos = old->field_pos(date_field);
+        std::vector<uint32_t> moved;
+        const std::string to = os::resolve(os::join_path(build_dir_, file));
+        if (!os::is_file(to)) {
+            std::vector<dbf::FieldDef> fields;
+            for (const dbf::Field& f : old->fields()) fields.push_back({f.name, f.type, static_cast<int>(f.len), f.dec});
+            dbf::Table::create(to, fields);
+        }
+        if (pos == 0) return true;
+        auto out = dbf::Table::open(to, false, false);
+        const uint32_t len = old->record_length();
+        const uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / len);
+        std::vector<char> buf(size_t(chunk) * len);
+        const uint32_t count = old->count();
+        for (uint32_t r = 1; r <= count; r += chunk) {
+            const uint32_t n = old->read_records(r, std::min(chunk, count - r + 1), buf.data());
+            for (uint32_t k = 0; k < n; ++k) {
+                const char* rec = buf.data() + size_t(k) * len;
+                if (rec[0] == dbf::Table::kDeleted) continue;
+                Value d = old->get(rec, pos - 1);
+                if (!d.is_date() || d.date_value() == 0 || d.date_value() <= closing) continue;
+                out->append_record(rec);
+                moved.push_back(r + k);
+            }
+        }
+        out->close();
+        documents_ += static_cast<long>(moved.size());
+        moved_.emplace_back(table, std::move(moved));
+    } catch (const rt::Error& e) {
+        return fail(file + " could not be carried into the new year: " + e.text());
+    }
+    return true;
+}
+
+bool CLOSEDATA::TRANSPCOMPDETAILRECORDS(const std::string& header, const std::string& lines,
+                                        const std::vector<std::string>& header_key, const std::string& header_date,
+                                        const std::vector<std::string>& line_key) {
+    const std::string hfile = os::resolve(os::join_path(OLDDIR, PCOMP + header + ".DBF"));
+    const std::string file = PCOMP + lines + ".DBF";
+    const std::string from = os::resolve(os::join_path(OLDDIR, file));
+    if (!os::is_file(from)) return true;
+    const int32_t closing = MCLOSINGDATE.date_value();
+    try {
+        // Every header of the old year by its number: whether it moves.
+        std::unordered_map<std::string, bool> headers;
+        if (os::is_file(hfile)) {
+            auto h = dbf::Table::open(hfile, true, true);
+            std::vector<size_t> key;
+            for (const std::string& f : header_key)
+                if (size_t p = h->field_pos(f)) key.push_back(p - 1);
+            const size_t date = h->field_pos(header_date);
+            std::vector<char> rec(h->record_length());
+            for (uint32_t r = 1; r <= h->count(); ++r) {
+                h->read_record(r, rec.data());
+                if (rec[0] == dbf::Table::kDeleted) continue;
+                Value d = date ? h->get(rec.data(), date - 1) : Value();
+                const bool moves = d.is_date() && d.date_value() != 0 && d.date_value() > closing;
+                headers[key_of(*h, rec.data(), key)] = moves;
+            }
+        }
+        auto old = dbf::Table::open(from, true, true);
+        std::vector<size_t> key;
+        for (const std::string& f : line_key)
+            if (size_t p = old->field_pos(f)) key.push_back(p - 1);
+        const std::string to = os::resolve(os::join_path(build_dir_, file));
+        if (!os::is_file(to)) {
+            std::vector<dbf::FieldDef> fields;
+            for (const dbf::Field& f : old->fields()) fields.push_back({f.name, f.type, static_cast<int>(f.len), f.dec});
+            dbf::Table::create(to, fields);
+        }
+        auto out = dbf::Table::open(to, false, false);
+        std::vector<uint32_t> moved;
+        std::vector<char> rec(old->record_length());
+        for (uint32_t r = 1; r <= old->count(); ++r) {
+            old->read_record(r, rec.data());
+            if (rec[0] == dbf::Table::kDeleted) continue;
+            auto it = headers.find(key_of(*old, rec.data(), key));
+            if (it != headers.end() && !it->second) continue;  // its header stays in the old year
+            out->append_record(rec.data());
+            moved.push_back(r);
+        }
+        out->close();
+        documents_ += static_cast<long>(moved.size());
+        moved_.emplace_back(lines, std::move(moved));
+    } catch (const rt::Error& e) {
+        return fail(file + " could not be carried into the new year: " + e.text());
+    }
+    return true;
+}
+
+bool CLOSEDATA::TRANSFERRECORDS() {
+    for (const HeaderTable& h : kHeaders) {
+        step(std::string("move ") + h.table);
+        if (!TRANSRECORDSFROMPCOMPFILE(h.table, h.date)) return false;
+    }
+    for (const LineTable& l : kLines) {
+        step(std::string("move ") + l.lines);
+        if (!TRANSPCOMPDETAILRECORDS(l.header, l.lines, l.header_key, l.header_date, l.line_key)) return false;
+    }
+    return true;
+}
+
+bool CLOSEDATA::build() {
+    if (!remove_folder(build_dir_)) return fail("The folder " + build_dir_ + " of a stopped closing could not be removed");
+    if (!os::make_dir(build_dir_).ok() || !os::is_dir(build_dir_))
+        return fail("Unable to Create New DATA DIR: " + build_dir_);
+    step("files");
+    rt::Array lists = GETMASTERFILESQX(GETCOMMANFILES(GETACCOUNTSFILES(GETMASTERFILESKN())));
+    for (const Value& r : GETDATAFILESKN(Value(PCOMP))) lists.add(r);
+    for (const Value& r : GETDATAFILESQX(rt::Array())) lists.add(r);
+    for (const Value& r : GETOTHERFILESKN(Value(true), Value(PCOMP), Value(OLDDIR))) lists.add(r);
+    const std::string copied = transfer_files(lists, OLDDIR, build_dir_);
+    if (!copied.empty()) return fail(copied);
+    if (auto files = os::list_dir(os::join_path(build_dir_, "*.*"))) files_ = static_cast<long>(files.value.size());
+    step("records");
+    if (!TRANSFERRECORDS()) return false;
+    // The new year's tables indexed in their own folder.
+    step("index");
+    const std::string keep = rt::settings().default_dir;
+    rt::settings().default_dir = build_dir_;
+    try {
+        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+        auto* fs = dynamic_cast<TBFILESYSTEM*>(runner.get());
+        // Only the tables the new year holds: the rest are made by the
+        // file maintenance when the new company is first opened.
+        rt::Array present;
+        if (fs)
+            for (const Value& r : fs->FILELIST(Value(PCOMP), Value(rt::Array())).array_value()) {
+                rt::Array row = r.array_value();
+                const std::string file =
+                    rt::string_or_empty(row.get(2)) + rt::string_or_empty(row.get(1)) + ".DBF";
+                if (os::is_file(os::join_path(build_dir_, file))) present.add(r);
+            }
+        if (fs && !present.empty()) fs->RUN({Value("I"), Value(present), Value(""), Value()});
+    } catch (const rt::Error& e) {
+        rt::settings().default_dir = keep;
+        return fail("The new year's tables could not be indexed: " + e.text());
+    }
+    rt::settings().default_dir = keep;
+    return true;
+}
+
+void CLOSEDATA::write_journal(Phase p) {
+    std::ostringstream s;
+    s << "PHASE=" << phase_name(p) << "\nCODE=" << code_ << "\nREUSED=" << (reused_row_ ? 1 : 0)
+      << "\nDATE=" << MCLOSINGDATE.date_value() << "\nDOCUMENTS=" << documents_ << "\nFILES=" << files_ << "\n";
+    if (!write_whole(os::resolve(os::join_path(OLDDIR, kJournal)), s.str()))
+        throw rt::Error::file(0, kJournal, "The year closing's journal could not be written");
+}
+
+Phase CLOSEDATA::read_journal() {
+    std::ifstream in(os::resolve(os::join_path(OLDDIR, kJournal)));
+    if (!in) return Phase::None;
+    std::string line, phase;
+    int32_t date = 0;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string k = line.substr(0, eq), v = line.substr(eq + 1);
+        if (k == "PHASE") phase = v;
+        else if (k == "CODE") code_ = v;
+        else if (k == "REUSED") reused_row_ = v == "1";
+        else if (k == "DATE") date = static_cast<int32_t>(std::atol(v.c_str()));
+        else if (k == "DOCUMENTS") documents_ = std::atol(v.c_str());
+        else if (k == "FILES") files_ = std::atol(v.c_str());
+    }
+    if (date) MCLOSINGDATE = Value::date(date);
+    NEWDIR = os::join_path(admin::program_folder(), code_);
+    build_dir_ = NEWDIR + kBuildSuffix;
+    for (Phase p : {Phase::Building, Phase::Built, Phase::Deleted, Phase::Renamed})
+        if (phase == phase_name(p)) return p;
+    return Phase::None;
+}
+
+void CLOSEDATA::write_moved() {
+    std::ostringstream s;
+    for (const auto& [table, recnos] : moved_) {
+        s << table << ':';
+        for (uint32_t r : recnos) s << r << ',';
+        s << '\n';
+    }
+    if (!write_whole(os::resolve(os::join_path(OLDDIR, kMovedList)), s.str()))
+        throw rt::Error::file(0, kMovedList, "The year closing's list of moved documents could not be written");
+}
+
+void CLOSEDATA::read_moved() {
+    moved_.clear();
+    std::ifstream in(os::resolve(os::join_path(OLDDIR, kMovedList)));
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::vector<uint32_t> recnos;
+        std::istringstream nums(line.substr(colon + 1));
+        std::string n;
+        while (std::getline(nums, n, ','))
+            if (!n.empty()) recnos.push_back(static_cast<uint32_t>(std::atol(n.c_str())));
+        moved_.emplace_back(line.substr(0, colon), std::move(recnos));
+    }
+}
+
+// Takes the moved documents out of the old year in one undo log: a stop
+// half-way is undone by the next run (or the next bulk tool), which then
+// deletes them again. A row already deleted is passed over, so a run that
+// follows a committed deletion changes nothing.
+bool CLOSEDATA::commit_deletions() {
+    step("delete");
+    core::UndoLog undo;
+    if (!undo.ok()) return fail("The company folder takes no change log: nothing was taken out of the old year");
+    std::vector<rt::Ref<DBFSERVER>> open;
+    for (const auto& [table, recnos] : moved_) {
+        if (recnos.empty()) continue;
+        auto t = rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(table), {Value(), Value(), Value(), Value(), Value(), Value(PCOMP), Value(), Value(true)}));
+        if (!t || !t->used()) return fail(PCOMP + table + " of the old year could not be opened");
+        open.push_back(t);
+        for (uint32_t r : recnos) {
+            t->go_to(static_cast<long>(r));
+            if (t->eof() || rt::is_true(rt::send(*t, "DELETED"_sym))) continue;
+            if (!t->rlock_current()) return fail(PCOMP + table + " of the old year is held by another user");
+            undo.remove(*t);
+            step("delete " + table);
+        }
+    }
+    for (auto& t : open) t->commit();
+    undo.commit();
+    for (auto& t : open) t->CLOSE();
+    return true;
+}
+
+bool CLOSEDATA::pack_old_tables() {
+    step("pack");
+    for (const auto& [table, recnos] : moved_) {
+        if (recnos.empty()) continue;
+        auto t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(table), {Value(), Value(false), Value(), Value(), Value(),
+                                                                       Value(PCOMP), Value(), Value(true)}));
+        if (!t || !t->used()) return fail(PCOMP + table + " of the old year could not be packed");
+        t->pack();
+        t->CLOSE();
+    }
+    return true;
+}
+
+bool CLOSEDATA::rename_folder() {
+    step("rename");
+    if (!os::is_dir(build_dir_) && os::is_dir(NEWDIR) && folder_has_files(NEWDIR)) return true;  // renamed before
+    if (os::is_dir(NEWDIR) && !folder_has_files(NEWDIR)) os::remove_dir(NEWDIR);
+    if (!os::rename_file(build_dir_, NEWDIR).ok()) return fail("The new year's folder could not be named " + NEWDIR);
+    return true;
+}
+
+bool CLOSEDATA::add_company_row() {
+    step("company");
+    if (reused_row_) return true;
+    rt::Ref<DBFSERVER> companies = company_table();
+    if (!companies) return fail("The company table could not be opened: the new year has no company row yet");
+    if (has_row(*companies, code_)) {
+        companies->CLOSE();
+        return true;
+    }
+    const std::string isno = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym, Value(""))));
+    if (!has_row(*companies, isno)) {
+        companies->CLOSE();
+        return true;
+    }
+    static const char* const kCarried[] = {"COADDRESS", "COADDRESS1", "COADDRESS2", "COSTATION", "COPHONE1",
+                                           "COPHONE2",  "CORESPHONE", "COSTATE",    "COCOUNTRY", "COPIN",
+                                           "COTELEX",   "COFAX",      "COSIGNAUTH", "CORSTNO",   "CORSTDATE",
+                                           "COCSTNO",   "COCSTDATE",  "COLICNO",    "COLICDATE"};
+    std::vector<Value> carried;
+    for (const char* f : kCarried) carried.push_back(companies->get(rt::Symbol(f)));
+    std::string name = rt::alltrim(rt::string_or_empty(companies->get("CONAME"_sym)));
+    Value start = companies->get("COSTARTDT"_sym);
+    const std::string suffix = " " + two_digits(start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0);
+    const bool marked = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    const std::string plain = marked ? name.substr(0, name.size() - suffix.size()) : name;
+    if (!marked && companies->rlock_current()) {
+        companies->put("CONAME"_sym, Value(plain + suffix));
+        companies->commit();
+        companies->unlock();
+    }
+    const rt::Ymd c = rt::day_to_ymd(MCLOSINGDATE.date_value());
+    int32_t end = rt::ymd_to_day(c.year + 1, c.month, c.day);
+    if (end == 0) end = rt::ymd_to_day(c.year + 1, c.month, c.day - 1);  // 29 February
+    if (!companies->APPEND(Value())) {
+        companies->CLOSE();
+        return fail("The new year's company row could not be added");
+    }
+    companies->put("COISNO"_sym, Value(code_));
+    companies->put("CONAME"_sym, Value(plain));
+    companies->put("CODIR"_sym, Value(code_));
+    for (size_t i = 0; i < carried.size(); ++i) companies->put(rt::Symbol(kCarried[i]), carried[i]);
+    companies->put("COSTARTDT"_sym, Value::date(MCLOSINGDATE.date_value() + 1));
+    companies->put("COENDDT"_sym, Value::date(end));
+    companies->COMMITANDUNLOCK();
+    companies->CLOSE();
+    return true;
+}
+
+Summary CLOSEDATA::run() {
+    Summary out;
+    auto stop = [&](const std::string& why) {
+        out.message = why;
+        return out;
+    };
+    if (!MCLOSINGDATE.is_date() || MCLOSINGDATE.date_value() == 0) return stop("No closing date");
+    Value start = core::setting(GOCURCOMPANY, "STARTDT"_sym), end = core::setting(GOCURCOMPANY, "ENDDT"_sym);
+    // A journal carries the date of the closing it records.
+    Phase phase = read_journal();
+    if (phase == Phase::None && start.is_date() && end.is_date() &&
+        (MCLOSINGDATE.date_value() < start.date_value() || MCLOSINGDATE.date_value() > end.date_value()))
+        return stop("The closing date lies outside the company's financial year");
+    if (GLOBALISUSEDBYOTHERNODE(Value(true))) return stop("Sharing By Others: First Close program from all nodes");
+    struct Reopen {
+        ~Reopen() { GLOBALOPEN(); }
+    } reopen;
+    core::MaintenanceLock lock("Year closing", OLDDIR);
+    if (!lock.held()) return stop(lock.refusal());
+    // A deletion a stopped run left half-done is undone first.
+    core::UndoLog::recover_cut_short();
+    try {
+        if (phase == Phase::None || phase == Phase::Building) {
+            if (phase == Phase::Building) remove_folder(build_dir_);
+            documents_ = files_ = 0;
+            moved_.clear();
+            if (ADDNEWCOMPANY().empty()) return stop(error_);
+            write_journal(Phase::Building);
+            if (!build()) return stop(error_);
+            write_moved();
+            step("commit");
+            write_journal(Phase::Built);
+            phase = Phase::Built;
+        } else {
+            read_moved();
+        }
+        if (phase == Phase::Built) {
+            if (!commit_deletions()) return stop(error_);
+            write_journal(Phase::Deleted);
+            phase = Phase::Deleted;
+        }
+        if (phase == Phase::Deleted) {
+            if (!pack_old_tables() || !rename_folder()) return stop(error_);
+            write_journal(Phase::Renamed);
+            phase = Phase::Renamed;
+        }
+        if (!add_company_row()) return stop(error_);
+        os::erase_file(os::join_path(OLDDIR, kMovedList));
+        os::erase_file(os::join_path(OLDDIR, kJournal));
+    } catch (const rt::Error& e) {
+        return stop(e.text());
+    }
+    out.done = true;
+    out.code = code_;
+    out.folder = NEWDIR;
+    out.documents = documents_;
+    out.files = files_;
+    out.message = "Completed: " + std::to_string(documents_) + " documents carried, " + std::to_string(files_) +
+                  " files copied into " + code_;
+    return out;
+}
+
+}  // namespace closing
+
+std::string GETNEWSSR(const Value& series, const Value& date) {
+    const std::string s = rt::string_or_empty(series);
+    if (!s.empty() && std::isdigit(static_cast<unsigned char>(s[0]))) return s;
+    const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
+    const int first = d.month >= 4 ? d.year : d.year - 1;
+    return std::to_string(((first % 10) + 10) % 10);
+}
+
+bool CHECKSERIES(DBFSERVER& t, const Value& series, const Value& location) {
+    const std::string s = rt::string_or_empty(series), loc = rt::string_or_empty(location);
+    if (t.seek(Value(rt::padr(s, 1) + loc), false)) return true;
+    if (!t.APPEND(Value())) return true;
+    t.put("SRSERIES"_sym, Value(s));
+    t.put("SRLOCCODE"_sym, Value(loc));
+    t.put("SRDESC"_sym, Value("Transfered Series from Last Year"));
+    t.COMMITANDUNLOCK();
+    return true;
+}

@@ -1,0 +1,104 @@
+// The first edition's year closing, built so that nothing can be lost: the
+// new financial year is built in a folder of its own under a temporary name
+// while the old year stays as it was; only when every step of the build has
+// succeeded is the closing committed (a journal in the old folder says so),
+// and only then are the moved documents taken out of the old year (through
+// the undo log, all or nothing), the old tables packed, the new folder given
+// its name and the company row added. A closing stopped anywhere leaves the
+// old year whole and no company row pointing at a half-made year; the next
+// run reads the journal and finishes what the stopped one began (a build not
+// yet committed is thrown away and made again).
+//
+// The run holds the old company alone: it does not start while another
+// station has the company open (its number table GLOBAL.DBF is then held
+// shared) or while a document is open for entry or a maintenance tool runs
+// (the maintenance lock, core/maintlock.h), and holds both to its end.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+class SERIES;
+class DBFSERVER;
+
+namespace closing {
+
+// The journal of a closing in the old company's folder, and the record
+// numbers of the documents the build copied.
+inline constexpr const char* kJournal = "YEARCLOS.JRN";
+inline constexpr const char* kMovedList = "YEARCLOS.LST";
+// The new year's folder while it is built: its final path with this ending.
+inline constexpr const char* kBuildSuffix = ".NEW";
+
+// Where a closing stands, as its journal records it.
+enum class Phase { None, Building, Built, Deleted, Renamed };
+
+struct Summary {
+    bool done = false;
+    std::string message;    // why the closing stopped, or what it did
+    std::string code;       // the new company's code (= its folder's name)
+    std::string folder;     // the new company's data folder (full path)
+    long documents = 0;     // records moved into the new year
+    long files = 0;         // files the lists carried
+};
+
+// One closing of the current company (the default folder is its data
+// folder) at a closing date within its financial year.
+class CLOSEDATA {
+public:
+    explicit CLOSEDATA(const rt::Value& closing_date);
+
+    // The whole closing, from wherever a stopped run left it.
+    Summary run();
+
+    // The new company's code and folder, chosen by the company's name and
+    // the closing date among 99 names; "" when none is free. Nothing is
+    // written: the row is added when the closing has committed.
+    std::string ADDNEWCOMPANY();
+    // Moves the documents dated after the closing date into the new year's
+    // tables (the build folder), headers first, then the lines whose header
+    // moved or that have none. Copies only: the old tables are untouched.
+    bool TRANSFERRECORDS();
+    bool TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::string& date_field);
+    bool TRANSPCOMPDETAILRECORDS(const std::string& header, const std::string& lines,
+                                 const std::vector<std::string>& header_key, const std::string& header_date,
+                                 const std::vector<std::string>& line_key);
+
+    // Called before each step with its name (kill trials, progress).
+    std::function<void(const std::string&)> on_step;
+
+    rt::Value MCLOSINGDATE;
+    std::string OLDDIR, NEWDIR, PCOMP;
+
+private:
+    bool build();
+    bool commit_deletions();
+    bool pack_old_tables();
+    bool rename_folder();
+    bool add_company_row();
+    void step(const std::string& name);
+    bool fail(const std::string& message);
+    void write_journal(Phase p);
+    Phase read_journal();
+    void write_moved();
+    void read_moved();
+
+    std::string code_, build_dir_, error_;
+    bool reused_row_ = false;
+    long documents_ = 0, files_ = 0;
+    // {table file name, record numbers moved}
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> moved_;
+};
+
+}  // namespace closing
+
+// The series a carried document takes in the new year: a series beginning
+// with a digit stays, any other becomes the last digit of the year in which
+// the document's financial year (April to March) began.
+std::string GETNEWSSR(const rt::Value& series, const rt::Value& date);
+// Adds the series row for the series and location to the new company's
+// series table (set to SR_SR) when it is missing; TRUE.
+bool CHECKSERIES(DBFSERVER& series_table, const rt::Value& series, const rt::Value& location);
