@@ -89,6 +89,17 @@ protected:
         for (int d : {1, 2})
             add(*stock, {{"STDATE", date(2010, 4, d)}, {"STPDCODE", Value("NEW" + std::to_string(d))}});
         stock->CLOSE();
+        auto service = open("INV_DTL");
+        add(*service, {{"TRANSR", Value("PORD")}, {"TRANNO", Value("1")}, {"VERIFY", Value(true)}});
+        add(*service, {{"TRANSR", Value("PORD")}, {"TRANNO", Value("2")}, {"VERIFY", Value(false)}});
+        service->CLOSE();
+        auto bills = open("PAYINFO");
+        add(*bills, {{"BILLNO", Value("B1")}, {"PAYMENTID", Value("P77")}});
+        add(*bills, {{"BILLNO", Value("B2")}, {"PAYMENTID", Value("")}});
+        bills->CLOSE();
+        auto refs = open("OMREF");
+        add(*refs, {{"REFID", Value("R1")}});
+        refs->CLOSE();
         auto products = open("PRODUCT");
         add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Crocin 500")}});
         products->CLOSE();
@@ -130,6 +141,10 @@ protected:
         EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE"), (std::vector<std::string>{"OLD29", "OLD30", "OLD31"}));
         EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STPDCODE"), (std::vector<std::string>{"NEW1", "NEW2"}));
         EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDCODE,PDNAME"), (std::vector<std::string>{"P1|Crocin 500"}));
+        EXPECT_EQ(rows(newdir(), "INV_DTL.DBF", "TRANNO,VERIFY"), (std::vector<std::string>{"2|False"}));
+        EXPECT_EQ(rows(newdir(), "PAYINFO.DBF", "BILLNO"), (std::vector<std::string>{"B2"}));
+        EXPECT_EQ(rows(newdir(), "OMREF.DBF", "REFID"), (std::vector<std::string>{}));
+        EXPECT_EQ(rows(dir.str(), "INV_DTL.DBF", "TRANNO").size(), 2u) << "the old year keeps its service rows";
         EXPECT_EQ(company_rows(), (std::vector<std::string>{"S0109|Sunrise Traders 09|S0109|Pune|2009-04-01|2010-03-31",
                                                             "S0110|Sunrise Traders|S0110|Pune|2010-04-01|2011-03-31"}));
         EXPECT_FALSE(os::exists(newdir() + closing::kBuildSuffix));
@@ -303,6 +318,17 @@ TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {
     EXPECT_FALSE(to.exists("GONE.REP"));
     auto inv = dbf::Table::open(to.file("INV_DTL.DBF"), true, true);
     EXPECT_EQ(inv->count(), 0u) << "a whole copy followed by a structure copy leaves an empty table";
+}
+
+TEST_F(YearClosing, ASeriesIsRegisteredOnce) {
+    auto series = open("SERIES", Value(2), Value("SR_SR"));
+    ASSERT_TRUE(series->used());
+    EXPECT_TRUE(CHECKSERIES(*series, Value("9"), Value("01")));
+    EXPECT_TRUE(CHECKSERIES(*series, Value("9"), Value("01")));
+    EXPECT_TRUE(CHECKSERIES(*series, Value("9"), Value("02")));
+    EXPECT_EQ(texts(*series, "SRLOCCODE"), (std::vector<std::string>{"01", "02"}));
+    series->go_top();
+    EXPECT_EQ(rt::rtrim(text(*series, "SRDESC")), "Transfered Series from Last Year");
 }
 
 TEST(ClosingSeries, CarriedDocumentsTakeTheirYearsDigit) {

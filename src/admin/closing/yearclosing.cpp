@@ -130,6 +130,26 @@ bool has_row(DBFSERVER& companies, const std::string& code) {
     return companies.seek(Value(rt::padr(code, 5)), false);
 }
 
+// Drops the rows of a new year's table that a test picks out, and packs
+// it: nothing when the table is absent or nothing is picked out.
+void drop_rows(const std::string& path, const char* field, const std::function<bool(const Value&)>& drops) {
+    if (!os::is_file(path)) return;
+    auto t = dbf::Table::open(os::resolve(path), false, false);
+    const size_t pos = t->field_pos(field);
+    if (pos == 0) return;
+    std::vector<char> rec(t->record_length());
+    bool any = false;
+    for (uint32_t r = 1; r <= t->count(); ++r) {
+        t->read_record(r, rec.data());
+        if (rec[0] == dbf::Table::kDeleted || !drops(t->get(rec.data(), pos - 1))) continue;
+        rec[0] = dbf::Table::kDeleted;
+        t->write_record(r, rec.data());
+        any = true;
+    }
+    if (any) t->pack();
+    t->close();
+}
+
 }  // namespace
 
 namespace closing {
@@ -301,6 +321,21 @@ bool CLOSEDATA::build() {
     for (const Value& r : GETOTHERFILESKN(Value(true), Value(PCOMP), Value(OLDDIR))) lists.add(r);
     const std::string copied = transfer_files(lists, OLDDIR, build_dir_);
     if (!copied.empty()) return fail(copied);
+    // The online service's document lines and bills go on into the new
+    // year but for the lines verified and the bills paid (the lists leave
+    // the lines an empty table, which would lose the lines not yet verified).
+    step("service");
+    const std::string lines = os::join_path(OLDDIR, "INV_DTL.DBF");
+    if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INV_DTL.DBF")).ok())
+        return fail("INV_DTL.DBF could not be copied into the new year");
+    try {
+        drop_rows(os::join_path(build_dir_, "INV_DTL.DBF"), "VERIFY",
+                  [](const Value& v) { return v.is_logical() && v.logical_value(); });
+        drop_rows(os::join_path(build_dir_, "PAYINFO.DBF"), "PAYMENTID",
+                  [](const Value& v) { return !rt::alltrim(rt::string_or_empty(v)).empty(); });
+    } catch (const rt::Error& e) {
+        return fail("The online service's tables could not be carried into the new year: " + e.text());
+    }
     if (auto files = os::list_dir(os::join_path(build_dir_, "*.*"))) files_ = static_cast<long>(files.value.size());
     step("records");
     if (!TRANSFERRECORDS()) return false;
