@@ -18,6 +18,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/packing.h"
 #include "trade/sales.h"
+#include "trade/validation/packing.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -316,26 +317,11 @@ bool UPDATEPACKINGNETAMT() {
     rt::Ref<DBFSERVER> taxes = open_table("TAXTYPE"_sym, "TX_NO");
     if (packing && headers && batches && taxes) {
         rt::Ref<SITAXSYSTEM> engine = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
-        auto* lines = dynamic_cast<PACKING*>(packing.get());
-        const bool round_off = tables::sys_flag("ROUNDIT"_sym);
-        const Value from = core::setting(GOSYSCONST, "ROUNDDT"_sym);
-        for (headers->go_top(); engine && lines && !headers->eof(); headers->skip(1)) {
+        for (headers->go_top(); engine && !headers->eof(); headers->skip(1)) {
             status("Please Wait .... calculate Packing Slip Amount", 1);
-            rt::send(*engine, "INITWITHZERO"_sym);
-            const std::string series = rt::string_or_empty(headers->get("PHSERIES"_sym));
-            const double slip = number(headers->get("PHSEQNO"_sym));
-            packing->seek(Value(series + tables::six_digits(headers->get("PHSEQNO"_sym))), true);
-            for (; !packing->eof() && number(packing->get("PKSEQNO"_sym)) == slip &&
-                   rt::string_or_empty(packing->get("PKSERIES"_sym)) == series;
-                 packing->skip(1))
-                lines->CALCITVALUE(Value(engine), Value(taxes), Value(batches), Value(1));
-            const SaleDocumentTotals t = engine->finish(0);
-            double amount = std::round((t.tax + t.after_discount + t.surcharge + t.additional) * 100) / 100;
-            const Value date = headers->get("PHDATE"_sym);
-            if (round_off && date.is_date() && from.is_date() && date.date_value() >= from.date_value()) {
-                const double off = std::round((std::round(amount) - amount) * 100) / 100;
-                amount = std::round((amount + off) * 100) / 100;
-            }
+            const double amount = trade::packing_slip_net_amount(
+                *packing, *engine, Value(taxes), Value(batches), rt::string_or_empty(headers->get("PHSERIES"_sym)),
+                number(headers->get("PHSEQNO"_sym)), headers->get("PHDATE"_sym));
             if (headers->RECLOCK(Value())) {
                 headers->put("PHNETAMT"_sym, Value::number(amount, 2));
                 headers->COMMITANDUNLOCK();

@@ -162,5 +162,11 @@ double discounted_amt(double qty, double free_qty, double unit_rate, double disc
 bool rate_wise(std::string_view disc_type);
 // The physical quantity of a ledger row: charged + whole free + replacement.
 double physical_qty(double qty_in, double free_qty, double repl_qty);
+// Whether the lines carry the remark (INVREMWIDTH above 0), the cargo
+// (CARGOWIDTH above 0) and their own discount type (DISCTYPE "R" or "W", or
+// EDTDISCTYPE on).
+bool remark_used();
+bool cargo_used();
+bool own_disc_type_used();
 
 }  // namespace kn_stock

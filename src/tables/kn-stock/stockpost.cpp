@@ -141,6 +141,10 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
 
 }  // namespace kn_stock_post
 
+bool kn_stock::remark_used() { return kn_stock_post::remark_used(); }
+bool kn_stock::cargo_used() { return kn_stock_post::cargo_used(); }
+bool kn_stock::own_disc_type_used() { return kn_stock_post::own_disc_type_used(); }
+
 // ---- Note series and stock letters
 
 rt::Array STOCK::STSRARRAYOFCDSERIES(const Value& note_series) {
