@@ -14,6 +14,10 @@
 
 #include "core/dbfserver.h"
 
+namespace core {
+class UndoLog;
+}
+
 class STOCK : public PDBFSERVER {
     RT_CLASS(STOCK)
 public:
@@ -68,6 +72,10 @@ public:
     rt::Value UPDATESTCD_(rt::Args a);  // the same called by name; the position is not handed back
     // Deletes the rows of the records from `position` to the end.
     bool DELETESTCD(const rt::Value& records, const rt::Value& position);
+    // UPDATESTCD and DELETESTCD writing through a repair's undo log.
+    bool update_note_rows(DBFSERVER& lines, const rt::Value& note_series, const rt::Value& number,
+                          const rt::Array& records, size_t& position, const rt::Value& ssr, core::UndoLog& log);
+    bool delete_note_rows(const rt::Value& records, const rt::Value& position, core::UndoLog& log);
     // The current row from a packing-slip line (the caller locks and commits).
     bool UPDATEFROMPK(const rt::Value& slip_line, const rt::Value& letter);
     // The current row from a challan line, under its lock.

@@ -5,8 +5,11 @@
 // date, the item calculation array and the header discount of a row.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/context.h"
+#include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -139,6 +142,10 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
     }
 }
 
+bool note_rows(STOCK& st, DBFSERVER& lines, const Value& note_series, const Value& number, const rt::Array& records,
+               size_t& position, const Value& ssr, core::UndoLog* log);
+bool delete_rows(STOCK& st, const Value& records, const Value& position, core::UndoLog* log);
+
 }  // namespace kn_stock_post
 
 bool kn_stock::remark_used() { return kn_stock_post::remark_used(); }
@@ -186,8 +193,18 @@ bool STOCK::GETSTCDREC(const Value& pair, const Value& number, const Value& reco
 
 bool STOCK::UPDATESTCD(DBFSERVER& lines, const Value& note_series, const Value& number, const rt::Array& records,
                        size_t& position, const Value& ssr) {
+    return kn_stock_post::note_rows(*this, lines, note_series, number, records, position, ssr, nullptr);
+}
+
+bool STOCK::update_note_rows(DBFSERVER& lines, const Value& note_series, const Value& number, const rt::Array& records,
+                             size_t& position, const Value& ssr, core::UndoLog& log) {
+    return kn_stock_post::note_rows(*this, lines, note_series, number, records, position, ssr, &log);
+}
+
+bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_series, const Value& number,
+                              const rt::Array& records, size_t& position, const Value& ssr, core::UndoLog* log) {
     using namespace kn_stock_post;
-    rt::Array pair = STSRARRAYOFCDSERIES(note_series);
+    rt::Array pair = st.STSRARRAYOFCDSERIES(note_series);
     const std::string series = rt::string_or_empty(note_series);
     const std::string s = ssr_text(ssr);
     const double no = tables::num(number);
@@ -202,12 +219,14 @@ bool STOCK::UPDATESTCD(DBFSERVER& lines, const Value& note_series, const Value& 
         if (!moves || pair.empty()) continue;
         // The row: the next of the note's old rows, else a new one.
         if (position >= 1 && position <= records.size()) {
-            go_to(static_cast<long>(tables::num(records.get(position))));
+            st.go_to(static_cast<long>(tables::num(records.get(position))));
             ++position;
-        } else if (!APPEND(Value())) {
+        } else if (!(log ? log->append(st) : st.APPEND(Value()))) {
             continue;
         }
-        if (!RECLOCK(Value())) continue;
+        if (!st.RECLOCK(Value())) continue;
+        std::vector<std::pair<rt::Symbol, Value>> row;
+        auto put = [&row](rt::Symbol f, const Value& v) { row.emplace_back(f, v); };
 
         const double qty = tables::num(lines.get("CDQTY"_sym));
         const double base = tables::num(lines.get("CDBASEQTY"_sym));
@@ -242,7 +261,11 @@ bool STOCK::UPDATESTCD(DBFSERVER& lines, const Value& note_series, const Value& 
         put("STLOCCODE"_sym, lines.get("CDLOCCODE"_sym));
         put("STSERIES"_sym, lines.get("CDSSR"_sym));
         put("STLOTNO"_sym, lines.get("CDLOTNO"_sym));
-        COMMITANDUNLOCK();
+        if (log)
+            log->put_all(st, row);
+        else
+            for (const auto& [f, v] : row) st.put(f, v);
+        st.COMMITANDUNLOCK();
     }
     return true;
 }
@@ -255,14 +278,25 @@ Value STOCK::UPDATESTCD_(rt::Args a) {
 }
 
 bool STOCK::DELETESTCD(const Value& records, const Value& position) {
+    return kn_stock_post::delete_rows(*this, records, position, nullptr);
+}
+
+bool STOCK::delete_note_rows(const Value& records, const Value& position, core::UndoLog& log) {
+    return kn_stock_post::delete_rows(*this, records, position, &log);
+}
+
+bool kn_stock_post::delete_rows(STOCK& st, const Value& records, const Value& position, core::UndoLog* log) {
     if (!records.is_array()) return true;
     rt::Array recs = records.array_value();
     const size_t from = position.is_number() && position.as_int() > 0 ? static_cast<size_t>(position.as_int()) : 1;
     for (size_t i = from; i <= recs.size(); ++i) {
-        go_to(static_cast<long>(tables::num(recs.get(i))));
-        if (eof() || !RECLOCK(Value())) continue;
-        delete_record();
-        COMMITANDUNLOCK();
+        st.go_to(static_cast<long>(tables::num(recs.get(i))));
+        if (st.eof() || !st.RECLOCK(Value())) continue;
+        if (log)
+            log->remove(st);
+        else
+            st.delete_record();
+        st.COMMITANDUNLOCK();
     }
     return true;
 }

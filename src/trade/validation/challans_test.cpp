@@ -94,7 +94,7 @@ protected:
     }
 };
 
-const std::vector<std::string> kRowsAfter{
+const std::vector<std::string> kChallanRowsAfter{
     "p|A|1|1|2026-05-01|10|0.0|10|30.0|12.5",   // from A/1's first line, the batch's MRP and price
     "p|A|1|2|2026-05-01|20|0.0|20|28.0|12.5",
     "p|A|1|3|2026-05-01|10|2.5|12|28.0|12.5",   // the whole free goods in the order quantity
@@ -113,7 +113,7 @@ const std::vector<std::string> kRowsAfter{
     "P|B|7|2|2026-06-01|12|0.0|12|29.0|12.5",
     "P|B|9|1|2026-05-01|1|0.0|1|28.0|12.5",
 };
-const std::vector<std::string> kLinesAfter{
+const std::vector<std::string> kChallanLinesAfter{
     "1|1|0.0||0",   "1|2|28.0||0",  "1|3|28.0||0",  "2|1|28.0||0",  "2|2|28.0||0", "2|3|28.0||0",
     "3|1|28.0||0",  "3|2|28.0|B|20", "3|3|28.0||0", "3|4|28.0||0",
     "4|1|33.0|B|7",  // the bill's MRP
@@ -127,8 +127,8 @@ TEST_F(PurchaseChallans, RowsAreRewrittenFromTheirLinesAndWhatDisagreesIsListed)
     company();
     const trade::RepostResult r = repost();
     ASSERT_TRUE(r.done);
-    EXPECT_EQ(rows(), kRowsAfter);
-    EXPECT_EQ(line_rows(), kLinesAfter);
+    EXPECT_EQ(rows(), kChallanRowsAfter);
+    EXPECT_EQ(line_rows(), kChallanLinesAfter);
     EXPECT_EQ(r.errors, (std::vector<std::string>{"P-B-000008-000001", "p-A-000007-000003"}));
     EXPECT_TRUE(ui.shown.empty());
 }
@@ -160,5 +160,5 @@ TEST_F(PurchaseChallans, ARepostingKilledHalfWayIsUndone) {
     testkit::StoppedWriter w("challan repost#5", [this] { return repost().done ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
     EXPECT_EQ(w.go_on(), 0);
-    EXPECT_EQ(rows(), kRowsAfter);
+    EXPECT_EQ(rows(), kChallanRowsAfter);
 }

@@ -16,6 +16,7 @@
 #include "tables/kit/values.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
+#include "trade/validation/crnotes.h"
 #include "trade/validation/stockdates.h"
 #include "util/context.h"
 
@@ -69,6 +70,7 @@ Value BALVALID::SHOW(rt::Args a) {
                         .spec = logical,
                         .kind = core::ParamKind::CheckBox});
     };
+    box("Repost Cr. Notes In Stock", 20, "LREPOSTCRNOTE", LREPOSTCRNOTE);
     if (by_batch) box(batch_word() + " To Be Checked", 20, "LCHECKBHNO", LCHECKBHNO);
     box("Correct Duplicate " + batch_word(), 20, "LCHECKDUPLICATEBH", LCHECKDUPLICATEBH);
     if (balances) box("Validate Item Balances       ", 20, "LVALIDATEBAL", LVALIDATEBAL);
@@ -147,6 +149,7 @@ Value BALVALID::UPDATEPARAM(rt::Args) {
         if (balances) flag("LVALIDATEBAL", LVALIDATEBAL);
         flag("LVALIDATEEXBAL", LVALIDATEEXBAL);
         flag("LCHECKDATES", LCHECKDATES);
+        flag("LREPOSTCRNOTE", LREPOSTCRNOTE);
         if (balances) flag("SSYN", SSYN);
         if (tables::sys_flag("MULTIGODOWN"_sym)) flag("LLOCATIONWISE", LLOCATIONWISE);
     }
@@ -164,6 +167,7 @@ Value BALVALID::UPDATEPARAM(rt::Args) {
     auto step = [&](bool chosen, const std::function<bool()>& run) {
         if (chosen && !run()) all_done = false;
     };
+    step(LREPOSTCRNOTE, [&] { return rt::is_true(REPOSTCRNOTE({})); });
     step(LCHECKBHNO, [&] { return rt::is_true(CHECKBHNO({})); });
     step(LCHECKDUPLICATEBH, [&] {
         show("Please Wait ... Checking Duplicate " + batch_word());
@@ -227,6 +231,10 @@ Value BALVALID::CHECKBHNO(rt::Args) {
     return Value(true);
 }
 
+Value BALVALID::REPOSTCRNOTE(rt::Args) {
+    return Value(trade::repost_credit_notes([this](const std::string& t) { show(t); }));
+}
+
 Value BALVALID::CHECKDATES(rt::Args) {
     return Value(trade::check_stock_dates(table(STOCKTBL), [this](const std::string& t) { show(t); }).done);
 }
@@ -278,6 +286,7 @@ const rt::Class& BALVALID::static_class() {
                                     .method("UPDATEPARAM", &B::UPDATEPARAM)
                                     .method("SHOWMSG", &B::SHOWMSG)
                                     .method("CHECKBHNO", &B::CHECKBHNO)
+                                    .method("REPOSTCRNOTE", &B::REPOSTCRNOTE)
                                     .method("CHECKDATES", &B::CHECKDATES)
                                     .method("VALIDATEEXBALANCES", &B::VALIDATEEXBALANCES)
                                     .build();

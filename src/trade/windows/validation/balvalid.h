@@ -1,7 +1,8 @@
 // BALVALID, the first edition's item balance validation: a parameter window
-// of check boxes, then the chosen repairs in their fixed order (batch
-// numbers, duplicate batches, item balances, dates and parties of the stock
-// lines, expired and breakage balances, stock by location), each reporting
+// of check boxes, then the chosen repairs in their fixed order (credit
+// notes reposted in stock, batch numbers, duplicate batches, item balances,
+// dates and parties of the stock lines, expired and breakage balances,
+// stock by location), each reporting
 // on the window's progress line or on the caller's control. Called with
 // "ask" FALSE (the year closing, the import of opening balances) it runs at
 // once without a window.
@@ -43,6 +44,9 @@ public:
     // The batch check of the stock ledgers, then of the credit and debit
     // notes' expiry and breakage lines; TRUE.
     rt::Value CHECKBHNO(rt::Args a);
+    // The stock lines of every credit note and return to supplier rebuilt
+    // from the notes' lines; TRUE when done.
+    rt::Value REPOSTCRNOTE(rt::Args a);
     rt::Value CHECKDATES(rt::Args a);
     rt::Value VALIDATEEXBALANCES(rt::Args a);
 

@@ -87,6 +87,7 @@ TEST_F(BalanceValidation, TheChosenStepsRunInTheirOrderFromTheWindow) {
         EXPECT_FALSE(d.has("LLOCATIONWISE"));
         EXPECT_TRUE(d.has("SSYN"));
         EXPECT_TRUE(d.has("CMSG"));
+        EXPECT_TRUE(d.has("LREPOSTCRNOTE"));
         d.click("LCHECKDUPLICATEBH");
         d.click("LVALIDATEBAL");
         d.click("PUSHOKBUTTON");

@@ -1,0 +1,165 @@
+#include "trade/validation/crnotes.h"
+
+#include <map>
+
+#include "core/maintlock.h"
+#include "platform/runtime/faultstep.h"
+#include "tables/kn-stock/stock.h"
+#include "trade/validation/recordwrite.h"
+#include "trade/validation/repostkit.h"
+
+using rt::Value;
+
+namespace crnotes_cpp {
+
+using namespace trade::repostkit;
+
+struct Pass {
+    const char* header;
+    const char* header_order;
+    const char* lines;
+    const char* lines_order;
+    // Adjusted-document kind letter, its table and order.
+    std::map<std::string, std::pair<const char*, const char*>> documents;
+    const char* text;
+};
+
+const Pass kPasses[] = {
+    {"CRDRHDR", "CH_NO", "CRDRDTL", "CD_NO",
+     {{"S", {"SIHDR", "SI_NO"}}, {"C", {"CMHDR", "CM_NO"}}, {"A", {"SI2HDR", "S2_NO"}}, {"K", {"PKHDR", "PH_NO"}}},
+     "Please Wait ... Reposting Cr. Notes"},
+    {"CR2HDR", "CH2_NO", "CR2DTL", "CD2_NO", {{"P", {"PIHDR", "PI_NO"}}}, "Please Wait ... Reposting Ret. To Sup"},
+};
+
+bool one_of(const std::string& letter, const char* set) {
+    return letter.size() == 1 && std::string(set).find(letter) != std::string::npos;
+}
+
+std::string number_key(const Value& v) { return tables::six_digits_of_number(v); }
+
+class NoteReposting {
+public:
+    NoteReposting(core::UndoLog& log, STOCK& stock, int32_t year_from, int32_t year_to)
+        : log_(log), stock_(stock), from_(year_from), to_(year_to) {}
+
+    void run(const Pass& pass, const std::function<void(const std::string&)>& show) {
+        std::string file;
+        rt::Ref<DBFSERVER> headers = tables::open_as_it_stands(rt::Symbol(pass.header), pass.header_order, file);
+        rt::Ref<DBFSERVER> lines = tables::open_as_it_stands(rt::Symbol(pass.lines), pass.lines_order, file);
+        // A company without the pass's tables has no such notes.
+        if (!headers || !lines) {
+            tables::close_table(headers);
+            tables::close_table(lines);
+            return;
+        }
+        std::map<std::string, DBFSERVER*> open;
+        if (show) show(pass.text);
+        try {
+            for (lines->go_top(); !lines->eof(); lines->skip(1)) {
+                header_of_line(*headers, *lines);
+                const std::string kind = text(*lines, "CDSICMSR"_sym);
+                const auto doc = pass.documents.find(kind);
+                const bool considered =
+                    (tables::num(lines->get("CDSEQNO"_sym)) > 0 || one_of(text(*lines, "CDTYPE"_sym), "MT")) &&
+                    !blank(*lines, "CDSICMNO"_sym) && !blank(*lines, "CDSICMSR"_sym) && doc != pass.documents.end() &&
+                    day_in(lines->get("CDDATE"_sym), from_, to_);
+                if (!considered) continue;
+                auto& table = open[kind];
+                if (!table) {
+                    std::string name;
+                    rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(doc->second.first), doc->second.second, name);
+                    opened_.push_back(t);
+                    table = t.get();
+                }
+                const bool found =
+                    table && table->seek(Value(text(*lines, "CDSICMSERI"_sym) + number_key(lines->get("CDSICMNO"_sym))), false);
+                if (found || !one_of(text(*lines, "CDSERIES"_sym), "omt")) continue;
+                trade::validation::RecordWrite w(log_, *lines);
+                w.value("CDSICMSR"_sym, Value(" "));
+                w.number("CDSICMNO"_sym, 0);
+                w.value("CDSICMSERI"_sym, Value(" "));
+                if (!w.empty() && w.write()) rt::fault_step("credit note repost");
+            }
+            lines->commit();
+            headers->commit();
+            for (headers->go_top(); !headers->eof(); headers->skip(1)) {
+                const Value series = headers->get("CHSERIES"_sym);
+                const Value number = headers->get("CHSEQNO"_sym);
+                const Value ssr = headers->get("CHSSR"_sym);
+                rt::Array records;
+                stock_.GETSTCDREC(Value(stock_.STSRARRAYOFCDSERIES(series)), number, Value(records), ssr);
+                size_t position = 1;
+                stock_.update_note_rows(*lines, series, number, records, position, ssr, log_);
+                stock_.delete_note_rows(Value(records), Value(static_cast<int64_t>(position)), log_);
+                rt::fault_step("credit note repost");
+            }
+            stock_.commit();
+        } catch (...) {
+            close_all(headers, lines);
+            throw;
+        }
+        close_all(headers, lines);
+    }
+
+private:
+    core::UndoLog& log_;
+    STOCK& stock_;
+    int32_t from_, to_;
+    std::vector<rt::Ref<DBFSERVER>> opened_;
+
+    void close_all(const rt::Ref<DBFSERVER>& headers, const rt::Ref<DBFSERVER>& lines) {
+        for (auto& t : opened_) tables::close_table(t);
+        opened_.clear();
+        tables::close_table(headers);
+        tables::close_table(lines);
+    }
+
+    // A note line of a series that keeps headers has its header.
+    void header_of_line(DBFSERVER& headers, DBFSERVER& lines) {
+        const std::string series = text(lines, "CDSERIES"_sym);
+        if (!one_of(series, "csau")) return;
+        if (headers.seek(Value(series + text(lines, "CDSSR"_sym) + number_key(lines.get("CDSEQNO"_sym))), false)) return;
+        if (!log_.append(headers)) return;
+        log_.put_all(headers, {{"CHSERIES"_sym, lines.get("CDSERIES"_sym)},
+                               {"CHSEQNO"_sym, lines.get("CDSEQNO"_sym)},
+                               {"CHSSR"_sym, lines.get("CDSSR"_sym)},
+                               {"CHDATE"_sym, lines.get("CDDATE"_sym)},
+                               {"CHSTOCKIST"_sym, lines.get("CDSTOCKIST"_sym)}});
+        headers.COMMITANDUNLOCK();
+        rt::fault_step("credit note repost");
+    }
+};
+
+}  // namespace crnotes_cpp
+
+namespace trade {
+
+using namespace crnotes_cpp;
+
+bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
+    core::MaintenanceLock lock("Repost Cr. Notes In Stock");
+    if (!lock.held_or_said()) return false;
+    core::UndoLog log;
+    if (!log.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The credit notes were not reposted: the company folder takes no change log.");
+        return false;
+    }
+    Tables tables_of_run("The credit notes were not reposted");
+    auto* stock = dynamic_cast<STOCK*>(tables_of_run.open("STOCK", "St_no"));
+    if (!stock) return false;
+    const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+    const Value end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    NoteReposting run(log, *stock, start.is_date() ? start.date_value() : 0, end.is_date() ? end.date_value() : 0);
+    try {
+        for (const Pass& pass : kPasses) run.run(pass, show);
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        core::ui().error_box(GOMAINWINDOW, "The credit notes were not reposted: " + e.text() +
+                                               ". The notes and the stock lines are as they were.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace trade
