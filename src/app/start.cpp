@@ -73,7 +73,6 @@
 #include "tables/windows/register.h"
 #include "trade/windows/labels/commands.h"
 #include "trade/windows/validation/balvalid.h"
-#include "trade/windows/validation/repostings.h"
 #include "trade/labels/barcodecommands.h"
 #include "ui/picklists/register.h"
 #include "ui/register.h"
@@ -447,7 +446,6 @@ void register_start() {
         designer::add_runner_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         trade_windows::add_validation_commands(MAINWINDOW::static_class());
-        trade_windows::add_reposting_commands(MAINWINDOW::static_class());
         app::add_setup_commands();
         app::register_company_tools();
         app::register_open_hooks();

@@ -221,27 +221,6 @@ Value PCHALLANREPOSTING::PBSERIES(rt::Args a) {
 
 #undef REPOST_FIELDS
 
-void add_reposting_commands(const rt::Class& main_window) {
-    rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (!main.find_method("CHKCHLNINTEGRITY"_sym))
-        main.add_method("CHKCHLNINTEGRITY"_sym, [](rt::Object&, rt::Args) {
-            if (rt::Ref<rt::Object> command = rt::try_create("PCHALLANREPOSTING"_sym, {}))
-                rt::send(*command, gui::msg::SHOW());
-            return Value(true);
-        });
-    if (!main.find_method("CHKPKINTEGRITY"_sym))
-        main.add_method("CHKPKINTEGRITY"_sym, [](rt::Object&, rt::Args a) {
-            rt::Ref<rt::Object> command = rt::try_create("PACKINGREPOSTING"_sym, {});
-            if (!command) return Value(true);
-            if (rt::is_true(a[0]))
-                rt::send(*command, "PBOK"_sym,
-                         {year_day("STARTFY"), year_day("ENDFY"), a[1].is_string() ? a[1] : Value("A")});
-            else
-                rt::send(*command, gui::msg::SHOW());
-            return Value(true);
-        });
-}
-
 const rt::Class& PACKINGREPOSTING::static_class() {
     using B = PACKINGREPOSTING;
     static const rt::Class& c = rt::ClassDef<B>("PACKINGREPOSTING")

@@ -6,7 +6,8 @@
 // series are kept); PBOK runs over given dates without a window. Both ask
 // the "Warning!!" question, run the repair under the maintenance lock and
 // through the undo log (trade/validation/), list what still disagrees in
-// "ChkPkST.PRN" and end with "Completed" when run from their window.
+// "ChkPkST.PRN" and end with "Completed" when run from their window. The
+// main window reaches them by class name (admin/corruption/integrity.h).
 #pragma once
 
 #include "platform/runtime/object.h"
@@ -54,11 +55,5 @@ public:
     rt::Value DISPAERROR(rt::Args a);
     rt::Value PBSERIES(rt::Args a);
 };
-
-// The main window's commands of the two repostings: CHKCHLNINTEGRITY (the
-// purchase-challan window) and CHKPKINTEGRITY (the packing-slip window, or
-// with TRUE the run over the financial year); a command the main window has
-// already stays as it is.
-void add_reposting_commands(const rt::Class& main_window);
 
 }  // namespace trade_windows

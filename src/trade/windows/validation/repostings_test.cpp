@@ -1,7 +1,7 @@
 // The two reposting commands from their windows and without: the date
 // range, the "Warning!!" question (Cancel keeps the window open and changes
 // nothing), "Completed" only after a run from the window, the list of
-// disagreements, the net-amount question, and the main window's commands.
+// disagreements, the net-amount question, and the classes by name.
 #include "trade/windows/validation/repostings.h"
 
 #include <vector>
@@ -104,20 +104,16 @@ TEST_F(Repostings, TheNetAmountQuestionDeclinedChangesNothing) {
     EXPECT_EQ(read("PKHDR.DBF", "PHSEQNO,PHNETAMT"), (std::vector<std::string>{"1|40.0"}));
 }
 
-TEST_F(Repostings, TheMainWindowsCommandsOpenTheirWindows) {
-    trade_windows::add_reposting_commands(GOMAINWINDOW.object_value()->rt_class());
+TEST_F(Repostings, TheClassesAnswerByNameAsTheIntegrityCommandsSendThem) {
     robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Repost Purchase Challan"), [&](Dialog& d) {
         // One series: no series button.
         EXPECT_FALSE(d.has("PBSERIES"));
         d.click("PUSHEXITBUTTON");
     });
-    rt::send(GOMAINWINDOW, "CHKCHLNINTEGRITY"_sym);
-    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Repost Packing Slip"),
-                    [&](Dialog& d) { d.click("PUSHEXITBUTTON"); });
-    rt::send(GOMAINWINDOW, "CHKPKINTEGRITY"_sym);
+    rt::send(Value(rt::try_create("PCHALLANREPOSTING"_sym)), "SHOW"_sym);
     EXPECT_EQ(stock_rows(), kBefore);
-    // With TRUE: the run over the financial year, without its window.
+    // The direct run over the financial year.
     robot->answer_box(Match::cls("TBOKCANCELBOX").caption("Warning!!"), Box::Ok);
-    rt::send(GOMAINWINDOW, "CHKPKINTEGRITY"_sym, {Value(true)});
+    rt::send(Value(rt::try_create("PACKINGREPOSTING"_sym)), "PBOK"_sym, {date(2026, 4, 1), date(2027, 3, 31), Value("A")});
     EXPECT_EQ(stock_rows(), kAfter);
 }
