@@ -2,10 +2,12 @@
 
 #include <mutex>
 
+#include "admin/validation/challancheck.h"
 #include "admin/validation/ledgerlinks.h"
 #include "admin/validation/receiptlinks.h"
 #include "admin/validation/repairs.h"
 #include "core/context.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -64,6 +66,7 @@ void register_validation() {
     std::call_once(once, [] {
         tables::register_classes();
         CHKRECPTBYINV_::static_class();
+        CHLNSTCHECK::static_class();
         rt::register_function("GETGLLINKVHR", &register_cpp::getgllinkvhr);
     });
 }
@@ -110,6 +113,15 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
             if (!o) return Value(true);
             if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
             rt::send(*o, "CHKRECPTBYINV"_sym);
+            return Value(true);
+        });
+    // The purchase challan check: the report with the main window as owner.
+    if (!main.find_method("CHLNSTCHECK"_sym))
+        main.add_method("CHLNSTCHECK"_sym, [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> o = rt::try_create("CHLNSTCHECK"_sym, {Value(&m)});
+            if (!o) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            rt::send(*o, gui::msg::EXPOSE());
             return Value(true);
         });
     // The account balance validation's links part: BAL_VALID with its flags

@@ -1,0 +1,340 @@
+#include "admin/validation/challancheck.h"
+
+#include <map>
+#include <set>
+
+#include "admin/validation/fields.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/paramrows.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "reports/kit.h"
+#include "tables/kit/events.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace validation {
+
+namespace challancheck_cpp {
+
+using namespace fields;
+
+// A challan line's reference: series, six-digit number, line number.
+std::string reference(DBFSERVER& d) { return text(d, "LDSSR") + six(d, "LDSEQNO") + text(d, "LDISEQNO"); }
+// A stock line's entry key: entry series and six-digit number.
+std::string entry_key(DBFSERVER& s) { return text(s, "STSEQSR") + six(s, "STSEQNO"); }
+
+// The entries of an invoice list, seven characters each.
+std::vector<std::string> entries_of(std::string list) {
+    std::vector<std::string> out;
+    list = rt::alltrim(list);
+    while (!list.empty()) {
+        out.push_back(list.substr(0, 7));
+        list = list.size() > 8 ? rt::alltrim(list.substr(8)) : std::string();
+    }
+    return out;
+}
+
+std::string digits6(const std::string& s) { return rt::padl(rt::alltrim(s), 6, '0'); }
+
+// A list in one form, or the list as it was.
+std::string normal_list(const std::string& stored, const std::string& ref,
+                        const std::map<std::string, std::vector<std::string>>& by_reference) {
+    const std::string l = rt::alltrim(stored);
+    const size_t comma = l.find(',');
+    const size_t p = comma == std::string::npos ? 0 : comma + 1;
+    if (p == 0 && l.size() < 7) return l.substr(0, 1) + digits6(l.substr(1));
+    if (p == 7) {
+        std::string out;
+        size_t at = 0;
+        while (at < l.size()) {
+            size_t end = l.find(',', at);
+            if (end == std::string::npos) end = l.size();
+            const std::string e = l.substr(at, end - at);
+            out += (out.empty() ? "" : ",") + e.substr(0, 1) + digits6(e.substr(1));
+            at = end + 1;
+        }
+        return out;
+    }
+    if (p >= 1 && p <= 6) {
+        auto f = by_reference.find(ref);
+        if (f == by_reference.end() || f->second.empty()) return stored;
+        std::string out;
+        for (const std::string& e : f->second) out += (out.empty() ? "" : ",") + e;
+        return out;
+    }
+    return stored;
+}
+
+struct Writes {
+    core::UndoLog& log;
+    long& changed;
+    void put(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+        if (!t.RECLOCK(Value())) throw Held{rt::string_or_empty(t.CNAME)};
+        log.put_all(t, fields);
+        t.COMMITANDUNLOCK();
+        ++changed;
+        rt::fault_step("challan check");
+    }
+    void remove(DBFSERVER& t) {
+        if (!t.RECLOCK(Value())) throw Held{rt::string_or_empty(t.CNAME)};
+        log.remove(t);
+        t.COMMITANDUNLOCK();
+        ++changed;
+        rt::fault_step("challan check");
+    }
+    // A stock line made from the current challan line: the row is in the
+    // log before the challan line's method fills it.
+    void stock_line(DBFSERVER& lines, DBFSERVER& stock, std::initializer_list<Value> args) {
+        if (!log.append(stock)) return;
+        std::vector<Value> a{Value(&stock), Value(false)};
+        a.insert(a.end(), args.begin(), args.end());
+        rt::send(lines, "CHLNTOSTOCK"_sym, rt::Args(a.data(), a.size()));
+        ++changed;
+        rt::fault_step("challan check");
+    }
+};
+
+}  // namespace challancheck_cpp
+using namespace challancheck_cpp;
+
+ChallanCheck check_purchase_challans(const ChallanOptions& o) {
+    ChallanCheck out;
+    core::MaintenanceLock lock("Check Purchase Challan");
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog log;
+    Open headers("C_PKHDR", "LH_NO"), lines("C_PKDTL", "LD_NO"), stock("C_STOCK", "St_no");
+    for (const Open* t : {&headers, &lines, &stock})
+        if (!t->t || !log.ok()) {
+            out.error = "The purchase challans were not checked: " + (log.ok() ? t->file + " could not be opened."
+                                                                              : std::string("the company folder takes no change log."));
+            util::ui().error_box(GOMAINWINDOW, out.error);
+            return out;
+        }
+    DBFSERVER& h = *headers.t;
+    DBFSERVER& d = *lines.t;
+    DBFSERVER& s = *stock.t;
+    Writes w{log, out.changed};
+    bool problems = false;
+    auto print = [&](const std::string& line) { out.lines.push_back(line); };
+    try {
+        // Header data into the lines.
+        if (o.update_lines)
+            for (h.go_top(); !h.eof(); h.skip(1)) {
+                const std::string no = text(h, "LHSSR") + six(h, "LHSEQNO");
+                tables::let_window_events_run();
+                for (d.seek(Value(no), true); !d.eof() && text(d, "LDSSR") + six(d, "LDSEQNO") == no; d.skip(1)) {
+                    std::vector<std::pair<rt::Symbol, Value>> f;
+                    if (d.get("LDDATE"_sym).date_value() != h.get("LHDATE"_sym).date_value())
+                        f.push_back({"LDDATE"_sym, h.get("LHDATE"_sym)});
+                    for (const char* name : {"CHALANNO", "SUPCD"})
+                        if (rt::rtrim(text(d, name)) != rt::rtrim(text(h, name)))
+                            f.push_back({rt::Symbol(name), h.get(rt::Symbol(name))});
+                    if (!f.empty()) w.put(d, f);
+                }
+            }
+        print("Please Check following Entries");
+
+        // The challan references of purchase stock lines: the challan line
+        // of the same series, number, product, batch and quantity.
+        std::map<std::string, std::string> line_of;
+        d.lib_setorder(Value(0));
+        for (d.go_top(); !d.eof(); d.skip(1))
+            line_of.emplace(text(d, "LDSSR") + six(d, "LDSEQNO") + text(d, "PDCD") + text(d, "BHNO") +
+                                rt::str(d.get("TOTQTY1"_sym), 7),
+                            text(d, "LDISEQNO"));
+        s.lib_setorder(Value(0));
+        for (s.go_top(); !s.eof(); s.skip(1)) {
+            const std::string ref = text(s, "STOSEQNO");
+            if (text(s, "STSR") != "P" || rt::alltrim(ref).empty()) continue;
+            const std::string series = ref.substr(0, 1);
+            const std::string number = digits6(rt::str(rt::val(ref.substr(1, 6)), 10, 0));
+            auto f = line_of.find(series + number + text(s, "PDCD") + text(s, "BHNO") + rt::str(s.get("TOTQTY1"_sym), 7));
+            if (f == line_of.end()) continue;
+            const std::string full = series + number + f->second;
+            if (full != ref) w.put(s, {{"STOSEQNO"_sym, Value(full)}});
+        }
+
+        // The invoice lists in one form.
+        std::map<std::string, std::vector<std::string>> by_reference;
+        for (s.go_top(); !s.eof(); s.skip(1))
+            if (!rt::alltrim(text(s, "STOSEQNO")).empty()) by_reference[text(s, "STOSEQNO")].push_back(entry_key(s));
+        for (d.go_top(); !d.eof(); d.skip(1)) {
+            const std::string list = text(d, "PHSEQNO");
+            if (rt::alltrim(list).empty()) continue;
+            const std::string normal = normal_list(list, reference(d), by_reference);
+            if (normal.size() <= 70 && rt::rtrim(normal) != rt::rtrim(list)) w.put(d, {{"PHSEQNO"_sym, Value(normal)}});
+        }
+
+        // The purchase lines each list names.
+        std::map<std::string, std::pair<double, double>> billed;  // entry + reference -> quantities
+        auto read_billed = [&] {
+            billed.clear();
+            for (s.lib_setorder(Value(0)), s.go_top(); !s.eof(); s.skip(1))
+                if (text(s, "STSR") == "P") {
+                    auto& q = billed[entry_key(s) + "|" + text(s, "STOSEQNO")];
+                    q.first += number(s, "TOTQTY1");
+                    q.second += number(s, "TOTQTY2");
+                }
+        };
+        read_billed();
+        for (d.go_top(); !d.eof(); d.skip(1)) {
+            const std::string ref = reference(d);
+            for (const std::string& e : entries_of(text(d, "PHSEQNO"))) {
+                if (billed.count(e + "|" + ref)) continue;
+                problems = true;
+                w.stock_line(d, s, {Value(), Value(), Value("P"), Value(e.substr(0, 1)),
+                                    rt::val(e.size() >= 7 ? e.substr(e.size() - 6) : e.substr(e.empty() ? 0 : 1)), Value(),
+                                    Value(ref)});
+                billed[e + "|" + ref];
+                print("Purchase Entry No." + e + " & Challan Entry No " + text(d, "LDSSR") + six(d, "LDSEQNO"));
+            }
+        }
+
+        // Purchase lines that their challan line does not list.
+        if (o.update_lists) {
+            d.lib_setorder(Value("LD_NO"));
+            for (s.go_top(); !s.eof(); s.skip(1)) {
+                const std::string ref = text(s, "STOSEQNO");
+                if (text(s, "STSR") != "P" || rt::alltrim(ref).empty()) continue;
+                const std::string key = entry_key(s);
+                const bool linked = d.seek(Value(ref), false);
+                if (linked && text(d, "PHSEQNO").find(key) != std::string::npos) continue;
+                print("Purchase Entry No." + key + " & Challan Entry No " + ref.substr(0, 7));
+                problems = true;
+                if (linked) {
+                    const std::string list = rt::string_or_empty(
+                        rt::send(d, "UPDATEINVSEQNO"_sym, {Value(key), Value(true), Value(false)}));
+                    if (list.size() <= 70) w.put(d, {{"PHSEQNO"_sym, Value(list)}});
+                } else {
+                    w.put(s, {{"STOSEQNO"_sym, Value(std::string())}});
+                }
+            }
+            d.lib_setorder(Value(0));
+        }
+
+        if (o.recalculate) {
+            if (problems) {
+                print("Please Check above entries and rerun this option");
+                print("to Recalculate pending challans");
+            }
+            read_billed();
+            std::set<std::string> without_invoice;
+            s.lib_setorder(Value("St_no"));
+            for (d.go_top(); !d.eof(); d.skip(1)) {
+                const std::string ref = reference(d);
+                const std::string list = text(d, "PHSEQNO");
+                double q1 = 0, q2 = 0;
+                for (const std::string& e : entries_of(list))
+                    if (auto f = billed.find(e + "|" + ref); f != billed.end()) {
+                        q1 += f->second.first;
+                        q2 += f->second.second;
+                    }
+                const double p1 = number(d, "TOTQTY1") - q1, p2 = number(d, "TOTQTY2") - q2;
+                if (p1 != number(d, "PENDQTY1") || p2 != number(d, "PENDQTY2"))
+                    w.put(d, {{"PENDQTY1"_sym, Value(p1)}, {"PENDQTY2"_sym, Value(p2)}});
+                const bool listed = !rt::alltrim(list).empty();
+                const bool pending_line = s.seek(Value("K" + ref), false);
+                if (listed && p1 == 0 && p2 == 0 && pending_line) {
+                    print("Purchase Challan Entry No." + text(s, "STSEQSR") + six(s, "STSEQNO"));
+                    w.remove(s);
+                }
+                if (!listed && (p1 != 0 || p2 != 0) && !pending_line) w.stock_line(d, s, {Value(), Value(), Value("K")});
+                if (!listed) without_invoice.insert(ref);
+            }
+            // One pending-challan line for each challan line without invoices.
+            std::set<std::string> kept;
+            for (s.seek(Value("K"), true); !s.eof() && text(s, "STSR") == "K";) {
+                const std::string ref = text(s, "STSEQSR") + six(s, "STSEQNO") + text(s, "STISEQNO");
+                const long at = s.recno();
+                if (without_invoice.count(ref) && kept.insert(ref).second) {
+                    s.skip(1);
+                    continue;
+                }
+                s.skip(1);
+                const long next = s.eof() ? 0 : s.recno();
+                s.go_to(at);
+                w.remove(s);
+                if (next) s.go_to(next);
+                else break;
+            }
+        }
+        for (DBFSERVER* t : {&h, &d, &s}) t->commit();
+    } catch (const Held& held) {
+        log.roll_back();
+        out = ChallanCheck{};
+        out.error = "The purchase challans were not checked: a row of " + held.file +
+                    " is in use on another computer. Nothing was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    log.commit();
+    out.done = true;
+    return out;
+}
+
+// ---------------------------------------------------------------- the report
+
+const reports::ReportDecl* CHLNSTCHECK::declared_report() const {
+    static const reports::ReportDecl decl{.title = "Check Purchase Challan",
+                                          .columns = {{.name = "REMARK", .caption = "Remarks", .spec = "CHARACTER60"}}};
+    return &decl;
+}
+
+Value CHLNSTCHECK::EXPOSE(rt::Args) { return TBWINREPORT::EXPOSE({Value("Check Purchase Challan")}); }
+
+std::vector<core::ParamRow> CHLNSTCHECK::request_rows() {
+    const Value logical = DBFSERVER::spec("LOGICALFS");
+    auto box = [&](double row, const char* caption, const char* field, bool value) {
+        return core::ParamRow{.row = row,
+                              .caption = Value(caption),
+                              .caption_width = 30,
+                              .field = field,
+                              .field_width = 1,
+                              .value = Value(value),
+                              .spec = logical,
+                              .kind = core::ParamKind::CheckBox};
+    };
+    return {box(1, "Recalculate Pending Challan", "RECALCPENDINGCHALLAN", RECALCPENDINGCHALLAN),
+            box(2, "Update Challan No in Detail", "LUPDATEDTL", LUPDATEDTL),
+            box(3, "Update Inv.No", "LUPDATEINV", LUPDATEINV)};
+}
+
+void CHLNSTCHECK::take_request(const reports::Request& q) {
+    RECALCPENDINGCHALLAN = q.flag("RECALCPENDINGCHALLAN");
+    LUPDATEDTL = q.flag("LUPDATEDTL");
+    LUPDATEINV = q.flag("LUPDATEINV");
+}
+
+void CHLNSTCHECK::produce(reports::Rows& rows) {
+    const ChallanCheck c = check_purchase_challans({RECALCPENDINGCHALLAN, LUPDATEDTL, LUPDATEINV});
+    if (!c.done) {
+        rows.text(c.error);
+        return;
+    }
+    for (const std::string& l : c.lines) rows.text(l);
+}
+
+const rt::Class& CHLNSTCHECK::static_class() {
+    using C = CHLNSTCHECK;
+    static const rt::Class& c = rt::ClassDef<C>("CHLNSTCHECK", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("RECALCPENDINGCHALLAN", &C::RECALCPENDINGCHALLAN)
+                                    .ivar("LUPDATEDTL", &C::LUPDATEDTL)
+                                    .ivar("LUPDATEINV", &C::LUPDATEINV)
+                                    .method("EXPOSE", &C::EXPOSE)
+                                    .build();
+    return c;
+}
+
+}  // namespace validation
