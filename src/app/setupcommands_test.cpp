@@ -1,5 +1,6 @@
 // The second edition's "Default CodeBlocks" command on the main window: its
-// two questions and what each answer writes into the voucher types.
+// two questions and what each answer writes into the voucher types; the
+// packing-slip lines' upgrade reaching the note conversion.
 #include "app/setupcommands.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/context.h"
+#include "platform/dbf/table.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -113,6 +115,71 @@ TEST_F(DefaultCodeBlocks, ReplacedEveryListedTypeGetsTheLedgerBrowse) {
     run_command();
     EXPECT_EQ(block("rSA"), kLedgerBrowse);
     EXPECT_EQ(block("rRA"), kLedgerBrowse);
+}
+
+}  // namespace
+
+namespace {
+
+// The packing-slip lines' structure upgrade (an older PACKING.DBF without
+// PKTOSALE) sends the main window CONVERTPACKINGCRDREXIST: in the program it
+// reaches the note conversion, which turns a note of series "k" into series
+// "o".
+class PackingUpgrade : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = company.win();
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2026, 4, 1)));
+        rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2027, 3, 31)));
+        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        auto add = [](const char* cls, std::vector<std::pair<const char*, Value>> fields) {
+            Value t(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+            for (auto& [f, v] : fields) rt::send(t, "FIELDPUT"_sym, {Value(f), v});
+            rt::send(t, "COMMITANDUNLOCK"_sym);
+            rt::send(t, "CLOSE"_sym);
+        };
+        for (const char* cls : {"PCOMPANY", "STOCK", "TAXTYPE", "PKHDR", "BATCH", "PRODUCT", "CUSTOMER"}) {
+            Value t(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            rt::send(t, "CLOSE"_sym);
+        }
+        add("CRDRHDR", {{"CHSERIES", Value("k")}, {"CHSSR", Value("A")}, {"CHSEQNO", Value(12)}});
+        add("CRDRDTL", {{"CDSERIES", Value("k")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(12)}, {"CDTYPE", Value("C")}});
+        // The older packing-slip lines.
+        dbf::Table::create(company.file("PACKING.DBF"), {{"PKSERIES", 'C', 1, 0}, {"PKSEQNO", 'N', 6, 0}});
+    }
+    void TearDown() override {
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
+        boxes.reset();
+        robot.reset();
+    }
+};
+
+TEST_F(PackingUpgrade, TheUpgradeOfThePackingSlipLinesConvertsTheOldNotes) {
+    robot->answer_box(Match::any().caption("Packing Slip Conversion"), Box::Ok);
+    // The packing slips' reposting that follows, where the program carries
+    // it, is declined at its question.
+    if (rt::is_class("PACKINGREPOSTING"_sym)) robot->answer_box(Match::any().caption("Warning!!"), Box::Cancel);
+    Value packing(rt::create("PACKING"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    rt::send(packing, "CLOSE"_sym);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    Value notes(rt::create("CRDRHDR"_sym, {Value(), Value(), Value(), Value(), Value("CH_NO")}));
+    EXPECT_TRUE(rt::is_true(rt::send(notes, "SEEK"_sym, {Value("oA000001")})));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::send(notes, "FIELDGET"_sym, {Value("CHREFNO")}))), "Challan No. 12");
+    rt::send(notes, "CLOSE"_sym);
 }
 
 }  // namespace
