@@ -146,18 +146,21 @@ protected:
         rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2027, 3, 31)));
         GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
         auto add = [](const char* cls, std::vector<std::pair<const char*, Value>> fields) {
-            Value t(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            Value t(
+                rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
             ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
             for (auto& [f, v] : fields) rt::send(t, "FIELDPUT"_sym, {Value(f), v});
             rt::send(t, "COMMITANDUNLOCK"_sym);
             rt::send(t, "CLOSE"_sym);
         };
         for (const char* cls : {"PCOMPANY", "STOCK", "TAXTYPE", "PKHDR", "BATCH", "PRODUCT", "CUSTOMER"}) {
-            Value t(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            Value t(
+                rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
             rt::send(t, "CLOSE"_sym);
         }
         add("CRDRHDR", {{"CHSERIES", Value("k")}, {"CHSSR", Value("A")}, {"CHSEQNO", Value(12)}});
-        add("CRDRDTL", {{"CDSERIES", Value("k")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(12)}, {"CDTYPE", Value("C")}});
+        add("CRDRDTL",
+            {{"CDSERIES", Value("k")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(12)}, {"CDTYPE", Value("C")}});
         // The older packing-slip lines.
         dbf::Table::create(company.file("PACKING.DBF"), {{"PKSERIES", 'C', 1, 0}, {"PKSEQNO", 'N', 6, 0}});
     }
