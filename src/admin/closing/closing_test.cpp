@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include "tables/testkit.h"
+#include "util/ui.h"
 
 using namespace tablestest;
 
@@ -318,6 +319,41 @@ TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {
     EXPECT_FALSE(to.exists("GONE.REP"));
     auto inv = dbf::Table::open(to.file("INV_DTL.DBF"), true, true);
     EXPECT_EQ(inv->count(), 0u) << "a whole copy followed by a structure copy leaves an empty table";
+}
+
+TEST_F(YearClosing, AQuitBeforeTheCommitLeavesTheOldYearAsItWasAndAfterItIsNotTaken) {
+    struct Quit : util::Progress {
+        int updates = 0, quit_at;
+        std::vector<std::string> texts;
+        explicit Quit(int at) : quit_at(at) {}
+        void update(long, long, const std::string& text, bool) override {
+            ++updates;
+            texts.push_back(text);
+        }
+        bool ok() override { return updates < quit_at; }
+        Value window() override { return Value(); }
+    };
+    Quit early(4);
+    closing::CLOSEDATA c(date(2010, 3, 31));
+    closing::Summary s = c.run(&early);
+    EXPECT_FALSE(s.done);
+    EXPECT_NE(s.message.find("cancelled"), std::string::npos) << s.message;
+    EXPECT_FALSE(os::exists(newdir() + closing::kBuildSuffix));
+    EXPECT_FALSE(dir.exists(closing::kJournal));
+    EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 5u);
+    EXPECT_EQ(company_rows().size(), 1u);
+
+    Quit late(1000);
+    // Quit pressed once the closing has committed: it runs to its end.
+    closing::CLOSEDATA d(date(2010, 3, 31));
+    d.on_step = [&](const std::string& step) {
+        if (step == "Committing the closing") late.quit_at = 0;
+    };
+    s = d.run(&late);
+    EXPECT_TRUE(s.done) << s.message;
+    expect_closed();
+    EXPECT_NE(std::find(late.texts.begin(), late.texts.end(), "Deleting Record From File SIHDR"), late.texts.end());
+    EXPECT_NE(std::find(late.texts.begin(), late.texts.end(), "Packing File SIHDR"), late.texts.end());
 }
 
 TEST_F(YearClosing, ASeriesIsRegisteredOnce) {

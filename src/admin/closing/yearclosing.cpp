@@ -25,6 +25,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -158,6 +159,12 @@ CLOSEDATA::CLOSEDATA(const Value& closing_date) : MCLOSINGDATE(closing_date), OL
 
 void CLOSEDATA::step(const std::string& name) {
     if (on_step) on_step(name);
+    if (progress_) progress_->update(++steps_, 0, name, true);
+}
+
+bool CLOSEDATA::cancelled() {
+    if (committed_ || !progress_ || progress_->ok()) return false;
+    return !fail("The year closing was cancelled: the old year is as it was");
 }
 
 bool CLOSEDATA::fail(const std::string& message) {
@@ -300,12 +307,12 @@ bool CLOSEDATA::TRANSPCOMPDETAILRECORDS(const std::string& header, const std::st
 
 bool CLOSEDATA::TRANSFERRECORDS() {
     for (const HeaderTable& h : kHeaders) {
-        step(std::string("move ") + h.table);
-        if (!TRANSRECORDSFROMPCOMPFILE(h.table, h.date)) return false;
+        step(std::string("Deleting Record From File ") + h.table);
+        if (cancelled() || !TRANSRECORDSFROMPCOMPFILE(h.table, h.date)) return false;
     }
     for (const LineTable& l : kLines) {
-        step(std::string("move ") + l.lines);
-        if (!TRANSPCOMPDETAILRECORDS(l.header, l.lines, l.header_key, l.header_date, l.line_key)) return false;
+        step(std::string("Deleting Record From File ") + l.lines);
+        if (cancelled() || !TRANSPCOMPDETAILRECORDS(l.header, l.lines, l.header_key, l.header_date, l.line_key)) return false;
     }
     return true;
 }
@@ -314,7 +321,7 @@ bool CLOSEDATA::build() {
     if (!remove_folder(build_dir_)) return fail("The folder " + build_dir_ + " of a stopped closing could not be removed");
     if (!os::make_dir(build_dir_).ok() || !os::is_dir(build_dir_))
         return fail("Unable to Create New DATA DIR: " + build_dir_);
-    step("files");
+    step("Copying the files of the new year");
     rt::Array lists = GETMASTERFILESQX(GETCOMMANFILES(GETACCOUNTSFILES(GETMASTERFILESKN())));
     for (const Value& r : GETDATAFILESKN(Value(PCOMP))) lists.add(r);
     for (const Value& r : GETDATAFILESQX(rt::Array())) lists.add(r);
@@ -324,7 +331,8 @@ bool CLOSEDATA::build() {
     // The online service's document lines and bills go on into the new
     // year but for the lines verified and the bills paid (the lists leave
     // the lines an empty table, which would lose the lines not yet verified).
-    step("service");
+    if (cancelled()) return false;
+    step("Carrying the online service's tables");
     const std::string lines = os::join_path(OLDDIR, "INV_DTL.DBF");
     if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INV_DTL.DBF")).ok())
         return fail("INV_DTL.DBF could not be copied into the new year");
@@ -337,10 +345,12 @@ bool CLOSEDATA::build() {
         return fail("The online service's tables could not be carried into the new year: " + e.text());
     }
     if (auto files = os::list_dir(os::join_path(build_dir_, "*.*"))) files_ = static_cast<long>(files.value.size());
-    step("records");
+    if (cancelled()) return false;
+    step("Moving the documents after the closing date");
     if (!TRANSFERRECORDS()) return false;
     // The new year's tables indexed in their own folder.
-    step("index");
+    if (cancelled()) return false;
+    step("Indexing the new year's tables");
     const std::string keep = rt::settings().default_dir;
     rt::settings().default_dir = build_dir_;
     try {
@@ -362,7 +372,7 @@ bool CLOSEDATA::build() {
         return fail("The new year's tables could not be indexed: " + e.text());
     }
     rt::settings().default_dir = keep;
-    return true;
+    return !cancelled();
 }
 
 void CLOSEDATA::write_journal(Phase p) {
@@ -429,7 +439,7 @@ void CLOSEDATA::read_moved() {
 // deletes them again. A row already deleted is passed over, so a run that
 // follows a committed deletion changes nothing.
 bool CLOSEDATA::commit_deletions() {
-    step("delete");
+    step("Taking the moved documents out of the old year");
     core::UndoLog undo;
     if (!undo.ok()) return fail("The company folder takes no change log: nothing was taken out of the old year");
     std::vector<rt::Ref<DBFSERVER>> open;
@@ -444,7 +454,7 @@ bool CLOSEDATA::commit_deletions() {
             if (t->eof() || rt::is_true(rt::send(*t, "DELETED"_sym))) continue;
             if (!t->rlock_current()) return fail(PCOMP + table + " of the old year is held by another user");
             undo.remove(*t);
-            step("delete " + table);
+            step("Deleting Record From File " + table);
         }
     }
     for (auto& t : open) t->commit();
@@ -454,9 +464,9 @@ bool CLOSEDATA::commit_deletions() {
 }
 
 bool CLOSEDATA::pack_old_tables() {
-    step("pack");
     for (const auto& [table, recnos] : moved_) {
         if (recnos.empty()) continue;
+        step("Packing File " + table);
         auto t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(table), {Value(), Value(false), Value(), Value(), Value(),
                                                                        Value(PCOMP), Value(), Value(true)}));
         if (!t || !t->used()) return fail(PCOMP + table + " of the old year could not be packed");
@@ -467,7 +477,7 @@ bool CLOSEDATA::pack_old_tables() {
 }
 
 bool CLOSEDATA::rename_folder() {
-    step("rename");
+    step("Naming the new year's folder");
     if (!os::is_dir(build_dir_) && os::is_dir(NEWDIR) && folder_has_files(NEWDIR)) return true;  // renamed before
     if (os::is_dir(NEWDIR) && !folder_has_files(NEWDIR)) os::remove_dir(NEWDIR);
     if (!os::rename_file(build_dir_, NEWDIR).ok()) return fail("The new year's folder could not be named " + NEWDIR);
@@ -475,7 +485,7 @@ bool CLOSEDATA::rename_folder() {
 }
 
 bool CLOSEDATA::add_company_row() {
-    step("company");
+    step("Adding the new company");
     if (reused_row_) return true;
     rt::Ref<DBFSERVER> companies = company_table();
     if (!companies) return fail("The company table could not be opened: the new year has no company row yet");
@@ -522,7 +532,8 @@ bool CLOSEDATA::add_company_row() {
     return true;
 }
 
-Summary CLOSEDATA::run() {
+Summary CLOSEDATA::run(util::Progress* progress) {
+    progress_ = progress;
     Summary out;
     auto stop = [&](const std::string& why) {
         out.message = why;
@@ -550,14 +561,20 @@ Summary CLOSEDATA::run() {
             moved_.clear();
             if (ADDNEWCOMPANY().empty()) return stop(error_);
             write_journal(Phase::Building);
-            if (!build()) return stop(error_);
+            if (!build()) {
+                // Nothing has left the old year: the half-made one goes.
+                remove_folder(build_dir_);
+                os::erase_file(os::join_path(OLDDIR, kJournal));
+                return stop(error_);
+            }
             write_moved();
-            step("commit");
+            step("Committing the closing");
             write_journal(Phase::Built);
             phase = Phase::Built;
         } else {
             read_moved();
         }
+        committed_ = true;
         if (phase == Phase::Built) {
             if (!commit_deletions()) return stop(error_);
             write_journal(Phase::Deleted);

@@ -21,6 +21,9 @@
 
 #include "platform/runtime/value.h"
 
+namespace util {
+class Progress;
+}
 class SERIES;
 class DBFSERVER;
 
@@ -51,8 +54,11 @@ class CLOSEDATA {
 public:
     explicit CLOSEDATA(const rt::Value& closing_date);
 
-    // The whole closing, from wherever a stopped run left it.
-    Summary run();
+    // The whole closing, from wherever a stopped run left it. With a
+    // progress window each step shows its text; a Quit before the closing
+    // has committed throws the half-made year away and leaves the old one
+    // as it was, a Quit after it is not taken (the run must finish).
+    Summary run(util::Progress* progress = nullptr);
 
     // The new company's code and folder, chosen by the company's name and
     // the closing date among 99 names; "" when none is free. Nothing is
@@ -80,6 +86,7 @@ private:
     bool rename_folder();
     bool add_company_row();
     void step(const std::string& name);
+    bool cancelled();
     bool fail(const std::string& message);
     void write_journal(Phase p);
     Phase read_journal();
@@ -87,7 +94,9 @@ private:
     void read_moved();
 
     std::string code_, build_dir_, error_;
-    bool reused_row_ = false;
+    bool reused_row_ = false, committed_ = false;
+    util::Progress* progress_ = nullptr;
+    long steps_ = 0;
     long documents_ = 0, files_ = 0;
     // {table file name, record numbers moved}
     std::vector<std::pair<std::string, std::vector<uint32_t>>> moved_;
