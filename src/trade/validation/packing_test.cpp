@@ -4,6 +4,7 @@
 // same numbers; a second station entering documents meanwhile; a run
 // killed half-way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -162,6 +163,14 @@ TEST_F(PackingSlips, LinksAreRepairedBothWaysAndWhatStillDisagreesIsListed) {
     body << f.rdbuf();
     EXPECT_EQ(body.str(),
               "Please Check Following Entries\r\n------------------------------\r\nSA000006\r\nSA000007\r\n");
+}
+
+TEST_F(PackingSlips, AListThatCannotBeWrittenSaysSo) {
+    // A folder stands where the list would go.
+    ASSERT_EQ(::mkdir(dir.file("ChkPkST.PRN").c_str(), 0755), 0);
+    EXPECT_FALSE(trade::show_repost_errors({"SA000006"}));
+    ASSERT_EQ(ui.count("error"), 1u);
+    EXPECT_EQ(ui.shown[0].text.rfind("The list of the entries to check could not be written to ", 0), 0u);
 }
 
 TEST_F(PackingSlips, ARangeWithoutSlipsChangesNothingAndAReversedRangeSelectsNothing) {
