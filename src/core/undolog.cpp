@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -369,17 +370,39 @@ long UndoLog::write_staged() {
     std::vector<long> at(tables_.size(), -1);
     for (const StagedRow& r : rows)
         if (at[static_cast<size_t>(r.table)] < 0) at[static_cast<size_t>(r.table)] = tables_[static_cast<size_t>(r.table)]->recno();
+    // Table by table in record order; a table's rows under one file lock
+    // when it can be had (no other station holds a row of it), else each
+    // under its own lock.
+    std::stable_sort(rows.begin(), rows.end(), [](const StagedRow& a, const StagedRow& b) {
+        return a.table != b.table ? a.table < b.table : a.recno < b.recno;
+    });
     long left = 0;
-    for (const StagedRow& r : rows) {
-        DBFSERVER& t = *tables_[static_cast<size_t>(r.table)];
-        t.go_to(r.recno);
-        if (!t.RECLOCK(Value())) {
-            ++left;
-            continue;
+    for (size_t from = 0; from < rows.size();) {
+        DBFSERVER& t = *tables_[static_cast<size_t>(rows[from].table)];
+        size_t to = from;
+        while (to < rows.size() && rows[to].table == rows[from].table) ++to;
+        dbf::WorkArea* area = t.area();
+        const bool had = area && area->file_locked();
+        const bool whole = had || t.flock();
+        try {
+            for (size_t i = from; i < to; ++i) {
+                t.go_to(rows[i].recno);
+                // The rows before this one have reached the table.
+                if (i > from) rt::fault_step("staged row");
+                if (!whole && !t.RECLOCK(Value())) {
+                    ++left;
+                    continue;
+                }
+                for (const auto& [field, v] : rows[i].fields) t.put(field, v);
+                if (!whole) t.COMMITANDUNLOCK();
+            }
+            if (whole) t.commit();
+        } catch (...) {
+            if (whole && !had) t.unlock();
+            throw;
         }
-        for (const auto& [field, v] : r.fields) t.put(field, v);
-        t.COMMITANDUNLOCK();
-        rt::fault_step("staged row");
+        if (whole && !had) t.unlock();
+        from = to;
     }
     for (size_t i = 0; i < at.size(); ++i)
         if (at[i] >= 0) tables_[i]->go_to(at[i]);

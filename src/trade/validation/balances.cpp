@@ -61,7 +61,21 @@ struct Run {
     double next_surplus = 1, next_shortage = 1, surplus_value = 0, shortage_value = 0;
     int32_t adjust_date = 0;
     bool failed = false;
+    // The ledger stands where the walk over the last batch's lines left it
+    // (nothing else moved it since).
+    bool stock_walked = false;
+    // The same of the batches, walked product by product.
+    bool batches_walked = false;
 };
+
+// The batch's rows of a table walked in the order of the batches start at
+// the row the walk over the batch before left it on, when that row is this
+// batch's: no seek is needed then. (A batch's rows lie together in the
+// order, so the row after the last batch's is its first.) Else a soft seek.
+void find_first(DBFSERVER& t, bool walked, const Value& key, const std::function<bool()>& here) {
+    if (walked && !t.eof() && here()) return;
+    t.seek(key, true);
+}
 
 // Per product: the sums over its batches.
 struct ProductTotals {
@@ -94,6 +108,7 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
         r.next_surplus = next_header_number(*r.headers, "U", r.series);
         r.next_shortage = next_header_number(*r.headers, "H", r.series);
     }
+    r.stock_walked = false;
     if (!r.log.append(r.stock)) return;
     const double qty = std::fabs(difference);
     const double value = qty * num(batch.get("BHPPRICE"_sym));
@@ -117,9 +132,11 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
 // The first edition's lines of the batch: the quantity and free movement.
 void first_edition_batch(Run& r, DBFSERVER& batch, const std::string& code, double& movement, double& free_movement) {
     const std::string no = text(batch, "BHNO"_sym);
-    r.stock.seek(Value(code + no), true);
+    auto ours = [&] { return text(r.stock, "STPDCODE"_sym) == code && text(r.stock, "STBHNO"_sym) == no; };
+    find_first(r.stock, r.stock_walked, Value(code + no), ours);
+    r.stock_walked = true;
     for (; !r.stock.eof(); r.stock.skip(1)) {
-        if (text(r.stock, "STPDCODE"_sym) != code || text(r.stock, "STBHNO"_sym) != no) break;
+        if (!ours()) break;
         if (!r.cnf && !in_year(r, date_of(r.stock.get("STDATE"_sym)))) continue;
         const double free = num(r.stock.get("STFREEQTY"_sym));
         const double qty = num(r.stock.get("STQTYIN"_sym)) + std::trunc(free) + num(r.stock.get("STREPLQTY"_sym));
@@ -242,7 +259,9 @@ void one_product(Run& r) {
     const std::string key = rt::string_or_empty(code);
     const double size = num(pd.get("PDLOWUNIT"_sym));
     ProductTotals p;
-    r.batches.seek(code, true);
+    // The products are walked in code order, and the batches with them.
+    find_first(r.batches, r.batches_walked, code, [&] { return text(r.batches, "BHPDCODE"_sym) == key; });
+    r.batches_walked = true;
     for (; !r.batches.eof() && text(r.batches, "BHPDCODE"_sym) == key && !r.failed; r.batches.skip(1)) {
         one_batch(r, r.batches, code, size, p);
         rt::fault_step("balance batch");

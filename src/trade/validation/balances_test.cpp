@@ -42,6 +42,7 @@ protected:
 TEST_F(Balances, BatchesAndProductsAreRebuiltFromTheLedgerOfTheYear) {
     drifted_company();
     line("P1", "B1", "X", 99, date(2026, 5, 3));  // a letter in neither set
+    line("P1", "B0", "S", 7, date(2026, 5, 4));   // a line of no batch, between two batches: not counted
     ASSERT_TRUE(run(false));
     // B1: 100 - 12 + 30 + 5, free 4 - 2.5; B 2: 20 - 3 + 1; A B: 7 - 2.
     EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|123|1.5", "P1|B 2|18|0.0", "A B||5|0.0"}));
@@ -51,7 +52,7 @@ TEST_F(Balances, BatchesAndProductsAreRebuiltFromTheLedgerOfTheYear) {
                                                          "P12|0|0.0|0|0.0|1|2026-09-15"}));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Undefined Series : X");
-    EXPECT_EQ(stock_rows().size(), 8u);
+    EXPECT_EQ(stock_rows().size(), 9u);
     EXPECT_TRUE(header_rows().empty());
 
     // Only one product when its code is given without its blanks.
