@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
         }
         plain = seconds_since(t);
         report("plain walk of products, batches and their lines", static_cast<double>(read), "lines", plain);
-        std::printf("  (checksum %.0f) peak resident %ld KB\n", sum, benchkit::status_kb("VmHWM:"));
+        std::printf("  (checksum %.0f) peak resident %ld KB (anonymous now %ld KB)\n", sum, benchkit::status_kb("VmHWM:"),
+                    benchkit::status_kb("RssAnon:"));
         for (auto* s : {&pd, &bh, &st}) (*s)->CLOSE();
     }
     {
@@ -175,8 +176,8 @@ int main(int argc, char** argv) {
         if (!trade::VALIDATEBALANCES(Value(false), Value(false), Value())) return 5;
         const double secs = seconds_since(t);
         report("VALIDATEBALANCES, every batch and product rewritten", lines, "lines", secs);
-        std::printf("  %.2f x the plain walk; resident before %ld KB, peak %ld KB\n", secs / plain, before,
-                    benchkit::status_kb("VmHWM:"));
+        std::printf("  %.2f x the plain walk; resident before %ld KB, peak %ld KB (anonymous now %ld KB)\n", secs / plain,
+                    before, benchkit::status_kb("VmHWM:"), benchkit::status_kb("RssAnon:"));
     }
     {
         // A second run finds nothing to change but the products' dates.

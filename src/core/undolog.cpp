@@ -284,9 +284,9 @@ void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
     e.after = encode_value(v);
     if (e.after != e.before) {
         // Flushed to the log before the row is written.
-        entry_table_.push_back(table_id(t));
+        const int id = table_id(t);
         write(e);
-        entries_.push_back(std::move(e));
+        logged(std::move(e), id);
     }
     t.put(field, v);
 }
@@ -294,7 +294,7 @@ void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
 void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     if (staged(t)) write_staged();
     std::string batch;
-    const size_t first = entries_.size();
+    std::vector<Entry> entries;
     for (const auto& [field, v] : fields) {
         Entry e;
         e.kind = 'F';
@@ -305,17 +305,25 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
         e.after = encode_value(v);
         if (e.after == e.before) continue;
         batch += encode_entry(e);
-        entries_.push_back(std::move(e));
+        entries.push_back(std::move(e));
     }
     if (!batch.empty()) {
         // Flushed to the log before the row is written.
-        if (fd_ >= 0 && !write_all(fd_, batch)) {
-            entries_.resize(first);
+        if (fd_ >= 0 && !write_all(fd_, batch))
             throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
-        }
-        for (size_t i = first; i < entries_.size(); ++i) entry_table_.push_back(table_id(t));
+        const int id = table_id(t);
+        for (Entry& e : entries) logged(std::move(e), id);
     }
     for (const auto& [field, v] : fields) t.put(field, v);
+}
+
+void UndoLog::logged(Entry&& e, int table) {
+    // The log file holds the entries for a rollback; only without one are
+    // they kept here.
+    if (fd_ < 0) entries_.push_back(std::move(e));
+    if (table_runs_.empty() || table_runs_.back().first != table) table_runs_.emplace_back(table, 0);
+    ++table_runs_.back().second;
+    ++logged_;
 }
 
 bool UndoLog::staged(DBFSERVER& t) {
@@ -358,8 +366,7 @@ long UndoLog::write_staged() {
     // Logged and flushed before any of the rows is written.
     if (fd_ >= 0 && !write_all(fd_, staged_text_))
         throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
-    for (Entry& e : staged_entries_) entries_.push_back(std::move(e));
-    entry_table_.insert(entry_table_.end(), staged_entry_table_.begin(), staged_entry_table_.end());
+    for (size_t i = 0; i < staged_entries_.size(); ++i) logged(std::move(staged_entries_[i]), staged_entry_table_[i]);
     std::vector<StagedRow> rows = std::move(staged_);
     staged_.clear();
     staged_text_.clear();
@@ -415,16 +422,14 @@ bool UndoLog::append(DBFSERVER& t) {
     p.cls = t.class_name().name();
     p.recno = last_record(t);
     write(p);
-    entry_table_.push_back(table_id(t));
-    entries_.push_back(p);
+    logged(Entry(p), table_id(t));
     if (!t.APPEND(Value())) return false;
     Entry a;
     a.kind = 'A';
     a.cls = p.cls;
     a.recno = t.recno();
     write(a);
-    entry_table_.push_back(table_id(t));
-    entries_.push_back(std::move(a));
+    logged(std::move(a), table_id(t));
     return true;
 }
 
@@ -434,8 +439,7 @@ void UndoLog::appended(DBFSERVER& t) {
     a.cls = t.class_name().name();
     a.recno = t.recno();
     write(a);
-    entry_table_.push_back(table_id(t));
-    entries_.push_back(std::move(a));
+    logged(std::move(a), table_id(t));
 }
 
 void UndoLog::remove(DBFSERVER& t) {
@@ -444,8 +448,7 @@ void UndoLog::remove(DBFSERVER& t) {
     e.cls = t.class_name().name();
     e.recno = t.recno();
     write(e);
-    entry_table_.push_back(table_id(t));
-    entries_.push_back(std::move(e));
+    logged(std::move(e), table_id(t));
     t.delete_record();
 }
 
@@ -467,13 +470,28 @@ void UndoLog::roll_back() {
     staged_entries_.clear();
     staged_entry_table_.clear();
     staged_keys_.clear();
-    for (size_t i = entries_.size(); i-- > 0;) {
-        DBFSERVER* t = tables_[static_cast<size_t>(entry_table_[i])];
-        if (t && t->used()) {
-            t->commit();
-            undo_entry(*t, entries_[i], entries_, i);
+    // The entries as the log file holds them (every one was written before
+    // it was counted), or as kept here without a file.
+    const std::vector<Entry> all = fd_ >= 0 ? decode_entries(read_all(fd_)) : std::move(entries_);
+    size_t i = std::min(all.size(), logged_);
+    size_t skip = logged_ - i;  // counted but not read back: nothing to undo
+    for (size_t run = table_runs_.size(); run-- > 0;) {
+        DBFSERVER* t = tables_[static_cast<size_t>(table_runs_[run].first)];
+        for (size_t n = table_runs_[run].second; n > 0; --n) {
+            if (skip) {
+                --skip;
+                continue;
+            }
+            --i;
+            if (t && t->used()) {
+                t->commit();
+                undo_entry(*t, all[i], all, i);
+            }
         }
     }
+    entries_.clear();
+    table_runs_.clear();
+    logged_ = 0;
     if (fd_ < 0) return;
     ::unlink(path_.c_str());
     ::close(fd_);

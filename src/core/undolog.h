@@ -91,15 +91,20 @@ private:
 
     int table_id(DBFSERVER& t);
     void write(const Entry& e);
+    void logged(Entry&& e, int table);
     static uint64_t row_key(int table, long recno) { return (uint64_t(uint32_t(table)) << 32) | uint32_t(recno); }
     bool staged(DBFSERVER& t);
 
     int fd_ = -1;
     std::string path_;
     bool done_ = false;
+    // The entries logged: how many, and the table of each in runs (for the
+    // rollback in this process, which reads them back from the file); the
+    // entries themselves only when there is no file.
+    size_t logged_ = 0;
     std::vector<Entry> entries_;
-    std::vector<DBFSERVER*> tables_;  // by the entries' table, for the rollback in this process
-    std::vector<int> entry_table_;
+    std::vector<DBFSERVER*> tables_;
+    std::vector<std::pair<int, size_t>> table_runs_;
     // The staged rows, their log text and entries, and their keys.
     std::vector<StagedRow> staged_;
     std::string staged_text_;
