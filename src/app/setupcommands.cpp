@@ -79,6 +79,15 @@ void add_setup_commands() {
         main.add_method("IMPORTPDBAL"_sym, [](rt::Object& m, rt::Args) {
             return open_command(m, "IMPPDBAL"_sym, {}, {Value(&m)}, Keep::CallClass, false);
         });
+    // The patients' reminder update: kept in CALLCLASS, sent UPDATE.
+    if (!main.find_method("UPDATEREMINDER"_sym))
+        main.add_method("UPDATEREMINDER"_sym, [](rt::Object& o, rt::Args) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m || !rt::is_class("UPDATEREMINDER"_sym)) return Value(true);
+            m->CALLCLASS = Value(rt::create("UPDATEREMINDER"_sym));
+            rt::send(m->CALLCLASS, "UPDATE"_sym);
+            return Value(true);
+        });
     if (!commands.find_method("CADDDEFAULTCB"_sym))
         commands.add_method("CADDDEFAULTCB"_sym,
                             [](rt::Object&, rt::Args) { return Value(cadd_default_codeblocks()); });

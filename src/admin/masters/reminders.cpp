@@ -1,0 +1,161 @@
+#include "admin/masters/reminders.h"
+
+#include <cstdio>
+#include <map>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/status.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace masters {
+
+namespace reminders_cpp {
+
+std::string rm_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+
+struct rm_Table {
+    rt::Ref<DBFSERVER> t;
+    rm_Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
+        if (t && !t->used()) t = {};
+    }
+    ~rm_Table() { tables::close_table(t); }
+    rm_Table(const rm_Table&) = delete;
+    rm_Table& operator=(const rm_Table&) = delete;
+};
+
+}  // namespace reminders_cpp
+
+using namespace reminders_cpp;
+
+ReminderUpdate update_reminders() {
+    ReminderUpdate out;
+    core::MaintenanceLock lock("Update Reminder");
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog log;
+    if (!log.ok()) {
+        out.error = "The company folder takes no file: no reminder was written.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    rm_Table patients("C_PATMST", "PT_CD"), reminders("C_PATREM", "PT_DT");
+    if (!patients.t || !reminders.t) {
+        out.error = "The patient or reminder table could not be opened: no reminder was written.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    DBFSERVER& r = *reminders.t;
+    // The first row of each patient and remark, in upper case, as the seek
+    // of the patient's code and the remark would find it.
+    std::map<std::string, long> rows;
+    r.lib_setorder(Value(0));
+    for (r.go_top(); !r.eof(); r.skip(1)) {
+        const std::string key = rm_text(r, "PTCD") + rt::upper(rt::rtrim(rm_text(r, "REMARKS")));
+        rows.emplace(key, r.recno());
+    }
+    auto find = [&](const std::string& code, const std::string& remark) -> long {
+        const std::string wanted = code + rt::upper(remark);
+        // A row whose remarks begin with the text counts.
+        const auto it = rows.lower_bound(wanted);
+        return it != rows.end() && it->first.compare(0, wanted.size(), wanted) == 0 ? it->second : 0;
+    };
+    DBFSERVER& p = *patients.t;
+    p.lib_setorder(Value(0));
+    for (p.go_top(); !p.eof(); p.skip(1)) {
+        const std::string code = rm_text(p, "PTCD");
+        tables::let_window_events_run();
+        for (const auto& [field, remark] : {std::pair{"DATEOFB", "Happy BirthDay"}, {"DATEOFMA", "Happy Anniversary"}}) {
+            const Value date = p.get(rt::Symbol(field));
+            if (!date.is_date() || date.date_value() == 0) continue;
+            const rt::Ymd ymd = rt::day_to_ymd(date.date_value());
+            const std::vector<std::pair<rt::Symbol, Value>> when{
+                {"RDAY"_sym, Value(ymd.day)}, {"RMONTH"_sym, Value(ymd.month)}, {"RYEAR"_sym, Value(0)}, {"EFLAG"_sym, Value("P")}};
+            if (const long at = find(code, remark)) {
+                r.go_to(at);
+                if (!r.RECLOCK(Value())) continue;  // held on another station: passed over
+                log.put_all(r, when);
+                r.COMMITANDUNLOCK();
+                ++out.refreshed;
+                continue;
+            }
+            if (!log.append(r)) continue;
+            std::vector<std::pair<rt::Symbol, Value>> fields{{"PTCD"_sym, Value(code)},
+                                                             {"PTNAME"_sym, p.get("PTNAME"_sym)},
+                                                             {"REMARKS"_sym, Value(remark)},
+                                                             {"TIMEOFR"_sym, Value("11:00:00 AM")}};
+            fields.insert(fields.end(), when.begin(), when.end());
+            log.put_all(r, fields);
+            r.COMMITANDUNLOCK();
+            rows.emplace(code + rt::upper(remark), r.recno());
+            ++out.added;
+            tables::send_status("Reminders written: " + std::to_string(out.added + out.refreshed), 4);
+        }
+    }
+    log.commit();
+    tables::send_status("", 4);
+    out.written = true;
+    return out;
+}
+
+int reminder_seconds(const std::string& time) {
+    const std::string t = rt::alltrim(time);
+    int h = 0, m = 0, s = 0;
+    char a = 0, b = 0;
+    if (std::sscanf(t.c_str(), "%d%c%d%c%d", &h, &a, &m, &b, &s) != 5 || a != ':' || b != ':') return -1;
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return -1;
+    const std::string rest = rt::upper(rt::alltrim(t.substr(t.find_last_of("0123456789") + 1)));
+    if (rest == "AM" || rest == "PM") {
+        if (h < 1 || h > 12) return -1;
+        h = h % 12 + (rest == "PM" ? 12 : 0);
+    } else if (!rest.empty()) {
+        return -1;
+    }
+    return h * 3600 + m * 60 + s;
+}
+
+std::vector<long> due_reminders(DBFSERVER& reminders, int32_t day, int second) {
+    std::vector<long> due;
+    const rt::Ymd ymd = rt::day_to_ymd(day);
+    const int y = ymd.year, m = ymd.month, d = ymd.day;
+    reminders.lib_setorder(Value("PT_DT"));
+    // The rows of the day and month: of every year, then of that year.
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02d%02d", d, m);
+    for (reminders.seek(Value(std::string(prefix)), true); !reminders.eof(); reminders.skip(1)) {
+        const long rd = static_cast<long>(reminders.get("RDAY"_sym).number_value());
+        const long rmn = static_cast<long>(reminders.get("RMONTH"_sym).number_value());
+        if (rd != d || rmn != m) break;
+        const long ry = static_cast<long>(reminders.get("RYEAR"_sym).number_value());
+        if (ry != 0 && ry != y) continue;
+        if (reminder_seconds(rm_text(reminders, "TIMEOFR")) == second) due.push_back(reminders.recno());
+    }
+    return due;
+}
+
+std::string reminder_text(DBFSERVER& r, const std::string& patient_prompt) {
+    std::string out;
+    auto part = [&](const std::string& label, const char* field, const char* end) {
+        const std::string v = rt::alltrim(rm_text(r, field));
+        if (!v.empty()) out += label + v + end;
+    };
+    part(patient_prompt + ": ", "PTNAME", "\r\n");
+    part("Prescription: ", "CTCD", "\r\n");
+    part("Invoice No.: ", "INVNO", "\r\n");
+    part("Remarks: ", "REMARKS", "");
+    return out;
+}
+
+}  // namespace masters
