@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/context.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -94,6 +95,14 @@ bool next_part(const std::string& t, size_t& at, std::string& out) {
 
 // The entries of a log, up to the first one cut short (its change had not
 // been made: the entry is written before the change).
+// The name a table is logged under: its class, with "@" and its principal
+// when it is a principal's own table.
+std::string logged_class(DBFSERVER& t) {
+    const std::string& p = t.prefix();
+    const std::string cls(t.class_name().name());
+    return p.empty() ? cls : cls + "@" + p;
+}
+
 std::vector<UndoLog::Entry> decode_entries(const std::string& text) {
     std::vector<UndoLog::Entry> out;
     size_t at = 0;
@@ -229,10 +238,31 @@ void undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
     }
 }
 
-rt::Ref<DBFSERVER> open_for_undo(const std::string& cls) {
+// A table of a principal other than the main one is named with its
+// principal ("BATCH@2"), so that a log left behind is undone on that
+// principal's files whichever principal is current at the next start.
+rt::Ref<DBFSERVER> open_for_undo(const std::string& logged) {
+    const size_t at = logged.find('@');
+    const std::string cls = logged.substr(0, at);
+    const std::string principal = at == std::string::npos ? std::string() : logged.substr(at + 1);
     if (!rt::is_class(rt::Symbol(cls))) return {};
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(true)}));
+    if (principal.empty())
+        return rt::ref_cast<DBFSERVER>(
+            rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(true)}));
+    // The principal-bound tables take their principal while it is current.
+    const bool switch_principal = GOKNCONST.is_object();
+    const Value was = switch_principal ? rt::access(GOKNCONST, "PCOMP"_sym) : Value();
+    if (switch_principal) rt::assign(GOKNCONST, "PCOMP"_sym, Value(principal));
+    rt::Ref<DBFSERVER> t;
+    try {
+        t = rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(principal), Value(), Value(true)}));
+    } catch (...) {
+        if (switch_principal) rt::assign(GOKNCONST, "PCOMP"_sym, was);
+        throw;
+    }
+    if (switch_principal) rt::assign(GOKNCONST, "PCOMP"_sym, was);
+    return t;
 }
 
 }  // namespace undolog_cpp
@@ -277,7 +307,7 @@ void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
     if (staged(t)) write_staged();
     Entry e;
     e.kind = 'F';
-    e.cls = t.class_name().name();
+    e.cls = logged_class(t);
     e.recno = t.recno();
     e.field = field.name();
     e.before = encode_value(t.get(field));
@@ -298,7 +328,7 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     for (const auto& [field, v] : fields) {
         Entry e;
         e.kind = 'F';
-        e.cls = t.class_name().name();
+        e.cls = logged_class(t);
         e.recno = t.recno();
         e.field = field.name();
         e.before = encode_value(t.get(field));
@@ -419,7 +449,7 @@ long UndoLog::write_staged() {
 bool UndoLog::append(DBFSERVER& t) {
     Entry p;
     p.kind = 'P';
-    p.cls = t.class_name().name();
+    p.cls = logged_class(t);
     p.recno = last_record(t);
     write(p);
     logged(Entry(p), table_id(t));
@@ -436,7 +466,7 @@ bool UndoLog::append(DBFSERVER& t) {
 void UndoLog::appended(DBFSERVER& t) {
     Entry a;
     a.kind = 'A';
-    a.cls = t.class_name().name();
+    a.cls = logged_class(t);
     a.recno = t.recno();
     write(a);
     logged(std::move(a), table_id(t));
@@ -445,7 +475,7 @@ void UndoLog::appended(DBFSERVER& t) {
 void UndoLog::remove(DBFSERVER& t) {
     Entry e;
     e.kind = 'X';
-    e.cls = t.class_name().name();
+    e.cls = logged_class(t);
     e.recno = t.recno();
     write(e);
     logged(std::move(e), table_id(t));

@@ -200,3 +200,68 @@ TEST_F(OpeningImport, AnImportKilledHalfWayIsUndoneWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A principal's own tables: principal 2's import writes its batches and
+// leaves the main principal's alone; killed half-way, it is undone on
+// principal 2's files while the main principal is current.
+class PrincipalImport : public OpeningImport {
+protected:
+    void SetUp() override {
+        OpeningImport::SetUp();
+        set_sys("MULTIGODOWN"_sym, Value(false));
+        set_sys("MULTIPCOMP"_sym, Value(true));
+        const std::string here = rt::settings().default_dir;
+        set_kn("PCOMP"_sym, Value("2"));
+        rt::settings().default_dir = last_year;
+        auto old = open("BATCH", Value(2));
+        add(*old, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B1")}, {"BHCURQTY", Value(30)}});
+        old->CLOSE();
+        rt::settings().default_dir = here;
+        auto products = open("PRODUCT", Value(2));
+        for (const char* code : {"A1", "P1"}) add(*products, {{"PDCODE", Value(code)}, {"PDNAME", Value(code)}});
+        products->CLOSE();
+        auto batches = open("BATCH", Value(2));
+        add(*batches, {{"BHPDCODE", Value("A1")}, {"BHNO", Value("B1")}, {"BHOPQTY", Value(4)}});
+        add(*batches, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B1")}, {"BHOPQTY", Value(0)}});
+        batches->CLOSE();
+        open("STOCK", Value(2))->CLOSE();
+        set_kn("PCOMP"_sym, Value("1"));
+    }
+    std::vector<std::string> second() {
+        return testkit::rows_by_dbfread(dir.file("2BATCH.DBF"), "BHPDCODE,BHNO,BHOPQTY").value_or(std::vector<std::string>{});
+    }
+};
+
+TEST_F(PrincipalImport, APrincipalsBatchesAreImportedAndUndoneOnItsOwnFiles) {
+    const std::vector<std::string> main_before = batches(), before = second();
+    ASSERT_EQ(before, (std::vector<std::string>{"A1|B1|4", "P1|B1|0"}));
+
+    masterstest::KILLINGMAINWINDOW::static_class();
+    masterstest::KILLINGMAINWINDOW::kill_at = "Updating Batch's of P1";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        GOMAINWINDOW = Value(rt::create("KILLINGMAINWINDOW"_sym));
+        masters::import_opening_balances(last_year, {"2"});
+        ::_exit(0);
+    }
+    int st = 0;
+    ::waitpid(child, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL);
+    EXPECT_EQ(second(), (std::vector<std::string>{"A1|B1|0", "P1|B1|0"})) << "the kill came after a write";
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(second(), before);
+    EXPECT_EQ(batches(), main_before);
+
+    std::vector<std::string> validated;
+    const masters::OpeningImport r = masters::import_opening_balances(last_year, {"2"}, [&](const std::string&) {
+        validated.push_back(rt::string_or_empty(rt::access(GOKNCONST, "PCOMP"_sym)));
+    });
+    ASSERT_TRUE(r.done) << r.error;
+    EXPECT_EQ(second(), (std::vector<std::string>{"A1|B1|0", "P1|B1|30"}));
+    EXPECT_EQ(batches(), main_before);
+    EXPECT_EQ(validated, std::vector<std::string>{"2"}) << "the validation runs on the principal imported";
+}
+
+}  // namespace
