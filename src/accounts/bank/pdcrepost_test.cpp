@@ -204,6 +204,34 @@ TEST_F(Repost, BalanceValidationRebuildsBalancesAndLinkTotals) {
     EXPECT_EQ(line_links("Rc ", 1), std::make_pair(-1000.0, 0.0));
 }
 
+// The links-only run (BAL_VALIDUPDLINK's defaults: run now, no reposting,
+// links only) rebuilds the link totals and leaves the balances alone.
+TEST_F(Repost, TheLinksOnlyRunLeavesTheBalancesAlone) {
+    sale_bill(1, 3000);
+    ASSERT_TRUE(LEDGERPOST({Value("Rc "), Value(1), date(2024, 4, 20), Value(rt::Array{Value("C1"), Value("BANK")}),
+                            Value(rt::Array{Value(1000.0), Value(-1000.0)})}));
+    auto links = open("LINK");
+    add(*links, {{"LINKGLSR", Value("Rc ")},
+                 {"LINKGLVN", Value("000001")},
+                 {"LINKGLIS", Value(serial(128, 129))},
+                 {"LINKEDGLSR", Value("SI ")},
+                 {"LINKEDGLVN", Value("000001")},
+                 {"LINKEDGLIS", Value(serial(128, 129))},
+                 {"LINKAMOUNT", Value(-1000.0)}});
+    links->CLOSE();
+    auto a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value("C1     "), false));
+    edit(*a, {{"ACCURBAL", Value(55.0)}});
+    a->CLOSE();
+    accounts::bank::add_cheque_commands(PDCTESTMAIN::static_class());
+    auto main = rt::create("PDCTESTMAIN"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALID"_sym, {Value(true), Value(false), Value(true)})));
+    EXPECT_DOUBLE_EQ(balance("C1"), 55);
+    EXPECT_EQ(line_links("SI ", 1), std::make_pair(0.0, 1000.0));
+    EXPECT_EQ(line_links("Rc ", 1), std::make_pair(-1000.0, 0.0));
+}
+
 namespace {
 
 // A child process runs an operation of the cheques and is killed while it
