@@ -3,6 +3,7 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/register.h"
 #include "admin/corruption/integrity.h"
+#include "admin/corruption/localities.h"
 #include "admin/corruption/packingnotes.h"
 #include "admin/corruption/packingrefs.h"
 #include "admin/corruption/register.h"
@@ -52,6 +53,7 @@ void add_setup_commands() {
     corruption::add_integrity_commands(main, commands);
     corruption::add_note_conversion_commands(main, commands);
     corruption::add_renumber_commands(main, commands);
+    corruption::add_locality_command(main, commands);
     corruption::add_packing_reference_commands(main, commands);
     corruption_windows::add_handler_commands(main);
     dbutil_windows::add_commands(main);

@@ -1,0 +1,83 @@
+#include "admin/corruption/localities.h"
+
+#include <string>
+#include <vector>
+
+#include "admin/corruption/commands.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/status.h"
+
+using rt::Value;
+
+namespace corruption {
+
+bool UPDATECUSTLOCALITYFUN() {
+    const std::string what = "The customers' localities were not updated";
+    core::MaintenanceLock lock("Update Customer Locality");
+    if (!lock.held_or_said()) return false;
+    core::UndoLog log;
+    if (!log.ok()) {
+        core::ui().error_box(GOMAINWINDOW, what + ": the company folder takes no change log.");
+        return false;
+    }
+    std::string missing;
+    rt::Ref<DBFSERVER> localities = tables::open_as_it_stands("LOCALITY"_sym, "", missing);
+    rt::Ref<DBFSERVER> customers = localities ? tables::open_as_it_stands("CUSTOMER"_sym, "", missing) : nullptr;
+    struct Close {
+        rt::Ref<DBFSERVER>& a;
+        rt::Ref<DBFSERVER>& b;
+        ~Close() {
+            tables::close_table(a);
+            tables::close_table(b);
+        }
+    } close{localities, customers};
+    if (!localities || !customers) {
+        core::ui().error_box(GOMAINWINDOW, what + ": " + missing + " could not be opened.");
+        return false;
+    }
+    // The names in the table's order, read once; each customer is then
+    // given the first that its address holds.
+    std::vector<std::string> names;
+    for (localities->go_top(); !localities->eof(); localities->skip(1)) {
+        const std::string n = rt::upper(rt::alltrim(rt::string_or_empty(localities->get("LOCNAME"_sym))));
+        if (!n.empty()) names.push_back(n);
+    }
+    for (customers->go_top(); !customers->eof(); customers->skip(1)) {
+        if (!rt::alltrim(rt::string_or_empty(customers->get("CULOCALITY"_sym))).empty()) continue;
+        const std::string first = rt::upper(rt::string_or_empty(customers->get("CUADDRESS1"_sym)));
+        const std::string second = rt::upper(rt::string_or_empty(customers->get("CUADDRESS2"_sym)));
+        for (const std::string& n : names) {
+            if (first.find(n) == std::string::npos && second.find(n) == std::string::npos) continue;
+            tables::send_status("Update locality of Customer  " +
+                                rt::alltrim(rt::string_or_empty(customers->get("CUNAME"_sym))));
+            // A customer held on another station keeps its empty locality.
+            if (customers->RECLOCK(Value())) {
+                log.put(*customers, "CULOCALITY"_sym, Value(n));
+                customers->COMMITANDUNLOCK();
+                rt::fault_step("customer locality");
+            }
+            break;
+        }
+    }
+    log.commit();
+    tables::send_status("");
+    core::ui().info_box(GOMAINWINDOW, "Information", "Updation Completed");
+    return true;
+}
+
+void add_locality_command(const rt::Class& main_window, const rt::Class& command_class) {
+    add_command(main_window, command_class, "UPDATECUSTLOCALITY"_sym, [](rt::Object&, rt::Args) {
+        UPDATECUSTLOCALITYFUN();
+        return Value(true);
+    });
+}
+
+}  // namespace corruption

@@ -1,0 +1,69 @@
+// The customers' localities from their addresses on a distributor's
+// customer list: a name inside a longer word matches, the first locality in
+// the table's order wins, a locality set already stays, an address without
+// any stays empty; refused while another station enters documents; whole or
+// absent after kill -9. Read back by dbfread.
+#include "admin/corruption/localities.h"
+
+#include <gtest/gtest.h>
+
+#include "admin/masters/testkit.h"
+#include "core/undolog.h"
+#include "tables/testkit.h"
+
+namespace {
+
+using namespace tablestest;
+
+class Localities : public TablesFixture {
+protected:
+    void SetUp() override {
+        TablesFixture::SetUp();
+        auto l = open("LOCALITY", Value(2));
+        for (const char* n : {"Nagar", "Ram Nagar", "Peth"}) add(*l, {{"LOCNAME", Value(n)}});
+        l->CLOSE();
+        auto c = open("CUSTOMER", Value(2));
+        auto customer = [&](const char* code, const char* a1, const char* a2, const char* locality) {
+            add(*c, {{"CUCODE", Value(code)},
+                     {"CUNAME", Value(std::string("Stores ") + code)},
+                     {"CUADDRESS1", Value(a1)},
+                     {"CUADDRESS2", Value(a2)},
+                     {"CULOCALITY", Value(locality)}});
+        };
+        customer("C1", "12 RAMNAGAR ROAD", "", "");      // inside a word
+        customer("C 2", "Shop 4", "near ram nagar", "");  // Nagar comes first in the table
+        customer("C3", "Main Bazar", "Sadashiv peth", "");
+        customer("C4", "Peth Road", "", "CAMP");          // set already
+        customer("C5", "Station Road", "", "");           // nothing matches
+        c->CLOSE();
+    }
+    std::vector<std::string> rows() {
+        return testkit::rows_by_dbfread(dir.file("CUSTOMER.DBF"), "CUCODE,CULOCALITY").value_or(std::vector<std::string>{});
+    }
+};
+
+}  // namespace
+
+TEST_F(Localities, EmptyLocalitiesTakeTheFirstNameTheirAddressHolds) {
+    EXPECT_TRUE(corruption::UPDATECUSTLOCALITYFUN());
+    EXPECT_EQ(rows(), (std::vector<std::string>{"C1|NAGAR", "C 2|NAGAR", "C3|PETH", "C4|CAMP", "C5|"}));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "Updation Completed");
+    EXPECT_EQ(status_log().back(), "4:");
+}
+
+TEST_F(Localities, RefusedWhileDocumentsAreOpenAndUndoneAfterAKill) {
+    const auto before = rows();
+    {
+        masterstest::Station entering;
+        ASSERT_TRUE(entering.took());
+        EXPECT_FALSE(corruption::UPDATECUSTLOCALITYFUN());
+        EXPECT_EQ(rows(), before);
+    }
+    testkit::StoppedWriter w("customer locality#2", [] { return corruption::UPDATECUSTLOCALITYFUN() ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    w.kill();
+    EXPECT_NE(rows(), before);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(rows(), before);
+}
