@@ -6,16 +6,19 @@
 
 #include <filesystem>
 
+#include "admin/corruption/windows/netuse.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/rawport.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "reports/tbwinreport.h"
+#include "util/testkit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -31,6 +34,7 @@ struct QtPrinterDevice : ::testing::Test {
         if (cups->start()) {
             cups->add_queue("LASER", true);
             cups->add_queue("COUNTER");
+            cups->add_queue("DOTMATRIX");
             cups->reject("COUNTER");
         }
     }
@@ -97,6 +101,55 @@ TEST_F(QtPrinterDevice, AQueueThatRefusesOrIsGoneTakesNothing) {
     EXPECT_EQ(cups->jobs_taken(), before);
     EXPECT_FALSE(std::filesystem::exists(cups->output_file("COUNTER")));
     EXPECT_FALSE(std::filesystem::exists(cups->output_file("LASER")));
+}
+
+// The dialog as the LPT1 setting reads its answer.
+class LPT1ANSWER : public rt::Object {
+    RT_CLASS(LPT1ANSWER)
+public:
+    std::string queue;
+    Value GETPARAMVALUE(rt::Args) { return Value(queue); }
+};
+
+const rt::Class& LPT1ANSWER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<LPT1ANSWER>("LPT1ANSWER").creatable().method("GETPARAMVALUE", &LPT1ANSWER::GETPARAMVALUE).build();
+    return c;
+}
+
+// The main window as the user's saved parameters reach it.
+class LPT1MAIN : public rt::Object {
+    RT_CLASS(LPT1MAIN)
+public:
+    Value GETURFILETABLE(rt::Args) { return Value(rt::create("URFILESERVER"_sym)); }
+};
+
+const rt::Class& LPT1MAIN::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<LPT1MAIN>("LPT1MAIN").creatable().method("GETURFILETABLE", &LPT1MAIN::GETURFILETABLE).build();
+    return c;
+}
+
+// The printer port LPT1 set to a queue of the print server (not its default
+// one): what a report sends raw to LPT1 comes out of that queue, byte for
+// byte.
+TEST_F(QtPrinterDevice, Lpt1TakesTheQueueItIsSetTo) {
+    testkit::TempDir company;
+    rt::settings().default_dir = company.str() + "/";
+    LPT1MAIN::static_class();
+    GOMAINWINDOW = Value(rt::create("LPT1MAIN"_sym));
+    LPT1ANSWER::static_class();
+    auto answer = rt::ref_cast<LPT1ANSWER>(rt::create("LPT1ANSWER"_sym));
+    answer->queue = "DOTMATRIX";
+    auto setting = rt::create("NETUSEWIN"_sym);
+    ASSERT_TRUE(rt::is_true(rt::send(*setting, "UPDATEPARAM"_sym, {Value(answer.get())})));
+    const std::string bytes = "\x1b@SHAH MEDICALS\r\nDay Book\r\n\x0c";
+    EXPECT_EQ(gui::send_raw("LPT1:", bytes, "Day Book"), "");
+    EXPECT_EQ(cups->wait_output("DOTMATRIX"), bytes) << cups->log();
+    EXPECT_FALSE(std::filesystem::exists(cups->output_file("LASER"))) << "not the default queue";
+    cups->clear_output("DOTMATRIX");
+    gui::clear_raw_ports();
+    GOMAINWINDOW = Value();
 }
 
 }  // namespace

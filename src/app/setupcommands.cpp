@@ -8,6 +8,7 @@
 #include "admin/corruption/packingrefs.h"
 #include "admin/corruption/register.h"
 #include "admin/corruption/renumber.h"
+#include "admin/corruption/windows/netuse.h"
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/validation/register.h"
@@ -56,6 +57,7 @@ void add_setup_commands() {
     corruption::add_locality_command(main, commands);
     corruption::add_packing_reference_commands(main, commands);
     corruption_windows::add_handler_commands(main);
+    corruption_windows::add_net_use_command(main);
     dbutil_windows::add_commands(main);
     validation::add_validation_commands(main, commands);
     validation_windows::add_balance_commands(main);

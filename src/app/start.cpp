@@ -19,6 +19,7 @@
 #include "accounts/windows/vouchers/commands.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "admin/curpcompany.h"
+#include "admin/corruption/windows/netuse.h"
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/masters/windows/register.h"
@@ -102,6 +103,7 @@ Value restore_block(const char* edition) {
             RESKNCONST();
             RESFASTCONST();
             RESPRNCONST();
+            corruption_windows::restore_lpt1_queue();
             rt::send(window, "DEFINEKNQXMENU"_sym, {Value(true), Value(code)});
             return Value();
         },
