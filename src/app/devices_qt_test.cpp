@@ -34,7 +34,7 @@ struct QtPrinterDevice : ::testing::Test {
         if (cups->start()) {
             cups->add_queue("LASER", true);
             cups->add_queue("COUNTER");
-            cups->add_queue("DOTMATRIX");
+            cups->add_queue("BILLING");
             cups->reject("COUNTER");
         }
     }
@@ -140,14 +140,14 @@ TEST_F(QtPrinterDevice, Lpt1TakesTheQueueItIsSetTo) {
     GOMAINWINDOW = Value(rt::create("LPT1MAIN"_sym));
     LPT1ANSWER::static_class();
     auto answer = rt::ref_cast<LPT1ANSWER>(rt::create("LPT1ANSWER"_sym));
-    answer->queue = "DOTMATRIX";
+    answer->queue = "BILLING";
     auto setting = rt::create("NETUSEWIN"_sym);
     ASSERT_TRUE(rt::is_true(rt::send(*setting, "UPDATEPARAM"_sym, {Value(answer.get())})));
     const std::string bytes = "\x1b@SHAH MEDICALS\r\nDay Book\r\n\x0c";
     EXPECT_EQ(gui::send_raw("LPT1:", bytes, "Day Book"), "");
-    EXPECT_EQ(cups->wait_output("DOTMATRIX"), bytes) << cups->log();
+    EXPECT_EQ(cups->wait_output("BILLING"), bytes) << cups->log();
     EXPECT_FALSE(std::filesystem::exists(cups->output_file("LASER"))) << "not the default queue";
-    cups->clear_output("DOTMATRIX");
+    cups->clear_output("BILLING");
     gui::clear_raw_ports();
     GOMAINWINDOW = Value();
 }
