@@ -5,6 +5,7 @@
 #include <set>
 
 #include "accounts/rewrite.h"
+#include "admin/masters/principalscope.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/filesystem.h"
@@ -31,27 +32,6 @@ namespace masters {
 namespace {
 
 // ---- Tables
-
-// The first edition's principal-bound tables take the principal argument
-// only while another principal than the main one is current, so the current
-// principal is switched for the time the table object is made.
-class PrincipalScope {
-public:
-    explicit PrincipalScope(const std::string& principal) : on_(!principal.empty() && GOKNCONST.is_object()) {
-        if (!on_) return;
-        was_ = rt::access(GOKNCONST, "PCOMP"_sym);
-        rt::assign(GOKNCONST, "PCOMP"_sym, Value(principal));
-    }
-    ~PrincipalScope() {
-        if (on_) rt::assign(GOKNCONST, "PCOMP"_sym, was_);
-    }
-    PrincipalScope(const PrincipalScope&) = delete;
-    PrincipalScope& operator=(const PrincipalScope&) = delete;
-
-private:
-    bool on_;
-    Value was_;
-};
 
 // A table of the company (of the principal given, the current one when
 // empty) opened shared in the order given (none: natural order); null when

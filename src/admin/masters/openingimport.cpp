@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "admin/masters/principalscope.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -27,28 +28,6 @@ namespace masters {
 
 namespace openingimport_cpp {
 
-// The principal-bound tables take the principal of their creation only
-// while another principal than the main one is current: the current
-// principal is switched for the scope.
-class oi_PrincipalScope {
-public:
-    explicit oi_PrincipalScope(const std::string& principal)
-        : on_(!principal.empty() && GOKNCONST.is_object()) {
-        if (!on_) return;
-        was_ = rt::access(GOKNCONST, "PCOMP"_sym);
-        rt::assign(GOKNCONST, "PCOMP"_sym, Value(principal));
-    }
-    ~oi_PrincipalScope() {
-        if (on_) rt::assign(GOKNCONST, "PCOMP"_sym, was_);
-    }
-    oi_PrincipalScope(const oi_PrincipalScope&) = delete;
-    oi_PrincipalScope& operator=(const oi_PrincipalScope&) = delete;
-
-private:
-    bool on_;
-    Value was_;
-};
-
 // A table of the current company, or of the folder given, for a principal,
 // opened shared in the order given; null when its file is not there.
 struct oi_Open {
@@ -56,7 +35,7 @@ struct oi_Open {
     oi_Open(const char* cls, const std::string& principal, const char* order, const std::string& folder = {}) {
         if (!rt::is_class(rt::Symbol(cls))) return;
         const bool main = principal.empty() || principal == "1";
-        oi_PrincipalScope scope(principal);
+        PrincipalScope scope(principal);
         t = tables::table_by_name(rt::Symbol(cls),
                                   {Value(), Value(true), Value(false), Value(), Value(order),
                                    main ? Value() : Value(principal), Value(), Value(folder.empty() ? 2 : 1),
@@ -262,7 +241,7 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         log.commit();
         if (after_batches) {
             // The validation works on the principal just imported.
-            oi_PrincipalScope scope(principal);
+            PrincipalScope scope(principal);
             after_batches(principal);
         }
         out.written += written;

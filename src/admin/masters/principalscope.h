@@ -1,0 +1,32 @@
+// The first edition's principal-bound tables take the principal of their
+// creation only while another principal than the main one is current: a
+// PrincipalScope makes the principal given current for its life (nothing
+// for an empty code).
+#pragma once
+
+#include <string>
+
+#include "core/context.h"
+#include "platform/runtime/object.h"
+
+namespace masters {
+
+class PrincipalScope {
+public:
+    explicit PrincipalScope(const std::string& principal) : on_(!principal.empty() && GOKNCONST.is_object()) {
+        if (!on_) return;
+        was_ = rt::access(GOKNCONST, "PCOMP"_sym);
+        rt::assign(GOKNCONST, "PCOMP"_sym, rt::Value(principal));
+    }
+    ~PrincipalScope() {
+        if (on_) rt::assign(GOKNCONST, "PCOMP"_sym, was_);
+    }
+    PrincipalScope(const PrincipalScope&) = delete;
+    PrincipalScope& operator=(const PrincipalScope&) = delete;
+
+private:
+    bool on_;
+    rt::Value was_;
+};
+
+}  // namespace masters
