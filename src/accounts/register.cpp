@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "accounts/bank/pdccheque.h"
+#include "accounts/masters/addressupdate.h"
 #include "accounts/bank/undolog.h"
 #include "accounts/bank/pdcconvert.h"
 #include "accounts/cashmemo.h"
@@ -95,6 +96,7 @@ void register_classes() {
         trade::register_classes();
         reports::register_classes();
         register_functions();
+        register_address_update();
         add_vat_work_methods(TBWINREPORT::static_class());
         core::set_company_opening([] {
             bank::UndoLog::recover_cut_short();

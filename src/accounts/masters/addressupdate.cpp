@@ -1,0 +1,128 @@
+#include "accounts/masters/addressupdate.h"
+
+#include <stdexcept>
+
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace addressupdate_cpp {
+
+// The address fields in the order of ACADDRESSPOSTNEW's arguments after
+// the code, and the party masters' fields that fill them.
+constexpr const char* kAddressFields[] = {"ACADDRESS1", "ACADDRESS2", "ACADDRESS3", "ACPERSON", "ACSTATION",
+                                          "ACPINCODE",  "ACPHONE1",   "ACPHONE2",   "ACMOBILE", "ACFAX",
+                                          "ACLOCNAME",  "ACTIN",      "ACTINDT",    "ACCSTNO"};
+constexpr const char* kCustomerFields[] = {"CUADDRESS1", "CUADDRESS2", "CUADDRESS3", "CUPERSON", "CUSTATION",
+                                           "CUPINCODE",  "CUPHONE",    "CURESPHONE", "CUMOBILE", "CUFAX",
+                                           "CULOCALITY", "CUSTNO",     "CUSTDT",     "CUCSTNO"};
+constexpr const char* kSupplierFields[] = {"SUADDRESS1", "SUADDRESS2", "SUADDRESS3", "SUPERSON", "SUSTATION",
+                                           "SUPINCODE",  "SUPHONE",    "SURESPHONE", "SUMOBILE", "SUFAX",
+                                           "SULOCALITY", "SUSTNO",     "SUSTDT",     "SUCSTNO"};
+
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string key_of(const Value& code) { return rt::padr(rt::string_or_empty(code), 7).substr(0, 7); }
+
+// One master's parties into the address table.
+void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, bool overwrite, const char* code_field,
+                  const char* name_field, const char* const (&fields)[14], const std::string& what) {
+    for (parties.go_top(); !parties.eof(); parties.skip(1)) {
+        const Value code = parties.get(rt::Symbol(code_field));
+        const bool found = addresses.seek(Value(key_of(code)), false);
+        if (found && !overwrite && !rt::alltrim(tables::field_text(addresses, "ACADDRESS1"_sym)).empty()) continue;
+        util::ui().status_text("Updating " + what + " " + tables::field_text(parties, rt::Symbol(name_field)));
+        std::vector<Value> values;
+        for (const char* f : fields) values.push_back(parties.get(rt::Symbol(f)));
+        if (!ACADDRESSPOSTNEW(addresses, code, values, &log))
+            throw Refused("The address of " + rt::alltrim(rt::string_or_empty(code)) +
+                          " could not be written: nothing was changed.");
+        rt::fault_step("address update");
+    }
+}
+
+}  // namespace addressupdate_cpp
+
+using namespace addressupdate_cpp;
+
+bool ACADDRESSPOSTNEW(DBFSERVER& addresses, const Value& code, const std::vector<Value>& fields, core::UndoLog* log) {
+    std::vector<std::pair<rt::Symbol, Value>> row;
+    if (!addresses.seek(Value(key_of(code)), false)) {
+        if (log ? !log->append(addresses) : !addresses.APPEND(Value())) return false;
+        row.push_back({"ACISNO"_sym, Value(rt::rtrim(rt::string_or_empty(code)))});
+    } else if (!addresses.RECLOCK(Value())) {
+        return false;
+    }
+    for (size_t i = 0; i < std::size(kAddressFields); ++i)
+        row.push_back({rt::Symbol(kAddressFields[i]), i < fields.size() ? fields[i] : Value()});
+    if (log) {
+        log->put_all(addresses, row);
+    } else {
+        for (const auto& [field, value] : row) addresses.put(field, value);
+    }
+    addresses.COMMITANDUNLOCK();
+    return true;
+}
+
+namespace accounts {
+
+bool update_account_addresses(bool overwrite, std::string* error) {
+    auto fail = [&](const std::string& text) {
+        if (error) *error = text;
+        return false;
+    };
+    core::MaintenanceLock lock("Update Account Address");
+    if (!lock.held()) return fail(lock.refusal());
+    core::UndoLog log;
+    if (!log.ok()) return fail("The company folder takes no change log: nothing was changed.");
+    std::string file;
+    rt::Ref<DBFSERVER> customers = tables::open_as_it_stands("CUSTOMER"_sym, "CU_CD", file);
+    rt::Ref<DBFSERVER> suppliers = customers ? tables::open_as_it_stands("SUPPLIER"_sym, "SU_CD", file) : nullptr;
+    rt::Ref<DBFSERVER> addresses = suppliers ? tables::open_as_it_stands("ACADDRES"_sym, "ACADD_SR", file) : nullptr;
+    auto close_all = [&] {
+        for (auto* t : {&customers, &suppliers, &addresses}) tables::close_table(*t);
+        util::ui().status_text("");
+    };
+    if (!addresses) {
+        close_all();
+        return fail(file + " could not be opened: nothing was changed.");
+    }
+    customers->lib_setorder(Value(0));
+    suppliers->lib_setorder(Value(0));
+    try {
+        post_parties(*customers, *addresses, log, overwrite, "CUCODE", "CUNAME", kCustomerFields, "Customer");
+        post_parties(*suppliers, *addresses, log, overwrite, "SUCODE", "SUNAME", kSupplierFields, "Supplier");
+    } catch (const Refused& r) {
+        log.roll_back();
+        close_all();
+        return fail(r.what());
+    }
+    log.commit();
+    close_all();
+    return true;
+}
+
+void register_address_update() {
+    rt::register_function("ACADDRESSPOSTNEW", [](rt::Args a) {
+        if (DBFSERVER* t = tables::table_of(a[0])) {
+            std::vector<Value> fields;
+            for (size_t i = 2; i < 16; ++i) fields.push_back(a[i]);
+            ACADDRESSPOSTNEW(*t, a[1], fields);
+        }
+        return Value(true);
+    });
+}
+
+}  // namespace accounts

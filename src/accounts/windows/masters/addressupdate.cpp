@@ -1,0 +1,64 @@
+#include "accounts/windows/masters/addressupdate.h"
+
+#include "accounts/masters/addressupdate.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "ui/dialogs/dlgkit.h"
+#include "ui/windecl.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace UPDATEACADDRESS_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCLOVERWRITE", "TBCHECKBOX", ControlKind::CheckBox, "OverWrite Existing Address", {8, 8, 112, 12}},
+    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Update", {10, 28, 50, 13}, 0, "ok"},
+    {102, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {66, 28, 50, 13}, 0, "Cancel"},
+};
+constexpr ui::WindowDecl kWindow{
+    "UpdateAcAddress", {0, 0, 127, 47}, "Update Account Address", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace UPDATEACADDRESS_decl
+
+Value UPDATEACADDRESS::INIT(rt::Args a) {
+    begin(UPDATEACADDRESS_decl::kWindow, a);
+    for (rt::Symbol c : {"ODCLOVERWRITE"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym})
+        rt::assign(ui::control(*this, c), gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 8, true));
+    finish(UPDATEACADDRESS_decl::kWindow, a);
+    return Value();
+}
+
+Value UPDATEACADDRESS::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value UPDATEACADDRESS::PBOK(rt::Args) {
+    const bool overwrite = rt::is_true(rt::access(ui::control(*this, "ODCLOVERWRITE"_sym), gui::msg::VALUE()));
+    std::string error;
+    if (accounts::update_account_addresses(overwrite, &error))
+        util::ui().info_box(Value(this), "Information", "Updation Completed");
+    else
+        util::ui().error_box(Value(this), error);
+    return Value(true);
+}
+
+Value UPDATEACADDRESS::PBEXIT(rt::Args) {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+const rt::Class& UPDATEACADDRESS::static_class() {
+    using W = UPDATEACADDRESS;
+    static const rt::Class& c =
+        ui::window_class<W>("UPDATEACADDRESS", ui::TBDATAWINDOW::static_class(), UPDATEACADDRESS_decl::kWindow)
+            .method("INIT", &W::INIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBOK", &W::PBOK)
+            .method("PBEXIT", &W::PBEXIT)
+            .build();
+    return c;
+}
