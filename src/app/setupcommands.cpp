@@ -10,6 +10,7 @@
 #include "admin/corruption/renumber.h"
 #include "admin/corruption/windows/netuse.h"
 #include "admin/corruption/windows/register.h"
+#include "admin/corruption/zudconvert.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/validation/register.h"
 #include "admin/validation/windows/balancevalidation.h"
@@ -51,6 +52,7 @@ void add_setup_commands() {
     auto& main = const_cast<rt::Class&>(MAINWINDOW::static_class());
     company_setup::add_setup_commands(main, commands);
     corruption::add_corruption_commands(main, commands);
+    corruption::add_conversion_commands(main, commands);
     corruption::add_integrity_commands(main, commands);
     corruption::add_note_conversion_commands(main, commands);
     corruption::add_renumber_commands(main, commands);

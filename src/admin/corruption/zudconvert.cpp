@@ -1,0 +1,151 @@
+#include "admin/corruption/zudconvert.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "trade/sales.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace zudconvert_cpp {
+
+constexpr const char* kMarker = "ZUDOS2WN.DBF";
+
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+
+void lock(DBFSERVER& t, const char* what) {
+    if (!t.RECLOCK(Value())) throw Refused(std::string(what) + " could not be locked: nothing was changed.");
+}
+
+// The amount the cash discount of the current invoice applies to.
+double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DBFSERVER& batches, SITAXSYSTEM& system) {
+    system.INITWITHZERO();
+    std::vector<Value> args{Value(&system),
+                            Value(&taxes),
+                            Value(&batches),
+                            Value("S"),
+                            invoices.get("SINO"_sym),
+                            Value(1),
+                            Value(),
+                            Value(),
+                            invoices.get("SISERIES"_sym)};
+    rt::send(stock, "STOCKTOSTAXSYS"_sym, rt::Args(args));
+    system.finish(0);
+    double disctval = 0, distdisc = 0, tax = 0, surcharge = 0, additional = 0;
+    for (size_t n = 1; n <= system.TAXITEMCOUNT; ++n) {
+        const SITAXSYSITEM* it = system.sale_item(n);
+        if (!it) continue;
+        disctval += it->DISCTVAL, distdisc += it->DISTDISC, tax += it->TAXVAL, surcharge += it->SCVAL;
+        additional += it->ADSCVAL;
+    }
+    const double octroi = core::flag(GOKNCONST, "PACKINGOCTROI"_sym) ? 0 : num(invoices, "SIOCTROI");
+    const double net = trade::round2(distdisc + tax + surcharge + additional - num(invoices, "SIFREIGHT") - octroi);
+    const std::string on = rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "APPLYCASHDISCON"_sym))));
+    if (on == "G") return trade::round2(distdisc);
+    if (on == "T") return trade::round2(disctval);
+    return net;
+}
+
+}  // namespace zudconvert_cpp
+
+namespace corruption {
+
+using namespace zudconvert_cpp;
+
+bool CONVZUDFROMDOSTOWIN() {
+    const std::string marker = DEFAULTDIR(Value(kMarker), Value(), Value("DBF"));
+    if (!os::exists(marker)) return false;
+    core::MaintenanceLock hold("Invoice Discount Conversion");
+    if (!hold.held_or_said()) return false;
+    core::UndoLog log;
+    if (!log.ok()) {
+        util::ui().error_box(GOMAINWINDOW, "The conversion did not run: the company folder takes no change log.");
+        return false;
+    }
+    std::string file;
+    rt::Ref<DBFSERVER> invoices = tables::open_as_it_stands("SIHDR"_sym, "SI_NO", file);
+    rt::Ref<DBFSERVER> stock = invoices ? tables::open_as_it_stands("STOCK"_sym, "ST_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> taxes = stock ? tables::open_as_it_stands("TAXTYPE"_sym, "TX_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> batches = taxes ? tables::open_as_it_stands("BATCH"_sym, "BH_PB", file) : nullptr;
+    auto close_all = [&] {
+        for (auto* t : {&invoices, &batches, &taxes, &stock}) tables::close_table(*t);
+    };
+    if (!batches) {
+        close_all();
+        util::ui().error_box(GOMAINWINDOW, "The conversion did not run: " + file + " could not be opened.");
+        return false;
+    }
+    try {
+        rt::Ref<SITAXSYSTEM> system = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+        if (!system) throw Refused("The sales tax system is missing: nothing was changed.");
+        invoices->lib_setorder(Value(0));
+        for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
+            const double discount = num(*invoices, "SIDISCOUNT");
+            if (discount == 0 || num(*invoices, "SICDISCRT") != 0) continue;
+            const double base = discount_base(*invoices, *stock, *taxes, *batches, *system);
+            lock(*invoices, "An invoice");
+            log.put_all(
+                *invoices,
+                {{"SICDISCRT"_sym, Value(discount)}, {"SICDISCON"_sym, Value(base)}, {"SIDISCOUNT"_sym, Value(0.0)}});
+            invoices->COMMITANDUNLOCK();
+            rt::fault_step("discount conversion");
+        }
+        batches->lib_setorder(Value(0));
+        for (batches->go_top(); !batches->eof(); batches->skip(1)) {
+            const double duty = num(*batches, "BHEXDUTY");
+            if (duty == 0) continue;
+            lock(*batches, "A batch");
+            log.put_all(*batches, {{"BHSPRICE"_sym, Value(num(*batches, "BHSPRICE") + duty)},
+                                   {"BHIPRICE"_sym, Value(num(*batches, "BHIPRICE") + duty)}});
+            batches->COMMITANDUNLOCK();
+            rt::fault_step("discount conversion");
+        }
+    } catch (const Refused& r) {
+        log.roll_back();
+        close_all();
+        util::ui().error_box(GOMAINWINDOW, r.what());
+        return false;
+    }
+    close_all();
+    // The marker goes before the changes are made final: a stop between
+    // the two leaves the data as it was and no second raise of the prices.
+    (void)os::erase_file(marker);
+    log.commit();
+    return true;
+}
+
+void add_conversion_commands(const rt::Class& main_window, const rt::Class& command_class) {
+    auto& main = const_cast<rt::Class&>(main_window);
+    auto& commands = const_cast<rt::Class&>(command_class);
+    if (!commands.find_method("CONVZUDFROMDOSTOWIN"_sym))
+        commands.add_method("CONVZUDFROMDOSTOWIN"_sym,
+                            [](rt::Object&, rt::Args) { return Value(CONVZUDFROMDOSTOWIN()); });
+    const rt::Symbol cls(command_class.name());
+    if (!main.find_method("CONVZUDFROMDOSTOWIN"_sym))
+        main.add_method("CONVZUDFROMDOSTOWIN"_sym, [cls](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> o = rt::try_create(cls);
+            if (!o) return Value(false);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            return Value(rt::is_true(rt::send(*o, "CONVZUDFROMDOSTOWIN"_sym)));
+        });
+}
+
+}  // namespace corruption

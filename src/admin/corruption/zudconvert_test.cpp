@@ -1,0 +1,162 @@
+// The one-off conversion of old invoice discounts and batch prices, on a
+// company with the marker file: invoices of two series, one already
+// converted, one without a discount; batches with and without excise
+// duty; a run killed half-way; the tables read back by dbfread.
+#include "admin/corruption/zudconvert.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/maintlock.h"
+#include "core/testkit.h"
+#include "core/undolog.h"
+#include "platform/os/paths.h"
+#include "tables/testkit.h"
+#include "trade/register.h"
+
+namespace {
+
+using namespace tablestest;
+
+class ZudConversion : public TablesFixture {
+protected:
+    rt::Ref<DBFSERVER> invoices, stock, taxes, batches;
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        trade::register_classes();
+        for (const char* cls : {"SIHDR", "STOCK", "TAXTYPE", "BATCH"}) check(cls);
+        set_kn("PACKINGOCTROI"_sym, Value(false));
+        set_kn("APPLYCASHDISCON"_sym, Value("N"));
+        invoices = open("SIHDR");
+        stock = open("STOCK");
+        taxes = open("TAXTYPE");
+        batches = open("BATCH");
+        add(*taxes, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5)}});
+        batch("P1", "B1", 100, 90, 12);
+        batch("P2", "L 1", 40, 38, 0);
+        // Invoice A 1: 10 of P1 at 50 less 10 %, 4 of P2 at 25; 550 after
+        // the line discounts, tax 27.50, freight 10, octroi 5.
+        invoice("A", 1, 2.5, 0, 10, 5);
+        line("A", 1, "P1", "B1", 10, 50, 10);
+        line("A", 1, "P2", "L 1", 4, 25, 0);
+        invoice("B", 1, 0, 0, 0, 0);  // no discount
+        line("B", 1, "P1", "B1", 1, 50, 0);
+        invoice("A", 2, 4, 3, 0, 0);  // converted already
+        line("A", 2, "P1", "B1", 2, 50, 0);
+        for (auto* t : {&invoices, &stock, &taxes, &batches}) (*t)->CLOSE();
+        marker();
+    }
+    void batch(const char* code, const char* no, double sale, double inst, double duty) {
+        add(*batches, {{"BHPDCODE", Value(code)},
+                       {"BHNO", Value(no)},
+                       {"BHSPRICE", Value(sale)},
+                       {"BHIPRICE", Value(inst)},
+                       {"BHEXDUTY", Value(duty)},
+                       {"BHBOXSIZE", Value(1)}});
+    }
+    void invoice(const char* series, int no, double discount, double cash_rate, double freight, double octroi) {
+        add(*invoices, {{"SISERIES", Value(series)},
+                        {"SINO", Value(no)},
+                        {"SIDISCOUNT", Value(discount)},
+                        {"SICDISCRT", Value(cash_rate)},
+                        {"SICDISCON", Value(0)},
+                        {"SIFREIGHT", Value(freight)},
+                        {"SIOCTROI", Value(octroi)}});
+    }
+    void line(const char* series, int no, const char* code, const char* batch_no, double qty, double rate,
+              double discount) {
+        add(*stock, {{"STSR", Value("S")},
+                     {"STSERIES", Value(series)},
+                     {"STSEQNO", Value(no)},
+                     {"STPDCODE", Value(code)},
+                     {"STBHNO", Value(batch_no)},
+                     {"STQTYIN", Value(qty)},
+                     {"STFREEQTY", Value(0)},
+                     {"STRATE", Value(rate)},
+                     {"STBOXSIZE", Value(1)},
+                     {"STDISCOUNT", Value(discount)},
+                     {"STTXSEQNO", Value("T5")},
+                     {"STDATE", date(2026, 5, 4)}});
+    }
+    std::string marker_path() { return dir.file("ZUDOS2WN.DBF"); }
+    void marker() { std::ofstream(marker_path()) << "x"; }
+    bool marker_there() { return std::ifstream(marker_path()).good(); }
+    std::vector<std::string> read(const char* file, const char* fields) {
+        auto rows = testkit::rows_by_dbfread(os::find_case_insensitive(dir.str(), file), fields);
+        if (!rows) {
+            ADD_FAILURE() << "dbfread is not installed";
+            return {};
+        }
+        return *rows;
+    }
+    std::vector<std::string> invoice_rows() {
+        return read("SIHDR.DBF", "SISERIES,SINO,SIDISCOUNT,SICDISCRT,SICDISCON");
+    }
+    std::vector<std::string> batch_rows() { return read("BATCH.DBF", "BHPDCODE,BHNO,BHSPRICE,BHIPRICE"); }
+};
+
+}  // namespace
+
+TEST_F(ZudConversion, DiscountsMoveToTheCashDiscountAndDutyIntoThePricesOnce) {
+    ASSERT_TRUE(corruption::CONVZUDFROMDOSTOWIN());
+    // 550 + 27.50 - 10 - 5 on the net amount.
+    EXPECT_EQ(invoice_rows(), (std::vector<std::string>{"A|1|0.0|2.5|562.5", "B|1|0.0|0.0|0.0", "A|2|4.0|3.0|0.0"}));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
+    EXPECT_FALSE(marker_there());
+    // Without the marker nothing more happens.
+    EXPECT_FALSE(corruption::CONVZUDFROMDOSTOWIN());
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
+}
+
+TEST_F(ZudConversion, TheBaseFollowsTheSettings) {
+    const std::pair<std::pair<bool, const char*>, const char*> cases[] = {
+        {{true, "N"}, "567.5"},   // the octroi not deducted
+        {{false, "G"}, "550.0"},  // the items after their discounts
+        {{false, "T"}, "550.0"},
+    };
+    for (const auto& [given, want] : cases) {
+        SCOPED_TRACE(given.second);
+        auto t = open("SIHDR");
+        t->lib_setorder(Value(0));
+        t->go_top();
+        edit(*t, {{"SIDISCOUNT", Value(2.5)}, {"SICDISCRT", Value(0)}});
+        t->CLOSE();
+        marker();
+        set_kn("PACKINGOCTROI"_sym, Value(given.first));
+        set_kn("APPLYCASHDISCON"_sym, Value(given.second));
+        ASSERT_TRUE(corruption::CONVZUDFROMDOSTOWIN());
+        EXPECT_EQ(invoice_rows()[0], std::string("A|1|0.0|2.5|") + want);
+    }
+}
+
+TEST_F(ZudConversion, ARunKilledHalfWayIsUndoneAndRunsAgainWhole) {
+    const auto invoices_before = invoice_rows(), batches_before = batch_rows();
+    for (const char* at : {"discount conversion#1", "discount conversion#2"}) {
+        SCOPED_TRACE(at);
+        testkit::StoppedWriter w(at, [] { return corruption::CONVZUDFROMDOSTOWIN() ? 0 : 1; });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        EXPECT_TRUE(invoice_rows() != invoices_before || batch_rows() != batches_before);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(invoice_rows(), invoices_before);
+        EXPECT_EQ(batch_rows(), batches_before);
+        EXPECT_TRUE(marker_there());
+    }
+    // Documents open on another station keep it from starting.
+    {
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        EXPECT_FALSE(corruption::CONVZUDFROMDOSTOWIN());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "warning");
+        ui.shown.clear();
+        EXPECT_TRUE(marker_there());
+    }
+    ASSERT_TRUE(corruption::CONVZUDFROMDOSTOWIN());
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
+}
