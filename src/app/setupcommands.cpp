@@ -14,6 +14,7 @@
 #include "admin/dbutil/windows/register.h"
 #include "admin/validation/register.h"
 #include "admin/validation/windows/balancevalidation.h"
+#include "app/allprincipals.h"
 #include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/opencheck.h"
@@ -53,6 +54,7 @@ void add_setup_commands() {
     company_setup::add_setup_commands(main, commands);
     corruption::add_corruption_commands(main, commands);
     corruption::add_conversion_commands(main, commands);
+    add_all_principal_commands(main, commands);
     corruption::add_integrity_commands(main, commands);
     corruption::add_note_conversion_commands(main, commands);
     corruption::add_renumber_commands(main, commands);

@@ -1,0 +1,242 @@
+#include "app/allprincipals.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/version.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace allprincipals_cpp {
+
+bool multi_principal() { return core::flag(GOSYSCONST, "MULTIPCOMP"_sym); }
+
+Value to_main(const char* selector, std::vector<Value> args = {}) {
+    auto r = rt::try_send(GOMAINWINDOW, rt::Symbol(selector), rt::Args(args.data(), args.size()));
+    return r ? *r : Value();
+}
+
+// The number table's marker of a verify or a re-index; FALSE (the table
+// has said why) when another station's stands.
+bool add_marker(const char* kind) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    return rt::is_true(rt::send(GOGLOBALTABLE, "ADDSTRUINDEXINGLOBAL"_sym, {Value(kind)}));
+}
+void drop_marker(const char* kind) {
+    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, "DELSTRUINDEXINGLOBAL"_sym, {Value(kind)});
+}
+
+Value app_setting(rt::Symbol name) {
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    return app.is_object() && rt::is_access(*app.object_value(), name) ? rt::access(app, name) : Value();
+}
+
+// The running version's row for the principal, once.
+void record_version(const std::string& code) {
+    Value table(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
+    if (!t || !t->used()) return;
+    const std::string id =
+        rt::padr(rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting("CVERSION"_sym)))), 12).substr(0, 12);
+    const Value released = app_setting("DVERDELDATE"_sym);
+    const std::string day = rt::dtos(released.is_date() ? released.date_value() : 0);
+    t->lib_setorder(Value(1));
+    bool recorded = false;
+    for (t->seek(Value(id + day), true); !t->eof() && rt::string_or_empty(t->get("VERID"_sym)) == id; t->skip(1)) {
+        const Value d = t->get("VERDATE"_sym);
+        if (rt::dtos(d.is_date() ? d.date_value() : 0) != day) break;
+        if (!rt::is_true(t->get("VERWINFLAG"_sym)) || rt::rtrim(rt::string_or_empty(t->get("VERPKFLAG"_sym))) != "KN")
+            continue;
+        if (rt::rtrim(rt::string_or_empty(t->get("VERPCCODE"_sym))) == code) {
+            recorded = true;
+            break;
+        }
+    }
+    if (!recorded && t->APPEND(Value())) {
+        t->put("VERDATE"_sym, released);
+        t->put("VERNAME"_sym, app_setting("CVERINFO"_sym));
+        t->put("VERWINFLAG"_sym, Value(true));
+        t->put("VERID"_sym, Value(id));
+        t->put("VERPCCODE"_sym, Value(code));
+        t->put("VERFLAG"_sym, Value("W"));
+        t->put("VERPKFLAG"_sym, Value("KN"));
+        t->put("VERINSTDT"_sym, app_setting("DVERINSTDATE"_sym));
+        t->COMMITANDUNLOCK();
+    }
+    t->CLOSE();
+}
+
+void switch_principal(const Value& code) {
+    rt::assign(GOKNCONST, "PCOMP"_sym, code);
+    rt::try_send(GOKNCONST, "INITFILENAME"_sym, {code});
+}
+
+}  // namespace allprincipals_cpp
+
+namespace app {
+
+using namespace allprincipals_cpp;
+
+std::vector<std::string> principal_codes() {
+    if (!multi_principal()) return {""};
+    std::vector<std::string> out;
+    rt::Ref<rt::Object> o = rt::try_create("PCOMPANY"_sym, {Value(), Value(), Value(), Value(), Value("PC_CD")});
+    auto* t = dynamic_cast<DBFSERVER*>(o.get());
+    if (!t || !t->used()) return out;
+    for (t->go_top(); !t->eof(); t->skip(1)) out.push_back(rt::alltrim(rt::string_or_empty(t->get("PCCODE"_sym))));
+    t->CLOSE();
+    return out;
+}
+
+bool ALLPCCHECKDBFFORREPAIR() {
+    core::MaintenanceLock lock("File Repair");
+    if (!lock.held_or_said()) return true;
+    if (multi_principal() && util::ui().yes_no_box(GOMAINWINDOW, "File Repair", "File Repair for All Principles"))
+        to_main("ALLPCFILESYSTEMCREATE", {Value("R"), Value(false), Value(true)});
+    else
+        to_main("CHECKDBFFORREPAIR");
+    return true;
+}
+
+bool ALLPCCHECKDBFFORVARIFY() {
+    core::MaintenanceLock lock("Structure Verify");
+    if (!lock.held_or_said()) return true;
+    if (!add_marker("STRUC")) return true;
+    if (multi_principal() &&
+        util::ui().yes_no_box(GOMAINWINDOW, "Structure Verify", "Structure Verify for All Principles"))
+        to_main("ALLPCFILESYSTEMCREATE", {Value("V"), Value(true), Value(false)});
+    else
+        to_main("CHECKDBFFORVARIFY");
+    drop_marker("STRUC");
+    return true;
+}
+
+bool ALLPCCREATENTX(const Value& mark_given, const Value& select_given) {
+    const Value mark = mark_given.is_logical() ? mark_given : Value(false);
+    const Value select = select_given.is_logical() ? select_given : Value(true);
+    core::MaintenanceLock lock("Indexing");
+    if (!lock.held_or_said()) return true;
+    if (!add_marker("INDEX")) return true;
+    if (rt::is_true(select) && multi_principal() &&
+        util::ui().yes_no_box(GOMAINWINDOW, "Indexing", "Indexing for All Principles"))
+        to_main("ALLPCFILESYSTEMCREATE", {Value("I"), mark, select});
+    else
+        to_main("CREATENTX", {mark, select});
+    drop_marker("INDEX");
+    return true;
+}
+
+bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value& select) {
+    const std::string op = rt::upper(rt::alltrim(rt::string_or_empty(op_given)));
+    core::MaintenanceLock lock(op == "I" ? "Indexing" : op == "V" ? "Structure Verify" : "File Repair");
+    if (!lock.held_or_said()) return false;
+    const Value kept = core::setting(GOKNCONST, "PCOMP"_sym);
+    struct Principal {
+        std::string code;
+        rt::Array chosen;
+    };
+    std::vector<Principal> principals;
+    for (const std::string& c : principal_codes()) principals.push_back({c, rt::Array()});
+    rt::Array shown, rows;
+    for (size_t i = 0; i < principals.size(); ++i) {
+        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(), Value(principals[i].code)});
+        const Value list = rt::access(*runner, "AFILELIST"_sym);
+        if (!list.is_array()) continue;
+        for (const Value& e : list.array_value()) {
+            if (!e.is_array()) continue;
+            const Value cls = e.array_value().get(1), prefix = e.array_value().get(2);
+            const std::string p = rt::string_or_empty(prefix);
+            if (i > 0 && p != principals[i].code) continue;
+            shown.add(Value(rt::Array{Value(p + rt::string_or_empty(cls))}));
+            rows.add(Value(rt::Array{cls, Value(rt::is_true(mark)), prefix}));
+        }
+    }
+    if (rt::is_true(select)) {
+        const std::string caption = std::string("Select Files to ") + (op == "I" ? "Index" : "Repair");
+        if (!util::ui().select_rows_at(GOMAINWINDOW, shown, rows, caption, gui::make_point({0, 0}), 22, 20))
+            return false;
+    }
+    for (const Value& r : rows) {
+        const rt::Array row = r.array_value();
+        if (!rt::is_true(row.get(2))) continue;
+        const std::string prefix = rt::string_or_empty(row.get(3));
+        Principal* owner = nullptr;
+        if (prefix.empty() || prefix == "1")
+            owner = principals.empty() ? nullptr : &principals.front();
+        else
+            for (Principal& p : principals)
+                if (p.code == prefix) owner = &p;
+        if (owner) owner->chosen.add(Value(rt::Array{row.get(1), row.get(3)}));
+    }
+    for (Principal& p : principals) {
+        if (p.chosen.size() == 0) continue;
+        switch_principal(Value(p.code.empty() || p.code == "1" ? std::string("1") : p.code));
+        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(p.chosen), Value(p.code)});
+        rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
+        record_version(p.code);
+    }
+    switch_principal(kept);
+    RESKNCONST();
+    return true;
+}
+
+bool STRUCTUREVERIFYFORALLPRINCIPLES() {
+    core::MaintenanceLock lock("Structure Verify");
+    if (!lock.held_or_said()) return true;
+    const Value kept = core::setting(GOKNCONST, "PCOMP"_sym);
+    std::vector<std::string> codes;
+    for (const std::string& c : principal_codes()) codes.push_back(c == "1" ? std::string() : c);
+    if (!add_marker("STRUC")) return true;
+    for (const std::string& c : codes) {
+        rt::assign(GOKNCONST, "PCOMP"_sym, Value(c));
+        to_main("CHECKDBFFORVARIFY");
+    }
+    drop_marker("STRUC");
+    if (add_marker("INDEX")) {
+        for (const std::string& c : codes) {
+            rt::assign(GOKNCONST, "PCOMP"_sym, Value(c));
+            to_main("CREATENTX", {Value(true), Value(false)});
+        }
+        drop_marker("INDEX");
+    }
+    rt::assign(GOKNCONST, "PCOMP"_sym, kept);
+    return true;
+}
+
+void add_all_principal_commands(const rt::Class& main_window, const rt::Class& command_class) {
+    auto& main = const_cast<rt::Class&>(main_window);
+    auto& commands = const_cast<rt::Class&>(command_class);
+    auto add = [&](rt::Symbol name, rt::MethodFn fn) {
+        if (!commands.find_method(name)) commands.add_method(name, fn);
+    };
+    add("ALLPCCHECKDBFFORREPAIR"_sym, [](rt::Object&, rt::Args) { return Value(ALLPCCHECKDBFFORREPAIR()); });
+    add("ALLPCCHECKDBFFORVARIFY"_sym, [](rt::Object&, rt::Args) { return Value(ALLPCCHECKDBFFORVARIFY()); });
+    add("ALLPCCREATENTX"_sym, [](rt::Object&, rt::Args a) { return Value(ALLPCCREATENTX(a[0], a[1])); });
+    add("ALLPCFILESYSTEMCREATE"_sym,
+        [](rt::Object&, rt::Args a) { return Value(ALLPCFILESYSTEMCREATE(a[0], a[1], a[2])); });
+    add("STRUCTUREVERIFYFORALLPRINCIPLES"_sym,
+        [](rt::Object&, rt::Args) { return Value(STRUCTUREVERIFYFORALLPRINCIPLES()); });
+    const rt::Symbol cls(command_class.name());
+    for (rt::Symbol name : {"ALLPCCHECKDBFFORREPAIR"_sym, "ALLPCCHECKDBFFORVARIFY"_sym, "ALLPCCREATENTX"_sym,
+                            "ALLPCFILESYSTEMCREATE"_sym, "STRUCTUREVERIFYFORALLPRINCIPLES"_sym})
+        if (!main.find_method(name))
+            main.add_method(name, [cls, name](rt::Object& m, rt::Args a) {
+                rt::Ref<rt::Object> o = rt::try_create(cls);
+                if (!o) return Value(true);
+                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                return rt::send(*o, name, a);
+            });
+}
+
+}  // namespace app

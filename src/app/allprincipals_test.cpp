@@ -1,0 +1,190 @@
+// The file maintenance of every principal: with one principal the
+// one-company runs without a question; with several the tables of each
+// principal picked in one list (the common tables once), each principal
+// run with its own code and given its version row once, the current
+// principal given back; a pick list left changes nothing; documents open
+// on another station keep every command from starting.
+#include "app/allprincipals.h"
+
+#include <gtest/gtest.h>
+
+#include "app/start.h"
+#include "core/appid.h"
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "core/maintlock.h"
+#include "core/testkit.h"
+#include "platform/gui/robot.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "settings/edconst.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+class AllPrincipals : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    testkit::RecordingUi ui;
+    std::unique_ptr<core::UiScope> ui_scope;
+    std::unique_ptr<gui::test::Robot> robot;
+    std::vector<std::string> picked;  // the display rows of the last pick list
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        ui_scope = std::make_unique<core::UiScope>(ui);
+        robot = std::make_unique<gui::test::Robot>();
+        rt::settings().default_dir = company.win();
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+        app->CVERSION = Value("VRQ 14.1");
+        app->CVERINFO = Value("VRQ 14.1 for distributors");
+        app->DVERDELDATE = Value::date(rt::ymd_to_day(2026, 11, 2));
+        app->DVERINSTDATE = Value::date(rt::ymd_to_day(2026, 12, 1));
+        rt::assign(GOGLOBALCONST, "APPID"_sym, Value(app));
+        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        ASSERT_TRUE(GLOBALOPEN());
+        rt::assign(GOKNCONST, "PCOMP"_sym, Value("1"));
+        // The company's constants file, written by the first reload with
+        // its parameter dialog, which the reloads of the runs then find.
+        robot->on_modal(gui::test::Match::cls("DEFKNCONST"), [](gui::test::Dialog& d) { d.close(); });
+        RESKNCONST();
+        ui.shown.clear();
+    }
+    void TearDown() override {
+        GLOBALCLOSE();
+        if (GOMAINWINDOW.is_object()) rt::send(GOMAINWINDOW, "DESTROY"_sym);
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
+        robot.reset();
+        ui_scope.reset();
+    }
+    static bool command(const char* name, std::vector<Value> args = {}) {
+        return rt::is_true(rt::send(GOMAINWINDOW, rt::Symbol(name), rt::Args(args.data(), args.size())));
+    }
+    void principals(std::initializer_list<const char*> codes) {
+        rt::assign(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));
+        auto t = rt::ref_cast<DBFSERVER>(
+            rt::create("PCOMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(t && t->used());
+        for (const char* c : codes) {
+            ASSERT_TRUE(t->APPEND(Value()));
+            t->put("PCCODE"_sym, Value(c));
+            t->COMMITANDUNLOCK();
+        }
+        t->CLOSE();
+    }
+    // Ticks the rows whose display text is in `names`.
+    void tick(std::vector<std::string> names) {
+        ui.on_select = [this, names](const rt::Array& choices, const rt::Array& rows) {
+            picked.clear();
+            for (size_t i = 1; i <= choices.size(); ++i) {
+                const Value c = choices.get(i);
+                const std::string shown = rt::string_or_empty(c.is_array() ? c.array_value().get(1) : c);
+                picked.push_back(shown);
+                const bool on = std::find(names.begin(), names.end(), shown) != names.end();
+                rows.get(i).array_value().at(2) = Value(on);
+            }
+            return true;
+        };
+    }
+    std::vector<std::string> versions() {
+        auto rows = testkit::rows_by_dbfread(os::find_case_insensitive(company.str(), "VERINFO.DBF"),
+                                             "VERID,VERPCCODE,VERPKFLAG,VERDATE,VERINSTDT");
+        if (!rows) {
+            ADD_FAILURE() << "dbfread is not installed";
+            return {};
+        }
+        return *rows;
+    }
+    std::vector<std::string> selects() {
+        std::vector<std::string> out;
+        for (const auto& s : ui.shown)
+            if (s.kind == "select" || s.kind == "yesno") out.push_back(s.kind + ":" + s.caption + ":" + s.text);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(AllPrincipals, WithOnePrincipalTheOneCompanyRunsWithoutAQuestion) {
+    for (const char* name : {"ALLPCCHECKDBFFORREPAIR", "ALLPCCHECKDBFFORVARIFY"}) {
+        SCOPED_TRACE(name);
+        ui.shown.clear();
+        EXPECT_TRUE(command(name));
+        EXPECT_EQ(ui.count("yesno"), 0u);
+    }
+    ui.shown.clear();
+    EXPECT_TRUE(command("ALLPCCREATENTX", {Value(true), Value(false)}));
+    EXPECT_EQ(ui.count("yesno"), 0u);
+    EXPECT_EQ(ui.count("select"), 0u);
+    // The markers are gone again: nothing keeps another run out.
+    ui.shown.clear();
+    EXPECT_TRUE(rt::is_true(rt::send(GOGLOBALTABLE, "SEEKSTRUINDEXINGLOBAL"_sym, {Value("INDEX")})));
+    EXPECT_TRUE(rt::is_true(rt::send(GOGLOBALTABLE, "SEEKSTRUINDEXINGLOBAL"_sym, {Value("STRUC")})));
+}
+
+TEST_F(AllPrincipals, EachPrincipalRunsOverItsOwnTablesAndGetsItsVersionOnce) {
+    principals({"1", "2", "3"});
+    tick({"2STOCK", "2BATCH", "STOCK"});
+    ui.yes_no_answers = {true};
+    EXPECT_TRUE(command("ALLPCCREATENTX"));
+    ASSERT_FALSE(selects().empty());
+    EXPECT_EQ(selects().front(), "yesno:Indexing:Indexing for All Principles");
+    ASSERT_EQ(ui.count("select"), 1u) << ::testing::PrintToString(selects());
+    // The first principal's list, then only the other principals' own
+    // tables: the common tables once.
+    auto count_of = [&](const std::string& n) { return std::count(picked.begin(), picked.end(), n); };
+    EXPECT_EQ(count_of("STOCK"), 1);
+    EXPECT_EQ(count_of("2STOCK"), 1);
+    EXPECT_EQ(count_of("3STOCK"), 1);
+    for (const std::string& p : picked) EXPECT_TRUE(p.rfind("2", 0) != 0 || p.size() > 1) << p;
+    // Principals 1 and 2 had tables picked; 3 none: no row for it.
+    EXPECT_EQ(versions(), (std::vector<std::string>{"014001000|1|KN|2026-11-02|2026-12-01",
+                                                    "014001000|2|KN|2026-11-02|2026-12-01"}));
+    EXPECT_EQ(rt::string_or_empty(core::setting(GOKNCONST, "PCOMP"_sym)), "1");
+
+    // Again: no second row; a pick list left changes nothing.
+    ui.yes_no_answers = {true};
+    EXPECT_TRUE(command("ALLPCCREATENTX"));
+    EXPECT_EQ(versions().size(), 2u);
+    ui.on_select = nullptr;
+    EXPECT_FALSE(command("ALLPCFILESYSTEMCREATE", {Value("R"), Value(false), Value(true)}));
+    EXPECT_EQ(ui.shown.back().caption, "Select Files to Repair");
+    EXPECT_EQ(versions().size(), 2u);
+}
+
+TEST_F(AllPrincipals, NoToTheQuestionRunsTheCurrentPrincipalsRepair) {
+    principals({"1", "2"});
+    ui.yes_no_answers = {false};
+    EXPECT_TRUE(command("ALLPCCHECKDBFFORREPAIR"));
+    EXPECT_EQ(selects().front(), "yesno:File Repair:File Repair for All Principles");
+    EXPECT_FALSE(os::exists(company.file("VERINFO.DBF")) && !versions().empty());
+}
+
+TEST_F(AllPrincipals, DocumentsOpenOnAnotherStationKeepEveryCommandFromStarting) {
+    principals({"1", "2"});
+    testkit::StationHolding other([] {
+        static core::DocumentHold* entry = new core::DocumentHold;
+        return entry->take();
+    });
+    ASSERT_TRUE(other.took());
+    for (const char* name :
+         {"ALLPCCHECKDBFFORREPAIR", "ALLPCCHECKDBFFORVARIFY", "ALLPCCREATENTX", "STRUCTUREVERIFYFORALLPRINCIPLES"}) {
+        SCOPED_TRACE(name);
+        ui.shown.clear();
+        command(name);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "warning");
+        EXPECT_EQ(ui.shown[0].text.rfind("Documents are open for entry on another station", 0), 0u);
+    }
+    EXPECT_FALSE(command("ALLPCFILESYSTEMCREATE", {Value("I"), Value(true), Value(false)}));
+}
