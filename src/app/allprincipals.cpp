@@ -1,5 +1,6 @@
 #include "app/allprincipals.h"
 
+#include "admin/corruption/commands.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -215,10 +216,8 @@ bool STRUCTUREVERIFYFORALLPRINCIPLES() {
 }
 
 void add_all_principal_commands(const rt::Class& main_window, const rt::Class& command_class) {
-    auto& main = const_cast<rt::Class&>(main_window);
-    auto& commands = const_cast<rt::Class&>(command_class);
     auto add = [&](rt::Symbol name, rt::MethodFn fn) {
-        if (!commands.find_method(name)) commands.add_method(name, fn);
+        corruption::add_command(main_window, command_class, name, std::move(fn));
     };
     add("ALLPCCHECKDBFFORREPAIR"_sym, [](rt::Object&, rt::Args) { return Value(ALLPCCHECKDBFFORREPAIR()); });
     add("ALLPCCHECKDBFFORVARIFY"_sym, [](rt::Object&, rt::Args) { return Value(ALLPCCHECKDBFFORVARIFY()); });
@@ -227,16 +226,6 @@ void add_all_principal_commands(const rt::Class& main_window, const rt::Class& c
         [](rt::Object&, rt::Args a) { return Value(ALLPCFILESYSTEMCREATE(a[0], a[1], a[2])); });
     add("STRUCTUREVERIFYFORALLPRINCIPLES"_sym,
         [](rt::Object&, rt::Args) { return Value(STRUCTUREVERIFYFORALLPRINCIPLES()); });
-    const rt::Symbol cls(command_class.name());
-    for (rt::Symbol name : {"ALLPCCHECKDBFFORREPAIR"_sym, "ALLPCCHECKDBFFORVARIFY"_sym, "ALLPCCREATENTX"_sym,
-                            "ALLPCFILESYSTEMCREATE"_sym, "STRUCTUREVERIFYFORALLPRINCIPLES"_sym})
-        if (!main.find_method(name))
-            main.add_method(name, [cls, name](rt::Object& m, rt::Args a) {
-                rt::Ref<rt::Object> o = rt::try_create(cls);
-                if (!o) return Value(true);
-                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-                return rt::send(*o, name, a);
-            });
 }
 
 }  // namespace app

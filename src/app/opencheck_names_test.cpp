@@ -22,9 +22,7 @@ namespace {
 enum class Kind { Command, Function, Class };
 
 // What the corruption tools will bring; they are built later.
-const std::map<std::string, std::string> kPending = {
-    {"CONVZUDFROMDOSTOWIN", "the agent variant's conversion of old invoices, among the repair tools"},
-};
+const std::map<std::string, std::string> kPending = {};
 
 std::string source(const char* file) {
     std::ifstream in(std::string(VRQ_SOURCE_DIR) + "/src/" + file);

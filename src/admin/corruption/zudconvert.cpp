@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "admin/corruption/commands.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -133,19 +134,8 @@ bool CONVZUDFROMDOSTOWIN() {
 }
 
 void add_conversion_commands(const rt::Class& main_window, const rt::Class& command_class) {
-    auto& main = const_cast<rt::Class&>(main_window);
-    auto& commands = const_cast<rt::Class&>(command_class);
-    if (!commands.find_method("CONVZUDFROMDOSTOWIN"_sym))
-        commands.add_method("CONVZUDFROMDOSTOWIN"_sym,
-                            [](rt::Object&, rt::Args) { return Value(CONVZUDFROMDOSTOWIN()); });
-    const rt::Symbol cls(command_class.name());
-    if (!main.find_method("CONVZUDFROMDOSTOWIN"_sym))
-        main.add_method("CONVZUDFROMDOSTOWIN"_sym, [cls](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> o = rt::try_create(cls);
-            if (!o) return Value(false);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-            return Value(rt::is_true(rt::send(*o, "CONVZUDFROMDOSTOWIN"_sym)));
-        });
+    add_command(main_window, command_class, "CONVZUDFROMDOSTOWIN"_sym,
+                [](rt::Object&, rt::Args) { return Value(CONVZUDFROMDOSTOWIN()); });
 }
 
 }  // namespace corruption

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "admin/corruption/testkit.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
@@ -84,12 +85,7 @@ protected:
     void marker() { std::ofstream(marker_path()) << "x"; }
     bool marker_there() { return std::ifstream(marker_path()).good(); }
     std::vector<std::string> read(const char* file, const char* fields) {
-        auto rows = testkit::rows_by_dbfread(os::find_case_insensitive(dir.str(), file), fields);
-        if (!rows) {
-            ADD_FAILURE() << "dbfread is not installed";
-            return {};
-        }
-        return *rows;
+        return repairtest::read(os::find_case_insensitive(dir.str(), file), fields);
     }
     std::vector<std::string> invoice_rows() {
         return read("SIHDR.DBF", "SISERIES,SINO,SIDISCOUNT,SICDISCRT,SICDISCON");
@@ -132,18 +128,14 @@ TEST_F(ZudConversion, TheBaseFollowsTheSettings) {
 }
 
 TEST_F(ZudConversion, ARunKilledHalfWayIsUndoneAndRunsAgainWhole) {
-    const auto invoices_before = invoice_rows(), batches_before = batch_rows();
-    for (const char* at : {"discount conversion#1", "discount conversion#2"}) {
-        SCOPED_TRACE(at);
-        testkit::StoppedWriter w(at, [] { return corruption::CONVZUDFROMDOSTOWIN() ? 0 : 1; });
-        ASSERT_TRUE(w.stopped());
-        w.kill();
-        EXPECT_TRUE(invoice_rows() != invoices_before || batch_rows() != batches_before);
-        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
-        EXPECT_EQ(invoice_rows(), invoices_before);
-        EXPECT_EQ(batch_rows(), batches_before);
-        EXPECT_TRUE(marker_there());
-    }
+    repairtest::expect_undone_after_kills<std::vector<std::string>>(
+        {"discount conversion#1", "discount conversion#2"}, [] { return corruption::CONVZUDFROMDOSTOWIN() ? 0 : 1; },
+        [this] {
+            auto rows = invoice_rows();
+            for (const std::string& b : batch_rows()) rows.push_back(b);
+            rows.push_back(marker_there() ? "marker" : "no marker");
+            return rows;
+        });
     // Documents open on another station keep it from starting.
     {
         testkit::StationHolding other([] {
