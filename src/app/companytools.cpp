@@ -74,10 +74,21 @@ void register_company_tools() {
             if (rt::is_function("HISTORYWINDOW"_sym)) rt::call_function("HISTORYWINDOW"_sym, {Value(false)});
             return Value(true);
         });
-        // The address book's files the year closing carries; the main
-        // window answers the list its command object gives.
+        // The letter types' data tables re-indexed; the address book's
+        // files the year closing carries (the main window answers the list
+        // its command object gives).
         t.add_method("PACLOSINGFILELIST"_sym,
                      [](rt::Object&, rt::Args) { return Value(tables::address_book_closing_list()); });
+        t.add_method("CREATEPADATACDX"_sym, [](rt::Object& o, rt::Args) {
+            tables::index_letter_data_tables();
+            return Value(&o);
+        });
+        w.add_method("CREATEPADATACDX"_sym, [](rt::Object& o, rt::Args) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m || !rt::is_class("TEMPCLASS"_sym)) return Value();
+            m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+            return rt::send(m->CALLCLASS, "CREATEPADATACDX"_sym);
+        });
         w.add_method("PACLOSINGFILELIST"_sym, [](rt::Object& o, rt::Args a) {
             auto* m = dynamic_cast<MAINWINDOW*>(&o);
             if (!m || !rt::is_class("TEMPCLASS"_sym)) return Value();

@@ -146,3 +146,21 @@ TEST_F(AddressBook, TheClosingCarriesTheTablesAndEachLetterTypesFiles) {
     EXPECT_EQ(shown(tables::address_book_closing_list()), expected)
         << "a code that reaches outside the folder lends no file names";
 }
+
+TEST_F(AddressBook, EachLetterTypesDataTableIsIndexedOnItsLetterNumber) {
+    auto types = open("LETHDR");
+    for (const char* code : {"LT02", "LT01"}) add(*types, {{"LHCODE", Value(code)}});
+    types->CLOSE();
+    dbf::Table::create(dir.file("LT01.DBF"), {{"FLMNO", 'N', 5, 0}, {"FAMT", 'N', 10, 2}});
+    for (int run = 0; run < 2; ++run) {
+        ui.progress_texts.clear();
+        EXPECT_TRUE(tables::index_letter_data_tables());
+        EXPECT_EQ(ui.progress_caption, "Indexing (Data Files)");
+        EXPECT_EQ(ui.progress_texts, (std::vector<std::string>{"Indexing Data File LT01", "Indexing Data File LT02"}));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, "LT02Not Found");
+        ui.shown.clear();
+    }
+    EXPECT_EQ(testkit::tags_of(dir.file("LT01.DBF"), dir.file("LT01.CDX")), (std::vector<std::string>{"LT01 FLMNO"}))
+        << "indexed twice, one tag";
+}

@@ -3,7 +3,10 @@
 #include <cctype>
 #include <string>
 
+#include "core/context.h"
 #include "core/tabledecl.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/strfuncs.h"
@@ -166,6 +169,38 @@ rt::Array address_book_closing_list() {
     }
     types->CLOSE();
     return list;
+}
+
+bool index_letter_data_tables() {
+    core::ui().run_progress(GOMAINWINDOW, "Indexing (Data Files)", true, [](core::Progress& p) {
+        if (!os::is_file(DEFAULTDIR(Value("LETHDR.DBF")))) return;
+        rt::Ref<DBFSERVER> types = table_by_name("LETHDR"_sym);
+        if (!types || !types->used()) return;
+        types->lib_setorder(Value("LH_CD"));
+        long total = 0;
+        for (types->go_top(); !types->eof(); types->skip(1)) ++total;
+        long n = 1;
+        for (types->go_top(); !types->eof() && p.ok(); types->skip(1), ++n) {
+            const std::string code = rt::alltrim(rt::string_or_empty(types->get("LHCODE"_sym)));
+            p.update(n, total, "Indexing Data File " + code, false);
+            const bool plain = !code.empty() && code.find_first_of("\\/:") == std::string::npos &&
+                               code.find("..") == std::string::npos;
+            if (!plain || !os::is_file(DEFAULTDIR(Value(code + ".DBF")))) {
+                core::ui().info_box(p.window(), "Error", code + "Not Found");
+                continue;
+            }
+            rt::Ref<DBFSERVER> data = table_by_name(
+                "DBFSERVER"_sym, {Value(code + ".dbf"), Value(false), Value(false), Value(), Value(), Value(), Value(),
+                                  Value(true)});
+            if (!data || !data->used()) continue;
+            rt::send(*data, dbf::msg::CREATEORDER(),
+                     {Value(code), Value(DEFAULTDIR(Value(code + ".CDX"))), Value("FLMNO"), Value(rt::compile("FLMNO")),
+                      Value(false)});
+            data->CLOSE();
+        }
+        types->CLOSE();
+    });
+    return true;
 }
 
 }  // namespace tables

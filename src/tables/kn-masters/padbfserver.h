@@ -85,4 +85,11 @@ bool plain_field_name(std::string_view name);
 // separator, a drive colon, "..") lends no file names.
 rt::Array address_book_closing_list();
 
+// Re-indexes each letter type's data table (code + ".DBF") in the company
+// folder in a progress window captioned "Indexing (Data Files)": one tag
+// named like the code on the letter number FLMNO, in code + ".CDX". A type
+// without its table (or whose code could name a file elsewhere) is named in
+// an "Error" box and passed over. TRUE.
+bool index_letter_data_tables();
+
 }  // namespace tables
