@@ -20,6 +20,7 @@
 #include "app/opencheck.h"
 #include "app/tempclass.h"
 #include "core/context.h"
+#include "formats/exchange/transferformats.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -59,6 +60,7 @@ void add_setup_commands() {
     corruption::add_note_conversion_commands(main, commands);
     corruption::add_renumber_commands(main, commands);
     corruption::add_locality_command(main, commands);
+    formats::exchange::add_transfer_formats_command(main, commands);
     corruption::add_packing_reference_commands(main, commands);
     corruption_windows::add_handler_commands(main);
     corruption_windows::add_net_use_command(main);
