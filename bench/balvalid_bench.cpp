@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "benchcompany.h"
 #include "benchkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -74,24 +75,14 @@ int main(int argc, char** argv) {
     const uint32_t products = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 12500u;
     constexpr uint32_t kBatches = 4;
 
-    std::string tmpl = (std::filesystem::temp_directory_path() / "balvalidbench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) return 1;
-    const std::string folder = tmpl + "/";
+    const std::string folder = benchkit::company_folder("balvalidbench");
+    if (folder.empty()) return 1;
     trade::register_classes();
-    rt::settings().default_dir = folder;
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    auto global = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
-    global->BHNOWIDTH = Value(10);
-    global->STRATEWIDTH = Value(8);
-    global->STQTYWIDTH = Value(7);
-    global->PDBOXWIDTH = Value(3);
-    global->PR3DECIMAL = Value(2);
+    auto global = benchkit::company_constants("KN");
     global->STARTFY = Value::date(rt::ymd_to_day(2025, 4, 1));
     global->ENDFY = Value::date(rt::ymd_to_day(2026, 3, 31));
     global->CURRENTDATE = Value::date(rt::ymd_to_day(2026, 3, 31));
     global->ISKNRUNNING = Value(true);
-    GOGLOBALCONST = Value(global);
     std::printf("%u stock lines over %u products of %u batches\n", lines, products, kBatches);
 
     for (const char* cls : {"PRODUCT", "BATCH", "STOCK", "ADJHDR"}) table(cls)->CLOSE();

@@ -1,10 +1,14 @@
-// What the benchmark programs share: the clock and the process's memory as
-// the kernel reports it.
+// What the benchmark programs share: the clock, the process's memory as
+// the kernel reports it, and a fresh folder to work in (benchcompany.h
+// makes a company of it).
 #pragma once
+
+#include <stdlib.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -29,6 +33,13 @@ inline bool reset_peak() {
     out << "5";
     out.flush();
     return static_cast<bool>(out);
+}
+
+// A new folder under the temporary folder, named "<stem>-XXXXXX" (no
+// closing slash); empty when none could be made.
+inline std::string temp_folder(const char* stem) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    return ::mkdtemp(tmpl.data()) ? tmpl : std::string();
 }
 
 }  // namespace benchkit

@@ -21,6 +21,7 @@
 
 #include "admin/corruption/datacheck.h"
 #include "admin/corruption/register.h"
+#include "benchcompany.h"
 #include "benchkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -199,21 +200,9 @@ std::string report_digest(const std::string& folder, size_t& lines) {
 }
 
 int run(bool second, long lines, long invoices) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "corruptbench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) return 1;
-    const std::string folder = tmpl + "/";
-    rt::settings().default_dir = folder;
-    // The second edition's constants come before the system constants.
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value(second ? "QX" : "KN")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    auto global = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
-    global->BHNOWIDTH = Value(10);
-    global->STRATEWIDTH = Value(8);
-    global->STQTYWIDTH = Value(7);
-    global->PDBOXWIDTH = Value(3);
-    global->PR3DECIMAL = Value(2);
-    GOGLOBALCONST = Value(global);
+    const std::string folder = benchkit::company_folder("corruptbench");
+    if (folder.empty()) return 1;
+    benchkit::company_constants(second ? "QX" : "KN", true);
 
     auto t = Clock::now();
     make_company(folder, second, lines, invoices);
@@ -237,7 +226,7 @@ int run(bool second, long lines, long invoices) {
                 best_check / best_walk);
     std::printf("  report: %zu lines without the times, digest %s\n", report_lines, digest.c_str());
     std::error_code ec;
-    std::filesystem::remove_all(tmpl, ec);
+    std::filesystem::remove_all(folder, ec);
     return best_check <= 1.5 * best_walk ? 0 : 7;
 }
 

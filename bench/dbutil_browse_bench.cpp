@@ -24,6 +24,7 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/windows/browser.h"
 #include "admin/dbutil/windows/register.h"
+#include "benchkit.h"
 #include "core/register.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/table.h"
@@ -160,8 +161,9 @@ int main(int argc, char** argv) {
     GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
     rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(false));
 
-    std::string tmpl = (std::filesystem::temp_directory_path() / "dbubench-XXXXXX").string();
-    const std::string dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
+    // Removed whole at the end: never a folder this program did not make.
+    const std::string dir = benchkit::temp_folder("dbubench");
+    if (dir.empty()) return 1;
     const std::string small = dir + "/SMALL.DBF", large = dir + "/LARGE.DBF", town = dir + "/TOWN.DBF";
     make_table(small, 100);
     make_table(large, rows);

@@ -1,0 +1,47 @@
+// The company the benchmarks of the program's own routines run in: a fresh
+// folder as the default folder, and the constants of an edition with the
+// widths of a distributor's usual set-up.
+#pragma once
+
+#include <string>
+
+#include "benchkit.h"
+#include "core/context.h"
+#include "core/globalconst.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "util/context.h"
+
+namespace benchkit {
+
+// A fresh folder (with its closing slash) made the default folder; empty
+// when none could be made.
+inline std::string company_folder(const char* stem) {
+    const std::string dir = temp_folder(stem);
+    if (dir.empty()) return dir;
+    rt::settings().default_dir = dir + "/";
+    return dir + "/";
+}
+
+// The system constants of the edition ("KN" or "QX"), the first edition's
+// and the global constants (10-character batch numbers, 8-digit rates,
+// 7-digit quantities, 3-digit boxes, prices to 2 decimals), the second
+// edition's first when asked (they come before the system constants). The
+// global constants are answered for the caller to set more of them.
+inline rt::Ref<GLOBALCONSTCLASS> company_constants(const char* edition, bool second_edition_constants = false) {
+    using rt::Value;
+    if (second_edition_constants) GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value(edition)}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    auto global = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
+    global->BHNOWIDTH = Value(10);
+    global->STRATEWIDTH = Value(8);
+    global->STQTYWIDTH = Value(7);
+    global->PDBOXWIDTH = Value(3);
+    global->PR3DECIMAL = Value(2);
+    GOGLOBALCONST = Value(global);
+    return global;
+}
+
+}  // namespace benchkit
