@@ -238,6 +238,18 @@ void undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
     }
 }
 
+// The change of a field of the table's current row.
+UndoLog::Entry field_entry(DBFSERVER& t, rt::Symbol field, const Value& v) {
+    UndoLog::Entry e;
+    e.kind = 'F';
+    e.cls = logged_class(t);
+    e.recno = t.recno();
+    e.field = field.name();
+    e.before = encode_value(t.get(field));
+    e.after = encode_value(v);
+    return e;
+}
+
 // A table of a principal other than the main one is named with its
 // principal ("BATCH@2"), so that a log left behind is undone on that
 // principal's files whichever principal is current at the next start.
@@ -305,13 +317,7 @@ void UndoLog::write(const Entry& e) {
 
 void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
     if (staged(t)) write_staged();
-    Entry e;
-    e.kind = 'F';
-    e.cls = logged_class(t);
-    e.recno = t.recno();
-    e.field = field.name();
-    e.before = encode_value(t.get(field));
-    e.after = encode_value(v);
+    Entry e = field_entry(t, field, v);
     if (e.after != e.before) {
         // Flushed to the log before the row is written.
         const int id = table_id(t);
@@ -326,13 +332,7 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     std::string batch;
     std::vector<Entry> entries;
     for (const auto& [field, v] : fields) {
-        Entry e;
-        e.kind = 'F';
-        e.cls = logged_class(t);
-        e.recno = t.recno();
-        e.field = field.name();
-        e.before = encode_value(t.get(field));
-        e.after = encode_value(v);
+        Entry e = field_entry(t, field, v);
         if (e.after == e.before) continue;
         batch += encode_entry(e);
         entries.push_back(std::move(e));
@@ -372,13 +372,7 @@ void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>
     row.table = id;
     row.recno = t.recno();
     for (const auto& [field, v] : fields) {
-        Entry e;
-        e.kind = 'F';
-        e.cls = t.class_name().name();
-        e.recno = row.recno;
-        e.field = field.name();
-        e.before = encode_value(t.get(field));
-        e.after = encode_value(v);
+        Entry e = field_entry(t, field, v);
         if (e.after == e.before) continue;
         staged_text_ += encode_entry(e);
         staged_entries_.push_back(std::move(e));
