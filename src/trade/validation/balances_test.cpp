@@ -166,6 +166,34 @@ TEST_F(Balances, ARunKilledWhileItWritesTheRowsItLoggedIsUndoneByTheNextRun) {
     EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|123|1.5", "P1|B 2|18|0.0", "A B||5|0.0"}));
 }
 
+TEST_F(Balances, APrincipalsRunKilledWhileItWritesItsRowsIsUndoneOnThatPrincipalsFiles) {
+    set_sys("MULTIGODOWN"_sym, Value(false));
+    set_sys("MULTIPCOMP"_sym, Value(true));
+    set_kn("PCOMP"_sym, Value("2"));
+    {
+        auto pd = open("PRODUCT", Value(2)), bh = open("BATCH", Value(2)), st = open("STOCK", Value(2));
+        open("ADJHDR", Value(2))->CLOSE();
+        add(*pd, {{"PDCODE", Value("Q1")}, {"PDNAME", Value("Cough syrup")}});
+        add(*pd, {{"PDCODE", Value("Q 2")}, {"PDNAME", Value("Balm")}});
+        add(*bh, {{"BHPDCODE", Value("Q1")}, {"BHNO", Value("L1")}, {"BHOPQTY", Value(5)}, {"BHCURQTY", Value(1)}});
+        add(*bh, {{"BHPDCODE", Value("Q 2")}, {"BHNO", Value("")}, {"BHOPQTY", Value(7)}, {"BHCURQTY", Value(2)}});
+        for (auto* t : {&pd, &bh, &st}) (*t)->CLOSE();
+    }
+    const auto own = [&] { return read("2BATCH.DBF", "BHPDCODE,BHNO,BHCURQTY"); };
+    const auto before = own(), main_before = batch_rows();
+    ASSERT_EQ(before, (std::vector<std::string>{"Q1|L1|1", "Q 2||2"}));
+    commit_all();
+    testkit::StoppedWriter w("staged row#1", [&] { return trade::VALIDATEBALANCES(Value(false), Value(false), Value()) ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    w.kill();
+    EXPECT_NE(own(), before);
+    // Back at the main principal, the next start undoes principal 2's rows.
+    set_kn("PCOMP"_sym, Value("1"));
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(own(), before);
+    EXPECT_EQ(batch_rows(), main_before);
+}
+
 TEST_F(Balances, TheSecondEditionsLedgerCountsInStripsAndTabsAndCarriesTheExpiry) {
     set_global("ISKNRUNNING"_sym, Value(false));
     set_global("ISQXRUNNING"_sym, Value(true));
