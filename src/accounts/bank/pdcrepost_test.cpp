@@ -224,7 +224,7 @@ TEST_F(Repost, TheLinksOnlyRunLeavesTheBalancesAlone) {
     ASSERT_TRUE(a->seek(Value("C1     "), false));
     edit(*a, {{"ACCURBAL", Value(55.0)}});
     a->CLOSE();
-    accounts::bank::add_cheque_commands(PDCTESTMAIN::static_class());
+    accounts_windows::add_balance_commands(PDCTESTMAIN::static_class());
     auto main = rt::create("PDCTESTMAIN"_sym);
     EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALID"_sym, {Value(true), Value(false), Value(true)})));
     EXPECT_DOUBLE_EQ(balance("C1"), 55);
