@@ -61,6 +61,24 @@ struct Run {
         out.error = what + ": a row of " + h.file + " is in use on another computer. Nothing was changed.";
         util::ui().error_box(GOMAINWINDOW, out.error);
     }
+    // The repair's writes into one table, kept together: a row held on
+    // another computer undoes them all (said); FALSE then.
+    template <class Writes>
+    bool write(Repair& out, const std::string& what, DBFSERVER& table, Writes writes) {
+        try {
+            writes();
+            table.commit();
+        } catch (const Held& h) {
+            held(out, what, h);
+            return false;
+        }
+        done(out);
+        return true;
+    }
+    void done(Repair& out) {
+        log.commit();
+        out.done = true;
+    }
 };
 
 }  // namespace repairs_cpp
@@ -74,31 +92,26 @@ Repair DELETEDUPLICATEPRODUCT() {
     Open products("PRODUCT", "PD_CD");
     if (!run.opened(out, what, {&products})) return out;
     DBFSERVER& p = *products.t;
-    try {
-        p.go_top();
-        while (!p.eof()) {
-            const std::string code = text(p, "PDCODE");
-            tables::send_status("Checking Product " + rt::alltrim(code) + " Please Wait.. ", 4);
-            tables::let_window_events_run();
-            p.skip(1);
-            bool twice = false;
-            for (; !p.eof() && text(p, "PDCODE") == code; p.skip(1)) {
-                if (!p.RECLOCK(Value())) throw Held{products.file};
-                run.log.remove(p);
-                p.COMMITANDUNLOCK();
-                ++out.changed;
-                twice = true;
-                rt::fault_step("duplicate product");
+    if (!run.write(out, what, p, [&] {
+            p.go_top();
+            while (!p.eof()) {
+                const std::string code = text(p, "PDCODE");
+                tables::send_status("Checking Product " + rt::alltrim(code) + " Please Wait.. ", 4);
+                tables::let_window_events_run();
+                p.skip(1);
+                bool twice = false;
+                for (; !p.eof() && text(p, "PDCODE") == code; p.skip(1)) {
+                    if (!p.RECLOCK(Value())) throw Held{products.file};
+                    run.log.remove(p);
+                    p.COMMITANDUNLOCK();
+                    ++out.changed;
+                    twice = true;
+                    rt::fault_step("duplicate product");
+                }
+                if (twice) out.names.push_back(code);
             }
-            if (twice) out.names.push_back(code);
-        }
-        p.commit();
-    } catch (const Held& h) {
-        run.held(out, what, h);
+        }))
         return out;
-    }
-    run.log.commit();
-    out.done = true;
     std::string message;
     for (const std::string& c : out.names) message += c + "\r\n";
     util::ui().info_box(GOMAINWINDOW, "Dupliacte Found", message.empty() ? "Duplicate Product Not Found" : message);
@@ -139,8 +152,7 @@ Repair PHPOSTCHECK() {
         out.names.push_back(rt::rtrim(series) + "-" + rt::alltrim(number));
         ++out.changed;
     }
-    run.log.commit();
-    out.done = true;
+    run.done(out);
     util::ui().info_box(GOMAINWINDOW, "Check Purchase Posting",
                         out.changed == 0 ? "Completed..."
                                          : "Completed...\r\n" + std::to_string(out.changed) +
@@ -171,37 +183,33 @@ Repair UPDPDLTFROMLASTBH() {
     batches->lib_setorder(Value("BH_PB"));
     DBFSERVER& p = *products.t;
     DBFSERVER& b = *batches.t;
-    try {
-        for (p.go_top(); !p.eof(); p.skip(1)) {
-            const std::string code = text(p, "PDCODE");
-            tables::send_status("Updating LT from Last Batch in Product " + code, 4);
-            tables::let_window_events_run();
-            bool found = false;
-            if (auto r = received.find(code); r != received.end()) {
-                // A receipt names a batch: that batch only, when the master has it.
-                found = b.seek(Value(tables::batch_key(code, Value(r->second))), false) &&
-                        text(b, "BHPDCODE") == code && text(b, "BHNO") == r->second;
-            } else if (auto l = last_added.find(code); l != last_added.end()) {
-                b.go_to(l->second);
-                found = true;
+    if (!run.write(out, what, p, [&] {
+            for (p.go_top(); !p.eof(); p.skip(1)) {
+                const std::string code = text(p, "PDCODE");
+                tables::send_status("Updating LT from Last Batch in Product " + code, 4);
+                tables::let_window_events_run();
+                bool found = false;
+                if (auto r = received.find(code); r != received.end()) {
+                    // A receipt names a batch: that batch only, when the master has it.
+                    found = b.seek(Value(tables::batch_key(code, Value(r->second))), false) &&
+                            text(b, "BHPDCODE") == code && text(b, "BHNO") == r->second;
+                } else if (auto l = last_added.find(code); l != last_added.end()) {
+                    b.go_to(l->second);
+                    found = true;
+                }
+                if (!found) continue;
+                const Value lt = b.get("LT"_sym), ltrt = b.get("LTRT"_sym);
+                if (rt::rtrim(text(p, "LT")) == rt::rtrim(rt::string_or_empty(lt)) &&
+                    number(p, "LTRT") == tables::num(ltrt))
+                    continue;
+                if (!p.RECLOCK(Value())) throw Held{products.file};
+                run.log.put_all(p, {{"LT"_sym, lt}, {"LTRT"_sym, ltrt}});
+                p.COMMITANDUNLOCK();
+                ++out.changed;
+                rt::fault_step("product local tax");
             }
-            if (!found) continue;
-            const Value lt = b.get("LT"_sym), ltrt = b.get("LTRT"_sym);
-            if (rt::rtrim(text(p, "LT")) == rt::rtrim(rt::string_or_empty(lt)) && number(p, "LTRT") == tables::num(ltrt))
-                continue;
-            if (!p.RECLOCK(Value())) throw Held{products.file};
-            run.log.put_all(p, {{"LT"_sym, lt}, {"LTRT"_sym, ltrt}});
-            p.COMMITANDUNLOCK();
-            ++out.changed;
-            rt::fault_step("product local tax");
-        }
-        p.commit();
-    } catch (const Held& h) {
-        run.held(out, what, h);
+        }))
         return out;
-    }
-    run.log.commit();
-    out.done = true;
     tables::send_status("", 4);
     return out;
 }
@@ -229,30 +237,26 @@ Repair UPDATEACSUMHO() {
         names[no] = schedules->get("SCNAME"_sym);
     }
     DBFSERVER& s = *sums.t;
-    try {
-        for (s.go_top(); !s.eof(); s.skip(1)) {
-            std::vector<std::pair<rt::Symbol, Value>> changes;
-            long schedule = static_cast<long>(number(s, "SCISNO"));
-            if (auto a = accounts.find(text(s, "BRCODE") + "\x01" + rt::rtrim(text(s, "OLDACISNO"))); a != accounts.end()) {
-                schedule = static_cast<long>(a->second.first.as_int());
-                changes.push_back({"SCISNO"_sym, a->second.first});
-                changes.push_back({"ACNAME"_sym, a->second.second});
+    if (!run.write(out, what, s, [&] {
+            for (s.go_top(); !s.eof(); s.skip(1)) {
+                std::vector<std::pair<rt::Symbol, Value>> changes;
+                long schedule = static_cast<long>(number(s, "SCISNO"));
+                if (auto a = accounts.find(text(s, "BRCODE") + "\x01" + rt::rtrim(text(s, "OLDACISNO")));
+                    a != accounts.end()) {
+                    schedule = static_cast<long>(a->second.first.as_int());
+                    changes.push_back({"SCISNO"_sym, a->second.first});
+                    changes.push_back({"ACNAME"_sym, a->second.second});
+                }
+                if (auto n = names.find(schedule); n != names.end()) changes.push_back({"SCNAME"_sym, n->second});
+                if (changes.empty()) continue;
+                if (!s.RECLOCK(Value())) throw Held{sums.file};
+                run.log.put_all(s, changes);
+                s.COMMITANDUNLOCK();
+                ++out.changed;
+                rt::fault_step("head office account");
             }
-            if (auto n = names.find(schedule); n != names.end()) changes.push_back({"SCNAME"_sym, n->second});
-            if (changes.empty()) continue;
-            if (!s.RECLOCK(Value())) throw Held{sums.file};
-            run.log.put_all(s, changes);
-            s.COMMITANDUNLOCK();
-            ++out.changed;
-            rt::fault_step("head office account");
-        }
-        s.commit();
-    } catch (const Held& h) {
-        run.held(out, what, h);
+        }))
         return out;
-    }
-    run.log.commit();
-    out.done = true;
     util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     tables::send_status("", 4);
     return out;
