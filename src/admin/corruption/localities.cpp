@@ -6,9 +6,8 @@
 #include "admin/corruption/commands.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/maintlock.h"
+#include "core/maintrun.h"
 #include "core/ui.h"
-#include "core/undolog.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
@@ -21,13 +20,9 @@ namespace corruption {
 
 bool UPDATECUSTLOCALITYFUN() {
     const std::string what = "The customers' localities were not updated";
-    core::MaintenanceLock lock("Update Customer Locality");
-    if (!lock.held_or_said()) return false;
-    core::UndoLog log;
-    if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW, what + ": the company folder takes no change log.");
-        return false;
-    }
+    core::MaintenanceRun run("Update Customer Locality");
+    if (!run.ready(what)) return false;
+    core::UndoLog& log = run.log();
     std::string missing;
     rt::Ref<DBFSERVER> localities = tables::open_as_it_stands("LOCALITY"_sym, "", missing);
     rt::Ref<DBFSERVER> customers = localities ? tables::open_as_it_stands("CUSTOMER"_sym, "", missing) : nullptr;

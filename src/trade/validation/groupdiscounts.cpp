@@ -4,9 +4,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/maintlock.h"
+#include "core/maintrun.h"
 #include "core/ui.h"
-#include "core/undolog.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/faultstep.h"
@@ -44,13 +43,9 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
                                           const GroupDiscount& values) {
     BatchUpdate out;
     const std::string what = "The master group discounts were not created";
-    core::MaintenanceLock lock("Master Group Discount");
-    if (!lock.held_or_said()) return out;
-    core::UndoLog log;
-    if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW, what + ": the company folder takes no change log.");
-        return out;
-    }
+    core::MaintenanceRun run("Master Group Discount");
+    if (!run.ready(what)) return out;
+    core::UndoLog& log = run.log();
     std::string missing;
     rt::Ref<DBFSERVER> groups = tables::open_as_it_stands("GROUP"_sym, "GP_GP", missing);
     rt::Ref<DBFSERVER> discounts = tables::open_checked("DISCMAS"_sym, Value("MD_CD"));
