@@ -28,32 +28,53 @@ namespace {
 constexpr const char* kOwnBlock = "{|p1,p2,p3,p4,GRLEDGER| MyOwnBrowser(p1,p2,p3,p4,GRLEDGER)}";
 constexpr const char* kLedgerBrowse = "{|p1,p2,p3,p4,GRLEDGER| OpenGLQXBrowser(p1,p2,p3,p4,GRLEDGER)}";
 
-class DefaultCodeBlocks : public ::testing::Test {
+// The main window over a company in a temporary folder, its boxes answered
+// by the robot.
+class MainWindowTest : public ::testing::Test {
 protected:
     rt::SettingsScope settings_scope;
     testkit::TempDir company;
     std::unique_ptr<Robot> robot;
     std::unique_ptr<ui::WindowBoxes> boxes;
 
-    void SetUp() override {
+    // The settings objects of the edition, the global settings given, then
+    // the main window.
+    void open_main_window(const char* edition, const std::vector<std::pair<rt::Symbol, Value>>& globals) {
         rt::register_library();
         app::register_start();
         robot = std::make_unique<Robot>();
         boxes = std::make_unique<ui::WindowBoxes>();
         rt::settings().default_dir = company.win();
         GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value(edition)}));
         GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2014, 7, 15)));
+        for (const auto& [name, v] : globals) rt::assign(GOGLOBALCONST, name, v);
         GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
-        // A company in use: its tables are there.
-        for (const char* cls : {"ACCOUNT", "SCHEDULE", "BKTYPE", "BKDETAIL", "FORMAT", "GROUP", "C_UNIT", "MSGROUP",
-                                "C_PATCAT", "CATMST", "TAXTYPE", "SERIES", "PRODUCT", "GENMAST", "BRAND", "SHDMAS",
-                                "C_STOCK", "LOCKDTL", "IMCSVHDR", "IMCSVDTL"}) {
-            Value t(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    }
+    // The tables of the classes, created empty.
+    static void create_tables(std::initializer_list<const char*> classes) {
+        for (const char* cls : classes) {
+            Value t(
+                rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
             rt::send(t, "CLOSE"_sym);
         }
+    }
+    void TearDown() override {
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
+        boxes.reset();
+        robot.reset();
+    }
+};
+
+class DefaultCodeBlocks : public MainWindowTest {
+protected:
+    void SetUp() override {
+        open_main_window("QX", {{"CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2014, 7, 15))}});
+        // A company in use: its tables are there.
+        create_tables({"ACCOUNT", "SCHEDULE", "BKTYPE",  "BKDETAIL", "FORMAT",   "GROUP",   "C_UNIT",
+                       "MSGROUP", "C_PATCAT", "CATMST",  "TAXTYPE",  "SERIES",   "PRODUCT", "GENMAST",
+                       "BRAND",   "SHDMAS",   "C_STOCK", "LOCKDTL",  "IMCSVHDR", "IMCSVDTL"});
         // The sales invoice's voucher type with a browse block of the user's.
         Value t(rt::create("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
         ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
@@ -62,11 +83,6 @@ protected:
         rt::send(t, "FIELDPUT"_sym, {Value("VTWBLOCK"), Value(kOwnBlock)});
         rt::send(t, "COMMITANDUNLOCK"_sym);
         rt::send(t, "CLOSE"_sym);
-    }
-    void TearDown() override {
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
-        boxes.reset();
-        robot.reset();
     }
     // The browse block of a voucher type ("<none>" when there is none) and
     // the number of voucher types.
@@ -125,26 +141,11 @@ namespace {
 // PKTOSALE) sends the main window CONVERTPACKINGCRDREXIST: in the program it
 // reaches the note conversion, which turns a note of series "k" into series
 // "o".
-class PackingUpgrade : public ::testing::Test {
+class PackingUpgrade : public MainWindowTest {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company;
-    std::unique_ptr<Robot> robot;
-    std::unique_ptr<ui::WindowBoxes> boxes;
-
     void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        robot = std::make_unique<Robot>();
-        boxes = std::make_unique<ui::WindowBoxes>();
-        rt::settings().default_dir = company.win();
-        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2026, 4, 1)));
-        rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2027, 3, 31)));
-        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        open_main_window("KN", {{"STARTFY"_sym, Value::date(rt::ymd_to_day(2026, 4, 1))},
+                                {"ENDFY"_sym, Value::date(rt::ymd_to_day(2027, 3, 31))}});
         auto add = [](const char* cls, std::vector<std::pair<const char*, Value>> fields) {
             Value t(
                 rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
@@ -153,21 +154,12 @@ protected:
             rt::send(t, "COMMITANDUNLOCK"_sym);
             rt::send(t, "CLOSE"_sym);
         };
-        for (const char* cls : {"PCOMPANY", "STOCK", "TAXTYPE", "PKHDR", "BATCH", "PRODUCT", "CUSTOMER"}) {
-            Value t(
-                rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-            rt::send(t, "CLOSE"_sym);
-        }
+        create_tables({"PCOMPANY", "STOCK", "TAXTYPE", "PKHDR", "BATCH", "PRODUCT", "CUSTOMER"});
         add("CRDRHDR", {{"CHSERIES", Value("k")}, {"CHSSR", Value("A")}, {"CHSEQNO", Value(12)}});
         add("CRDRDTL",
             {{"CDSERIES", Value("k")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(12)}, {"CDTYPE", Value("C")}});
         // The older packing-slip lines.
         dbf::Table::create(company.file("PACKING.DBF"), {{"PKSERIES", 'C', 1, 0}, {"PKSEQNO", 'N', 6, 0}});
-    }
-    void TearDown() override {
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
-        boxes.reset();
-        robot.reset();
     }
 };
 
