@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/start.h"
+#include "app/mainwindow_testkit.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/globaltable.h"
@@ -26,49 +26,27 @@ using rt::Value;
 
 namespace {
 
-class AllPrincipals : public ::testing::Test {
+class AllPrincipals : public appkit::MainWindowCompany {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company;
-    testkit::RecordingUi ui;
-    std::unique_ptr<core::UiScope> ui_scope;
-    std::unique_ptr<gui::test::Robot> robot;
     std::vector<std::string> picked;  // the display rows of the last pick list
 
-    void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        ui_scope = std::make_unique<core::UiScope>(ui);
-        robot = std::make_unique<gui::test::Robot>();
-        rt::settings().default_dir = company.win();
-        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    void before_main_window() override {
         auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
         app->CVERSION = Value("VRQ 14.1");
         app->CVERINFO = Value("VRQ 14.1 for distributors");
         app->DVERDELDATE = Value::date(rt::ymd_to_day(2026, 11, 2));
         app->DVERINSTDATE = Value::date(rt::ymd_to_day(2026, 12, 1));
         rt::assign(GOGLOBALCONST, "APPID"_sym, Value(app));
-        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
-        ASSERT_TRUE(GLOBALOPEN());
+    }
+    void SetUp() override {
+        MainWindowCompany::SetUp();
+        if (HasFatalFailure()) return;
         rt::assign(GOKNCONST, "PCOMP"_sym, Value("1"));
         // The company's constants file, written by the first reload with
         // its parameter dialog, which the reloads of the runs then find.
         robot->on_modal(gui::test::Match::cls("DEFKNCONST"), [](gui::test::Dialog& d) { d.close(); });
         RESKNCONST();
         ui.shown.clear();
-    }
-    void TearDown() override {
-        GLOBALCLOSE();
-        if (GOMAINWINDOW.is_object()) rt::send(GOMAINWINDOW, "DESTROY"_sym);
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
-        robot.reset();
-        ui_scope.reset();
-    }
-    static bool command(const char* name, std::vector<Value> args = {}) {
-        return rt::is_true(rt::send(GOMAINWINDOW, rt::Symbol(name), rt::Args(args.data(), args.size())));
     }
     void principals(std::initializer_list<const char*> codes) {
         rt::assign(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));

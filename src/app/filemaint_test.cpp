@@ -10,7 +10,7 @@
 #include "admin/corruption/windows/checkwindow.h"
 #include "app/formatdisk.h"
 #include "app/mainwindow.h"
-#include "app/start.h"
+#include "app/mainwindow_testkit.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
@@ -28,37 +28,9 @@ using rt::Value;
 
 namespace {
 
-class FileMaintenance : public ::testing::Test {
+class FileMaintenance : public appkit::MainWindowCompany {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company, floppy;
-    testkit::RecordingUi ui;
-    std::unique_ptr<core::UiScope> ui_scope;
-    std::unique_ptr<gui::test::Robot> robot;
-
-    void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        ui_scope = std::make_unique<core::UiScope>(ui);
-        robot = std::make_unique<gui::test::Robot>();
-        rt::settings().default_dir = company.win();
-        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
-        ASSERT_TRUE(GLOBALOPEN());
-    }
-    void TearDown() override {
-        GLOBALCLOSE();
-        if (GOMAINWINDOW.is_object()) rt::send(GOMAINWINDOW, "DESTROY"_sym);
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
-        robot.reset();
-        ui_scope.reset();
-    }
-    static bool command(const char* name, std::vector<Value> args = {}) {
-        return rt::is_true(rt::send(GOMAINWINDOW, rt::Symbol(name), rt::Args(args.data(), args.size())));
-    }
+    testkit::TempDir floppy;
 };
 
 TEST_F(FileMaintenance, EveryRunnerCommandAnswersFalseWhileAnotherStationHasTheCompanyOpen) {

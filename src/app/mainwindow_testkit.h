@@ -1,0 +1,60 @@
+// For tests of the main window's commands on the headless backend: a
+// company in a temporary folder with the first edition's settings objects,
+// the main window over it and the number table open; the boxes shown are
+// recorded and modal windows met by the robot.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/start.h"
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "core/testkit.h"
+#include "platform/gui/robot.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "util/testkit.h"
+
+namespace appkit {
+
+class MainWindowCompany : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    testkit::RecordingUi ui;
+    std::unique_ptr<core::UiScope> ui_scope;
+    std::unique_ptr<gui::test::Robot> robot;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        ui_scope = std::make_unique<core::UiScope>(ui);
+        robot = std::make_unique<gui::test::Robot>();
+        rt::settings().default_dir = company.win();
+        GOQXCONST = rt::Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = rt::Value(rt::create("SYSCONSTCLASS"_sym, {rt::Value("KN")}));
+        GOKNCONST = rt::Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
+        before_main_window();
+        GOMAINWINDOW = rt::Value(rt::create("MAINWINDOW"_sym, {rt::Value(rt::create("APP"_sym))}));
+        ASSERT_TRUE(GLOBALOPEN());
+    }
+    void TearDown() override {
+        GLOBALCLOSE();
+        if (GOMAINWINDOW.is_object()) rt::send(GOMAINWINDOW, "DESTROY"_sym);
+        for (rt::Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = rt::Value();
+        robot.reset();
+        ui_scope.reset();
+    }
+    // What the settings objects carry before the main window is made.
+    virtual void before_main_window() {}
+
+    static bool command(const char* name, std::vector<rt::Value> args = {}) {
+        return rt::is_true(rt::send(GOMAINWINDOW, rt::Symbol(name), rt::Args(args.data(), args.size())));
+    }
+};
+
+}  // namespace appkit
