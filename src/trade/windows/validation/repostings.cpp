@@ -126,11 +126,25 @@ Value update_param(Fields f, bool packing, const std::function<trade::RepostResu
     return Value(true);
 }
 
-std::vector<std::string> texts(const Value& list) {
-    std::vector<std::string> out;
+// The repair over the object's dates, what still disagrees added to its
+// errors.
+Value check_records(Fields f, const std::function<trade::RepostResult(int32_t, int32_t)>& repair) {
+    const trade::RepostResult r = repair(day_of(f.from), day_of(f.to));
+    for (const std::string& e : r.errors) f.errors.array_value().add(Value(e));
+    return Value(true);
+}
+
+Value show_errors(const Value& list) {
+    std::vector<std::string> all;
     if (list.is_array())
-        for (const Value& v : list.array_value()) out.push_back(rt::string_or_empty(v));
-    return out;
+        for (const Value& v : list.array_value()) all.push_back(rt::string_or_empty(v));
+    trade::show_repost_errors(all);
+    return Value(true);
+}
+
+Value series_button(Fields f, const Value& owner) {
+    pick_series(f, owner);
+    return Value(true);
 }
 
 }  // namespace repostings_cpp
@@ -151,25 +165,16 @@ Value PACKINGREPOSTING::PBOK(rt::Args a) {
 
 Value PACKINGREPOSTING::UPDATEPARAM(rt::Args) { return update_param(REPOST_FIELDS, true, trade::repost_packing_slips); }
 
-Value PACKINGREPOSTING::CHECKSTRECORDS(rt::Args) {
-    const trade::RepostResult r = trade::repost_packing_slips(day_of(IDATE), day_of(LDATE));
-    for (const std::string& e : r.errors) AERR.array_value().add(Value(e));
-    return Value(true);
-}
+Value PACKINGREPOSTING::CHECKSTRECORDS(rt::Args) { return check_records(REPOST_FIELDS, trade::repost_packing_slips); }
 
-Value PACKINGREPOSTING::DISPAERROR(rt::Args a) {
-    trade::show_repost_errors(texts(a[0]));
-    return Value(true);
-}
+Value PACKINGREPOSTING::DISPAERROR(rt::Args a) { return show_errors(a[0]); }
 
-Value PACKINGREPOSTING::PBSERIES(rt::Args a) {
-    pick_series(REPOST_FIELDS, a[0]);
-    return Value(true);
-}
+Value PACKINGREPOSTING::PBSERIES(rt::Args a) { return series_button(REPOST_FIELDS, a[0]); }
 
 Value PACKINGREPOSTING::UPDATEPKNETAMT(rt::Args a) {
     const bool ask = a[0].is_logical() ? a[0].logical_value() : true;
-    if (ask && !core::ui().yes_no_box(GOMAINWINDOW, "Validation", "Recalulate Packing Slip Amount?")) return Value(false);
+    if (ask && !core::ui().yes_no_box(GOMAINWINDOW, "Validation", "Recalulate Packing Slip Amount?"))
+        return Value(false);
     trade::update_packing_net_amounts([](const std::string& t) { core::ui().status_text(t); });
     return Value(true);
 }
@@ -204,20 +209,12 @@ Value PCHALLANREPOSTING::UPDATEPARAM(rt::Args) {
 }
 
 Value PCHALLANREPOSTING::CHECKSTRECORDS(rt::Args) {
-    const trade::RepostResult r = trade::repost_purchase_challans(day_of(IDATE), day_of(LDATE));
-    for (const std::string& e : r.errors) AERR.array_value().add(Value(e));
-    return Value(true);
+    return check_records(REPOST_FIELDS, trade::repost_purchase_challans);
 }
 
-Value PCHALLANREPOSTING::DISPAERROR(rt::Args a) {
-    trade::show_repost_errors(texts(a[0]));
-    return Value(true);
-}
+Value PCHALLANREPOSTING::DISPAERROR(rt::Args a) { return show_errors(a[0]); }
 
-Value PCHALLANREPOSTING::PBSERIES(rt::Args a) {
-    pick_series(REPOST_FIELDS, a[0]);
-    return Value(true);
-}
+Value PCHALLANREPOSTING::PBSERIES(rt::Args a) { return series_button(REPOST_FIELDS, a[0]); }
 
 #undef REPOST_FIELDS
 
