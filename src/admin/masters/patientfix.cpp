@@ -1,0 +1,179 @@
+#include "admin/masters/patientfix.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace masters {
+
+namespace patientfix_cpp {
+
+const std::string kRegPrefix = "\xff\xff";  // a registered patient's code begins so
+const std::string kNoDoctor = "ZZZZZZZ";
+
+std::string pf_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+
+struct pf_Table {
+    rt::Ref<DBFSERVER> t;
+    pf_Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
+        if (t && !t->used()) t = {};
+    }
+    ~pf_Table() { tables::close_table(t); }
+    pf_Table(const pf_Table&) = delete;
+    pf_Table& operator=(const pf_Table&) = delete;
+};
+
+// The row of a master whose name field reads `name` (trimmed, in upper
+// case) in the order on that name; FALSE when none does.
+bool pf_seek_name(DBFSERVER& t, const char* order, const char* field, const std::string& name) {
+    const std::string wanted = rt::upper(rt::alltrim(name));
+    if (wanted.empty()) return false;
+    t.lib_setorder(Value(order));
+    if (!t.seek(Value(wanted), false)) return false;
+    return rt::upper(rt::alltrim(pf_text(t, field))) == wanted;
+}
+
+}  // namespace patientfix_cpp
+
+using namespace patientfix_cpp;
+
+std::string invoice_key(const std::string& series, long number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%06ld", number);
+    return series.substr(0, 1) + std::string(series.empty() ? 1 : 0, ' ') + digits;
+}
+
+InvoicePatient load_invoice(const std::string& series, long number) {
+    InvoicePatient out;
+    if (number <= 0 || rt::alltrim(series).empty()) return out;
+    pf_Table headers("C_SIHDR", "SH_NO");
+    if (!headers.t || !headers.t->seek(Value(invoice_key(series, number)), false)) return out;
+    DBFSERVER& h = *headers.t;
+    out.found = true;
+    out.date = h.get("SHDATE"_sym);
+    const std::string patient = pf_text(h, "PATIENT");
+    if (patient.rfind(kRegPrefix, 0) == 0) {
+        pf_Table patients("C_PATMST", "PT_CD");
+        if (patients.t && patients.t->seek(Value(patient.substr(0, 5)), false))
+            out.patient = rt::rtrim(pf_text(*patients.t, "PTNAME"));
+    } else {
+        out.patient = rt::rtrim(patient);
+    }
+    const std::string reg = rt::alltrim(pf_text(h, "REGNO"));
+    out.reg_no = reg == "Walk_In" ? "" : reg;
+    out.doctor_code = pf_text(h, "DTCD");
+    if (out.doctor_code == kNoDoctor) {
+        out.doctor = rt::rtrim(pf_text(h, "DTNAME"));
+    } else {
+        pf_Table doctors("C_DOCTOR", "DT_CD");
+        if (doctors.t && !rt::alltrim(out.doctor_code).empty() && doctors.t->seek(Value(out.doctor_code), false))
+            out.doctor = rt::rtrim(pf_text(*doctors.t, "DTNAME"));
+    }
+    out.card_account = rt::alltrim(pf_text(h, "POSTAC"));
+    return out;
+}
+
+std::string doctor_code_for(const std::string& name, const InvoicePatient& old) {
+    if (rt::alltrim(name) == rt::alltrim(old.doctor)) return old.doctor_code;
+    pf_Table doctors("C_DOCTOR", "DT_NM");
+    if (doctors.t && pf_seek_name(*doctors.t, "DT_NM", "DTNAME", name)) return pf_text(*doctors.t, "DTCD");
+    return kNoDoctor;
+}
+
+PatientCorrection correct_invoice(const PatientChange& c) {
+    PatientCorrection out;
+    const std::string key = invoice_key(c.series, c.number);
+    core::MaintenanceLock lock("Update Patient");
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    auto refuse = [&](const std::string& text) {
+        out.error = text;
+        util::ui().error_box(GOMAINWINDOW, text);
+        return out;
+    };
+    core::UndoLog log;
+    if (!log.ok()) return refuse("The company folder takes no file: the invoice was not corrected.");
+    pf_Table headers("C_SIHDR", "SH_NO"), patients("C_PATMST", "PT_NM"), corrections("P1", "P1_ZC");
+    if (!headers.t || !patients.t || !corrections.t)
+        return refuse("The invoice, patient or correction table could not be opened: the invoice was not corrected.");
+    DBFSERVER& h = *headers.t;
+    if (c.number <= 0 || !h.seek(Value(key), false))
+        return refuse("Invoice No. " + rt::alltrim(key) + " is not there: nothing was corrected.");
+    if (!h.RECLOCK(Value()))
+        return refuse("Invoice No. " + rt::alltrim(key) +
+                      " is held on another station: nothing was corrected. Try again when it is let go.");
+    const Value date = h.get("SHDATE"_sym);
+
+    out.doctor_code = doctor_code_for(c.doctor, c.old);
+    std::vector<std::pair<rt::Symbol, Value>> fields;
+    if (rt::alltrim(c.old.patient) != rt::alltrim(c.patient)) {
+        // The registered patient is the one of that name in the master.
+        if (pf_seek_name(*patients.t, "PT_NM", "PTNAME", c.patient)) {
+            out.patient_code = pf_text(*patients.t, "PTCD").substr(0, 5);
+            fields.push_back({"PATIENT"_sym, Value(out.patient_code)});
+            fields.push_back({"REGNO"_sym, Value(c.reg_no)});
+        } else {
+            out.patient_code = c.patient;
+            fields.push_back({"PATIENT"_sym, Value(c.patient)});
+            fields.push_back({"REGNO"_sym, Value(std::string(20, ' '))});
+        }
+    }
+    if (rt::alltrim(c.old.doctor) != rt::alltrim(c.doctor)) {
+        fields.push_back({"DTCD"_sym, Value(out.doctor_code)});
+        fields.push_back({"DTNAME"_sym, Value(c.doctor)});
+    }
+    if (rt::alltrim(c.old.card_account) != rt::alltrim(c.card_account))
+        fields.push_back({"POSTAC"_sym, Value(c.card_account)});
+    if (!fields.empty()) log.put_all(h, fields);
+    h.COMMITANDUNLOCK();
+    tables::send_status("Invoice No. " + rt::alltrim(key) + " corrected", 4);
+
+    // The correction row the consolidation sends to the head office.
+    const std::string isno = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
+    const std::string branch = rt::alltrim(isno.size() > 2 ? isno.substr(isno.size() - 2) : isno);
+    DBFSERVER& p1 = *corrections.t;
+    if (!log.append(p1)) return refuse("The correction row could not be added: the invoice was not corrected.");
+    log.put_all(p1, {{"Z"_sym, Value(branch)},
+                     {"D"_sym, core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)},
+                     {"C"_sym, Value("S" + key)},
+                     {"T"_sym, Value(rt::time_of_day())},
+                     {"R"_sym, Value(c.old.reg_no)},
+                     {"P"_sym, Value(c.old.patient)},
+                     {"S"_sym, Value(c.reg_no)},
+                     {"Q"_sym, Value(c.patient)},
+                     {"OC"_sym, Value(c.old.doctor_code)},
+                     {"ON"_sym, Value(c.old.doctor)},
+                     {"NC"_sym, Value(out.doctor_code)},
+                     {"NN"_sym, Value(c.doctor)},
+                     {"U"_sym, Value(false)}});
+    p1.COMMITANDUNLOCK();
+    log.commit();
+    out.written = true;
+
+    // The ledger follows the new card account.
+    tables::send_status("Posting of Sales Invoice No. " + rt::alltrim(key) + " Please Wait", 4);
+    if (rt::Ref<rt::Object> posting = rt::try_create("SHPOSTING"_sym))
+        rt::send(*posting, "START"_sym,
+                 {GOMAINWINDOW, date, date, Value(false), Value("S"), Value(c.series), Value(c.number)});
+    tables::send_status("", 4);
+    return out;
+}
+
+}  // namespace masters

@@ -1,0 +1,247 @@
+#include "admin/masters/windows/patientfix.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace UPDATEPATIENT_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
+constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMSHSSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {88, 6, 16, 12}, kUpper, "Invoice Series"},
+    {101, "ODCMSHINVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 6, 44, 12}, gui::ES_AUTOHSCROLL,
+     "Invoice No."},
+    {102, "ODCMPATIENTOLD", "EPATIENTNAMESLE", ControlKind::Edit, "", {88, 26, 180, 12}, kUpper | gui::WS_DISABLED,
+     "Patient Name"},
+    {103, "ODCMREGNOOLD", "EPATIENTREGNOSLE", ControlKind::Edit, "", {88, 42, 100, 12}, gui::ES_AUTOHSCROLL | gui::WS_DISABLED,
+     "Reg. No.:"},
+    {104, "ODCMDOCTOROLD", "EDOCTORNAMESLE", ControlKind::Edit, "", {88, 58, 180, 12}, kUpper | gui::WS_DISABLED,
+     "Doctor Name"},
+    {105, "ODCMPOSTACNAMEOLD", "TBCOMBOBOX", ControlKind::ComboBox, "", {88, 74, 180, 80}, kCombo | gui::WS_DISABLED,
+     "Old Cr. Card A/c"},
+    {106, "ODCMREGNONEW", "EPATIENTREGNOSLE", ControlKind::Edit, "", {88, 98, 100, 12}, gui::ES_AUTOHSCROLL, "Reg. No.:"},
+    {107, "ODCMPATIENTNEW", "EPATIENTNAMESLE", ControlKind::Edit, "", {88, 114, 180, 12}, kUpper, "Patient Name"},
+    {108, "ODCMDOCTORNEW", "EDOCTORNAMESLE", ControlKind::Edit, "", {88, 130, 180, 12}, kUpper, "Doctor Name"},
+    {109, "ODCMPOSTACNAMENEW", "TBCOMBOBOX", ControlKind::ComboBox, "", {88, 146, 180, 80}, kCombo, "New Cr. Card A/c"},
+    {110, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "Update", {158, 168, 52, 14}, 0, "Update"},
+    {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {216, 168, 52, 14}, 0, "E&xit"},
+    {112, "ODCSC_SHSSR", "TBFIXEDTEXT", ControlKind::Text, "Invoice No. :", {6, 8, 80, 10}},
+    {113, "ODCSC_PATIENT", "TBFIXEDTEXT", ControlKind::Text, "Old Patient Name:", {6, 28, 80, 10}},
+    {114, "ODCSC_REGNO", "TBFIXEDTEXT", ControlKind::Text, "Old Reg. No. :", {6, 44, 80, 10}},
+    {115, "ODCSC_DOCTOR", "TBFIXEDTEXT", ControlKind::Text, "Old Doctor Name:", {6, 60, 80, 10}},
+    {116, "ODCTXTPOSTACNAME", "TBFIXEDTEXT", ControlKind::Text, "Old Cr. Card A/c", {6, 76, 80, 10}},
+    {117, "ODCSC_REGNO1", "TBFIXEDTEXT", ControlKind::Text, "New Reg. No. :", {6, 100, 80, 10}},
+    {118, "ODCSC_PATIENT1", "TBFIXEDTEXT", ControlKind::Text, "New Patient Name:", {6, 116, 80, 10}},
+    {119, "ODCSC_DOCTOR1", "TBFIXEDTEXT", ControlKind::Text, "New Doctor Name:", {6, 132, 80, 10}},
+    {120, "ODCTXTPOSTACNAME1", "TBFIXEDTEXT", ControlKind::Text, "New Cr. Card A/c", {6, 148, 80, 10}},
+};
+constexpr ui::WindowDecl kWindow{"UpdatePatient", {0, 0, 276, 188}, "Update Patient", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace UPDATEPATIENT_decl
+
+namespace patientfix_win {
+
+Value pw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+std::string pw_text(rt::Object& w, const char* name) {
+    return rt::rtrim(rt::string_or_text(rt::access(pw_control(w, name), gui::msg::VALUE())));
+}
+void pw_set(rt::Object& w, const char* name, const Value& v) { rt::assign(pw_control(w, name), gui::msg::VALUE(), v); }
+void pw_close(Value& t) {
+    if (auto* s = tables::table_of(t)) s->CLOSE();
+    t = Value();
+}
+// A look-up whose list is not part of the program works as a plain edit.
+void pw_create_list(const Value& edit, rt::Args args) {
+    const Value list = rt::access(edit, "TBTABLESYM"_sym);
+    if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, "CREATETABLE"_sym, args);
+}
+
+}  // namespace patientfix_win
+
+using namespace patientfix_win;
+
+Value UPDATEPATIENT::INIT(rt::Args a) {
+    using namespace UPDATEPATIENT_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font(8);
+    for (const char* m : {"OCCPBCHANGE", "OCCDESTROY", "ODCSC_SHSSR", "ODCSC_PATIENT", "ODCSC_REGNO", "ODCSC_DOCTOR",
+                          "ODCTXTPOSTACNAME", "ODCSC_REGNO1", "ODCSC_PATIENT1", "ODCSC_DOCTOR1", "ODCTXTPOSTACNAME1"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    rt::assign(pw_control(*this, "MSHSSR"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER1"));
+    rt::assign(pw_control(*this, "MSHINVNO"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC5"));
+    for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"})
+        rt::assign(pw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER40"));
+    for (const char* m : {"MREGNOOLD", "MREGNONEW"})
+        rt::assign(pw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER20"));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value UPDATEPATIENT::POSTINIT(rt::Args) {
+    OP1 = Value(tables::open_checked("P1"_sym, Value("P1_ZC")));
+    OSIHDR = Value(tables::open_checked("C_SIHDR"_sym, Value("SH_NO")));
+    PATMSTTBL = Value(tables::open_checked("C_PATMST"_sym, Value("PT_CD"), true));
+    DTTBL = Value(tables::open_checked("C_DOCTOR"_sym, Value("DT_CD"), true));
+    ACCOUNT = Value(tables::open_checked("ACCOUNT"_sym, Value("AC_SC"), true));
+    pw_set(*this, "MSHSSR", Value(" "));
+    pw_set(*this, "MSHINVNO", Value(0));
+    for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"}) pw_set(*this, m, Value(std::string(40, ' ')));
+    for (const char* m : {"MREGNOOLD", "MREGNONEW"}) pw_set(*this, m, Value(std::string(20, ' ')));
+    // Each registration number shares the patient list of its own column.
+    for (const char* col : {"OLD", "NEW"}) {
+        const std::string c(col);
+        const Value patient = pw_control(*this, ("MPATIENT" + c).c_str());
+        pw_create_list(patient, {});
+        const Value reg = pw_control(*this, ("MREGNO" + c).c_str());
+        pw_create_list(reg, {rt::access(patient, "TBTABLE"_sym)});
+        rt::assign(reg, "ALLOWNEW"_sym, Value(true));
+        pw_create_list(pw_control(*this, ("MDOCTOR" + c).c_str()), {Value(), Value(), Value(true)});
+    }
+    // The card accounts: a blank entry, then the accounts of the setting's
+    // schedule in name order.
+    rt::Array entries;
+    entries.add(Value(rt::Array{Value(""), Value("")}));
+    if (auto* ac = tables::table_of(ACCOUNT)) {
+        const long schedule = tables::sys_int("POSTAC_SCH"_sym, 0);
+        char key[8];
+        std::snprintf(key, sizeof key, "%03ld", schedule);
+        for (ac->seek(Value(std::string(key)), true);
+             !ac->eof() && static_cast<long>(ac->get("ACSCISNO"_sym).number_value()) == schedule; ac->skip(1))
+            entries.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get("ACNAME"_sym)))),
+                                        Value(rt::alltrim(rt::string_or_empty(ac->get("ACISNO"_sym))))}));
+    }
+    for (const char* m : {"MPOSTACNAMEOLD", "MPOSTACNAMENEW"})
+        rt::send(pw_control(*this, m), gui::msg::FILLUSING(), {Value(entries)});
+    rt::send(pw_control(*this, "MSHSSR"), gui::msg::SETFOCUS());
+    return Value();
+}
+
+Value UPDATEPATIENT::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<UPDATEPATIENT> keep(this);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    if (!alive() || !f || f->gotfocus) return r;
+    return LASTCONTROLVALIDATION({f->control, Value(false), Value(this)});
+}
+
+std::string UPDATEPATIENT::series() {
+    const std::string s = rt::string_or_text(rt::access(pw_control(*this, "MSHSSR"), gui::msg::VALUE()));
+    return s.empty() ? " " : s.substr(0, 1);
+}
+
+long UPDATEPATIENT::number() {
+    const Value v = rt::access(pw_control(*this, "MSHINVNO"), gui::msg::VALUE());
+    return v.is_number() ? static_cast<long>(v.number_value()) : std::atol(rt::string_or_text(v).c_str());
+}
+
+Value UPDATEPATIENT::TBVALID_MSHINVNO(rt::Args a) {
+    if (a.size() > 2 && rt::is_true(a[2])) return Value(true);
+    const masters::InvoicePatient v = masters::load_invoice(series(), number());
+    if (!v.found) return Value(true);
+    loaded_ = v;
+    pw_set(*this, "MPATIENTOLD", Value(v.patient));
+    pw_set(*this, "MREGNOOLD", Value(v.reg_no));
+    pw_set(*this, "MDOCTOROLD", Value(v.doctor));
+    pw_set(*this, "MPOSTACNAMEOLD", Value(v.card_account));
+    pw_set(*this, "MPOSTACNAMENEW", Value(v.card_account));
+    PPTCD = TPTNAME = v.patient;
+    MSHDATE = v.date;
+    MOLDDTCD = v.doctor_code;
+    TREGNO = v.reg_no;
+    PDTCD = v.doctor;
+    PPOSTAC = v.card_account;
+    pw_set(*this, "MPATIENTNEW", Value(v.patient));
+    pw_set(*this, "MREGNONEW", Value(v.reg_no));
+    pw_set(*this, "MDOCTORNEW", Value(v.doctor));
+    return Value(true);
+}
+
+Value UPDATEPATIENT::TBSLEVALID_MPATIENTNEW(rt::Args a) {
+    if (a.size() > 2 && rt::is_true(a[2])) return Value(true);
+    const std::string name = rt::alltrim(a.size() > 0 ? rt::string_or_text(a[0]) : std::string());
+    // The patient of that name in the master, whichever row the list stands on.
+    auto* p = tables::table_of(PATMSTTBL);
+    bool known = false;
+    if (p && !name.empty()) {
+        p->lib_setorder(Value("PT_NM"));
+        known = p->seek(Value(rt::upper(name)), false) &&
+                rt::upper(rt::alltrim(rt::string_or_empty(p->get("PTNAME"_sym)))) == rt::upper(name);
+        p->lib_setorder(Value("PT_CD"));
+    }
+    const std::string code = known ? rt::rtrim(rt::string_or_empty(p->get("PTCD"_sym))) : std::string();
+    if (known && !code.empty() && code != "\xff\xff" && name != rt::alltrim(TPTNAME)) {
+        pw_set(*this, "MREGNONEW", p->get("REGNO"_sym));
+        return Value(true);
+    }
+    if (name == rt::alltrim(TPTNAME) && pw_text(*this, "MREGNONEW").empty()) pw_set(*this, "MREGNONEW", Value(TREGNO));
+    return Value(true);
+}
+
+Value UPDATEPATIENT::TBSLEVALID_MREGNONEW(rt::Args a) {
+    if (a.size() > 2 && rt::is_true(a[2])) return Value(true);
+    const std::string reg = rt::alltrim(a.size() > 0 ? rt::string_or_text(a[0]) : std::string());
+    if (reg.empty() || reg == "Walk_In") return Value(true);
+    const Value server = rt::access(pw_control(*this, "MREGNONEW"), "TBSERVER"_sym);
+    if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return Value(true);
+    const std::string name = rt::rtrim(rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value("PTNAME")})));
+    if (rt::alltrim(name).empty()) return Value(true);
+    pw_set(*this, "MPATIENTNEW", Value(name));
+    return TBSLEVALID_MPATIENTNEW({Value(rt::upper(name)), pw_control(*this, "MPATIENTNEW"), Value(false)});
+}
+
+Value UPDATEPATIENT::PBCHANGE() {
+    rt::Ref<UPDATEPATIENT> keep(this);
+    masters::PatientChange c;
+    c.series = series();
+    c.number = number();
+    c.old = loaded_;
+    c.patient = pw_text(*this, "MPATIENTNEW");
+    c.reg_no = pw_text(*this, "MREGNONEW");
+    c.doctor = pw_text(*this, "MDOCTORNEW");
+    c.card_account = rt::alltrim(pw_text(*this, "MPOSTACNAMENEW"));
+    const masters::PatientCorrection r = masters::correct_invoice(c);
+    // A correction refused has said why; the window stays for another try.
+    if (!r.written) return Value(true);
+    MDTCD = r.doctor_code;
+    rt::send(*this, "DESTROY"_sym);
+    return Value(true);
+}
+
+Value UPDATEPATIENT::DESTROY(rt::Args a) {
+    for (Value* t : {&OP1, &OSIHDR, &PATMSTTBL, &DTTBL, &ACCOUNT}) pw_close(*t);
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& UPDATEPATIENT::static_class() {
+    using W = UPDATEPATIENT;
+    static const rt::Class& c =
+        ui::window_class<W>("UPDATEPATIENT", ui::TBDATAWINDOW::static_class(), UPDATEPATIENT_decl::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("TBValid_MSHINVNO", &W::TBVALID_MSHINVNO)
+            .method("TbSLEValid_MPATIENTNEW", &W::TBSLEVALID_MPATIENTNEW)
+            .method("TbSLEValid_MREGNONEW", &W::TBSLEVALID_MREGNONEW)
+            .method("PBCHANGE", &W::PBCHANGE)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}
