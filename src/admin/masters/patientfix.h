@@ -24,9 +24,9 @@ namespace masters {
 
 struct InvoicePatient {
     bool found = false;
-    rt::Value date;                 // SHDATE
-    std::string patient, reg_no;    // as shown
-    std::string doctor_code;        // DTCD as stored
+    rt::Value date;               // SHDATE
+    std::string patient, reg_no;  // as shown
+    std::string doctor_code;      // DTCD as stored
     std::string doctor, card_account;
 };
 
@@ -38,7 +38,7 @@ InvoicePatient load_invoice(const std::string& series, long number);
 struct PatientChange {
     std::string series;
     long number = 0;
-    InvoicePatient old;  // what load_invoice gave
+    InvoicePatient old;                                 // what load_invoice gave
     std::string patient, reg_no, doctor, card_account;  // the new values
 };
 

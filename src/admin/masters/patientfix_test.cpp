@@ -7,10 +7,11 @@
 #include "admin/masters/patientfix.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "accounts/register.h"
 #include "admin/masters/testkit.h"
@@ -47,17 +48,33 @@ protected:
         d->CLOSE();
         auto h = open("C_SIHDR", Value(2));
         const Value day = Value::date(rt::ymd_to_day(2026, 9, 14));
-        add(*h, {{"SHSSR", Value("A")}, {"SHINVNO", Value(17)}, {"SHDATE", day}, {"PATIENT", Value(kPfCodePrefix + "001")},
-                 {"REGNO", Value("R-11")}, {"DTCD", Value("D1")}, {"DTNAME", Value("DR. RAO")}, {"POSTAC", Value("C1")}});
-        add(*h, {{"SHSSR", Value("A")}, {"SHINVNO", Value(18)}, {"SHDATE", day}, {"PATIENT", Value("MOHAN LAL")},
-                 {"REGNO", Value("Walk_In")}, {"DTCD", Value("ZZZZZZZ")}, {"DTNAME", Value("DR. NOT LISTED")}});
-        add(*h, {{"SHSSR", Value("B")}, {"SHINVNO", Value(17)}, {"SHDATE", day}, {"PATIENT", Value(kPfCodePrefix + "009")},
-                 {"DTCD", Value("D 22")}, {"DTNAME", Value("DR. IYER")}});
+        add(*h, {{"SHSSR", Value("A")},
+                 {"SHINVNO", Value(17)},
+                 {"SHDATE", day},
+                 {"PATIENT", Value(kPfCodePrefix + "001")},
+                 {"REGNO", Value("R-11")},
+                 {"DTCD", Value("D1")},
+                 {"DTNAME", Value("DR. RAO")},
+                 {"POSTAC", Value("C1")}});
+        add(*h, {{"SHSSR", Value("A")},
+                 {"SHINVNO", Value(18)},
+                 {"SHDATE", day},
+                 {"PATIENT", Value("MOHAN LAL")},
+                 {"REGNO", Value("Walk_In")},
+                 {"DTCD", Value("ZZZZZZZ")},
+                 {"DTNAME", Value("DR. NOT LISTED")}});
+        add(*h, {{"SHSSR", Value("B")},
+                 {"SHINVNO", Value(17)},
+                 {"SHDATE", day},
+                 {"PATIENT", Value(kPfCodePrefix + "009")},
+                 {"DTCD", Value("D 22")},
+                 {"DTNAME", Value("DR. IYER")}});
         h->CLOSE();
         check("P1");
     }
     std::vector<std::string> rows(const char* file, const char* fields) {
-        std::vector<std::string> out = testkit::rows_by_dbfread(dir.file(file), fields).value_or(std::vector<std::string>{});
+        std::vector<std::string> out =
+            testkit::rows_by_dbfread(dir.file(file), fields).value_or(std::vector<std::string>{});
         for (std::string& s : out)
             for (size_t at; (at = s.find("\xef\xbf\xbd\xef\xbf\xbd")) != std::string::npos;)
                 s.replace(at, 6, "R");  // dbfread's replacement marks for the code prefix
@@ -83,14 +100,15 @@ TEST_F(PatientFix, AnInvoiceIsShownAsBilled) {
         const char* series;
         long number;
         bool found;
-        const char* patient, *reg_no, *doctor_code, *doctor, *card;
+        const char *patient, *reg_no, *doctor_code, *doctor, *card;
     };
     const Case cases[] = {
-        {"A", 17, true, "ASHA MEHTA", "R-11", "D1     ", "DR. RAO", "C1"},              // registered: the master's name
-        {"A", 18, true, "MOHAN LAL", "", "ZZZZZZZ", "DR. NOT LISTED", ""},             // typed, walk-in, doctor not listed
-        {"B", 17, true, "", "", "D 22   ", "DR. IYER", ""},                            // code no longer in the master
-        {"A", 0, false, "", "", "", "", ""},  {" ", 17, false, "", "", "", "", ""},  // nothing to seek
-        {"C", 17, false, "", "", "", "", ""},                                          // no such invoice
+        {"A", 17, true, "ASHA MEHTA", "R-11", "D1     ", "DR. RAO", "C1"},  // registered: the master's name
+        {"A", 18, true, "MOHAN LAL", "", "ZZZZZZZ", "DR. NOT LISTED", ""},  // typed, walk-in, doctor not listed
+        {"B", 17, true, "", "", "D 22   ", "DR. IYER", ""},                 // code no longer in the master
+        {"A", 0, false, "", "", "", "", ""},
+        {" ", 17, false, "", "", "", "", ""},  // nothing to seek
+        {"C", 17, false, "", "", "", "", ""},  // no such invoice
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.series) + std::to_string(k.number));
@@ -131,15 +149,16 @@ TEST_F(PatientFix, OnlyTheChangedFieldsAreRewrittenAndEachCorrectionIsRecorded) 
                              "A|18|R002|R 7|ZZZZZZZ|DR. A VERY LONG DOCTOR NA|C9",
                              "B|17|R009||D 22|DR. IYER|",
                          }));
-    EXPECT_EQ(corrections(),
-              (std::vector<std::string>{
-                  "07|2026-09-15|SA00001||MOHAN LAL|R 7|RAVI SHAH|ZZZZZZZ|DR. NOT LISTED|ZZZZZZZ|DR. A VERY LONG DOCTOR NAME INDEED|False",
-                  "07|2026-09-15|SA00001|R-11|ASHA MEHTA|R-99|NEW WALKER|D1|DR. RAO|D 22|dr. iyer|False",
-                  "07|2026-09-15|SB00001|||R 5||D 22|DR. IYER|D 22|DR. IYER|False",
-              }));
-    EXPECT_NE(std::find_if(status_log().begin(), status_log().end(),
-                           [](const std::string& s) { return s.rfind("4:Posting of Sales Invoice No. B000017", 0) == 0; }),
-              status_log().end())
+    EXPECT_EQ(corrections(), (std::vector<std::string>{
+                                 "07|2026-09-15|SA00001||MOHAN LAL|R 7|RAVI SHAH|ZZZZZZZ|DR. NOT LISTED|ZZZZZZZ|DR. A "
+                                 "VERY LONG DOCTOR NAME INDEED|False",
+                                 "07|2026-09-15|SA00001|R-11|ASHA MEHTA|R-99|NEW WALKER|D1|DR. RAO|D 22|dr. iyer|False",
+                                 "07|2026-09-15|SB00001|||R 5||D 22|DR. IYER|D 22|DR. IYER|False",
+                             }));
+    EXPECT_NE(
+        std::find_if(status_log().begin(), status_log().end(),
+                     [](const std::string& s) { return s.rfind("4:Posting of Sales Invoice No. B000017", 0) == 0; }),
+        status_log().end())
         << "the invoice is posted afresh";
 }
 

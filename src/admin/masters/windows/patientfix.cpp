@@ -28,17 +28,54 @@ constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
 constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMSHSSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {88, 6, 16, 12}, kUpper, "Invoice Series"},
-    {101, "ODCMSHINVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 6, 44, 12}, gui::ES_AUTOHSCROLL,
+    {101,
+     "ODCMSHINVNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {108, 6, 44, 12},
+     gui::ES_AUTOHSCROLL,
      "Invoice No."},
-    {102, "ODCMPATIENTOLD", "EPATIENTNAMESLE", ControlKind::Edit, "", {88, 26, 180, 12}, kUpper | gui::WS_DISABLED,
+    {102,
+     "ODCMPATIENTOLD",
+     "EPATIENTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {88, 26, 180, 12},
+     kUpper | gui::WS_DISABLED,
      "Patient Name"},
-    {103, "ODCMREGNOOLD", "EPATIENTREGNOSLE", ControlKind::Edit, "", {88, 42, 100, 12}, gui::ES_AUTOHSCROLL | gui::WS_DISABLED,
+    {103,
+     "ODCMREGNOOLD",
+     "EPATIENTREGNOSLE",
+     ControlKind::Edit,
+     "",
+     {88, 42, 100, 12},
+     gui::ES_AUTOHSCROLL | gui::WS_DISABLED,
      "Reg. No.:"},
-    {104, "ODCMDOCTOROLD", "EDOCTORNAMESLE", ControlKind::Edit, "", {88, 58, 180, 12}, kUpper | gui::WS_DISABLED,
+    {104,
+     "ODCMDOCTOROLD",
+     "EDOCTORNAMESLE",
+     ControlKind::Edit,
+     "",
+     {88, 58, 180, 12},
+     kUpper | gui::WS_DISABLED,
      "Doctor Name"},
-    {105, "ODCMPOSTACNAMEOLD", "TBCOMBOBOX", ControlKind::ComboBox, "", {88, 74, 180, 80}, kCombo | gui::WS_DISABLED,
+    {105,
+     "ODCMPOSTACNAMEOLD",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {88, 74, 180, 80},
+     kCombo | gui::WS_DISABLED,
      "Old Cr. Card A/c"},
-    {106, "ODCMREGNONEW", "EPATIENTREGNOSLE", ControlKind::Edit, "", {88, 98, 100, 12}, gui::ES_AUTOHSCROLL, "Reg. No.:"},
+    {106,
+     "ODCMREGNONEW",
+     "EPATIENTREGNOSLE",
+     ControlKind::Edit,
+     "",
+     {88, 98, 100, 12},
+     gui::ES_AUTOHSCROLL,
+     "Reg. No.:"},
     {107, "ODCMPATIENTNEW", "EPATIENTNAMESLE", ControlKind::Edit, "", {88, 114, 180, 12}, kUpper, "Patient Name"},
     {108, "ODCMDOCTORNEW", "EDOCTORNAMESLE", ControlKind::Edit, "", {88, 130, 180, 12}, kUpper, "Doctor Name"},
     {109, "ODCMPOSTACNAMENEW", "TBCOMBOBOX", ControlKind::ComboBox, "", {88, 146, 180, 80}, kCombo, "New Cr. Card A/c"},
@@ -104,7 +141,8 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
     ACCOUNT = Value(tables::open_checked("ACCOUNT"_sym, Value("AC_SC"), true));
     pw_set(*this, "MSHSSR", Value(" "));
     pw_set(*this, "MSHINVNO", Value(0));
-    for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"}) pw_set(*this, m, Value(std::string(40, ' ')));
+    for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"})
+        pw_set(*this, m, Value(std::string(40, ' ')));
     for (const char* m : {"MREGNOOLD", "MREGNONEW"}) pw_set(*this, m, Value(std::string(20, ' ')));
     // Each registration number shares the patient list of its own column.
     for (const char* col : {"OLD", "NEW"}) {
@@ -222,7 +260,7 @@ Value UPDATEPATIENT::PBCHANGE() {
     // A correction refused has said why; the window stays for another try.
     if (!r.written) return Value(true);
     MDTCD = r.doctor_code;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value(true);
 }
 

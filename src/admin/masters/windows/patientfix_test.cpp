@@ -12,8 +12,8 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
 #include "tables/testkit.h"
-#include "ui/picklists/register.h"
 #include "ui/formdecl.h"
+#include "ui/picklists/register.h"
 
 namespace {
 
@@ -47,9 +47,14 @@ protected:
         add(*d, {{"DTCD", Value("D1")}, {"DTNAME", Value("DR. RAO")}});
         d->CLOSE();
         auto h = open("C_SIHDR", Value(2));
-        add(*h, {{"SHSSR", Value("A")}, {"SHINVNO", Value(17)}, {"SHDATE", Value::date(rt::ymd_to_day(2026, 9, 14))},
-                 {"PATIENT", Value(kPfCodePrefix + "001")}, {"REGNO", Value("R-11")}, {"DTCD", Value("D1")},
-                 {"DTNAME", Value("DR. RAO")}, {"POSTAC", Value("C1")}});
+        add(*h, {{"SHSSR", Value("A")},
+                 {"SHINVNO", Value(17)},
+                 {"SHDATE", Value::date(rt::ymd_to_day(2026, 9, 14))},
+                 {"PATIENT", Value(kPfCodePrefix + "001")},
+                 {"REGNO", Value("R-11")},
+                 {"DTCD", Value("D1")},
+                 {"DTNAME", Value("DR. RAO")},
+                 {"POSTAC", Value("C1")}});
         h->CLOSE();
         check("P1");
     }
@@ -58,11 +63,15 @@ protected:
         EXPECT_TRUE(w);
         return w;
     }
-    static Value control(UPDATEPATIENT& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+    static Value control(UPDATEPATIENT& w, const char* name) {
+        return ui::control(w, rt::Symbol(std::string("ODC") + name));
+    }
     static std::string text(UPDATEPATIENT& w, const char* name) {
         return rt::alltrim(rt::string_or_text(rt::access(control(w, name), gui::msg::VALUE())));
     }
-    static void set(UPDATEPATIENT& w, const char* name, const Value& v) { rt::assign(control(w, name), gui::msg::VALUE(), v); }
+    static void set(UPDATEPATIENT& w, const char* name, const Value& v) {
+        rt::assign(control(w, name), gui::msg::VALUE(), v);
+    }
     static void load(UPDATEPATIENT& w, const char* series, int number) {
         set(w, "MSHSSR", Value(series));
         set(w, "MSHINVNO", Value(number));
@@ -109,7 +118,8 @@ TEST_F(UpdatePatient, UpdateWritesTheCorrectionAndCloses) {
     set(*w, "MPOSTACNAMENEW", Value("C2"));
     w->PBCHANGE();
     EXPECT_FALSE(w->alive());
-    EXPECT_EQ(testkit::rows_by_dbfread(dir.file("C_SIHDR.DBF"), "SHSSR,SHINVNO,REGNO,DTCD,POSTAC").value_or(std::vector<std::string>{}),
+    EXPECT_EQ(testkit::rows_by_dbfread(dir.file("C_SIHDR.DBF"), "SHSSR,SHINVNO,REGNO,DTCD,POSTAC")
+                  .value_or(std::vector<std::string>{}),
               std::vector<std::string>{"A|17|R 7|D1|C2"});
     EXPECT_EQ(testkit::rows_by_dbfread(dir.file("P1.DBF"), "Z,R,S,Q,OC,NC,U").value_or(std::vector<std::string>{}),
               std::vector<std::string>{"12|R-11|R 7|RAVI SHAH|D1|D1|False"});
