@@ -160,7 +160,7 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
     entries.add(Value(rt::Array{Value(""), Value("")}));
     if (auto* ac = tables::table_of(ACCOUNT)) {
         const long schedule = tables::sys_int("POSTAC_SCH"_sym, 0);
-        char key[8];
+        char key[16];
         std::snprintf(key, sizeof key, "%03ld", schedule);
         for (ac->seek(Value(std::string(key)), true);
              !ac->eof() && static_cast<long>(ac->get("ACSCISNO"_sym).number_value()) == schedule; ac->skip(1))
