@@ -1,0 +1,87 @@
+#include "admin/masters/links.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/status.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace masters {
+
+namespace links_cpp {
+
+struct lk_Kind {
+    const char* table;
+    const char* order;
+    const char* code_field;
+    const char* link_field;
+    const char* task;
+    const char* progress;
+};
+
+constexpr lk_Kind kCustomers{"CUSTOMER", "CU_CD", "CUCODE", "ECUST", "Customer Links", "Customer links written: "};
+constexpr lk_Kind kSuppliers{"SUPPLIER", "SU_CD", "SUCODE", "ESUP", "Supplier Links", "Supplier links written: "};
+
+}  // namespace links_cpp
+
+using namespace links_cpp;
+
+LinkWrite write_links(LinkParty party, const std::vector<LinkRow>& rows) {
+    const lk_Kind& k = party == LinkParty::Customer ? kCustomers : kSuppliers;
+    LinkWrite out;
+    core::MaintenanceLock lock(k.task);
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog log;
+    if (!log.ok()) {
+        out.error = "The company folder takes no file: no link was written.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(k.table), Value(k.order));
+    if (!t || !t->used()) {
+        out.error = std::string("The table ") + k.table + " could not be opened: no link was written.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        if (t) tables::close_table(t);
+        return out;
+    }
+    const rt::Symbol code_field(k.code_field), link_field(k.link_field);
+    for (const LinkRow& row : rows) {
+        tables::let_window_events_run();
+        // Codes are kept left-aligned; trailing blanks are the field's.
+        const std::string code = rt::rtrim(row.branch);
+        if (rt::alltrim(code).empty()) {
+            ++out.unassigned;
+            continue;
+        }
+        if (!t->seek(Value(code), false) || rt::rtrim(rt::string_or_empty(t->get(code_field))) != code) {
+            ++out.not_found;
+            continue;
+        }
+        if (!t->RECLOCK(Value())) {
+            ++out.held;
+            continue;
+        }
+        log.put(*t, link_field, Value(row.service));
+        t->COMMITANDUNLOCK();
+        ++out.linked;
+        tables::send_status(k.progress + std::to_string(out.linked), 4);
+    }
+    log.commit();
+    tables::close_table(t);
+    tables::send_status("", 4);
+    out.written = true;
+    return out;
+}
+
+}  // namespace masters

@@ -1,0 +1,199 @@
+// The customer links' windows: the mapping list over an import job's rows
+// (a row assigned through the form, by code and by name, a row left
+// unassigned, two rows on one customer), its leaving writing the customers
+// (read back by dbfread) and letting the job run, or refused while another
+// station enters documents; the link list with every customer, and Remove
+// taking only the service code away.
+#include "admin/masters/windows/links.h"
+
+#include <gtest/gtest.h>
+
+#include "admin/masters/testkit.h"
+#include "admin/masters/windows/register.h"
+#include "admin/register.h"
+#include "platform/gui/robot.h"
+#include "tables/testkit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+
+namespace {
+
+using namespace tablestest;
+
+// The import job: it hands its rows over and notes when it may go on.
+class TESTLINKIMPORT : public rt::Object {
+    RT_CLASS(TESTLINKIMPORT)
+public:
+    rt::Array MCUARRAY;
+    int runs = 0;
+    rt::Value RUN(rt::Args) {
+        ++runs;
+        return rt::Value();
+    }
+};
+
+Value lt_row(const char* service, const char* branch, const char* name) {
+    return Value(rt::Array{Value(service), Value(branch), Value(name)});
+}
+
+class CustomerLinks : public TablesFixture {
+protected:
+    gui::test::Robot robot;
+    rt::Ref<TESTLINKIMPORT> job;
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        admin::register_classes();
+        masters_windows::register_classes();
+        TESTLINKIMPORT::static_class();
+        auto c = open("CUSTOMER", Value(2));
+        add(*c, {{"CUCODE", Value("C1")}, {"CUNAME", Value("SHREE MEDICALS")}});
+        add(*c, {{"CUCODE", Value("C 2")}, {"CUNAME", Value("NEW LIFE CHEMISTS")}, {"ECUST", Value("OLD-77")}});
+        add(*c, {{"CUCODE", Value("C10")}, {"CUNAME", Value("CITY PHARMA")}});
+        c->CLOSE();
+        job = rt::ref_cast<TESTLINKIMPORT>(rt::create("TESTLINKIMPORT"_sym));
+        job->MCUARRAY = rt::Array{lt_row("OMB-1", "", ""), lt_row("OMB-2", "", ""), lt_row("OMB-3", "", ""),
+                                  lt_row("OMB-4", "C1", "SHREE MEDICALS")};
+    }
+    std::vector<std::string> customers() {
+        return testkit::rows_by_dbfread(dir.file("CUSTOMER.DBF"), "CUCODE,ECUST").value_or(std::vector<std::string>{});
+    }
+    rt::Ref<CHANGECUCODEBROWSER> mapping() {
+        auto l = rt::ref_cast<CHANGECUCODEBROWSER>(
+            rt::create("CHANGECUCODEBROWSER"_sym, {Value(), Value(), Value(), Value(job)}));
+        EXPECT_TRUE(l);
+        return l;
+    }
+    static Value control(rt::Object& w, const char* name) {
+        return ui::control(w, rt::Symbol(std::string("ODC") + name));
+    }
+    static std::string text(rt::Object& w, const char* name) {
+        return rt::alltrim(rt::string_or_text(rt::access(control(w, name), "VALUE"_sym)));
+    }
+    static std::vector<std::string> column(ui::TBTABLE& l, const char* field) {
+        std::vector<std::string> out;
+        const Value s = l.server();
+        for (rt::send(s, "GOTOP"_sym); !rt::is_true(rt::access(s, "EOF"_sym)); rt::send(s, "SKIP"_sym, {Value(1)}))
+            out.push_back(rt::rtrim(rt::string_or_text(rt::send(s, "FIELDGET"_sym, {Value(field)}))));
+        return out;
+    }
+    // Modify on the row: the entry form open on it.
+    Value modify(ui::TBTABLE& l, int recno) {
+        rt::send(l.server(), "GOTO"_sym, {Value(recno)});
+        rt::send(l, "TBMODIFY"_sym);
+        return l.TBWINDOW;
+    }
+    std::string row_text(int i) {
+        const rt::Array& r = job->MCUARRAY.get(i).array_value();
+        return rt::rtrim(rt::string_or_text(r.get(1))) + "|" + rt::rtrim(rt::string_or_text(r.get(2))) + "|" +
+               rt::rtrim(rt::string_or_text(r.get(3)));
+    }
+};
+
+TEST_F(CustomerLinks, TheMappingListShowsTheJobsRowsAndOnlyModifies) {
+    auto l = mapping();
+    EXPECT_EQ(column(*l, "ECUST"), (std::vector<std::string>{"OMB-1", "OMB-2", "OMB-3", "OMB-4"}));
+    EXPECT_EQ(column(*l, "CUCODE"), (std::vector<std::string>{"", "", "", "C1"}));
+    rt::send(*l, "SHOW"_sym);
+    EXPECT_GT(l->toolbar_slot("TBMODIFY"_sym), 0);
+    EXPECT_EQ(l->toolbar_slot("TBADD"_sym), 0);
+    EXPECT_EQ(l->toolbar_slot("TBREMOVE"_sym), 0);
+    EXPECT_TRUE(l->DBLIBSTYLE);
+    rt::send(*l, "DESTROY"_sym);
+}
+
+TEST_F(CustomerLinks, RowsAssignedByCodeAndByNameAreWrittenOnLeavingAndTheJobRuns) {
+    auto l = mapping();
+    rt::send(*l, "SHOW"_sym);
+    const std::vector<std::string> before = customers();
+
+    // By code: the name follows.
+    Value f = modify(*l, 1);
+    ASSERT_TRUE(f.is_object());
+    auto& form = *dynamic_cast<ui::TBFORM*>(f.object_value());
+    EXPECT_EQ(text(form, "MCUCD"), "OMB-1");
+    EXPECT_EQ(text(form, "MNEWCUCD"), "");
+    EXPECT_EQ(rt::string_or_text(rt::send(form, "TBVALIDATERECORD"_sym)), "Empty Customer Code");
+    gui::test::Dialog d = robot.driver(form);
+    d.type("MNEWCUCD", "C 2\t");
+    EXPECT_EQ(text(form, "MNEWCUNAME"), "NEW LIFE CHEMISTS");
+    EXPECT_EQ(rt::string_or_text(rt::send(form, "TBVALIDATERECORD"_sym)), "");
+    rt::send(form, "TBOK"_sym);
+    EXPECT_EQ(row_text(1), "OMB-1|C 2|NEW LIFE CHEMISTS");
+    EXPECT_EQ(customers(), before) << "nothing reaches the customers before the list is left";
+
+    // By name: the code follows; the same customer as a later row.
+    f = modify(*l, 3);
+    ASSERT_TRUE(f.is_object());
+    gui::test::Dialog d3 = robot.driver(*dynamic_cast<ui::TBFORM*>(f.object_value()));
+    d3.type("MNEWCUNAME", "SHREE MEDICALS\t");
+    EXPECT_EQ(text(*f.object_value(), "MNEWCUCD"), "C1");
+    rt::send(f, "TBOK"_sym);
+    EXPECT_EQ(row_text(3), "OMB-3|C1|SHREE MEDICALS");
+
+    EXPECT_TRUE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+    EXPECT_FALSE(l->alive());
+    EXPECT_EQ(job->runs, 1);
+    EXPECT_EQ(job->MCUARRAY.size(), 4u);
+    EXPECT_EQ(row_text(2), "OMB-2||") << "the row left unassigned goes back as it was";
+    // C1 takes the later of its two rows; C 2 a new code; C10 untouched.
+    EXPECT_EQ(customers(), (std::vector<std::string>{"C1|OMB-4", "C 2|OMB-1", "C10|"}));
+}
+
+TEST_F(CustomerLinks, LeavingIsRefusedWhileAnotherStationEntersDocuments) {
+    auto l = mapping();
+    rt::send(*l, "SHOW"_sym);
+    const std::vector<std::string> before = customers();
+    {
+        masterstest::Station entering;
+        ASSERT_TRUE(entering.took());
+        EXPECT_FALSE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_NE(ui.shown.back().text.find("Customer Links"), std::string::npos) << ui.shown.back().text;
+        EXPECT_TRUE(l->alive());
+        EXPECT_EQ(job->runs, 0) << "the import waits for the links";
+        EXPECT_EQ(customers(), before);
+    }
+    EXPECT_TRUE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+    EXPECT_EQ(job->runs, 1);
+    EXPECT_EQ(customers(), (std::vector<std::string>{"C1|OMB-4", "C 2|OLD-77", "C10|"}));
+}
+
+TEST_F(CustomerLinks, TheLinkListShowsEveryCustomerAndRemoveTakesOnlyTheCode) {
+    auto l = rt::ref_cast<CULINKBROWSER>(rt::create("CULINKBROWSER"_sym, {Value()}));
+    ASSERT_TRUE(l);
+    rt::send(*l, "SHOW"_sym);
+    EXPECT_EQ(rt::string_or_text(rt::access(Value(l), "CAPTION"_sym)), "Customer Link List");
+    // In code order, a code with an inner blank first.
+    EXPECT_EQ(column(*l, "CUCODE"), (std::vector<std::string>{"C 2", "C1", "C10"}));
+    EXPECT_EQ(column(*l, "ECUST"), (std::vector<std::string>{"OLD-77", "", ""}));
+    EXPECT_EQ(l->toolbar_slot("TBADD"_sym), 0);
+    EXPECT_GT(l->toolbar_slot("TBREMOVE"_sym), 0);
+
+    Value f = modify(*l, 2);
+    ASSERT_TRUE(f.is_object());
+    EXPECT_EQ(text(*f.object_value(), "MCUCD"), "OLD-77");
+    EXPECT_EQ(text(*f.object_value(), "MNEWCUCD"), "C 2");
+    EXPECT_EQ(text(*f.object_value(), "MNEWCUNAME"), "NEW LIFE CHEMISTS");
+    rt::send(f, "TBCANCEL"_sym);
+
+    rt::send(l->server(), "GOTO"_sym, {Value(2)});
+    ui.yes_no_answers = {false};
+    rt::send(*l, "TBREMOVE"_sym);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "Remove the Ombrel code OLD-77 from NEW LIFE CHEMISTS?");
+    EXPECT_EQ(customers(), (std::vector<std::string>{"C1|", "C 2|OLD-77", "C10|"}));
+    ui.yes_no_answers = {true};
+    rt::send(*l, "TBREMOVE"_sym);
+    EXPECT_EQ(customers(), (std::vector<std::string>{"C1|", "C 2|", "C10|"})) << "the customer itself stays";
+    rt::send(*l, "DESTROY"_sym);
+}
+
+}  // namespace
+
+const rt::Class& TESTLINKIMPORT::static_class() {
+    using T = TESTLINKIMPORT;
+    static const rt::Class& c =
+        rt::ClassDef<T>("TESTLINKIMPORT").creatable().ivar("MCUARRAY", &T::MCUARRAY).method("RUN", &T::RUN).build();
+    return c;
+}
