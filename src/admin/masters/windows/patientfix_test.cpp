@@ -12,6 +12,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
 #include "tables/testkit.h"
+#include "ui/controls/combo.h"
 #include "ui/formdecl.h"
 #include "ui/picklists/register.h"
 
@@ -81,6 +82,15 @@ protected:
 
 TEST_F(UpdatePatient, LeavingTheNumberShowsTheInvoiceAsBilled) {
     auto w = window();
+    // The card accounts of the setting's schedule in name order, after a
+    // blank entry.
+    for (const char* list : {"MPOSTACNAMEOLD", "MPOSTACNAMENEW"}) {
+        auto* combo = dynamic_cast<ui::TBCOMBOBOX*>(control(*w, list).object_value());
+        ASSERT_NE(combo, nullptr);
+        std::string texts;
+        for (const auto& it : combo->items()) texts += "[" + rt::alltrim(it.text) + "]";
+        EXPECT_EQ(texts, "[][AMEX CARD][VISA CARD]") << list;
+    }
     load(*w, "A", 0);
     EXPECT_EQ(text(*w, "MPATIENTOLD"), "") << "number 0 loads nothing";
     load(*w, "A", 17);
