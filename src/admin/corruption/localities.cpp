@@ -26,14 +26,7 @@ bool UPDATECUSTLOCALITYFUN() {
     std::string missing;
     rt::Ref<DBFSERVER> localities = tables::open_as_it_stands("LOCALITY"_sym, "", missing);
     rt::Ref<DBFSERVER> customers = localities ? tables::open_as_it_stands("CUSTOMER"_sym, "", missing) : nullptr;
-    struct Close {
-        rt::Ref<DBFSERVER>& a;
-        rt::Ref<DBFSERVER>& b;
-        ~Close() {
-            tables::close_table(a);
-            tables::close_table(b);
-        }
-    } close{localities, customers};
+    const tables::ClosedAtEnd close{&localities, &customers};
     if (!localities || !customers) {
         core::ui().error_box(GOMAINWINDOW, what + ": " + missing + " could not be opened.");
         return false;

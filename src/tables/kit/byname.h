@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "core/dbfserver.h"
 #include "platform/runtime/value.h"
@@ -31,6 +32,20 @@ rt::Ref<DBFSERVER> checked_table(rt::Symbol cls, bool exclusive);
 rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args);
 // Closes a table when there is one.
 void close_table(const rt::Ref<DBFSERVER>& table);
+// Closes the tables the references hold when it goes out of scope (what
+// each holds then, so a table opened or dropped later is seen).
+class ClosedAtEnd {
+public:
+    ClosedAtEnd(std::initializer_list<rt::Ref<DBFSERVER>*> tables) : tables_(tables) {}
+    ~ClosedAtEnd() {
+        for (const rt::Ref<DBFSERVER>* t : tables_) close_table(*t);
+    }
+    ClosedAtEnd(const ClosedAtEnd&) = delete;
+    ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
+
+private:
+    std::vector<rt::Ref<DBFSERVER>*> tables_;
+};
 // The table an instance variable holds (a master its owner attached); null
 // when it holds none.
 rt::Ref<DBFSERVER> attached(const rt::Value& holder);

@@ -50,14 +50,7 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     rt::Ref<DBFSERVER> groups = tables::open_as_it_stands("GROUP"_sym, "GP_GP", missing);
     rt::Ref<DBFSERVER> discounts = tables::open_checked("DISCMAS"_sym, Value("MD_CD"));
     if (discounts && !discounts->used()) discounts = {};
-    struct Close {
-        rt::Ref<DBFSERVER>& a;
-        rt::Ref<DBFSERVER>& b;
-        ~Close() {
-            tables::close_table(a);
-            tables::close_table(b);
-        }
-    } close{groups, discounts};
+    const tables::ClosedAtEnd close{&groups, &discounts};
     if (!groups || !discounts) {
         core::ui().error_box(GOMAINWINDOW, what + ": " + (groups ? std::string("DISCMAS") : missing) +
                                                " could not be opened.");
