@@ -3,8 +3,10 @@
 // main window's DBUSHOW opens the utility; with two tables open, the Down
 // key in the file tree selects the first and fills its field and tag
 // lists; the view browser shows the other table's field beside each row;
-// the utility's window and the browser lie whole on the screen. Pictures
-// are kept in the build folder (dbutil-<width>-x11.png).
+// the utility's window and the browser lie whole on the screen; the
+// structure editor opens over the selected table with its fields and lies
+// whole on the screen too. Pictures are kept in the build folder
+// (dbutil-<width>-x11.png, datastru-<width>-x11.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/windows/browser.h"
+#include "admin/dbutil/windows/datastru.h"
 #include "admin/dbutil/windows/dbuwindow.h"
 #include "admin/dbutil/windows/register.h"
 #include "app/start.h"
@@ -156,8 +159,28 @@ TEST(DbUtilOnXServer, Driven) {
             ASSERT_EQ(rows[0].size(), 4u);
             EXPECT_EQ(rt::alltrim(rows[0][3]), "Pune");
             EXPECT_TRUE(qtgui::save_screen_png(shot));
-            finished = true;
             rt::send(*b, "DESTROY"_sym);
+            // The structure editor, modal: looked at from inside its loop.
+            bool seen = false;
+            qtgui::after(500, [&] {
+                DATASTRUWINDOW* e = nullptr;
+                for (gui::WINDOW* x : gui::model().top_windows())
+                    if (auto* y = dynamic_cast<DATASTRUWINDOW*>(x)) e = y;
+                if (!e) return;
+                seen = true;
+                EXPECT_TRUE(qtgui::widget_visible(*e));
+                EXPECT_TRUE(inside(qtgui::widget_screen_rect(*e), width, height));
+                auto shown = e->grid()->shown_texts();
+                EXPECT_EQ(shown.size(), 2u);
+                if (!shown.empty()) {
+                    EXPECT_EQ(rt::alltrim(shown[0][0]), "CODE");
+                }
+                EXPECT_TRUE(qtgui::save_screen_png("datastru-" + std::to_string(width) + "-x11.png"));
+                rt::send(Value(e), "PBCANCEL"_sym);
+            });
+            rt::send(Value(dbu), "DATABASECREATE"_sym);
+            EXPECT_TRUE(seen) << "the structure editor was not shown";
+            finished = true;
             rt::send(Value(dbu), "DESTROY"_sym);
             gui::model().backend().quit_main_loop();
         };

@@ -596,6 +596,79 @@ TEST_F(DbUtil, ATableCreatedFromAStructureHoldsItsFieldsInOrderAsDbfreadReadsThe
     EXPECT_THROW(create_table(dir.win() + "BAD.DBF", {{"X", "Q", 3, 0}}), rt::Error);
 }
 
+TEST_F(DbUtil, AStructureSavedOverATableKeepsEveryRecordWithAFieldWidenedOneRemovedAndOneAdded) {
+    const std::string path = dir.file("PARTY.DBF");
+    dbf::Table::create(path, {{"CODE", 'C', 4, 0}, {"NAME", 'C', 12, 0}, {"BAL", 'N', 10, 2}, {"NOTE", 'M', 10, 0}});
+    {
+        auto t = dbf::Table::open(path, false, false);
+        std::string buf(t->record_length(), ' ');
+        const std::vector<std::vector<Value>> rows = {{Value("P1"), Value("Shah Medical"), Value(120.5), Value("first")},
+                                                      {Value("P2"), Value("Mehta"), Value(-3.0), Value("")},
+                                                      {Value("P3"), Value("Iyer & Sons"), Value(0.0), Value("gone")}};
+        for (size_t r = 0; r < rows.size(); ++r) {
+            t->blank_record(buf.data());
+            if (r == 2) buf[0] = dbf::Table::kDeleted;
+            for (size_t i = 0; i < rows[r].size(); ++i) t->put(buf.data(), i, rows[r][i]);
+            t->append_record(buf.data());
+        }
+        t->commit();
+        t->close();
+    }
+    auto before = testkit::rows_by_dbfread(path, "CODE,NAME,NOTE");
+    ASSERT_TRUE(before) << "dbfread is not installed";
+    EXPECT_EQ(*before, (std::vector<std::string>{"P1|Shah Medical|first", "P2|Mehta|None"}));  // an empty memo
+    // NAME widened, BAL gone, TOWN new, NOTE kept; the file named as a
+    // clerk types it, in another case.
+    create_table(dir.win() + "party.dbf",
+                 {{"CODE", "C", 4, 0}, {"NAME", "C", 30, 0}, {"TOWN", "C", 10, 0}, {"NOTE", "M", 10, 0}});
+    EXPECT_EQ(testkit::columns_of(path), (testkit::Columns{"CODE C 4 0", "NAME C 30 0", "TOWN C 10 0", "NOTE M 10 0"}));
+    auto after = testkit::rows_by_dbfread(path, "CODE,NAME,TOWN,NOTE");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, (std::vector<std::string>{"P1|Shah Medical||first", "P2|Mehta||None"}));
+    auto t = dbf::Table::open(path, false, true);
+    ASSERT_EQ(t->count(), 3u);
+    EXPECT_TRUE(t->deleted(3));
+    std::string buf(t->record_length(), ' ');
+    t->read_record(3, buf.data());
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 1))), "Iyer & Sons");
+    t->close();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("~PARTY.DBF")));
+    // A number carried into a text field, a text into a number.
+    create_table(path, {{"CODE", "N", 4, 0}, {"NAME", "C", 30, 0}});
+    auto again = testkit::rows_by_dbfread(path, "CODE,NAME");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, (std::vector<std::string>{"0|Shah Medical", "0|Mehta"}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("PARTY.FPT")));
+}
+
+TEST_F(DbUtil, AStructureOverATableAnotherStationHoldsOrWithABadNameChangesNothing) {
+    const std::string path = dir.file("TOWN.DBF");
+    dbf::Table::create(path, {{"TOWN", 'C', 4, 0}});
+    {
+        auto t = dbf::Table::open(path, false, false);
+        std::string buf(t->record_length(), ' ');
+        t->blank_record(buf.data());
+        t->put(buf.data(), 0, Value("T1"));
+        t->append_record(buf.data());
+        t->close();
+    }
+    {
+        testkit::OtherStation other(path, false);
+        ASSERT_TRUE(other.ready());
+        EXPECT_THROW(create_table(path, {{"TOWN", "C", 8, 0}}), rt::Error);
+        other.release();
+    }
+    EXPECT_THROW(create_table(path, {{"TOWN", "C", 8, 0}, {"TOWN", "N", 3, 0}}), rt::Error);
+    EXPECT_THROW(create_table(path, {{"TO WN", "C", 8, 0}}), rt::Error);
+    EXPECT_EQ(testkit::columns_of(path), (testkit::Columns{"TOWN C 4 0"}));
+    EXPECT_EQ(testkit::rows_by_dbfread(path, "TOWN").value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"T1"}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("~TOWN.DBF")));
+    for (const char* good : {"CODE", " amount ", "A1_B", "ABCDEFGHIJ"}) EXPECT_TRUE(plain_field_name(good)) << good;
+    for (const char* bad : {"", "1CODE", "_X", "TO WN", "A-B", "ABCDEFGHIJK", "A'B", "\xc3\xa9T"})
+        EXPECT_FALSE(plain_field_name(bad)) << bad;
+}
+
 // ---- The run window's command -----------------------------------------------------
 
 TEST_F(DbUtil, ATypedCommandRunsInTheShellAsOneArgumentAndItsOutputIsReadBack) {

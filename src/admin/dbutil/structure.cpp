@@ -1,6 +1,13 @@
 #include "admin/dbutil/structure.h"
 
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
 #include "admin/dbutil/entry.h"
+#include "platform/dbf/files.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -67,6 +74,14 @@ bool duplicate_name(const std::vector<std::string>& names, const std::string& ca
     return false;
 }
 
+bool plain_field_name(const std::string& name) {
+    const std::string n = field_name_of(name);
+    if (n.empty() || n.size() > 10 || !std::isalpha(static_cast<unsigned char>(n[0]))) return false;
+    for (char c : n)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_') || static_cast<unsigned char>(c) > 127) return false;
+    return true;
+}
+
 std::vector<FieldPlan> plan_of(const rt::Array& entry) {
     std::vector<FieldPlan> out;
     const rt::Array rows = entry_rows(entry, kFields);
@@ -83,12 +98,94 @@ std::vector<FieldPlan> plan_of(const rt::Array& entry) {
     return out;
 }
 
+namespace {
+
+// The value an old field gives the new field of its name: the same type
+// keeps its value (cut or widened by the new width), a character or memo
+// field takes the other's text, a numeric field the number a text reads
+// as; anything else stays blank.
+bool carried_value(const dbf::Table& from, const char* rec, size_t old_field, char type, Value& out) {
+    const dbf::Field& f = from.fields()[old_field];
+    const Value v = from.get(rec, old_field);
+    const char to = type == 'F' ? 'N' : type;
+    const char was = f.type == 'F' ? 'N' : f.type;
+    if (to == was) {
+        out = v;
+        return true;
+    }
+    std::string text = f.type == 'M' || f.type == 'C' ? rt::string_or_text(v)
+                                                      : std::string(rec + f.offset, f.len);
+    text = rt::alltrim(text);
+    if (to == 'C' || to == 'M') {
+        out = Value(text);
+        return true;
+    }
+    if (to == 'N' && !text.empty() && (was == 'C' || was == 'M')) {
+        out = Value(dbf::Table::number_of(text));
+        return true;
+    }
+    return false;
+}
+
+void remove_file(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+}  // namespace
+
 void create_table(const std::string& file, const std::vector<FieldPlan>& fields) {
     rt::Array structure;
     for (const FieldPlan& f : fields)
         structure.add(Value(rt::Array{Value(rt::alltrim(f.name)), Value(rt::alltrim(f.type)), Value(int64_t{f.width}),
                                       Value(int64_t{f.decimals})}));
-    rt::call_function("DBCREATE"_sym, {Value(file), Value(structure)});
+    const std::string path = dbf::table_path(file, ".DBF");
+    if (!dbf::file_exists(path)) {
+        rt::call_function("DBCREATE"_sym, {Value(file), Value(structure)});
+        return;
+    }
+    // Held exclusively while the copy is made: nobody changes it meanwhile.
+    std::unique_ptr<dbf::Table> old = dbf::Table::open(path, false, false);
+    const std::filesystem::path at(path);
+    const std::string copy = (at.parent_path() / ("~" + at.stem().string() + ".DBF")).string();
+    const std::string copy_memo = dbf::companion_path(copy, ".FPT");
+    try {
+        dbf::Table::create(copy, dbf::field_defs(structure));
+        std::unique_ptr<dbf::Table> out = dbf::Table::open(copy, false, false);
+        std::vector<size_t> from(out->field_count(), 0);
+        for (size_t i = 0; i < out->field_count(); ++i) from[i] = old->field_pos(out->fields()[i].name);
+        std::string in_buf(old->record_length(), ' '), out_buf(out->record_length(), ' ');
+        out->begin_update();
+        for (uint32_t r = 1; r <= old->count(); ++r) {
+            old->read_record(r, in_buf.data());
+            out->blank_record(out_buf.data());
+            out_buf[0] = in_buf[0] == dbf::Table::kDeleted ? dbf::Table::kDeleted : dbf::Table::kLive;
+            for (size_t i = 0; i < from.size(); ++i) {
+                Value v;
+                if (from[i] && carried_value(*old, in_buf.data(), from[i] - 1, out->fields()[i].type, v))
+                    out->put(out_buf.data(), i, v);
+            }
+            out->append_record(out_buf.data());
+        }
+        out->end_update();
+        out->commit();
+        out->close();
+    } catch (...) {
+        remove_file(copy);
+        remove_file(copy_memo);
+        throw;
+    }
+    const std::string memo = dbf::companion_path(path, ".FPT");
+    const bool new_memo = dbf::file_exists(copy_memo);
+    old->close();
+    old.reset();
+    std::filesystem::rename(copy, path);
+    if (new_memo)
+        std::filesystem::rename(copy_memo, memo);
+    else
+        remove_file(memo);
+    // A production index of the old structure no longer fits.
+    dbf::erase_file(dbf::companion_path(path, ".CDX"));
 }
 
 }  // namespace dbutil

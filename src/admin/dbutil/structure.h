@@ -40,12 +40,24 @@ std::string field_name_of(const std::string& typed);
 bool duplicate_name(const std::vector<std::string>& names, const std::string& candidate, size_t row);
 // The refusal of a duplicate name.
 inline constexpr const char* kDuplicateFieldText = "The field name already exist in the table.";
+// Whether a name (trimmed, any case) is a plain field name: 1 to 10
+// letters, digits and _, beginning with a letter.
+bool plain_field_name(const std::string& name);
+inline constexpr const char* kBadFieldNameText =
+    "A field name has 1 to 10 letters, digits or _ and begins with a letter.";
 
 // The rows of an open-table entry's fields (every one, shown or not).
 std::vector<FieldPlan> plan_of(const rt::Array& entry);
-// Creates the table (and its memo file) through the default driver,
-// replacing a file of that name and its stale compound index. Raises the
-// driver's error for a structure it cannot create.
+// Creates the table (and its memo file) through the default driver. Over
+// an existing table the new structure keeps every record (deleted ones
+// with their mark): each field takes the value of the old field of its
+// name, cut or widened to the new width, and a field of another type takes
+// what its text reads as (blank when nothing); fields without an old one
+// start blank. The records are written to a copy beside the table that
+// then takes its place, so a stop half-way leaves the old table whole; the
+// old compound index, which no longer fits, goes. Raises the driver's
+// error for a structure it cannot create or a table another handle holds,
+// changing nothing then.
 void create_table(const std::string& file, const std::vector<FieldPlan>& fields);
 
 }  // namespace dbutil

@@ -1,5 +1,6 @@
 #include "admin/dbutil/windows/dbuwindow.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "admin/dbutil/operations.h"
 #include "admin/dbutil/viewfile.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/commondlg.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -217,6 +219,24 @@ void DBUWINDOW::close_item(int n) {
     rt::send(Value(t), "SELECTITEM"_sym, {Value(int64_t{next})});
 }
 
+bool DBUWINDOW::close_table(const std::string& file) {
+    gui::TREEVIEW* t = tree();
+    if (!t) return false;
+    std::error_code ec;
+    const std::string wanted = dbf::table_path(file, ".DBF");
+    for (size_t n = 1; n < t->items.size(); ++n) {
+        if (!t->items[n].value.is_array()) continue;
+        const std::string open = dbf::table_path(dbutil::entry_file(t->items[n].value.array_value()), ".DBF");
+        if (open == wanted || std::filesystem::equivalent(open, wanted, ec)) {
+            close_item(static_cast<int>(n + 1));
+            clear_lists();
+            fill_for_selected();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool DBUWINDOW::CLOSEDATABASE() {
     gui::TREEVIEW* t = tree();
     if (selected_entry().empty() || !t) return true;
@@ -276,6 +296,15 @@ bool DBUWINDOW::RUNCOMMAND() {
     if (!rt::is_class("RUNWINDOW"_sym)) return true;
     rt::Ref<rt::Object> w = rt::create("RUNWINDOW"_sym, {Value(this)});
     rt::send(*w, gui::msg::SHOW());
+    return true;
+}
+
+bool DBUWINDOW::DATABASECREATE() {
+    if (!rt::is_class("DATASTRUWINDOW"_sym)) return true;
+    // The root selected: an empty structure; a table: made like it.
+    const rt::Array e = selected_entry();
+    rt::Ref<rt::Object> d = rt::create("DATASTRUWINDOW"_sym, {Value(this)});
+    rt::send(*d, gui::msg::SHOW(), {Value(), e.empty() ? Value() : Value(e)});
     return true;
 }
 
@@ -429,6 +458,7 @@ const rt::Class& DBUWINDOW::static_class() {
             .method("APPENDDATA", &W::APPENDDATA)
             .method("REPLACEDATA", &W::REPLACEDATA)
             .method("RUNCOMMAND", &W::RUNCOMMAND)
+            .method("DATABASECREATE", &W::DATABASECREATE)
             .method("INDEXCREATE", &W::INDEXCREATE)
             .method("FILTERDATA", &W::FILTERDATA)
             .method("RELATIONSTRING", &W::RELATIONSTRING)

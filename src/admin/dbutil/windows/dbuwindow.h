@@ -47,6 +47,7 @@ public:
     bool APPENDDATA();
     bool REPLACEDATA();
     bool RUNCOMMAND();
+    bool DATABASECREATE();
     bool INDEXCREATE();
     bool FILTERDATA();
     bool RELATIONSTRING();
@@ -63,6 +64,9 @@ public:
     void add_entry(const rt::Array& entry);
     // Selects the item of the entry's file name (none when it is not open).
     void select_entry(const rt::Array& entry);
+    // Closes the open table that is this file (any spelling of its name);
+    // false when none is.
+    bool close_table(const std::string& file);
 
 private:
     bool browse(bool view);

@@ -9,12 +9,16 @@
 #include <fstream>
 
 #include "admin/dbutil/entry.h"
+#include "admin/dbutil/windows/datastru.h"
 #include "admin/dbutil/windows/dbuwindow.h"
 #include "admin/dbutil/windows/register.h"
 #include "core/globalconst.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
+#include "platform/gui/winconst.h"
+#include "ui/grid/browser.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -321,3 +325,161 @@ TEST_F(DbuWindow, TheRunWindowRunsATypedCommandForTheSupervisorOnlyAndShowsItsOu
 }
 
 }  // namespace
+
+// ---- The structure editor -----------------------------------------------------------
+
+namespace {
+
+ui::TBBROWSER& structure_grid(uitest::Dialog& s) { return dynamic_cast<ui::TBBROWSER&>(s.control("STRUCTUREBROWSER")); }
+
+// The rows as the grid's server holds them: "NAME TYPE WIDTH DEC".
+std::vector<std::string> structure_rows(uitest::Dialog& s) {
+    std::vector<std::string> out;
+    auto& w = dynamic_cast<DATASTRUWINDOW&>(s.window());
+    for (const Value& r : w.rows()->rows().items()) {
+        const rt::Array a = r.array_value();
+        std::string line;
+        for (size_t i = 1; i <= 4; ++i) line += (i > 1 ? " " : "") + rt::alltrim(rt::string_or_text(a.get(i)));
+        out.push_back(rt::alltrim(line));
+    }
+    return out;
+}
+
+// Replaces the text of the name cell in edit and stores it with Enter.
+void name_cell(uitest::Dialog& s, const std::string& text) {
+    s.type("\b\b\b\b\b\b\b\b\b\b\b\b" + text + "\r");
+}
+
+}  // namespace
+
+TEST_F(DbuWindow, ANewStructureIsTypedFieldByFieldWithBadAndRepeatedNamesRefused) {
+    auto w = open_window();
+    auto d = drive(*w);
+    const std::string out = dir.file("NEWT.DBF");
+    robot.on_modal(uitest::Match::cls("DATASTRUWINDOW").caption("Database Structure"), [&](uitest::Dialog& s) {
+        ui::TBBROWSER& g = structure_grid(s);
+        // One row at once, its name in edit.
+        EXPECT_EQ(structure_rows(s), (std::vector<std::string>{"NEW C 10"}));
+        ASSERT_TRUE(g.editing());
+        name_cell(s, " code ");
+        if (g.editing()) s.key(gui::VK_ESCAPE);
+        s.key(gui::VK_DOWN);
+        ASSERT_TRUE(g.editing());
+        name_cell(s, "amount");
+        if (g.editing()) s.key(gui::VK_ESCAPE);
+        s.key(gui::VK_DOWN);
+        // Repeated and bad names are refused with a box; the edit stays.
+        robot.answer_box(uitest::Match::any().text("already exist"), uitest::Box::Ok);
+        name_cell(s, "Amount");
+        EXPECT_TRUE(g.editing());
+        robot.answer_box(uitest::Match::any().text("begins with a letter"), uitest::Box::Ok);
+        name_cell(s, "rate'+x");
+        EXPECT_TRUE(g.editing());
+        robot.answer_box(uitest::Match::any().text("begins with a letter"), uitest::Box::Ok);
+        name_cell(s, "1RATE");
+        name_cell(s, "rate");
+        EXPECT_EQ(structure_rows(s), (std::vector<std::string>{"CODE C 10", "AMOUNT C 10", "RATE C 10"}));
+        // AMOUNT a date: 8 wide, and then no row's width is typed.
+        if (g.editing()) s.key(gui::VK_ESCAPE);
+        g.move(-1);
+        g.set_column(2);
+        s.key(gui::VK_F2);
+        s.select("STRUCTUREBROWSER", "Date");
+        EXPECT_EQ(structure_rows(s)[1], "AMOUNT D 8 0");
+        if (g.editing()) s.key(gui::VK_ESCAPE);
+        g.move(1);
+        g.set_column(3);
+        s.key(gui::VK_F2);
+        EXPECT_FALSE(g.editing());
+        // RATE numeric: 10 wide, 0 decimals, both open to typing again.
+        g.set_column(2);
+        s.key(gui::VK_F2);
+        ASSERT_TRUE(g.edit_listed());
+        s.select("STRUCTUREBROWSER", "Numeric");
+        EXPECT_EQ(structure_rows(s).back(), "RATE N 10 0");
+        if (g.editing()) s.key(gui::VK_ESCAPE);
+        g.set_column(3);
+        s.key(gui::VK_F2);
+        s.type("\b\b\b\b\b12\r");
+        if (g.editing()) s.key(gui::VK_ESCAPE);
+        g.set_column(4);
+        s.key(gui::VK_F2);
+        s.type("\b\b\b\b\b2\r");
+        if (g.editing()) s.key(gui::VK_ESCAPE);
+        EXPECT_EQ(structure_rows(s).back(), "RATE N 12 2");
+        // A fourth row removed again with Delete, outside an edit only.
+        s.key(gui::VK_DOWN);
+        ASSERT_TRUE(g.editing());
+        s.key(gui::VK_DELETE);
+        EXPECT_EQ(structure_rows(s).size(), 4u);
+        s.key(gui::VK_ESCAPE);
+        ASSERT_FALSE(g.editing());
+        s.key(gui::VK_DELETE);
+        EXPECT_EQ(structure_rows(s).size(), 3u);
+        robot.answer_save_file(out);
+        s.click("PBOK");
+    });
+    d.choose_menu("Create/Database");
+    EXPECT_TRUE(robot.all_expectations_met());
+    auto cols = testkit::columns_by_dbfread(out);
+    ASSERT_TRUE(cols) << "dbfread is not installed";
+    EXPECT_EQ(*cols, (testkit::Columns{"CODE C 10 0", "AMOUNT D 8 0", "RATE N 12 2"}));
+    EXPECT_TRUE(errors.empty());
+    d.choose_menu("Exit/Yes");
+}
+
+TEST_F(DbuWindow, AnOpenTableRestructuredKeepsEveryRowAndCancelOrNoFileChangesNothing) {
+    const std::string party = table("PARTY", {{"P1", "Shah Medical"}, {"P2", "Mehta"}, {"P3", "Iyer"}}, 3);
+    const auto before = testkit::rows_by_dbfread(party, "CODE,NAME");
+    ASSERT_TRUE(before) << "dbfread is not installed";
+    auto w = open_window();
+    auto d = drive(*w);
+    robot.answer_open_file(party);
+    d.choose_menu("Open/Database");
+    // Cancel, and OK with the save dialog left, make nothing.
+    robot.on_modal(uitest::Match::cls("DATASTRUWINDOW"), [&](uitest::Dialog& s) {
+        EXPECT_EQ(structure_rows(s), (std::vector<std::string>{"CODE C 4 0", "NAME C 12 0"}));
+        EXPECT_FALSE(structure_grid(s).editing());
+        s.key(gui::VK_DELETE);
+        s.click("PBCANCEL");
+    });
+    d.choose_menu("Create/Database");
+    robot.on_modal(uitest::Match::cls("DATASTRUWINDOW"), [&](uitest::Dialog& s) {
+        s.key(gui::VK_DELETE);
+        robot.answer_save_file(std::nullopt);
+        s.click("PBOK");
+    });
+    d.choose_menu("Create/Database");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(testkit::columns_by_dbfread(party), (testkit::Columns{"CODE C 4 0", "NAME C 12 0"}));
+    EXPECT_EQ(testkit::rows_by_dbfread(party, "CODE,NAME"), before);
+    std::vector<std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(dir.str())) files.push_back(f.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"PARTY.DBF"});
+    // NAME widened to 30, CODE removed, saved over the open table itself.
+    robot.on_modal(uitest::Match::cls("DATASTRUWINDOW"), [&](uitest::Dialog& s) {
+        ui::TBBROWSER& g = structure_grid(s);
+        g.move(1);  // to the NAME row (Down would add a row)
+        g.set_column(3);
+        s.key(gui::VK_F2);
+        s.type("\b\b\b\b\b30\r");
+        if (g.editing()) s.key(gui::VK_ESCAPE);
+        g.move(-1);
+        s.key(gui::VK_DELETE);
+        EXPECT_EQ(structure_rows(s), (std::vector<std::string>{"NAME C 30 0"}));
+        robot.answer_save_file(party);
+        s.click("PBOK");
+    });
+    d.choose_menu("Create/Database");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0].text());
+    EXPECT_EQ(testkit::columns_by_dbfread(party), (testkit::Columns{"NAME C 30 0"}));
+    EXPECT_EQ(testkit::rows_by_dbfread(party, "NAME"), (std::vector<std::string>{"Shah Medical", "Mehta"}));
+    // The table is open again with its new fields, the deleted row kept.
+    ASSERT_EQ(w->tree()->items.size(), 2u);
+    EXPECT_EQ(list(*w, "ODCFIELDLIST")->rows[0], (std::vector<std::string>{"NAME", "C", "30", "0"}));
+    d.choose_menu("Exit/Yes");
+    auto t = dbf::Table::open(party, false, true);
+    EXPECT_EQ(t->count(), 3u);
+    EXPECT_TRUE(t->deleted(3));
+}
