@@ -9,6 +9,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 
@@ -179,11 +180,15 @@ void create_table(const std::string& file, const std::vector<FieldPlan>& fields)
     const bool new_memo = dbf::file_exists(copy_memo);
     old->close();
     old.reset();
-    std::filesystem::rename(copy, path);
-    if (new_memo)
-        std::filesystem::rename(copy_memo, memo);
-    else
-        remove_file(memo);
+    std::error_code ec;
+    std::filesystem::rename(copy, path, ec);
+    if (!ec) {
+        if (new_memo)
+            std::filesystem::rename(copy_memo, memo, ec);
+        else
+            remove_file(memo);
+    }
+    if (ec) throw rt::Error::file(rt::EG_CREATE, path, "The table could not take its new structure: " + ec.message());
     // A production index of the old structure no longer fits.
     dbf::erase_file(dbf::companion_path(path, ".CDX"));
 }

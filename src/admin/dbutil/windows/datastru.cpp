@@ -235,7 +235,7 @@ bool DATASTRUWINDOW::PBOK() {
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value("*.DBF")}), Value(rt::Array{Value("Database Files")})});
     rt::send(*d, gui::msg::SHOW());
     const std::string file = rt::alltrim(rt::string_or_empty(rt::access(Value(d), "FILENAME"_sym)));
-    if (!file.empty() && !plan.empty()) {
+    if (!file.empty()) {
         // A table of the utility saved over is let go while its records
         // are carried over, and opened again with its new fields.
         Value owner = rt::access(Value(this), gui::msg::OWNER());
