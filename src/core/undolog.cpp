@@ -63,6 +63,36 @@ Value decode_value(const std::string& s) {
     }
 }
 
+// A blank number or logical field (spaces, as APPEND leaves it) reads as 0
+// or FALSE, which written back would be "0" or "F": such a field is logged
+// as the type letter alone ("N", "L"), which a log reader before this one
+// also reads as 0 or FALSE. Other fields are logged by their value.
+bool blank_field(DBFSERVER& t, rt::Symbol field) {
+    dbf::WorkArea* a = t.area();
+    const size_t pos = a ? t.field_pos(Value(field)) : 0;
+    if (!pos) return false;
+    const char type = a->table().fields()[pos - 1].type;
+    if (type != 'N' && type != 'F' && type != 'L') return false;
+    const std::string_view bytes = a->field_bytes(pos);
+    return bytes.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string encode_field(DBFSERVER& t, rt::Symbol field) {
+    const Value v = t.get(field);
+    // Only a 0 or FALSE can have been read from a blank field.
+    const bool maybe_blank = v.is_number() ? v.number_value() == 0 : v.is_logical() && !v.logical_value();
+    if (maybe_blank && blank_field(t, field)) return v.is_number() ? "N" : "L";
+    return encode_value(v);
+}
+
+bool logged_blank(const std::string& encoded) { return encoded == "N" || encoded == "L"; }
+
+// A staged change that leaves the field reading as it does (0 or FALSE
+// into a blank field): the row is not rewritten for it.
+bool reads_unchanged(const UndoLog::Entry& e) {
+    return e.after == e.before || (logged_blank(e.before) && e.after == encode_value(decode_value(e.before)));
+}
+
 void put_part(std::string& out, const std::string& part) { out += std::to_string(part.size()) + ":" + part; }
 
 std::string encode_entry(const UndoLog::Entry& e) {
@@ -182,21 +212,34 @@ void undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
             const rt::Symbol f(e.field);
             const Value before = decode_value(e.before), after = decode_value(e.after);
             const Value now = t.get(f);
+            const std::string now_logged = encode_field(t, f);
+            const bool was_blank = logged_blank(e.before);
             Value restore;
-            bool change = false;
-            if (before.is_number() && after.is_number() && now.is_number()) {
+            bool change = false, blank = false;
+            if (was_blank && now_logged == e.before) {
+                // Blank still: the change never reached the row.
+            } else if (before.is_number() && after.is_number() && now.is_number()) {
                 const double moved = after.number_value() - before.number_value();
-                // Not moved yet when it still holds its value before.
-                if (std::fabs(now.number_value() - before.number_value()) > 1e-9 && std::fabs(moved) > 1e-9) {
+                const bool still_before = std::fabs(now.number_value() - before.number_value()) <= 1e-9;
+                if (was_blank && still_before && std::fabs(moved) <= 1e-9) {
+                    // Blank made 0: blank again.
+                    change = blank = true;
+                } else if (!still_before && std::fabs(moved) > 1e-9) {
+                    // Not moved yet when it still holds its value before.
                     restore = Value(now.number_value() - moved);
                     change = true;
+                    blank = was_blank && std::fabs(restore.number_value()) <= 1e-9;
                 }
-            } else if (rt::rtrim(encode_value(now)) == rt::rtrim(e.after) && e.after != e.before) {
+            } else if (rt::rtrim(now_logged) == rt::rtrim(e.after) && e.after != e.before) {
                 restore = before;
                 change = true;
+                blank = was_blank;
             }
             if (change && t.RECLOCK(Value())) {
-                t.put(f, restore);
+                if (blank)
+                    t.area()->put_blank(t.field_pos(Value(f)));
+                else
+                    t.put(f, restore);
                 t.COMMITANDUNLOCK();
             }
             return;
@@ -245,7 +288,7 @@ UndoLog::Entry field_entry(DBFSERVER& t, rt::Symbol field, const Value& v) {
     e.cls = logged_class(t);
     e.recno = t.recno();
     e.field = field.name();
-    e.before = encode_value(t.get(field));
+    e.before = encode_field(t, field);
     e.after = encode_value(v);
     return e;
 }
@@ -373,7 +416,7 @@ void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>
     row.recno = t.recno();
     for (const auto& [field, v] : fields) {
         Entry e = field_entry(t, field, v);
-        if (e.after == e.before) continue;
+        if (reads_unchanged(e)) continue;
         staged_text_ += encode_entry(e);
         staged_entries_.push_back(std::move(e));
         staged_entry_table_.push_back(id);

@@ -10,7 +10,8 @@
 //
 // Numbers are given back by the change they underwent (another station may
 // have moved the same total since), texts, dates and logicals by their
-// value before; rows added are deleted again and rows deleted recalled.
+// value before; a number or logical field that was blank is blank again
+// (not "0" or "F"); rows added are deleted again and rows deleted recalled.
 #pragma once
 
 #include <cstdint>

@@ -473,6 +473,24 @@ void WorkArea::put(size_t pos, const rt::Value& v) {
     dirty_ = true;
 }
 
+void WorkArea::put_blank(size_t pos) {
+    VRQ_AREA_CHECK
+    if (pos < 1 || pos > table().field_count())
+        throw area_error(rt::EG_ARG, "FIELDPUT", "Argument error: no field " + std::to_string(pos), path_);
+    const Field& f = table_->fields()[pos - 1];
+    if (f.type == 'M' || f.type == 'G' || f.type == 'P')
+        throw area_error(rt::EG_DATATYPE, "FIELDPUT", "Data type error: field " + field_name(pos) + " is a memo",
+                         path_);
+    if (eof_) return;
+    check_put(pos);
+    need_record();
+    if (!dirty_) orig_ = rec_;
+    std::vector<char> blank(table_->record_length());
+    table_->blank_record(blank.data());
+    std::memcpy(rec_.data() + f.offset, blank.data() + f.offset, f.len);
+    dirty_ = true;
+}
+
 bool WorkArea::deleted() {
     if (!table_ || eof_) return false;
     return loaded_ ? rec_[0] == Table::kDeleted : table_->deleted(recno_);

@@ -111,6 +111,11 @@ public:
     // (shared table, record not locked), EG_DATATYPE; at end of file nothing
     // is written.
     void put(size_t pos, const rt::Value& v);
+    // Writes the field blank, as APPEND leaves it (spaces, zero bytes for the
+    // binary types): a blank number or logical, which no value puts back.
+    // Refused as put() refuses; a memo field (its blocks would be lost):
+    // EG_DATATYPE.
+    void put_blank(size_t pos);
     // A field read in place, without making a value (a scan that reads many
     // records): the bytes the current record holds for it (the blank field
     // at end of file), valid until the area moves, its record changes or it

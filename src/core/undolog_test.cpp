@@ -1,0 +1,161 @@
+// The undo log gives a rewritten row back byte for byte: numbers, logicals
+// and dates that were blank come back blank (not "0.00", "F"), beside
+// fields that held values, whether the rows were written one by one, with
+// one flush or staged, rolled back in the process or after kill -9.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/register.h"
+#include "core/tabledecl.h"
+#include "core/testkit.h"
+#include "core/undolog.h"
+#include "platform/runtime/date.h"
+
+using namespace testkit;
+using rt::Value;
+
+namespace {
+
+inline constexpr core::FieldDecl kUndoFields[] = {
+    {"CODE", "CODE", "CHARACTER6", "Code"},   {"AMT", "AMT", "NUMERIC10_2", "Amount"},
+    {"QTY", "QTY", "FIELDSPEC(#QTY,'N',5,0)", "Quantity"}, {"OK", "OK", "LOGICFS", "Flag"},
+    {"DT", "DT", "DATEFSYYYY", "Date"},
+};
+inline constexpr core::TableDecl kUndoTable{kUndoFields, {}};
+
+class TESTUNDO : public DBFSERVER {
+    RT_CLASS(TESTUNDO)
+};
+
+inline const rt::Class& TESTUNDO::static_class() {
+    static const rt::Class& c = core::table_class<TESTUNDO>("TESTUNDO", DBFSERVER::static_class(), kUndoTable).build();
+    return c;
+}
+
+class UndoLogRows : public CoreFixture {
+protected:
+    TempDir dir;
+    std::string file;
+    std::string before;
+
+    // Three rows: amounts and quantities some blank, some not; the flag and
+    // date blank on all but the second.
+    void SetUp() override {
+        core::register_classes();
+        TESTUNDO::static_class();
+        rt::settings().default_dir = dir.win();
+        file = dir.file("TESTUNDO.DBF");
+        auto t = table(Value(2));
+        ASSERT_TRUE(t->used());
+        struct R {
+            const char* code;
+            std::vector<std::pair<rt::Symbol, Value>> fields;
+        };
+        for (const R& r : {R{"A1", {{"AMT"_sym, Value(12.5)}}},
+                           R{"B2", {{"QTY"_sym, Value(3)}, {"OK"_sym, Value(true)}, {"DT"_sym, Value::date(rt::stod("20260401"))}}},
+                           R{"C3", {}}}) {
+            ASSERT_TRUE(t->APPEND(Value()));
+            t->put("CODE"_sym, Value(r.code));
+            for (const auto& [f, v] : r.fields) t->put(f, v);
+            ASSERT_TRUE(t->COMMITANDUNLOCK());
+        }
+        t->CLOSE();
+        before = records();
+    }
+
+    // The table shared; the eighth argument as INIT takes it.
+    rt::Ref<DBFSERVER> table(Value check = Value()) {
+        return rt::ref_cast<DBFSERVER>(rt::create(
+            "TESTUNDO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), std::move(check)}));
+    }
+    // The file from its field descriptors on (the header's date of last
+    // change aside).
+    std::string records() const { return read_file(file).substr(4); }
+
+    // The rewrite of a bulk tool: every field of every row changed, the
+    // first row by put, the second by put_all, the third staged.
+    static void rewrite(core::UndoLog& log, DBFSERVER& t) {
+        const std::vector<std::pair<rt::Symbol, Value>> fields = {
+            {"AMT"_sym, Value(7.25)}, {"QTY"_sym, Value(0)}, {"OK"_sym, Value(false)}, {"DT"_sym, Value::date(rt::stod("20261228"))}};
+        t.go_to(1);
+        ASSERT_TRUE(t.RECLOCK(Value()));
+        for (const auto& [f, v] : fields) log.put(t, f, v);
+        t.COMMITANDUNLOCK();
+        t.go_to(2);
+        ASSERT_TRUE(t.RECLOCK(Value()));
+        log.put_all(t, fields);
+        t.COMMITANDUNLOCK();
+        for (long r : {3L, 1L}) {
+            t.go_to(r);
+            log.stage(t, {{"AMT"_sym, Value(r * 100.0)}, {"QTY"_sym, Value(5)}, {"OK"_sym, Value(true)}});
+        }
+        ASSERT_EQ(log.write_staged(), 0);
+    }
+};
+
+TEST_F(UndoLogRows, ARollbackGivesEveryRowBackByteForByte) {
+    {
+        auto t = table();
+        ASSERT_TRUE(t->used());
+        core::UndoLog log;
+        ASSERT_TRUE(log.ok());
+        rewrite(log, *t);
+        t->commit();
+        ASSERT_NE(records(), before) << "the rewrite reached the file";
+        log.roll_back();
+        t->CLOSE();
+    }
+    EXPECT_EQ(records(), before);
+    if (const auto rows = rows_by_dbfread(file, "CODE,AMT,QTY,OK,DT")) {
+        EXPECT_EQ(*rows, (std::vector<std::string>{"A1|12.5|None|None|None", "B2|None|3|True|2026-04-01",
+                                                    "C3|None|None|None|None"}));
+    }
+}
+
+// A staged 0 or FALSE into a blank field leaves the row as it is; a 0 put
+// into a blank field is logged, and taken back to blank.
+TEST_F(UndoLogRows, ZeroIntoABlankNumberIsUndoneToBlank) {
+    auto t = table();
+    core::UndoLog log;
+    t->go_to(3);
+    log.stage(*t, {{"AMT"_sym, Value(0)}, {"OK"_sym, Value(false)}});
+    EXPECT_EQ(log.write_staged(), 0);
+    t->commit();
+    EXPECT_EQ(records(), before);
+    t->go_to(3);
+    ASSERT_TRUE(t->RECLOCK(Value()));
+    log.put(*t, "AMT"_sym, Value(0));
+    t->COMMITANDUNLOCK();
+    EXPECT_NE(records(), before);
+    log.roll_back();
+    t->CLOSE();
+    EXPECT_EQ(records(), before);
+}
+
+// Killed between the staged rows, the writer's log is undone by the next
+// run: the rows written are given back blank where they were blank.
+TEST_F(UndoLogRows, AWriterKilledBetweenStagedRowsIsUndoneByteForByte) {
+    for (const char* at : {"staged row#1", "staged row#2"}) {
+        SCOPED_TRACE(at);
+        StoppedWriter w(at, [&] {
+            auto t = table();
+            core::UndoLog log;
+            for (long r : {1L, 2L, 3L}) {
+                t->go_to(r);
+                log.stage(*t, {{"AMT"_sym, Value(r * 10.0)}, {"QTY"_sym, Value(r)}, {"OK"_sym, Value(r != 2)}});
+            }
+            log.write_staged();
+            log.commit();
+            return 0;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        ASSERT_NE(records(), before) << "the kill came after a row was written";
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(records(), before);
+    }
+}
+
+}  // namespace
