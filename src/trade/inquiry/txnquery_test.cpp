@@ -275,8 +275,12 @@ TEST_F(InquiryCompany, EarlierYearsThroughTheCompanyList) {
     }
     rt::settings().default_dir = here;
     // The company list is the program folder's: here, the test's own folder.
-    const Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
-    if (app.is_object()) rt::assign(app, "EXECUTABLEDIR"_sym, Value(dir.win()));
+    Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+    if (!app.is_object()) {
+        app = Value(rt::create("APPLICATIONID"_sym));
+        set_global("APPID"_sym, app);
+    }
+    rt::assign(app, "EXECUTABLEDIR"_sym, Value(dir.win()));
     auto list = open("COMPANY", Value(2));
     add(*list, {{"COISNO", Value("10")},
                 {"CONAME", Value("Apex Distributors 2026-27")},
