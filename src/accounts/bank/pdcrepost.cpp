@@ -7,6 +7,7 @@
 #include "accounts/bank/pdccheque.h"
 #include "accounts/bank/undolog.h"
 #include "core/dbfserver.h"
+#include "core/maintrun.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
@@ -105,6 +106,11 @@ bool PDCREPOST::run() {
         if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
             rt::assign(line, gui::msg::CAPTION(), Value(text));
     };
+    // The whole run, not only its balance validation, keeps documents from
+    // being entered: a cheque saved between the passes would be judged by
+    // links read before it.
+    core::MaintenanceRun maintenance("Repost PDC");
+    if (!maintenance.ready("Repost PDC")) return false;
     say("Please Wait ...");
     RepostTables open;
     DBFSERVER* headers = open.open("PDCHDR", "PDC_DT");
@@ -114,8 +120,7 @@ bool PDCREPOST::run() {
     DBFSERVER* vouchers = open.open("VHEADER", "VH_SR");
     std::string refused;
     if (!headers || !lines || !links || !ledger || !vouchers) refused = "The cheque tables could not be opened.";
-    accounts::bank::UndoLog log;
-    if (refused.empty() && !log.ok()) refused = "The company folder takes no change log: nothing was changed.";
+    accounts::bank::UndoLog& log = maintenance.log();
     if (refused.empty()) {
         try {
             const int32_t from = rp_day(IDATE), to = rp_day(LDATE);

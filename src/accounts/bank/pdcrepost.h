@@ -3,7 +3,9 @@
 // missing, a cheque whose voucher is gone becomes unpresented, links left
 // by deleted or converted cheques are removed, and the balance validation
 // then rebuilds every ledger line's link totals from the links. The whole
-// run changes the tables or leaves them as they were (undolog.h).
+// run holds the maintenance lock (core/maintrun.h): it does not start while
+// documents are open for entry on any station, and none is opened until it
+// ends. It changes the tables or leaves them as they were (undolog.h).
 #pragma once
 
 #include "platform/runtime/object.h"

@@ -17,6 +17,8 @@
 #include "accounts/bank/bankkit.h"
 #include "accounts/bank/undolog.h"
 #include "accounts/windows/bank/balvalid.h"
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "util/seqno.h"
 
 using namespace banktest;
@@ -230,6 +232,73 @@ TEST_F(Repost, TheLinksOnlyRunLeavesTheBalancesAlone) {
     EXPECT_DOUBLE_EQ(balance("C1"), 55);
     EXPECT_EQ(line_links("SI ", 1), std::make_pair(0.0, 1000.0));
     EXPECT_EQ(line_links("Rc ", 1), std::make_pair(-1000.0, 0.0));
+}
+
+namespace {
+
+// The status bar of a station running the reposting: at the first cheque it
+// posts it says so over `up` and waits for a byte on `down`.
+class PausingUi : public testkit::RecordingUi {
+public:
+    int up = -1, down = -1;
+    void status_text(const std::string& text) override {
+        RecordingUi::status_text(text);
+        if (up < 0 || text.rfind("Posting PDC No.", 0) != 0) return;
+        char c = 'p';
+        if (::write(up, &c, 1) != 1 || ::read(down, &c, 1) != 1) ::_exit(4);
+        up = -1;
+    }
+};
+
+}  // namespace
+
+// Another station with a document open keeps the reposting from starting;
+// while it runs, from its first pass on, no station opens a document.
+TEST_F(Repost, TheWholeRunHoldsTheMaintenanceLock) {
+    sale_bill(1, 3000);
+    cheque_rows("Rp ", 5, date(2024, 5, 3), {line("SI ", "000001", 1200, 30, 0)});
+    {
+        testkit::StationHolding entering([] {
+            static core::DocumentHold hold;
+            return hold.take();
+        });
+        ASSERT_TRUE(entering.took());
+        auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
+        r->IDATE = date(2024, 4, 1), r->LDATE = date(2024, 12, 31);
+        EXPECT_FALSE(r->run());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_NE(ui.shown[0].text.find("Repost PDC"), std::string::npos) << ui.shown[0].text;
+        EXPECT_EQ(rows("LINK"), 0u);
+        ui.shown.clear();
+    }
+    int up[2], down[2];
+    ASSERT_EQ(::pipe(up), 0);
+    ASSERT_EQ(::pipe(down), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PausingUi paused;
+        paused.up = up[1], paused.down = down[0];
+        core::UiScope scope{paused};
+        auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
+        r->IDATE = date(2024, 4, 1), r->LDATE = date(2024, 12, 31);
+        ::_exit(r->run() ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(up[0], &c, 1), 1) << "the reposting never reached its first cheque";
+    {
+        core::DocumentHold hold;
+        EXPECT_FALSE(hold.take()) << "a document opened while the cheques were being reposted";
+        EXPECT_NE(hold.refusal().find("Repost PDC"), std::string::npos) << hold.refusal();
+    }
+    ASSERT_EQ(::write(down[1], "g", 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {up[0], up[1], down[0], down[1]}) ::close(fd);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(rows("LINK"), 1u);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 1230);
 }
 
 namespace {
