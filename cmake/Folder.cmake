@@ -46,20 +46,23 @@ endfunction()
 # rt_members(), the rows of the members its header marks (RT_METHOD,
 # RT_IVAR ...), and the script writes the name constants of the folder,
 # "names/<folder>.h", and of each sub-folder, "names/<folder>_<sub>.h"
-# (the classes, their marked members and the fields of the table classes'
-# declarations in the .cpp files). The files are written again when a file
-# of the folder changes, but only rewritten when their text changes; a new
-# file is found at the next build (CONFIGURE_DEPENDS).
+# (the classes, their marked members, the fields of the table classes'
+# declarations in the .cpp files and the names of a folder's names.list:
+# messages, functions, settings ... that no class of the house declares).
+# The files are written again when a file of the folder changes, but only
+# rewritten when their text changes; a new file is found at the next build
+# (CONFIGURE_DEPENDS).
 function(vrq_declared_classes target)
   vrq_folder_files(_headers "*.h")
   vrq_folder_files(_sources "*.cpp")
+  vrq_folder_files(_lists "names.list")
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   string(MAKE_C_IDENTIFIER "${_rel}" _id)
   set(_out ${CMAKE_BINARY_DIR}/generated)
   set(_script ${PROJECT_SOURCE_DIR}/cmake/declared_classes.py)
   # One name header for the folder's own files and one for each sub-folder.
   set(_names ${_out}/names/${_id}.h)
-  foreach(f ${_headers} ${_sources})
+  foreach(f ${_headers} ${_sources} ${_lists})
     file(RELATIVE_PATH _in ${CMAKE_CURRENT_SOURCE_DIR} ${f})
     if(_in MATCHES "^([^/]+)/")
       string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" _sub)
@@ -70,8 +73,8 @@ function(vrq_declared_classes target)
   add_custom_command(
     OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names}
     COMMAND Python3::Interpreter ${_script} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR} ${_out}
-            ${_headers} ${_sources}
-    DEPENDS ${_script} ${_headers} ${_sources}
+            ${_headers} ${_sources} ${_lists}
+    DEPENDS ${_script} ${_headers} ${_sources} ${_lists}
     COMMENT "Class registration and names of ${_rel}"
     VERBATIM)
   target_sources(${target} PRIVATE ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names})

@@ -338,15 +338,64 @@ def members_text(d):
     return "".join(f'    d.{k}("{registered_name(n)}", &{d.qualified}::{n});\n' for k, n in d.members)
 
 
-def names_text(banner, namespace, classes, fields):
-    """A name header: the classes, the members each marks and the fields of
-    each table class, as constants of namespace names::<namespace>."""
-    out = [banner, "#pragma once\n\n", '#include "platform/runtime/symbol.h"\n\n']
-    out.append(f"namespace names::{namespace} {{\n")
+# A folder's names list: the names its code uses that no class, member or
+# table of the house declares, by kind. One line a kind and its names
+# ("msg: KEYDOWN KEYUP"), a kind on several lines if need be; "#" begins a
+# comment.
+LIST_FILE = "names.list"
+LIST_KINDS = {
+    "cls": "Classes made without RT_CLASS.",
+    "msg": "Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).",
+    "fn": "Functions called by name (those the folder registers, register_function(\"NAME\", ...), and those listed).",
+    "setting": "Settings read or written by name.",
+    "var": "Public variables and instance variables read or written by name.",
+    "control": "Controls of windows named from this folder.",
+    "value": "Symbols passed as values (modes, options, menus, the names of status labels).",
+    "upper": "Classes of the libraries above this one, named here (created, checked) where the layer "
+             "cannot include their headers.",
+    "field": "Fields of tables declared above this library, read or written by name.",
+    "window": "Window classes a data library still names (they belong in the windows libraries, "
+              "behind typed requests).",
+}
+LISTED = re.compile(r"^[A-Z_][A-Z_0-9]*$")
+# A function registered for calls by name: register_function("NAME", ...).
+REGISTERED = re.compile(r'\bregister_function\(\s*"([A-Za-z_][A-Za-z_0-9]*)"')
 
-    def const(name):
-        return f'inline const rt::Symbol& {constant(name)}() {{ return "{name}"_sym; }}\n'
 
+def strip_comments(text):
+    """The text with its comments blanked; string literals stay."""
+    return TOKEN.sub(lambda m: " " if m.lastgroup == "comment" else m.group(0), text)
+
+
+def listed_names(text):
+    """{kind: [name, ...]} of a names list, and its errors ("line N: ...")."""
+    out, errors, seen = {}, [], {}
+    for no, line in enumerate(text.split("\n"), 1):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        kind, colon, rest = line.partition(":")
+        kind = kind.strip()
+        if not colon:
+            errors.append(f"line {no}: not 'kind: NAME ...'")
+            continue
+        if kind not in LIST_KINDS:
+            errors.append(f"line {no}: '{kind}' is not a kind of name ({', '.join(sorted(LIST_KINDS))})")
+            continue
+        for n in rest.split():
+            if not LISTED.match(n):
+                errors.append(f"line {no}: '{n}' is not a name in capitals")
+            elif (kind, n) in seen:
+                errors.append(f"line {no}: {kind} {n} is listed twice (line {seen[(kind, n)]} and line {no})")
+            else:
+                seen[(kind, n)] = no
+                out.setdefault(kind, []).append(n)
+    return out, errors
+
+
+def name_groups(classes, fields):
+    """The names of a name header: [(class, [member symbol, ...], [field, ...])]
+    sorted by class, the members in the order they are marked."""
     by_name = {}
     for d in classes:
         by_name.setdefault(d.name, [])
@@ -356,41 +405,74 @@ def names_text(banner, namespace, classes, fields):
                 by_name[d.name].append(r)
     for cls in fields:
         by_name.setdefault(cls, [])
-    if by_name:
+    return [(c, by_name[c], [n for n in fields.get(c, []) if NAME.match(n)]) for c in sorted(by_name)]
+
+
+def name_entries(namespace, classes, fields, listed=None):
+    """Each constant of names::<namespace> as (symbol, the call that gives it,
+    kind, class): kind "cls" (names::x::cls::FOO()), "member"
+    (names::x::FOO::INIT()), "field" (names::x::FOO::field::CASH()) or
+    that of a names list (names::x::msg::KEYDOWN(), class None).
+    scripts/name-constants rewrites literals into these."""
+    out = []
+    for kind in sorted(listed or {}):
+        out += [(n, f"names::{namespace}::{kind}::{constant(n)}()", kind, None) for n in listed[kind]]
+    groups = name_groups(classes, fields)
+    for c, _, _ in groups:
+        out.append((c, f"names::{namespace}::cls::{constant(c)}()", "cls", c))
+    for c, members, f in groups:
+        out += [(m, f"names::{namespace}::{constant(c)}::{constant(m)}()", "member", c) for m in members]
+        out += [(n, f"names::{namespace}::{constant(c)}::field::{constant(n)}()", "field", c) for n in f]
+    return out
+
+
+def names_text(banner, namespace, classes, fields, listed=None):
+    """A name header: the classes, the members each marks, the fields of
+    each table class and the names of the folder's names list, as
+    constants of namespace names::<namespace>."""
+    out = [banner, "#pragma once\n\n", '#include "platform/runtime/symbol.h"\n\n']
+    out.append(f"namespace names::{namespace} {{\n")
+
+    def const(name):
+        return f'inline const rt::Symbol& {constant(name)}() {{ return "{name}"_sym; }}\n'
+
+    groups = name_groups(classes, fields)
+    if groups:
         out.append("\n// The classes.\nnamespace cls {\n")
-        out += [const(c) for c in sorted(by_name)]
+        out += [const(c) for c, _, _ in groups]
         out.append("}  // namespace cls\n")
-    for c in sorted(by_name):
-        f = [n for n in fields.get(c, []) if NAME.match(n)]
-        if not by_name[c] and not f:
+    for c, members, f in groups:
+        if not members and not f:
             continue
-        out.append(f"\n// {c}: " + ", ".join(w for w, on in (("its members", by_name[c]), ("its fields", f)) if on) + ".\n")
+        out.append(f"\n// {c}: " + ", ".join(w for w, on in (("its members", members), ("its fields", f)) if on) + ".\n")
         out.append(f"namespace {constant(c)} {{\n")
-        out += [const(m) for m in by_name[c]]
+        out += [const(m) for m in members]
         if f:
             out.append("namespace field {\n")
             out += [const(n) for n in f]
             out.append("}  // namespace field\n")
         out.append(f"}}  // namespace {constant(c)}\n")
+    for kind in sorted(listed or {}):
+        out.append(f"\n// {LIST_KINDS[kind]}\nnamespace {kind} {{\n")
+        out += [const(n) for n in listed[kind]]
+        out.append(f"}}  // namespace {kind}\n")
     out.append(f"\n}}  // namespace names::{namespace}\n")
     return "".join(out)
 
 
-def main(argv):
-    src_root, lib_dir, out_dir = (os.path.abspath(a) for a in argv[1:4])
-    files = sorted(os.path.abspath(h) for h in argv[4:])
+def group_id(lib_id, group):
+    """The namespace (and file stem) of a folder's name header: lib_id for
+    the folder's own files, lib_id_<sub> for a sub-folder's."""
+    return lib_id + ("_" + ident(group) if group else "")
+
+
+def collect(src_root, lib_dir, files):
+    """What a library folder declares: (classes by sub-folder, fields of the
+    table classes by sub-folder, listed names by sub-folder, headers that
+    declare classes, errors, problems). The sub-folder of a file directly in the folder is ""."""
     headers = [f for f in files if f.endswith(".h")]
     sources = [f for f in files if f.endswith(".cpp") and not f.endswith("_test.cpp")]
-    lib_rel = os.path.relpath(lib_dir, src_root).replace(os.sep, "/")
-    lib_id = ident(lib_rel)
-
-    def group_of(path):
-        inner = os.path.relpath(path, lib_dir).replace(os.sep, "/").split("/")
-        return inner[0] if len(inner) > 1 else ""
-
-    # Classes by the sub-folder (first level below the library) they are in.
     by_group = {}
-    groups = {group_of(f) for f in files} | {""}
     includes = []
     errors = []
     problems = []
@@ -410,22 +492,53 @@ def main(argv):
         if not found:
             continue
         includes.append(rel)
-        by_group.setdefault(group_of(h), []).extend(found)
+        by_group.setdefault(group_of(lib_dir, h), []).extend(found)
+    listed_by_group = {}
+    for lst in (f for f in files if os.path.basename(f) == LIST_FILE):
+        with open(lst, encoding="utf-8") as f:
+            text = f.read()
+        rows, errs = listed_names(text)
+        errors += [f"{lst}:{e[len('line '):]}".replace(": ", ": error: ", 1) for e in errs]
+        into = listed_by_group.setdefault(group_of(lib_dir, lst), {})
+        for kind, names in rows.items():
+            into.setdefault(kind, []).extend(n for n in names if n not in into.get(kind, []))
     fields_by_group = {}
     for c in sources:
         with open(c, encoding="utf-8") as f:
             text = f.read()
+        # The functions the file registers are callable by name.
+        if "register_function" in text:
+            fns = [n.upper() for n in REGISTERED.findall(strip_comments(text))]
+            into = listed_by_group.setdefault(group_of(lib_dir, c), {}).setdefault("fn", [])
+            into += [n for n in dict.fromkeys(fns) if LISTED.match(n) and n not in into]
         if "_decl" not in text:
             continue
         for cls, names in declared_fields(text).items():
-            rows = fields_by_group.setdefault(group_of(c), {}).setdefault(cls, [])
+            rows = fields_by_group.setdefault(group_of(lib_dir, c), {}).setdefault(cls, [])
             rows += [n for n in names if n not in rows]
+    return by_group, fields_by_group, listed_by_group, includes, errors, problems
+
+
+def group_of(lib_dir, path):
+    """The sub-folder (first level below the library) a file is in; "" for
+    the folder's own files."""
+    inner = os.path.relpath(path, lib_dir).replace(os.sep, "/").split("/")
+    return inner[0] if len(inner) > 1 else ""
+
+
+def main(argv):
+    src_root, lib_dir, out_dir = (os.path.abspath(a) for a in argv[1:4])
+    files = sorted(os.path.abspath(h) for h in argv[4:])
+    lib_rel = os.path.relpath(lib_dir, src_root).replace(os.sep, "/")
+    lib_id = ident(lib_rel)
+    groups = {group_of(lib_dir, f) for f in files} | {""}
+    by_group, fields_by_group, listed_by_group, includes, errors, problems = collect(src_root, lib_dir, files)
     for p in problems:
         print(f"declared_classes.py: {p}", file=sys.stderr)
     if errors:
         for e in errors:
             print(e, file=sys.stderr)
-        print(f"declared_classes.py: the member markers of src/{lib_rel} are wrong; nothing written",
+        print(f"declared_classes.py: the member markers or the names list of src/{lib_rel} are wrong; nothing written",
               file=sys.stderr)
         return 1
 
@@ -476,9 +589,10 @@ def main(argv):
     names_banner = (f"// Written by cmake/declared_classes.py from src/{{}}: its classes, the members\n"
                     f"// their headers mark and the fields of its table classes, as constants.\n")
     for g in sorted(groups):
-        nid = lib_id + ("_" + ident(g) if g else "")
+        nid = group_id(lib_id, g)
         where = lib_rel + ("/" + g if g else "")
-        text = names_text(names_banner.format(where), nid, by_group.get(g, []), fields_by_group.get(g, {}))
+        text = names_text(names_banner.format(where), nid, by_group.get(g, []), fields_by_group.get(g, {}),
+                          listed_by_group.get(g, {}))
         write_if_changed(os.path.join(out_dir, "names", nid + ".h"), text)
     return 0
 

@@ -173,6 +173,26 @@ class WritesMembersAndNames(unittest.TestCase):
                 self.assertIn(message, r.stderr)
                 self.assertFalse(os.path.exists(out))
 
+    def test_a_malformed_names_list_stops_with_the_line_and_writes_nothing(self):
+        cases = [
+            ("msg KEYDOWN\n", 1, "not 'kind: NAME ...'"),
+            ("# events\nevent: KEYDOWN\n", 2, "'event' is not a kind of name"),
+            ("msg: KeyDown\n", 1, "'KeyDown' is not a name in capitals"),
+            ("msg: KEYDOWN\nmsg: KEYUP KEYDOWN\n", 2, "msg KEYDOWN is listed twice (line 1 and line 2)"),
+        ]
+        for text, line, message in cases:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as tmp:
+                src = os.path.join(tmp, "src")
+                os.makedirs(os.path.join(src, "shop"))
+                lst = os.path.join(src, "shop", "names.list")
+                with open(lst, "w", encoding="utf-8") as f:
+                    f.write(text)
+                out = os.path.join(tmp, "out")
+                r = self.run_script(src, os.path.join(src, "shop"), out)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(f"{lst}:{line}: error: {message}", r.stderr)
+                self.assertFalse(os.path.exists(out))
+
     def test_markers_outside_a_named_class_are_errors(self):
         cases = [
             ("RT_METHOD(INIT)\n", "outside a class body"),

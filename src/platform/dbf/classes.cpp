@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "declared_classes/platform_dbf.h"
+#include "names/platform_dbf.h"
+#include "names/platform_runtime.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"
@@ -35,7 +37,7 @@ bool flag(const Value& v, bool dflt = false) { return v.is_logical() ? v.logical
 
 // A label from a HYPERLABEL object, a symbol or a text; NIL stays NIL.
 Value label_of(const Value& v) {
-    if (v.is_object() && v.object_value()->rt_class().is("HYPERLABEL"_sym)) return v;
+    if (v.is_object() && v.object_value()->rt_class().is(names::platform_dbf::cls::HYPERLABEL())) return v;
     if (v.is_symbol() || v.is_string()) {
         std::string name = name_text(v);
         if (name.empty()) return Value();
@@ -48,7 +50,7 @@ Value label_of(const Value& v) {
 std::string path_of(const Value& v) {
     if (v.is_object()) {
         if (auto* fs = dynamic_cast<FILESPEC*>(v.object_value())) return fs->full_path();
-        return name_text(rt::access(v, "FULLPATH"_sym));
+        return name_text(rt::access(v, names::platform_dbf::msg::FULLPATH()));
     }
     return name_text(v);
 }
@@ -96,14 +98,14 @@ Value FIELDSPEC::INIT(Args a) {
 }
 
 Value FIELDSPEC::set_hyperlabel(const Value& v) {
-    if (!v.is_nil() && !(v.is_object() && v.object_value()->rt_class().is("HYPERLABEL"_sym)))
+    if (!v.is_nil() && !(v.is_object() && v.object_value()->rt_class().is(names::platform_dbf::cls::HYPERLABEL())))
         throw rt::Error::arg("HYPERLABEL", {v}, "Argument error: HYPERLABEL expected");
     hyperlabel_ = v;
     return v;
 }
 
 Value FIELDSPEC::name() const {
-    return hyperlabel_.is_object() ? rt::access(hyperlabel_, "NAME"_sym) : Value();
+    return hyperlabel_.is_object() ? rt::access(hyperlabel_, names::platform_dbf::DATAFIELD::NAME()) : Value();
 }
 
 Value FIELDSPEC::picture() const {
@@ -130,7 +132,8 @@ Value FIELDSPEC::TRANSFORM(Args a) {
     if (v.is_date() && (!pic.is_string() || rt::trim_view(pic.string_value()).empty() ||
                         rt::upper_ascii(rt::trim_view(pic.string_value())) == "@D"))
         return Value(rt::dtoc(v.date_value()));
-    if (rt::is_function("TRANSFORM"_sym)) return rt::call_function("TRANSFORM"_sym, {v, pic});
+    if (rt::is_function(::names::platform_runtime::fn::TRANSFORM()))
+        return rt::call_function(::names::platform_runtime::fn::TRANSFORM(), {v, pic});
     return Value(v.to_text());
 }
 
@@ -159,8 +162,9 @@ bool FIELDSPEC::fail(const std::string& why, const Value& label) {
         status_ = label;
     } else {
         rt::Symbol n = name().is_symbol() ? name().symbol_value() : rt::Symbol();
-        std::string caption =
-            hyperlabel_.is_object() ? name_text(rt::access(hyperlabel_, "CAPTION"_sym)) : std::string();
+        std::string caption = hyperlabel_.is_object()
+                                  ? name_text(rt::access(hyperlabel_, names::platform_dbf::HYPERLABEL::CAPTION()))
+                                  : std::string();
         status_ = Value(HYPERLABEL::make(n, caption, why));
     }
     return false;
@@ -285,7 +289,7 @@ Value DATAFIELD::INIT(Args a) {
 }
 
 Value DATAFIELD::name() const {
-    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, "NAME"_sym) : Value();
+    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, names::platform_dbf::DATAFIELD::NAME()) : Value();
 }
 
 const rt::Class& DATAFIELD::static_class() {
@@ -320,12 +324,13 @@ void DATASERVER::notify(int kind, const Value& detail, const rt::Object* quiet) 
     if (clients_.size() == 1) {
         if (clients_.front().object_value() == quiet) return;
         Value c = clients_.front();
-        rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
+        rt::try_send(c, names::platform_dbf::DATASERVER::NOTIFY(), {Value(kind), detail});
         return;
     }
     std::vector<Value> now = clients_;
     for (const Value& c : now)
-        if (!quiet || c.object_value() != quiet) rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
+        if (!quiet || c.object_value() != quiet)
+            rt::try_send(c, names::platform_dbf::DATASERVER::NOTIFY(), {Value(kind), detail});
 }
 
 Value DATASERVER::NOTIFY(Args a) {
@@ -349,7 +354,9 @@ const rt::Class& DATASERVER::static_class() {
             .creatable()
             .declared()
             .access("NAME", std::function<Value(DATASERVER&)>([](DATASERVER& s) {
-                        return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, "NAME"_sym) : Value();
+                        return s.hyperlabel_.is_object()
+                                   ? rt::access(s.hyperlabel_, names::platform_dbf::DATAFIELD::NAME())
+                                   : Value();
                     }))
             .build();
     return c;
@@ -370,7 +377,7 @@ dbf::WorkArea* DBSERVER::area() const noexcept { return area_ && area_->is_open(
 bool DBSERVER::used() const noexcept { return area() != nullptr; }
 
 Value DBSERVER::on_error(rt::Error& e) {
-    status_ = Value(HYPERLABEL::make("ERROR"_sym, e.operation, e.text()));
+    status_ = Value(HYPERLABEL::make(names::platform_dbf::value::ERROR_(), e.operation, e.text()));
     return rt::handle_error(e);
 }
 
@@ -466,7 +473,7 @@ bool data_field_named(const Value& field, rt::Symbol name, const FieldClasses& c
             return n.is_symbol() && n.symbol_value() == name;
         }
     }
-    Value n = rt::access(field, "NAME"_sym);
+    Value n = rt::access(field, names::platform_dbf::DATAFIELD::NAME());
     return n.is_symbol() && n.symbol_value() == name;
 }
 
@@ -535,8 +542,9 @@ Value DBSERVER::spec_of(size_t pos) {
     if (specs_[pos - 1].is_nil()) {
         const dbf::Field& f = area()->table().fields()[pos - 1];
         rt::Ref<FIELDSPEC> s(new FIELDSPEC());
-        rt::send(*s, "INIT"_sym, {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)),
-                                           Value(static_cast<int64_t>(f.len)), Value(static_cast<int64_t>(f.dec))});
+        rt::send(*s, names::platform_dbf::DATAFIELD::INIT(),
+                 {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)), Value(static_cast<int64_t>(f.len)),
+                  Value(static_cast<int64_t>(f.dec))});
         specs_[pos - 1] = Value(s);
     }
     return specs_[pos - 1];
@@ -841,7 +849,7 @@ const rt::Class& DbServerDef::build() {
                         size_t p = s.field_pos(a[0]);
                         if (!p) return Value();
                         if (s.datafields_[p - 1].is_object()) {
-                            Value n = rt::access(s.datafields_[p - 1], "NAME"_sym);
+                            Value n = rt::access(s.datafields_[p - 1], names::platform_dbf::DATAFIELD::NAME());
                             if (n.is_symbol()) return n;
                         }
                         return Value(s.area()->field_alias(p));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/platform_gui.h"
 #include "platform/gui/registry.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -106,7 +107,7 @@ void BARRAYSERVER::set_field(int pos, const rt::Value& v) {
 void BARRAYSERVER::notify(int kind) {
     if (suspended > 0 || clients.empty()) return;
     std::vector<rt::Value> now = clients;
-    for (const rt::Value& c : now) rt::try_send(c, "NOTIFY"_sym, {rt::Value(kind)});
+    for (const rt::Value& c : now) rt::try_send(c, ::names::platform_gui::msg::NOTIFY(), {rt::Value(kind)});
 }
 
 // Key and filter texts are evaluated with the server as their one argument,

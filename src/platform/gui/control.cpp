@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/platform_gui.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
@@ -89,7 +90,10 @@ void CONTROL::init_common(rt::Args a) {
     w->add_control(this);
     if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(this); b && b->is_default()) w->note_default_button(id_);
     if (dynamic_cast<DATAWINDOW*>(w))
-        rt::send(*w, is_data_control() ? "__SETUPDATACONTROL"_sym : "__SETUPNONDATACONTROL"_sym, {rt::Value(this)});
+        rt::send(*w,
+                 is_data_control() ? names::platform_gui::msg::__SETUPDATACONTROL()
+                                   : names::platform_gui::msg::__SETUPNONDATACONTROL(),
+                 {rt::Value(this)});
 }
 
 rt::Value CONTROL::INIT(rt::Args a) {
@@ -180,35 +184,42 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
     rt::Value ev(e);
     switch (e->msg) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: return rt::send(*this, "KEYDOWN"_sym, {ev});
+        case WM_SYSKEYDOWN:
+            return rt::send(*this, names::platform_gui::msg::KEYDOWN(), {ev});
         case WM_KEYUP:
-        case WM_SYSKEYUP: return rt::send(*this, "KEYUP"_sym, {ev});
+        case WM_SYSKEYUP:
+            return rt::send(*this, names::platform_gui::msg::KEYUP(), {ev});
         case WM_CHAR:
-        case WM_SYSCHAR: return rt::send(*this, "KEYCHAR"_sym, {ev});
+        case WM_SYSCHAR:
+            return rt::send(*this, names::platform_gui::msg::KEYCHAR(), {ev});
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             bool got = e->msg == WM_SETFOCUS;
-            rt::send(*this, "FOCUSCHANGE"_sym, {ev});
+            rt::send(*this, names::platform_gui::msg::FOCUSCHANGE(), {ev});
             notify(focus_code(got));
             return rt::Value(0);
         }
         case WM_GETDLGCODE: event_return_ = rt::Value(dialog_code()); return rt::Value(1);
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: return rt::send(*this, "MOUSEBUTTONDOWN"_sym, {ev});
+        case WM_MBUTTONDOWN:
+            return rt::send(*this, names::platform_gui::msg::MOUSEBUTTONDOWN(), {ev});
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-        case WM_MBUTTONUP: return rt::send(*this, "MOUSEBUTTONUP"_sym, {ev});
+        case WM_MBUTTONUP:
+            return rt::send(*this, names::platform_gui::msg::MOUSEBUTTONUP(), {ev});
         case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDBLCLK: return rt::send(*this, "MOUSEBUTTONDOUBLECLICK"_sym, {ev});
-        case WM_MOUSEMOVE: return rt::send(*this, "MOUSEMOVE"_sym, {ev});
+        case WM_RBUTTONDBLCLK:
+            return rt::send(*this, names::platform_gui::msg::MOUSEBUTTONDOUBLECLICK(), {ev});
+        case WM_MOUSEMOVE:
+            return rt::send(*this, names::platform_gui::msg::MOUSEMOVE(), {ev});
         case WM_CONTEXTMENU:
             model().show_context_menu(*this, e->lparam);
             return rt::Value(0);
         case WM_DROPFILES:
             // The owner window takes the files, told which control they
             // were dropped on.
-            if (WINDOW* w = owner_window()) return rt::send(*w, "DROP"_sym, {ev});
+            if (WINDOW* w = owner_window()) return rt::send(*w, names::platform_gui::msg::DROP(), {ev});
             return rt::Value(0);
         case BM_CLICK:
             if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->click();
@@ -246,11 +257,12 @@ bool CONTROL::validate(const rt::Value& v) {
     status = rt::Value();
     if (!fieldspec.is_object()) return true;
     rt::Object& fs = *fieldspec.object_value();
-    if (!rt::is_method(fs, "PERFORMVALIDATIONS"_sym)) return true;
-    rt::Value ok = rt::send(fs, "PERFORMVALIDATIONS"_sym, {v});
+    if (!rt::is_method(fs, names::platform_gui::msg::PERFORMVALIDATIONS())) return true;
+    rt::Value ok = rt::send(fs, names::platform_gui::msg::PERFORMVALIDATIONS(), {v});
     if (reg::truthy(ok)) return true;
-    if (rt::is_access(fs, "STATUS"_sym)) status = rt::access(fs, "STATUS"_sym);
-    if (status.is_nil()) status = make_hyperlabel("INVALID"_sym, "Invalid value");
+    if (rt::is_access(fs, names::platform_gui::msg::STATUS()))
+        status = rt::access(fs, names::platform_gui::msg::STATUS());
+    if (status.is_nil()) status = make_hyperlabel(names::platform_gui::value::INVALID(), "Invalid value");
     return false;
 }
 
@@ -332,7 +344,7 @@ bool TEXTCONTROL::dispatch_keydown(EVENT* e) {
     int vk = static_cast<int>(e->wparam);
     bool pass = true;
     if (e->msg == WM_KEYDOWN || e->msg == WM_SYSKEYDOWN) {
-        pass = !answered_zero(rt::send(*owner, "KEYDOWN"_sym, {rt::Value(copy_key_event(*e))}));
+        pass = !answered_zero(rt::send(*owner, names::platform_gui::msg::KEYDOWN(), {rt::Value(copy_key_event(*e))}));
     } else if (e->msg == WM_KEYUP) {
         if (vk == VK_ESCAPE && !dynamic_cast<RICHEDIT*>(this)) {
             if (EDIT* ed = dynamic_cast<EDIT*>(this))
@@ -342,7 +354,7 @@ bool TEXTCONTROL::dispatch_keydown(EVENT* e) {
             else if (LISTBOX* lb = dynamic_cast<LISTBOX*>(this))
                 lb->select(lb->current(), false);
         }
-        pass = !answered_zero(rt::send(*owner, "KEYUP"_sym, {rt::Value(copy_key_event(*e))}));
+        pass = !answered_zero(rt::send(*owner, names::platform_gui::msg::KEYUP(), {rt::Value(copy_key_event(*e))}));
     }
     if (!pass) event_return_ = rt::Value(0);
     return pass;
@@ -352,7 +364,9 @@ rt::Value TEXTCONTROL::updated_self(const rt::Value& other) {
     if (dynamic_cast<RADIOBUTTON*>(this) && other.is_object()) {
         if (auto* b = dynamic_cast<RADIOBUTTON*>(other.object_value()); b && window()) {
             rt::Object& w = *window();
-            rt::Value groups = rt::is_access(w, "RADIOGROUPS"_sym) ? rt::access(w, "RADIOGROUPS"_sym) : rt::Value();
+            rt::Value groups = rt::is_access(w, names::platform_gui::msg::RADIOGROUPS())
+                                   ? rt::access(w, names::platform_gui::msg::RADIOGROUPS())
+                                   : rt::Value();
             if (groups.is_array())
                 for (const rt::Value& g : groups.array_value())
                     if (auto* grp = g.is_object() ? dynamic_cast<RADIOBUTTONGROUP*>(g.object_value()) : nullptr;
@@ -366,7 +380,7 @@ rt::Value TEXTCONTROL::updated_self(const rt::Value& other) {
 void TEXTCONTROL::set_hyperlabel(const rt::Value& hl) {
     CONTROL::set_hyperlabel(hl);
     // Every assignment starts the control's property object afresh.
-    ext_property = rt::Value(rt::create("EXTENTEDTEXTCONTROLPROPERTY"_sym));
+    ext_property = rt::Value(rt::create(names::platform_gui::cls::EXTENTEDTEXTCONTROLPROPERTY()));
 }
 
 bool CONTROL::focus_when_up_arrow() const {
@@ -376,7 +390,8 @@ bool CONTROL::focus_when_up_arrow() const {
 }
 
 void CONTROL::set_focus_when_up_arrow(bool on) {
-    if (!ext_property.is_object()) ext_property = rt::Value(rt::create("EXTENTEDTEXTCONTROLPROPERTY"_sym));
+    if (!ext_property.is_object())
+        ext_property = rt::Value(rt::create(names::platform_gui::cls::EXTENTEDTEXTCONTROLPROPERTY()));
     if (auto* p = dynamic_cast<EXTENTEDTEXTCONTROLPROPERTY*>(ext_property.object_value()))
         p->FOCUSWHENUPARROW = rt::Value(on);
 }
@@ -929,7 +944,7 @@ const rt::Class& VERTICALSCROLLBAR::static_class() {
 
 rt::Value HYPERLINK::MOUSEBUTTONUP(EVENT* e) {
     MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
-    if (m && m->button == 1 && enabled()) rt::send(*this, "OPENLINK"_sym);
+    if (m && m->button == 1 && enabled()) rt::send(*this, names::platform_gui::msg::OPENLINK());
     return rt::Value();
 }
 
@@ -991,11 +1006,12 @@ void TREEVIEW::select(int n) {
     if (n == selected) return;
     selected = n;
     changed(kChangeValue);
-    tell_owner("TREEVIEWSELECTIONCHANGED"_sym);
+    tell_owner(names::platform_gui::msg::TREEVIEWSELECTIONCHANGED());
 }
 
 rt::Value TREEVIEW::KEYDOWN(KEYEVENT* e) {
-    if (e && e->msg == WM_KEYDOWN && answered_zero(tell_owner("TREEVIEWKEYDOWN"_sym))) return rt::Value(0);
+    if (e && e->msg == WM_KEYDOWN && answered_zero(tell_owner(names::platform_gui::msg::TREEVIEWKEYDOWN())))
+        return rt::Value(0);
     return CONTROL::KEYDOWN(e);
 }
 
@@ -1020,7 +1036,7 @@ void TREEVIEW::default_key(KEYEVENT* e) {
 }
 
 rt::Value TREEVIEW::MOUSEBUTTONDOUBLECLICK(EVENT*) {
-    tell_owner("TREEVIEWMOUSEBUTTONDOUBLECLICK"_sym);
+    tell_owner(names::platform_gui::msg::TREEVIEWMOUSEBUTTONDOUBLECLICK());
     return rt::Value();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gui/datawindow.h"
 
+#include "names/platform_gui.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
@@ -99,7 +100,7 @@ const rt::Class& FormFrame::static_class() {
             // pixels, across (kind HSCR) or down (VSCR).
             .method("UPDATESCROLLPOS", reg::Method<F>([](F& f, rt::Args a) {
                         int delta = a[0].is_number() ? static_cast<int>(a[0].as_long("UPDATESCROLLPOS")) : 0;
-                        bool across = a[1].is_symbol() && a[1].symbol_value() == "HSCR"_sym;
+                        bool across = a[1].is_symbol() && a[1].symbol_value() == names::platform_gui::value::HSCR();
                         int& pos = across ? f.scroll_x : f.scroll_y;
                         pos = std::max(0, pos + delta);
                         if (FormSurface* s = f.surface()) {
@@ -213,12 +214,12 @@ rt::Value DATAWINDOW::LOADUNLOADDATA(rt::Args a) {
     for (const rt::Value& v : data_controls) {
         CONTROL* c = v.is_object() ? dynamic_cast<CONTROL*>(v.object_value()) : nullptr;
         if (!c || !c->alive() || c->name_symbol().is_null()) continue;
-        rt::Value pos = rt::send(s, "FIELDPOS"_sym, {rt::Value(c->name_symbol().name())});
+        rt::Value pos = rt::send(s, names::platform_gui::msg::FIELDPOS(), {rt::Value(c->name_symbol().name())});
         if (!pos.is_number() || pos.number_value() <= 0) continue;
         if (load)
-            c->set_value(rt::send(s, "FIELDGET"_sym, {pos}));
+            c->set_value(rt::send(s, names::platform_gui::msg::FIELDGET(), {pos}));
         else
-            rt::send(s, "FIELDPUT"_sym, {pos, c->value()});
+            rt::send(s, names::platform_gui::msg::FIELDPUT(), {pos, c->value()});
     }
     return rt::Value(true);
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "names/platform_gui.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
@@ -120,7 +121,7 @@ void EDIT::update() {
         // shows it again, and STATUS says why.
         modified = false;
         show_text(text_for(value_));
-        status = make_hyperlabel("INVALIDDATE"_sym, "Invalid date", "Invalid date");
+        status = make_hyperlabel(names::platform_gui::value::INVALIDDATE(), "Invalid date", "Invalid date");
         model().backend().beep();
         return;
     }
@@ -161,14 +162,17 @@ int EDIT::dialog_code() const { return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WA
 void EDIT::refused_too_wide() {}
 
 void EDIT::refuse_too_wide(const std::string& t) {
-    if (!fieldspec.is_object() || !rt::is_method(*fieldspec.object_value(), "PERFORMVALIDATIONS"_sym)) return;
+    if (!fieldspec.is_object() ||
+        !rt::is_method(*fieldspec.object_value(), names::platform_gui::msg::PERFORMVALIDATIONS()))
+        return;
     rt::Object& fs = *fieldspec.object_value();
-    if (reg::truthy(rt::send(fs, "PERFORMVALIDATIONS"_sym, {rt::Value(t)}))) return;
+    if (reg::truthy(rt::send(fs, names::platform_gui::msg::PERFORMVALIDATIONS(), {rt::Value(t)}))) return;
     // The verdict is on the text refused; the edit keeps the one it had,
     // and with it its own STATUS once the refusal has been told.
     rt::Value kept = status;
-    status = rt::is_access(fs, "STATUS"_sym) ? rt::access(fs, "STATUS"_sym) : rt::Value();
-    if (status.is_nil()) status = make_hyperlabel("INVALID"_sym, "Invalid value");
+    status = rt::is_access(fs, names::platform_gui::msg::STATUS()) ? rt::access(fs, names::platform_gui::msg::STATUS())
+                                                                   : rt::Value();
+    if (status.is_nil()) status = make_hyperlabel(names::platform_gui::value::INVALID(), "Invalid value");
     rt::Ref<EDIT> keep(this);
     refused_too_wide();
     status = kept;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "names/platform_gui.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
@@ -46,14 +47,14 @@ EditFormat edit_format_of(const rt::Value& fieldspec, const std::string& picture
     EditFormat f;
     if (fieldspec.is_object()) {
         rt::Object& fs = *fieldspec.object_value();
-        rt::Value t = read(fs, "VALTYPE"_sym);
+        rt::Value t = read(fs, names::platform_gui::msg::VALTYPE());
         if (t.is_string() && !t.string_value().empty())
             f.type = static_cast<char>(std::toupper(static_cast<unsigned char>(t.string_value()[0])));
-        rt::Value len = read(fs, "LENGTH"_sym);
+        rt::Value len = read(fs, names::platform_gui::msg::LENGTH());
         if (len.is_number()) f.length = static_cast<int>(len.as_long());
-        rt::Value dec = read(fs, "DECIMALS"_sym);
+        rt::Value dec = read(fs, names::platform_gui::msg::DECIMALS());
         if (dec.is_number()) f.decimals = static_cast<int>(dec.as_long());
-        rt::Value pic = read(fs, "PICTURE"_sym);
+        rt::Value pic = read(fs, names::platform_gui::msg::PICTURE());
         if (pic.is_string()) f.picture = std::string(pic.string_value());
     }
     if (!picture.empty()) f.picture = picture;

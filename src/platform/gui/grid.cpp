@@ -1,13 +1,14 @@
 #include "platform/gui/grid.h"
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "names/platform_gui.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/editformat.h"
@@ -27,9 +28,7 @@ namespace gui {
 
 namespace {
 
-const rt::Symbol& sym_expression() {
-    return "EXPRESSION"_sym;
-}
+const rt::Symbol& sym_expression() { return ::names::platform_gui::value::EXPRESSION(); }
 
 std::string name_of(const BDATACOLUMN& c) {
     if (!c.namesym.is_null()) return c.namesym.name();
@@ -119,7 +118,7 @@ rt::Value BDATACOLUMN::INIT(rt::Args a) {
         editable = false;
     } else if (a[2].is_symbol() || a[2].is_string()) {
         field = a[2].as_symbol("BDATACOLUMN");
-        mode = "FIELD"_sym;
+        mode = ::names::platform_gui::value::FIELD();
         namesym = field;
         caption = field.name();
     }
@@ -130,8 +129,8 @@ rt::Value BDATACOLUMN::INIT(rt::Args a) {
 // ---- BBROWSER ------------------------------------------------------------------------
 
 BBROWSER::BBROWSER() {
-    current_mode = "ROW"_sym;
-    view_logic_as = "CHECKBOX"_sym;
+    current_mode = ::names::platform_gui::value::ROW();
+    view_logic_as = ::names::platform_gui::cls::CHECKBOX();
 }
 
 BBROWSER::~BBROWSER() = default;
@@ -167,15 +166,18 @@ void BBROWSER::release_server() {
     server_.reset();
     server_obj_ = rt::Value();
     top_rec_ = 0;
-    if (rt::is_method(o, "UNREGISTERCLIENT"_sym)) rt::send(o, "UNREGISTERCLIENT"_sym, {rt::Value(this)});
-    if (!auto_close || !rt::is_method(o, "CLOSE"_sym)) return;
+    if (rt::is_method(o, ::names::platform_gui::msg::UNREGISTERCLIENT()))
+        rt::send(o, ::names::platform_gui::msg::UNREGISTERCLIENT(), {rt::Value(this)});
+    if (!auto_close || !rt::is_method(o, ::names::platform_gui::msg::CLOSE())) return;
     // Only an open one is closed; in the standard mode only by its last client.
-    if (auto_close_last_client_only && rt::is_access(o, "CLIENTS"_sym)) {
-        rt::Value left = rt::access(o, "CLIENTS"_sym);
+    if (auto_close_last_client_only && rt::is_access(o, ::names::platform_gui::msg::CLIENTS())) {
+        rt::Value left = rt::access(o, ::names::platform_gui::msg::CLIENTS());
         if (left.is_array() && !left.array_value().empty()) return;
     }
-    if (rt::is_access(o, "USED"_sym) && !reg::truthy(rt::access(o, "USED"_sym))) return;
-    rt::send(o, "CLOSE"_sym);
+    if (rt::is_access(o, ::names::platform_gui::msg::USED()) &&
+        !reg::truthy(rt::access(o, ::names::platform_gui::msg::USED())))
+        return;
+    rt::send(o, ::names::platform_gui::msg::CLOSE());
 }
 
 void BBROWSER::on_detach() {
@@ -194,8 +196,8 @@ rt::Value BBROWSER::USE(rt::Args a) {
     server_ = grid_server_for(a[0]);
     new_server_serial();
     page_texts_.clear();
-    if (a[0].is_object() && rt::is_method(*a[0].object_value(), "REGISTERCLIENT"_sym))
-        rt::send(a[0], "REGISTERCLIENT"_sym, {rt::Value(this)});
+    if (a[0].is_object() && rt::is_method(*a[0].object_value(), ::names::platform_gui::msg::REGISTERCLIENT()))
+        rt::send(a[0], ::names::platform_gui::msg::REGISTERCLIENT(), {rt::Value(this)});
     stale_ = false;
     selection_.clear();
     top_rec_ = 0;
@@ -472,7 +474,7 @@ std::pair<int, int> selection_cell(BBROWSER& g, rt::Args a) {
 rt::Value BBROWSER::SELECTIONSET(rt::Args a) {
     std::pair<int, int> cell = selection_cell(*this, a);
     // The single-cell kind keeps one mark.
-    if (!a[0].is_symbol() || a[0].symbol_value() == "SINGLE"_sym) selection_.clear();
+    if (!a[0].is_symbol() || a[0].symbol_value() == ::names::platform_gui::value::SINGLE()) selection_.clear();
     if (!selected(cell.first, cell.second)) selection_.push_back(cell);
     changed(kChangeValue);
     return rt::Value(true);
@@ -552,7 +554,7 @@ void BBROWSER::move(int rows) {
             page_texts_ = std::move(texts);
             page_columns_ = open_;
             changed(kChangeValue);
-            owner_event("CELLSELECT"_sym, control_event(*this));
+            owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
             return;
         }
         // The end came first: the last record ends on the bottom row, the
@@ -567,7 +569,7 @@ void BBROWSER::move(int rows) {
                 server_->go_to(cur);
             }
             changed(kChangeValue);
-            owner_event("CELLSELECT"_sym, control_event(*this));
+            owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
             return;
         }
         hit_end = true;
@@ -594,7 +596,7 @@ void BBROWSER::move(int rows) {
         sync(rows > 0, past && !hit_end);
     }
     changed(kChangeValue);
-    owner_event("CELLSELECT"_sym, control_event(*this));
+    owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
 }
 
 void BBROWSER::home() {
@@ -603,7 +605,7 @@ void BBROWSER::home() {
     server_->go_top();
     top_rec_ = server_->eof() ? 0 : server_->recno();
     changed(kChangeValue);
-    owner_event("CELLSELECT"_sym, control_event(*this));
+    owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
 }
 
 void BBROWSER::end() {
@@ -612,7 +614,7 @@ void BBROWSER::end() {
     server_->go_bottom();
     sync();
     changed(kChangeValue);
-    owner_event("CELLSELECT"_sym, control_event(*this));
+    owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
 }
 
 void BBROWSER::set_column(int n) {
@@ -621,7 +623,7 @@ void BBROWSER::set_column(int n) {
     if (editing_ && (!end_edit(true) || editing_ || !alive() || n > static_cast<int>(open_.size()))) return;
     current_col_ = n;
     changed(kChangeValue);
-    owner_event("CELLSELECT"_sym, control_event(*this));
+    owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
 }
 
 void BBROWSER::new_server_serial() {
@@ -701,7 +703,8 @@ bool default_picture(const EditFormat& f) {
 
 std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     rt::Value v = cell_value(c);
-    if (v.is_logical() && view_logic_as == "CHECKBOX"_sym) return v.logical_value() ? "[X]" : "[ ]";
+    if (v.is_logical() && view_logic_as == ::names::platform_gui::cls::CHECKBOX())
+        return v.logical_value() ? "[X]" : "[ ]";
     if (!c.value_list.is_nil()) {
         const std::vector<BDATACOLUMN::Choice> all = c.choices();
         for (const BDATACOLUMN::Choice& ch : all)
@@ -852,7 +855,7 @@ rt::Value BBROWSER::cell_edit_event(int mode, const rt::Value& value) {
     cell->ROW = current_row();
     cell->RECNO = server_ ? server_->recno() : 0;
     ev->EDITCELL = rt::Value(cell);
-    return owner_event("CELLEDIT"_sym, rt::Value(ev));
+    return owner_event(::names::platform_gui::msg::CELLEDIT(), rt::Value(ev));
 }
 
 bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
@@ -1028,7 +1031,7 @@ rt::Value BBROWSER::COLUMNMOVE(rt::Args a) {
     open_.insert(open_.begin() + (to - 1), c);
     if (current_col_ == from) current_col_ = to;
     changed(kChangeItems);
-    owner_event("COLUMNMOVE"_sym, rt::Value(this));
+    owner_event(::names::platform_gui::msg::COLUMNMOVE(), rt::Value(this));
     return rt::Value(true);
 }
 
@@ -1038,27 +1041,27 @@ rt::Value BBROWSER::COLUMNRESIZE(rt::Args a) {
     if (!column_resize || !c || width < 0 || width == c->width) return rt::Value(false);
     c->width = width;
     changed(kChangeItems);
-    owner_event("COLUMNRESIZE"_sym, rt::Value(this));
+    owner_event(::names::platform_gui::msg::COLUMNRESIZE(), rt::Value(this));
     return rt::Value(true);
 }
 
 void BBROWSER::user_move_column(int from, int to) {
     BDATACOLUMN* c = column_at(from);
     if (!c) return;
-    rt::send(*this, "COLUMNMOVE"_sym, {rt::Value(c), rt::Value(from), rt::Value(to)});
+    rt::send(*this, ::names::platform_gui::msg::COLUMNMOVE(), {rt::Value(c), rt::Value(from), rt::Value(to)});
 }
 
 void BBROWSER::user_resize_column(int pos, int width) {
     BDATACOLUMN* c = column_at(pos);
     if (!c) return;
-    rt::send(*this, "COLUMNRESIZE"_sym, {rt::Value(c), rt::Value(c->width), rt::Value(width)});
+    rt::send(*this, ::names::platform_gui::msg::COLUMNRESIZE(), {rt::Value(c), rt::Value(c->width), rt::Value(width)});
 }
 
 // ---- rows dragged by the user ----------------------------------------------------------------
 
 bool BBROWSER::takes_row_drags() const {
     WINDOW* o = window();
-    return o && o->alive() && rt::is_method(*o, "CELLDRAGDROP"_sym);
+    return o && o->alive() && rt::is_method(*o, ::names::platform_gui::msg::CELLDRAGDROP());
 }
 
 bool BBROWSER::drag_start(Point at) {
@@ -1066,7 +1069,7 @@ bool BBROWSER::drag_start(Point at) {
     if (!takes_row_drags() || editing_ || empty()) return false;
     row_drag_ = true;
     rt::Ref<BBROWSER> keep(this);
-    rt::send(*window(), "CELLDRAGDROP"_sym, {rt::Value(1), rt::Value(this), make_point(at)});
+    rt::send(*window(), ::names::platform_gui::msg::CELLDRAGDROP(), {rt::Value(1), rt::Value(this), make_point(at)});
     return true;
 }
 
@@ -1075,7 +1078,7 @@ bool BBROWSER::drag_drop(Point at) {
     row_drag_ = false;
     if (!takes_row_drags()) return false;
     rt::Ref<BBROWSER> keep(this);
-    rt::send(*window(), "CELLDRAGDROP"_sym, {rt::Value(2), rt::Value(this), make_point(at)});
+    rt::send(*window(), ::names::platform_gui::msg::CELLDRAGDROP(), {rt::Value(2), rt::Value(this), make_point(at)});
     return true;
 }
 
@@ -1258,12 +1261,12 @@ rt::Value BBROWSER::MOUSEBUTTONDOWN(EVENT* e) {
     if (on_row) server_->go_to(recs[static_cast<size_t>(row)]);
     if (col) current_col_ = col;
     changed(kChangeValue);
-    owner_event("CELLSELECT"_sym, control_event(*this));
+    owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
     return rt::Value();
 }
 
 rt::Value BBROWSER::MOUSEBUTTONDOUBLECLICK(EVENT*) {
-    owner_event("CELLDOUBLECLICK"_sym, control_event(*this));
+    owner_event(::names::platform_gui::msg::CELLDOUBLECLICK(), control_event(*this));
     return rt::Value();
 }
 
@@ -1302,7 +1305,7 @@ rt::Value BBROWSER::SETCURRENTROW(rt::Args a) {
         }
         server_->go_to(rec);
         changed(kChangeValue);
-        owner_event("CELLSELECT"_sym, control_event(*this));
+        owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
         return rt::Value(true);
     }
     std::vector<int> recs = shown_records();
@@ -1310,7 +1313,7 @@ rt::Value BBROWSER::SETCURRENTROW(rt::Args a) {
     Quiet quiet(*this);
     server_->go_to(recs[static_cast<size_t>(row - 1)]);
     changed(kChangeValue);
-    owner_event("CELLSELECT"_sym, control_event(*this));
+    owner_event(::names::platform_gui::msg::CELLSELECT(), control_event(*this));
     return rt::Value(true);
 }
 
@@ -1449,9 +1452,9 @@ const rt::Class& BDATACOLUMN::static_class() {
             .method("INIT", &C::INIT)
             .access("CAPTION", G([](C& c) { return rt::Value(c.caption); }))
             .assign("CAPTION", S([](C& c, const rt::Value& v) {
-                c.caption = v.is_string() ? std::string(v.string_value()) : v.to_text();
-                return v;
-            }))
+                        c.caption = v.is_string() ? std::string(v.string_value()) : v.to_text();
+                        return v;
+                    }))
             .ivar("WIDTH", &C::width)
             .ivar("ALIGNMENT", &C::alignment)
             .ivar("EDITABLE", &C::editable)
@@ -1466,45 +1469,48 @@ const rt::Class& BDATACOLUMN::static_class() {
             .access("NAMESYM", G([](C& c) { return rt::Value(c.namesym); }))
             .access("HYPERLABEL", G([](C& c) { return c.hyperlabel; }))
             .assign("HYPERLABEL", S([](C& c, const rt::Value& v) {
-                c.hyperlabel = v;
-                LabelParts h = label_parts(v);
-                if (h.ok) {
-                    if (!h.name.is_null()) c.namesym = h.name;
-                    if (!h.caption.empty()) c.caption = h.caption;
-                }
-                return v;
-            }))
+                        c.hyperlabel = v;
+                        LabelParts h = label_parts(v);
+                        if (h.ok) {
+                            if (!h.name.is_null()) c.namesym = h.name;
+                            if (!h.caption.empty()) c.caption = h.caption;
+                        }
+                        return v;
+                    }))
             .access("FIELDSPEC", G([](C& c) { return c.fieldspec; }))
             .assign("FIELDSPEC", S([](C& c, const rt::Value& v) {
-                c.fieldspec = v;
-                return v;
-            }))
+                        c.fieldspec = v;
+                        return v;
+                    }))
             .access("COLORCONDITION", G([](C& c) { return rt::Value(c.color_conditions); }))
             .access("VALUE", G([](C& c) {
-                std::unique_ptr<GridServer> s = grid_server_for(c.server);
-                if (!s) return rt::Value();
-                if (c.block.is_block()) return rt::eval(c.block, {c.server});
-                int pos = s->field_pos(c.field);
-                return pos ? s->field_get(pos) : rt::Value();
-            }))
+                        std::unique_ptr<GridServer> s = grid_server_for(c.server);
+                        if (!s) return rt::Value();
+                        if (c.block.is_block()) return rt::eval(c.block, {c.server});
+                        int pos = s->field_pos(c.field);
+                        return pos ? s->field_get(pos) : rt::Value();
+                    }))
             .access("VALTYPE", G([](C& c) {
-                if (c.fieldspec.is_object() && rt::is_access(*c.fieldspec.object_value(), "VALTYPE"_sym))
-                    return rt::access(c.fieldspec, "VALTYPE"_sym);
-                std::unique_ptr<GridServer> s = grid_server_for(c.server);
-                if (s && !c.field.is_null()) {
-                    if (int pos = s->field_pos(c.field)) return rt::Value(std::string(1, s->field_info(pos).type));
-                }
-                if (c.block.is_block() && s) return rt::Value(std::string(1, rt::kind_letter(rt::eval(c.block, {c.server}).kind())));
-                return rt::Value("C");
-            }))
+                        if (c.fieldspec.is_object() &&
+                            rt::is_access(*c.fieldspec.object_value(), ::names::platform_gui::msg::VALTYPE()))
+                            return rt::access(c.fieldspec, ::names::platform_gui::msg::VALTYPE());
+                        std::unique_ptr<GridServer> s = grid_server_for(c.server);
+                        if (s && !c.field.is_null()) {
+                            if (int pos = s->field_pos(c.field))
+                                return rt::Value(std::string(1, s->field_info(pos).type));
+                        }
+                        if (c.block.is_block() && s)
+                            return rt::Value(std::string(1, rt::kind_letter(rt::eval(c.block, {c.server}).kind())));
+                        return rt::Value("C");
+                    }))
             .access("LENGTH", G([](C& c) {
-                std::optional<FieldInfo> f = shown_field(c);
-                return rt::Value(f ? f->length : 0);
-            }))
+                        std::optional<FieldInfo> f = shown_field(c);
+                        return rt::Value(f ? f->length : 0);
+                    }))
             .access("DECIMALS", G([](C& c) {
-                std::optional<FieldInfo> f = shown_field(c);
-                return rt::Value(f ? f->decimals : 0);
-            }))
+                        std::optional<FieldInfo> f = shown_field(c);
+                        return rt::Value(f ? f->decimals : 0);
+                    }))
             .build();
     return c;
 }
@@ -1577,11 +1583,12 @@ const rt::Class& BBROWSER::static_class() {
             .ivar("CURRENTMODE", &B::current_mode)
             .ivar("VIEWLOGICAS", &B::view_logic_as)
             .access("AUTOCLOSE", G([](B& b) {
-                        if (b.auto_close && b.auto_close_last_client_only) return rt::Value("ONLYWHENLASTCLIENT"_sym);
+                        if (b.auto_close && b.auto_close_last_client_only)
+                            return rt::Value(::names::platform_gui::value::ONLYWHENLASTCLIENT());
                         return rt::Value(b.auto_close);
                     }))
             .assign("AUTOCLOSE", reg::Setter<B>([](B& b, const rt::Value& v) {
-                        if (v.is_symbol() && v.symbol_value() == "ONLYWHENLASTCLIENT"_sym) {
+                        if (v.is_symbol() && v.symbol_value() == ::names::platform_gui::value::ONLYWHENLASTCLIENT()) {
                             b.auto_close = b.auto_close_last_client_only = true;
                         } else {
                             b.auto_close = v.as_logical("AUTOCLOSE");

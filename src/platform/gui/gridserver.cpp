@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/platform_gui.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/registry.h"
 #include "platform/runtime/convert.h"
@@ -57,8 +58,8 @@ public:
         // A server may know its fields by other names than the file's
         // columns (its data fields); it tells where they are.
         rt::Object& o = *obj_.object_value();
-        if (!name.is_null() && rt::is_method(o, "FIELDPOS"_sym)) {
-            rt::Value p = rt::send(o, "FIELDPOS"_sym, {rt::Value(name)});
+        if (!name.is_null() && rt::is_method(o, ::names::platform_gui::msg::FIELDPOS())) {
+            rt::Value p = rt::send(o, ::names::platform_gui::msg::FIELDPOS(), {rt::Value(name)});
             if (p.is_number()) return static_cast<int>(p.as_long());
         }
         return 0;
@@ -71,14 +72,16 @@ public:
         if (direct_) return direct_->rows_field(static_cast<size_t>(std::max(pos, 0)));
         // The class's FIELDGET, looked up once: a grid reads many cells.
         rt::Object& o = *obj_.object_value();
-        if (!fieldget_) fieldget_ = o.rt_class().find_method("FIELDGET"_sym);
-        if (!fieldget_) return send("FIELDGET"_sym, {rt::Value(pos)});
+        if (!fieldget_) fieldget_ = o.rt_class().find_method(::names::platform_gui::msg::FIELDGET());
+        if (!fieldget_) return send(::names::platform_gui::msg::FIELDGET(), {rt::Value(pos)});
         rt::Value arg(pos);
         return (*fieldget_)(o, rt::Args(&arg, 1));
     }
-    void field_put(int pos, const rt::Value& v) override { send("FIELDPUT"_sym, {rt::Value(pos), v}); }
-    void go_top() override { send("GOTOP"_sym); }
-    void go_bottom() override { send("GOBOTTOM"_sym); }
+    void field_put(int pos, const rt::Value& v) override {
+        send(::names::platform_gui::msg::FIELDPUT(), {rt::Value(pos), v});
+    }
+    void go_top() override { send(::names::platform_gui::msg::GOTOP()); }
+    void go_bottom() override { send(::names::platform_gui::msg::GOBOTTOM()); }
     // A move the server reports as failed (a damaged index, a read error)
     // ends the walk like an end of the rows: the grid does not go on over
     // the record it stayed on.
@@ -89,9 +92,9 @@ public:
         }
         // Looked up once as well: a page down skips row by row.
         rt::Object& o = *obj_.object_value();
-        if (!skip_) skip_ = o.rt_class().find_method("SKIP"_sym);
+        if (!skip_) skip_ = o.rt_class().find_method(::names::platform_gui::msg::SKIP());
         rt::Value arg(n);
-        rt::Value done = skip_ ? (*skip_)(o, rt::Args(&arg, 1)) : send("SKIP"_sym, {arg});
+        rt::Value done = skip_ ? (*skip_)(o, rt::Args(&arg, 1)) : send(::names::platform_gui::msg::SKIP(), {arg});
         if (done.is_logical() && !done.logical_value()) return false;
         return n >= 0 ? !eof() : !bof();
     }
@@ -99,28 +102,31 @@ public:
         if (direct_)
             direct_->rows_goto(static_cast<uint32_t>(std::max(recno, 0)), quiet_);
         else
-            send("GOTO"_sym, {rt::Value(recno)});
+            send(::names::platform_gui::msg::GOTO(), {rt::Value(recno)});
     }
-    int recno() override { return direct_ ? static_cast<int>(direct_->rows_recno()) : number("RECNO"_sym); }
-    int rec_count() override { return number("RECCOUNT"_sym); }
-    bool eof() override { return direct_ ? direct_->rows_eof() : reg::truthy(get("EOF"_sym)); }
-    bool bof() override { return direct_ ? direct_->rows_bof() : reg::truthy(get("BOF"_sym)); }
-    void commit() override { send("COMMIT"_sym); }
+    int recno() override {
+        return direct_ ? static_cast<int>(direct_->rows_recno()) : number(::names::platform_gui::msg::RECNO());
+    }
+    int rec_count() override { return number(::names::platform_gui::msg::RECCOUNT()); }
+    bool eof() override { return direct_ ? direct_->rows_eof() : reg::truthy(get(::names::platform_gui::msg::EOF_())); }
+    bool bof() override { return direct_ ? direct_->rows_bof() : reg::truthy(get(::names::platform_gui::msg::BOF())); }
+    void commit() override { send(::names::platform_gui::msg::COMMIT()); }
     bool open() override {
         rt::Object& o = *obj_.object_value();
-        return !rt::is_access(o, "USED"_sym) || reg::truthy(rt::access(o, "USED"_sym));
+        return !rt::is_access(o, ::names::platform_gui::msg::USED()) ||
+               reg::truthy(rt::access(o, ::names::platform_gui::msg::USED()));
     }
     bool try_put(int pos, const rt::Value& v, std::string& why) override {
         // A table server reports a refused write in STATUS (or raises it
         // when no handler takes it).
         rt::Object& o = *obj_.object_value();
-        bool status = rt::is_access(o, "STATUS"_sym);
-        if (status) rt::assign(o, "STATUS"_sym, rt::Value());
+        bool status = rt::is_access(o, ::names::platform_gui::msg::STATUS());
+        if (status) rt::assign(o, ::names::platform_gui::msg::STATUS(), rt::Value());
         field_put(pos, v);
-        rt::Value st = status ? rt::access(o, "STATUS"_sym) : rt::Value();
+        rt::Value st = status ? rt::access(o, ::names::platform_gui::msg::STATUS()) : rt::Value();
         if (st.is_nil()) return true;
-        if (st.is_object() && rt::is_access(*st.object_value(), "DESCRIPTION"_sym))
-            why = rt::string_or_empty(rt::access(st, "DESCRIPTION"_sym));
+        if (st.is_object() && rt::is_access(*st.object_value(), ::names::platform_gui::msg::DESCRIPTION()))
+            why = rt::string_or_empty(rt::access(st, ::names::platform_gui::msg::DESCRIPTION()));
         return false;
     }
 
@@ -150,7 +156,7 @@ private:
     void load() {
         if (loaded_) return;
         loaded_ = true;
-        rt::Value st = get("DBSTRUCT"_sym);
+        rt::Value st = get(::names::platform_gui::msg::DBSTRUCT());
         if (!st.is_array()) return;
         for (const rt::Value& row : st.array_value()) {
             if (!row.is_array()) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/platform_gui.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
@@ -86,8 +87,8 @@ rt::Value LISTBOX::FILLUSING(rt::Args a) {
         auto read = [&](rt::Symbol m) {
             return rt::is_access(server, m) ? rt::access(server, m) : rt::send(server, m);
         };
-        rt::Value was = read("RECNO"_sym);
-        bool was_eof = reg::truthy(read("EOF"_sym));
+        rt::Value was = read(names::platform_gui::msg::RECNO());
+        bool was_eof = reg::truthy(read(names::platform_gui::msg::EOF_()));
         struct Back {
             rt::Object& s;
             rt::Value rec;
@@ -95,22 +96,22 @@ rt::Value LISTBOX::FILLUSING(rt::Args a) {
             ~Back() {
                 try {
                     if (eof) {
-                        rt::send(s, "GOBOTTOM"_sym);
-                        rt::send(s, "SKIP"_sym, {rt::Value(1)});
+                        rt::send(s, names::platform_gui::msg::GOBOTTOM());
+                        rt::send(s, names::platform_gui::msg::SKIP(), {rt::Value(1)});
                     } else if (rec.is_number()) {
-                        rt::send(s, "GOTO"_sym, {rec});
+                        rt::send(s, names::platform_gui::msg::GOTO(), {rec});
                     }
                 } catch (...) {
                 }
             }
         } back{server, was, was_eof};
-        rt::send(server, "GOTOP"_sym);
+        rt::send(server, names::platform_gui::msg::GOTOP());
         for (int guard = 0; guard < 1000000; ++guard) {
-            if (reg::truthy(read("EOF"_sym))) break;
-            rt::Value text = rt::send(server, "FIELDGET"_sym, {shown});
-            rt::Value v = rt::send(server, "FIELDGET"_sym, {val});
+            if (reg::truthy(read(names::platform_gui::msg::EOF_()))) break;
+            rt::Value text = rt::send(server, names::platform_gui::msg::FIELDGET(), {shown});
+            rt::Value v = rt::send(server, names::platform_gui::msg::FIELDGET(), {val});
             add_item(text.is_string() ? std::string(text.string_value()) : text.to_text(), v);
-            rt::send(server, "SKIP"_sym, {rt::Value(1)});
+            rt::send(server, names::platform_gui::msg::SKIP(), {rt::Value(1)});
         }
     }
     changed(kChangeItems);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "names/platform_gui.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/datawindow.h"
@@ -338,7 +339,7 @@ intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t l
     DepthGuard g(s_->depth);
     rt::Value saved = target.event_return_;
     target.event_return_ = rt::Value();
-    rt::send(target, "DISPATCH"_sym, {rt::Value(ev)});
+    rt::send(target, names::platform_gui::msg::DISPATCH(), {rt::Value(ev)});
     rt::Value r = target.event_return_;
     answer = r;
     target.event_return_ = saved;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/platform_gui.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/event.h"
@@ -198,7 +199,7 @@ rt::Value PRINTER::PRINT(rt::Args) {
         rt::Ref<EVENT> ev(new EVENT);
         ev->wparam = static_cast<uintptr_t>(page_number_);
         ev->window = rt::Value(this);
-        bool more = reg::truthy(rt::send(*this, "PRINTEREXPOSE"_sym, {rt::Value(ev)}));
+        bool more = reg::truthy(rt::send(*this, ::names::platform_gui::msg::PRINTEREXPOSE(), {rt::Value(ev)}));
         if (!more) break;
         NEWPAGE({});
     }

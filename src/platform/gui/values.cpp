@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/platform_gui.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 
@@ -404,7 +405,8 @@ const rt::Class& ICON::static_class() {
 
 rt::Value BITMAP::INIT(rt::Args a) {
     resource = to_resource_id(a[0]);
-    if (resource.empty() && rt_class().name() != "BITMAP"_sym) resource.name = rt_class().name().name();
+    if (resource.empty() && rt_class().name() != names::platform_gui::cls::BITMAP())
+        resource.name = rt_class().name().name();
     return rt::Value();
 }
 
@@ -460,16 +462,16 @@ LabelParts label_parts(const rt::Value& hl) {
         return out;
     }
     rt::Object& o = *hl.object_value();
-    if (!o.rt_class().is("HYPERLABEL"_sym)) return out;
+    if (!o.rt_class().is(names::platform_gui::cls::HYPERLABEL())) return out;
     out.ok = true;
     auto read = [&](rt::Symbol m) { return rt::is_access(o, m) ? rt::access(o, m) : rt::Value(); };
-    rt::Value n = read("NAMESYM"_sym);
-    if (n.is_nil()) n = read("NAME"_sym);
+    rt::Value n = read(names::platform_gui::msg::NAMESYM());
+    if (n.is_nil()) n = read(names::platform_gui::msg::NAME());
     if (n.is_symbol())
         out.name = n.symbol_value();
     else if (n.is_string() && !n.string_value().empty())
         out.name = rt::Symbol(n.string_value());
-    rt::Value c = read(gui::msg::CAPTION()), d = read("DESCRIPTION"_sym);
+    rt::Value c = read(gui::msg::CAPTION()), d = read(names::platform_gui::msg::DESCRIPTION());
     if (c.is_string()) out.caption = std::string(c.string_value());
     if (d.is_string()) out.description = std::string(d.string_value());
     return out;

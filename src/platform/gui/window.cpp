@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/platform_gui.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
@@ -363,13 +364,13 @@ bool WINDOW::close_request() {
         } querying{querying_};
         querying_ = true;
         close_requested_ = false;
-        q = rt::send(*this, "QUERYCLOSE"_sym, {rt::Value(ev)});
+        q = rt::send(*this, names::platform_gui::msg::QUERYCLOSE(), {rt::Value(ev)});
     }
     // The handler may have closed or destroyed the window itself.
     if (!alive() || closing_) return !alive();
     if (q.is_logical() && !q.logical_value() && !close_requested_) return false;
     closing_ = true;
-    rt::send(*this, "CLOSE"_sym, {rt::Value(ev)});
+    rt::send(*this, names::platform_gui::msg::CLOSE(), {rt::Value(ev)});
     if (alive()) rt::send(*this, gui::msg::DESTROY());
     return true;
 }
@@ -425,9 +426,13 @@ rt::Value WINDOW::LISTBOXCLICK(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::EDITCHANGE(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::TABSELECT(EVENT*) { return rt::Value(); }
 
-rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) { return rt::send(*this, "MENUCOMMAND"_sym, {rt::Value(e)}); }
+rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) {
+    return rt::send(*this, names::platform_gui::msg::MENUCOMMAND(), {rt::Value(e)});
+}
 
-rt::Value WINDOW::MENUCOMMAND(EVENT* e) { return rt::send(*this, "__COMMANDFROMEVENT"_sym, {rt::Value(e)}); }
+rt::Value WINDOW::MENUCOMMAND(EVENT* e) {
+    return rt::send(*this, names::platform_gui::msg::__COMMANDFROMEVENT(), {rt::Value(e)});
+}
 
 rt::Value WINDOW::COMMANDFROMEVENT(EVENT* e) {
     rt::Symbol name;
@@ -462,15 +467,22 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
     rt::Ref<EVENT> ev(e);
     switch (e->msg) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: return send_handler(*this, "KEYDOWN"_sym, ev);
+        case WM_SYSKEYDOWN:
+            return send_handler(*this, names::platform_gui::msg::KEYDOWN(), ev);
         case WM_KEYUP:
-        case WM_SYSKEYUP: return send_handler(*this, "KEYUP"_sym, ev);
+        case WM_SYSKEYUP:
+            return send_handler(*this, names::platform_gui::msg::KEYUP(), ev);
         case WM_CHAR:
-        case WM_SYSCHAR: return send_handler(*this, "KEYCHAR"_sym, ev);
+        case WM_SYSCHAR:
+            return send_handler(*this, names::platform_gui::msg::KEYCHAR(), ev);
         case WM_SETFOCUS:
-        case WM_KILLFOCUS: return send_handler(*this, "FOCUSCHANGE"_sym, ev);
+        case WM_KILLFOCUS:
+            return send_handler(*this, names::platform_gui::msg::FOCUSCHANGE(), ev);
         case WM_ACTIVATE:
-            return send_handler(*this, lo_word(e->wparam) == WA_INACTIVE ? "DEACTIVATE"_sym : "ACTIVATE"_sym, ev);
+            return send_handler(*this,
+                                lo_word(e->wparam) == WA_INACTIVE ? names::platform_gui::msg::DEACTIVATE()
+                                                                  : names::platform_gui::msg::ACTIVATE(),
+                                ev);
         case WM_CLOSE: close_request(); return rt::Value(0);
         case DM_GETDEFID:
             event_return_ = rt::Value(
@@ -480,9 +492,13 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         case DM_SETDEFID:
             set_default_id(static_cast<int>(lo_word(e->wparam)));
             return rt::Value(1);
-        case WM_TIMER: rt::send(*this, "TIMER"_sym, {rt::Value(ev)}); return rt::Value(0);
-        case WM_SIZE: return send_handler(*this, "RESIZE"_sym, ev);
-        case WM_MOVE: return send_handler(*this, "MOVE"_sym, ev);
+        case WM_TIMER:
+            rt::send(*this, names::platform_gui::msg::TIMER(), {rt::Value(ev)});
+            return rt::Value(0);
+        case WM_SIZE:
+            return send_handler(*this, names::platform_gui::msg::RESIZE(), ev);
+        case WM_MOVE:
+            return send_handler(*this, names::platform_gui::msg::MOVE(), ev);
         case WM_PAINT: {
             if (EXPOSEEVENT* x = dynamic_cast<EXPOSEEVENT*>(e)) {
                 x->canvas = t_painting;
@@ -492,16 +508,23 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: return send_handler(*this, "MOUSEBUTTONDOWN"_sym, ev);
+        case WM_MBUTTONDOWN:
+            return send_handler(*this, names::platform_gui::msg::MOUSEBUTTONDOWN(), ev);
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-        case WM_MBUTTONUP: return send_handler(*this, "MOUSEBUTTONUP"_sym, ev);
+        case WM_MBUTTONUP:
+            return send_handler(*this, names::platform_gui::msg::MOUSEBUTTONUP(), ev);
         case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDBLCLK: return send_handler(*this, "MOUSEBUTTONDOUBLECLICK"_sym, ev);
-        case WM_MOUSEMOVE: return send_handler(*this, "MOUSEMOVE"_sym, ev);
-        case WM_DROPFILES: return send_handler(*this, "DROP"_sym, ev);
-        case WM_HSCROLL: return send_handler(*this, "HORIZONTALSCROLL"_sym, ev);
-        case WM_VSCROLL: return send_handler(*this, "VERTICALSCROLL"_sym, ev);
+        case WM_RBUTTONDBLCLK:
+            return send_handler(*this, names::platform_gui::msg::MOUSEBUTTONDOUBLECLICK(), ev);
+        case WM_MOUSEMOVE:
+            return send_handler(*this, names::platform_gui::msg::MOUSEMOVE(), ev);
+        case WM_DROPFILES:
+            return send_handler(*this, names::platform_gui::msg::DROP(), ev);
+        case WM_HSCROLL:
+            return send_handler(*this, names::platform_gui::msg::HORIZONTALSCROLL(), ev);
+        case WM_VSCROLL:
+            return send_handler(*this, names::platform_gui::msg::VERTICALSCROLL(), ev);
         case WM_CONTEXTMENU:
             model().show_context_menu(*this, e->lparam);
             return rt::Value(0);
@@ -510,7 +533,7 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 MENU* menu = m->menu.is_object() ? dynamic_cast<MENU*>(m->menu.object_value()) : nullptr;
                 const MenuItem* it = menu ? menu->item(m->item_id) : nullptr;
                 if (it && !it->enabled) return rt::Value(0);
-                rt::send(*this, "__PREMENUCOMMAND"_sym, {rt::Value(ev)});
+                rt::send(*this, names::platform_gui::msg::__PREMENUCOMMAND(), {rt::Value(ev)});
                 return rt::Value(0);
             }
             CONTROLEVENT* ce = dynamic_cast<CONTROLEVENT*>(e);
@@ -520,8 +543,9 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             if (code == NC_SETFOCUS || code == NC_KILLFOCUS || code == c->focus_code(true) || code == c->focus_code(false)) {
                 bool got = code == NC_SETFOCUS || (code != NC_KILLFOCUS && code == c->focus_code(true));
                 if (dynamic_cast<EDIT*>(c) || dynamic_cast<COMBOBOX*>(c))
-                    rt::send(*this, "EDITFOCUSCHANGE"_sym, {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
-                rt::send(*this, "CONTROLFOCUSCHANGE"_sym,
+                    rt::send(*this, names::platform_gui::msg::EDITFOCUSCHANGE(),
+                             {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
+                rt::send(*this, names::platform_gui::msg::CONTROLFOCUSCHANGE(),
                          {rt::Value(control_event<CONTROLFOCUSCHANGEEVENT>(*e, got))});
                 return rt::Value(0);
             }
@@ -529,26 +553,28 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 if (code == BN_CLICKED) {
                     bool handled = false;
                     if (dynamic_cast<PUSHBUTTON*>(c))
-                        handled = reg::truthy(send_handler(*this, "__COMMANDFROMEVENT"_sym, ev));
-                    if (!handled) send_handler(*this, "BUTTONCLICK"_sym, ev);
+                        handled = reg::truthy(send_handler(*this, names::platform_gui::msg::__COMMANDFROMEVENT(), ev));
+                    if (!handled) send_handler(*this, names::platform_gui::msg::BUTTONCLICK(), ev);
                 } else if (code == BN_DOUBLECLICKED) {
-                    send_handler(*this, "BUTTONDOUBLECLICK"_sym, ev);
+                    send_handler(*this, names::platform_gui::msg::BUTTONDOUBLECLICK(), ev);
                 }
                 return rt::Value(0);
             }
             if (dynamic_cast<EDIT*>(c)) {
-                if (code == EN_CHANGE) send_handler(*this, "EDITCHANGE"_sym, ev);
+                if (code == EN_CHANGE) send_handler(*this, names::platform_gui::msg::EDITCHANGE(), ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<LISTBOX*>(c)) {
-                if (code == LBN_SELCHANGE) send_handler(*this, "LISTBOXSELECT"_sym, ev);
-                else if (code == LBN_DBLCLK) send_handler(*this, "LISTBOXCLICK"_sym, ev);
+                if (code == LBN_SELCHANGE)
+                    send_handler(*this, names::platform_gui::msg::LISTBOXSELECT(), ev);
+                else if (code == LBN_DBLCLK)
+                    send_handler(*this, names::platform_gui::msg::LISTBOXCLICK(), ev);
                 else if (code == CBN_EDITCHANGE && dynamic_cast<COMBOBOX*>(c))
-                    send_handler(*this, "EDITCHANGE"_sym, ev);
+                    send_handler(*this, names::platform_gui::msg::EDITCHANGE(), ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<TABCONTROL*>(c)) {
-                send_handler(*this, "TABSELECT"_sym, ev);
+                send_handler(*this, names::platform_gui::msg::TABSELECT(), ev);
                 return rt::Value(0);
             }
             return rt::Value(0);

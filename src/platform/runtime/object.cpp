@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "names/platform_runtime.h"
+
 namespace rt {
 
 namespace {
@@ -39,9 +41,7 @@ void check_open(Symbol cls, const char* what) {
     throw e;
 }
 
-const Symbol& sym_init() {
-    return "INIT"_sym;
-}
+const Symbol& sym_init() { return ::names::platform_runtime::msg::INIT(); }
 
 }  // namespace
 
@@ -403,8 +403,8 @@ const Class& ClassDefBase::finish() {
 // ---- Object ----------------------------------------------------------------
 
 const Class& Object::static_class() {
-    static const Class& c = [] () -> const Class& {
-        Class* k = new Class("OBJECT"_sym, nullptr);
+    static const Class& c = []() -> const Class& {
+        Class* k = new Class(::names::platform_runtime::cls::OBJECT(), nullptr);
         register_class(*k);
         return *k;
     }();

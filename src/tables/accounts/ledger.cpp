@@ -495,7 +495,7 @@ Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
     DELETEPART(voucher_too);
     // The row is deleted under its lock (a shared ledger refuses it otherwise).
     if (!RECLOCK(Value())) return Value(false);
-    Value done = library("DELETE"_sym);
+    Value done = library(dbf::msg::DELETE());
     COMMITANDUNLOCK();
     return done;
 }

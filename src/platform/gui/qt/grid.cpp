@@ -1,3 +1,5 @@
+#include "platform/gui/grid.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -5,21 +7,20 @@
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
+#include "names/platform_gui.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
-#include "platform/gui/grid.h"
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/palette.h"
-#include "platform/gui/window.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/window.h"
 
 namespace qtgui {
 
@@ -162,7 +163,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
         heads_.push_back(cap);
         align_.push_back(c->alignment);
     }
-    cell_mode_ = g.current_mode == "CELL"_sym;
+    cell_mode_ = g.current_mode == names::platform_gui::value::CELL();
     cur_col_ = g.current_column();
     // The current row's colours; while the grid is not the active control
     // its inactive-selection colours where the program gave them.
@@ -201,7 +202,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
         std::vector<int> recs = g.shown_records();
         // A grid may show some rows as one band of text over its whole
         // width (a report's heading and rule rows).
-        const bool bands = rt::is_method(g, "ROWBANDTEXT"_sym);
+        const bool bands = rt::is_method(g, names::platform_gui::msg::ROWBANDTEXT());
         int cur = s->recno();
         bool at_eof = s->eof();
         for (size_t i = 0; i < recs.size(); ++i) {
@@ -228,7 +229,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
                 row.push_back(std::move(cell));
             }
             if (bands && !row.empty()) {
-                rt::Value band = rt::send(g, "ROWBANDTEXT"_sym);
+                rt::Value band = rt::send(g, names::platform_gui::msg::ROWBANDTEXT());
                 if (band.is_string()) {
                     for (Cell& c : row) c.text.clear();
                     row[0].text = qs(band.string_value());

@@ -29,4 +29,22 @@ inline const rt::Symbol& TOTAL() { return "TOTAL"_sym; }
 inline const rt::Symbol& DELETE_() { return "DELETE"_sym; }
 }  // namespace TILL
 
+// Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).
+namespace fn {
+inline const rt::Symbol& TILLTOTAL() { return "TILLTOTAL"_sym; }
+inline const rt::Symbol& KICK() { return "KICK"_sym; }
+}  // namespace fn
+
+// Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+namespace msg {
+inline const rt::Symbol& DRAWEROPENED() { return "DRAWEROPENED"_sym; }
+inline const rt::Symbol& KICK() { return "KICK"_sym; }
+inline const rt::Symbol& EOF_() { return "EOF"_sym; }
+}  // namespace msg
+
+// Symbols passed as values (modes, options, menus, the names of status labels).
+namespace value {
+inline const rt::Symbol& FAST() { return "FAST"_sym; }
+}  // namespace value
+
 }  // namespace names::shop
