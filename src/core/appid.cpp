@@ -4,6 +4,9 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/util.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -78,18 +81,19 @@ using rt::Value;
 // The caption until the start method supplies its own block.
 Value default_heading() {
     const Value& gc = GOGLOBALCONST;
-    std::string name = core::setting(GOCURCOMPANY, "NAME"_sym, Value("")).is_string()
-                           ? std::string(core::setting(GOCURCOMPANY, "NAME"_sym).string_value())
-                           : std::string();
-    Value cur = core::setting(gc, "CURRENTDATE"_sym);
-    Value user = core::setting(gc, "CUSERCODE"_sym, Value(""));
-    bool active = core::flag(gc, "LACTIVECONNECTION"_sym);
-    bool rights = core::flag(gc, "USERNETCONNECT"_sym);
+    std::string name =
+        core::setting(GOCURCOMPANY, names::platform_dbf::DATAFIELD::NAME(), Value("")).is_string()
+            ? std::string(core::setting(GOCURCOMPANY, names::platform_dbf::DATAFIELD::NAME()).string_value())
+            : std::string();
+    Value cur = core::setting(gc, names::util::setting::CURRENTDATE());
+    Value user = core::setting(gc, names::core::setting::CUSERCODE(), Value(""));
+    bool active = core::flag(gc, names::core::setting::LACTIVECONNECTION());
+    bool rights = core::flag(gc, names::core::setting::USERNETCONNECT());
     std::string text = "#MRWL# ";
     text += rt::padc(rt::alltrim(name), 45);
     text += rt::dtoc(cur.is_date() ? cur.date_value() : 0, "DD/MM/YYYY");
     text += " * ";
-    text += SESSION(core::setting(gc, "SDATE"_sym));
+    text += SESSION(core::setting(gc, names::core::setting::SDATE()));
     text += std::string(8, ' ');
     text += " ( Active User : ";
     text += user.is_string() ? std::string(user.string_value()) : std::string();
@@ -186,7 +190,7 @@ bool APPLICATIONID::ALREADYRUNNINGINDIRECTORY(const Value& show_message, const V
             core::ui().info_box(GOMAINWINDOW, rt::string_or_empty(CAPPNAME), "Already running in the company");
         // Held already: by this very instance when the folder is the one it
         // works in (or the one the command line named).
-        return !rt::equal(core::setting(GOCURCOMPANY, "DIR"_sym), CODIR);
+        return !rt::equal(core::setting(GOCURCOMPANY, names::core::setting::DIR()), CODIR);
     }
     mutex_ = std::move(attempt);  // the previous one is released here
     return false;
@@ -196,7 +200,7 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
     DVERINSTDATE = Value::date(rt::today());
     CRDDNAME = Value("DBFCDX");
     if (package.is_string() && package.string_value() == "QX") {
-        bool vat = core::flag(GOQXCONST, "BRASKVAT"_sym);
+        bool vat = core::flag(GOQXCONST, names::core::setting::BRASKVAT());
         CAPPNAME = Value(vat ? "BRASK-VAT" : "BRASK");
         CVERSION = Value(std::string(vat ? "QZ" : "QX") + " 15.1.3");
         CVERINFO = Value("Version #15.1.3");
@@ -206,11 +210,12 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
     }
     CAPPNAME = Value("KESTRUNE");
     CHELPFILENAME = Value("Kestrune.HLP");
-    if (core::flag(GOKNCONST, "CNFHOFLAG"_sym) || core::flag(GOKNCONST, "CNFFLAG"_sym)) {
+    if (core::flag(GOKNCONST, names::core::setting::CNFHOFLAG()) ||
+        core::flag(GOKNCONST, names::core::setting::CNFFLAG())) {
         CVERSION = Value("KN 14.1.02");
         CVERINFO = Value("#Release 14.1.02# Feb 2015");
         DVERDELDATE = british_date("21/02/2015");
-    } else if (core::flag(GOKNCONST, "VRQSALETRANSFER"_sym)) {
+    } else if (core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER())) {
         CVERSION = Value("KN 12.4");
         CVERINFO = Value("#Release 12.4# Feb 2013");
         DVERDELDATE = british_date("31/02/2012");  // no such day: the empty date
@@ -223,29 +228,29 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
 }
 
 bool APPLICATIONID::INITFORRETAIL() {
-    SYMMAINMENU = Value("VRQRETAILMENU"_sym);
+    SYMMAINMENU = Value(names::core::value::VRQRETAILMENU());
     return true;
 }
 
 bool APPLICATIONID::INITFORZVT() {
     UPDATEVERINFO(Value(), Value(), Value());
     CAPPNAME = Value("KESTRUNE (Z.V.T.)");
-    SYMMAINMENU = Value("ZVTMAINMENU"_sym);
+    SYMMAINMENU = Value(names::core::value::ZVTMAINMENU());
     return true;
 }
 
 Value APPLICATIONID::CURCOMPANY() {
-    rt::Ref<rt::Object> co = rt::try_create("CURCOMPANYCLASS"_sym);
+    rt::Ref<rt::Object> co = rt::try_create(names::core::cls::CURCOMPANYCLASS());
     if (!co) return Value();
     auto put = [&co](rt::Symbol name, const Value& v) { rt::assign(*co, name, v); };
-    put("ADDRESS"_sym, Value("."));
-    put("STATION"_sym, Value("BOMBAY"));
-    put("PHONE1"_sym, Value(""));
-    put("STATE"_sym, Value(""));
-    put("COUNTRY"_sym, Value(""));
-    put("PIN"_sym, Value(""));
-    put("STARTDT"_sym, Value::date(rt::ymd_to_day(1990, 4, 1)));
-    put("ENDDT"_sym, Value::date(rt::ymd_to_day(2090, 3, 31)));
+    put(names::core::var::ADDRESS(), Value("."));
+    put(names::core::var::STATION(), Value("BOMBAY"));
+    put(names::core::var::PHONE1(), Value(""));
+    put(names::core::var::STATE(), Value(""));
+    put(names::core::var::COUNTRY(), Value(""));
+    put(names::core::var::PIN(), Value(""));
+    put(names::core::var::STARTDT(), Value::date(rt::ymd_to_day(1990, 4, 1)));
+    put(names::core::var::ENDDT(), Value::date(rt::ymd_to_day(2090, 3, 31)));
     return Value(co);
 }
 

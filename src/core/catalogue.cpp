@@ -5,6 +5,8 @@
 
 #include "core/context.h"
 #include "core/filesystem.h"
+#include "names/core.h"
+#include "names/util.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 
@@ -104,10 +106,10 @@ bool blank(const Value& v) { return !v.is_string() || rt::alltrim(v.string_value
 namespace core {
 
 Value principal_prefix(const Value& code) {
-    if (!flag(GOSYSCONST, "MULTIPCOMP"_sym)) return Value("");
+    if (!flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP())) return Value("");
     Value p = code;
     if (blank(p)) {
-        Value current = setting(GOKNCONST, "PCOMP"_sym, Value(""));
+        Value current = setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(""));
         p = Value(current.is_string() ? rt::alltrim(current.string_value()) : std::string());
     }
     if (!p.is_string() || rt::alltrim(p.string_value()) == "1") return Value("");

@@ -2,6 +2,9 @@
 
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
@@ -137,8 +140,9 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
         found = rt::is_true(send(t, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}));
         if (found) {
             for (const Column& c : kColumns) this->*c.field = send(t, dbf::msg::FIELDGET(), {Value(c.column)});
-            Value spec = rt::access(t, "FILESPEC"_sym);
-            std::string drive = spec.is_object() ? rt::string_or_empty(rt::access(spec, "DRIVE"_sym)) : std::string();
+            Value spec = rt::access(t, names::platform_dbf::cls::FILESPEC());
+            std::string drive =
+                spec.is_object() ? rt::string_or_empty(rt::access(spec, names::core::msg::DRIVE())) : std::string();
             DIR = Value(core::complete_company_dir(rt::alltrim(rt::string_or_empty(DIR)), drive));
         }
         if (opened_here)
@@ -154,35 +158,36 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
 
 bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
     if (code.is_nil() || rt::exact_equal(code, ISNO)) {
-        publish("MNAME"_sym, NAME);
-        publish("MADDRESS"_sym, ADDRESS);
-        publish("MADDRESS1"_sym, ADDRESS1);
-        publish("MADDRESS2"_sym, ADDRESS2);
-        publish("MSTATION"_sym, STATION);
-        publish("MSTATE"_sym, STATE);
-        publish("MCOUNTRY"_sym, COUNTRY);
-        publish("MPIN"_sym, PIN);
-        publish("MPHONE1"_sym, PHONE1);
-        publish("MPHONE2"_sym, PHONE2);
-        publish("MRESPHONE"_sym, RESPHONE);
-        publish("MMOBILE"_sym, MOBILE);
-        publish("MTELEX"_sym, TELEX);
-        publish("MFAX"_sym, FAX);
-        publish("MEMAIL"_sym, EMAIL);
-        publish("MSIGNAUTH"_sym, SIGNAUTH);
-        publish("MRSTNO"_sym, Value(number_with_date(RSTNO, RSTDATE)));
-        publish("MCSTNO"_sym, Value(number_with_date(CSTNO, CSTDATE)));
-        publish("MLICNO"_sym, Value(number_with_date(LICNO, LICDATE)));
-        publish("MLICNO2"_sym, Value(rt::alltrim(rt::string_or_empty(LICNO2))));
-        publish("MDIR"_sym, DIR);
-        publish("MPANNO"_sym, PANNO);
-        publish("MTDSACNO"_sym, TDSACNO);
-        publish("MSTREGNO"_sym, STREGNO);
-        publish("MCIN"_sym, CINNO);
+        publish(names::core::var::MNAME(), NAME);
+        publish(names::core::var::MADDRESS(), ADDRESS);
+        publish(names::core::var::MADDRESS1(), ADDRESS1);
+        publish(names::core::var::MADDRESS2(), ADDRESS2);
+        publish(names::core::var::MSTATION(), STATION);
+        publish(names::core::var::MSTATE(), STATE);
+        publish(names::core::var::MCOUNTRY(), COUNTRY);
+        publish(names::core::var::MPIN(), PIN);
+        publish(names::core::var::MPHONE1(), PHONE1);
+        publish(names::core::var::MPHONE2(), PHONE2);
+        publish(names::core::var::MRESPHONE(), RESPHONE);
+        publish(names::core::var::MMOBILE(), MOBILE);
+        publish(names::core::var::MTELEX(), TELEX);
+        publish(names::core::var::MFAX(), FAX);
+        publish(names::core::var::MEMAIL(), EMAIL);
+        publish(names::core::var::MSIGNAUTH(), SIGNAUTH);
+        publish(names::core::var::MRSTNO(), Value(number_with_date(RSTNO, RSTDATE)));
+        publish(names::core::var::MCSTNO(), Value(number_with_date(CSTNO, CSTDATE)));
+        publish(names::core::var::MLICNO(), Value(number_with_date(LICNO, LICDATE)));
+        publish(names::core::var::MLICNO2(), Value(rt::alltrim(rt::string_or_empty(LICNO2))));
+        publish(names::core::var::MDIR(), DIR);
+        publish(names::core::var::MPANNO(), PANNO);
+        publish(names::core::var::MTDSACNO(), TDSACNO);
+        publish(names::core::var::MSTREGNO(), STREGNO);
+        publish(names::core::var::MCIN(), CINNO);
         return true;
     }
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    Value file = app.is_object() ? send(app, "ADDEXECPATH"_sym, {Value("Company.Dbf")}) : Value("Company.Dbf");
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value file = app.is_object() ? send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value("Company.Dbf")})
+                                 : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](const char* name) {
         return t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))
@@ -202,25 +207,28 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
                               {"MPANNO", "COPANNO"},       {"MTDSACNO", "COTDSACNO"},   {"MSTREGNO", "COSTREGNO"},
                               {"MCIN", "COCIN"}};
     for (auto& p : plain) publish(rt::Symbol(p[0]), col(p[1]));
-    publish("MRSTNO"_sym, Value(number_with_date(col("CORSTNO"), col("CORSTDATE"))));
-    publish("MCSTNO"_sym, Value(number_with_date(col("COCSTNO"), col("COCSTDATE"))));
-    publish("MLICNO"_sym, Value(number_with_date(col("COLICNO"), col("COLICDATE"))));
+    publish(names::core::var::MRSTNO(), Value(number_with_date(col("CORSTNO"), col("CORSTDATE"))));
+    publish(names::core::var::MCSTNO(), Value(number_with_date(col("COCSTNO"), col("COCSTDATE"))));
+    publish(names::core::var::MLICNO(), Value(number_with_date(col("COLICNO"), col("COLICDATE"))));
     if (t.is_object()) send_if_known(t, dbf::msg::CLOSE());
     return true;
 }
 
 bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
     if (rt::is_true(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     std::string folder = rt::alltrim(rt::string_or_empty(DIR));
     if (folder == ".") folder.clear();
-    std::string full = app.is_object() ? rt::string_or_empty(send(app, "ADDEXECPATH"_sym, {Value(folder)})) : folder;
-    if (app.is_object() && rt::is_true(send(app, "ALREADYRUNNINGINDIRECTORY"_sym, {Value(true), Value(full)}))) {
+    std::string full = app.is_object()
+                           ? rt::string_or_empty(send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}))
+                           : folder;
+    if (app.is_object() &&
+        rt::is_true(send(app, names::core::APPLICATIONID::ALREADYRUNNINGINDIRECTORY(), {Value(true), Value(full)}))) {
         INIT({});
         return false;
     }
-    if (app.is_object()) rt::assign(app, "CODIR"_sym, DIR);
-    if (app.is_object()) rt::assign(app, "DISPLAYMRWLSCREEN"_sym, Value(false));
+    if (app.is_object()) rt::assign(app, names::core::APPLICATIONID::CODIR(), DIR);
+    if (app.is_object()) rt::assign(app, names::core::APPLICATIONID::DISPLAYMRWLSCREEN(), Value(false));
     rt::settings().default_dir = full;
     if (opening_work) opening_work();
 
@@ -232,7 +240,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     put("SDATE", STARTDT);
     put("STARTFY", STARTDT);
     put("ENDFY", ENDDT);
-    Value today = core::setting(g, "CURRENTDATE"_sym);
+    Value today = core::setting(g, names::util::setting::CURRENTDATE());
     bool inside = today.is_date() && STARTDT.is_date() && ENDDT.is_date() &&
                   today.date_value() >= STARTDT.date_value() && today.date_value() <= ENDDT.date_value();
     Value statement = inside ? today : ENDDT;
@@ -244,14 +252,14 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     put("CFLAGG", Value(true));
 
     if (after.is_block()) rt::eval(after, {window});
-    send_if_known(window, "INVALIDATE"_sym);
-    send_if_known(window, "REPAINT"_sym);
-    if (core::flag(g, "DESKJET"_sym)) put("PGMARGIN", Value(16));
+    send_if_known(window, names::core::msg::INVALIDATE());
+    send_if_known(window, names::core::msg::REPAINT());
+    if (core::flag(g, names::core::setting::DESKJET())) put("PGMARGIN", Value(16));
     if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), gui::msg::CAPTION())) {
-        Value heading = rt::access(app, "CBHEADING"_sym);
+        Value heading = rt::access(app, names::core::APPLICATIONID::CBHEADING());
         if (heading.is_block()) rt::assign(window, gui::msg::CAPTION(), rt::eval(heading));
     }
-    send_if_known(window, "UPDATESTATUSBAR"_sym);
+    send_if_known(window, names::core::msg::UPDATESTATUSBAR());
 
     // Another station reindexing, verifying structures or backing up keeps
     // this one out of the company.
@@ -263,7 +271,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
                     t->SEEKSTRUINDEXINGLOBAL(Value("BKUP "), Value());
         if (!free) {
             GLOBALCLOSE();
-            send_if_known(window, "TBQUIT"_sym);
+            send_if_known(window, names::core::msg::TBQUIT());
         }
     }
     return true;

@@ -6,14 +6,16 @@
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
-#include "platform/runtime/faultstep.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 
@@ -32,10 +34,10 @@ rt::Array rows_in(const Value& v) { return v.is_array() ? v.array_value() : rt::
 // ---- Progress windows given as objects ------------------------------------------------
 
 void ValueProgress::update(long done, long total, const std::string& text, bool no_bar) {
-    rt::send(win_, "UPDATEVALUE"_sym,
+    rt::send(win_, names::core::msg::UPDATEVALUE(),
              {Value(static_cast<int64_t>(done)), Value(static_cast<int64_t>(total)), Value(text), Value(no_bar)});
 }
-bool ValueProgress::ok() { return rt::is_true(rt::access(win_, "ISOK"_sym)); }
+bool ValueProgress::ok() { return rt::is_true(rt::access(win_, names::core::msg::ISOK())); }
 Value ValueProgress::window() { return win_; }
 
 // ---- Opening: fields and indexes --------------------------------------------------------
@@ -49,9 +51,9 @@ bool APPLYFIELDS(DBFSERVER& s) {
             row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
         Value pos = lib(s, dbf::msg::FIELDPOS(), {Value(stored)});
         if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
-        Value df(rt::create("DATAFIELD"_sym, {Value(field), row.get(3)}));
-        lib(s, "SETDATAFIELD"_sym, {pos, df});
-        if (field != rt::Symbol(stored)) lib(s, "FIELDINFO"_sym, {Value(5), pos, Value(field.name())});
+        Value df(rt::create(names::platform_dbf::cls::DATAFIELD(), {Value(field), row.get(3)}));
+        lib(s, names::core::msg::SETDATAFIELD(), {pos, df});
+        if (field != rt::Symbol(stored)) lib(s, names::core::msg::FIELDINFO(), {Value(5), pos, Value(field.name())});
     }
     return true;
 }
@@ -76,7 +78,7 @@ bool APPLYINDEXES(DBFSERVER& s) {
     return attached;
 }
 
-Value SETINDEX(DBFSERVER& s, const Value& file) { return lib(s, "SETINDEX"_sym, {s.PCOMPFILE(file)}); }
+Value SETINDEX(DBFSERVER& s, const Value& file) { return lib(s, names::core::msg::SETINDEX(), {s.PCOMPFILE(file)}); }
 
 bool driver_is_ntx(const DBFSERVER& s) {
     return rt::upper_ascii(rt::alltrim(rt::string_or_name(DbfServerAccess::driver(s)))) == "DBFNTX";
@@ -166,7 +168,9 @@ bool create_all_index(DBFSERVER& s, const std::string& prefix, long step, long s
     return true;
 }
 
-Value CREATEINDEX(DBFSERVER& s, rt::Args a) { return lib(s, "CREATEINDEX"_sym, {s.PCOMPFILE(a[0]), a[1], a[2], a[3]}); }
+Value CREATEINDEX(DBFSERVER& s, rt::Args a) {
+    return lib(s, names::core::msg::CREATEINDEX(), {s.PCOMPFILE(a[0]), a[1], a[2], a[3]});
+}
 
 rt::Array INDEXLISTARRAY(DBFSERVER& s, const Value& index_file, const Value& captions) {
     std::string file =
@@ -213,7 +217,7 @@ Value COPYDB(DBFSERVER& s, rt::Args a) {
     for (int n = 1; n <= 254; ++n) before[n] = areas.get(n) != nullptr;
     int selected = areas.selected();
     try {
-        lib(s, "COPYDB"_sym, a);
+        lib(s, names::core::msg::COPYDB(), a);
     } catch (const rt::Error&) {
     }
     for (int n = 1; n <= 254; ++n)
@@ -319,7 +323,7 @@ bool TBLOCATE(DBFSERVER& s, const Value& for_cond, const Value& while_cond, cons
 
 Value FIELDINFO(DBFSERVER& s, rt::Args a) {
     if (!s.used()) return Value();
-    return lib(s, "FIELDINFO"_sym, a);
+    return lib(s, names::core::msg::FIELDINFO(), a);
 }
 
 }  // namespace core

@@ -13,6 +13,8 @@
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/dbf.h"
@@ -125,8 +127,8 @@ Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
 
 Value DBFSERVER::spec(const char* spec_class) { return core::make_field_spec(spec_class); }
 
-rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, "FIELDDESC"_sym)); }
-rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, "INDEXLIST"_sym)); }
+rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, ::names::core::msg::FIELDDESC())); }
+rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, ::names::core::msg::INDEXLIST())); }
 
 Value DBFSERVER::INIT(rt::Args a) {
     Value file = a[0];
@@ -145,8 +147,9 @@ Value DBFSERVER::INIT(rt::Args a) {
         if (!state_->folder_.empty() && state_->folder_.back() != '\\' && state_->folder_.back() != '/') state_->folder_ += '\\';
     } else {
         std::string f = rt::string_or_name(a[8]);
-        Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-        if (app.is_object()) f = rt::string_or_name(rt::send(app, "ADDEXECPATH"_sym, {Value(f)}));
+        Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+        if (app.is_object())
+            f = rt::string_or_name(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(f)}));
         f = rt::alltrim(f);
         if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
         state_->folder_ = f;
@@ -159,14 +162,15 @@ Value DBFSERVER::INIT(rt::Args a) {
     state_->driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
     if (!a[4].is_nil()) state_->order_ = a[4];
 
-    rt::send(*this, "PREINIT"_sym, {a[6]});
+    rt::send(*this, ::names::core::DBFSERVER::PREINIT(), {a[6]});
     if (!a[5].is_nil() && !state_->prefix_.empty()) SET_PCOMP(a[5]);
 
     if (open.is_number()) {
         if (open.number_value() == 2) state_->check_structure_ = true;
         open = Value(true);
     }
-    if (rt::is_true(open)) rt::send(*this, "OPEN"_sym, {state_->order_, state_->shared_, Value(state_->readonly_)});
+    if (rt::is_true(open))
+        rt::send(*this, ::names::core::DBFSERVER::OPEN(), {state_->order_, state_->shared_, Value(state_->readonly_)});
 
     std::string cls = class_name().name();
     hyperlabel_ = Value(HYPERLABEL::make(class_name(), cls, std::string(), Value(cls)));
@@ -183,7 +187,7 @@ Value DBFSERVER::OPEN(rt::Args a) {
         if (ISSTRUCTURECHANGED(structure)) {
             rt::Array row{Value(CNAMEWITHOUTEXT()), Value(state_->prefix_)};
             TBFILESYSTEM::static_class();
-            rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rt::Array{Value(row)})});
+            rt::Ref<rt::Object> runner = rt::create(::names::core::cls::TBFILESYSTEM(), {Value(rt::Array{Value(row)})});
             rt::send(*runner, gui::msg::SHOW(), {Value("V"), Value(true), Value(false)});
         }
     }
@@ -205,7 +209,7 @@ Value DBFSERVER::OPEN(rt::Args a) {
 }
 
 Value DBFSERVER::OPENNEW(rt::Args a) {
-    Value order = a[0].is_nil() ? library("INDEXORD"_sym) : a[0];
+    Value order = a[0].is_nil() ? library(dbf::msg::INDEXORD()) : a[0];
     Value shared = a[1].is_logical() ? a[1] : state_->shared_;
     Value readonly = a[2].is_logical() ? a[2] : Value(state_->readonly_);
     return Value(rt::create(class_name(), {CNAME, shared, readonly, state_->driver_value_, order, Value(state_->prefix_), Value(),
@@ -213,7 +217,7 @@ Value DBFSERVER::OPENNEW(rt::Args a) {
 }
 
 Value DBFSERVER::CLOSE() {
-    if (used()) return library("CLOSE"_sym);
+    if (used()) return library(dbf::msg::CLOSE());
     return Value(true);
 }
 
@@ -255,7 +259,7 @@ rt::Array DBFSERVER::FIELDDESCSTRUCT() {
 }
 
 rt::Array DBFSERVER::GETDBSTRUCT() {
-    if (used()) return rows_of(library("DBSTRUCT"_sym));
+    if (used()) return rows_of(library(dbf::msg::DBSTRUCT()));
     core::QuietSharingScope quiet;
     auto area = core::open_scratch_area(pcomp_file(state_->folder_ + rt::string_or_name(CNAME)), true, class_name().name());
     if (!area) return rt::Array();
@@ -264,12 +268,12 @@ rt::Array DBFSERVER::GETDBSTRUCT() {
     return s;
 }
 
-bool DBFSERVER::lib_setorder(const Value& order) { return rt::is_true(library("SETORDER"_sym, {order})); }
+bool DBFSERVER::lib_setorder(const Value& order) { return rt::is_true(library(dbf::msg::SETORDER(), {order})); }
 
 bool DBFSERVER::SETORDER(const Value& order, const Value& index_file) {
     Value file = index_file.is_nil() ? index_file : PCOMPFILE(index_file);
     Value o = core::driver_is_ntx(*this) && order.is_string() ? PCOMPFILE(order) : order;
-    bool ok = rt::is_true(library("SETORDER"_sym, {o, file}));
+    bool ok = rt::is_true(library(dbf::msg::SETORDER(), {o, file}));
     if (!ok && used()) {
         std::string text = "Invalid Order " + order_text(order) + "\r\n" + "of Table " +
                            (index_file.is_nil() ? CNAMEWITHOUTEXT() : rt::string_or_name(index_file)) + "\r\n";
@@ -285,7 +289,7 @@ bool DBFSERVER::SETORDER(const Value& order, const Value& index_file) {
 // ---- Structure, creation and indexes --------------------------------------------------------
 
 bool DBFSERVER::ISSTRUCTURECHANGED(const Value& structure) {
-    rt::Array file = structure.is_array() ? structure.array_value() : rows_of(library("DBSTRUCT"_sym));
+    rt::Array file = structure.is_array() ? structure.array_value() : rows_of(library(dbf::msg::DBSTRUCT()));
     return core::structure_changed(file, FIELDDESCSTRUCT());
 }
 
@@ -294,7 +298,7 @@ bool DBFSERVER::CREATEIFNOTEXIST() {
     if (!core::file_exists(table)) {
         DBFCREATE({Value(state_->folder_ + rt::string_or_name(CNAME))});
         CREATEALLINDEX({});
-        rt::send(*this, "POSTCHANGENEWDBF"_sym, {Value()});
+        rt::send(*this, ::names::core::msg::POSTCHANGENEWDBF(), {Value()});
     }
     if (!core::file_exists(pcomp_file(state_->folder_ + INDEXFILENAME())) && !ISSTRUCTURECHANGED(Value(GETDBSTRUCT())))
         CREATEALLINDEX({});
@@ -307,8 +311,9 @@ Value DBFSERVER::DBFCREATE(rt::Args a) {
     if (core::file_exists(name) || (name.find('.') == std::string::npos && core::file_exists(name + ".DBF")))
         return false;
     try {
-        rt::Ref<rt::Object> spec = rt::create("DBFILESPEC"_sym, {Value(name), a[2], a[4]});
-        return rt::is_true(rt::send(*spec, "CREATE"_sym, {Value(name), structure, a[2], a[3], a[4]}));
+        rt::Ref<rt::Object> spec = rt::create(::names::platform_dbf::cls::DBFILESPEC(), {Value(name), a[2], a[4]});
+        return rt::is_true(
+            rt::send(*spec, ::names::platform_dbf::DBFILESPEC::CREATE(), {Value(name), structure, a[2], a[3], a[4]}));
     } catch (rt::Error& e) {
         // A table that cannot be created is reported by the caller.
         return false;
@@ -328,19 +333,19 @@ Value DBFSERVER::CREATEALLINDEX(rt::Args a) {
 
 Value DBFSERVER::CREATEORDER(rt::Args a) {
     Value order = core::driver_is_ntx(*this) ? PCOMPFILE(Value(rt::string_or_name(a[0]))) : Value(rt::string_or_name(a[0]));
-    return library("CREATEORDER"_sym, {order, PCOMPFILE(a[1]), a[2], a[3], a[4]});
+    return library(dbf::msg::CREATEORDER(), {order, PCOMPFILE(a[1]), a[2], a[3], a[4]});
 }
 
 // ---- Locking, appending and error text ---------------------------------------------------
 
-bool DBFSERVER::rlock_current() { return rt::is_true(library("RLOCK"_sym, {library("RECNO"_sym)})); }
+bool DBFSERVER::rlock_current() { return rt::is_true(library(dbf::msg::RLOCK(), {library(dbf::msg::RECNO())})); }
 
 bool DBFSERVER::RECLOCK(const Value& tries) {
     if (eof()) return true;
     // A wait for another station's index or memo lock that the user gave up
     // (the question below, asked by the engine) ends the tries as well.
     const unsigned long given_up = dbf::lock_waits_given_up();
-    if (rt::is_true(library("RLOCK"_sym))) return true;
+    if (rt::is_true(library(dbf::msg::RLOCK()))) return true;
     const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
     while (dbf::lock_waits_given_up() == given_up) {
         core::ui().status_text("Waiting to Lock record");
@@ -361,12 +366,12 @@ bool DBFSERVER::RECLOCK(const Value& tries) {
 
 bool DBFSERVER::APPEND(const Value& tries) {
     const unsigned long given_up = dbf::lock_waits_given_up();
-    if (rt::is_true(library("APPEND"_sym))) return true;
+    if (rt::is_true(library(dbf::msg::APPEND()))) return true;
     const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
     while (dbf::lock_waits_given_up() == given_up) {
         core::ui().status_text("Waiting to Append record");
         for (long i = 0; i < n && dbf::lock_waits_given_up() == given_up; ++i) {
-            if (rt::is_true(library("APPEND"_sym))) {
+            if (rt::is_true(library(dbf::msg::APPEND()))) {
                 core::ui().status_text("");
                 return true;
             }
@@ -381,8 +386,8 @@ bool DBFSERVER::APPEND(const Value& tries) {
 }
 
 bool DBFSERVER::COMMITANDUNLOCK() {
-    if (!rt::is_true(library("COMMIT"_sym))) return false;
-    library("UNLOCK"_sym, {library("RECNO"_sym)});
+    if (!rt::is_true(library(dbf::msg::COMMIT()))) return false;
+    library(dbf::msg::UNLOCK(), {library(dbf::msg::RECNO())});
     return true;
 }
 
@@ -396,20 +401,20 @@ rt::Array DBFSERVER::LOGFIELDDESCSTRU() { return core::log_layout(fielddesc()); 
 // ---- Field access, search and filters -------------------------------------------------------
 
 Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
-    Value spec = library("FIELDSPEC"_sym, {field});
+    Value spec = library(dbf::msg::FIELDSPEC(), {field});
     Value v = value;
     Value valid(true);
-    if (spec.is_object() && rt::string_or_name(rt::access(spec, "VALTYPE"_sym)) == "N") {
+    if (spec.is_object() && rt::string_or_name(rt::access(spec, ::names::platform_dbf::FIELDSPEC::VALTYPE())) == "N") {
         if (v.is_number()) {
             int dec = static_cast<int>(rt::access(spec, dbf::msg::DECIMALS()).as_number());
             v = dec > 0 ? Value::number(rt::round_half_away(v.number_value(), dec), dec)
                         : Value(static_cast<int64_t>(rt::round_half_away(v.number_value(), 0)));
         }
-        valid = rt::send(spec, "PERFORMVALIDATIONS"_sym, {v});
+        valid = rt::send(spec, ::names::platform_dbf::FIELDSPEC::PERFORMVALIDATIONS(), {v});
     }
-    if (!valid.is_logical() || valid.logical_value()) return library("FIELDPUT"_sym, {field, v});
+    if (!valid.is_logical() || valid.logical_value()) return library(dbf::msg::FIELDPUT(), {field, v});
 
-    Value fsym = library("FIELDSYM"_sym, {field});
+    Value fsym = library(::names::core::msg::FIELDSYM(), {field});
     std::string name = fsym.is_symbol() ? fsym.symbol_value().name() : rt::string_or_name(field);
     for (const Value& r : fielddesc()) {
         rt::Array row = r.array_value();
@@ -421,7 +426,7 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
         }
     }
     core::ui().error_box(GOMAINWINDOW, "Invalid Value in " + rt::alltrim(name) + " Field");
-    rt::send(spec, "CLEARSTATUS"_sym);
+    rt::send(spec, ::names::platform_dbf::FIELDSPEC::CLEARSTATUS());
     return v;
 }
 
@@ -479,7 +484,7 @@ rt::Array DBFSERVER::FIELDDESCSTRUCTWITHREMARK() {
 bool DBFSERVER::ISFIELDEXIST(const Value& field) {
     std::string name = rt::upper(rt::alltrim(rt::string_or_name(field)));
     if (used()) {
-        Value pos = library("FIELDPOS"_sym, {Value(name)});
+        Value pos = library(dbf::msg::FIELDPOS(), {Value(name)});
         return pos.is_number() && pos.number_value() > 0;
     }
     std::string cname = rt::string_or_name(CNAME);
@@ -497,17 +502,17 @@ bool DBFSERVER::ISFIELDEXIST(const Value& field) {
 
 Value DBFSERVER::COUNT(rt::Args a) {
     Value cond = a[0].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }")) : a[0];
-    return library("COUNT"_sym, {cond, a[1], a[2]});
+    return library(::names::core::DBFSERVER::COUNT(), {cond, a[1], a[2]});
 }
 
 Value DBFSERVER::SETFILTER(const Value& block, const Value& text) {
     state_->filter_ = text.is_nil() ? block : text;
-    return library("SETFILTER"_sym, {block, text});
+    return library(dbf::msg::SETFILTER(), {block, text});
 }
 
 Value DBFSERVER::CLEARFILTER() {
     state_->filter_ = Value();
-    return library("CLEARFILTER"_sym);
+    return library(dbf::msg::CLEARFILTER());
 }
 
 rt::Array DBFSERVER::LISINDEXVIEW() {
@@ -524,27 +529,27 @@ rt::Array DBFSERVER::LISINDEXVIEW() {
 
 Value DBFSERVER::get(rt::Symbol field) { return field_get(Value(field)); }
 void DBFSERVER::put(rt::Symbol field, const Value& v) { FIELDPUT(Value(field), v); }
-bool DBFSERVER::seek(const Value& key, bool soft) { return rt::is_true(library("SEEK"_sym, {key, Value(soft)})); }
-bool DBFSERVER::eof() { return !used() || rt::is_true(library("EOF"_sym)); }
-bool DBFSERVER::bof() { return !used() || rt::is_true(library("BOF"_sym)); }
-void DBFSERVER::skip(long n) { library("SKIP"_sym, {Value(static_cast<int64_t>(n))}); }
-void DBFSERVER::go_top() { library("GOTOP"_sym); }
-void DBFSERVER::go_to(long n) { library("GOTO"_sym, {Value(static_cast<int64_t>(n))}); }
+bool DBFSERVER::seek(const Value& key, bool soft) { return rt::is_true(library(dbf::msg::SEEK(), {key, Value(soft)})); }
+bool DBFSERVER::eof() { return !used() || rt::is_true(library(dbf::msg::EOF_())); }
+bool DBFSERVER::bof() { return !used() || rt::is_true(library(dbf::msg::BOF())); }
+void DBFSERVER::skip(long n) { library(dbf::msg::SKIP(), {Value(static_cast<int64_t>(n))}); }
+void DBFSERVER::go_top() { library(dbf::msg::GOTOP()); }
+void DBFSERVER::go_to(long n) { library(dbf::msg::GOTO(), {Value(static_cast<int64_t>(n))}); }
 long DBFSERVER::recno() {
-    Value r = library("RECNO"_sym);
+    Value r = library(dbf::msg::RECNO());
     return r.is_number() ? static_cast<long>(r.number_value()) : 0;
 }
-bool DBFSERVER::flock() { return rt::is_true(library("FLOCK"_sym)); }
-void DBFSERVER::unlock() { library("UNLOCK"_sym); }
-bool DBFSERVER::commit() { return rt::is_true(library("COMMIT"_sym)); }
-void DBFSERVER::refresh() { library("REFRESH"_sym); }
-void DBFSERVER::delete_record() { library("DELETE"_sym); }
-void DBFSERVER::pack() { library("PACK"_sym); }
+bool DBFSERVER::flock() { return rt::is_true(library(::names::core::msg::FLOCK())); }
+void DBFSERVER::unlock() { library(dbf::msg::UNLOCK()); }
+bool DBFSERVER::commit() { return rt::is_true(library(dbf::msg::COMMIT())); }
+void DBFSERVER::refresh() { library(gui::msg::REFRESH()); }
+void DBFSERVER::delete_record() { library(dbf::msg::DELETE()); }
+void DBFSERVER::pack() { library(::names::core::msg::PACK()); }
 
 // ---- PDBFSERVER -----------------------------------------------------------------------------
 
 Value PDBFSERVER::INIT(rt::Args a) {
-    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, "PCOMP"_sym, Value("")))));
+    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value("")))));
     return DBFSERVER::INIT(a);
 }
 
@@ -587,7 +592,7 @@ const rt::Class& DBFSERVER::static_class() {
             .method("REPAIRDBF", Fn([](D& d, rt::Args a) { return core::REPAIRDBF(d, a); }))
             .method("FIELDINFO", Fn([](D& d, rt::Args a) { return core::FIELDINFO(d, a); }))
             .method("TBLOCATE", Fn([](D& d, rt::Args a) { return Value(core::TBLOCATE(d, a[0], a[1], a[2])); }))
-            .access("ORDERKEYVAL", std::function<Value(D&)>([](D& d) { return d.library("ORDERKEYVAL"_sym); }))
+            .access("ORDERKEYVAL", std::function<Value(D&)>([](D& d) { return d.library(dbf::msg::ORDERKEYVAL()); }))
             .method("LISTALLINDEX", Fn([](D& d, rt::Args) { return Value(core::LISTALLINDEX(d)); }))
             .build();
     return c;

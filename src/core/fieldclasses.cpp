@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/core.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/block.h"
@@ -280,60 +281,62 @@ void register_all() {
     code("PARTYNAMEWIDTHFS", "PARTYNAMEWIDTH", 30, "PARTYNAMEWidthFS");
     code("BNOWIDTHFS", "BHNOWIDTH", 10, "BNoWidthFS");
     settings_spec<NFIELDSPEC>("RATEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", global_int("STRATEWIDTH"_sym, 8), 2);
+        s.setup(label("RATE", "RATE"), "F", global_int(names::core::setting::STRATEWIDTH(), 8), 2);
     });
     settings_spec<NFIELDSPEC>("RATEFS3DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = global_int("STRATEWIDTH"_sym, 8);
-        bool two = global_int("PR3DECIMAL"_sym, 2) == 2;
+        int w = global_int(names::core::setting::STRATEWIDTH(), 8);
+        bool two = global_int(names::core::setting::PR3DECIMAL(), 2) == 2;
         s.setup(label("RATE", "RATE"), "F", two ? w : w + 1, two ? 2 : 3);
     });
     settings_spec<NFIELDSPEC>("RATEFS4DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", global_int("STRATEWIDTH"_sym, 8) + 2, 4);
+        s.setup(label("RATE", "RATE"), "F", global_int(names::core::setting::STRATEWIDTH(), 8) + 2, 4);
     });
     settings_spec<NFIELDSPEC>("RATEFS9", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", std::max(9, global_int("STRATEWIDTH"_sym, 8)), 2);
+        s.setup(label("RATE", "RATE"), "F", std::max(9, global_int(names::core::setting::STRATEWIDTH(), 8)), 2);
     });
     settings_spec<NFIELDSPEC>("QTYWIDTHFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
-        int base = global_int("STQTYWIDTH"_sym, 5) == 5 ? 5 : 7;
+        int base = global_int(names::core::setting::STQTYWIDTH(), 5) == 5 ? 5 : 7;
         s.setup(label("QTYWIDTHFS", "QTYWIDTHFS"), "N", base + int_arg(a[0], 0), 0);
     });
     settings_spec<NFIELDSPEC>("BOXSIZEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int("PDBOXWIDTH"_sym, 3), 0);
+        s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int(names::core::setting::PDBOXWIDTH(), 3), 0);
     });
     settings_spec<NFIELDSPEC>("STDISCOUNTFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = global_int("DISCWIDTH"_sym, 0);
-        Value type = core::setting(GOGLOBALCONST, "DISCTYPE"_sym, Value("%"));
-        bool wide =
-            (type.is_string() && rt::contains(type, Value("RW"))) || core::flag(GOGLOBALCONST, "EDTDISCTYPE"_sym);
+        int w = global_int(names::core::setting::DISCWIDTH(), 0);
+        Value type = core::setting(GOGLOBALCONST, names::core::setting::DISCTYPE(), Value("%"));
+        bool wide = (type.is_string() && rt::contains(type, Value("RW"))) ||
+                    core::flag(GOGLOBALCONST, names::core::setting::EDTDISCTYPE());
         s.setup(label("STDISCOUNT", "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
     });
     settings_spec<CFIELDSPEC>("STCARGOFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        s.setup(label("EXTRAFIELD", "EXTRA FIELD"), "C", std::max(global_int("CARGOWIDTH"_sym, 0), 10), 0);
+        s.setup(label("EXTRAFIELD", "EXTRA FIELD"), "C",
+                std::max(global_int(names::core::setting::CARGOWIDTH(), 0), 10), 0);
     });
     settings_spec<CFIELDSPEC>("STPARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        std::string caption = text_setting(GOGLOBALCONST, "INVREMPROMPT"_sym, rt::padr("Batch to Print", 15));
-        s.setup(label("INVREM", caption), "C", std::max(global_int("INVREMWIDTH"_sym, 0), 10), 0);
+        std::string caption =
+            text_setting(GOGLOBALCONST, names::core::setting::INVREMPROMPT(), rt::padr("Batch to Print", 15));
+        s.setup(label("INVREM", caption), "C", std::max(global_int(names::core::setting::INVREMWIDTH(), 0), 10), 0);
     });
     settings_spec<NFIELDSPEC>("MDLESSFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = system_int("DISCWIDTH"_sym, 0);
+        int w = system_int(names::core::setting::DISCWIDTH(), 0);
         s.setup(label("MDLESS", "MDLESS"), "F", w + 3, w);
     });
     settings_spec<NFIELDSPEC>("ELOOSEQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("LOOSEQTY", "LOOSEQTY"), "N", system_int("STQTYWIDTH"_sym, 5), 0);
+        s.setup(label("LOOSEQTY", "LOOSEQTY"), "N", system_int(names::core::setting::STQTYWIDTH(), 5), 0);
     });
     settings_spec<NFIELDSPEC>("EBOXQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("BOXQTY", "BOXQTY"), "N", system_int("STQTYWIDTH"_sym, 5) - 1, 0);
+        s.setup(label("BOXQTY", "BOXQTY"), "N", system_int(names::core::setting::STQTYWIDTH(), 5) - 1, 0);
     });
     settings_spec<CFIELDSPEC>("PARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        std::string caption = text_setting(GOSYSCONST, "EXTRAFPROMPT"_sym, std::string(15, ' '));
-        s.setup(label("INVF", caption), "C", system_int("EXTRAFWIDTH"_sym, 50), 0);
+        std::string caption = text_setting(GOSYSCONST, names::core::setting::EXTRAFPROMPT(), std::string(15, ' '));
+        s.setup(label("INVF", caption), "C", system_int(names::core::setting::EXTRAFWIDTH(), 50), 0);
     });
 
     // A date of the current financial year (both ends included).
     auto valid_date = [](DATEFS&, rt::Args a) -> Value {
         const Value& d = a[0];
-        Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym);
-        Value end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+        Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+        Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
         bool ok = d.is_date() && d.date_value() != 0 && (!start.is_date() || d.date_value() >= start.date_value()) &&
                   (!end.is_date() || d.date_value() <= end.date_value());
         if (!ok) core::ui().error_box(GOMAINWINDOW, "Invalid Date. Date out of financial year.");
@@ -388,8 +391,8 @@ void register_all() {
 namespace core {
 
 bool VALIDREPDATE(const rt::Value& date) {
-    Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
-    Value end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
+    Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
     bool ok = date.is_date() && date.date_value() != 0 &&
               (!start.is_date() || date.date_value() >= start.date_value()) &&
               (!end.is_date() || date.date_value() <= end.date_value());

@@ -7,6 +7,7 @@
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/core.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/messages.h"
@@ -70,8 +71,9 @@ const Operation kOperations[] = {
 };
 
 void set_maintenance_flag(bool on) {
-    if (GOGLOBALCONST.is_object() && rt::is_assign(*GOGLOBALCONST.object_value(), "LRUNSTRUCVERIFY"_sym))
-        rt::assign(GOGLOBALCONST, "LRUNSTRUCVERIFY"_sym, Value(on));
+    if (GOGLOBALCONST.is_object() &&
+        rt::is_assign(*GOGLOBALCONST.object_value(), names::core::setting::LRUNSTRUCVERIFY()))
+        rt::assign(GOGLOBALCONST, names::core::setting::LRUNSTRUCVERIFY(), Value(on));
 }
 
 // The class of a row, or the reason why there is none: the instance is
@@ -274,7 +276,8 @@ bool plain_cdx_name(const std::string& name) {
 }  // namespace
 
 void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& company, core::Progress& p) {
-    const std::string dir = rt::alltrim(rt::string_or_name(core::setting(company, "DIR"_sym, Value(""))));
+    const std::string dir =
+        rt::alltrim(rt::string_or_name(core::setting(company, names::core::setting::DIR(), Value(""))));
     if (!company_folder_name(dir)) {
         core::ui().info_box(p.window(), "Error: Unable to Delete File",
                             "Data Dir \"" + dir + "\" is no company folder");
@@ -284,9 +287,10 @@ void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& compan
     // other lies under the program folder, as when the company is opened
     // (under the table's folder when the run has no application object).
     const bool rooted = cdx_path_separator(dir[0]) || dir.find(':') != std::string::npos;
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     const std::string under_program =
-        app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)})) : std::string();
+        app.is_object() ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
+                        : std::string();
     for (const Value& row : rows) {
         RowClass rc;
         RowProblem problem = table_of(row, rc, false);
@@ -369,7 +373,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                 if (rt::is_true(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
                     rc.table->CLOSE();
                     create_ntx(rt::Array{Value(rt::Array{Value(rc.name), Value(prefix)})}, p);
-                    if (!repair) rt::send(*rc.table, "POSTCHANGENEWDBF"_sym, {p.window()});
+                    if (!repair) rt::send(*rc.table, names::core::msg::POSTCHANGENEWDBF(), {p.window()});
                 } else {
                     core::ui().error_box(p.window(), "Can not Create " + L);
                 }
@@ -419,7 +423,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                                 core::create_all_index(*w, prefix, i, n, &p);
                                 w->CLOSE();
                             }
-                            rt::send(*t, "PRECHANGE"_sym, {old});
+                            rt::send(*t, names::core::msg::PRECHANGE(), {old});
                             p.update(i, n, "Appending Record From File " + L, n == 1);
                             try {
                                 dbf::OpenOptions o;
@@ -445,7 +449,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                         core::rename_file(L + ".DBF", L + ".IMP");
                         if (!core::rename_file(H + ".TMP", L + ".DBF")) failures.push_back({H, L});
                         core::rename_file(H + ".CDX", L + ".CDX");
-                        if (!repair) rt::send(*t, "POSTCHANGE"_sym, {old, p.window()});
+                        if (!repair) rt::send(*t, names::core::msg::POSTCHANGE(), {old, p.window()});
                     }
                 }
             }

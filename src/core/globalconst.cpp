@@ -8,6 +8,7 @@
 #include "core/appid.h"
 #include "core/defaults.h"
 #include "core/ui.h"
+#include "names/core.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -340,7 +341,8 @@ Value value_of(const core::Default& d, GLOBALCONSTCLASS& g, const Value& day) {
 
 // The second product's application versions begin with "Q" ("QX", "QZ").
 bool second_product(const Value& app) {
-    std::string version = rt::alltrim(rt::from_value<std::string>(rt::access(app, "CVERSION"_sym)));
+    std::string version =
+        rt::alltrim(rt::from_value<std::string>(rt::access(app, ::names::core::APPLICATIONID::CVERSION())));
     return !version.empty() && version[0] == 'Q';
 }
 

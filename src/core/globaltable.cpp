@@ -12,12 +12,13 @@
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/core.h"
 #include "platform/dbf/cdx.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
-#include "platform/runtime/faultstep.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "util/context.h"
@@ -94,12 +95,14 @@ struct GLOBALTABLE::Row {
 };
 
 GLOBALTABLE::Row GLOBALTABLE::row() {
-    return Row{rt::string_or_name(get("TRNID"_sym)), rt::string_or_name(get("USERID"_sym)),
-               rt::string_or_name(get("SR"_sym)), rt::string_or_name(get("NO"_sym))};
+    return Row{rt::string_or_name(get(names::core::GLOBALTABLE::field::TRNID())),
+               rt::string_or_name(get(names::core::GLOBALTABLE::field::USERID())),
+               rt::string_or_name(get(names::core::GLOBALTABLE::field::SR())),
+               rt::string_or_name(get(names::core::GLOBALTABLE::field::NO()))};
 }
 
 std::string GLOBALTABLE::machine_id() {
-    Value id = core::setting(GOGLOBALCONST, "MACHINEID"_sym);
+    Value id = core::setting(GOGLOBALCONST, names::core::setting::MACHINEID());
     return id.is_string() ? rt::padr(id.string_value(), 15) : rt::padr(core::network_name(), 15);
 }
 
@@ -165,12 +168,12 @@ bool GLOBALTABLE::REFRESHDATA() {
         if (r.sr == "GLBMI") {
             delete_record();
         } else if (r.trnid == "A") {
-            put("TRNID"_sym, Value("P"));
-            put("FLAG"_sym, Value(" "));
+            put(names::core::GLOBALTABLE::field::TRNID(), Value("P"));
+            put(names::core::GLOBALTABLE::field::FLAG(), Value(" "));
         } else if (r.trnid != "P") {
             delete_record();
         } else if (!r.no.empty() && r.no[0] != '0') {
-            put("TRNID"_sym, Value("C"));
+            put(names::core::GLOBALTABLE::field::TRNID(), Value("C"));
         }
         skip(1);
         rt::fault_step("global row");
@@ -194,10 +197,11 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
     const std::string cno = core::number_key(rt::access(control, gui::msg::VALUE()));
     const double proposed = number_of(cno);
     Value owner = rt::access(control, gui::msg::OWNER());
-    if (owner.is_object() && rt::is_assign(*owner.object_value(), "GLOBALNOCTRL"_sym))
-        rt::assign(owner, "GLOBALNOCTRL"_sym, control);
+    if (owner.is_object() && rt::is_assign(*owner.object_value(), names::core::setting::GLOBALNOCTRL()))
+        rt::assign(owner, names::core::setting::GLOBALNOCTRL(), control);
     auto unique = [&](const std::string& no) {
-        Value ok = rt::send(owner, "GLOBALUNIQUECHECK"_sym, {Value(number_of(no)), control, Value(false)});
+        Value ok = rt::send(owner, names::core::GLOBALTABLE::GLOBALUNIQUECHECK(),
+                            {Value(number_of(no)), control, Value(false)});
         return rt::is_true(ok);
     };
 
@@ -213,7 +217,7 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
             }
             // A document has meanwhile been stored with that number.
             if (RECLOCK(Value())) {
-                put("TRNID"_sym, Value("C"));
+                put(names::core::GLOBALTABLE::field::TRNID(), Value("C"));
                 COMMITANDUNLOCK();
                 seek(Value("A" + sr), true);
                 continue;
@@ -234,16 +238,16 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         Row r = row();
         if (r.trnid != "P" || r.sr != sr || number_of(r.no) > proposed) break;
         if (unique(r.no) && SEEKINGLOBAL(Value(), Value(true), Value(sr), Value(r.no), control, Value(false))) {
-            put("TRNID"_sym, Value("A"));
-            put("USERID"_sym, Value(cuser));
-            put("FLAG"_sym, Value(" "));
+            put(names::core::GLOBALTABLE::field::TRNID(), Value("A"));
+            put(names::core::GLOBALTABLE::field::USERID(), Value(cuser));
+            put(names::core::GLOBALTABLE::field::FLAG(), Value(" "));
             commit();
             unlock();
             number = number_of(r.no);
             have = true;
             break;
         }
-        put("TRNID"_sym, Value("C"));
+        put(names::core::GLOBALTABLE::field::TRNID(), Value("C"));
         commit();
         seek(Value("P" + sr), true);
     }
@@ -268,11 +272,11 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
             unlock();
             return false;
         }
-        put("TRNID"_sym, Value("A"));
-        put("SR"_sym, Value(sr));
-        put("USERID"_sym, Value(cuser));
-        put("FLAG"_sym, Value(" "));
-        put("NO"_sym, Value(core::number_key(Value(number))));
+        put(names::core::GLOBALTABLE::field::TRNID(), Value("A"));
+        put(names::core::GLOBALTABLE::field::SR(), Value(sr));
+        put(names::core::GLOBALTABLE::field::USERID(), Value(cuser));
+        put(names::core::GLOBALTABLE::field::FLAG(), Value(" "));
+        put(names::core::GLOBALTABLE::field::NO(), Value(core::number_key(Value(number))));
         commit();
         unlock();
     }
@@ -337,12 +341,12 @@ bool GLOBALTABLE::ADDINGLOBAL(const Value& user, const Value& append, const Valu
         if (!RECLOCK(Value())) return false;
     } else {
         if (!take_row()) return false;
-        put("TRNID"_sym, Value(mode));
-        put("SR"_sym, Value(sr));
-        put("USERID"_sym, Value(cuser));
-        put("FLAG"_sym, Value(" "));
+        put(names::core::GLOBALTABLE::field::TRNID(), Value(mode));
+        put(names::core::GLOBALTABLE::field::SR(), Value(sr));
+        put(names::core::GLOBALTABLE::field::USERID(), Value(cuser));
+        put(names::core::GLOBALTABLE::field::FLAG(), Value(" "));
     }
-    put("NO"_sym, Value(cno));
+    put(names::core::GLOBALTABLE::field::NO(), Value(cno));
     commit();
     unlock();
     return true;
@@ -356,7 +360,7 @@ bool GLOBALTABLE::DELREC(const Value& user, const Value& append, const Value& se
     const std::string cno = core::number_key(no);
     if (seek(Value(std::string(appending ? "A" : "M") + sr + cno + cuser), false) && RECLOCK(Value())) {
         bool abandoned = !rt::is_true(saved) && appending && rt::string_or_name(mode) != "M";
-        put("TRNID"_sym, Value(abandoned ? "P" : "C"));
+        put(names::core::GLOBALTABLE::field::TRNID(), Value(abandoned ? "P" : "C"));
         COMMITANDUNLOCK();
     }
     return true;
@@ -378,15 +382,16 @@ std::string GLOBALTABLE::GETFROMGLOBAL(const Value& append, const Value& series)
 
 bool GLOBALTABLE::UPDATEGLOBAL(const Value& machine) {
     const std::string station = rt::padr(rt::string_or_name(machine), 13);
-    rt::Ref<rt::Block> filter = rt::make_block(
-        [this, station](rt::Args) { return Value(rt::padr(rt::string_or_name(get("USERID"_sym)), 13) == station); });
+    rt::Ref<rt::Block> filter = rt::make_block([this, station](rt::Args) {
+        return Value(rt::padr(rt::string_or_name(get(names::core::GLOBALTABLE::field::USERID())), 13) == station);
+    });
     SETFILTER(Value(filter), Value());
     seek(Value("A"), true);
     while (!eof() && row().trnid == "A") {
         // A row that stays locked after the user gave up waiting is left.
         if (!RECLOCK(Value())) break;
-        put("TRNID"_sym, Value("P"));
-        put("FLAG"_sym, Value(" "));
+        put(names::core::GLOBALTABLE::field::TRNID(), Value("P"));
+        put(names::core::GLOBALTABLE::field::FLAG(), Value(" "));
         COMMITANDUNLOCK();
         seek(Value("A"), true);
     }
@@ -408,19 +413,19 @@ bool GLOBALTABLE::TESTGENRATENO(const Value&, const Value& series) {
 }
 
 std::string GLOBALTABLE::NUMBERVALUE() {
-    std::string no = rt::string_or_name(get("NO"_sym));
+    std::string no = rt::string_or_name(get(names::core::GLOBALTABLE::field::NO()));
     size_t first = no.find_first_not_of('0');
     return rt::padr(first == std::string::npos ? std::string() : no.substr(first), 40);
 }
 
 std::string GLOBALTABLE::TRNIDDESC() {
-    std::string t = rt::string_or_name(get("TRNID"_sym));
+    std::string t = rt::string_or_name(get(names::core::GLOBALTABLE::field::TRNID()));
     const char* word = t == "A" ? "Appending" : t == "M" ? "Editing" : t == "C" ? "Canceled" : t == "P" ? "Pending" : "";
     return rt::padr(word, 10);
 }
 
 std::string GLOBALTABLE::USERIDDESC() {
-    std::string id = rt::padr(rt::string_or_name(get("USERID"_sym)), 15);
+    std::string id = rt::padr(rt::string_or_name(get(names::core::GLOBALTABLE::field::USERID())), 15);
     unsigned char last = static_cast<unsigned char>(id.back());
     return id.substr(0, 13) + (last > 128 ? rt::str(Value(last - 128), 2) : std::string("  "));
 }
@@ -447,11 +452,11 @@ std::string GLOBALTABLE::GENMACHINEID(const Value& key) {
                 core::ui().error_box(GOMAINWINDOW, kNoMachineId);
                 return me;
             }
-            put("TRNID"_sym, Value("A"));
-            put("SR"_sym, Value("GLBMI"));
-            put("USERID"_sym, Value(cand));
-            put("FLAG"_sym, Value(" "));
-            put("NO"_sym, Value(keyno));
+            put(names::core::GLOBALTABLE::field::TRNID(), Value("A"));
+            put(names::core::GLOBALTABLE::field::SR(), Value("GLBMI"));
+            put(names::core::GLOBALTABLE::field::USERID(), Value(cand));
+            put(names::core::GLOBALTABLE::field::FLAG(), Value(" "));
+            put(names::core::GLOBALTABLE::field::NO(), Value(keyno));
             COMMITANDUNLOCK();
             return cand;
         }
@@ -531,7 +536,7 @@ bool GLOBALTABLE::SEEKSTRUINDEXINGLOBAL(const Value& kind, const Value& company)
                 return false;
             }
             if (RECLOCK(Value())) {
-                put("TRNID"_sym, Value("C"));
+                put(names::core::GLOBALTABLE::field::TRNID(), Value("C"));
                 COMMITANDUNLOCK();
                 seek(Value("ABKUP "), true);
             } else {
@@ -549,7 +554,7 @@ bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
     for (const char* state : {"A", "P"}) {
         if (seek(Value(state + k + cno + me), false)) {
             if (RECLOCK(Value())) {
-                put("TRNID"_sym, Value("C"));
+                put(names::core::GLOBALTABLE::field::TRNID(), Value("C"));
                 COMMITANDUNLOCK();
             }
             break;
@@ -563,7 +568,7 @@ bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
 bool GLOBALOPEN(const Value& shared, const Value& readonly) {
     GLOBALCLOSE();
     GLOBALTABLE::static_class();
-    rt::Ref<rt::Object> t = rt::create("GLOBALTABLE"_sym, {Value(), shared, readonly});
+    rt::Ref<rt::Object> t = rt::create(names::core::cls::GLOBALTABLE(), {Value(), shared, readonly});
     GOGLOBALTABLE = Value(t);
     auto* g = dynamic_cast<GLOBALTABLE*>(t.get());
     return g && g->used();

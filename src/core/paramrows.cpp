@@ -1,5 +1,6 @@
 #include "core/paramrows.h"
 
+#include "names/core.h"
 #include "platform/runtime/object.h"
 
 namespace core {
@@ -11,23 +12,23 @@ rt::Value kind_value(ParamKind k) {
         case ParamKind::Default:
             return rt::Value();
         case ParamKind::Edit:
-            return rt::Value("TBSINGLELINEEDIT"_sym);
+            return rt::Value(names::core::window::TBSINGLELINEEDIT());
         case ParamKind::ComboBox:
-            return rt::Value("TBCOMBOBOX"_sym);
+            return rt::Value(names::core::window::TBCOMBOBOX());
         case ParamKind::CheckBox:
-            return rt::Value("TBCHECKBOX"_sym);
+            return rt::Value(names::core::window::TBCHECKBOX());
         case ParamKind::RadioButton:
-            return rt::Value("TBRADIOBUTTON"_sym);
+            return rt::Value(names::core::window::TBRADIOBUTTON());
         case ParamKind::RadioGroup:
-            return rt::Value("TBRADIOBUTTONGROUP"_sym);
+            return rt::Value(names::core::window::TBRADIOBUTTONGROUP());
         case ParamKind::PushButton:
-            return rt::Value("TBPUSHBUTTON"_sym);
+            return rt::Value(names::core::window::TBPUSHBUTTON());
         case ParamKind::GroupBox:
-            return rt::Value("TBGROUPBOX"_sym);
+            return rt::Value(names::core::window::TBGROUPBOX());
         case ParamKind::Text:
-            return rt::Value("TBFIXEDTEXT"_sym);
+            return rt::Value(names::core::window::TBFIXEDTEXT());
         case ParamKind::Browser:
-            return rt::Value("TBBROWSER"_sym);
+            return rt::Value(names::core::window::TBBROWSER());
     }
     return rt::Value();
 }
@@ -59,7 +60,7 @@ std::array<rt::Value, 14> param_args(const ParamRow& r) {
 void add_param_rows(const rt::Value& window, std::span<const ParamRow> rows) {
     for (const ParamRow& r : rows) {
         std::array<rt::Value, 14> a = param_args(r);
-        rt::send(window, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
+        rt::send(window, names::core::msg::ADDPARAM(), rt::Args(a.data(), a.size()));
     }
 }
 
@@ -71,7 +72,7 @@ void add_date_range_rows(const rt::Value& window, const rt::Value& from, const r
                         .field = field,
                         .field_width = 10,
                         .value = value,
-                        .spec = rt::Value(rt::create("VALIDREPORTDATE"_sym)),
+                        .spec = rt::Value(rt::create(names::core::upper::VALIDREPORTDATE())),
                         .kind = ParamKind::Edit,
                         .actual = "TBDATESLE",
                         .help = rt::Value("Date Range")};

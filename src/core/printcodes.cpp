@@ -1,5 +1,6 @@
 #include "core/printcodes.h"
 
+#include "names/platform_gui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 
@@ -201,7 +202,7 @@ const rt::Class& TBFONT::static_class() {
 // ---- COLORBRUSH ------------------------------------------------------------
 
 rt::Value COLORBRUSH::INIT(rt::Args a) {
-    if (!a[0].is_object() || !rt::is_instance_of(*a[0].as_object(), "COLOR"_sym))
+    if (!a[0].is_object() || !rt::is_instance_of(*a[0].as_object(), names::platform_gui::cls::COLOR()))
         throw rt::Error::arg("COLORBRUSH", a, "a colour object is needed");
     OCOLOR = a[0];
     BRUSH::INIT({a[0], a[1]});

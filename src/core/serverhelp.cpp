@@ -10,6 +10,9 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_runtime.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -41,7 +44,7 @@ gui::Size size_of(const Value& window) {
     Value d = rt::access(window, gui::msg::SIZE());
     if (!d.is_object()) return {};
     auto num = [&d](rt::Symbol n) { return static_cast<int>(rt::access(d, n).as_number(n.name().c_str())); };
-    return {num("WIDTH"_sym), num("HEIGHT"_sym)};
+    return {num(::names::core::msg::WIDTH()), num(::names::core::msg::HEIGHT())};
 }
 
 // The year of a date value in four digits ("    " for no date).
@@ -54,9 +57,9 @@ std::string year_of(const Value& v) {
 
 // The program folder: the application object's, else the platform's.
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    if (app.is_object() && rt::is_access(*app.object_value(), "EXECUTABLEDIR"_sym))
-        return rt::string_or_text(rt::access(app, "EXECUTABLEDIR"_sym));
+    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    if (app.is_object() && rt::is_access(*app.object_value(), ::names::core::APPLICATIONID::EXECUTABLEDIR()))
+        return rt::string_or_text(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
     return os::program_dir();
 }
 
@@ -82,7 +85,8 @@ Value OPENIT(const Value& server, const Value& order, const Value& filter, const
     Value s;
     if (server.is_symbol()) {
         const rt::Class* c = rt::find_class(server.symbol_value());
-        if (!c || !(c->is("DBSERVER"_sym) || c->is("DBFSERVER"_sym)) || !c->creatable()) {
+        if (!c || !(c->is(::names::platform_dbf::cls::DBSERVER()) || c->is(::names::core::cls::DBFSERVER())) ||
+            !c->creatable()) {
             core::ui().error_box(GOMAINWINDOW, "Server Not Defined");
             return Value();
         }
@@ -139,7 +143,7 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->creatable()) return Value();
     // A stored text names a table class, nothing else.
-    rt::check_stored_class("DBFINFO"_sym, *c, "DATASERVER"_sym);
+    rt::check_stored_class(::names::core::fn::DBFINFO(), *c, ::names::platform_dbf::cls::DATASERVER());
     Value s(rt::create(cls));
     Value result;
     if (is_open(s)) {
@@ -158,20 +162,20 @@ bool OPENBROWSER(rt::Args a) {
     if (!c || !c->creatable()) return true;
     // A stored text (a voucher type's block) opens a browser of the
     // program's tables, no other window.
-    rt::check_stored_class("OPENBROWSER"_sym, *c, "TBTABLE"_sym);
+    rt::check_stored_class(::names::core::fn::OPENBROWSER(), *c, ::names::core::window::TBTABLE());
     Value w(rt::create(cls, {a[1], a[2], a[3], a[4]}));
     const Value& seek = a[5];
     if (!seek.is_nil()) {
         if (rt::is_method(*w.object_value(), dbf::msg::SEEK())) {
             send(w, dbf::msg::SEEK(), {seek});
         } else {
-            Value grid = rt::access(w, "ODCBROWSER"_sym);
+            Value grid = rt::access(w, ::names::core::control::ODCBROWSER());
             Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
             if (server.is_object()) send(server, dbf::msg::SEEK(), {seek});
         }
     }
     send(w, gui::msg::SHOW());
-    send(w, "TBVIEW"_sym);
+    send(w, ::names::core::msg::TBVIEW());
     const Value& ref = a[6];
     if (ref.is_object()) {
         gui::Size mine = size_of(w);
@@ -192,7 +196,7 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
     } restore{kept};
     rt::settings().default_dir = with_backslash(program_folder());
 
-    rt::Ref<rt::Object> made = rt::try_create("COMPANY"_sym);
+    rt::Ref<rt::Object> made = rt::try_create(::names::core::upper::COMPANY());
     Value table = made ? Value(made) : Value();
     auto value_here = [&]() {
         return value_block.is_block() ? rt::eval(value_block, {table})
@@ -224,7 +228,7 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
 
 bool CHECKDIR(const Value& folder, const Value& warn, const Value& base) {
     std::string where = base.is_string() ? std::string(base.string_value()) : with_backslash(program_folder());
-    Value rows = rt::call_function("DIRECTORY"_sym, {Value(where + "*."), Value("D")});
+    Value rows = rt::call_function(::names::platform_runtime::fn::DIRECTORY(), {Value(where + "*."), Value("D")});
     std::string wanted = rt::upper(rt::alltrim(rt::string_or_text(folder)));
     bool found = false;
     if (rows.is_array()) {
@@ -299,10 +303,12 @@ std::string GETPWD(const Value& first, const Value& second, const Value& owner, 
 Value FULLWINSIZE() { return gui::make_dimension({core::ui().screen_width(), core::ui().screen_height()}); }
 
 bool MYWINDOWSIZE(const Value& window) {
-    if (!core::flag(GOGLOBALCONST, "LSETRESOLUTION"_sym) || !window.is_object()) return true;
+    if (!core::flag(GOGLOBALCONST, ::names::core::setting::LSETRESOLUTION()) || !window.is_object()) return true;
     gui::Size s = size_of(window);
-    double sw = core::setting(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(800)).as_number("SCREENWIDTH");
-    double sh = core::setting(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(600)).as_number("SCREENHEIGHT");
+    double sw =
+        core::setting(GOGLOBALCONST, ::names::core::setting::SCREENWIDTH(), Value(800)).as_number("SCREENWIDTH");
+    double sh =
+        core::setting(GOGLOBALCONST, ::names::core::setting::SCREENHEIGHT(), Value(600)).as_number("SCREENHEIGHT");
     gui::Size scaled{static_cast<int>(s.width / 800.0 * sw), static_cast<int>(s.height / 600.0 * sh)};
     rt::assign(window, gui::msg::SIZE(), gui::make_dimension(scaled));
     return true;
@@ -322,8 +328,8 @@ Value COLOROBJECT(const Value& text) {
 }
 
 Value GETMAINMENU() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    Value menu = app.is_object() ? core::setting(app, "SYMMAINMENU"_sym) : Value();
+    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    Value menu = app.is_object() ? core::setting(app, ::names::core::APPLICATIONID::SYMMAINMENU()) : Value();
     if (!menu.is_symbol()) return Value();
     rt::Ref<rt::Object> m = rt::try_create(menu.symbol_value());
     return m ? Value(m) : Value();

@@ -1,5 +1,6 @@
 #include "core/tabletools.h"
 
+#include "names/platform_dbf.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -55,7 +56,7 @@ SpecShape spec_shape(const Value& spec) {
         throw e;
     }
     SpecShape s;
-    s.type = rt::string_or_name(rt::access(spec, "VALTYPE"_sym));
+    s.type = rt::string_or_name(rt::access(spec, names::platform_dbf::FIELDSPEC::VALTYPE()));
     s.length = number_of(rt::access(spec, dbf::msg::LENGTH()));
     s.decimals = number_of(rt::access(spec, dbf::msg::DECIMALS()));
     return s;

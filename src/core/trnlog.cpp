@@ -3,6 +3,8 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -41,7 +43,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace
 
 std::string TRNLOG::GETLOGSTR(const Value& server) {
-    rt::Array layout = rt::access(server, "LOGFIELDDESCSTRU"_sym).as_array("GETLOGSTR");
+    rt::Array layout = rt::access(server, names::core::DBFSERVER::LOGFIELDDESCSTRU()).as_array("GETLOGSTR");
     return core::render_image(
         layout, [&server](const std::string& name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); });
 }
@@ -51,9 +53,9 @@ std::string TRNLOG::LOGFIELDGET(const Value& n) {
     size_t i = n.is_number() ? static_cast<size_t>(n.number_value()) : 0;
     if (i < 1 || i > layout.size()) return std::string();
     rt::Array row = layout.at(i).array_value();
-    std::string image = rt::padr(rt::string_or_empty(get("TLDESC1"_sym)), 250) +
-                        rt::padr(rt::string_or_empty(get("TLDESC2"_sym)), 250) +
-                        rt::padr(rt::string_or_empty(get("TLDESC3"_sym)), 250);
+    std::string image = rt::padr(rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC1())), 250) +
+                        rt::padr(rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC2())), 250) +
+                        rt::padr(rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC3())), 250);
     return rt::substr(image, row.get(6).as_int(), row.get(7).as_int());
 }
 
@@ -69,44 +71,46 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
 
     seek(Value(id + key + "\xFF\xFF"), true);
     skip(-1);
-    bool belongs = !bof() && !eof() && rt::string_or_empty(get("TLTRNID"_sym)) == id &&
-                   rt::string_or_empty(get("TLSEQNO"_sym)) == key;
+    bool belongs = !bof() && !eof() && rt::string_or_empty(get(names::core::TRNLOG::field::TLTRNID())) == id &&
+                   rt::string_or_empty(get(names::core::TRNLOG::field::TLSEQNO())) == key;
     if (flag == "A" && !belongs) return false;
     if (flag != "R" && belongs) {
-        std::string logged = rt::string_or_empty(get("TLDESC1"_sym)) + rt::string_or_empty(get("TLDESC2"_sym)) +
-                             rt::string_or_empty(get("TLDESC3"_sym));
-        if (get("TLTOTITEM"_sym).number_value() == stored(a[3], 0) &&
-            get("TLTOTQTY"_sym).number_value() == stored(a[4], 0) &&
-            get("TLCHKAMT"_sym).number_value() == stored(a[5], 2) && logged == image)
+        std::string logged = rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC1())) +
+                             rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC2())) +
+                             rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC3()));
+        if (get(names::core::TRNLOG::field::TLTOTITEM()).number_value() == stored(a[3], 0) &&
+            get(names::core::TRNLOG::field::TLTOTQTY()).number_value() == stored(a[4], 0) &&
+            get(names::core::TRNLOG::field::TLCHKAMT()).number_value() == stored(a[5], 2) && logged == image)
             return true;  // this state is logged already
     }
     std::string counter;
     if (belongs) {
-        counter = NEXTISNO(get("TLISEQNO"_sym));
+        counter = NEXTISNO(get(names::core::TRNLOG::field::TLISEQNO()));
         // The previous state now waits for a supervisor's check.
         if (RECLOCK(Value())) {
-            put("TLVERIFIED"_sym, Value(false));
+            put(names::core::TRNLOG::field::TLVERIFIED(), Value(false));
             COMMITANDUNLOCK();
         }
     } else {
         counter = NEXTISNO(Value("  "));
     }
     if (!APPEND(Value())) return true;
-    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
-    put("TLTRNID"_sym, Value(id));
-    put("TLSEQNO"_sym, Value(key));
-    put("TLISEQNO"_sym, Value(counter));
-    put("TLDESC1"_sym, Value(image.substr(0, 250)));
-    put("TLDESC2"_sym, Value(image.substr(250, 250)));
-    put("TLDESC3"_sym, Value(image.substr(500, 250)));
-    put("TLURCODE"_sym, core::setting(GOGLOBALCONST, "CUSERCODE"_sym, Value("")));
-    put("TLDATE"_sym, today.is_date() ? today : Value::date(rt::today()));
-    put("TLTIME"_sym, Value(rt::time_of_day().substr(0, 5)));
-    put("TLTOTITEM"_sym, a[3].is_number() ? a[3] : Value(0));
-    put("TLTOTQTY"_sym, a[4].is_number() ? a[4] : Value(0));
-    put("TLCHKAMT"_sym, a[5].is_number() ? a[5] : Value(0));
-    put("TLFLAG"_sym, Value(flag));
-    put("TLVERIFIED"_sym, Value(true));
+    Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    put(names::core::TRNLOG::field::TLTRNID(), Value(id));
+    put(names::core::TRNLOG::field::TLSEQNO(), Value(key));
+    put(names::core::TRNLOG::field::TLISEQNO(), Value(counter));
+    put(names::core::TRNLOG::field::TLDESC1(), Value(image.substr(0, 250)));
+    put(names::core::TRNLOG::field::TLDESC2(), Value(image.substr(250, 250)));
+    put(names::core::TRNLOG::field::TLDESC3(), Value(image.substr(500, 250)));
+    put(names::core::TRNLOG::field::TLURCODE(),
+        core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE(), Value("")));
+    put(names::core::TRNLOG::field::TLDATE(), today.is_date() ? today : Value::date(rt::today()));
+    put(names::core::TRNLOG::field::TLTIME(), Value(rt::time_of_day().substr(0, 5)));
+    put(names::core::TRNLOG::field::TLTOTITEM(), a[3].is_number() ? a[3] : Value(0));
+    put(names::core::TRNLOG::field::TLTOTQTY(), a[4].is_number() ? a[4] : Value(0));
+    put(names::core::TRNLOG::field::TLCHKAMT(), a[5].is_number() ? a[5] : Value(0));
+    put(names::core::TRNLOG::field::TLFLAG(), Value(flag));
+    put(names::core::TRNLOG::field::TLVERIFIED(), Value(true));
     COMMITANDUNLOCK();
     return true;
 }

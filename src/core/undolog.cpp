@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "names/core.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -306,17 +307,17 @@ rt::Ref<DBFSERVER> open_for_undo(const std::string& logged) {
             rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(true)}));
     // The principal-bound tables take their principal while it is current.
     const bool switch_principal = GOKNCONST.is_object();
-    const Value was = switch_principal ? rt::access(GOKNCONST, "PCOMP"_sym) : Value();
-    if (switch_principal) rt::assign(GOKNCONST, "PCOMP"_sym, Value(principal));
+    const Value was = switch_principal ? rt::access(GOKNCONST, ::names::core::DBFSERVER::PCOMP()) : Value();
+    if (switch_principal) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(principal));
     rt::Ref<DBFSERVER> t;
     try {
         t = rt::ref_cast<DBFSERVER>(rt::create(
             rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(principal), Value(), Value(true)}));
     } catch (...) {
-        if (switch_principal) rt::assign(GOKNCONST, "PCOMP"_sym, was);
+        if (switch_principal) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), was);
         throw;
     }
-    if (switch_principal) rt::assign(GOKNCONST, "PCOMP"_sym, was);
+    if (switch_principal) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), was);
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "names/util.h"
 #include "platform/runtime/text.h"
 #include "util/args.h"
 #include "util/context.h"
@@ -27,8 +28,8 @@ bool sys_flag(rt::Symbol name) {
     return v.is_logical() && v.logical_value();
 }
 
-bool sales_in_box() { return sys_flag("SALESINBOX"_sym); }
-bool purchase_in_box() { return sys_flag("PURCHINBOX"_sym); }
+bool sales_in_box() { return sys_flag(names::util::setting::SALESINBOX()); }
+bool purchase_in_box() { return sys_flag(names::util::setting::PURCHINBOX()); }
 
 // The box setting of a type letter: PURCHINBOX for "P", SALESINBOX otherwise.
 bool in_box_for(const Value& type, const char* fn) {
@@ -94,7 +95,7 @@ std::string GETBOXLOOSEFLAG(const Value& box, const Value& type) {
     const char* fn = "GETBOXLOOSEFLAG";
     if (!box.is_nil()) return box.as_number(fn) > 1 ? "B" : "L";
     if (!in_box_for(type, fn)) return "L";
-    const Value dflt = util::setting_of(GOSYSCONST, "BOXLOOSEFLAG"_sym, Value("L"));
+    const Value dflt = util::setting_of(GOSYSCONST, names::util::setting::BOXLOOSEFLAG(), Value("L"));
     return dflt.is_string() ? std::string(dflt.string_value()) : std::string("L");
 }
 

@@ -1,5 +1,6 @@
 #include "util/context.h"
 
+#include "names/util.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "util/ui.h"
@@ -18,17 +19,17 @@ rt::Value setting_of(const rt::Value& holder, rt::Symbol name, const rt::Value& 
 }
 
 bool multi_principal() {
-    rt::Value v = setting_of(GOSYSCONST, "MULTIPCOMP"_sym, rt::Value(false));
+    rt::Value v = setting_of(GOSYSCONST, names::util::setting::MULTIPCOMP(), rt::Value(false));
     return v.is_logical() && v.logical_value();
 }
 
 int32_t current_date() {
-    rt::Value v = setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, rt::Value());
+    rt::Value v = setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), rt::Value());
     return v.is_date() ? v.date_value() : rt::today();
 }
 
 double epsilon() {
-    rt::Value v = setting_of(GOGLOBALCONST, "EPSILON"_sym, rt::Value());
+    rt::Value v = setting_of(GOGLOBALCONST, names::util::setting::EPSILON(), rt::Value());
     return v.is_number() ? v.number_value() : 0.01;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "names/util.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
@@ -40,8 +41,8 @@ bool fmt_comment(std::string_view line) {
 
 // Shows a progress text in the owner's status bar, or the main window's.
 void fmt_status(const rt::Value& owner, const std::string& text) {
-    if (owner.is_object() && rt::is_method(*owner.as_object(), "STATUSMESSAGE"_sym)) {
-        rt::send(owner, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(int32_t{1})});
+    if (owner.is_object() && rt::is_method(*owner.as_object(), names::util::msg::STATUSMESSAGE())) {
+        rt::send(owner, names::util::msg::STATUSMESSAGE(), {rt::Value(text), rt::Value(int32_t{1})});
         return;
     }
     util::ui().status_text(text);

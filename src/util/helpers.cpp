@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "names/util.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/date.h"
@@ -130,26 +131,28 @@ rt::Value ADVDIV(const rt::Value& dividend, const rt::Value& divisor) {
 std::string TRANS(const rt::Value& v, const rt::Value& picture) { return util::rtc::transform(v, picture); }
 
 std::string ACCOUNTNAME(const rt::Value& code, rt::Value* station, rt::Value* tin, rt::Value* tin_date) {
-    rt::Ref<rt::Object> account = rt::create("ACCOUNT"_sym);
-    rt::Ref<rt::Object> address = rt::create("ACADDRES"_sym);
-    auto field = [&](rt::Object& table, rt::Symbol name) { return rt::send(table, "FIELDGET"_sym, {rt::Value(name)}); };
+    rt::Ref<rt::Object> account = rt::create(names::util::upper::ACCOUNT());
+    rt::Ref<rt::Object> address = rt::create(names::util::upper::ACADDRES());
+    auto field = [&](rt::Object& table, rt::Symbol name) {
+        return rt::send(table, names::util::msg::FIELDGET(), {rt::Value(name)});
+    };
     rt::Value name;
     try {
-        rt::send(*account, "SETORDER"_sym, {rt::Value("AC_SR")});
-        rt::send(*address, "SETORDER"_sym, {rt::Value("ACADD_SR")});
-        rt::send(*account, "SEEK"_sym, {code});
-        rt::send(*address, "SEEK"_sym, {code});
-        if (station) *station = field(*account, "ACSTATION"_sym);
-        if (tin) *tin = field(*address, "ACTIN"_sym);
-        if (tin_date) *tin_date = field(*address, "ACTINDT"_sym);
-        name = field(*account, "ACNAME"_sym);
+        rt::send(*account, names::util::msg::SETORDER(), {rt::Value("AC_SR")});
+        rt::send(*address, names::util::msg::SETORDER(), {rt::Value("ACADD_SR")});
+        rt::send(*account, names::util::msg::SEEK(), {code});
+        rt::send(*address, names::util::msg::SEEK(), {code});
+        if (station) *station = field(*account, names::util::field::ACSTATION());
+        if (tin) *tin = field(*address, names::util::field::ACTIN());
+        if (tin_date) *tin_date = field(*address, names::util::field::ACTINDT());
+        name = field(*account, names::util::field::ACNAME());
     } catch (...) {
-        rt::send(*account, "CLOSE"_sym);
-        rt::send(*address, "CLOSE"_sym);
+        rt::send(*account, names::util::msg::CLOSE());
+        rt::send(*address, names::util::msg::CLOSE());
         throw;
     }
-    rt::send(*account, "CLOSE"_sym);
-    rt::send(*address, "CLOSE"_sym);
+    rt::send(*account, names::util::msg::CLOSE());
+    rt::send(*address, names::util::msg::CLOSE());
     return name.is_string() ? std::string(name.string_value()) : std::string();
 }
 

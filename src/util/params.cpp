@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/util.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
@@ -28,17 +29,16 @@ std::vector<rt::Value> file_values(const rt::Value& name) {
 
 // The per-user parameter table, opened on the order "UR_CN".
 rt::Ref<rt::Object> user_table() {
-    rt::Value t = rt::send(GOMAINWINDOW, "GETURFILETABLE"_sym, {rt::Value("UR_CN")});
-    if (!t.is_object() || !t.object_value() || !rt::is_instance_of(*t.object_value(), "URFILESERVER"_sym)) {
+    rt::Value t = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {rt::Value("UR_CN")});
+    if (!t.is_object() || !t.object_value() ||
+        !rt::is_instance_of(*t.object_value(), names::util::upper::URFILESERVER())) {
         rt::Error e = rt::Error::arg("GETURFILETABLE", {t}, "Argument error: object of class URFILESERVER expected");
         throw e;
     }
     return t.as_object();
 }
 
-void close_table(rt::Object& t) {
-    rt::send(t, "CLOSE"_sym);
-}
+void close_table(rt::Object& t) { rt::send(t, names::util::msg::CLOSE()); }
 
 // Both values are of one kind as the program tells kinds apart (long and
 // float numbers are both numbers).
@@ -65,7 +65,7 @@ bool SAVEPARAMSUSER(const rt::Value& name, rt::Args values) {
     rt::Ref<rt::Object> t = user_table();
     std::vector<rt::Value> args{name};
     args.insert(args.end(), values.begin(), values.begin() + static_cast<long>(std::min(values.size(), kMaxValues)));
-    rt::send(*t, "SAVEPARAMS"_sym, rt::Args(args));
+    rt::send(*t, names::util::msg::SAVEPARAMS(), rt::Args(args));
     close_table(*t);
     return true;
 }
@@ -75,7 +75,7 @@ bool RESTPARAMSOFCLASSUSER(const rt::Value& window, const rt::Value& name, rt::A
     rt::Ref<rt::Object> t = user_table();
     std::vector<rt::Value> args{window, name};
     args.insert(args.end(), symbols.begin(), symbols.begin() + static_cast<long>(nsym));
-    rt::Value found = rt::send(*t, "RESTPARAMSOFCLASS"_sym, rt::Args(args));
+    rt::Value found = rt::send(*t, names::util::msg::RESTPARAMSOFCLASS(), rt::Args(args));
     close_table(*t);
     const bool had_set = found.is_logical() && found.logical_value();
     if (had_set) return true;

@@ -1,7 +1,8 @@
 #include "util/rtcall.h"
 
-#include "platform/runtime/functions.h"
+#include "names/platform_runtime.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 
 namespace util::rtc {
 
@@ -16,11 +17,11 @@ std::string pad(const char* fn, const rt::Value& v, size_t width, char fill) {
 rt::Value call(std::string_view name, rt::Args args) { return rt::call_function(rt::Symbol(name), args); }
 
 std::string transform(const rt::Value& v, const rt::Value& picture) {
-    return rt::string_or_empty(rt::call_function("TRANSFORM"_sym, {v, picture}));
+    return rt::string_or_empty(rt::call_function(names::platform_runtime::fn::TRANSFORM(), {v, picture}));
 }
 
 rt::Value val(std::string_view text) {
-    return rt::call_function("VAL"_sym, {rt::Value(text)});
+    return rt::call_function(names::platform_runtime::fn::VAL(), {rt::Value(text)});
 }
 
 std::string padl(const rt::Value& v, size_t width, char fill) { return pad("PADL", v, width, fill); }

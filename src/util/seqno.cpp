@@ -20,7 +20,7 @@ struct Names {
         appendrecord{"APPENDRECORD"}, startfy{"STARTFY"}, endfy{"ENDFY"}, hyperlabel{"HYPERLABEL"};
 };
 
-const Names& names() {
+const Names& seq_names() {
     static const Names n;
     return n;
 }
@@ -36,8 +36,8 @@ rt::Value get(const rt::Value& target, rt::Symbol name) {
 // Goes to a record: through the RECNO assign, or the GOTO method.
 void go_record(const rt::Value& server, const rt::Value& recno) {
     rt::Object* o = server.object_value();
-    if (rt::is_assign(*o, names().recno)) rt::assign(*o, names().recno, recno);
-    else rt::send(*o, names().go_to, {recno});
+    if (rt::is_assign(*o, seq_names().recno)) rt::assign(*o, seq_names().recno, recno);
+    else rt::send(*o, seq_names().go_to, {recno});
 }
 
 rt::Object& server_arg(const rt::Value& server, const char* fn) {
@@ -66,7 +66,7 @@ auto guarded(Work work, Restore restore) {
 rt::Value GENSEQNO(const rt::Value& server, const rt::Value& rule, const rt::Value& order, const rt::Value& filter) {
     if (rule.is_empty()) return rt::Value();
     rt::Object& s = server_arg(server, "GENSEQNO");
-    const Names& n = names();
+    const Names& n = seq_names();
     rt::send(s, n.suspend);
     rt::Value old_filter = get(server, n.filter);
     rt::Value old_recno = get(server, n.recno);
@@ -111,7 +111,7 @@ std::string NEXTISNO(const rt::Value& key) {
 
 bool UNIQUECHECKNEW(const rt::Value& value, const rt::Value& control, const rt::Value& server,
                     const rt::Value& order, const rt::Value& show) {
-    const Names& n = names();
+    const Names& n = seq_names();
     const bool show_messages = util::flag_arg(show, false, "UNIQUECHECKNEW");
     auto caption = [&] {
         std::string t = rt::string_or_text(get(control, n.caption));
@@ -174,7 +174,7 @@ bool UNIQUECHECKNEW(const rt::Value& value, const rt::Value& control, const rt::
 }
 
 bool CHECKCODE(const rt::Value& server, const rt::Value& order, const rt::Value& value, const rt::Value& stay) {
-    const Names& n = names();
+    const Names& n = seq_names();
     rt::Object& s = server_arg(server, "CHECKCODE");
     rt::Value old_order = get(server, n.indexord);
     rt::Value old_recno = get(server, n.recno);
@@ -187,8 +187,8 @@ bool CHECKCODE(const rt::Value& server, const rt::Value& order, const rt::Value&
 
 bool VALIDDATE(const rt::Value& date) {
     int32_t d = date.is_date() ? date.date_value() : 0;
-    rt::Value start = util::setting_of(GOGLOBALCONST, names().startfy, rt::Value());
-    rt::Value end = util::setting_of(GOGLOBALCONST, names().endfy, rt::Value());
+    rt::Value start = util::setting_of(GOGLOBALCONST, seq_names().startfy, rt::Value());
+    rt::Value end = util::setting_of(GOGLOBALCONST, seq_names().endfy, rt::Value());
     if (d != 0 && start.is_date() && end.is_date() && d >= start.date_value() && d <= end.date_value()) return true;
     util::error_box("Invalid Date. Date out of financial year.");
     return false;
