@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "admin/closing/filelists.h"
 #include "admin/register.h"
@@ -90,6 +91,7 @@ protected:
         for (int d : {1, 2})
             add(*stock, {{"STDATE", date(2010, 4, d)}, {"STPDCODE", Value("NEW" + std::to_string(d))}});
         stock->CLOSE();
+        open("SERIES")->CLOSE();
         auto service = open("INV_DTL");
         add(*service, {{"TRANSR", Value("PORD")}, {"TRANNO", Value("1")}, {"VERIFY", Value(true)}});
         add(*service, {{"TRANSR", Value("PORD")}, {"TRANNO", Value("2")}, {"VERIFY", Value(false)}});
@@ -102,8 +104,188 @@ protected:
         add(*refs, {{"REFID", Value("R1")}});
         refs->CLOSE();
         auto products = open("PRODUCT");
-        add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Crocin 500")}});
+        add(*products, {{"PDCODE", Value("P1")},
+                        {"PDNAME", Value("Crocin 500")},
+                        {"PDOPQTY", Value(1)},
+                        {"PDCURQTY", Value(100)},
+                        {"PDCURFRQTY", Value(5)},
+                        {"PDTRANSFER", Value(3)}});
         products->CLOSE();
+        fill_pending();
+    }
+
+    // What is still open at the year's end: notes and returns with lines
+    // adjusted and not, packing slips partly billed, purchase and customer
+    // orders partly due, unpaid bills, held stock (one batch the new year
+    // drops as expired), interest lines, cheques, accounts and parties.
+    void fill_pending() {
+        set_global("STARTFY"_sym, date(2009, 4, 1));
+        set_global("ENDFY"_sym, date(2010, 3, 31));
+        set_sys("STOCKCTRL"_sym, Value("1"));
+        set_sys("SPOUTSTANDING"_sym, Value(true));
+        struct N {
+            const char* kind;
+            int no, y, m, d;
+            bool posted, adj;
+        };
+        auto notes = open("CRDRHDR");
+        for (const N& n : {N{"o", 5, 2010, 2, 10, false, true}, N{"m", -3, 2009, 1, 15, false, true},
+                           N{"o", 7, 2010, 2, 1, true, true}, N{"o", 8, 2010, 2, 1, false, false},
+                           N{"o", 9, 2010, 2, 1, false, true}})
+            add(*notes, {{"CHSERIES", Value(n.kind)},
+                         {"CHSSR", Value("A")},
+                         {"CHSEQNO", Value(n.no)},
+                         {"CHDATE", date(n.y, n.m, n.d)},
+                         {"CHSTOCKIST", Value("C01")},
+                         {"CHPOSTING", Value(n.posted)},
+                         {"CHADJ", Value(n.adj)},
+                         {"CHLOCCODE", Value("01")}});
+        notes->CLOSE();
+        struct NL {
+            const char* kind;
+            int no;
+            const char* pd;
+            const char* inv_sr;
+            int inv;
+            const char* inv_series;
+        };
+        auto note_lines = open("CRDRDTL");
+        for (const NL& l : {NL{"o", 5, "N5A", "", 0, ""}, NL{"o", 5, "N5B", "S", 7, "A"}, NL{"m", -3, "M3A", "", 0, ""},
+                            NL{"m", -3, "M3B", "S", 4, "B"}, NL{"o", 7, "N7", "", 0, ""}, NL{"o", 8, "N8", "", 0, ""},
+                            NL{"o", 9, "N9", "S", 2, "A"}})
+            add(*note_lines, {{"CDSERIES", Value(l.kind)},
+                              {"CDSSR", Value("A")},
+                              {"CDSEQNO", Value(l.no)},
+                              {"CDDATE", date(2010, 2, 11)},
+                              {"CDPDCODE", Value(l.pd)},
+                              {"CDSICMSR", Value(l.inv_sr)},
+                              {"CDSICMNO", Value(l.inv)},
+                              {"CDSICMSERI", Value(l.inv_series)}});
+        note_lines->CLOSE();
+        auto returns = open("CR2HDR");
+        add(*returns, {{"CHSERIES", Value("t")}, {"CHSSR", Value("A")}, {"CHSEQNO", Value(11)},
+                       {"CHDATE", date(2010, 3, 1)}, {"CHADJ", Value(true)}});
+        returns->CLOSE();
+        auto return_lines = open("CR2DTL");
+        add(*return_lines, {{"CDSERIES", Value("t")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(11)}, {"CDPDCODE", Value("R1")}});
+        add(*return_lines, {{"CDSERIES", Value("t")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(11)}, {"CDPDCODE", Value("R2")},
+                            {"CDSICMNO", Value(15)}, {"CDSICMSERI", Value("A")}});
+        return_lines->CLOSE();
+        // Slips: A57 two of three lines open, B103 one open, A58 all billed,
+        // A59 cancelled.
+        auto slips = open("PKHDR");
+        struct S {
+            const char* series;
+            int no, d, note;
+            const char* party;
+        };
+        for (const S& h : {S{"A", 57, 20, 12, "C01"}, S{"B", 103, 25, 0, "C02"}, S{"A", 58, 21, 0, "C01"},
+                           S{"A", 59, 22, 0, "CANCL"}})
+            add(*slips, {{"PHSERIES", Value(h.series)}, {"PHSEQNO", Value(h.no)}, {"PHDATE", date(2010, 3, h.d)},
+                         {"PHCRDRNO", Value(h.note)}, {"PHSTOCKIST", Value(h.party)}, {"PHLOCCODE", Value("01")},
+                         {"PHREMARKS", Value("urgent")}});
+        slips->CLOSE();
+        auto slip_lines = open("PACKING");
+        struct SL {
+            const char* series;
+            int no, line;
+            const char* billed;
+        };
+        for (const SL& l : {SL{"A", 57, 1, ""}, SL{"A", 57, 2, ""}, SL{"A", 57, 3, "S"}, SL{"B", 103, 1, ""},
+                            SL{"A", 58, 1, "S"}, SL{"A", 59, 1, ""}})
+            add(*slip_lines, {{"PKSERIES", Value(l.series)}, {"PKSEQNO", Value(l.no)}, {"PKISEQNO", Value(l.line)},
+                              {"PKDATE", date(2010, 3, 20)}, {"PKPDCODE", Value("P1")}, {"PKQTY", Value(2)},
+                              {"PKSTSR", Value(l.billed)}, {"PKSTSEQNO", Value(*l.billed ? 44 : 0)},
+                              {"PKSTSERIES", Value(*l.billed ? "A" : "")}});
+        slip_lines->CLOSE();
+        auto stock = open("STOCK");
+        for (int i : {1, 2})
+            add(*stock, {{"STSR", Value("K")}, {"STSERIES", Value("A")}, {"STSEQNO", Value(57)},
+                         {"STDATE", date(2010, 3, 20)}, {"STPDCODE", Value("K57-" + std::to_string(i))}});
+        // Held stock: 10 + 2.5 free of batch B1, 4 of batch B3 (expired
+        // more than a year before the closing: the new year drops it).
+        struct H {
+            int no;
+            const char* batch;
+            double qty, free;
+        };
+        for (const H& h : {H{3, "B1", 10, 2.5}, H{4, "B3", 4, 0}})
+            add(*stock, {{"STSR", Value("D")}, {"STSERIES", Value("A")}, {"STSEQNO", Value(h.no)},
+                         {"STDATE", date(2010, 3, 5)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value(h.batch)},
+                         {"STQTYIN", Value(h.qty)}, {"STFREEQTY", Value(h.free)}});
+        stock->CLOSE();
+        auto adjustments = open("ADJHDR");
+        for (auto [sr, no] : {std::pair{"D", 3}, {"X", 1}, {"D", 4}})
+            add(*adjustments, {{"ADSR", Value(sr)}, {"ADSERIES", Value("A")}, {"ADSEQNO", Value(no)},
+                               {"ADDATE", date(2010, 3, 5)}});
+        adjustments->CLOSE();
+        auto batches = open("BATCH");
+        struct B {
+            const char* no;
+            double cur, free;
+            int ey, em, ed;
+        };
+        for (const B& b : {B{"B1", 60, 3, 2011, 1, 1}, B{"B2", 40, 2, 2009, 3, 31}, B{"B3", 8, 0, 2009, 3, 30},
+                           B{"B4", 0, 2, 0, 0, 0}})
+            add(*batches, {{"BHPDCODE", Value("P1")}, {"BHNO", Value(b.no)}, {"BHCURQTY", Value(b.cur)},
+                           {"BHCURFRQTY", Value(b.free)}, {"BHOPQTY", Value(1)}, {"BHTRANSFER", Value(2)},
+                           {"BHEXPIRY", b.ey ? date(b.ey, b.em, b.ed) : Value::empty_date()}});
+        batches->CLOSE();
+        // Purchase orders 7 (two lines due) and 8 (nothing due).
+        auto forms = open("FRFMHDR");
+        for (int no : {7, 8})
+            add(*forms, {{"FHSR", Value("P")}, {"FHSERIES", Value("A")}, {"FHSEQNO", Value(no)}, {"FHDATE", date(2010, 3, 1)}});
+        forms->CLOSE();
+        auto form_lines = open("FRFMDTL");
+        for (auto [no, line, due] : {std::tuple{7, 1, 5.0}, {7, 2, 3.0}, {8, 1, 0.0}})
+            add(*form_lines, {{"FDSR", Value("P")}, {"FDSERIES", Value("A")}, {"FDSEQNO", Value(no)},
+                              {"FDISEQNO", Value(line)}, {"FDDUEQTY", Value(due)}});
+        form_lines->CLOSE();
+        // Customer orders: 1 with one line due, 2 with nothing due, and a
+        // line of kind g on its own.
+        auto orders = open("POHDR");
+        for (int no : {1, 2})
+            add(*orders, {{"ORDSR", Value("S")}, {"ORDSSR", Value("A")}, {"ORDSEQNO", Value(no)}, {"ORDDATE", date(2010, 3, 15)}});
+        orders->CLOSE();
+        auto order_lines = open("PORDER");
+        for (auto [sr, ssr, no, line, due] : {std::tuple{"S", "A", 1, 1, 3.0}, {"S", "A", 1, 2, 0.0}, {"S", "A", 2, 1, 0.0},
+                                              {"g", "B", 5, 1, 2.0}})
+            add(*order_lines, {{"POORDSR", Value(sr)}, {"POORDSSR", Value(ssr)}, {"POSEQNO", Value(no)},
+                               {"POISEQNO", Value(line)}, {"PODATE", date(2010, 3, 15)}, {"PODUEQTY", Value(due)}});
+        order_lines->CLOSE();
+        auto owed = open("SPOSDTL");
+        for (auto [no, paid] : {std::pair{4, false}, {2, true}, {3, false}})
+            add(*owed, {{"SPNO", Value(no)}, {"SPSPCODE", Value("SP" + std::to_string(no))},
+                        {"SPCASHDT", paid ? date(2010, 3, 1) : Value::empty_date()}});
+        owed->CLOSE();
+        auto bills = open("SIHDR");
+        for (auto [no, net] : {std::pair{10, 90.0}, {11, 90.01}})
+            add(*bills, {{"SISERIES", Value("C")}, {"SINO", Value(no)}, {"SIDATE", date(2010, 3, 10)},
+                         {"SISPCODE", Value("SP9")}, {"SISTOCKIST", Value("C01")}, {"SINETAMT", Value(net)},
+                         {"SIOTHADJ", Value(10)}, {"SICASHAMT", Value(100)}});
+        bills->CLOSE();
+        auto interest = open("INTCRDR");
+        for (auto [note, due] : {std::pair{"00000000", 0.0}, {"_NO_INT", 10.0}, {"A0001234", 50.0}, {"00000000", 5.0}})
+            add(*interest, {{"CRDRNO", Value(note)}, {"DUEAMT", Value(due)}});
+        interest->CLOSE();
+        auto cheques = open("CHQISSUE");
+        for (auto [sr, no, chq] : {std::tuple{"BP", "12", "C1"}, {"BP", "", "C2"}, {"", "", "C3"}})
+            add(*cheques, {{"CHQVHSR", Value(sr)}, {"CHQVHNO", Value(no)}, {"CHQNO", Value(chq)}});
+        cheques->CLOSE();
+        auto accounts = open("ACCOUNT");
+        add(*accounts, {{"ACISNO", Value("AC1")}, {"ACOPBAL", Value(100)}, {"ACCURBAL", Value(50)}});
+        accounts->CLOSE();
+        auto customers = open("CUSTOMER");
+        add(*customers, {{"CUCODE", Value("C01")}, {"CUSTATUS", Value("A")}});
+        add(*customers, {{"CUCODE", Value("C09")}, {"CUSTATUS", Value("D")}});
+        customers->CLOSE();
+    }
+
+    // The options every closing of these tests runs with.
+    static closing::CLOSEDATA closing_at(int y, int m, int d) {
+        closing::CLOSEDATA c(date(y, m, d));
+        c.MTRANSPKSLIP = c.MTRANSPRET = c.MTRANSUNPAIDBILLS = true;
+        return c;
     }
 
     std::vector<std::string> rows(const std::string& folder, const char* table, const char* fields) {
@@ -131,29 +313,73 @@ protected:
 
     // The state every completed closing must leave, however often it was stopped.
     void expect_closed() {
+        using V = std::vector<std::string>;
         EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SISERIES,SINO,SIDATE"),
-                  (std::vector<std::string>{"A|1|2010-03-30", "A|2|2010-03-31"}));
+                  (V{"A|1|2010-03-30", "A|2|2010-03-31", "C|10|2010-03-10", "C|11|2010-03-10"}));
         EXPECT_EQ(rows(newdir(), "SIHDR.DBF", "SISERIES,SINO,SIDATE"),
-                  (std::vector<std::string>{"A|3|2010-04-01", "A|4|2010-04-15", "B|1|2010-04-01"}));
-        EXPECT_EQ(rows(dir.str(), "CRDRHDR.DBF", "CHSEQNO"), (std::vector<std::string>{"1"}));
-        EXPECT_EQ(rows(newdir(), "CRDRHDR.DBF", "CHSEQNO"), (std::vector<std::string>{"2"}));
-        EXPECT_EQ(rows(dir.str(), "CRDRDTL.DBF", "CDPDCODE"), (std::vector<std::string>{"P1", "P3"}));
-        EXPECT_EQ(rows(newdir(), "CRDRDTL.DBF", "CDPDCODE"), (std::vector<std::string>{"ORPHAN", "P2", "P4", "P5"}));
-        EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE"), (std::vector<std::string>{"OLD29", "OLD30", "OLD31"}));
-        EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STPDCODE"), (std::vector<std::string>{"NEW1", "NEW2"}));
-        EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDCODE,PDNAME"), (std::vector<std::string>{"P1|Crocin 500"}));
-        EXPECT_EQ(rows(newdir(), "INV_DTL.DBF", "TRANNO,VERIFY"), (std::vector<std::string>{"2|False"}));
-        EXPECT_EQ(rows(newdir(), "PAYINFO.DBF", "BILLNO"), (std::vector<std::string>{"B2"}));
-        EXPECT_EQ(rows(newdir(), "OMREF.DBF", "REFID"), (std::vector<std::string>{}));
+                  (V{"A|3|2010-04-01", "A|4|2010-04-15", "B|1|2010-04-01"}));
+        // Notes: the new year's own, a note of this year with all its lines,
+        // an older one (already carried once) with its open line only.
+        EXPECT_EQ(rows(dir.str(), "CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO"),
+                  (V{"C|A|1", "m|A|-3", "o|A|5", "o|A|7", "o|A|8", "o|A|9"}));
+        EXPECT_EQ(rows(newdir(), "CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO"), (V{"C|A|2", "m|8|-3", "o|A|-5"}));
+        EXPECT_EQ(rows(dir.str(), "CRDRDTL.DBF", "CDPDCODE"),
+                  (V{"M3A", "M3B", "N5A", "N5B", "N7", "N8", "N9", "P1", "P3"}));
+        EXPECT_EQ(rows(newdir(), "CRDRDTL.DBF", "CDPDCODE,CDSSR,CDSEQNO,CDSICMSERI"),
+                  (V{"M3A|8|-3|", "N5A|A|-5|", "N5B|A|-5|9", "ORPHAN|A|9|", "P2|A|2|", "P4|A|2|", "P5|A|2|"}));
+        EXPECT_EQ(rows(newdir(), "CR2HDR.DBF", "CHSERIES,CHSSR,CHSEQNO"), (V{"t|A|-11"}));
+        EXPECT_EQ(rows(newdir(), "CR2DTL.DBF", "CDPDCODE,CDSEQNO,CDSICMNO"), (V{"R1|-11|None", "R2|-11|-15"}));
+        // Packing slips: the open lines under the year digit, the old lines marked.
+        EXPECT_EQ(rows(newdir(), "PKHDR.DBF", "PHSERIES,PHSEQNO,PHCRDRNO,PHREMARKS"),
+                  (V{"9|103|0|Old PS.NO : B103", "9|57|-12|Old PS.NO : A57"}));
+        EXPECT_EQ(rows(newdir(), "PACKING.DBF", "PKSERIES,PKSEQNO,PKISEQNO,PKSTSEQNO"),
+                  (V{"9|103|1|0", "9|57|1|0", "9|57|2|0"}));
+        EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKSERIES,PKSEQNO,PKISEQNO,PKSTSEQNO"),
+                  (V{"A|57|1|-1", "A|57|2|-1", "A|57|3|44", "A|58|1|44", "A|59|1|0", "B|103|1|-1"}));
+        EXPECT_EQ(rows(newdir(), "SERIES.DBF", "SRSERIES,SRLOCCODE,SRDESC"),
+                  (V{"8|01|Transfered Series from Last Year", "9|01|Transfered Series from Last Year"}));
+        // Stock: the held lines leave the old year; the slips' lines are copied.
+        EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE"), (V{"K57-1", "K57-2", "OLD29", "OLD30", "OLD31"}));
+        EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STSR,STSERIES,STSEQNO,STDATE,STPDCODE,STBHNO"),
+                  (V{"D|A|1|2010-04-01|P1|B1", "D|A|2|2010-04-01|P1|B3", "K|9|57|2010-03-20|K57-1|",
+                     "K|9|57|2010-03-20|K57-2|", "||None|2010-04-01|NEW1|", "||None|2010-04-02|NEW2|"}));
+        EXPECT_EQ(rows(newdir(), "STHIST.DBF", "STPDCODE"), (V{"K57-1", "K57-2", "OLD29", "OLD30", "OLD31"}));
+        EXPECT_EQ(rows(dir.str(), "ADJHDR.DBF", "ADSR,ADSERIES,ADSEQNO,ADDATE"), (V{"X|A|1|2010-03-05"}));
+        EXPECT_EQ(rows(newdir(), "ADJHDR.DBF", "ADSR,ADSERIES,ADSEQNO,ADDATE"),
+                  (V{"D|A|1|2010-04-01", "D|A|2|2010-04-01"}));
+        // Openings: the closing quantities plus the held stock; the held
+        // quantity given back to the old year's current balances once.
+        EXPECT_EQ(rows(newdir(), "BATCH.DBF", "BHNO,BHOPQTY,BHOPFRQTY,BHCURQTY,BHCURFRQTY,BHTRANSFER"),
+                  (V{"B1|72|5.5|60|3.0|0", "B2|40|2.0|40|2.0|0", "B4|0|0.0|0|0.0|0"}));
+        EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO,BHCURQTY,BHCURFRQTY"),
+                  (V{"B1|72|5.5", "B2|40|2.0", "B3|12|0.0", "B4|0|2.0"}));
+        EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDCODE,PDNAME,PDOPQTY,PDOPFRQTY,PDCURQTY,PDCURFRQTY,PDTRANSFER"),
+                  (V{"P1|Crocin 500|116|7.5|100|5.0|0"}));
+        EXPECT_EQ(rows(dir.str(), "PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURFRQTY"), (V{"P1|116|7.5"}));
+        // Orders, bills, interest lines, cheques, accounts, parties.
+        EXPECT_EQ(rows(newdir(), "FRFMDTL.DBF", "FDSEQNO,FDISEQNO,FDDUEQTY"), (V{"-7|1|5", "-7|2|3"}));
+        EXPECT_EQ(rows(newdir(), "POHDR.DBF", "ORDSR,ORDSSR,ORDSEQNO,ORDDATE"), (V{"S|9|1|2010-04-01"}));
+        EXPECT_EQ(rows(newdir(), "PORDER.DBF", "POORDSR,POORDSSR,POSEQNO,POISEQNO,PODATE"),
+                  (V{"S|9|1|1|2010-04-01", "g|0|5|1|2010-04-01"}));
+        EXPECT_EQ(rows(dir.str(), "PORDER.DBF", "POSEQNO").size(), 4u) << "the old year's orders are not touched";
+        EXPECT_EQ(rows(newdir(), "SPOSDTL.DBF", "SPNO,SPSPCODE,SPSR,SPINVNO"), (V{"1|SP3||None", "2|SP4||None", "3|SP9|S|10"}));
+        EXPECT_EQ(rows(newdir(), "INTCRDR.DBF", "CRDRNO,DUEAMT"), (V{"00000000|5.0", "_NO_INT|10.0"}));
+        EXPECT_EQ(rows(newdir(), "CHQISSUE.DBF", "CHQNO"), (V{"C2", "C3"}));
+        EXPECT_EQ(rows(newdir(), "ACCOUNT.DBF", "ACISNO,ACOPBAL,ACCURBAL"), (V{"AC1|0.0|0.0"}));
+        EXPECT_EQ(rows(newdir(), "CUSTOMER.DBF", "CUCODE"), (V{"C01"}));
+        EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDCODE,PDNAME"), (V{"P1|Crocin 500"}));
+        EXPECT_EQ(rows(newdir(), "INV_DTL.DBF", "TRANNO,VERIFY"), (V{"2|False"}));
+        EXPECT_EQ(rows(newdir(), "PAYINFO.DBF", "BILLNO"), (V{"B2"}));
+        EXPECT_EQ(rows(newdir(), "OMREF.DBF", "REFID"), (V{}));
         EXPECT_EQ(rows(dir.str(), "INV_DTL.DBF", "TRANNO").size(), 2u) << "the old year keeps its service rows";
-        EXPECT_EQ(company_rows(), (std::vector<std::string>{"S0109|Sunrise Traders 09|S0109|Pune|2009-04-01|2010-03-31",
-                                                            "S0110|Sunrise Traders|S0110|Pune|2010-04-01|2011-03-31"}));
+        EXPECT_EQ(company_rows(), (V{"S0109|Sunrise Traders 09|S0109|Pune|2009-04-01|2010-03-31",
+                                     "S0110|Sunrise Traders|S0110|Pune|2010-04-01|2011-03-31"}));
         EXPECT_FALSE(os::exists(newdir() + closing::kBuildSuffix));
         EXPECT_FALSE(dir.exists(closing::kJournal));
         EXPECT_FALSE(dir.exists(closing::kMovedList));
         // The old year's packed tables are whole again for the data server.
         auto inv = open("SIHDR", Value(true));
-        EXPECT_EQ(texts(*inv, "SISERIES").size(), 2u);
+        EXPECT_EQ(texts(*inv, "SISERIES").size(), 4u);
     }
 
     // What a stopped closing must leave: the old year whole, and a company
@@ -166,9 +392,12 @@ protected:
                                        os::read_file(dir.file(closing::kJournal)).value.find("PHASE=BUILDING") ==
                                            std::string::npos);
         if (!committed) {
-            EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 5u);
-            EXPECT_EQ(rows(dir.str(), "CRDRDTL.DBF", "CDPDCODE").size(), 6u);
-            EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE").size(), 5u);
+            EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 7u);
+            EXPECT_EQ(rows(dir.str(), "CRDRDTL.DBF", "CDPDCODE").size(), 13u);
+            EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE").size(), 9u);
+            EXPECT_EQ(rows(dir.str(), "ADJHDR.DBF", "ADSEQNO").size(), 3u);
+            EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKSTSEQNO"), (std::vector<std::string>{"0", "0", "0", "0", "44", "44"}));
+            EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHCURQTY"), (std::vector<std::string>{"0", "40", "60", "8"}));
         }
         if (row) {
             EXPECT_TRUE(os::is_dir(newdir()) && !os::exists(newdir() + closing::kBuildSuffix));
@@ -179,11 +408,18 @@ protected:
 }  // namespace
 
 TEST_F(YearClosing, MovesTheDocumentsAfterTheClosingDateIntoANewCompany) {
-    closing::CLOSEDATA c(date(2010, 3, 31));
+    closing::CLOSEDATA c = closing_at(2010, 3, 31);
     closing::Summary s = c.run();
     ASSERT_TRUE(s.done) << s.message;
     EXPECT_EQ(s.code, "S0110");
     EXPECT_EQ(s.documents, 3 + 1 + 4 + 2);
+    // Notes 3 + 2, returns 1 + 2, slips 2 + 3 lines + 2 stock lines, order
+    // lines 2, customer orders 1, bills 3, held stock 2 + 2 lines.
+    EXPECT_EQ(s.carried, 5 + 3 + 7 + 2 + 1 + 3 + 4);
+    EXPECT_EQ(s.balances, 3 + 1) << "three batches kept, one product";
+    EXPECT_EQ(s.notices, (std::vector<std::string>{
+                             "Held stock of P1 batch B3 has no batch row in the new year: its opening is not raised"}));
+    EXPECT_NE(s.message.find("25 pending documents and lines carried"), std::string::npos) << s.message;
     expect_closed();
     EXPECT_TRUE(os::is_file(os::join_path(newdir(), "SIHDR.CDX"))) << "the new year's tables are indexed";
 }
@@ -196,7 +432,7 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
         SCOPED_TRACE("killed at step " + std::to_string(at));
         pid_t pid = testkit::spawn([&] {
             int n = 0;
-            closing::CLOSEDATA c(date(2010, 3, 31));
+            closing::CLOSEDATA c = closing_at(2010, 3, 31);
             c.on_step = [&](const std::string&) {
                 if (++n == at) ::raise(SIGKILL);
             };
@@ -212,7 +448,7 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
         if (at % 3 == 0) {
             pid = testkit::spawn([&] {
                 int n = 0;
-                closing::CLOSEDATA c(date(2010, 3, 31));
+                closing::CLOSEDATA c = closing_at(2010, 3, 31);
                 c.on_step = [&](const std::string&) {
                     if (++n == 2) ::raise(SIGKILL);
                 };
@@ -227,7 +463,7 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
                 continue;
             }
         }
-        closing::CLOSEDATA again(date(2010, 3, 31));
+        closing::CLOSEDATA again = closing_at(2010, 3, 31);
         closing::Summary s = again.run();
         ASSERT_TRUE(s.done) << s.message;
         EXPECT_EQ(s.code, "S0110") << "the rerun finishes the same year, it does not take the next name";
@@ -271,7 +507,7 @@ TEST_F(YearClosing, IsRefusedWhileAnotherStationWorksInTheCompany) {
     EXPECT_FALSE(dir.exists(closing::kJournal));
     EXPECT_FALSE(os::exists(newdir()) || os::exists(newdir() + closing::kBuildSuffix));
     EXPECT_EQ(company_rows().size(), 1u);
-    EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 5u);
+    EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 7u);
     closing::CLOSEDATA late(date(2010, 4, 30));
     EXPECT_FALSE(late.run().done) << "a closing date outside the company's year";
 }
@@ -334,18 +570,18 @@ TEST_F(YearClosing, AQuitBeforeTheCommitLeavesTheOldYearAsItWasAndAfterItIsNotTa
         Value window() override { return Value(); }
     };
     Quit early(4);
-    closing::CLOSEDATA c(date(2010, 3, 31));
+    closing::CLOSEDATA c = closing_at(2010, 3, 31);
     closing::Summary s = c.run(&early);
     EXPECT_FALSE(s.done);
     EXPECT_NE(s.message.find("cancelled"), std::string::npos) << s.message;
     EXPECT_FALSE(os::exists(newdir() + closing::kBuildSuffix));
     EXPECT_FALSE(dir.exists(closing::kJournal));
-    EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 5u);
+    EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 7u);
     EXPECT_EQ(company_rows().size(), 1u);
 
     Quit late(1000);
     // Quit pressed once the closing has committed: it runs to its end.
-    closing::CLOSEDATA d(date(2010, 3, 31));
+    closing::CLOSEDATA d = closing_at(2010, 3, 31);
     d.on_step = [&](const std::string& step) {
         if (step == "Committing the closing") late.quit_at = 0;
     };
@@ -372,4 +608,32 @@ TEST(ClosingSeries, CarriedDocumentsTakeTheirYearsDigit) {
     EXPECT_EQ(GETNEWSSR(Value("A"), date(2010, 2, 10)), "9");
     EXPECT_EQ(GETNEWSSR(Value("4"), date(2010, 2, 10)), "4");
     EXPECT_EQ(GETNEWSSR(Value(""), date(2010, 4, 1)), "0");
+}
+
+// A slip the new year already holds stops the slip carry (said, not
+// silent); with the options off the returns, bills and held stock stay
+// behind and the stock is not carried as opening balance.
+TEST_F(YearClosing, ANewYearSlipStopsTheSlipCarryAndOptionsOffCarryLess) {
+    auto slips = open("PKHDR");
+    add(*slips, {{"PHSERIES", Value("A")}, {"PHSEQNO", Value(60)}, {"PHDATE", date(2010, 4, 3)}});
+    slips->CLOSE();
+    closing::CLOSEDATA c(date(2010, 3, 31));
+    c.MTRANSPKSLIP = true;
+    c.MTRANSHOLD = c.MTRANSSTOCK = false;
+    closing::Summary s = c.run();
+    ASSERT_TRUE(s.done) << s.message;
+    using V = std::vector<std::string>;
+    EXPECT_EQ(s.notices, (V{"Packing Slip Can Not Transfered"}));
+    EXPECT_EQ(rows(newdir(), "PKHDR.DBF", "PHSERIES,PHSEQNO"), (V{"A|60"})) << "only the slip of the new year";
+    EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKSTSEQNO"), (V{"0", "0", "0", "0", "44", "44"}));
+    EXPECT_EQ(rows(newdir(), "CR2HDR.DBF", "CHSEQNO"), (V{}));
+    EXPECT_EQ(rows(newdir(), "SPOSDTL.DBF", "SPNO"), (V{}));
+    EXPECT_EQ(rows(dir.str(), "ADJHDR.DBF", "ADSR,ADSEQNO"), (V{"D|3", "D|4", "X|1"}));
+    EXPECT_EQ(rows(newdir(), "ADJHDR.DBF", "ADSR"), (V{}));
+    // The product's opening keeps the old closing quantity while its
+    // current quantity goes to 0 (and with it the free opening, negative
+    // quantities not being in use); the batches open and stand at 0.
+    EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDOPQTY,PDOPFRQTY,PDCURQTY,PDCURFRQTY"), (V{"100|0.0|0|0.0"}));
+    EXPECT_EQ(rows(newdir(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|0|0", "B2|0|0", "B4|0|0"}));
+    EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHCURQTY"), (V{"0", "40", "60", "8"})) << "nothing given back";
 }

@@ -347,7 +347,7 @@ bool CLOSEDATA::build() {
     if (auto files = os::list_dir(os::join_path(build_dir_, "*.*"))) files_ = static_cast<long>(files.value.size());
     if (cancelled()) return false;
     step("Moving the documents after the closing date");
-    if (!TRANSFERRECORDS()) return false;
+    if (!TRANSFERRECORDS() || !carry_forward()) return false;
     // The new year's tables indexed in their own folder.
     if (cancelled()) return false;
     step("Indexing the new year's tables");
@@ -378,7 +378,8 @@ bool CLOSEDATA::build() {
 void CLOSEDATA::write_journal(Phase p) {
     std::ostringstream s;
     s << "PHASE=" << phase_name(p) << "\nCODE=" << code_ << "\nREUSED=" << (reused_row_ ? 1 : 0)
-      << "\nDATE=" << MCLOSINGDATE.date_value() << "\nDOCUMENTS=" << documents_ << "\nFILES=" << files_ << "\n";
+      << "\nDATE=" << MCLOSINGDATE.date_value() << "\nDOCUMENTS=" << documents_ << "\nFILES=" << files_ << "\nCARRIED=" << carried_
+      << "\nBALANCES=" << balances_ << "\n";
     if (!write_whole(os::resolve(os::join_path(OLDDIR, kJournal)), s.str()))
         throw rt::Error::file(0, kJournal, "The year closing's journal could not be written");
 }
@@ -398,6 +399,8 @@ Phase CLOSEDATA::read_journal() {
         else if (k == "DATE") date = static_cast<int32_t>(std::atol(v.c_str()));
         else if (k == "DOCUMENTS") documents_ = std::atol(v.c_str());
         else if (k == "FILES") files_ = std::atol(v.c_str());
+        else if (k == "CARRIED") carried_ = std::atol(v.c_str());
+        else if (k == "BALANCES") balances_ = std::atol(v.c_str());
     }
     if (date) MCLOSINGDATE = Value::date(date);
     NEWDIR = os::join_path(admin::program_folder(), code_);
@@ -414,15 +417,32 @@ void CLOSEDATA::write_moved() {
         for (uint32_t r : recnos) s << r << ',';
         s << '\n';
     }
+    // The old year's fields the commit writes, with their final values.
+    for (const OldChange& c : changes_) {
+        char num[64];
+        std::snprintf(num, sizeof num, "%.17g", c.value.is_number() ? c.value.number_value() : 0.0);
+        s << '=' << c.table << '\t' << c.recno << '\t' << c.field << '\t'
+          << (c.value.is_number() ? std::string("N") + num : "C" + rt::string_or_empty(c.value)) << '\n';
+    }
     if (!write_whole(os::resolve(os::join_path(OLDDIR, kMovedList)), s.str()))
         throw rt::Error::file(0, kMovedList, "The year closing's list of moved documents could not be written");
 }
 
 void CLOSEDATA::read_moved() {
     moved_.clear();
+    changes_.clear();
     std::ifstream in(os::resolve(os::join_path(OLDDIR, kMovedList)));
     std::string line;
     while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '=') {
+            std::vector<std::string> parts;
+            std::istringstream fields(line.substr(1));
+            for (std::string p; std::getline(fields, p, '\t');) parts.push_back(p);
+            if (parts.size() < 4 || parts[3].empty()) continue;
+            const Value v = parts[3][0] == 'N' ? Value(std::strtod(parts[3].c_str() + 1, nullptr)) : Value(parts[3].substr(1));
+            changes_.push_back({parts[0], static_cast<uint32_t>(std::atol(parts[1].c_str())), parts[2], v});
+            continue;
+        }
         const size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
         std::vector<uint32_t> recnos;
@@ -443,12 +463,31 @@ bool CLOSEDATA::commit_deletions() {
     core::UndoLog undo;
     if (!undo.ok()) return fail("The company folder takes no change log: nothing was taken out of the old year");
     std::vector<rt::Ref<DBFSERVER>> open;
-    for (const auto& [table, recnos] : moved_) {
-        if (recnos.empty()) continue;
+    std::vector<std::string> names;
+    auto server = [&](const std::string& table) -> DBFSERVER* {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == table) return open[i].get();
         auto t = rt::ref_cast<DBFSERVER>(rt::create(
             rt::Symbol(table), {Value(), Value(), Value(), Value(), Value(), Value(PCOMP), Value(), Value(true)}));
-        if (!t || !t->used()) return fail(PCOMP + table + " of the old year could not be opened");
+        if (!t || !t->used()) return nullptr;
         open.push_back(t);
+        names.push_back(table);
+        return t.get();
+    };
+    // Fields first (carried lines marked, balances given back), each to
+    // its final value, then the rows that leave the old year.
+    for (const OldChange& c : changes_) {
+        DBFSERVER* t = server(c.table);
+        if (!t) return fail(PCOMP + c.table + " of the old year could not be opened");
+        t->go_to(static_cast<long>(c.recno));
+        if (t->eof()) continue;
+        if (!t->rlock_current()) return fail(PCOMP + c.table + " of the old year is held by another user");
+        undo.put(*t, rt::Symbol(c.field), c.value);
+    }
+    for (const auto& [table, recnos] : moved_) {
+        if (recnos.empty()) continue;
+        DBFSERVER* t = server(table);
+        if (!t) return fail(PCOMP + table + " of the old year could not be opened");
         for (uint32_t r : recnos) {
             t->go_to(static_cast<long>(r));
             if (t->eof() || rt::is_true(rt::send(*t, "DELETED"_sym))) continue;
@@ -540,6 +579,7 @@ Summary CLOSEDATA::run(util::Progress* progress) {
         return out;
     };
     if (!MCLOSINGDATE.is_date() || MCLOSINGDATE.date_value() == 0) return stop("No closing date");
+    if (MDELPACK) return stop("Deleting the packing slips in the last year is not available: untick it to carry them");
     Value start = core::setting(GOCURCOMPANY, "STARTDT"_sym), end = core::setting(GOCURCOMPANY, "ENDDT"_sym);
     // A journal carries the date of the closing it records.
     Phase phase = read_journal();
@@ -557,8 +597,11 @@ Summary CLOSEDATA::run(util::Progress* progress) {
     try {
         if (phase == Phase::None || phase == Phase::Building) {
             if (phase == Phase::Building) remove_folder(build_dir_);
-            documents_ = files_ = 0;
+            documents_ = files_ = carried_ = balances_ = 0;
             moved_.clear();
+            changes_.clear();
+            series_.clear();
+            notices_.clear();
             if (ADDNEWCOMPANY().empty()) return stop(error_);
             write_journal(Phase::Building);
             if (!build()) {
@@ -596,8 +639,12 @@ Summary CLOSEDATA::run(util::Progress* progress) {
     out.folder = NEWDIR;
     out.documents = documents_;
     out.files = files_;
-    out.message = "Completed: " + std::to_string(documents_) + " documents carried, " + std::to_string(files_) +
-                  " files copied into " + code_;
+    out.carried = carried_;
+    out.balances = balances_;
+    out.notices = notices_;
+    out.message = "Completed: " + std::to_string(documents_) + " documents moved, " + std::to_string(carried_) +
+                  " pending documents and lines carried, " + std::to_string(balances_) + " balances opened, " +
+                  std::to_string(files_) + " files copied into " + code_;
     return out;
 }
 

@@ -15,6 +15,7 @@
 // (the maintenance lock, core/maintlock.h), and holds both to its end.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +46,11 @@ struct Summary {
     std::string code;       // the new company's code (= its folder's name)
     std::string folder;     // the new company's data folder (full path)
     long documents = 0;     // records moved into the new year
+    long carried = 0;       // pending documents and lines carried forward
+    long balances = 0;      // master rows given their opening balances
     long files = 0;         // files the lists carried
+    // What the steps had to say on the way (a step refused, a share kept).
+    std::vector<std::string> notices;
 };
 
 // One closing of the current company (the default folder is its data
@@ -73,11 +78,34 @@ public:
                                  const std::vector<std::string>& header_key, const std::string& header_date,
                                  const std::vector<std::string>& line_key);
 
+    // The pending documents of the old year carried into the new one
+    // (the new year's copies only; what the old year must lose or change
+    // is kept for the commit).
+    bool TRANSFERPENDINGCRNOTE();
+    bool TRANSFERPURCHASERETURN();
+    bool TRANSFERPENDINGPKSLIP();
+    bool TRANSFERPENDINGPURCHORD();
+    bool TRANSFERPENDINGSALESORDER();
+    bool TRANSFERUNPAIDBILLSOFSALESPERSON();
+    bool TRANSFERHOLDRELESE();
+    bool TRANSFERPENDINGINTCRDR();
+    bool TRANSFERCHEQUEISSUE();
+    // The opening balances of the new year's masters and the old stock
+    // ledger kept as the new year's history.
+    bool UPDATEBATCH(bool transferred);
+    bool UPDATEEXBATCH(bool transferred);
+    bool UPDATEPRODUCT();
+    bool UPDATESTOCKLOCATION(bool transferred);
+    bool COPYSTOCKFILE(const std::string& pcomp);
+
     // Called before each step with its name (kill trials, progress).
     std::function<void(const std::string&)> on_step;
 
     rt::Value MCLOSINGDATE;
     std::string OLDDIR, NEWDIR, PCOMP;
+    // The closing's options.
+    bool LRECALCPRODBAL = false, MDISCONTINUED = false, MTRANSPKSLIP = false, MTRANSSTOCK = true,
+         MTRANSPRET = false, MTRANSHOLD = true, MTRANSCRNOTE = false, MTRANSUNPAIDBILLS = false, MDELPACK = false;
 
 private:
     bool build();
@@ -93,7 +121,35 @@ private:
     void write_moved();
     void read_moved();
 
+    bool carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds, bool returns);
+    bool carry_forward();
+    bool opening_balances();
+    bool company_tables();
+    // A record of the old year to be deleted, or one of its fields to be
+    // written, when the closing has committed (values are final, so the
+    // commit can be made again after a stop).
+    void old_delete(const std::string& table, uint32_t recno);
+    void old_set(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& v);
+    // The old year's value of a field as the commit will leave it.
+    rt::Value old_value(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& now) const;
+    bool is_moved(const std::string& table, uint32_t recno) const;
+    std::string new_file(const std::string& table) const;
+    std::string old_file(const std::string& table) const;
+    void register_series(const std::string& series, const std::string& location);
+    int32_t year_start() const;
+    int32_t year_end() const;
+
     std::string code_, build_dir_, error_;
+    struct OldChange {
+        std::string table;
+        uint32_t recno;
+        std::string field;
+        rt::Value value;
+    };
+    std::vector<OldChange> changes_;
+    std::vector<std::pair<std::string, std::string>> series_;
+    std::vector<std::string> notices_;
+    long carried_ = 0, balances_ = 0;
     bool reused_row_ = false, committed_ = false;
     util::Progress* progress_ = nullptr;
     long steps_ = 0;

@@ -1,0 +1,941 @@
+// The carry-forward steps of the year closing: the pending documents of the
+// old year copied into the new one, the opening balances of the new year's
+// masters, and the tables of the new company trimmed to what goes on. They
+// work on the new year's tables in the build folder and only read the old
+// year; what the old year must lose or change (a held document moved out,
+// a carried packing-slip line marked, a balance given back) is noted with
+// its final value and written by the commit.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "admin/closing/yearclosing.h"
+#include "core/context.h"
+#include "platform/dbf/table.h"
+#include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace {
+
+std::string trimmed(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
+double number(const Value& v) { return tables::num(v); }
+int32_t day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+// A number as the six digits of a document key.
+std::string six(const Value& v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%06lld", static_cast<long long>(std::llround(number(v))));
+    return b;
+}
+
+// One table read record by record, its fields by name (a field the table
+// lacks reads empty and takes no value).
+class Rows {
+public:
+    bool open(const std::string& path, bool write = false) {
+        const std::string real = os::resolve(path);
+        if (!os::is_file(real)) return false;
+        t_ = dbf::Table::open(real, !write, !write);
+        return true;
+    }
+    bool used() const { return t_ != nullptr; }
+    dbf::Table& table() { return *t_; }
+    const dbf::Table& table() const { return *t_; }
+    size_t pos(const std::string& field) const {
+        auto it = pos_.find(field);
+        if (it != pos_.end()) return it->second;
+        return pos_[field] = t_ ? t_->field_pos(field) : 0;
+    }
+    Value get(const char* rec, const std::string& field) const {
+        const size_t p = pos(field);
+        return p ? t_->get(rec, p - 1) : Value();
+    }
+    void put(std::string& rec, const std::string& field, const Value& v) {
+        const size_t p = pos(field);
+        if (p) t_->put(rec.data(), p - 1, v);
+    }
+    // Each record not deleted, in record order, in chunks of about a
+    // megabyte (memory flat in the table's size).
+    template <class F>
+    void each(F fn) const {
+        if (!t_) return;
+        const uint32_t len = t_->record_length(), count = t_->count();
+        const uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / len);
+        std::vector<char> buf(size_t(chunk) * len);
+        for (uint32_t r = 1; r <= count; r += chunk) {
+            const uint32_t n = t_->read_records(r, std::min(chunk, count - r + 1), buf.data());
+            for (uint32_t k = 0; k < n; ++k) {
+                const char* rec = buf.data() + size_t(k) * len;
+                if (rec[0] != dbf::Table::kDeleted) fn(r + k, rec);
+            }
+        }
+    }
+    std::string record(uint32_t recno) const {
+        std::string rec(t_->record_length(), ' ');
+        t_->read_record(recno, rec.data());
+        return rec;
+    }
+    void write(uint32_t recno, const std::string& rec) { t_->write_record(recno, rec.data()); }
+    void append(const std::string& rec) { t_->append_record(rec.data()); }
+    // A record of another table in this table's layout: the fields of the
+    // same name, in this table's field order.
+    std::string from(const Rows& other, const char* rec) const {
+        std::string out(t_->record_length(), ' ');
+        if (other.t_->record_length() == t_->record_length() && same_fields(other)) {
+            out.assign(rec, t_->record_length());
+            out[0] = ' ';
+            return out;
+        }
+        t_->blank_record(out.data());
+        for (size_t i = 0; i < t_->fields().size(); ++i)
+            if (const size_t p = other.pos(t_->fields()[i].name)) t_->put(out.data(), i, other.t_->get(rec, p - 1));
+        return out;
+    }
+    void close() {
+        if (t_) t_->close();
+        t_.reset();
+    }
+    ~Rows() {
+        try {
+            close();
+        } catch (...) {
+        }
+    }
+
+private:
+    bool same_fields(const Rows& o) const {
+        const auto& a = t_->fields();
+        const auto& b = o.t_->fields();
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].name != b[i].name || a[i].type != b[i].type || a[i].len != b[i].len) return false;
+        return true;
+    }
+    std::unique_ptr<dbf::Table> t_;
+    mutable std::unordered_map<std::string, size_t> pos_;
+};
+
+// The new year's table, made empty with the old one's structure when the
+// lists gave it none.
+bool open_new(Rows& out, const std::string& path, const Rows& like) {
+    if (out.open(path, true)) return true;
+    if (!like.used()) return false;
+    std::vector<dbf::FieldDef> fields;
+    for (const dbf::Field& f : like.table().fields())
+        fields.push_back({f.name, f.type, static_cast<int>(f.len), f.dec});
+    dbf::Table::create(os::resolve(path), fields);
+    return out.open(path, true);
+}
+
+// Deletes, in the new year's table, the records a test picks out, and packs
+// it: the number deleted.
+template <class F>
+long prune(const std::string& path, F drops) {
+    Rows t;
+    if (!t.open(path, true)) return 0;
+    std::vector<uint32_t> gone;
+    t.each([&](uint32_t r, const char* rec) {
+        if (drops(t, rec)) gone.push_back(r);
+    });
+    for (uint32_t r : gone) {
+        std::string rec = t.record(r);
+        rec[0] = dbf::Table::kDeleted;
+        t.write(r, rec);
+    }
+    if (!gone.empty()) t.table().pack();
+    t.close();
+    return static_cast<long>(gone.size());
+}
+
+// Rewrites every record of the new year's table through an edit.
+template <class F>
+void rewrite(Rows& t, F edit) {
+    std::vector<std::pair<uint32_t, std::string>> changed;
+    t.each([&](uint32_t r, const char* rec) {
+        std::string now(rec, t.table().record_length());
+        if (edit(now)) changed.emplace_back(r, std::move(now));
+    });
+    for (auto& [r, rec] : changed) t.write(r, rec);
+}
+
+bool stock_kept() {
+    const std::string mode = rt::alltrim(tables::sys_text("STOCKCTRL"_sym));
+    return !mode.empty() && std::string("1/2/4").find(mode) != std::string::npos;
+}
+
+std::string batch_key(const Value& product, const Value& batch) {
+    const int width = tables::global_int("BHNOWIDTH"_sym, 10);
+    std::string no = trimmed(batch);
+    if (static_cast<int>(no.size()) < width) no = std::string(width - no.size(), ' ') + no;
+    return rt::rtrim(rt::string_or_empty(product)) + '\x01' + no;
+}
+
+}  // namespace
+
+namespace closing {
+
+std::string CLOSEDATA::new_file(const std::string& table) const {
+    return os::join_path(build_dir_, PCOMP + table + ".DBF");
+}
+std::string CLOSEDATA::old_file(const std::string& table) const {
+    return os::join_path(OLDDIR, PCOMP + table + ".DBF");
+}
+
+int32_t CLOSEDATA::year_start() const {
+    const Value v = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, "STARTDT"_sym));
+}
+int32_t CLOSEDATA::year_end() const {
+    const Value v = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, "ENDDT"_sym));
+}
+
+bool CLOSEDATA::is_moved(const std::string& table, uint32_t recno) const {
+    for (const auto& [t, recnos] : moved_)
+        if (t == table) return std::binary_search(recnos.begin(), recnos.end(), recno);
+    return false;
+}
+
+void CLOSEDATA::old_delete(const std::string& table, uint32_t recno) {
+    for (auto& [t, recnos] : moved_)
+        if (t == table) {
+            auto it = std::lower_bound(recnos.begin(), recnos.end(), recno);
+            if (it == recnos.end() || *it != recno) recnos.insert(it, recno);
+            return;
+        }
+    moved_.emplace_back(table, std::vector<uint32_t>{recno});
+}
+
+void CLOSEDATA::old_set(const std::string& table, uint32_t recno, const std::string& field, const Value& v) {
+    for (OldChange& c : changes_)
+        if (c.recno == recno && c.table == table && c.field == field) {
+            c.value = v;
+            return;
+        }
+    changes_.push_back({table, recno, field, v});
+}
+
+Value CLOSEDATA::old_value(const std::string& table, uint32_t recno, const std::string& field, const Value& now) const {
+    for (const OldChange& c : changes_)
+        if (c.recno == recno && c.table == table && c.field == field) return c.value;
+    return now;
+}
+
+void CLOSEDATA::register_series(const std::string& series, const std::string& location) {
+    for (const auto& [s, l] : series_)
+        if (s == series && l == location) return;
+    series_.emplace_back(series, location);
+}
+
+// Credit/debit notes (kinds "o" and "m") or purchase returns ("t") still
+// open: copied into the new year under a negative entry number; a note
+// older than the closed year takes the year-digit series and only its lines
+// not yet adjusted.
+bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds, bool returns) {
+    Rows oh, od;
+    if (!oh.open(old_file(header))) return true;
+    od.open(old_file(lines));
+    const int32_t first = year_start(), last = year_end();
+    struct Note {
+        std::string key;
+        uint32_t recno;
+    };
+    std::vector<Note> notes;
+    oh.each([&](uint32_t r, const char* rec) {
+        if (is_moved(header, r)) return;
+        const std::string kind = rt::rtrim(rt::string_or_empty(oh.get(rec, "CHSERIES")));
+        const auto k = std::find(kinds.begin(), kinds.end(), kind);
+        if (k == kinds.end()) return;
+        if (trimmed(oh.get(rec, "CHSTOCKIST")) == "CANCL") return;
+        if (rt::is_true(oh.get(rec, "CHPOSTING"))) return;
+        if (!rt::is_true(oh.get(rec, "CHADJ")) && !MTRANSCRNOTE) return;
+        if (day(oh.get(rec, "CHREPLDATE")) != 0) return;
+        if (number(oh.get(rec, "CHSEQNO")) > 99999) return;
+        notes.push_back({std::string(1, char('0' + (k - kinds.begin()))) + kind +
+                             rt::padr(rt::string_or_empty(oh.get(rec, "CHSSR")), 1) + six(oh.get(rec, "CHSEQNO")),
+                         r});
+    });
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.key < b.key; });
+    if (notes.empty()) return true;
+    // The lines of the candidates, in the number order.
+    std::map<std::string, std::vector<uint32_t>> note_lines;
+    std::unordered_map<std::string, size_t> wanted;
+    for (const Note& n : notes) wanted[n.key.substr(1)] = 0;
+    od.each([&](uint32_t r, const char* rec) {
+        if (is_moved(lines, r)) return;
+        const std::string key = rt::rtrim(rt::string_or_empty(od.get(rec, "CDSERIES"))) +
+                                rt::padr(rt::string_or_empty(od.get(rec, "CDSSR")), 1) + six(od.get(rec, "CDSEQNO"));
+        if (wanted.count(key)) note_lines[key].push_back(r);
+    });
+    Rows nh, nd;
+    if (!open_new(nh, new_file(header), oh) || (od.used() && !open_new(nd, new_file(lines), od)))
+        return fail(PCOMP + header + " of the new year could not be opened");
+    for (const Note& n : notes) {
+        const std::string head = oh.record(n.recno);
+        const std::vector<uint32_t>& ls = note_lines[n.key.substr(1)];
+        bool pending = false;
+        for (uint32_t r : ls) {
+            const std::string l = od.record(r);
+            if (number(od.get(l.data(), "CDSICMNO")) == 0 && trimmed(od.get(l.data(), "CDSICMSERI")).empty()) {
+                pending = true;
+                break;
+            }
+        }
+        if (!pending) continue;
+        const Value date = oh.get(head.data(), "CHDATE");
+        std::string series = rt::string_or_empty(oh.get(head.data(), "CHSSR"));
+        if (day(date) < first) {
+            series = GETNEWSSR(Value(series), date);
+            register_series(series, rt::string_or_empty(oh.get(head.data(), "CHLOCCODE")));
+        }
+        const bool this_year = day(date) >= first && day(date) <= last;
+        std::string out = nh.from(oh, head.data());
+        nh.put(out, "CHSSR", Value(series));
+        const double no = number(oh.get(head.data(), "CHSEQNO"));
+        if (no > 0) nh.put(out, "CHSEQNO", Value(-no));
+        nh.append(out);
+        ++carried_;
+        for (uint32_t r : ls) {
+            const std::string l = od.record(r);
+            const double inv = number(od.get(l.data(), "CDSICMNO"));
+            const std::string inv_series = trimmed(od.get(l.data(), "CDSICMSERI"));
+            if (!this_year && !(trimmed(od.get(l.data(), "CDSICMSR")).empty() && inv == 0)) continue;
+            std::string line = nd.from(od, l.data());
+            nd.put(line, "CDSSR", Value(series));
+            const double lno = number(od.get(l.data(), "CDSEQNO"));
+            if (lno > 0) nd.put(line, "CDSEQNO", Value(-lno));
+            if (!returns && inv != 0 && !inv_series.empty() && inv > 0)
+                nd.put(line, "CDSICMSERI",
+                       Value(GETNEWSSR(od.get(l.data(), "CDSICMSERI"), od.get(l.data(), "CDDATE"))));
+            if (returns && inv != 0 && inv <= 99999 && inv > 0 && !inv_series.empty())
+                nd.put(line, "CDSICMNO", Value(-inv));
+            nd.append(line);
+            ++carried_;
+        }
+    }
+    return true;
+}
+
+bool CLOSEDATA::TRANSFERPENDINGCRNOTE() { return carry_notes("CRDRHDR", "CRDRDTL", {"o", "m"}, false); }
+
+bool CLOSEDATA::TRANSFERPURCHASERETURN() {
+    if (!MTRANSPRET) return false;
+    return carry_notes("CR2HDR", "CR2DTL", {"t"}, true);
+}
+
+// Packing slips of the closed year with lines not yet billed: the slip and
+// those lines copied into the new year under the year-digit series; the old
+// lines are marked carried (-1) when the closing commits.
+bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
+    if (!MTRANSPKSLIP) return false;
+    Rows nh;
+    if (nh.open(new_file("PKHDR")) && nh.table().count() > 0) {
+        notices_.push_back("Packing Slip Can Not Transfered");
+        return false;
+    }
+    nh.close();
+    Rows oh, ol, os_;
+    if (!oh.open(old_file("PKHDR"))) return true;
+    ol.open(old_file("PACKING"));
+    os_.open(old_file("STOCK"));
+    const int32_t first = year_start(), last = year_end();
+    std::vector<std::pair<std::string, uint32_t>> slips;
+    oh.each([&](uint32_t r, const char* rec) {
+        if (is_moved("PKHDR", r)) return;
+        if (trimmed(oh.get(rec, "PHSTOCKIST")) == "CANCL") return;
+        const int32_t d = day(oh.get(rec, "PHDATE"));
+        if (d < first || d > last) return;
+        slips.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, "PHSERIES")), 1) + six(oh.get(rec, "PHSEQNO")), r);
+    });
+    std::stable_sort(slips.begin(), slips.end());
+    std::unordered_map<std::string, std::vector<std::pair<std::string, uint32_t>>> pending, stock;
+    std::unordered_map<std::string, bool> wanted;
+    for (const auto& s : slips) wanted[s.first] = true;
+    ol.each([&](uint32_t r, const char* rec) {
+        if (is_moved("PACKING", r)) return;
+        if (!trimmed(ol.get(rec, "PKSTSR")).empty() || !trimmed(ol.get(rec, "PKSTSERIES")).empty()) return;
+        if (number(ol.get(rec, "PKSTSEQNO")) > 0) return;
+        const std::string key = rt::padr(rt::string_or_empty(ol.get(rec, "PKSERIES")), 1) + six(ol.get(rec, "PKSEQNO"));
+        if (wanted.count(key)) pending[key].emplace_back(six(ol.get(rec, "PKISEQNO")), r);
+    });
+    os_.each([&](uint32_t r, const char* rec) {
+        if (is_moved("STOCK", r) || rt::rtrim(rt::string_or_empty(os_.get(rec, "STSR"))) != "K") return;
+        const std::string key = rt::padr(rt::string_or_empty(os_.get(rec, "STSERIES")), 1) + six(os_.get(rec, "STSEQNO"));
+        if (wanted.count(key)) stock[key].emplace_back("", r);
+    });
+    Rows nl, ns;
+    if (!open_new(nh, new_file("PKHDR"), oh) || (ol.used() && !open_new(nl, new_file("PACKING"), ol)) ||
+        (os_.used() && !open_new(ns, new_file("STOCK"), os_)))
+        return fail(PCOMP + "PKHDR of the new year could not be opened");
+    for (const auto& [key, hr] : slips) {
+        auto it = pending.find(key);
+        if (it == pending.end()) continue;  // nothing left to bill: the slip stays behind
+        std::stable_sort(it->second.begin(), it->second.end());
+        const std::string head = oh.record(hr);
+        const Value old_series = oh.get(head.data(), "PHSERIES");
+        const std::string series = GETNEWSSR(old_series, oh.get(head.data(), "PHDATE"));
+        register_series(series, rt::string_or_empty(oh.get(head.data(), "PHLOCCODE")));
+        std::string out = nh.from(oh, head.data());
+        nh.put(out, "PHSERIES", Value(series));
+        const double note = number(oh.get(head.data(), "PHCRDRNO"));
+        if (note > 0) nh.put(out, "PHCRDRNO", Value(-note));
+        nh.put(out, "PHREMARKS",
+               Value("Old PS.NO : " + trimmed(old_series) + tables::number_text(oh.get(head.data(), "PHSEQNO"))));
+        nh.append(out);
+        ++carried_;
+        for (const auto& [no, r] : it->second) {
+            const std::string l = ol.record(r);
+            std::string line = nl.from(ol, l.data());
+            nl.put(line, "PKSERIES", Value(series));
+            if (number(ol.get(l.data(), "PKSTSEQNO")) < 0) nl.put(line, "PKSTSEQNO", Value(0));
+            nl.append(line);
+            old_set("PACKING", r, "PKSTSEQNO", Value(-1));
+            ++carried_;
+        }
+        for (const auto& s : stock[key]) {
+            const std::string l = os_.record(s.second);
+            std::string line = ns.from(os_, l.data());
+            ns.put(line, "STSERIES", Value(series));
+            ns.append(line);
+            ++carried_;
+        }
+    }
+    return true;
+}
+
+// Purchase-order lines with a quantity still due, without their headers,
+// under the negated entry number.
+bool CLOSEDATA::TRANSFERPENDINGPURCHORD() {
+    Rows od, nd;
+    if (!od.open(old_file("FRFMDTL"))) return true;
+    std::vector<std::pair<std::string, uint32_t>> due;
+    od.each([&](uint32_t r, const char* rec) {
+        if (is_moved("FRFMDTL", r) || number(od.get(rec, "FDDUEQTY")) <= 0) return;
+        due.emplace_back(rt::padr(rt::string_or_empty(od.get(rec, "FDSR")), 1) +
+                             rt::padr(rt::string_or_empty(od.get(rec, "FDSERIES")), 1) + six(od.get(rec, "FDISEQNO")),
+                         r);
+    });
+    std::stable_sort(due.begin(), due.end());
+    if (!open_new(nd, new_file("FRFMDTL"), od)) return fail(PCOMP + "FRFMDTL of the new year could not be opened");
+    for (const auto& [key, r] : due) {
+        const std::string l = od.record(r);
+        std::string line = nd.from(od, l.data());
+        nd.put(line, "FDSEQNO", Value(-number(od.get(l.data(), "FDSEQNO"))));
+        nd.append(line);
+        ++carried_;
+    }
+    return true;
+}
+
+// The new year's copy of the customer orders keeps what is still due,
+// dated on the new year's first day under the series for the new year.
+bool CLOSEDATA::TRANSFERPENDINGSALESORDER() {
+    const Value first_day = Value::date(MCLOSINGDATE.date_value() + 1);
+    Rows lines, heads;
+    if (!lines.open(new_file("PORDER"), true)) return true;
+    rewrite(lines, [&](std::string& rec) {
+        if (number(lines.get(rec.data(), "PODUEQTY")) <= 0) {
+            rec[0] = dbf::Table::kDeleted;
+            return true;
+        }
+        if (rt::rtrim(rt::string_or_empty(lines.get(rec.data(), "POORDSR"))) != "g") return false;
+        lines.put(rec, "PODATE", first_day);
+        lines.put(rec, "POORDSSR", Value(GETNEWSSR(lines.get(rec.data(), "POORDSSR"), first_day)));
+        return true;
+    });
+    lines.table().pack();
+    auto order_key = [](const Value& kind, const Value& series, const Value& no) {
+        return rt::padr(rt::string_or_empty(kind), 1) + rt::padr(rt::string_or_empty(series), 1) + six(no);
+    };
+    std::unordered_map<std::string, std::vector<uint32_t>> by_order;
+    lines.each([&](uint32_t r, const char* rec) {
+        by_order[order_key(lines.get(rec, "POORDSR"), lines.get(rec, "POORDSSR"), lines.get(rec, "POSEQNO"))].push_back(r);
+    });
+    if (!heads.open(new_file("POHDR"), true)) return true;
+    std::vector<std::pair<uint32_t, std::string>> line_changes;
+    rewrite(heads, [&](std::string& rec) {
+        auto it = by_order.find(order_key(heads.get(rec.data(), "ORDSR"), heads.get(rec.data(), "ORDSSR"),
+                                          heads.get(rec.data(), "ORDSEQNO")));
+        if (it == by_order.end()) {
+            rec[0] = dbf::Table::kDeleted;
+            return true;
+        }
+        const std::string series = GETNEWSSR(heads.get(rec.data(), "ORDSSR"), heads.get(rec.data(), "ORDDATE"));
+        for (uint32_t r : it->second) {
+            std::string l = lines.record(r);
+            lines.put(l, "POORDSSR", Value(series));
+            lines.put(l, "PODATE", first_day);
+            line_changes.emplace_back(r, std::move(l));
+        }
+        heads.put(rec, "ORDSSR", Value(series));
+        heads.put(rec, "ORDDATE", first_day);
+        ++carried_;
+        return true;
+    });
+    for (auto& [r, l] : line_changes) lines.write(r, l);
+    heads.table().pack();
+    return true;
+}
+
+// The sales persons' bills still unpaid: the old list's open rows, then the
+// cash bills of the old year not yet settled, in one numbering from 1.
+bool CLOSEDATA::TRANSFERUNPAIDBILLSOFSALESPERSON() {
+    if (!MTRANSUNPAIDBILLS || !tables::sys_flag("SPOUTSTANDING"_sym)) return false;
+    Rows old, out;
+    const bool had = old.open(old_file("SPOSDTL"));
+    if (!open_new(out, new_file("SPOSDTL"), old)) return true;
+    long running = 1;
+    if (had) {
+        std::vector<std::pair<double, uint32_t>> open_rows;
+        old.each([&](uint32_t r, const char* rec) {
+            if (day(old.get(rec, "SPCASHDT")) == 0) open_rows.emplace_back(number(old.get(rec, "SPNO")), r);
+        });
+        std::stable_sort(open_rows.begin(), open_rows.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [no, r] : open_rows) {
+            const std::string rec = old.record(r);
+            std::string row = out.from(old, rec.data());
+            out.put(row, "SPNO", Value(running++));
+            out.append(row);
+            ++carried_;
+        }
+    }
+    struct Kind {
+        const char* table;
+        const char* letter;
+        const char* prefix;
+    };
+    for (const Kind& k : {Kind{"CMHDR", "C", "CM"}, Kind{"SIHDR", "S", "SI"}, Kind{"SI2HDR", "A", "SI"},
+                          Kind{"TOHDR", "O", "SI"}}) {
+        Rows inv;
+        if (!inv.open(old_file(k.table))) continue;
+        const std::string p = k.prefix;
+        auto f = [&](const char* rec, const char* name) { return inv.get(rec, p + name); };
+        std::vector<std::pair<std::string, uint32_t>> bills;
+        inv.each([&](uint32_t r, const char* rec) {
+            if (is_moved(k.table, r)) return;
+            if (trimmed(f(rec, "STOCKIST")) == "CANCL" || day(f(rec, "CASHDT")) != 0 || trimmed(f(rec, "SPCODE")).empty())
+                return;
+            const double due = std::round((number(f(rec, "NETAMT")) + number(f(rec, "OTHADJ"))) * 100) / 100;
+            if (due != std::round(number(f(rec, "CASHAMT")) * 100) / 100) return;
+            bills.emplace_back(rt::padr(rt::string_or_empty(f(rec, "SERIES")), 1) + six(f(rec, "NO")), r);
+        });
+        std::stable_sort(bills.begin(), bills.end());
+        for (const auto& [key, r] : bills) {
+            const std::string rec = inv.record(r);
+            std::string row(out.table().record_length(), ' ');
+            out.table().blank_record(row.data());
+            out.put(row, "SPNO", Value(running++));
+            out.put(row, "SPSPCODE", f(rec.data(), "SPCODE"));
+            out.put(row, "SPSTOCKIST", f(rec.data(), "STOCKIST"));
+            out.put(row, "SPSR", Value(k.letter));
+            out.put(row, "SPINVNO", f(rec.data(), "NO"));
+            out.put(row, "SPDATE", f(rec.data(), "DATE"));
+            out.put(row, "SPNETAMT", f(rec.data(), "NETAMT"));
+            out.put(row, "SPCASHAMT", f(rec.data(), "CASHAMT"));
+            out.put(row, "SPOTHADJ", f(rec.data(), "OTHADJ"));
+            out.put(row, "SPINVSR", f(rec.data(), "SERIES"));
+            out.append(row);
+            ++carried_;
+        }
+    }
+    return true;
+}
+
+// Stock put on hold (adjustments of kind "D") moves into the new year with
+// its stock lines, numbered from 1 and dated on the new year's first day;
+// where stock is kept, the held quantity goes back to the old year's
+// current balances and onto the new year's openings.
+bool CLOSEDATA::TRANSFERHOLDRELESE() {
+    if (!MTRANSHOLD) return false;
+    Rows oh, os_;
+    if (!oh.open(old_file("ADJHDR"))) return true;
+    os_.open(old_file("STOCK"));
+    const Value first_day = Value::date(MCLOSINGDATE.date_value() + 1);
+    std::vector<std::pair<std::string, uint32_t>> holds;
+    oh.each([&](uint32_t r, const char* rec) {
+        if (is_moved("ADJHDR", r) || rt::rtrim(rt::string_or_empty(oh.get(rec, "ADSR"))) != "D") return;
+        holds.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, "ADSERIES")), 1) + six(oh.get(rec, "ADSEQNO")), r);
+    });
+    if (holds.empty()) return true;
+    std::stable_sort(holds.begin(), holds.end());
+    std::unordered_map<std::string, std::vector<uint32_t>> lines;
+    os_.each([&](uint32_t r, const char* rec) {
+        if (is_moved("STOCK", r) || rt::rtrim(rt::string_or_empty(os_.get(rec, "STSR"))) != "D") return;
+        lines[rt::padr(rt::string_or_empty(os_.get(rec, "STSERIES")), 1) + six(os_.get(rec, "STSEQNO"))].push_back(r);
+    });
+    const bool kept = stock_kept();
+    // The batch and product rows of both years, by key.
+    Rows ob, op, nb, np;
+    std::unordered_map<std::string, uint32_t> old_batch, old_product, new_batch, new_product;
+    if (kept) {
+        auto index = [](Rows& t, std::unordered_map<std::string, uint32_t>& map, bool batch) {
+            t.each([&](uint32_t r, const char* rec) {
+                const std::string k = batch ? batch_key(t.get(rec, "BHPDCODE"), t.get(rec, "BHNO"))
+                                            : rt::rtrim(rt::string_or_empty(t.get(rec, "PDCODE")));
+                map.emplace(k, r);
+            });
+        };
+        if (ob.open(old_file("BATCH"))) index(ob, old_batch, true);
+        if (op.open(old_file("PRODUCT"))) index(op, old_product, false);
+        if (nb.open(new_file("BATCH"), true)) index(nb, new_batch, true);
+        if (np.open(new_file("PRODUCT"), true)) index(np, new_product, false);
+    }
+    Rows nh, ns;
+    if (!open_new(nh, new_file("ADJHDR"), oh) || (os_.used() && !open_new(ns, new_file("STOCK"), os_)))
+        return fail(PCOMP + "ADJHDR of the new year could not be opened");
+    auto add_old = [&](const char* table, Rows& t, uint32_t r, const char* qf, const char* ff, double q, double f) {
+        const std::string rec = t.record(r);
+        old_set(table, r, qf, Value(number(old_value(table, r, qf, t.get(rec.data(), qf))) + q));
+        old_set(table, r, ff, Value(number(old_value(table, r, ff, t.get(rec.data(), ff))) + f));
+    };
+    auto add_new = [&](Rows& t, uint32_t r, const char* qf, const char* ff, double q, double f) {
+        std::string rec = t.record(r);
+        t.put(rec, qf, Value(number(t.get(rec.data(), qf)) + q));
+        t.put(rec, ff, Value(number(t.get(rec.data(), ff)) + f));
+        t.write(r, rec);
+    };
+    long running = 0;
+    for (const auto& [key, hr] : holds) {
+        const std::string head = oh.record(hr);
+        std::string out = nh.from(oh, head.data());
+        nh.put(out, "ADSEQNO", Value(++running));
+        nh.put(out, "ADDATE", first_day);
+        nh.append(out);
+        old_delete("ADJHDR", hr);
+        ++carried_;
+        for (uint32_t r : lines[key]) {
+            const std::string l = os_.record(r);
+            if (progress_) progress_->update(steps_, 0, "Genrating Hold Stock No " + six(os_.get(l.data(), "STSEQNO")), true);
+            std::string line = ns.from(os_, l.data());
+            ns.put(line, "STSEQNO", Value(running));
+            ns.put(line, "STDATE", first_day);
+            ns.append(line);
+            old_delete("STOCK", r);
+            ++carried_;
+            if (!kept) continue;
+            const double f = number(os_.get(l.data(), "STFREEQTY"));
+            const double q = number(os_.get(l.data(), "STQTYIN")) + std::trunc(f);
+            const std::string bk = batch_key(os_.get(l.data(), "STPDCODE"), os_.get(l.data(), "STBHNO"));
+            const std::string pk = rt::rtrim(rt::string_or_empty(os_.get(l.data(), "STPDCODE")));
+            if (auto b = old_batch.find(bk); b != old_batch.end())
+                add_old("BATCH", ob, b->second, "BHCURQTY", "BHCURFRQTY", q, f);
+            if (auto p = old_product.find(pk); p != old_product.end())
+                add_old("PRODUCT", op, p->second, "PDCURQTY", "PDCURFRQTY", q, f);
+            if (auto b = new_batch.find(bk); b != new_batch.end()) add_new(nb, b->second, "BHOPQTY", "BHOPFRQTY", q, f);
+            else notices_.push_back("Held stock of " + pk + " batch " + trimmed(os_.get(l.data(), "STBHNO")) +
+                                    " has no batch row in the new year: its opening is not raised");
+            if (auto p = new_product.find(pk); p != new_product.end()) add_new(np, p->second, "PDOPQTY", "PDOPFRQTY", q, f);
+        }
+    }
+    return true;
+}
+
+// Interest lines for which no interest note was made and something is
+// still due stay in the new year's copy; the rest go.
+bool CLOSEDATA::TRANSFERPENDINGINTCRDR() {
+    // The lists end with an empty interest table (the second edition's
+    // list makes it so): the old year's lines are taken whole first, or the
+    // interest still due would be lost.
+    const std::string lines = os::resolve(os::join_path(OLDDIR, "INTCRDR.DBF"));
+    if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INTCRDR.DBF")).ok())
+        return fail("INTCRDR.DBF could not be copied into the new year");
+    prune(os::join_path(build_dir_, "INTCRDR.DBF"), [](Rows& t, const char* rec) {
+        const std::string note = rt::string_or_empty(t.get(rec, "CRDRNO"));
+        const bool none = rt::rtrim(note) == "00000000" || rt::rtrim(note) == "_NO_INT";
+        return !(none && number(t.get(rec, "DUEAMT")) > 0);
+    });
+    return true;
+}
+
+// Issued cheques already taken into a voucher go from the new year's copy.
+bool CLOSEDATA::TRANSFERCHEQUEISSUE() {
+    prune(os::join_path(build_dir_, "CHQISSUE.DBF"), [](Rows& t, const char* rec) {
+        return !trimmed(t.get(rec, "CHQVHSR")).empty() && !trimmed(t.get(rec, "CHQVHNO")).empty();
+    });
+    return true;
+}
+
+}  // namespace closing
+
+namespace {
+
+// The opening balances of one of the four masters of the new year.
+struct Master {
+    const char* table;
+    const char* file;
+    const char *op, *opfr, *cur, *curfr, *transfer, *frtransfer;
+    bool batch;  // keyed by product and batch, else by product
+};
+constexpr Master kProduct{"PRODUCT", "PRODUCT", "PDOPQTY", "PDOPFRQTY", "PDCURQTY", "PDCURFRQTY", "PDTRANSFER", "PDFRTRANS", false};
+constexpr Master kBatch{"BATCH", "BATCH", "BHOPQTY", "BHOPFRQTY", "BHCURQTY", "BHCURFRQTY", "BHTRANSFER", "BHFRTRANS", true};
+constexpr Master kExBatch{"EXBATCH", "ExBatch", "BHOPQTY", "BHOPFRQTY", "BHCURQTY", "BHCURFRQTY", "BHTRANSFER", "BHFRTRANS", true};
+constexpr Master kStkLoc{"STKLOC", "STKLOC", "OPQTY", "OPFRQTY", "CURQTY", "CURFRQTY", nullptr, nullptr, true};
+
+std::string master_key(const Master& m, const Rows& t, const char* rec) {
+    if (m.table == kStkLoc.table)
+        return rt::rtrim(rt::string_or_empty(t.get(rec, "LCLOCCODE"))) + '\x02' +
+               batch_key(t.get(rec, "LCPDCODE"), t.get(rec, "LCBHNO"));
+    if (m.batch) return batch_key(t.get(rec, "BHPDCODE"), t.get(rec, "BHNO"));
+    return rt::rtrim(rt::string_or_empty(t.get(rec, "PDCODE")));
+}
+
+// The re-read branch: each row of the new year takes its openings from the
+// old year's row of the same key as the commit will leave it.
+long reread_openings(const Master& m, Rows& now, const std::string& old_path, bool transfer_stock,
+                     const std::function<Value(uint32_t, const char*, const Value&)>& old_value) {
+    Rows old;
+    std::unordered_map<std::string, uint32_t> rows;
+    if (old.open(old_path)) old.each([&](uint32_t r, const char* rec) { rows.emplace(master_key(m, old, rec), r); });
+    const bool negative = tables::sys_flag("USENEGATIVEACTQTY"_sym);
+    const bool ex = m.table == kExBatch.table;
+    long n = 0;
+    rewrite(now, [&](std::string& rec) {
+        double qty = 0, free = 0;
+        if (auto it = rows.find(master_key(m, now, rec.data())); it != rows.end()) {
+            const std::string o = old.record(it->second);
+            const double cur = number(old_value(it->second, m.cur, old.get(o.data(), m.cur)));
+            qty = (transfer_stock || ex) ? cur : 0;
+            free = number(old_value(it->second, m.curfr, old.get(o.data(), m.curfr)));
+        }
+        if (!ex && !negative && qty <= 0) qty = free = 0;
+        now.put(rec, m.op, Value(qty));
+        now.put(rec, m.opfr, Value(free));
+        if (m.transfer && m.table != kStkLoc.table) {
+            now.put(rec, m.transfer, Value(0));
+            now.put(rec, m.frtransfer, Value(0));
+        }
+        ++n;
+        return true;
+    });
+    return n;
+}
+
+}  // namespace
+
+namespace closing {
+
+bool CLOSEDATA::UPDATEPRODUCT() {
+    Rows t;
+    if (!t.open(new_file(kProduct.file), true)) return true;
+    if (LRECALCPRODBAL) {
+        balances_ += reread_openings(kProduct, t, old_file(kProduct.file), MTRANSSTOCK,
+                                     [&](uint32_t r, const char* f, const Value& v) { return old_value("PRODUCT", r, f, v); });
+        return true;
+    }
+    const bool negative = tables::sys_flag("USENEGATIVEACTQTY"_sym);
+    rewrite(t, [&](std::string& rec) {
+        t.put(rec, "PDOPQTY", t.get(rec.data(), "PDCURQTY"));
+        t.put(rec, "PDOPFRQTY", t.get(rec.data(), "PDCURFRQTY"));
+        t.put(rec, "PDTRANSFER", Value(0));
+        t.put(rec, "PDFRTRANS", Value(0));
+        if (!MTRANSSTOCK) {
+            t.put(rec, "PDCURQTY", Value(0));
+            t.put(rec, "PDCURFRQTY", Value(0));
+        }
+        if (!negative && number(t.get(rec.data(), "PDCURQTY")) == 0) t.put(rec, "PDOPFRQTY", Value(0));
+        ++balances_;
+        return true;
+    });
+    return true;
+}
+
+namespace {
+// The copy branch of the two batch tables: openings from the closing
+// quantities, and the batches expired more than a year before the closing
+// date dropped.
+long batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closing) {
+    const bool negative = tables::sys_flag("USENEGATIVEACTQTY"_sym);
+    long n = 0;
+    rewrite(t, [&](std::string& rec) {
+        if (!transfer_stock) {
+            t.put(rec, "BHCURQTY", Value(0));
+            t.put(rec, "BHCURFRQTY", Value(0));
+        }
+        t.put(rec, "BHOPQTY", t.get(rec.data(), "BHCURQTY"));
+        t.put(rec, "BHOPFRQTY", t.get(rec.data(), "BHCURFRQTY"));
+        t.put(rec, "BHTRANSFER", Value(0));
+        t.put(rec, "BHFRTRANS", Value(0));
+        if (free_rule && !negative &&
+            (number(t.get(rec.data(), "BHCURQTY")) == 0 || number(t.get(rec.data(), "BHCURFRQTY")) < 0)) {
+            t.put(rec, "BHOPFRQTY", Value(0));
+            t.put(rec, "BHCURFRQTY", Value(0));
+        }
+        const int32_t expiry = day(t.get(rec.data(), "BHEXPIRY"));
+        if (expiry != 0 && expiry + 365 < closing) rec[0] = dbf::Table::kDeleted;
+        else ++n;
+        return true;
+    });
+    t.table().pack();
+    return n;
+}
+}  // namespace
+
+bool CLOSEDATA::UPDATEBATCH(bool transferred) {
+    Rows t;
+    if (!t.open(new_file(kBatch.file), true)) return true;
+    if (transferred)
+        balances_ += reread_openings(kBatch, t, old_file(kBatch.file), MTRANSSTOCK,
+                                     [&](uint32_t r, const char* f, const Value& v) { return old_value("BATCH", r, f, v); });
+    else
+        balances_ += batch_openings(t, MTRANSSTOCK, true, MCLOSINGDATE.date_value());
+    return true;
+}
+
+bool CLOSEDATA::UPDATEEXBATCH(bool transferred) {
+    Rows t;
+    if (!t.open(new_file(kExBatch.file), true)) return true;
+    if (transferred)
+        balances_ += reread_openings(kExBatch, t, old_file(kExBatch.file), MTRANSSTOCK,
+                                     [&](uint32_t r, const char* f, const Value& v) { return old_value("EXBATCH", r, f, v); });
+    else
+        balances_ += batch_openings(t, MTRANSSTOCK, false, MCLOSINGDATE.date_value());
+    return true;
+}
+
+bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
+    if (!tables::sys_flag("MULTIGODOWN"_sym)) return true;
+    Rows t;
+    if (!t.open(new_file(kStkLoc.file), true)) return true;
+    if (transferred) {
+        balances_ += reread_openings(kStkLoc, t, old_file(kStkLoc.file), MTRANSSTOCK,
+                                     [&](uint32_t r, const char* f, const Value& v) { return old_value("STKLOC", r, f, v); });
+        return true;
+    }
+    const bool negative = tables::sys_flag("USENEGATIVEACTQTY"_sym);
+    rewrite(t, [&](std::string& rec) {
+        if (MTRANSSTOCK) {
+            t.put(rec, "OPQTY", t.get(rec.data(), "CURQTY"));
+            t.put(rec, "OPFRQTY", t.get(rec.data(), "CURFRQTY"));
+        } else {
+            for (const char* f : {"CURQTY", "CURFRQTY", "OPQTY", "OPFRQTY"}) t.put(rec, f, Value(0));
+        }
+        if (!negative && (number(t.get(rec.data(), "CURQTY")) == 0 || number(t.get(rec.data(), "CURFRQTY")) < 0)) {
+            t.put(rec, "OPFRQTY", Value(0));
+            t.put(rec, "CURFRQTY", Value(0));
+        }
+        const double op = number(t.get(rec.data(), "OPQTY")), opfr = number(t.get(rec.data(), "OPFRQTY"));
+        if (op + opfr == 0 && (!negative || opfr == 0)) rec[0] = dbf::Table::kDeleted;
+        else ++balances_;
+        return true;
+    });
+    t.table().pack();
+    return true;
+}
+
+// The old year's stock ledger, without the lines that leave it, as the new
+// year's stock history.
+bool CLOSEDATA::COPYSTOCKFILE(const std::string& pcomp) {
+    Rows old, hist;
+    if (!old.open(os::join_path(OLDDIR, pcomp + "STOCK.DBF"))) return true;
+    const std::string to = os::join_path(build_dir_, pcomp + "STHIST.DBF");
+    if (os::is_file(os::resolve(to))) os::erase_file(os::resolve(to));
+    if (!open_new(hist, to, old)) return fail(pcomp + "STHIST of the new year could not be written");
+    old.each([&](uint32_t r, const char* rec) {
+        if (!is_moved("STOCK", r)) hist.append(hist.from(old, rec));
+    });
+    return true;
+}
+
+// The new company's own tables trimmed to what goes on: account balances
+// cleared, discontinued parties dropped unless kept, forms, orders and
+// service rows already dealt with.
+bool CLOSEDATA::company_tables() {
+    Rows accounts;
+    if (accounts.open(os::join_path(build_dir_, "ACCOUNT.DBF"), true)) {
+        rewrite(accounts, [&](std::string& rec) {
+            accounts.put(rec, "ACOPBAL", Value(0));
+            accounts.put(rec, "ACCURBAL", Value(0));
+            return true;
+        });
+        accounts.close();
+    }
+    if (!MDISCONTINUED) {
+        prune(os::join_path(build_dir_, "CUSTOMER.DBF"),
+              [](Rows& t, const char* rec) { return rt::rtrim(rt::string_or_empty(t.get(rec, "CUSTATUS"))) == "D"; });
+        prune(os::join_path(build_dir_, "SUPPLIER.DBF"),
+              [](Rows& t, const char* rec) { return rt::rtrim(rt::string_or_empty(t.get(rec, "SUSTATUS"))) == "D"; });
+    }
+    prune(os::join_path(build_dir_, "FORMHDR.DBF"),
+          [](Rows& t, const char* rec) { return rt::rtrim(rt::string_or_empty(t.get(rec, "FHSTATUS"))) != "N"; });
+    prune(os::join_path(build_dir_, "C_FDDTL.DBF"), [](Rows& t, const char* rec) {
+        return rt::is_true(t.get(rec, "ORDERED")) && rt::is_true(t.get(rec, "SUPPLIED")) &&
+               !trimmed(t.get(rec, "INVSR")).empty() && !trimmed(t.get(rec, "INVSEQNO")).empty();
+    });
+    return true;
+}
+
+// The series the carried documents took, registered in the new year's
+// series table.
+namespace {
+void write_series(const std::string& path, const std::vector<std::pair<std::string, std::string>>& wanted) {
+    if (wanted.empty()) return;
+    Rows t;
+    if (!t.open(path, true)) return;
+    std::vector<std::pair<std::string, std::string>> have;
+    t.each([&](uint32_t, const char* rec) {
+        have.emplace_back(rt::rtrim(rt::string_or_empty(t.get(rec, "SRSERIES"))),
+                          rt::rtrim(rt::string_or_empty(t.get(rec, "SRLOCCODE"))));
+    });
+    for (const auto& [s, l] : wanted) {
+        if (std::find(have.begin(), have.end(), std::pair{rt::rtrim(s), rt::rtrim(l)}) != have.end()) continue;
+        std::string rec(t.table().record_length(), ' ');
+        t.table().blank_record(rec.data());
+        t.put(rec, "SRSERIES", Value(s));
+        t.put(rec, "SRLOCCODE", Value(l));
+        t.put(rec, "SRDESC", Value("Transfered Series from Last Year"));
+        t.append(rec);
+        have.emplace_back(rt::rtrim(s), rt::rtrim(l));
+    }
+}
+}  // namespace
+
+// The carry steps in the closing's order, between the move of the new
+// year's documents and the indexing of the new year.
+bool CLOSEDATA::carry_forward() {
+    struct Step {
+        const char* text;
+        std::function<bool()> run;
+    };
+    const Step steps[] = {
+        {"Carrying pending credit and debit notes", [&] { return TRANSFERPENDINGCRNOTE() || error_.empty(); }},
+        {"Carrying pending purchase returns", [&] { return TRANSFERPURCHASERETURN() || error_.empty(); }},
+        {"Carrying pending sales challans", [&] { return TRANSFERPENDINGPKSLIP() || error_.empty(); }},
+        {"Genrating Order No", [&] { return TRANSFERPENDINGPURCHORD() || error_.empty(); }},
+        {"Carrying pending sales orders", [&] { return TRANSFERPENDINGSALESORDER() || error_.empty(); }},
+        {"Carrying unpaid bills of sales persons", [&] { return TRANSFERUNPAIDBILLSOFSALESPERSON() || error_.empty(); }},
+        {"Updating Balance in Current Company",
+         [&] { return UPDATEBATCH(false) && UPDATEEXBATCH(false) && UPDATEPRODUCT() && UPDATESTOCKLOCATION(false); }},
+        {"Genrating Hold Stock", [&] { return TRANSFERHOLDRELESE() || error_.empty(); }},
+        {"Keeping the stock ledger as history", [&] { return COPYSTOCKFILE(PCOMP); }},
+        {"Update Intcrdrnote Please Wait.. ", [&] { return TRANSFERPENDINGINTCRDR(); }},
+        {"Update Chqissue Please Wait.. ", [&] { return TRANSFERCHEQUEISSUE(); }},
+        {"Updating Records Please Wait...", [&] { return company_tables(); }},
+    };
+    try {
+        for (const Step& s : steps) {
+            if (cancelled()) return false;
+            step(s.text);
+            if (!s.run()) return false;
+        }
+        write_series(os::join_path(build_dir_, "SERIES.DBF"), series_);
+    } catch (const rt::Error& e) {
+        return fail("The pending documents could not be carried into the new year: " + e.text());
+    }
+    return true;
+}
+
+}  // namespace closing
