@@ -25,8 +25,6 @@ bool flag_or(const Value& v, bool dflt) { return v.is_logical() ? v.logical_valu
 
 int32_t int_or(const Value& v, int32_t dflt) { return v.is_number() ? v.as_long() : dflt; }
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : v.to_text(); }
-
 // The value divided by 10 to the power of the unit's digits.
 double in_unit(double x, int32_t rounded_by) { return x / std::pow(10.0, -rounded_by); }
 
@@ -205,7 +203,7 @@ Value TBREPORTCOL::TRANSFORM(const Value& u) {
 }
 
 std::string TBREPORTCOL::TRANSFORMCAPTION(const Value& caption, const Value& width, const Value& alignment) {
-    const std::string text = caption.is_nil() ? std::string() : reportcol_cpp::text_of(caption);
+    const std::string text = caption.is_nil() ? std::string() : rt::string_or_text(caption);
     const int32_t w = reportcol_cpp::int_or(width, 0);
     switch (reportcol_cpp::int_or(alignment, 1)) {
     case 1:
@@ -288,7 +286,7 @@ std::string TBREPORTCOL::joined_captions(const char* separator) {
     for (int32_t i = 1; i <= TOTCAP; ++i) {
         const Value v = rt::access(caption_line(Value(i)), gui::msg::VALUE());
         if (v.is_nil()) continue;
-        out += reportcol_cpp::text_of(v);
+        out += rt::string_or_text(v);
         if (i != TOTCAP) out += separator;
     }
     return out;

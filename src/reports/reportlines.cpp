@@ -82,8 +82,6 @@ int32_t caption_lines(TBWINREPORT& r) {
 
 Value caption(const Value& col, int32_t i) { return rt::send(col, "TBCAPTION"_sym, {Value(i)}); }
 
-std::string text_of(const Value& v) { return rt::string_or_text(v); }
-
 // The footer of a column as text.
 std::string footer_text(const Value& col) {
     const Value f = rt::access(col, "FOOTER"_sym);
@@ -183,7 +181,7 @@ std::vector<Value> row_defaults(Args a, size_t n) {
         p[0] = Value(" ");
         p[1] = Value(0);
     } else if (p[1].is_nil() || (p[1].is_number() && p[1].number_value() == 0)) {
-        p[1] = Value(static_cast<int32_t>(text_of(p[0]).size()));
+        p[1] = Value(static_cast<int32_t>(rt::string_or_text(p[0]).size()));
     }
     if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTNORMAL"_sym);
     return p;
@@ -210,7 +208,7 @@ bool TBWINREPORT::DOSQOUT_(const Value& text) {
     if (LSETPRINTON) {
         std::string line = "\r\n";
         if (LEFTMARGIN > 0) line += std::string(static_cast<size_t>(LEFTMARGIN), ' ');
-        if (!text.is_nil()) line += rlines::text_of(text);
+        if (!text.is_nil()) line += rt::string_or_text(text);
         dos_write(line);
     }
     ++LINECOUNT;
@@ -219,7 +217,7 @@ bool TBWINREPORT::DOSQOUT_(const Value& text) {
 }
 
 bool TBWINREPORT::DOSQQOUT_(const Value& text) {
-    if (LSETPRINTON && !text.is_nil()) dos_write(rlines::text_of(text));
+    if (LSETPRINTON && !text.is_nil()) dos_write(rt::string_or_text(text));
     return true;
 }
 
@@ -262,7 +260,7 @@ bool TBWINREPORT::GRIDQOUT_(Args a) {
         if (p[1].is_nil() || p[1].is_empty())
             p[1] = rt::send(
                 *this, "GETPRNWIDTH"_sym,
-                {Value(static_cast<int32_t>(rlines::text_of(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
+                {Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
         if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
         if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTCONTINUE"_sym);
         if (p[4].is_nil()) p[4] = p[0];
@@ -285,7 +283,7 @@ bool TBWINREPORT::GRIDQQOUT_(Args a) {
     if (p[1].is_nil() || p[1].is_empty())
         p[1] = rt::send(
             *this, "GETPRNWIDTH"_sym,
-            {Value(static_cast<int32_t>(rlines::text_of(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
+            {Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
     if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
     if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTCONTINUE"_sym);
     const Value last = rlines::list_last(GRIDPROPERTYLIST);
@@ -494,9 +492,9 @@ bool TBWINREPORT::QOUTHZLINE(Args a) {
 Value TBWINREPORT::UNDERLINE_(Args a) {
     if (out_kind() == OutKind::Windows) return HZLINE({a[0], Value(false), Value(1), Value(0)});
     const int64_t length = a[0].is_number() ? a[0].as_int() : PAGEWIDTH;
-    const std::string ch = a[1].is_nil() ? HZBAR : rlines::text_of(a[1]);
-    const std::string on = a[2].is_nil() ? rlines::code(*this, "DS") : rlines::text_of(a[2]);
-    const std::string off = a[3].is_nil() ? rlines::code(*this, "DS_OFF") : rlines::text_of(a[3]);
+    const std::string ch = a[1].is_nil() ? HZBAR : rt::string_or_text(a[1]);
+    const std::string on = a[2].is_nil() ? rlines::code(*this, "DS") : rt::string_or_text(a[2]);
+    const std::string off = a[3].is_nil() ? rlines::code(*this, "DS_OFF") : rt::string_or_text(a[3]);
     const Value& points = a[4];
     if (points.is_array() && !points.array_value().empty()) {
         std::string s = CDEFCOLFONTON;
@@ -566,7 +564,8 @@ bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[1].is_nil()) p[1] = Value(false);
         if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-        const std::string rule = rlines::text_of(UNDERLINE_({p[0], rlines::truthy(p[1]) ? Value("-") : Value(HZBAR)}));
+        const std::string rule =
+            rt::string_or_text(UNDERLINE_({p[0], rlines::truthy(p[1]) ? Value("-") : Value(HZBAR)}));
         const std::string cell = rt::replicate(rule, PAGEWIDTH < 80 ? 3 : 7);
         rt::Array data{Value("RLH")};
         const int32_t n = rlines::column_count(*this);
@@ -634,7 +633,7 @@ bool TBWINREPORT::RLINE_(Args a) {
     } else {
         double since = 0;
         for (const Value& it : items) {
-            const std::string s = rlines::text_of(it);
+            const std::string s = rt::string_or_text(it);
             since += static_cast<double>(s.size());
             h += static_cast<double>(s.size());
             if (s.size() == 1) {

@@ -115,7 +115,7 @@ void shift_param_rows(TBWINREPORT& r, double by) {
 
 bool control_is_named(const Value& control, const char* name) {
     if (!control.is_object() || !rt::is_access(*control.object_value(), "NAME"_sym)) return false;
-    return rt::upper(rt::alltrim(runkit::text_of(rt::access(control, "NAME"_sym)))) == name;
+    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, "NAME"_sym)))) == name;
 }
 
 }  // namespace reportparams_cpp
@@ -261,7 +261,8 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
         this->*i.value =
             (this->*i.shown) && rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {param_sym(i.field)}));
     if (LSHOWPRINTMENU) {
-        const std::string letter = rt::alltrim(runkit::text_of(rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZPRINTOPT")})));
+        const std::string letter =
+            rt::alltrim(rt::string_or_text(rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZPRINTOPT")})));
         PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
     }
     return rt::send(*this, "DIRECTRUN"_sym);

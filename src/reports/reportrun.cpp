@@ -508,12 +508,13 @@ rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
 rt::Value TBWINREPORT::STATUSMESSAGE(rt::Args a) {
     if (LPARAMDATAWINDOW) {
         if (OWAITWINDOW.is_object()) {
-            rt::assign(OWAITWINDOW, "MESSAGE1"_sym, Value(runkit::text_of(a[0])));
-            rt::assign(OWAITWINDOW, "MESSAGE2"_sym, Value(runkit::text_of(a[1])));
-            rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(runkit::text_of(a[2])));
+            rt::assign(OWAITWINDOW, "MESSAGE1"_sym, Value(rt::string_or_text(a[0])));
+            rt::assign(OWAITWINDOW, "MESSAGE2"_sym, Value(rt::string_or_text(a[1])));
+            rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(rt::string_or_text(a[2])));
         }
     } else if (OOWNER.is_object()) {
-        runkit::owner_status(OOWNER, runkit::text_of(a[0]) + " " + runkit::text_of(a[1]) + " " + runkit::text_of(a[2]));
+        runkit::owner_status(
+            OOWNER, rt::string_or_text(a[0]) + " " + rt::string_or_text(a[1]) + " " + rt::string_or_text(a[2]));
     }
     gui::pump_events();
     return Value(false);

@@ -45,12 +45,6 @@ int32_t list_count(const Value& list) {
     return 0;
 }
 
-std::string text_of(const Value& v) {
-    if (v.is_nil()) return {};
-    if (v.is_string()) return std::string(v.string_value());
-    return v.to_text();
-}
-
 bool is_visible(const Value& window) {
     if (!window.is_object() || !rt::is_method(*window.object_value(), gui::msg::ISVISIBLE())) return false;
     return rt::is_true(rt::send(window, gui::msg::ISVISIBLE()));

@@ -20,7 +20,6 @@ int32_t number_or(const rt::Value& v, int32_t fallback);
 // Items of a list object (TBARRAY) or an array; 0 for anything else.
 int32_t list_count(const rt::Value& list);
 // A value as text: NIL gives "", a string itself, anything else its text.
-std::string text_of(const rt::Value& v);
 bool is_visible(const rt::Value& window);
 // Puts a text into the owner's status bar (the main window's when the
 // owner has none of its own).

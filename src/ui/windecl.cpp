@@ -46,4 +46,14 @@ rt::Value control(rt::Object& window, rt::Symbol member) {
     return rt::is_access(window, member) ? rt::access(window, member) : rt::Value();
 }
 
+std::string control_text(rt::Object& window, rt::Symbol member) {
+    const rt::Value c = control(window, member);
+    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
+}
+
+std::string control_value_text(rt::Object& window, rt::Symbol member) {
+    const rt::Value c = control(window, member);
+    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::VALUE())) : std::string();
+}
+
 }  // namespace ui

@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/gui/resource.h"
@@ -83,6 +84,11 @@ void create_controls(rt::Object& window, const WindowDecl& w);
 
 // A control member by name (NIL when the window has none).
 rt::Value control(rt::Object& window, rt::Symbol member);
+
+// The text a member control shows (TEXTVALUE), and its value when that is a
+// text (VALUE); empty when the window has no such control.
+std::string control_text(rt::Object& window, rt::Symbol member);
+std::string control_value_text(rt::Object& window, rt::Symbol member);
 
 // Enters the declaration's layout in the resources (done by window_class).
 void register_layout(const WindowDecl& w);

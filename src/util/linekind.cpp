@@ -45,12 +45,12 @@ std::string GETSR(const Value& letter, const Value& note, const Value& series) {
     const std::string none(4, ' ');
     if (l.size() != 1) return none;
     const char c = l[0];
-    auto text_of = [&](const Kind& k) { return std::string(k.text) + (k.with_series ? ser : std::string()); };
+    auto kind_text = [&](const Kind& k) { return std::string(k.text) + (k.with_series ? ser : std::string()); };
     for (const Kind& k : kKinds)
-        if (matches(k, c, on_note)) return text_of(k);
+        if (matches(k, c, on_note)) return kind_text(k);
     if (kReturns.find(c) != std::string_view::npos) return "Rtn " + ser;
     for (const Kind& k : kLaterKinds)
-        if (matches(k, c, on_note)) return text_of(k);
+        if (matches(k, c, on_note)) return kind_text(k);
     return none;
 }
 

@@ -54,7 +54,6 @@ const reports::ReportDecl kStatement{
 };
 
 int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 int32_t setting_date(const char* name) { return date_of(core::setting(GOGLOBALCONST, rt::Symbol(name))); }
 
@@ -214,7 +213,7 @@ void BANKRECONCILEPRINT::take_request(const reports::Request& q) {
 Value BANKRECONCILEPRINT::UPDATEPARAM(rt::Args a) {
     if (LASKACCOUNT) {
         Value code = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MACISNO"_sym)});
-        if (rt::alltrim(text_of(code)).empty()) {
+        if (rt::alltrim(rt::string_or_empty(code)).empty()) {
             util::ui().info_box(GOMAINWINDOW, "Bank Reconciliation", "Blank Account Code");
             return Value(false);
         }
@@ -242,8 +241,8 @@ Value BANKRECONCILEPRINT::START(rt::Args) {
         REPONAME = "Bank Reconciliation Statement";
         std::string name, station;
         if (accounts && !accounts->eof()) {
-            name = rt::rtrim(text_of(accounts->get("ACPNAME"_sym)));
-            station = text_of(accounts->get("ACSTATION"_sym));
+            name = rt::rtrim(rt::string_or_empty(accounts->get("ACPNAME"_sym)));
+            station = rt::string_or_empty(accounts->get("ACSTATION"_sym));
         }
         const std::string who = "For : " + font_code(*this, "EXP_COMP") + name +
                                 (rt::alltrim(station).empty() ? "" : ",") + station + font_code(*this, "EXP_C_OFF");
@@ -314,12 +313,12 @@ bool BANKRECONCILEPRINT::DETAILREPO(reports::Rows& rows) {
     long long s1 = 0, s2 = 0;
     if (rt::Ref<DBFSERVER> b = tables::open_table("BLEDGER"_sym, {Value(), Value(true), Value(true)})) {
         b->lib_setorder(Value("BGL_AC"));
-        for (b->seek(Value(key), true); !b->eof() && text_of(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
+        for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
             const int32_t d = date_of(b->get("GLDATE"_sym));
             if (d != 0 && d < from && d < start) s1 += paise(number_of(b->get("GLAMOUNT"_sym)));
         }
         b->lib_setorder(Value("BGL_ACB"));
-        for (b->seek(Value(key), true); !b->eof() && text_of(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
+        for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
             const int32_t d = date_of(b->get("GLBDATE"_sym));
             if (d != 0 && d >= start && d < from) s2 += paise(number_of(b->get("GLAMOUNT"_sym)));
         }
@@ -334,7 +333,7 @@ bool BANKRECONCILEPRINT::DETAILREPO(reports::Rows& rows) {
     DETAILLINE(rows, DATEFROM, Value(), "", "Balance b/f", ABSIFNEGATIVE(Value(bf)), ABSIFPOSITIVE(Value(bf)), Value());
     long long running = paise(bf);
     while (bank && !bank->eof() && date_of(bank->get("GLBDATE"_sym)) <= upto &&
-           text_of(bank->get("GLACISNO"_sym)) == key && rows.going()) {
+           rt::string_or_empty(bank->get("GLACISNO"_sym)) == key && rows.going()) {
         const Value amount = bank->get("GLAMOUNT"_sym);
         running += paise(number_of(amount));
         DETAILLINE(rows, bank->get("GLBDATE"_sym), Value(bank->VOUCHERNUMBERTOPRINT()), bank->GLPREFIX(amount),
@@ -365,7 +364,8 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
     std::vector<Item> lists[4];
     if (auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER))) {
         bank->lib_setorder(Value("BGL_AC"));
-        for (bank->seek(Value(key), true); !bank->eof() && text_of(bank->get("GLACISNO"_sym)) == key; bank->skip(1)) {
+        for (bank->seek(Value(key), true); !bank->eof() && rt::string_or_empty(bank->get("GLACISNO"_sym)) == key;
+             bank->skip(1)) {
             const int32_t v = date_of(bank->get("GLDATE"_sym)), k = date_of(bank->get("GLBDATE"_sym));
             const double a = number_of(bank->get("GLAMOUNT"_sym));
             if (v == 0) {

@@ -8,6 +8,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 
@@ -18,11 +19,6 @@ namespace bankreco_cpp {
 int32_t date_of(DBFSERVER& t, rt::Symbol field) {
     Value v = t.get(field);
     return v.is_date() ? v.date_value() : 0;
-}
-
-std::string text_of(DBFSERVER& t, rt::Symbol field) {
-    Value v = t.get(field);
-    return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
 double number_of(DBFSERVER& t, rt::Symbol field) {
@@ -38,7 +34,7 @@ long long sum_lines(DBFSERVER& bank, const std::string& account, const char* ord
     bank.lib_setorder(Value(order));
     long long sum = 0;
     for (bank.seek(Value(account), true); !bank.eof(); bank.skip(1)) {
-        if (text_of(bank, "GLACISNO"_sym) != account) break;
+        if (tables::field_text(bank, "GLACISNO"_sym) != account) break;
         const int32_t d = date_of(bank, date_field);
         if (d == 0 || d < low || d > high) continue;
         if (more && !more(bank, arg)) continue;
@@ -120,11 +116,12 @@ UpdateCount update_bank_ledger(DBFSERVER& bank, const std::string& account, int3
     ledger->lib_setorder(Value("GL_AC"));
     // Copy pass: the account's lines of the period.
     for (ledger->seek(Value(key + rt::dtos(from)), true); !ledger->eof(); ledger->skip(1)) {
-        if (text_of(*ledger, "GLACISNO"_sym) != key) break;
+        if (tables::field_text(*ledger, "GLACISNO"_sym) != key) break;
         const int32_t d = date_of(*ledger, "GLDATE"_sym);
         if (upto && d > upto) break;
-        const std::string series = text_of(*ledger, "GLVTSERIES"_sym), number = text_of(*ledger, "GLVHNO"_sym),
-                          serial = text_of(*ledger, "GLISNO"_sym);
+        const std::string series = tables::field_text(*ledger, "GLVTSERIES"_sym),
+                          number = tables::field_text(*ledger, "GLVHNO"_sym),
+                          serial = tables::field_text(*ledger, "GLISNO"_sym);
         if (!bank.seek(Value(series + number + serial), false)) {
             if (!bank.APPEND(Value())) continue;
             bank.put("GLVTSERIES"_sym, Value(series));
@@ -145,12 +142,13 @@ UpdateCount update_bank_ledger(DBFSERVER& bank, const std::string& account, int3
     ledger->lib_setorder(Value("GL_SR"));
     bank.lib_setorder(Value("BGL_AC"));
     bank.seek(Value(key), true);
-    while (!bank.eof() && text_of(bank, "GLACISNO"_sym) == key) {
-        const std::string series = text_of(bank, "GLVTSERIES"_sym);
+    while (!bank.eof() && tables::field_text(bank, "GLACISNO"_sym) == key) {
+        const std::string series = tables::field_text(bank, "GLVTSERIES"_sym);
         if (!is_bank_only(series) && date_of(bank, "GLDATE"_sym) >= since) {
-            const bool found =
-                ledger->seek(Value(series + text_of(bank, "GLVHNO"_sym) + text_of(bank, "GLISNO"_sym)), false) &&
-                text_of(*ledger, "GLACISNO"_sym) == key;
+            const bool found = ledger->seek(Value(series + tables::field_text(bank, "GLVHNO"_sym) +
+                                                  tables::field_text(bank, "GLISNO"_sym)),
+                                            false) &&
+                               tables::field_text(*ledger, "GLACISNO"_sym) == key;
             if (!found && bank.RECLOCK(Value())) {
                 bank.delete_record();
                 bank.COMMITANDUNLOCK();

@@ -28,7 +28,6 @@ namespace acjbook_cpp {
 // report's.
 const reports::ReportDecl kDecl{"Day Book", {}, true, false, true};
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 bool blank(const std::string& s) { return rt::alltrim(s).empty(); }
@@ -83,7 +82,7 @@ private:
     std::string credit_prefix_, credit_suffix_;
 
     Value get(rt::Symbol f) { return ledger_->get(f); }
-    std::string field(rt::Symbol f) { return text_of(get(f)); }
+    std::string field(rt::Symbol f) { return rt::string_or_empty(get(f)); }
     double amount() { return number_of(get("GLAMOUNT"_sym)); }
     int32_t line_date() { return date_of(get("GLDATE"_sym)); }
     bool holds();
@@ -145,7 +144,7 @@ bool Walk::countable() {
 bool Walk::account_at(const std::string& code) { return accounts_ && accounts_->seek(Value(rt::padr(code, 7)), false); }
 
 std::string Walk::print_name(const std::string& code) {
-    return account_at(code) ? text_of(accounts_->get("ACPNAME"_sym)) : std::string();
+    return account_at(code) ? rt::string_or_empty(accounts_->get("ACPNAME"_sym)) : std::string();
 }
 
 void Walk::page_start(bool first_of_month) {
@@ -373,7 +372,7 @@ void Walk::contra_summary(const std::vector<Contra>& contras, bool only_summary)
     if (only_summary) return;
     for (const Contra& c : contras) {
         std::string name = c.name;
-        const std::string station = text_of(c.station);
+        const std::string station = rt::string_or_empty(c.station);
         if (cash_) name = rt::padr(rt::rtrim(c.name) + (blank(station) ? "" : "," + rt::alltrim(station)), 53);
         text_row(name + ACTTRANS(Value(c.amount), Value("999999999.99")));
         if (!cash_ && !blank(station)) text_row(station);
@@ -412,7 +411,8 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
 
 void Walk::cash_voucher(double entry, const std::string& entry_narration) {
     const long saved = ledger_->recno();
-    const bool from_cash = rt::alltrim(link_) == rt::alltrim(text_of(core::setting(GOGLOBALCONST, "CASH"_sym)));
+    const bool from_cash =
+        rt::alltrim(link_) == rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "CASH"_sym)));
     const long neighbour = from_cash ? saved - 1 : saved + 1;
     if (std::fabs(entry) > eps_) {
         Value date = get("GLDATE"_sym), vno(ledger_->VOUCHERNUMBERTOPRINT());
@@ -443,12 +443,12 @@ const reports::ReportDecl* BK_PRINTACJ::declared_report() const { return &kDecl;
 bool BK_PRINTACJ::asks_account() const { return account_book() && blank(MBKLINK); }
 
 Value BK_PRINTACJ::EXPOSE(rt::Args a) {
-    MBKISNO = text_of(a[0]);
-    MBKNAME = rt::padc(rt::alltrim(text_of(a[1])), 30);
-    MBKTYPE = text_of(a[2]);
-    MBKLINK = text_of(a[3]);
-    MBKDRAMT = text_of(a[4]);
-    MBKCRAMT = text_of(a[5]);
+    MBKISNO = rt::string_or_empty(a[0]);
+    MBKNAME = rt::padc(rt::alltrim(rt::string_or_empty(a[1])), 30);
+    MBKTYPE = rt::string_or_empty(a[2]);
+    MBKLINK = rt::string_or_empty(a[3]);
+    MBKDRAMT = rt::string_or_empty(a[4]);
+    MBKCRAMT = rt::string_or_empty(a[5]);
     LPAGESKIP = rt::is_true(a[6]);
     LASKQUESTION = rt::is_true(a[7]);
     if (!account_book()) {
@@ -587,10 +587,10 @@ Value BK_PRINTACJ::DEFINECOLUMNS(rt::Args) {
 Value BK_PRINTACJ::GETSTATION(const Value& account, const Value& station) {
     if (!PRINTCODESTATION) return Value();
     if (account.is_object()) {
-        const std::string s = text_of(rt::send(account, dbf::msg::FIELDGET(), {Value("ACSTATION"_sym)}));
+        const std::string s = rt::string_or_empty(rt::send(account, dbf::msg::FIELDGET(), {Value("ACSTATION"_sym)}));
         return blank(s) ? Value() : Value(s);
     }
-    const std::string s = text_of(station);
+    const std::string s = rt::string_or_empty(station);
     return blank(s) ? Value() : Value(s);
 }
 
@@ -599,15 +599,16 @@ Value BK_PRINTACJ::BKDETAILLINE(rt::Args a) {
     const bool show = rt::is_true(a[5]);
     const int width = cash ? 68 : 51;
     const double credit = number_of(a[4]);
-    const std::string text = (credit > 0 ? text_of(a[6]) : std::string()) + rt::padr(text_of(a[2]), width) +
-                             (credit > 0 ? text_of(a[7]) : std::string("Dr."));
+    const std::string text = (credit > 0 ? rt::string_or_empty(a[6]) : std::string()) +
+                             rt::padr(rt::string_or_empty(a[2]), width) +
+                             (credit > 0 ? rt::string_or_empty(a[7]) : std::string("Dr."));
     const std::string day = a[0].is_date() && show ? DTWORDS(a[0]).substr(0, 6) : std::string();
     reports::Rows rows(*this);
     if (cash)
         rows.add({show ? a[1] : Value(), Value(text), a[3], a[4]});
     else
         rows.add({show ? Value(day) : Value(), show ? a[1] : Value(), Value(text), a[3], a[4]});
-    const std::string narration = text_of(a[8]);
+    const std::string narration = rt::string_or_empty(a[8]);
     if (!blank(narration) && PRINTMODE == "S") {
         for (int l = 1; l <= 2; ++l) {
             const std::string part = rt::memoline(narration, width, l);
@@ -624,9 +625,11 @@ Value BK_PRINTACJ::BKDETAILLINE(rt::Args a) {
 
 Value BK_PRINTACJ::CBDETAILLINE(rt::Args a) {
     const bool cash = rt::is_true(a[8]);
-    const std::string prefix = text_of(a[2]), station = text_of(a[7]);
-    std::string text = prefix + " " + text_of(a[3]);
-    if (cash) text = prefix + " " + rt::alltrim(text_of(a[3])) + (blank(station) ? "" : "," + rt::alltrim(station));
+    const std::string prefix = rt::string_or_empty(a[2]), station = rt::string_or_empty(a[7]);
+    std::string text = prefix + " " + rt::string_or_empty(a[3]);
+    if (cash)
+        text =
+            prefix + " " + rt::alltrim(rt::string_or_empty(a[3])) + (blank(station) ? "" : "," + rt::alltrim(station));
     reports::Rows rows(*this);
     const std::string day = a[0].is_date() ? DTWORDS(a[0]).substr(0, 6) : std::string();
     if (cash)
@@ -634,7 +637,7 @@ Value BK_PRINTACJ::CBDETAILLINE(rt::Args a) {
     else
         rows.add({day.empty() ? Value() : Value(day), a[1], Value(text), a[4], a[5]});
     if (!cash && !blank(station)) rows.add({Value(), Value(), Value(station)});
-    const std::string narration = text_of(a[6]);
+    const std::string narration = rt::string_or_empty(a[6]);
     if (!blank(narration)) {
         const int width = cash ? 68 : 51;
         for (int l = 1; l <= 2; ++l) {

@@ -19,6 +19,7 @@
 #include "tables/accounts/books.h"
 #include "tables/accounts/ledger.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -47,7 +48,6 @@ namespace multicolumn_cpp {
 using accounts::daybooks::BookColumn;
 using accounts::interest::date_of;
 using accounts::interest::number_of;
-using accounts::interest::text_of;
 
 constexpr size_t kNone = SIZE_MAX;
 
@@ -218,16 +218,16 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
     if (rt::Ref<DBFSERVER> rows = shared("BKDETAIL", "BD_SR")) {
         const std::string book = rt::padr(MBKISNO, 2);
         for (rows->seek(Value(book), true); !rows->eof(); rows->skip(1)) {
-            if (text_of(*rows, "BDBKISNO"_sym) != book) break;
+            if (tables::field_text(*rows, "BDBKISNO"_sym) != book) break;
             BookColumn c;
-            c.type = rt::alltrim(text_of(*rows, "BDTYPE"_sym));
-            c.account = rt::alltrim(text_of(*rows, "BDACISNO"_sym));
+            c.type = rt::alltrim(tables::field_text(*rows, "BDTYPE"_sym));
+            c.account = rt::alltrim(tables::field_text(*rows, "BDACISNO"_sym));
             c.schedule = number_of(*rows, "BDSCISNO"_sym);
-            const std::string cond = rt::alltrim(text_of(*rows, "BDWCOND"_sym));
+            const std::string cond = rt::alltrim(tables::field_text(*rows, "BDWCOND"_sym));
             if (c.account.empty() && c.schedule == 0 && cond.empty()) continue;
-            c.dr_flag = rt::alltrim(text_of(*rows, "BDDRFLAG"_sym));
-            c.cr_flag = rt::alltrim(text_of(*rows, "BDCRFLAG"_sym));
-            c.heading = rt::rtrim(text_of(*rows, "BDCOLDESC"_sym));
+            c.dr_flag = rt::alltrim(tables::field_text(*rows, "BDDRFLAG"_sym));
+            c.cr_flag = rt::alltrim(tables::field_text(*rows, "BDCRFLAG"_sym));
+            c.heading = rt::rtrim(tables::field_text(*rows, "BDCOLDESC"_sym));
             c.width = std::max(static_cast<int>(number_of(*rows, "BDCOLWIDTH"_sym)), 1);
             if (!cond.empty()) c.condition = compiled(cond, MBKISNO);
             c.amount = c.condition.is_nil();
@@ -296,9 +296,9 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     auto on_book = [&]() {
         for (; !ledger->eof(); ledger->skip(1)) {
             if (!report.CONTINUED) return false;
-            if (one_series && text_of(*ledger, "GLVTSERIES"_sym) != series_key) return false;
+            if (one_series && tables::field_text(*ledger, "GLVTSERIES"_sym) != series_key) return false;
             if (upto && date_of(*ledger, "GLDATE"_sym) > upto) return false;
-            if (listed_series(text_of(*ledger, "GLVTSERIES"_sym))) return true;
+            if (listed_series(tables::field_text(*ledger, "GLVTSERIES"_sym))) return true;
         }
         return false;
     };
@@ -309,8 +309,8 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
         if (it != known.end()) return it->second;
         Account a;
         if (accounts->seek(Value(rt::padr(code, 7)), false)) {
-            a.name = rt::rtrim(text_of(*accounts, "ACPNAME"_sym));
-            a.station = rt::rtrim(text_of(*accounts, "ACSTATION"_sym));
+            a.name = rt::rtrim(tables::field_text(*accounts, "ACPNAME"_sym));
+            a.station = rt::rtrim(tables::field_text(*accounts, "ACSTATION"_sym));
             a.schedule = number_of(*accounts, "ACSCISNO"_sym);
         }
         return known.emplace(code, a).first->second;
@@ -345,21 +345,22 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
             for (BookColumn& c : ABKCOLUMNS) c.day = 0;
             while (more && date_of(*ledger, "GLDATE"_sym) == day) {
                 if (MPAGEBREAK && report.LINECOUNT == 0) rt::send(report, "PRINTHEADING"_sym, {Value(true)});
-                const std::string series = text_of(*ledger, "GLVTSERIES"_sym), number = text_of(*ledger, "GLVHNO"_sym);
+                const std::string series = tables::field_text(*ledger, "GLVTSERIES"_sym),
+                                  number = tables::field_text(*ledger, "GLVHNO"_sym);
                 std::string ref_no;
                 int32_t ref_date = 0;
                 if (headers->seek(Value(series + number), false)) {
-                    ref_no = rt::rtrim(text_of(*headers, "VHREFVNO"_sym));
+                    ref_no = rt::rtrim(tables::field_text(*headers, "VHREFVNO"_sym));
                     ref_date = date_of(*headers, "VHREFDATE"_sym);
                 }
                 for (BookColumn& c : ABKCOLUMNS) c.voucher = Value(0.0);
                 if (!CRECBLOCK.empty()) rt::eval(compiled(CRECBLOCK, MBKISNO), {Value(series), Value(number)});
                 std::vector<Listed> listed;
                 bool taken_any = false;
-                for (; !ledger->eof() && text_of(*ledger, "GLVTSERIES"_sym) == series &&
-                       text_of(*ledger, "GLVHNO"_sym) == number;
+                for (; !ledger->eof() && tables::field_text(*ledger, "GLVTSERIES"_sym) == series &&
+                       tables::field_text(*ledger, "GLVHNO"_sym) == number;
                      ledger->skip(1)) {
-                    const std::string code = text_of(*ledger, "GLACISNO"_sym);
+                    const std::string code = tables::field_text(*ledger, "GLACISNO"_sym);
                     const double amount = number_of(*ledger, "GLAMOUNT"_sym);
                     const Account& acc = account_of(code);
                     const BookColumn* last_taker = nullptr;
@@ -373,13 +374,14 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                                                  : c.schedule == acc.schedule;
                         if (!matches || (amount < 0 ? c.dr_flag : c.cr_flag) == "N") continue;
                         const double add =
-                            c.type == "R" ? std::atof(rt::alltrim(text_of(*ledger, "GLREFVNO"_sym)).c_str()) : amount;
+                            c.type == "R" ? std::atof(rt::alltrim(tables::field_text(*ledger, "GLREFVNO"_sym)).c_str())
+                                          : amount;
                         c.voucher = Value((c.voucher.is_number() ? c.voucher.number_value() : 0) + add);
                         last_taker = &c;
                         taken_any = true;
                     }
                     Listed l{code, amount, static_cast<GRLEDGER&>(*ledger).GLNARRATION(),
-                             rt::rtrim(text_of(*ledger, "GLREFVNO"_sym))};
+                             rt::rtrim(tables::field_text(*ledger, "GLREFVNO"_sym))};
                     if (last_taker) {
                         const bool by_name = LPRNACNAME && (last_taker->type == "S" ||
                                                             (last_taker->type == "R" && last_taker->schedule != 0));

@@ -15,6 +15,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/rtcall.h"
 #include "util/words.h"
 
@@ -23,11 +24,6 @@ using rt::Value;
 namespace accounts::inquiry {
 
 namespace inquiry_cpp {
-
-std::string text_of(DBFSERVER& t, rt::Symbol field) {
-    Value v = t.get(field);
-    return v.is_string() ? std::string(v.string_value()) : std::string();
-}
 
 double number_of(DBFSERVER& t, rt::Symbol field) {
     Value v = t.get(field);
@@ -124,7 +120,7 @@ bool INQUIRETRANFILTERCONDITION::EVAL(DBFSERVER* on) {
     DBFSERVER& line = on ? *on : static_cast<DBFSERVER&>(*OGRLEDGER);
     ++asked_;
     alias_ = rt::string_or_empty(rt::access(OGRLEDGER->GLNARTBL, dbf::msg::ALIAS()));
-    if (!MACISNO.empty() && text_of(line, "GLACISNO"_sym) != MACISNO) return false;
+    if (!MACISNO.empty() && tables::field_text(line, "GLACISNO"_sym) != MACISNO) return false;
     const Query q = source_();
     const int n = area_of(line);
     dbf::SelectScope selected(n > 0 ? n : dbf::Areas::current().selected());
@@ -196,7 +192,7 @@ void for_each_line(INQUIRETRANFILTERCONDITION& condition, const std::function<vo
             l->go_top();
     }
     for (; !l->eof(); l->skip(1)) {
-        if (!account.empty() && text_of(*l, "GLACISNO"_sym) != account) break;
+        if (!account.empty() && tables::field_text(*l, "GLACISNO"_sym) != account) break;
         if (last && date_of(*l, "GLDATE"_sym) > last) break;
         if (!condition.EVAL(l.get())) continue;
         each(*l);
@@ -241,8 +237,8 @@ DatedLines lines_in_date_order(INQUIRETRANFILTERCONDITION& condition, const std:
         count_line(out.totals, l);
         const int32_t d = date_of(l, "GLDATE"_sym);
         std::string key = d ? rt::dtos(d) : std::string(8, ' ');
-        key += text_of(l, "GLVTSERIES"_sym);
-        key += text_of(l, "GLVHNO"_sym);
+        key += tables::field_text(l, "GLVTSERIES"_sym);
+        key += tables::field_text(l, "GLVHNO"_sym);
         lines.push_back({std::move(key), l.recno(), row ? row(l) : Value()});
     });
     round_totals(out.totals);
@@ -275,11 +271,12 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     l->lib_setorder(Value("GL_AC"));
     l->seek(Value(account), true);
     const char* kPic = "9999999999.99";
-    while (!l->eof() && text_of(*l, "GLACISNO"_sym) == account && (!upto || date_of(*l, "GLDATE"_sym) <= upto)) {
+    while (!l->eof() && tables::field_text(*l, "GLACISNO"_sym) == account &&
+           (!upto || date_of(*l, "GLDATE"_sym) <= upto)) {
         const int32_t day = date_of(*l, "GLDATE"_sym);
         long long dr = 0, cr = 0;
-        while (!l->eof() && text_of(*l, "GLACISNO"_sym) == account && date_of(*l, "GLDATE"_sym) == day) {
-            if (numbered(text_of(*l, "GLVHNO"_sym))) {
+        while (!l->eof() && tables::field_text(*l, "GLACISNO"_sym) == account && date_of(*l, "GLDATE"_sym) == day) {
+            if (numbered(tables::field_text(*l, "GLVHNO"_sym))) {
                 const double amt = number_of(*l, "GLAMOUNT"_sym);
                 if (amt < 0)
                     dr += paise(-amt);
@@ -369,11 +366,12 @@ struct Contras {
 void share_out(GRLEDGER& l, Contras& c) {
     const long here = l.recno();
     tables::accounts::KeepOrder kept(l);
-    const std::string series = text_of(l, "GLVTSERIES"_sym), number = text_of(l, "GLVHNO"_sym);
+    const std::string series = tables::field_text(l, "GLVTSERIES"_sym), number = tables::field_text(l, "GLVHNO"_sym);
     double left = number_of(l, "GLAMOUNT"_sym);
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(series + number), true);
-    while (!l.eof() && left != 0 && text_of(l, "GLVTSERIES"_sym) == series && text_of(l, "GLVHNO"_sym) == number) {
+    while (!l.eof() && left != 0 && tables::field_text(l, "GLVTSERIES"_sym) == series &&
+           tables::field_text(l, "GLVHNO"_sym) == number) {
         const double amt = number_of(l, "GLAMOUNT"_sym);
         if (amt * left >= 0) {
             l.skip(1);
@@ -381,7 +379,7 @@ void share_out(GRLEDGER& l, Contras& c) {
         }
         const double share = std::copysign(std::min(std::fabs(left), std::fabs(amt)), left);
         left = tables::accounts::round2(left - share);
-        c.book(text_of(l, "GLACISNO"_sym), share);
+        c.book(tables::field_text(l, "GLACISNO"_sym), share);
         l.skip(1);
     }
     l.go_to(here);
@@ -396,12 +394,12 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     Contras c;
     c.at(cash_code);
     for_each_line(condition, [&](GRLEDGER& l) {
-        if (!numbered(text_of(l, "GLVHNO"_sym))) return;
-        if (text_of(l, "GLVTSERIES"_sym) != "CB ") {
+        if (!numbered(tables::field_text(l, "GLVHNO"_sym))) return;
+        if (tables::field_text(l, "GLVTSERIES"_sym) != "CB ") {
             share_out(l, c);
             return;
         }
-        if (text_of(l, "GLACISNO"_sym) != cash_code) {
+        if (tables::field_text(l, "GLACISNO"_sym) != cash_code) {
             c.book(cash_code, number_of(l, "GLAMOUNT"_sym));
             return;
         }
@@ -409,7 +407,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
         const long here = l.recno();
         if (here <= 1) return;
         l.go_to(here - 1);
-        const std::string other = text_of(l, "GLACISNO"_sym);
+        const std::string other = tables::field_text(l, "GLACISNO"_sym);
         const double amt = number_of(l, "GLAMOUNT"_sym);
         l.go_to(here);
         c.book(other, -amt);
@@ -437,7 +435,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
         std::string name;
         int schedule = 0;
         if (accounts && accounts->seek(Value(c.codes[i]), false)) {
-            name = text_of(*accounts, "ACNAME"_sym);
+            name = tables::field_text(*accounts, "ACNAME"_sym);
             schedule = schedule_of(*accounts);
         }
         ac_rows.push_back({rt::padr(name, 40), pic(c.dr[i], kPic), pic(c.cr[i], kPic)});
@@ -463,7 +461,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     for (const Group& g : groups) {
         std::string name = g.name;
         if (name.empty() && schedules && schedules->seek(Value(static_cast<int64_t>(g.schedule)), false))
-            name = text_of(*schedules, "SCNAME"_sym);
+            name = tables::field_text(*schedules, "SCNAME"_sym);
         group_rows.push_back({rt::padr(name, 40), pic(g.dr, kPic), pic(g.cr, kPic)});
         v.debit += g.dr;
         v.credit += g.cr;

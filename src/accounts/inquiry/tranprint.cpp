@@ -30,9 +30,6 @@ std::string font_code(const Value& font, const char* code) {
     if (!font.is_object()) return "";
     return rt::string_or_empty(rt::access(font, rt::Symbol(code)));
 }
-std::string text_of(const Value& v) {
-    return v.is_string() ? std::string(v.string_value()) : v.is_nil() ? "" : v.to_text();
-}
 Value field_of(const Value& server, const char* name) {
     return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
 }
@@ -60,20 +57,20 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     TranQuery q;
     q.option = static_cast<int>(tables::num(rt::access(w, "BROWSEROPT"_sym)));
     q.one_account = rt::is_true(rt::access(w, "LFORONEACCOUNT"_sym));
-    q.account_name = text_of(val("ODCMACNAME"));
-    q.opening_text = text_of(val("ODCMOPBAL"));
-    q.current_text = text_of(val("ODCMCURBAL"));
+    q.account_name = rt::string_or_text(val("ODCMACNAME"));
+    q.opening_text = rt::string_or_text(val("ODCMOPBAL"));
+    q.current_text = rt::string_or_text(val("ODCMCURBAL"));
     auto day = [&](const char* n) {
         const Value v = val(n);
         return v.is_date() ? v.date_value() : 0;
     };
     q.date1 = day("ODCMDATE1"), q.date2 = day("ODCMDATE2");
-    q.vtype1 = text_of(val("ODCMVTYPE1")), q.vno1 = text_of(val("ODCMVNO1"));
-    q.vtype2 = text_of(val("ODCMVTYPE2")), q.vno2 = text_of(val("ODCMVNO2"));
-    q.ref1 = text_of(val("ODCMREFVNO1")), q.ref2 = text_of(val("ODCMREFVNO2"));
+    q.vtype1 = rt::string_or_text(val("ODCMVTYPE1")), q.vno1 = rt::string_or_text(val("ODCMVNO1"));
+    q.vtype2 = rt::string_or_text(val("ODCMVTYPE2")), q.vno2 = rt::string_or_text(val("ODCMVNO2"));
+    q.ref1 = rt::string_or_text(val("ODCMREFVNO1")), q.ref2 = rt::string_or_text(val("ODCMREFVNO2"));
     q.debit1 = tables::num(val("ODCMDEBITAMT1")), q.debit2 = tables::num(val("ODCMDEBITAMT2"));
     q.credit1 = tables::num(val("ODCMCREDITAMT1")), q.credit2 = tables::num(val("ODCMCREDITAMT2"));
-    q.narration = text_of(val("ODCMNARRATION"));
+    q.narration = rt::string_or_text(val("ODCMNARRATION"));
     query = q;
     accounts = rt::access(w, "ACCOUNT"_sym);
     const Value grid = ctl("ODCTRANSACTIONDETAIL");
@@ -93,7 +90,8 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
             for (rt::send(s, dbf::msg::GOTOP()); !rt::is_true(rt::send(s, dbf::msg::EOF_()));
                  rt::send(s, dbf::msg::SKIP())) {
                 std::array<std::string, 5> row;
-                for (int k = 0; k < 5; ++k) row[k] = text_of(field_of(s, ("COL" + std::to_string(k + 1)).c_str()));
+                for (int k = 0; k < 5; ++k)
+                    row[k] = rt::string_or_text(field_of(s, ("COL" + std::to_string(k + 1)).c_str()));
                 summary.push_back(row);
             }
             rt::send(s, dbf::msg::GOTO(), {at});

@@ -12,6 +12,7 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/ledger.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 
@@ -30,15 +31,16 @@ long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series
     headers.lib_setorder(Value("VH_SR"));
     long last = 0;
     for (headers.seek(Value(series), true); !headers.eof(); headers.skip(1)) {
-        if (text_of(headers, "VHVTSERIES"_sym) != series) break;
-        const long n = std::atol(rt::alltrim(text_of(headers, "VHNO"_sym)).c_str());
+        if (tables::field_text(headers, "VHVTSERIES"_sym) != series) break;
+        const long n = std::atol(rt::alltrim(tables::field_text(headers, "VHNO"_sym)).c_str());
         if (n > last) last = n;
     }
     ledger.lib_setorder(Value("GL_SR"));
     long n = last + 1;
     for (;;) {
         ledger.seek(Value(series + six(n)), true);
-        if (ledger.eof() || text_of(ledger, "GLVTSERIES"_sym) != series || text_of(ledger, "GLVHNO"_sym) != six(n))
+        if (ledger.eof() || tables::field_text(ledger, "GLVTSERIES"_sym) != series ||
+            tables::field_text(ledger, "GLVHNO"_sym) != six(n))
             break;
         ++n;
     }
@@ -66,7 +68,7 @@ bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, cons
     v.narration = narration;
     v.serials_given = true;
     v.lines.push_back(
-        {serial(128, 128), rt::rtrim(text_of(rows, "ACISNO"_sym)), -interest, narration, entry, day, true});
+        {serial(128, 128), rt::rtrim(tables::field_text(rows, "ACISNO"_sym)), -interest, narration, entry, day, true});
     v.lines.push_back({serial(128, 129), rt::rtrim(interest_account), interest, narration, entry, day, true});
     if (!session.post(v)) return false;
     bool header = headers.APPEND(Value());
@@ -98,7 +100,7 @@ bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, cons
 using namespace debitnotes_cpp;
 
 bool without_note(DBFSERVER& rows) {
-    const std::string no = rt::rtrim(text_of(rows, "CRDRNO"_sym));
+    const std::string no = rt::rtrim(tables::field_text(rows, "CRDRNO"_sym));
     return no == kUndecided || no == kNotCharged;
 }
 
@@ -132,8 +134,9 @@ bool remove_row(DBFSERVER& rows) {
 
 std::string note_narration(DBFSERVER& rows) {
     return "Interest for payment delayed by " + rt::format_number(number_of(rows, "LTPDAYS"_sym), 4, 0) +
-           " days Of Invoice No. " + text_of(rows, "INVNO"_sym) + " dated " + rt::dtoc(date_of(rows, "INVDT"_sym)) +
-           " Recd. Rs. " + rt::format_number(number_of(rows, "RECDAMT"_sym), 13, 2) + " Amount Due Rs." +
+           " days Of Invoice No. " + tables::field_text(rows, "INVNO"_sym) + " dated " +
+           rt::dtoc(date_of(rows, "INVDT"_sym)) + " Recd. Rs. " +
+           rt::format_number(number_of(rows, "RECDAMT"_sym), 13, 2) + " Amount Due Rs." +
            rt::format_number(number_of(rows, "DUEAMT"_sym), 13, 2);
 }
 

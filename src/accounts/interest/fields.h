@@ -14,11 +14,6 @@ inline int32_t date_of(DBFSERVER& t, rt::Symbol field) {
     return v.is_date() ? v.date_value() : 0;
 }
 
-inline std::string text_of(DBFSERVER& t, rt::Symbol field) {
-    rt::Value v = t.get(field);
-    return v.is_string() ? std::string(v.string_value()) : std::string();
-}
-
 inline double number_of(DBFSERVER& t, rt::Symbol field) {
     rt::Value v = t.get(field);
     return v.is_number() ? v.number_value() : 0.0;

@@ -55,7 +55,6 @@ const reports::ReportDecl kNarrow = declare(false);
 const reports::ReportDecl kWide = declare(true);
 
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 std::string font_code(TBWINREPORT& r, const char* code) {
@@ -176,11 +175,11 @@ Value INTRPRINT::START(rt::Args) {
                rt::dtoc(upto.is_date() ? upto.date_value() : 0);
     Value station;
     const std::string name = found ? rt::alltrim(ACCOUNTNAME(head->get("IHACISNO"_sym), &station)) : std::string();
-    const std::string where = rt::alltrim(text_of(station));
-    HEADLINE.add(Value(
-        rt::Array{Value(rt::Array{Value(font_code(*this, "EXP_COMP") + name +
-                                        (where.empty() ? "" : "," + text_of(station)) + font_code(*this, "EXP_C_OFF")),
-                                  Value(PAGEWIDTH), Value(), Value("FONTLARGE"_sym)})}));
+    const std::string where = rt::alltrim(rt::string_or_empty(station));
+    HEADLINE.add(Value(rt::Array{Value(
+        rt::Array{Value(font_code(*this, "EXP_COMP") + name +
+                        (where.empty() ? "" : "," + rt::string_or_empty(station)) + font_code(*this, "EXP_C_OFF")),
+                  Value(PAGEWIDTH), Value(), Value("FONTLARGE"_sym)})}));
     reports::start(*this, *declared_report());
     return Value(true);
 }
@@ -198,7 +197,7 @@ void INTRPRINT::produce(reports::Rows& rows) {
     rows.totals(1);
     if (!wide()) {
         const Value rate = head->get("IHRATE"_sym);
-        const bool annual = text_of(head->get("IHBASIS"_sym)) == "A";
+        const bool annual = rt::string_or_empty(head->get("IHBASIS"_sym)) == "A";
         rows.text(font_code(*this, "NLQ_ON") + std::string(5, ' ') + " " + "Rate of Interest :" + " " +
                   rt::transform(rate, "99.9999%") + " " + (annual ? " p.a." : " p.m.") + " " + std::string(3, ' ') +
                   " " + "Total Interest :" + " " + ACTTRANS(head->get("IHINTEREST"_sym), Value("999999999.99")) +
@@ -212,7 +211,7 @@ void INTRPRINT::DETAILLINE(reports::Rows& rows) {
     auto* l = dynamic_cast<IDETAIL*>(table(OIDETAIL));
     DBFSERVER* head = table(OIHEADER);
     if (!l || !head) return;
-    const std::string part = rt::padr(text_of(l->get("IDPART"_sym)), 80);
+    const std::string part = rt::padr(rt::string_or_empty(l->get("IDPART"_sym)), 80);
     const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;
     const Value amount = l->get("IDAMOUNT"_sym), balance = l->get("IDBALANCE"_sym), date = l->get("IDDATE"_sym);
     rows.add({l->get("IDGLDATE"_sym), Value(l->VOUCHERNOTOPRINT()),

@@ -10,6 +10,7 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/ledger.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 
@@ -51,7 +52,9 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
     double due_amount = 0, received = 0;
     int32_t start = 0;
     for (rows.seek(Value(key), true); !rows.eof(); rows.skip(1)) {
-        if (text_of(rows, "ACISNO"_sym) + text_of(rows, "INVNO"_sym) + rt::dtos(date_of(rows, "INVDT"_sym)) != key)
+        if (tables::field_text(rows, "ACISNO"_sym) + tables::field_text(rows, "INVNO"_sym) +
+                rt::dtos(date_of(rows, "INVDT"_sym)) !=
+            key)
             break;
         earlier = true;
         due_amount = number_of(rows, "DUEAMT"_sym);
@@ -123,17 +126,19 @@ double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& b
     ledger.lib_setorder(Value("GL_SR"));
     links.lib_setorder(Value("LINKD_SR"));
     for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
-        if (text_of(links, "LINKEDGLSR"_sym) + text_of(links, "LINKEDGLVN"_sym) + text_of(links, "LINKEDGLIS"_sym) !=
+        if (tables::field_text(links, "LINKEDGLSR"_sym) + tables::field_text(links, "LINKEDGLVN"_sym) +
+                tables::field_text(links, "LINKEDGLIS"_sym) !=
             bill_key)
             break;
-        const std::string by =
-            text_of(links, "LINKGLSR"_sym) + text_of(links, "LINKGLVN"_sym) + text_of(links, "LINKGLIS"_sym);
+        const std::string by = tables::field_text(links, "LINKGLSR"_sym) + tables::field_text(links, "LINKGLVN"_sym) +
+                               tables::field_text(links, "LINKGLIS"_sym);
         if (dated_before(by)) sum -= number_of(links, "LINKAMOUNT"_sym);
     }
     links.lib_setorder(Value("LINK_SR"));
     if (dated_before(bill_key)) {
         for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
-            if (text_of(links, "LINKGLSR"_sym) + text_of(links, "LINKGLVN"_sym) + text_of(links, "LINKGLIS"_sym) !=
+            if (tables::field_text(links, "LINKGLSR"_sym) + tables::field_text(links, "LINKGLVN"_sym) +
+                    tables::field_text(links, "LINKGLIS"_sym) !=
                 bill_key)
                 break;
             sum += number_of(links, "LINKAMOUNT"_sym);
@@ -163,20 +168,21 @@ int collect(const Collection& c) {
     for (walk.seek(Value(rt::dtos(c.from)), true); !walk.eof(); walk.skip(1)) {
         const int32_t receipt_date = date_of(walk, "GLDATE"_sym);
         if (c.upto && receipt_date > c.upto) break;
-        const std::string s = text_of(walk, "GLVTSERIES"_sym), v = text_of(walk, "GLVHNO"_sym),
-                          i = text_of(walk, "GLISNO"_sym);
+        const std::string s = tables::field_text(walk, "GLVTSERIES"_sym), v = tables::field_text(walk, "GLVHNO"_sym),
+                          i = tables::field_text(walk, "GLISNO"_sym);
         if (rt::at(s, c.series) == 0) continue;
         // Only a receipt's customer line makes the bill links.
         if (i != receipt_serial()) continue;
-        const std::string account = text_of(walk, "GLACISNO"_sym);
-        const Cheque cheque = cheque_of(s, static_cast<GRLEDGER&>(walk).GLNARRATION(), text_of(walk, "GLREFVNO"_sym),
-                                        date_of(walk, "GLDUEDATE"_sym));
+        const std::string account = tables::field_text(walk, "GLACISNO"_sym);
+        const Cheque cheque = cheque_of(s, static_cast<GRLEDGER&>(walk).GLNARRATION(),
+                                        tables::field_text(walk, "GLREFVNO"_sym), date_of(walk, "GLDUEDATE"_sym));
         for (links.seek(Value(s + v + i), true); !links.eof(); links.skip(1)) {
-            if (text_of(links, "LINKGLSR"_sym) != s || text_of(links, "LINKGLVN"_sym) != v ||
-                text_of(links, "LINKGLIS"_sym) != i)
+            if (tables::field_text(links, "LINKGLSR"_sym) != s || tables::field_text(links, "LINKGLVN"_sym) != v ||
+                tables::field_text(links, "LINKGLIS"_sym) != i)
                 break;
-            const std::string bill_key =
-                text_of(links, "LINKEDGLSR"_sym) + text_of(links, "LINKEDGLVN"_sym) + text_of(links, "LINKEDGLIS"_sym);
+            const std::string bill_key = tables::field_text(links, "LINKEDGLSR"_sym) +
+                                         tables::field_text(links, "LINKEDGLVN"_sym) +
+                                         tables::field_text(links, "LINKEDGLIS"_sym);
             // A link whose bill line is gone has no bill to charge for.
             if (!lines.seek(Value(bill_key), false)) continue;
             const double bill_amount = number_of(lines, "GLAMOUNT"_sym);
@@ -184,7 +190,8 @@ int collect(const Collection& c) {
             const int32_t bill_date = date_of(lines, "GLDATE"_sym);
             int32_t bill_due = date_of(lines, "GLDUEDATE"_sym);
             if (bill_due == 0) bill_due = bill_date;
-            const std::string invoice = text_of(lines, "GLVTSERIES"_sym) + text_of(lines, "GLVHNO"_sym);
+            const std::string invoice =
+                tables::field_text(lines, "GLVTSERIES"_sym) + tables::field_text(lines, "GLVHNO"_sym);
             const std::string receipt = s + v;
             if (rows.seek(Value(rt::padr(receipt, 9) + rt::padr(invoice, 9) + rt::dtos(bill_date)), false)) continue;
             const Late p =

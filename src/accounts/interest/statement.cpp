@@ -21,7 +21,6 @@ namespace accounts::interest {
 
 int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
 
 // Notifications of a table held off for one operation, so that a grid bound
 // to it repaints once at the end.
@@ -39,7 +38,7 @@ private:
 std::string narration_of(DBFSERVER& ledger) {
     if (auto* g = dynamic_cast<GRLEDGER*>(&ledger)) return g->GLNARRATION();
     if (auto* b = dynamic_cast<BLEDGER*>(&ledger)) return b->GLNARRATION();
-    return text_of(ledger.get("GLPART"_sym));
+    return rt::string_or_empty(ledger.get("GLPART"_sym));
 }
 
 bool on_statement(DBFSERVER& lines, int64_t number) {
@@ -100,16 +99,17 @@ std::optional<int> build_lines(DBFSERVER& lines, DBFSERVER& ledger, DBFSERVER& a
     if (s.number == 0 || rt::alltrim(s.account).empty()) return std::nullopt;
     if (has_lines(lines, s.number)) return std::nullopt;
     const std::string code = rt::padr(s.account, 7);
-    auto ours = [&] { return !ledger.eof() && text_of(ledger.get("GLACISNO"_sym)) == code; };
+    auto ours = [&] { return !ledger.eof() && rt::string_or_empty(ledger.get("GLACISNO"_sym)) == code; };
     ledger.seek(Value(code), true);
     accounts.lib_setorder(Value("AC_SR"));
     double opening = accounts.seek(Value(code), false) ? number_of(accounts.get("ACOPBAL"_sym)) : 0.0;
     // Opening lines kept in the ledger before the year (blank voucher
     // numbers, outside the cash book) stand for the stored opening balance.
     if (ours()) {
-        const std::string vno = text_of(ledger.get("GLVHNO"_sym));
+        const std::string vno = rt::string_or_empty(ledger.get("GLVHNO"_sym));
         const int32_t d = date_of(ledger.get("GLDATE"_sym));
-        if (!vno.empty() && vno[0] == ' ' && text_of(ledger.get("GLVTSERIES"_sym)) != "CB " && d < year_start)
+        if (!vno.empty() && vno[0] == ' ' && rt::string_or_empty(ledger.get("GLVTSERIES"_sym)) != "CB " &&
+            d < year_start)
             opening = 0;
     }
     while (ours() && date_of(ledger.get("GLDATE"_sym)) < s.from) {
@@ -143,7 +143,7 @@ std::optional<int> build_lines(DBFSERVER& lines, DBFSERVER& ledger, DBFSERVER& a
             lines.put("IDRATE"_sym, Value(s.rate));
             lines.put("IDGLSERIES"_sym, ledger.get("GLVTSERIES"_sym));
             lines.put("IDGLVHNO"_sym, ledger.get("GLVHNO"_sym));
-            lines.put("IDREFVNO"_sym, Value(rt::left(text_of(ledger.get("GLREFVNO"_sym)), 10)));
+            lines.put("IDREFVNO"_sym, Value(rt::left(rt::string_or_empty(ledger.get("GLREFVNO"_sym)), 10)));
             lines.put("IDGLAMOUNT"_sym, amount);
             lines.put("IDGLDATE"_sym, date);
         });
@@ -192,7 +192,7 @@ int shift_dates(DBFSERVER& lines, int64_t number, const std::string& series, int
     std::vector<long> chosen;
     for (long r : line_records(lines, number)) {
         lines.go_to(r);
-        if (rt::rtrim(text_of(lines.get("IDGLSERIES"_sym))) == wanted) chosen.push_back(r);
+        if (rt::rtrim(rt::string_or_empty(lines.get("IDGLSERIES"_sym))) == wanted) chosen.push_back(r);
     }
     int moved = 0;
     for (long r : chosen) {

@@ -20,8 +20,6 @@ namespace accounts::tax {
 
 namespace vatpayment_cpp {
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
 std::string item(int second) { return std::string{static_cast<char>(128), static_cast<char>(second)}; }
 
 }  // namespace vatpayment_cpp
@@ -64,7 +62,7 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
     const std::string series = rt::padr(p.series, 3);
     const double paid = p.deposit + p.late_fee + p.interest, interest = p.late_fee + p.interest;
     const std::string interest_ac =
-        rt::padr(text_of(core::setting(GOGLOBALCONST, "INTRAC"_sym, Value("INTREST"))), 7);
+        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, "INTRAC"_sym, Value("INTREST"))), 7);
     PostVoucher v;
     v.series = series;
     v.date = Value::date(p.due);

@@ -36,12 +36,12 @@ std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, i
     if (!t) return out;
     const std::string party = rt::padr(party_in, 7);
     for (t->seek(Value(party + rt::dtos(from)), true); !t->eof(); t->skip(1)) {
-        if (text_of(t->get("ACISNO"_sym)) != party || date_of(t->get("TDSDATE"_sym)) > to) break;
+        if (rt::string_or_empty(t->get("ACISNO"_sym)) != party || date_of(t->get("TDSDATE"_sym)) > to) break;
         if (number_of(t->get("TFRMSEQNO"_sym)) != 0) continue;
         FreeEntry e;
         e.party = party;
-        e.series = rt::padr(text_of(t->get("TDSVHVTSR"_sym)), 3);
-        e.number = rt::padr(text_of(t->get("TDSVHNO"_sym)), 6);
+        e.series = rt::padr(rt::string_or_empty(t->get("TDSVHVTSR"_sym)), 3);
+        e.number = rt::padr(rt::string_or_empty(t->get("TDSVHNO"_sym)), 6);
         bool listed = false;
         for (const FreeEntry& o : out) listed = listed || (o.series == e.series && o.number == e.number);
         if (listed) continue;

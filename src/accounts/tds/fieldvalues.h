@@ -10,7 +10,6 @@
 
 namespace accounts::tds::fields {
 
-inline std::string text_of(const rt::Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 inline double number_of(const rt::Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 inline int32_t date_of(const rt::Value& v) { return v.is_date() ? v.date_value() : 0; }
 inline DBFSERVER* table(const rt::Value& v) { return dynamic_cast<DBFSERVER*>(v.object_value()); }

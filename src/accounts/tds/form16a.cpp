@@ -101,7 +101,7 @@ const char* const kStatute[] = {
 };
 
 std::string trimmed(DBFSERVER* t, bool found, const char* field) {
-    return found ? rt::alltrim(text_of(t->get(rt::Symbol(field)))) : std::string();
+    return found ? rt::alltrim(rt::string_or_empty(t->get(rt::Symbol(field)))) : std::string();
 }
 std::string six(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
 std::string centred(const std::string& s, int width) { return NPADC(Value(s), Value(width)); }
@@ -109,8 +109,8 @@ std::string centred(const std::string& s, int width) { return NPADC(Value(s), Va
 // The account's line in the list: print name cut to 30 and trimmed, then
 // "," and the station as stored when it has one.
 std::string list_text(DBFSERVER& a) {
-    const std::string station = text_of(a.get("ACSTATION"_sym));
-    std::string t = rt::alltrim(rt::left(text_of(a.get("ACPNAME"_sym)), 30));
+    const std::string station = rt::string_or_empty(a.get("ACSTATION"_sym));
+    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get("ACPNAME"_sym)), 30));
     if (!rt::alltrim(station).empty()) t += "," + station;
     return t;
 }
@@ -169,7 +169,7 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
         ACARRAY = rt::Array();
         ACFLGARRAY = rt::Array();
         DBFSERVER* t = table(OACCOUNT);
-        const std::string code = rt::padr(text_of(a[1]), 7);
+        const std::string code = rt::padr(rt::string_or_empty(a[1]), 7);
         if (t && t->seek(Value(code), false)) {
             ACARRAY.add(Value(rt::Array{Value(list_text(*t))}));
             ACFLGARRAY.add(Value(rt::Array{t->get("ACISNO"_sym), Value(true), t->get("ACOPBAL"_sym)}));
@@ -237,7 +237,7 @@ Value FORMTDS16A::PBACLIST(rt::Args a) {
     const bool tick = a[1].is_logical() && a[1].logical_value();
     const Value edit = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
     if (edit.is_object()) {
-        MSCNAME = text_of(rt::access(edit, "DISPLAYVALUE"_sym));
+        MSCNAME = rt::string_or_empty(rt::access(edit, "DISPLAYVALUE"_sym));
         MSCISNO = static_cast<int64_t>(number_of(rt::access(edit, "RETURNVALUE"_sym)));
     }
     accounts::tds::AccountList list = accounts::tds::account_list(MSCISNO, false, tick);
@@ -335,14 +335,14 @@ Value FORMTDS16A::START(rt::Args) {
     const Value company = GOCURCOMPANY;
     auto company_text = [&](const char* field) {
         return company.is_object() && rt::is_access(*company.object_value(), rt::Symbol(field))
-                   ? rt::alltrim(text_of(rt::access(company, rt::Symbol(field))))
+                   ? rt::alltrim(rt::string_or_empty(rt::access(company, rt::Symbol(field))))
                    : std::string();
     };
 
     std::vector<std::string> codes;
     for (const Value& row : ACFLGARRAY)
         if (row.is_array() && rt::is_true(row.array_value().get(2)))
-            codes.push_back(rt::padr(text_of(row.array_value().get(1)), 7));
+            codes.push_back(rt::padr(rt::string_or_empty(row.array_value().get(1)), 7));
 
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO);
     for (size_t n = 0; n < codes.size() && CONTINUED; ++n) {
@@ -415,7 +415,7 @@ Value FORMTDS16A::START(rt::Args) {
                     take();
             } else {
                 for (entries->seek(Value(code + rt::dtos(from)), true);
-                     !entries->eof() && text_of(entries->get("ACISNO"_sym)) == code &&
+                     !entries->eof() && rt::string_or_empty(entries->get("ACISNO"_sym)) == code &&
                      date_of(entries->get("TDSDATE"_sym)) <= upto;
                      entries->skip(1))
                     take();
@@ -441,8 +441,8 @@ Value FORMTDS16A::START(rt::Args) {
             certified += total;
             rt::send(*this, "DETAILLINEPYMTDTL"_sym,
                      {p.paid, Value(rt::dtoc(date_of(p.date))), p.tds, p.higher, p.edu, Value(total),
-                      Value(rt::alltrim(text_of(p.cheque))), Value(rt::alltrim(text_of(p.bsr))),
-                      Value(rt::dtoc(date_of(p.deposited))), Value(rt::alltrim(text_of(p.challan)))});
+                      Value(rt::alltrim(rt::string_or_empty(p.cheque))), Value(rt::alltrim(rt::string_or_empty(p.bsr))),
+                      Value(rt::dtoc(date_of(p.deposited))), Value(rt::alltrim(rt::string_or_empty(p.challan)))});
         }
         rt::send(*this, "PRINTTOTALS"_sym, {Value(1)});
         rt::send(*this, "QOUTCOLHZLINE"_sym, {Value(), Value("NONE"_sym)});

@@ -39,9 +39,9 @@ std::string journal_series() {
     if (!types) return {};
     std::string series;
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        if (!rt::alltrim(text_of(types->get("VTBLOCK"_sym))).empty()) continue;
-        if (rt::upper(text_of(types->get("VTNAME"_sym))).find("JOURNAL") == std::string::npos) continue;
-        series = rt::padr(text_of(types->get("VTSERIES"_sym)), 3).substr(0, 3);
+        if (!rt::alltrim(rt::string_or_empty(types->get("VTBLOCK"_sym))).empty()) continue;
+        if (rt::upper(rt::string_or_empty(types->get("VTNAME"_sym))).find("JOURNAL") == std::string::npos) continue;
+        series = rt::padr(rt::string_or_empty(types->get("VTSERIES"_sym)), 3).substr(0, 3);
         break;
     }
     types->CLOSE();

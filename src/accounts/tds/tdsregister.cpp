@@ -93,7 +93,7 @@ struct Entry {
 // blank when there is none.
 std::string looked_up(DBFSERVER* t, const std::string& code, rt::Symbol field) {
     if (!t || !t->seek(Value(code), false)) return {};
-    return text_of(t->get(field));
+    return rt::string_or_empty(t->get(field));
 }
 
 }  // namespace tdsregister_cpp
@@ -154,12 +154,12 @@ void TDSREGISTER::produce(reports::Rows& rows) {
             const int32_t d = date_of(t->get("TDSDATE"_sym));
             if (d < from || d > upto) continue;
             Entry e;
-            e.account = rt::padr(text_of(t->get("ACISNO"_sym)), 7);
+            e.account = rt::padr(rt::string_or_empty(t->get("ACISNO"_sym)), 7);
             e.key = rt::dtos(d) + e.account;
             e.recno = t->recno();
-            e.payer = rt::padr(text_of(t->get("WDACISNO"_sym)), 7);
-            e.bsr = text_of(t->get("BSRCODE"_sym));
-            e.challan = text_of(t->get("TRNCHLNNO"_sym));
+            e.payer = rt::padr(rt::string_or_empty(t->get("WDACISNO"_sym)), 7);
+            e.bsr = rt::string_or_empty(t->get("BSRCODE"_sym));
+            e.challan = rt::string_or_empty(t->get("TRNCHLNNO"_sym));
             e.date = t->get("TDSDATE"_sym);
             e.deposited = t->get("DEPOSITDT"_sym);
             e.paid = number_of(t->get("WDAMOUNT"_sym));

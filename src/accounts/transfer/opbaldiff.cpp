@@ -12,7 +12,6 @@ using rt::Value;
 
 namespace opbaldiff_cpp {
 
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 // A table of another company's folder, shared and read-only.
@@ -35,7 +34,8 @@ std::string company_folder(const std::string& code) {
     if (!companies || !companies->used()) return {};
     std::string folder;
     companies->lib_setorder(Value("CO_SR"));
-    if (companies->seek(Value(rt::padr(code, 5)), false)) folder = rt::alltrim(text_of(companies->get("CODIR"_sym)));
+    if (companies->seek(Value(rt::padr(code, 5)), false))
+        folder = rt::alltrim(rt::string_or_empty(companies->get("CODIR"_sym)));
     companies->CLOSE();
     if (folder.empty()) return {};
     const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
@@ -53,14 +53,15 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
     rt::Ref<DBFSERVER> old = open_in("ACCOUNT", last_year_folder, nullptr);
     if (current && groups && old) {
         for (old->go_top(); !old->eof(); old->skip(1)) {
-            if (!groups->seek(old->get("ACSCISNO"_sym), false) || text_of(groups->get("SCCODE"_sym)) != "B") continue;
+            if (!groups->seek(old->get("ACSCISNO"_sym), false) || rt::string_or_empty(groups->get("SCCODE"_sym)) != "B")
+                continue;
             const Value code = old->get("ACISNO"_sym);
             if (!current->seek(code, false)) continue;
             const double closing = number_of(old->get("ACCURBAL"_sym)),
                          opening = number_of(current->get("ACOPBAL"_sym));
             if (closing == opening) continue;
-            out.push_back({true, text_of(code), text_of(old->get("ACNAME"_sym)), closing, opening,
-                           text_of(current->get("ACISNO"_sym))});
+            out.push_back({true, rt::string_or_empty(code), rt::string_or_empty(old->get("ACNAME"_sym)), closing,
+                           opening, rt::string_or_empty(current->get("ACISNO"_sym))});
         }
     }
     for (auto* t : {&old, &groups, &current})

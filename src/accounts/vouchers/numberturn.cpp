@@ -22,16 +22,15 @@ using rt::Value;
 
 namespace numberturn_cpp {
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
 // The series' last voucher number plus one (at least 1).
 long next_number(const std::string& series) {
     rt::Ref<DBFSERVER> headers = tables::open_table("VHEADER"_sym, {Value(), Value(true), Value(true)});
     if (!headers) return 1;
     Value next = GENSEQNO(
         Value(headers), Value(rt::make_block([](rt::Args b) {
-            return Value(rt::val(text_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)}))).number_value() +
-                         1);
+            return Value(
+                rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)}))).number_value() +
+                1);
         })),
         Value("VH_SR"), accounts::vouchers::series_filter(Value(headers), series));
     headers->CLOSE();

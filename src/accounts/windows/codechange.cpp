@@ -11,6 +11,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "ui/fonts.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -54,8 +55,6 @@ constexpr ui::WindowDecl kWindow{"ChangeCodeWindow", {0, 0, 230, 96}, "Change Co
 }  // namespace CHANGECODEWINDOW_decl
 
 namespace {
-
-std::string text_of(const Value& c) { return rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())); }
 
 std::string label_of(rt::Object& w, rt::Symbol member) {
     return rt::string_or_empty(rt::access(ui::control(w, member), gui::msg::CAPTION()));
@@ -153,8 +152,8 @@ Value CHANGECODEWINDOW::picked() {
     return rt::access(ui::control(*this, "ODCMCOMBONAME"_sym), gui::msg::VALUE());
 }
 
-std::string CHANGECODEWINDOW::old_text() { return text_of(ui::control(*this, "ODCMOLDCODE"_sym)); }
-std::string CHANGECODEWINDOW::new_text() { return text_of(ui::control(*this, "ODCMNEWCODE"_sym)); }
+std::string CHANGECODEWINDOW::old_text() { return ui::control_text(*this, "ODCMOLDCODE"_sym); }
+std::string CHANGECODEWINDOW::new_text() { return ui::control_text(*this, "ODCMNEWCODE"_sym); }
 std::string CHANGECODEWINDOW::caption_text() {
     return rt::string_or_empty(rt::access(Value(this), gui::msg::CAPTION()));
 }

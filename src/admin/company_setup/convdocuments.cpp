@@ -27,8 +27,6 @@ namespace company_setup {
 
 namespace convdocuments_cpp {
 
-Value text_of(const std::string& s) { return Value(s); }
-
 Value working_date() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym); }
 
 // Copies the named fields of the old row into the target's current row.
@@ -104,7 +102,7 @@ bool UPDATEDATAINKNSALEORDER() {
                 put_given(*headers, "ORDCUCODE", old.get("CUCD", &r));
                 put_given(*headers, "URCODE", old.get("URCD", &r));
                 headers->put("ORDLOCCODE"_sym, default_location());
-                headers->put("ORDTIME"_sym, text_of(tables::time_hhmm()));
+                headers->put("ORDTIME"_sym, Value(tables::time_hhmm()));
                 headers->put("ORDCASELOT"_sym, Value(true));
                 headers->COMMITANDUNLOCK();
                 if (r.written(old.recno(), row, "POHDR")) ++header_rows;
@@ -189,11 +187,11 @@ bool UPDATEDATAINKNPACKING() {
                                    (chalan_date.is_date() ? rt::dtos(chalan_date.date_value()) : std::string())));
                 put_given(*headers, "PHSTOCKIST", old.get("CUCD", &r));
                 put_given(*headers, "PHURCODE", old.get("URCD", &r));
-                headers->put("PHTIME"_sym, text_of(tables::time_hhmm()));
+                headers->put("PHTIME"_sym, Value(tables::time_hhmm()));
                 headers->put("PHPRINTED"_sym, Value(false));
                 headers->put("PHCASHCR"_sym, Value("R"));
                 headers->put("PHMODIFYDT"_sym, working_date());
-                headers->put("PHMODIFYTM"_sym, text_of(tables::time_hhmmss()));
+                headers->put("PHMODIFYTM"_sym, Value(tables::time_hhmmss()));
                 headers->COMMITANDUNLOCK();
                 r.written(old.recno(), row, "PKHDR");
             });
@@ -375,7 +373,7 @@ bool UPDATEDATAINKNINVOICE() {
         put_given(*memos, "SIOTHADJ", old.get("OTHADJ", &r));
         put_given(*memos, "SIDISCTPR", old.get("DISCRT", &r));
         put_given(*memos, "SIURCODE", old.get("URCD", &r));
-        memos->put("SITIME"_sym, text_of(tables::time_hhmm()));
+        memos->put("SITIME"_sym, Value(tables::time_hhmm()));
         put_given(*memos, "SIPRINTED", old.get("PRINTED", &r));
         put_given(*memos, "SICRDRSR", old.get("SRETSR", &r));
         put_given(*memos, "SICRDRNO", old.get("SRETSEQNO", &r));

@@ -48,11 +48,6 @@ rt::Ref<DBFSERVER> plain(const std::string& file) {
     return t && t->used() ? t : rt::Ref<DBFSERVER>();
 }
 
-std::string text_of(DBFSERVER& t, rt::Symbol f) {
-    Value v = t.get(f);
-    return v.is_string() ? std::string(v.string_value()) : std::string();
-}
-
 // One row of the table list: the file, whether the prefix goes in front of
 // it, the header, and the test over the opened table.
 struct Row {
@@ -95,9 +90,10 @@ bool CHECKCORRUPTION(const std::string& prefix) {
     const OrderKey product_order = code_of("PDCODE"_sym, products);
     const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym)));
     const OrderKey batch_order = [width](DBFSERVER& t) {
-        return text_of(t, "BHPDCODE"_sym) + rt::padl(rt::alltrim(text_of(t, "BHNO"_sym)), width > 0 ? width : 0);
+        return tables::field_text(t, "BHPDCODE"_sym) +
+               rt::padl(rt::alltrim(tables::field_text(t, "BHNO"_sym)), width > 0 ? width : 0);
     };
-    const OrderKey customer_order = [](DBFSERVER& t) { return text_of(t, "CUCODE"_sym); };
+    const OrderKey customer_order = [](DBFSERVER& t) { return tables::field_text(t, "CUCODE"_sym); };
     const OrderKey supplier_order = code_of("SUCODE"_sym, suppliers, &suppliers_read);
 
     const std::vector<Row> list = {

@@ -7,6 +7,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 
@@ -83,7 +84,6 @@ std::string flattened(std::string_view note) { return rt::strtran(note, "\r\n", 
 
 namespace {
 
-std::string text_of(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
 int number_of(DBFSERVER& t, rt::Symbol f) {
     Value v = t.get(f);
     return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : 0;
@@ -107,7 +107,7 @@ rt::Symbol REPMAST::font_symbol(std::string_view code) {
     return rt::Symbol("FONTNORMAL");
 }
 
-rt::Symbol REPMAST::SYMFONTNAME() { return font_symbol(rt::alltrim(text_of(*this, "FONTNAME"_sym))); }
+rt::Symbol REPMAST::SYMFONTNAME() { return font_symbol(rt::alltrim(tables::field_text(*this, "FONTNAME"_sym))); }
 
 const rt::Class& REPMAST::static_class() {
     static const rt::Class& c = core::table_class<REPMAST>("REPMAST", DBFSERVER::static_class(), REPMAST_decl::kTable)
@@ -119,12 +119,12 @@ const rt::Class& REPMAST::static_class() {
 // ---- REPDTL --------------------------------------------------------------------
 
 std::string REPDTL::COLUMN() {
-    if (text_of(*this, "TYPE"_sym) == "C") return "Code Block";
-    return text_of(*this, "FIELDNAME"_sym);
+    if (tables::field_text(*this, "TYPE"_sym) == "C") return "Code Block";
+    return tables::field_text(*this, "FIELDNAME"_sym);
 }
 
 Value REPDTL::DATAFS() {
-    std::string type = text_of(*this, "FIELDTYPE"_sym);
+    std::string type = tables::field_text(*this, "FIELDTYPE"_sym);
     int width = number_of(*this, "WIDTH"_sym);
     int decimals = number_of(*this, dbf::msg::DECIMALS());
     char buf[64];
@@ -140,17 +140,18 @@ Value REPDTL::DATAFS() {
 }
 
 int32_t REPDTL::DWALIGNMENT() {
-    std::string a = text_of(*this, "ALIGNMENT"_sym);
+    std::string a = tables::field_text(*this, "ALIGNMENT"_sym);
     if (a == "R") return 2;
     if (a == "C") return 3;
     return 1;
 }
 
 std::string REPDTL::BLOCK() {
-    if (text_of(*this, "TYPE"_sym) != "C") return text_of(*this, "CDBLOCK"_sym);
+    if (tables::field_text(*this, "TYPE"_sym) != "C") return tables::field_text(*this, "CDBLOCK"_sym);
     REPNOTE* notes = note_table(NOTETBL);
     if (!notes) return std::string();
-    return designer::flattened(notes->note(text_of(*this, "REPCODE"_sym), text_of(*this, "REPCLCODE"_sym), "C",
+    return designer::flattened(notes->note(tables::field_text(*this, "REPCODE"_sym),
+                                           tables::field_text(*this, "REPCLCODE"_sym), "C",
                                            number_of(*this, "COLUMNNO"_sym)));
 }
 
@@ -173,7 +174,8 @@ std::string REPFILES::loop_note(const char* block) {
     if (!loop.is_logical() || !loop.logical_value()) return std::string();
     REPNOTE* notes = note_table(NOTETBL);
     if (!notes) return std::string();
-    return designer::flattened(notes->note(text_of(*this, "REPCODE"_sym), text_of(*this, "REPCLCODE"_sym), block,
+    return designer::flattened(notes->note(tables::field_text(*this, "REPCODE"_sym),
+                                           tables::field_text(*this, "REPCLCODE"_sym), block,
                                            number_of(*this, "LOOPLEVEL"_sym)));
 }
 
@@ -209,19 +211,20 @@ std::string REPNOTE::seek_key(std::string_view rep, std::string_view client, std
 }
 
 bool REPNOTE::same_block(std::string_view rep, std::string_view client, std::string_view block, int level) {
-    return !eof() && rt::rtrim(text_of(*this, "REPCODE"_sym)) == rt::rtrim(rep) &&
-           rt::rtrim(text_of(*this, "REPCLCODE"_sym)) == rt::rtrim(client) &&
-           rt::rtrim(text_of(*this, "REPBLOCK"_sym)) == rt::rtrim(block) && number_of(*this, "LEVEL"_sym) == level;
+    return !eof() && rt::rtrim(tables::field_text(*this, "REPCODE"_sym)) == rt::rtrim(rep) &&
+           rt::rtrim(tables::field_text(*this, "REPCLCODE"_sym)) == rt::rtrim(client) &&
+           rt::rtrim(tables::field_text(*this, "REPBLOCK"_sym)) == rt::rtrim(block) &&
+           number_of(*this, "LEVEL"_sym) == level;
 }
 
 std::string REPNOTE::note(std::string_view rep, std::string_view client, std::string_view block, int level) {
     if (!seek(Value(seek_key(rep, client, block, level)), false)) return std::string(kPiece, ' ');
     std::string text;
     std::string r = rt::alltrim(rep), c = rt::alltrim(client);
-    while (!eof() && rt::alltrim(text_of(*this, "REPCODE"_sym)) == r &&
-           rt::alltrim(text_of(*this, "REPCLCODE"_sym)) == c && text_of(*this, "REPBLOCK"_sym) == block &&
-           number_of(*this, "LEVEL"_sym) == level) {
-        text += rt::padr(text_of(*this, "NOTE"_sym), kPiece);
+    while (!eof() && rt::alltrim(tables::field_text(*this, "REPCODE"_sym)) == r &&
+           rt::alltrim(tables::field_text(*this, "REPCLCODE"_sym)) == c &&
+           tables::field_text(*this, "REPBLOCK"_sym) == block && number_of(*this, "LEVEL"_sym) == level) {
+        text += rt::padr(tables::field_text(*this, "NOTE"_sym), kPiece);
         skip(1);
     }
     return text;

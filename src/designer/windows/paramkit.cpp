@@ -122,8 +122,6 @@ bool type_chosen(rt::Object& w, gui::EVENT* e) {
            ce->control.object_value() == ctl(w, "ODCVARTYPE").object_value();
 }
 
-std::string text_of(rt::Object& w, const char* member) { return rt::string_or_empty(get(w, member)); }
-
 bool blank(const Value& v) {
     return v.is_empty() || (v.is_string() && rt::alltrim(rt::string_or_empty(v)).empty()) ||
            (v.is_number() && v.number_value() == 0);
@@ -142,7 +140,9 @@ void fill(rt::Object& w, const char* member, const rt::Array& rows) {
     rt::send(ctl(w, member), gui::msg::FILLUSING(), {Value(rows)});
 }
 
-bool multi_selection(rt::Object& w) { return rt::alltrim(text_of(w, "ODCVARTYPE")) == kMultiSelection; }
+bool multi_selection(rt::Object& w) {
+    return rt::alltrim(ui::control_value_text(w, "ODCVARTYPE"_sym)) == kMultiSelection;
+}
 
 rt::Array sorted_rows(rt::Array rows) {
     std::vector<Value> v(rows.begin(), rows.end());
@@ -156,7 +156,7 @@ rt::Array sorted_rows(rt::Array rows) {
 rt::Array index_list(rt::Object& w, std::string& listed, bool sorted) {
     rt::Array fields;
     rt::Array tags;
-    const std::string name = rt::alltrim(text_of(w, "ODCFILENAME"));
+    const std::string name = rt::alltrim(ui::control_value_text(w, "ODCFILENAME"_sym));
     listed = name;
     if (table_class(name)) {
         for (const designer::FieldInfo& f : designer::field_list(name)) fields.add(Value(rt::Array{Value(f.name)}));
@@ -180,7 +180,7 @@ void first_choices(rt::Object& w) {
 }
 
 std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool sorted) {
-    const std::string name = rt::alltrim(text_of(w, "ODCFILENAME"));
+    const std::string name = rt::alltrim(ui::control_value_text(w, "ODCFILENAME"_sym));
     if (name == listed) return std::nullopt;
     rt::Array fields = index_list(w, listed, sorted);
     first_choices(w);
@@ -189,7 +189,8 @@ std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool
 
 std::string packed_selection(rt::Object& w) {
     std::string packed;
-    for (const char* m : kSelection) packed += (m == kSelection[0] ? "" : ",") + rt::alltrim(text_of(w, m));
+    for (const char* m : kSelection)
+        packed += (m == kSelection[0] ? "" : ",") + rt::alltrim(ui::control_value_text(w, rt::Symbol(m)));
     return rt::alltrim(packed);
 }
 
@@ -202,7 +203,7 @@ rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string&
         const Value v = items.get(i + 1);
         put(w, kSelection[i], Value(v.is_string() ? rt::alltrim(rt::string_or_empty(v)) : std::string()));
     }
-    listed = rt::alltrim(text_of(w, "ODCFILENAME"));
+    listed = rt::alltrim(ui::control_value_text(w, "ODCFILENAME"_sym));
     return fields;
 }
 

@@ -32,7 +32,6 @@ extern const ControlType kControlTypes[8];
 // The control class of a multi-selection row.
 inline constexpr const char* kMultiSelection = "TBPushButton";
 
-std::string text_of(rt::Object& w, const char* member);
 bool blank(const rt::Value& v);
 void shown(rt::Object& w, const char* member, bool on);
 void caption(rt::Object& w, const char* member, const char* text);

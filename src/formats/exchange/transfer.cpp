@@ -36,8 +36,6 @@ std::vector<Value> saved_values(const std::string& rep, size_t count) {
     return v;
 }
 
-std::string text_of(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
-
 // A new format of the type: its master row, then its lines from the old file.
 void add_format(FORMAT& f, const std::string& doc_type, const std::string& description, const std::string& file,
                 int kind, const Value& import_file) {
@@ -144,17 +142,17 @@ Value TRANSFERFORMATDESC::TRANSFERDESC(rt::Args a) {
     std::string kind_text;
     bool plain_always = false;
     if (rt::is_true(a[5])) {
-        file = rt::alltrim(text_of(a[3]));
-        kind_text = text_of(a[4]);
+        file = rt::alltrim(rt::string_or_empty(a[3]));
+        kind_text = rt::string_or_empty(a[4]);
     } else {
         std::vector<Value> v = saved_values(rt::string_or_empty(a[0]), 5);
         if (v.empty()) return Value(false);
         if (doc_type == "RL" || doc_type == "VS" || doc_type == "RC") {
-            file = rt::alltrim(text_of(v[doc_type == "RL" ? 4 : doc_type == "VS" ? 1 : 0]));
+            file = rt::alltrim(rt::string_or_empty(v[doc_type == "RL" ? 4 : doc_type == "VS" ? 1 : 0]));
             plain_always = true;
         } else {
-            kind_text = text_of(v[0]);
-            file = rt::alltrim(text_of(v[2]));
+            kind_text = rt::string_or_empty(v[0]);
+            file = rt::alltrim(rt::string_or_empty(v[2]));
         }
     }
     if (file.empty()) return Value(false);
@@ -249,7 +247,7 @@ Value CTRANSFERFORMATDESC::TRANSFERDESC(rt::Args a) {
     const std::string doc_type = rt::string_or_empty(a[2]);
     std::vector<Value> v = saved_values(rt::string_or_empty(a[0]), 2);
     if (v.empty()) return Value(false);
-    const std::string file = text_of(v[doc_type == "VS" ? 1 : 0]);
+    const std::string file = rt::string_or_empty(v[doc_type == "VS" ? 1 : 0]);
     MDESCARR = rt::Array{Value(rt::alltrim(file).empty() ? rt::string_or_empty(a[1]) : file)};
     MFILEARR = rt::Array{Value(file)};
     return UPDATEFMTDESC({a[2]});
@@ -265,10 +263,10 @@ Value CTRANSFERFORMATDESC::TRANSFERARRDESC(rt::Args a) {
     }
     std::vector<Value> v = saved_values(rt::string_or_empty(a[3]), 3);
     if (!v.empty()) {
-        const std::string file = text_of(v[2]);
+        const std::string file = rt::string_or_empty(v[2]);
         const std::string key = rt::upper(rt::alltrim(file));
         bool known = false;
-        for (const Value& e : MFILEARR) known = known || rt::upper(rt::alltrim(text_of(e))) == key;
+        for (const Value& e : MFILEARR) known = known || rt::upper(rt::alltrim(rt::string_or_empty(e))) == key;
         if (!key.empty() && !known) {
             MDESCARR.add(v[0]);
             MFILEARR.add(Value(file));
@@ -284,9 +282,9 @@ Value CTRANSFERFORMATDESC::UPDATEFMTDESC(rt::Args a) {
     const std::string doc_type = rt::string_or_empty(a[0]);
     for (size_t i = 1; i <= MDESCARR.size(); ++i) {
         const Value& e = MDESCARR.get(i);
-        const std::string text = text_of(e.is_array() ? e.array_value().get(1) : e);
+        const std::string text = rt::string_or_empty(e.is_array() ? e.array_value().get(1) : e);
         const int kind = !text.empty() && text.back() == 'P' ? 1 : 0;
-        const std::string file = i <= MFILEARR.size() ? text_of(MFILEARR.get(i)) : std::string();
+        const std::string file = i <= MFILEARR.size() ? rt::string_or_empty(MFILEARR.get(i)) : std::string();
         add_format(*f, doc_type, rt::left(text, 14), file, kind, Value(rt::alltrim(file)));
     }
     f->commit();

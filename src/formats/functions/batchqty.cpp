@@ -37,13 +37,16 @@ using rt::Value;
 
 constexpr size_t kCodeWidth = 12;
 
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
 double num(const Value& v) { return tables::num(v); }
 
 // The same code or batch number apart from trailing blanks, and apart
 // from blanks at either end.
-bool same_text(const Value& a, const Value& b) { return rt::rtrim(text_of(a)) == rt::rtrim(text_of(b)); }
-bool same_trimmed(const Value& a, const Value& b) { return rt::alltrim(text_of(a)) == rt::alltrim(text_of(b)); }
+bool same_text(const Value& a, const Value& b) {
+    return rt::rtrim(rt::string_or_empty(a)) == rt::rtrim(rt::string_or_empty(b));
+}
+bool same_trimmed(const Value& a, const Value& b) {
+    return rt::alltrim(rt::string_or_empty(a)) == rt::alltrim(rt::string_or_empty(b));
+}
 
 DBFSERVER& table_arg(const char* fn, const Value& v, const char* role) {
     DBFSERVER* t = tables::table_of(v);
@@ -91,7 +94,8 @@ int32_t day_or_today(const Value& v) { return v.is_nil() ? util::current_date() 
 
 // The start of the product's (and batch's) lines in order "ST_PB".
 Value batch_lines_key(const Value& code, const Value& batch_no) {
-    return Value(rt::padr(text_of(code), kCodeWidth) + rt::padr(text_of(batch_no), tables::bhno_width()));
+    return Value(rt::padr(rt::string_or_empty(code), kCodeWidth) +
+                 rt::padr(rt::string_or_empty(batch_no), tables::bhno_width()));
 }
 
 struct Sums {
@@ -110,7 +114,7 @@ Sums challan_lines(DBFSERVER& st, const Value& date, const Value& code, const Va
     st.seek(batch_lines_key(code, batch_no), true);
     while (!st.eof() && same_text(st.get("STPDCODE"_sym), code) && same_text(st.get("STBHNO"_sym), batch_no)) {
         const int32_t day = rt::date_or_zero(st.get("STDATE"_sym));
-        const std::string sr = text_of(st.get("STSR"_sym));
+        const std::string sr = rt::string_or_empty(st.get("STSR"_sym));
         if ((day < start && tables::letter_in(sr, "SCAOK")) || (day >= start && sr == "K" && with_slips)) {
             s.qty = rt::add(s.qty, line_qty(st));
             s.free = rt::add(s.free, st.get("STFREEQTY"_sym));
@@ -168,7 +172,7 @@ rt::Value GETBHCURQTY(rt::Args a) {
         st.seek(batch_lines_key(code, batch_no), true);
         while (!st.eof() && same_trimmed(st.get("STPDCODE"_sym), code) && same_text(st.get("STBHNO"_sym), batch_no)) {
             const int32_t day = rt::date_or_zero(st.get("STDATE"_sym));
-            const std::string sr = text_of(st.get("STSR"_sym));
+            const std::string sr = rt::string_or_empty(st.get("STSR"_sym));
             if (day <= as_on && day >= start && sr != "D" && sr != "N") {
                 const Value q = line_qty(st);
                 const Value f = st.get("STFREEQTY"_sym);
@@ -192,17 +196,17 @@ rt::Value GETLASTTRANS(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
     DBFSERVER& st = table_arg("GETLASTTRANS", a[0], "stock");
-    const std::string letters = text_of(a[1]);
+    const std::string letters = rt::string_or_empty(a[1]);
     const Value code = a[2];
     const Value batch_no = a[3];
-    const bool batch_given = !rt::alltrim(text_of(batch_no)).empty();
+    const bool batch_given = !rt::alltrim(rt::string_or_empty(batch_no)).empty();
     const int32_t to_day = day_or_today(a[5]);
     Value second_from = a[8];
     if (second_from.is_nil()) {
         second_from = Value::date(util::current_date());
         rt::store(a, 8, second_from);
     }
-    const Value sub_series(text_of(a[10]));
+    const Value sub_series(rt::string_or_empty(a[10]));
     Value issued = start_total(a[6]), received = start_total(a[7]);
     Value second_issued = start_total(a[9]), breakage = start_total(a[11]);
 
@@ -212,13 +216,13 @@ rt::Value GETLASTTRANS(rt::Args a) {
         KeepPlace keep(st);
         st.lib_setorder(Value(batch_given ? "ST_PB" : "ST_DT"));
         auto scan = [&](const std::string& letter, const Value& from, auto&& body) {
-            std::string key = rt::padr(text_of(code), kCodeWidth);
-            if (batch_given) key += rt::padr(text_of(batch_no), tables::bhno_width()) + letter;
+            std::string key = rt::padr(rt::string_or_empty(code), kCodeWidth);
+            if (batch_given) key += rt::padr(rt::string_or_empty(batch_no), tables::bhno_width()) + letter;
             st.seek(Value(key + rt::dtos(rt::date_or_zero(from))), true);
             while (!st.eof() && same_trimmed(st.get("STPDCODE"_sym), code) &&
                    rt::date_or_zero(st.get("STDATE"_sym)) <= to_day &&
                    (!batch_given ||
-                    (same_text(st.get("STBHNO"_sym), batch_no) && text_of(st.get("STSR"_sym)) == letter))) {
+                    (same_text(st.get("STBHNO"_sym), batch_no) && rt::string_or_empty(st.get("STSR"_sym)) == letter))) {
                 const Value sr = st.get("STSR"_sym);
                 body(sr, rt::contains(sr, letter_set), rt::contains(sr, kReceipts),
                      rt::contains(st.get("STSERIES"_sym), sub_series));
@@ -234,7 +238,7 @@ rt::Value GETLASTTRANS(rt::Args a) {
                     received = rt::add(received, line_qty(st));
                 else if (listed && !receipt && in_sub)
                     issued = rt::add(issued, line_qty(st));
-                else if (text_of(sr) == "B")
+                else if (rt::string_or_empty(sr) == "B")
                     breakage = rt::add(breakage, line_qty(st));
             });
             scan(letter, second_from, [&](const Value&, bool listed, bool receipt, bool in_sub) {
@@ -257,7 +261,7 @@ rt::Value GETFQTY(rt::Args a) {
     const int32_t day = day_or_today(a[2]);
     Value sum(int64_t{0});
     KeepPlace keep(ft);
-    ft.seek(Value(rt::padr(text_of(code), kCodeWidth)), true);
+    ft.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
     while (!ft.eof() && same_trimmed(ft.get("FRPDCODE"_sym), code) && rt::date_or_zero(ft.get("FRDATE"_sym)) <= day) {
         sum = rt::add(sum, ft.get("FRQTY"_sym));
         tables::let_window_events_run();
@@ -276,7 +280,7 @@ rt::Value CHECKBHSTATE(rt::Args a) {
     if (code.is_nil() || batch_no.is_nil()) return Value(true);
 
     const bool found =
-        rt::is_true(rt::send(bt, "SEEKBATCH"_sym, {Value(rt::padr(text_of(code), kCodeWidth)), batch_no}));
+        rt::is_true(rt::send(bt, "SEEKBATCH"_sym, {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), batch_no}));
     if (!same_text(code, a[3]) || !same_text(batch_no, a[5])) {
         // Another batch than the line had: free unless it exists already.
         rt::store(a, 6, Value(!found));
@@ -305,7 +309,7 @@ rt::Value CHECKBHSTATE(rt::Args a) {
         };
         st.lib_setorder(Value("ST_PB"));
         const Value batch_code = bt.get("BHPDCODE"_sym), batch_bhno = bt.get("BHNO"_sym);
-        st.seek(Value(text_of(batch_code) + text_of(batch_bhno)), false);
+        st.seek(Value(rt::string_or_empty(batch_code) + rt::string_or_empty(batch_bhno)), false);
         if (new_line) {
             state = Value(!of_batch(batch_code, batch_bhno));
             st.skip(1);

@@ -167,15 +167,15 @@ Value PRINTPFDTL(Args a) {
     auto on = [&](const char* name) { return rt::is_true(property(name)); };
     auto width = [&](const char* name) { return static_cast<int64_t>(tables::num(property(name))); };
     auto put = [&](const std::string& text) { rt::send(report, "QQOUT"_sym, {Value(text)}); };
-    auto text_of = [](const Value& v) { return v.is_nil() ? std::string() : rt::pad_text(v); };
+    auto padded = [](const Value& v) { return v.is_nil() ? std::string() : rt::pad_text(v); };
 
     rt::send(report, "QOUT"_sym);
     rt::Array values, labels;
     if (rt::is_true(a[9])) {
-        put(rt::padl(text_of(a[1]), width("BLWIDTH") + width("DTWIDTH") + width("CUWIDTH") + width("SNWIDTH")));
+        put(rt::padl(padded(a[1]), width("BLWIDTH") + width("DTWIDTH") + width("CUWIDTH") + width("SNWIDTH")));
     } else {
-        const std::string customer = text_of(a[4]), station = text_of(a[5]);
-        if (on("PRINTBLNO")) put(text_of(a[1]) + "-" + rt::padl(text_of(a[2]), GNDOCNOWIDTH, '0') + " ");
+        const std::string customer = padded(a[4]), station = padded(a[5]);
+        if (on("PRINTBLNO")) put(padded(a[1]) + "-" + rt::padl(padded(a[2]), GNDOCNOWIDTH, '0') + " ");
         if (on("PRINTDT")) put(DTOC2(a[3]) + " ");
         const bool with_customer = on("PRINTCU");
         if (with_customer) {

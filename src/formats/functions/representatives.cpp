@@ -52,8 +52,6 @@ private:
     std::optional<tables::accounts::Quiet> quiet_;
 };
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
 }  // namespace representatives_cpp
 
 namespace formats {
@@ -65,7 +63,8 @@ Value MRNAME(Args a) {
     std::string answer(by_name ? kNameWidth : kCodeWidth, ' ');
     const bool wants_manager = a.size() > 4;
 
-    const std::string customer = text_of(a[0]), station = text_of(a[1]), group = text_of(a[2]);
+    const std::string customer = rt::string_or_empty(a[0]), station = rt::string_or_empty(a[1]),
+                      group = rt::string_or_empty(a[2]);
     const bool by_customer = !rt::alltrim(customer).empty();
     OwnTable reps("MSR", "MR_CD");
     OwnTable mapping("MS", by_customer ? "MSCUMG" : "MSSTMG");

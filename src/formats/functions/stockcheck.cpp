@@ -49,10 +49,10 @@ std::string n7(double x) { return rt::alltrim(rt::str(Value(x), 7)); }
 
 double num(const Value& v) { return tables::num(v); }
 
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
-
 // Two codes are the same apart from blanks at either end.
-bool same_trimmed(const Value& a, const Value& b) { return rt::alltrim(text_of(a)) == rt::alltrim(text_of(b)); }
+bool same_trimmed(const Value& a, const Value& b) {
+    return rt::alltrim(rt::string_or_empty(a)) == rt::alltrim(rt::string_or_empty(b));
+}
 
 // Two keys or numbers are the same: numbers by value, texts apart from
 // trailing blanks, a number and a text by the text's number.
@@ -112,7 +112,9 @@ public:
     // the location holds no row of the batch).
     double seek_batch(const std::string& location, const Value& code, const Value& batch_no) {
         if (!t_) return 0;
-        t_->seek(Value(prefix(location, code) + rt::padl(rt::alltrim(text_of(batch_no)), tables::bhno_width())), false);
+        t_->seek(
+            Value(prefix(location, code) + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), tables::bhno_width())),
+            false);
         return t_->eof() ? 0 : num(t_->get("CURQTY"_sym));
     }
     // Each row of the product at the location, in batch-number order.
@@ -120,7 +122,7 @@ public:
     void each_row(const std::string& location, const Value& code, Body&& body) {
         if (!t_) return;
         t_->seek(Value(prefix(location, code)), true);
-        while (!t_->eof() && rt::rtrim(text_of(t_->get("LCLOCCODE"_sym))) == rt::rtrim(location) &&
+        while (!t_->eof() && rt::rtrim(rt::string_or_empty(t_->get("LCLOCCODE"_sym))) == rt::rtrim(location) &&
                same_trimmed(t_->get("LCPDCODE"_sym), code)) {
             body(*t_);
             t_->skip(1);
@@ -129,7 +131,7 @@ public:
 
 private:
     static std::string prefix(const std::string& location, const Value& code) {
-        return rt::padr(location, kLocWidth) + rt::padr(text_of(code), kCodeWidth);
+        return rt::padr(location, kLocWidth) + rt::padr(rt::string_or_empty(code), kCodeWidth);
     }
     rt::Ref<DBFSERVER> t_;
 };
@@ -153,8 +155,8 @@ Value hold_stock(const Value& code) {
     } close{st};
     st->lib_setorder(Value("St_no"));
     st->seek(Value("D"), false);
-    while (!st->eof() && text_of(st->get("STSR"_sym)) == "D") {
-        if (rt::rtrim(text_of(st->get("STPDCODE"_sym))) == rt::rtrim(text_of(code)))
+    while (!st->eof() && rt::string_or_empty(st->get("STSR"_sym)) == "D") {
+        if (rt::rtrim(rt::string_or_empty(st->get("STPDCODE"_sym))) == rt::rtrim(rt::string_or_empty(code)))
             hold = rt::add(hold, st->get("STQTYIN"_sym));
         st->skip(1);
     }
@@ -269,16 +271,16 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     using namespace stockcheck_cpp;
     using rt::Value;
     const Value owner = a[0];
-    const std::string kind = text_of(a[1]);
+    const std::string kind = rt::string_or_empty(a[1]);
     const Value code = a[9];
     const Value doc_series_code = a[27].is_nil() ? Value("S" + rt::alltrim(tables::sys_text("DEFAULTSSR"_sym))) : a[27];
 
     const std::string control = rt::alltrim(tables::sys_text("STOCKCTRL"_sym, "1"));
     if (control == "3" || control == "4" || tables::sys_flag("STFALLOW"_sym)) return Value(true);
 
-    const std::string location = a[26].is_nil() ? std::string("01") : text_of(a[26]);
+    const std::string location = a[26].is_nil() ? std::string("01") : rt::string_or_empty(a[26]);
     const bool report_short = rt::is_true(a[2]);
-    const std::string series_letter = a[7].is_nil() ? std::string("S") : text_of(a[7]);
+    const std::string series_letter = a[7].is_nil() ? std::string("S") : rt::string_or_empty(a[7]);
     const bool by_batch = tables::sys_flag("STOCKBYBATCH"_sym);
     const bool multi = tables::sys_flag("MULTIGODOWN"_sym);
     const std::string batch_word = rt::alltrim(tables::sys_text("BTNAME"_sym));
@@ -327,7 +329,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     const Value products_value = a[22];
     DBFSERVER* products = tables::table_of(products_value);
     // Codes shorter than their field find their batch all the same.
-    rt::send(batches, "SEEKBATCH"_sym, {Value(rt::padr(text_of(code), kCodeWidth)), a[10], products_value});
+    rt::send(batches, "SEEKBATCH"_sym, {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), a[10], products_value});
     auto product_field = [&](rt::Symbol f) { return products && !products->eof() ? products->get(f) : Value(); };
     const double case_lot = std::trunc(num(product_field("PDCASELOT"_sym)));
 
@@ -360,7 +362,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
             rt::Array rows;
             KeepPlace keep(batches);
             batches.lib_setorder(Value("BH_PX"));
-            batches.seek(Value(rt::padr(text_of(code), kCodeWidth)), true);
+            batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
             int64_t n = 0;
             if (!multi) {
                 stock = free_stock = 0;
@@ -449,7 +451,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     keep.leave_record();
                     before = keep.recno();
                     batches.lib_setorder(Value("BH_PX"));
-                    batches.seek(Value(rt::padr(text_of(code), kCodeWidth)), true);
+                    batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
                     while (!batches.eof() && same_trimmed(batches.get("BHPDCODE"_sym), code)) {
                         const Value batch_no = batches.get("BHNO"_sym);
                         const double holds =

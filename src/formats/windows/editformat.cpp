@@ -63,8 +63,6 @@ bool modifiers_down() {
     return m.key_down(gui::VK_MENU) || m.key_down(gui::VK_SHIFT) || m.key_down(gui::VK_CONTROL);
 }
 
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
-
 Value get(const Value& server, int pos) { return rt::send(server, dbf::msg::FIELDGET(), {Value(pos)}); }
 
 }  // namespace editformat_cpp
@@ -193,8 +191,8 @@ Value EDITFORMAT::KEYF2() {
     using namespace editformat_cpp;
     const Value table = parts_table();
     if (!table.is_object() || rt::is_true(rt::access(table, dbf::msg::EOF_()))) return Value(true);
-    const std::string type = rt::alltrim(text_of(get(table, kType)));
-    const std::string statement = rt::alltrim(text_of(get(table, kStatement)));
+    const std::string type = rt::alltrim(rt::string_or_empty(get(table, kType)));
+    const std::string statement = rt::alltrim(rt::string_or_empty(get(table, kStatement)));
     if (statement.empty()) return Value(true);
     rt::Ref<rt::Object> inner =
         rt::create(class_name(), {owner(), Value(), Value(), ui::control(*this, "ODCMEDITFORMATBROWSER"_sym)});
@@ -213,14 +211,15 @@ Value EDITFORMAT::KEYF2() {
 
 Value EDITFORMAT::UPDATELINE(const Value& text) {
     using namespace editformat_cpp;
-    std::string t = rt::alltrim(text_of(text));
+    std::string t = rt::alltrim(rt::string_or_empty(text));
     if (!t.empty() && t.back() == '\r') t.pop_back();
     const Value table = parts_table();
     if (!table.is_object() || rt::is_true(rt::access(table, dbf::msg::EOF_()))) return Value(true);
-    const std::string type = text_of(get(table, kType));
-    const std::string exp = formats_windows::plain_part_type(type) ? t
-                                                                   : rt::alltrim(text_of(get(table, kStartTag))) + t +
-                                                                         rt::alltrim(text_of(get(table, kEndTag)));
+    const std::string type = rt::string_or_empty(get(table, kType));
+    const std::string exp = formats_windows::plain_part_type(type)
+                                ? t
+                                : rt::alltrim(rt::string_or_empty(get(table, kStartTag))) + t +
+                                      rt::alltrim(rt::string_or_empty(get(table, kEndTag)));
     rt::send(table, dbf::msg::FIELDPUT(), {Value(kExp), Value(exp)});
     rt::send(table, dbf::msg::FIELDPUT(), {Value(kStatement), Value(t)});
     rt::send(table, dbf::msg::COMMIT());
@@ -243,10 +242,10 @@ Value EDITFORMAT::PBOK() {
         const int recno = static_cast<int>(rt::access(table, dbf::msg::RECNO()).as_long());
         for (rt::send(table, dbf::msg::GOTOP()); !rt::is_true(rt::access(table, dbf::msg::EOF_()));
              rt::send(table, dbf::msg::SKIP(), {Value(1)})) {
-            const std::string type = rt::alltrim(text_of(get(table, kType)));
+            const std::string type = rt::alltrim(rt::string_or_empty(get(table, kType)));
             if (!formats_windows::plain_part_type(type)) joined += type;
-            joined += text_of(get(table, kExp));
-            joined += rt::alltrim(text_of(get(table, kSeparator)));
+            joined += rt::string_or_empty(get(table, kExp));
+            joined += rt::alltrim(rt::string_or_empty(get(table, kSeparator)));
         }
         rt::send(table, dbf::msg::GOTO(), {Value(recno)});
         rt::assign(table, dbf::msg::FILTER(), filter);

@@ -76,15 +76,13 @@ Value plain_font(int points, const char* face) {
     return gui::make_font(f);
 }
 
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
-
 bool modifiers_down() {
     const gui::Model& m = gui::model();
     return m.key_down(gui::VK_MENU) || m.key_down(gui::VK_SHIFT) || m.key_down(gui::VK_CONTROL);
 }
 
 // The name of a block as the editor compares it.
-std::string block_key(const Value& name) { return rt::upper(rt::alltrim(formateditor_cpp::text_of(name))); }
+std::string block_key(const Value& name) { return rt::upper(rt::alltrim(rt::string_or_empty(name))); }
 
 }  // namespace formateditor_cpp
 
@@ -125,7 +123,7 @@ Value FORMATEDITOR::POSTINIT(rt::Args a) {
     const Value grid = ui::control(*this, "ODCMEDITBROWSER"_sym);
     TBDETAILBROWSER = grid;
     rt::assign(*this, gui::msg::CAPTION(),
-               Value("Edit Format -> " + formateditor_cpp::text_of(rt::access(a[3], "MCAPTION"_sym))));
+               Value("Edit Format -> " + rt::string_or_empty(rt::access(a[3], "MCAPTION"_sym))));
     // The form has no date control: the data lock date does not bar it.
     LLOCKOVERRIDE = true;
     ADATAARRAY = rt::Array();
@@ -168,8 +166,8 @@ Value FORMATEDITOR::TBFORMAT(rt::Args a) {
         for (const Value& b : blocks.array_value()) choices.add(b);
     choices.add(Value(rt::Array{Value("All Blocks"), Value("AllBlocks")}));
     rt::assign(*this, gui::msg::CAPTION(),
-               Value(formateditor_cpp::text_of(rt::access(list(), "MCAPTION"_sym)) + "  (" +
-                     rt::alltrim(formateditor_cpp::text_of(rt::access(s, "FMTDESC"_sym))) + ")"));
+               Value(rt::string_or_empty(rt::access(list(), "MCAPTION"_sym)) + "  (" +
+                     rt::alltrim(rt::string_or_empty(rt::access(s, "FMTDESC"_sym))) + ")"));
     const Value combo = ui::control(*this, "ODCMFMTBLOCK"_sym);
     rt::send(combo, gui::msg::FILLUSING(), {Value(choices)});
     if (auto* c = dynamic_cast<gui::LISTBOX*>(combo.object_value())) c->select(0, false);
@@ -192,7 +190,7 @@ void FORMATEDITOR::switch_line_commands(bool on) {
 Value FORMATEDITOR::TBVALID_MFMTBLOCK(rt::Args a) {
     using formateditor_cpp::block_key;
     const Value value = a[0];
-    if (rt::alltrim(formateditor_cpp::text_of(value)).empty()) return Value(true);
+    if (rt::alltrim(rt::string_or_empty(value)).empty()) return Value(true);
     const Value table = lines_table();
     const Value grid = ui::control(*this, "ODCMEDITBROWSER"_sym);
     rt::Array* lines = nullptr;
@@ -244,8 +242,7 @@ Value FORMATEDITOR::KEYDOWN(gui::KEYEVENT* e) {
 Value FORMATEDITOR::KEYF2() {
     const Value table = lines_table();
     if (!table.is_object() || rt::is_true(rt::access(table, dbf::msg::EOF_()))) return Value(true);
-    std::string text =
-        rt::alltrim(formateditor_cpp::text_of(rt::send(table, dbf::msg::FIELDGET(), {Value("FMTLINE"_sym)})));
+    std::string text = rt::alltrim(rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value("FMTLINE"_sym)})));
     editing_code_block_ = text.rfind("{||", 0) == 0;
     if (editing_code_block_) text = text.substr(3, text.size() > 3 ? text.size() - 4 : 0);
     if (text.empty()) return Value(true);
@@ -261,7 +258,7 @@ Value FORMATEDITOR::KEYF2() {
 }
 
 Value FORMATEDITOR::UPDATELINE(const Value& text) {
-    std::string t = rt::alltrim(formateditor_cpp::text_of(text));
+    std::string t = rt::alltrim(rt::string_or_empty(text));
     if (!t.empty() && t.back() == '\r') t.pop_back();
     // The line editor showed a code block's body: its braces go back.
     if (editing_code_block_) t = "{||" + t + "}";
@@ -363,14 +360,13 @@ Value FORMATDETAIL::TBREAD(rt::Args a) {
     rt::assign(ui::control(*this, "ODCMFMTLINENO"_sym), gui::msg::VALUE(),
                rt::send(s, dbf::msg::FIELDGET(), {Value("FMTLINENO"_sym)}));
     rt::assign(ui::control(*this, "ODCMFMTLINE"_sym), gui::msg::VALUE(),
-               Value(rt::rtrim(formateditor_cpp::text_of(rt::send(s, dbf::msg::FIELDGET(), {Value("FMTLINE"_sym)})))));
+               Value(rt::rtrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("FMTLINE"_sym)})))));
     rt::send(ui::control(*this, "ODCMFMTLINE"_sym), gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value FORMATDETAIL::TBVALIDATERECORD(rt::Args) {
-    const std::string text =
-        formateditor_cpp::text_of(rt::access(ui::control(*this, "ODCMFMTLINE"_sym), gui::msg::VALUE()));
+    const std::string text = rt::string_or_empty(rt::access(ui::control(*this, "ODCMFMTLINE"_sym), gui::msg::VALUE()));
     return Value(formats_windows::format_line_compiles(text) ? "" : "Syntex Error");
 }
 

@@ -542,7 +542,7 @@ Value TBREPORTTEXTLINE::DRAW(rt::Args a) {
 Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
     const Value& r = a[0];
     if (TOTALBLOCKS <= 0 || ABLOCKS.empty()) return Value(true);
-    auto text_of = [](const Value& v) {
+    auto block_text = [](const Value& v) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         return b ? Value(b->TEXTVALUE) : Value("");
     };
@@ -550,10 +550,10 @@ Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
     bool commas = false;
     if (rt::is_true(rt::access(r, "MAILFLAG"_sym)) && GOGLOBALCONST.is_object())
         commas = rt::alltrim(rt::string_or_empty(rt::access(GOGLOBALCONST, "MAILATTACHMENT"_sym))) == "C";
-    rt::send(r, "__DOSQOUT"_sym, {text_of(ABLOCKS.get(1))});
+    rt::send(r, "__DOSQOUT"_sym, {block_text(ABLOCKS.get(1))});
     for (size_t i = 2; i <= n; ++i) {
         if (commas && i != n) rt::send(r, "__DOSQQOUT"_sym, {Value(",")});
-        rt::send(r, "__DOSQQOUT"_sym, {text_of(ABLOCKS.get(i))});
+        rt::send(r, "__DOSQQOUT"_sym, {block_text(ABLOCKS.get(i))});
     }
     return Value(true);
 }

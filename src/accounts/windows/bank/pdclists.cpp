@@ -55,7 +55,7 @@ Value cheque_server(bool read_only, const std::string& series) {
     return cheques;
 }
 
-std::string text_of(const Value& s, rt::Symbol f) {
+std::string server_text(const Value& s, rt::Symbol f) {
     return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f)}));
 }
 double number_of(const Value& s, rt::Symbol f) {
@@ -93,7 +93,8 @@ Value PDCBROWSER::CANCELPDC(rt::Args) {
     Value s = server();
     if (at_end(s)) return Value(true);
     std::string error;
-    if (!accounts::bank::cancel_cheque(text_of(s, "PDCSR"_sym), number_of(s, "PDCSEQNO"_sym), &error) && !error.empty())
+    if (!accounts::bank::cancel_cheque(server_text(s, "PDCSR"_sym), number_of(s, "PDCSEQNO"_sym), &error) &&
+        !error.empty())
         core::ui().error_box(GOMAINWINDOW, error);
     rt::send(s, gui::msg::REFRESH());
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());

@@ -225,7 +225,6 @@ void focus(rt::Object& w, const char* m) {
 }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
 DBFSERVER* served(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
 // The row a lookup edit's pick list stands on, when it has one.
@@ -280,12 +279,12 @@ int64_t INTERESTCALCWINDOW::number() { return static_cast<int64_t>(number_of(get
 interest::Statement INTERESTCALCWINDOW::statement() {
     interest::Statement s;
     s.number = number();
-    s.account = text_of(get(*this, "ODCMIHACISNO"));
+    s.account = rt::string_or_empty(get(*this, "ODCMIHACISNO"));
     s.from = day_of(get(*this, "ODCMIHDATEFROM"));
     s.upto = day_of(get(*this, "ODCMIHDATEUPTO"));
     s.rate = number_of(get(*this, "ODCMIHRATE"));
-    s.basis = rt::alltrim(text_of(get(*this, "ODCMIHBASIS")));
-    s.etype = rt::alltrim(text_of(get(*this, "ODCMIHETYPE")));
+    s.basis = rt::alltrim(rt::string_or_empty(get(*this, "ODCMIHBASIS")));
+    s.etype = rt::alltrim(rt::string_or_empty(get(*this, "ODCMIHETYPE")));
     if (s.basis.empty()) s.basis = "M";
     if (s.etype.empty()) s.etype = "B";
     return s;
@@ -382,7 +381,7 @@ Value INTERESTCALCWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string code = rt::alltrim(text_of(get(*this, "ODCMIHACISNO")));
+    const std::string code = rt::alltrim(rt::string_or_empty(get(*this, "ODCMIHACISNO")));
     if (code.empty()) {
         focus(*this, "ODCMIHACISNO");
         return Value("Empty Account");
@@ -448,7 +447,7 @@ Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
     const Value v = a[0].is_nil() ? get(*this, "ODCMIHACNAME") : a[0];
-    if (rt::alltrim(text_of(v)).empty()) {
+    if (rt::alltrim(rt::string_or_empty(v)).empty()) {
         put(*this, "ODCMPLACE", Value(std::string()));
         return Value(true);
     }
@@ -562,7 +561,7 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
     if (!dialog) return Value(false);
     rt::send(*dialog, gui::msg::SHOW());
     if (dialog->OKPRESSED) {
-        const std::string series = text_of(get(*dialog, "ODCMIHSERIES"));
+        const std::string series = rt::string_or_empty(get(*dialog, "ODCMIHSERIES"));
         const double days = std::clamp(std::floor(number_of(get(*dialog, "ODCMIHDAYS"))), 0.0, 999.0);
         if (DBFSERVER* lines = served(IDETAIL))
             interest::shift_dates(*lines, number(), rt::upper(series), static_cast<int64_t>(days));
@@ -688,7 +687,7 @@ Value INTERESTCALCDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
         focus(*this, "ODCMIDDATE");
         return Value("Empty Date");
     }
-    if (rt::alltrim(text_of(get(*this, "ODCMIDREFVNO"))).empty()) {
+    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCMIDREFVNO"))).empty()) {
         focus(*this, "ODCMIDREFVNO");
         return Value("Empty Ref.V.NO.");
     }

@@ -42,8 +42,6 @@ void bold_labels(rt::Object& w, std::initializer_list<const char*> members) {
     for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
 }
 
-std::string text_of(const Value& control) { return rt::string_or_empty(rt::access(control, gui::msg::VALUE())); }
-
 // The options a list takes when opened on its own (not by a lookup edit):
 // selectable, Enter returns nothing, no lookup edit, ordered by the tag.
 Value list_options(const Value& given, const char* order) {
@@ -131,7 +129,7 @@ constexpr ui::ColumnDecl kColumns[] = {{"Locality", "LOCNAME", 25}, {"Remark", "
 
 Value NAMEMASTERFORM::name_edit() { return ui::control(*this, rt::Symbol(master().edit)); }
 
-std::string NAMEMASTERFORM::name_text() { return text_of(name_edit()); }
+std::string NAMEMASTERFORM::name_text() { return rt::string_or_empty(rt::access(name_edit(), gui::msg::VALUE())); }
 
 std::string NAMEMASTERFORM::GLOBALSR() const { return master().series; }
 
@@ -300,7 +298,7 @@ Value LOCALITYWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, LOCALITYWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value("LOCREMARK"_sym), Value(rt::alltrim(text_of(ui::control(*this, "ODCMLOCREMARK"_sym))))});
+             {Value("LOCREMARK"_sym), Value(rt::alltrim(ui::control_value_text(*this, "ODCMLOCREMARK"_sym)))});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -170,7 +170,6 @@ constexpr const char* kDuePicture = "9999999999.99";
 double eps() { return tables::accounts::epsilon(); }
 double r2(double v) { return tables::accounts::round2(v); }
 
-std::string text_of(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
 gui::Point origin_of(rt::Object& w) { return gui::to_point(rt::access(Value(&w), gui::msg::ORIGIN())); }
@@ -225,9 +224,9 @@ Value LINKADJWINDOW::SHOW(rt::Args a) {
         const gui::Point at = gui::to_point(rt::access(exit, gui::msg::ORIGIN()));
         rt::assign(exit, gui::msg::ORIGIN(), gui::make_point({(dialog.width - button.width) / 2, at.y}));
     }
-    MGLVTSERIES = rt::padr(text_of(a[1]), 3).substr(0, 3);
+    MGLVTSERIES = rt::padr(rt::string_or_empty(a[1]), 3).substr(0, 3);
     MGLVHNO = LineKey::of(a[1], a[2], a[3]).number;
-    MGLISNO = rt::padr(text_of(a[3]), 2).substr(0, 2);
+    MGLISNO = rt::padr(rt::string_or_empty(a[3]), 2).substr(0, 2);
     DIRECTOPTION = a[4].is_number() ? static_cast<int32_t>(a[4].number_value()) : 0;
     LALLOWACCOUNT = a[5].is_logical() ? a[5].logical_value() : true;
     RTNVAL = false;
@@ -623,9 +622,9 @@ Value LINKWINDOW::TBREAD(rt::Args a) {
 }
 
 Value LINKWINDOW::TBFORMAT(rt::Args a) {
-    PLINKEDSR = text_of(get("ODCMLINKEDSR"));
-    PLINKEDVN = text_of(get("ODCMLINKEDVN"));
-    PLINKEDIS = text_of(get("ODCMLINKEDIS"));
+    PLINKEDSR = rt::string_or_empty(get("ODCMLINKEDSR"));
+    PLINKEDVN = rt::string_or_empty(get("ODCMLINKEDVN"));
+    PLINKEDIS = rt::string_or_empty(get("ODCMLINKEDIS"));
     const LINKBROWSER* l = list();
     const double line = l ? l->MGLAMOUNT + l->MGLLINKED + l->MGLLINK : 0;
     MADJAMT = r2(line - (amount("ODCMCRAMOUNT") - amount("ODCMDRAMOUNT")));
@@ -676,7 +675,7 @@ void LINKWINDOW::choose_bill(const std::string& series, const std::string& numbe
 }
 
 Value LINKWINDOW::TBSLEVALID_MLINKEDNUMBER(rt::Args a) {
-    const std::string shown = rt::alltrim(text_of(get("ODCMLINKEDNUMBER")));
+    const std::string shown = rt::alltrim(rt::string_or_empty(get("ODCMLINKEDNUMBER")));
     if (shown.empty()) {
         // No bill: what an earlier choice remembered does not stay.
         put("ODCMLINKEDSR", Value(std::string(3, ' ')));
@@ -696,7 +695,7 @@ Value LINKWINDOW::TBSLEVALID_MLINKEDNUMBER(rt::Args a) {
 }
 
 Value LINKWINDOW::TBSLEVALID_MLINKEDACISNO(rt::Args) {
-    const std::string code = rt::alltrim(text_of(get("ODCMLINKEDACISNO")));
+    const std::string code = rt::alltrim(rt::string_or_empty(get("ODCMLINKEDACISNO")));
     if (code.empty()) return Value(true);
     if (code.size() > 6) {
         core::ui().error_box(Value(this), "Length of Account Code Must be 1 to 6");
@@ -713,7 +712,7 @@ Value LINKWINDOW::TBSLEVALID_MLINKEDACISNO(rt::Args) {
 
 std::string LINKWINDOW::amount_check(bool debit) {
     const double typed = amount(debit ? "ODCMDRAMOUNT" : "ODCMCRAMOUNT");
-    if (rt::alltrim(text_of(get("ODCMLINKEDSR"))).empty() || typed == 0) return std::string();
+    if (rt::alltrim(rt::string_or_empty(get("ODCMLINKEDSR"))).empty() || typed == 0) return std::string();
     return accounts::vouchers::amount_refusal(typed, amount("ODCMAVAILABLEAMT"), MADJAMT, debit);
 }
 
@@ -732,9 +731,9 @@ Value LINKWINDOW::TBVALID_MCRAMOUNT(rt::Args) {
 }
 
 Value LINKWINDOW::TBVALIDATERECORD(rt::Args) {
-    const bool bill = !rt::alltrim(text_of(get("ODCMLINKEDSR"))).empty();
-    const std::string code = rt::alltrim(text_of(get("ODCMLINKEDACISNO")));
-    if (rt::alltrim(text_of(get("ODCMLINKEDNUMBER"))).empty() && code.empty()) {
+    const bool bill = !rt::alltrim(rt::string_or_empty(get("ODCMLINKEDSR"))).empty();
+    const std::string code = rt::alltrim(rt::string_or_empty(get("ODCMLINKEDACISNO")));
+    if (rt::alltrim(rt::string_or_empty(get("ODCMLINKEDNUMBER"))).empty() && code.empty()) {
         rt::send(ctl("ODCMLINKEDNUMBER"), gui::msg::SETFOCUS());
         return Value("Empty Voucher No");
     }
@@ -752,8 +751,8 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
     if (!l || !row || !ledger) throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", "The link list is not open");
     const LineKey line{l->MGLVTSERIES, l->MGLVHNO, l->MGLISNO};
     const double h = r2(amount("ODCMCRAMOUNT") - amount("ODCMDRAMOUNT"));
-    const std::string remark = text_of(get("ODCMREMARK"));
-    const bool bill = !rt::alltrim(text_of(get("ODCMLINKEDSR"))).empty();
+    const std::string remark = rt::string_or_empty(get("ODCMREMARK"));
+    const bool bill = !rt::alltrim(rt::string_or_empty(get("ODCMLINKEDSR"))).empty();
     std::string error;
 
     // A stored row gives back what it did before it is written again.
@@ -776,15 +775,16 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
     }
     bool saved;
     if (bill) {
-        const LineKey b{text_of(get("ODCMLINKEDSR")), text_of(get("ODCMLINKEDVN")), text_of(get("ODCMLINKEDIS"))};
+        const LineKey b{rt::string_or_empty(get("ODCMLINKEDSR")), rt::string_or_empty(get("ODCMLINKEDVN")),
+                        rt::string_or_empty(get("ODCMLINKEDIS"))};
         saved = accounts::vouchers::save_bill_link(
             *row, *ledger, line, LineKey::of(Value(b.series), Value(b.number), Value(b.serial)), h, remark, &error);
     } else {
         // A changed adjustment keeps its generated line; any other row
         // takes a serial no line of the voucher uses.
         std::string serial = modifying && old.account_row ? old.serial : std::string();
-        saved = accounts::vouchers::save_account_adjustment(*row, line, text_of(get("ODCMLINKEDACISNO")), h, remark,
-                                                            serial, &error);
+        saved = accounts::vouchers::save_account_adjustment(*row, line, rt::string_or_empty(get("ODCMLINKEDACISNO")), h,
+                                                            remark, serial, &error);
     }
     if (!saved) {
         if (modifying) {

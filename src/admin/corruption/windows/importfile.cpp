@@ -52,10 +52,6 @@ constexpr ui::WindowDecl kWindow{"ImportFileWin", {0, 0, 381, 69}, "Import File"
 
 namespace importfile_cpp {
 
-std::string text_of(rt::Object& w, const char* member) {
-    return rt::string_or_empty(rt::access(ui::control(w, rt::Symbol(member)), gui::msg::TEXTVALUE()));
-}
-
 // A name a file may carry in a folder: no folder part, no wildcard or
 // device character, not "." or "..".
 bool plain_file_name(const std::string& name) {
@@ -139,7 +135,7 @@ Value IMPORTFILEWIN::SHOW(rt::Args a) {
 
 void IMPORTFILEWIN::PBCOPY() {
     rt::Ref<IMPORTFILEWIN> keep(this);
-    if (import_file(text_of(*this, "ODCSPATH"), text_of(*this, "ODCDPATH")))
+    if (import_file(ui::control_text(*this, "ODCSPATH"_sym), ui::control_text(*this, "ODCDPATH"_sym)))
         util::ui().info_box(Value(this), "Information", "File Copied");
     PBEXIT();
 }

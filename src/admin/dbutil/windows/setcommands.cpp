@@ -39,11 +39,6 @@ void show_control(rt::Object& w, const char* member, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
 }
 
-std::string text_of(rt::Object& w, const char* member) {
-    Value c = ui::control(w, rt::Symbol(member));
-    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
-}
-
 void set_text(rt::Object& w, const char* member, const std::string& text) {
     Value c = ui::control(w, rt::Symbol(member));
     if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
@@ -113,11 +108,11 @@ bool SETCOMMANDSWINDOW::PBOK() {
     rt::Array entry = OTREEITEM.is_array() ? OTREEITEM.array_value() : rt::Array();
     if (entry.empty()) return PBCANCEL();
     const std::string code = rt::string_or_empty(CFLAG);
-    const std::string expression = text_of(*this, "ODCEXPRESSION");
+    const std::string expression = ui::control_text(*this, "ODCEXPRESSION"_sym);
     Value owner = rt::access(Value(this), gui::msg::OWNER());
     auto* dbu = owner.is_object() ? dynamic_cast<DBUWINDOW*>(owner.object_value()) : nullptr;
     if (code == "I") {
-        dbutil::create_tag(entry, text_of(*this, "ODCTAGNAME"), expression);
+        dbutil::create_tag(entry, ui::control_text(*this, "ODCTAGNAME"_sym), expression);
         if (dbu) dbu->FILLLISTVIEW(Value(entry));
     } else if (code == "F") {
         dbutil::set_filter(entry, expression);

@@ -48,11 +48,6 @@ void show_if(rt::Object& w, const char* member, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
 }
 
-std::string text_of(rt::Object& w, const char* member) {
-    Value c = ctl(w, member);
-    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
-}
-
 void set_text(rt::Object& w, const char* member, const std::string& text) {
     Value c = ctl(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
@@ -126,20 +121,20 @@ Value UTILITYWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 bool UTILITYWINDOW::PBOK() {
     dbutil::Pass pass;
     pass.all = scope_of(*this) != "N";
-    pass.next = std::strtol(rt::alltrim(utilitywin_cpp::text_of(*this, "ODCNEXTREC")).c_str(), nullptr, 10);
-    pass.for_text = utilitywin_cpp::text_of(*this, "ODCFORCONDITION");
-    pass.while_text = utilitywin_cpp::text_of(*this, "ODCWHILECONDITION");
+    pass.next = std::strtol(rt::alltrim(ui::control_text(*this, "ODCNEXTREC"_sym)).c_str(), nullptr, 10);
+    pass.for_text = ui::control_text(*this, "ODCFORCONDITION"_sym);
+    pass.while_text = ui::control_text(*this, "ODCWHILECONDITION"_sym);
     const std::string code = rt::string_or_empty(LFLAG);
     rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
     if (code == "C") {
-        dbutil::copy_records(OSERVER, rt::alltrim(utilitywin_cpp::text_of(*this, "ODCFILENAME")), pass);
+        dbutil::copy_records(OSERVER, rt::alltrim(ui::control_text(*this, "ODCFILENAME"_sym)), pass);
     } else if (code == "A") {
-        dbutil::append_records(OSERVER, rt::alltrim(utilitywin_cpp::text_of(*this, "ODCFILENAME")), pass);
+        dbutil::append_records(OSERVER, rt::alltrim(ui::control_text(*this, "ODCFILENAME"_sym)), pass);
     } else if (code == "R") {
         Value list = ctl(*this, "ODCFIELDLIST");
         const std::string type = rt::string_or_empty(rt::access(list, gui::msg::VALUE()));
-        dbutil::replace_records(OSERVER, rt::alltrim(utilitywin_cpp::text_of(*this, "ODCFIELDLIST")), type.empty() ? 'C' : type[0],
-                                utilitywin_cpp::text_of(*this, "ODCREPLACEWITH"), pass);
+        dbutil::replace_records(OSERVER, rt::alltrim(ui::control_text(*this, "ODCFIELDLIST"_sym)),
+                                type.empty() ? 'C' : type[0], ui::control_text(*this, "ODCREPLACEWITH"_sym), pass);
     }
     rt::send(OSERVER, dbf::msg::RESETNOTIFICATION());
     return PBCANCEL();
