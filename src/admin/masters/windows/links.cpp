@@ -1,5 +1,6 @@
 #include "admin/masters/windows/links.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,31 @@ constexpr ui::WindowDecl kWindow{
 
 }  // namespace CHANGECUCODEWINDOW_decl
 
+namespace CHANGESUCODEWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
+constexpr uint32_t kShown = gui::WS_DISABLED | gui::ES_AUTOHSCROLL;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMNEWSUCD", "ESUPPLIERCODESLE", ControlKind::Edit, "", {96, 48, 56, 12}, kUpper, "Branch Supplier Code"},
+    {101,
+     "ODCMNEWSUNAME",
+     "ESUPPLIERNAMESLE",
+     ControlKind::Edit,
+     "",
+     {156, 48, 170, 12},
+     kUpper,
+     "Branch Supplier Name"},
+    {102, "ODCTXTNEWSUCD", "TBFIXEDTEXT", ControlKind::Text, "Branch SupplierCode :", {6, 50, 88, 10}},
+    {103, "ODCMSUNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 26, 230, 12}, kShown, "Ombrel Supplier Name"},
+    {104, "ODCMSUCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 10, 100, 12}, kShown, "Ombrel Supplier Code"},
+    {105, "ODCTXTNEWSUCD1", "TBFIXEDTEXT", ControlKind::Text, "Ombrel Supplier Code :", {6, 12, 88, 10}},
+};
+constexpr ui::WindowDecl kWindow{
+    "ChangeSuCodeWindow", {0, 0, 334, 70}, "Change Supplier Code", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace CHANGESUCODEWINDOW_decl
+
 namespace CHANGECUCODEBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
@@ -56,6 +82,16 @@ constexpr ui::ColumnDecl kColumns[] = {
 };
 
 }  // namespace CHANGECUCODEBROWSER_decl
+
+namespace CHANGESUCODEBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Supplier Code", "ESUP", 20, 0},
+    {"Branch Supplier Code", "SUCODE", 20, 0},
+    {"Branch Supplier Name", "SUNAME", 20, 0},
+};
+
+}  // namespace CHANGESUCODEBROWSER_decl
 
 namespace CULINKBROWSER_decl {
 
@@ -67,7 +103,96 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 }  // namespace CULINKBROWSER_decl
 
+namespace SULINKBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"OmbrelSupplier Code", "ESUP", 20, 0},
+    {"Branch Supplier Code", "SUCODE", 14, 0},
+    {"Branch Supplier Name", "SUNAME", 20, 0},
+};
+
+}  // namespace SULINKBROWSER_decl
+
 namespace links_win {
+
+// What tells the customers' link windows from the suppliers'.
+struct lw_Party {
+    masters::LinkParty party;
+    const char* table;       // the masters, by code in `order`, by name in `name_order`
+    const char* order;
+    const char* name_order;
+    const char* code_field;  // the master's code, name and service code
+    const char* name_field;
+    const char* link_field;
+    const char* rows;        // the import job's rows and the message it goes on by
+    const char* go_on;
+    const char* rows_class;  // the mapping rows' server, the form, the link list
+    const char* form_class;
+    const char* link_list;
+    const char* link_caption;
+    // The form's members: the branch code and name lookups, the service's
+    // code and name.
+    const char* code_edit;
+    const char* name_edit;
+    const char* service_code;
+    const char* service_name;
+    const char* labels[2];
+    const char* empty_code;  // the record check's message
+    // The mapping list is not left while a row lacks its branch code
+    // (this text); nullptr: such a row changes nothing.
+    const char* unassigned;
+    const ui::WindowDecl& form;
+    std::span<const ui::ColumnDecl> mapping_columns;
+    std::span<const ui::ColumnDecl> link_columns;
+};
+
+const lw_Party kCustomers{masters::LinkParty::Customer,
+                          "CUSTOMER",
+                          "CU_CD",
+                          "CU_NM",
+                          "CUCODE",
+                          "CUNAME",
+                          "ECUST",
+                          "MCUARRAY",
+                          "RUN",
+                          "EXCUSTLIST",
+                          "CHANGECUCODEWINDOW",
+                          "CULINKBROWSER",
+                          "Customer Link List",
+                          "ODCMNEWCUCD",
+                          "ODCMNEWCUNAME",
+                          "ODCMCUCD",
+                          "ODCMCUNAME",
+                          {"ODCTXTNEWCUCD", "ODCTXTNEWCUCD1"},
+                          "Empty Customer Code",
+                          nullptr,
+                          CHANGECUCODEWINDOW_decl::kWindow,
+                          CHANGECUCODEBROWSER_decl::kColumns,
+                          CULINKBROWSER_decl::kColumns};
+
+const lw_Party kSuppliers{masters::LinkParty::Supplier,
+                          "SUPPLIER",
+                          "SU_CD",
+                          "SU_NM",
+                          "SUCODE",
+                          "SUNAME",
+                          "ESUP",
+                          "MSUARRAY",
+                          "IMPORTSTART",
+                          "EXSUPLIST",
+                          "CHANGESUCODEWINDOW",
+                          "SULINKBROWSER",
+                          "Supplier Link List",
+                          "ODCMNEWSUCD",
+                          "ODCMNEWSUNAME",
+                          "ODCMSUCD",
+                          "ODCMSUNAME",
+                          {"ODCTXTNEWSUCD", "ODCTXTNEWSUCD1"},
+                          "Empty Supplier Code",
+                          "Specify Branch Supplier Code for All Suppliers",
+                          CHANGESUCODEWINDOW_decl::kWindow,
+                          CHANGESUCODEBROWSER_decl::kColumns,
+                          SULINKBROWSER_decl::kColumns};
 
 // The list's creation arguments followed by its configuration: width,
 // height, frozen columns, grid mode and search column as the framework has
@@ -83,18 +208,22 @@ std::vector<Value> lw_list_args(rt::Args a, const Value& server, bool add, bool 
 
 std::string lw_text(const Value& v) { return rt::string_or_text(v); }
 
+// The mapping rows' three columns: the service's code, the branch code and
+// name.
+Value lw_rows_init(gui::BARRAYSERVER& s, const lw_Party& p) {
+    rt::Array structure;
+    for (const auto& [name, width] : {std::pair{p.link_field, 20}, {p.code_field, 7}, {p.name_field, 40}})
+        structure.add(Value(rt::Array{Value(name), Value("C"), Value(width), Value(0)}));
+    return s.gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
 }  // namespace links_win
 
 using namespace links_win;
 
-// ---- EXCUSTLIST ---------------------------------------------------------------------------
+// ---- the mapping rows ---------------------------------------------------------------------
 
-Value EXCUSTLIST::INIT(rt::Args) {
-    rt::Array structure;
-    for (const auto& [name, width] : {std::pair{"ECUST", 20}, {"CUCODE", 7}, {"CUNAME", 40}})
-        structure.add(Value(rt::Array{Value(name), Value("C"), Value(width), Value(0)}));
-    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
-}
+Value EXCUSTLIST::INIT(rt::Args) { return lw_rows_init(*this, kCustomers); }
 
 const rt::Class& EXCUSTLIST::static_class() {
     static const rt::Class& c = rt::ClassDef<EXCUSTLIST>("EXCUSTLIST", gui::BARRAYSERVER::static_class())
@@ -104,22 +233,35 @@ const rt::Class& EXCUSTLIST::static_class() {
     return c;
 }
 
-// ---- CHANGECUCODEBROWSER ------------------------------------------------------------------
+Value EXSUPLIST::INIT(rt::Args) { return lw_rows_init(*this, kSuppliers); }
 
-Value CHANGECUCODEBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("CHANGECUCODEWINDOW"_sym);
+const rt::Class& EXSUPLIST::static_class() {
+    static const rt::Class& c = rt::ClassDef<EXSUPLIST>("EXSUPLIST", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .method("INIT", &EXSUPLIST::INIT)
+                                    .build();
+    return c;
+}
+
+// ---- the mapping list ---------------------------------------------------------------------
+
+namespace masters_windows {
+
+Value LinkMappingList::POSTINIT(rt::Args a) {
+    const lw_Party& p = party();
+    TBWINDOWSYM = Value(rt::Symbol(p.form_class));
     DBLIBSTYLE = true;
     // The rows are the import job's: the list does not close them.
     AUTOCLOSESERVER = false;
     const Value job = a.size() > 3 ? a[3] : Value();
-    Value server(rt::create("EXCUSTLIST"_sym));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, CHANGECUCODEBROWSER_decl::kColumns);
+    Value server(rt::create(rt::Symbol(p.rows_class)));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, p.mapping_columns);
     // The fourth argument is the import job, not the list's options.
     std::vector<Value> args = lw_list_args(a, server, false, true, false, true);
     args[3] = Value();
     const Value r = ui::TBTABLE::POSTINIT(rt::Args(args));
     if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value()); s && job.is_object()) {
-        const Value rows = rt::access(job, "MCUARRAY"_sym);
+        const Value rows = rt::access(job, rt::Symbol(p.rows));
         if (rows.is_array()) s->use(rows.array_value());
         rt::send(server, dbf::msg::GOTOP());
     }
@@ -127,70 +269,103 @@ Value CHANGECUCODEBROWSER::POSTINIT(rt::Args a) {
     return r;
 }
 
-Value CHANGECUCODEBROWSER::TBEXIT_(rt::Args a) {
-    rt::Ref<CHANGECUCODEBROWSER> keep(this);
+Value LinkMappingList::TBEXIT_(rt::Args a) {
+    rt::Ref<LinkMappingList> keep(this);
+    const lw_Party& p = party();
     // An entry form still open keeps the list, as the framework has it.
     if (TBWINDOW.is_object() && rt::is_true(rt::send(TBWINDOW, gui::msg::ISVISIBLE()))) return Value(false);
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(server().object_value());
     if (!written_ && s && OPIIMPORT.is_object()) {
         const rt::Array rows = s->rows();
-        rt::assign(OPIIMPORT, "MCUARRAY"_sym, Value(rows));
+        rt::assign(OPIIMPORT, rt::Symbol(p.rows), Value(rows));
         std::vector<masters::LinkRow> links;
         for (const Value& row : rows) {
             if (!row.is_array()) continue;
             const rt::Array& r = row.array_value();
             links.push_back({rt::rtrim(lw_text(r.get(1))), lw_text(r.get(2)), lw_text(r.get(3))});
         }
+        if (p.unassigned) {
+            for (const masters::LinkRow& l : links)
+                if (rt::alltrim(l.branch).empty()) {
+                    util::ui().error_box(GOMAINWINDOW, p.unassigned);
+                    return Value(false);
+                }
+        }
         // Refused (and said why): the rows stay here and the import waits.
-        if (!masters::write_links(masters::LinkParty::Customer, links).written) return Value(false);
+        if (!masters::write_links(p.party, links).written) return Value(false);
         written_ = true;
-        rt::send(OPIIMPORT, "RUN"_sym);
+        rt::send(OPIIMPORT, rt::Symbol(p.go_on));
         if (!alive()) return Value(true);
     }
     return ui::TBTABLE::TBEXIT(a);
 }
 
+}  // namespace masters_windows
+
+const lw_Party& CHANGECUCODEBROWSER::party() const { return kCustomers; }
+
 const rt::Class& CHANGECUCODEBROWSER::static_class() {
     using B = CHANGECUCODEBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("CHANGECUCODEBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("OPIIMPORT", &B::OPIIMPORT)
+                                    .ivar("OPIIMPORT", static_cast<Value B::*>(&B::OPIIMPORT))
                                     .method("POSTINIT", &B::POSTINIT)
                                     .method("TBEXIT", &B::TBEXIT_)
                                     .build();
     return c;
 }
 
-// ---- CULINKBROWSER ------------------------------------------------------------------------
+const lw_Party& CHANGESUCODEBROWSER::party() const { return kSuppliers; }
 
-Value CULINKBROWSER::POSTINIT(rt::Args a) {
-    Value server(tables::open_table("CUSTOMER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("CU_CD")}));
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Customer Link List"));
-    TBWINDOWSYM = Value("CHANGECUCODEWINDOW"_sym);
+const rt::Class& CHANGESUCODEBROWSER::static_class() {
+    using B = CHANGESUCODEBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("CHANGESUCODEBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("OPIIMPORT", static_cast<Value B::*>(&B::OPIIMPORT))
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("TBEXIT", &B::TBEXIT_)
+                                    .build();
+    return c;
+}
+
+// ---- the link list ------------------------------------------------------------------------
+
+namespace masters_windows {
+
+Value LinkList::POSTINIT(rt::Args a) {
+    const lw_Party& p = party();
+    Value server(
+        tables::open_table(rt::Symbol(p.table), {Value(), Value(), Value(READONLY), Value(), Value(p.order)}));
+    rt::assign(Value(this), gui::msg::CAPTION(), Value(p.link_caption));
+    TBWINDOWSYM = Value(rt::Symbol(p.form_class));
     DBLIBSTYLE = true;
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, CULINKBROWSER_decl::kColumns);
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, p.link_columns);
     if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
     return ui::TBTABLE::POSTINIT(rt::Args(lw_list_args(a, server, false, true, true, true)));
 }
 
-// A customer is never deleted from its link list: Remove takes its service
+// A master is never deleted from its link list: Remove takes its service
 // code away.
-Value CULINKBROWSER::TBREMOVE_(rt::Args) {
-    rt::Ref<CULINKBROWSER> keep(this);
+Value LinkList::TBREMOVE_(rt::Args) {
+    rt::Ref<LinkList> keep(this);
+    const lw_Party& p = party();
     DBFSERVER* t = tables::table_of(server());
     if (!t || !t->used() || t->eof()) return Value(false);
-    const std::string code = rt::rtrim(rt::string_or_empty(t->get("ECUST"_sym)));
+    const std::string code = rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(p.link_field))));
     if (code.empty()) return Value(false);
-    const std::string name = rt::rtrim(rt::string_or_empty(t->get("CUNAME"_sym)));
-    if (!util::ui().yes_no_box(Value(this), "Customer Link List",
-                               "Remove the Ombrel code " + code + " from " + name + "?"))
+    const std::string name = rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(p.name_field))));
+    if (!util::ui().yes_no_box(Value(this), p.link_caption, "Remove the Ombrel code " + code + " from " + name + "?"))
         return Value(false);
     if (!t->RECLOCK(Value())) return Value(false);
-    t->put("ECUST"_sym, Value(""));
+    t->put(rt::Symbol(p.link_field), Value(""));
     t->COMMITANDUNLOCK();
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
     return Value(true);
 }
+
+}  // namespace masters_windows
+
+const lw_Party& CULINKBROWSER::party() const { return kCustomers; }
 
 const rt::Class& CULINKBROWSER::static_class() {
     using B = CULINKBROWSER;
@@ -202,17 +377,29 @@ const rt::Class& CULINKBROWSER::static_class() {
     return c;
 }
 
-// ---- CHANGECUCODEWINDOW -------------------------------------------------------------------
+const lw_Party& SULINKBROWSER::party() const { return kSuppliers; }
+
+const rt::Class& SULINKBROWSER::static_class() {
+    using B = SULINKBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("SULINKBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .build();
+    return c;
+}
+
+// ---- the entry form -----------------------------------------------------------------------
 
 namespace links_win {
 
 Value lw_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 Value lw_get(rt::Object& w, const char* member) { return rt::access(lw_ctl(w, member), gui::msg::VALUE()); }
 void lw_put(rt::Object& w, const char* member, const Value& v) { rt::assign(lw_ctl(w, member), gui::msg::VALUE(), v); }
-// A field of the customer whose key in `order` is `key` (trimmed; a name
-// in upper case); "" when there is none.
-std::string lw_customer(const Value& table, const char* order, const std::string& key, const char* key_field,
-                        const char* field) {
+// A field of the master whose key in `order` is `key` (trimmed; a name in
+// upper case); "" when there is none.
+std::string lw_master(const Value& table, const char* order, const std::string& key, const char* key_field,
+                      const char* field) {
     DBFSERVER* t = tables::table_of(table);
     const std::string wanted = rt::rtrim(key);
     if (!t || !t->used() || rt::alltrim(wanted).empty()) return "";
@@ -222,101 +409,120 @@ std::string lw_customer(const Value& table, const char* order, const std::string
         return "";
     return rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(field))));
 }
+// The control's name: its member without the "ODC" in front.
+rt::Symbol lw_name(const char* member) { return rt::Symbol(member + 3); }
 
 }  // namespace links_win
 
-Value CHANGECUCODEWINDOW::INIT(rt::Args a) {
-    begin(CHANGECUCODEWINDOW_decl::kWindow, a);
+namespace masters_windows {
+
+Value LinkForm::INIT(rt::Args a) {
+    const lw_Party& p = party();
+    begin(p.form, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* n : {"ODCTXTNEWCUCD", "ODCTXTNEWCUCD1"}) rt::assign(lw_ctl(*this, n), gui::msg::FONT(), bold);
-    finish(CHANGECUCODEWINDOW_decl::kWindow, a);
+    for (const char* n : p.labels) rt::assign(lw_ctl(*this, n), gui::msg::FONT(), bold);
+    finish(p.form, a);
     return Value();
 }
 
-Value CHANGECUCODEWINDOW::POSTINIT(rt::Args a) {
-    CUSTTBL = Value(tables::open_checked("CUSTOMER"_sym, Value("CU_CD"), true));
+Value LinkForm::POSTINIT(rt::Args a) {
+    const lw_Party& p = party();
+    masters_ = Value(tables::open_checked(rt::Symbol(p.table), Value(p.order), true));
     // The name lookup shares the code lookup's list; a lookup whose list is
     // not part of the program works as a plain edit, the partner kept by
     // the form itself.
-    const Value code = lw_ctl(*this, "ODCMNEWCUCD");
+    const Value code = lw_ctl(*this, p.code_edit);
     const Value list = rt::access(code, "TBTABLESYM"_sym);
-    const Value name = lw_ctl(*this, "ODCMNEWCUNAME");
+    const Value name = lw_ctl(*this, p.name_edit);
     if (list.is_symbol() && rt::is_class(list.symbol_value())) {
         rt::send(code, "CREATETABLE"_sym);
         rt::send(name, "CREATETABLE"_sym, {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
     } else {
         // Without a list nothing is a key of it: the texts pass, and the
-        // partner is found in the customers.
+        // partner is found in the masters.
         for (const Value& edit : {code, name}) rt::assign(edit, "ALLOWNEW"_sym, Value(true));
     }
     LLOCKOVERRIDE = true;
     return ui::TBFORM::POSTINIT(a);
 }
 
-Value CHANGECUCODEWINDOW::DESTROY(rt::Args a) {
-    if (DBFSERVER* t = tables::table_of(CUSTTBL); t && t->used()) t->CLOSE();
-    CUSTTBL = Value();
+Value LinkForm::DESTROY(rt::Args a) {
+    if (DBFSERVER* t = tables::table_of(masters_); t && t->used()) t->CLOSE();
+    masters_ = Value();
     return ui::TBFORM::DESTROY(a);
 }
 
-Value CHANGECUCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
-    rt::Ref<CHANGECUCODEWINDOW> keep(this);
+Value LinkForm::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<LinkForm> keep(this);
+    const lw_Party& p = party();
     Value r = ui::TBFORM::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!alive() || !f || f->gotfocus) return r;
-    if (f->NAMESYM() == "MNEWCUCD"_sym) TBSLEVALID_MNEWCUCD({});
-    if (f->NAMESYM() == "MNEWCUNAME"_sym) TBSLEVALID_MNEWCUNAME({});
+    if (f->NAMESYM() == lw_name(p.code_edit)) code_to_name();
+    if (f->NAMESYM() == lw_name(p.name_edit)) name_to_code();
     return r;
 }
 
-bool CHANGECUCODEWINDOW::link_mode() { return dynamic_cast<CULINKBROWSER*>(TBMASTERBROWSER.object_value()); }
+bool LinkForm::link_mode() {
+    const rt::Object* list = TBMASTERBROWSER.is_object() ? TBMASTERBROWSER.object_value() : nullptr;
+    return list && list->rt_class().is(rt::Symbol(party().link_list));
+}
 
-Value CHANGECUCODEWINDOW::TBREAD(rt::Args a) {
+Value LinkForm::TBREAD(rt::Args a) {
+    const lw_Party& p = party();
     Value s = server_value();
     auto field = [&](const char* f) { return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f)})); };
-    // From the link list the row is the customer itself: its service code
+    // From the link list the row is the master itself: its service code
     // and its own code (the service's name is not kept).
-    lw_put(*this, "ODCMCUCD", Value(field("ECUST")));
-    lw_put(*this, "ODCMCUNAME", Value(""));
-    const std::string code = field("CUCODE");
-    lw_put(*this, "ODCMNEWCUCD", Value(code));
-    lw_put(*this, "ODCMNEWCUNAME", Value(lw_customer(CUSTTBL, "CU_CD", code, "CUCODE", "CUNAME")));
-    for (const char* n : {"ODCMNEWCUCD", "ODCMNEWCUNAME"})
+    lw_put(*this, p.service_code, Value(field(p.link_field)));
+    lw_put(*this, p.service_name, Value(""));
+    const std::string code = field(p.code_field);
+    lw_put(*this, p.code_edit, Value(code));
+    lw_put(*this, p.name_edit, Value(lw_master(masters_, p.order, code, p.code_field, p.name_field)));
+    for (const char* n : {p.code_edit, p.name_edit})
         rt::send(lw_ctl(*this, n), link_mode() ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return ui::TBFORM::TBREAD(a);
 }
 
-Value CHANGECUCODEWINDOW::TBSLEVALID_MNEWCUCD(rt::Args) {
-    const std::string code = rt::string_or_text(lw_get(*this, "ODCMNEWCUCD"));
-    lw_put(*this, "ODCMNEWCUNAME", Value(lw_customer(CUSTTBL, "CU_CD", code, "CUCODE", "CUNAME")));
+Value LinkForm::code_to_name() {
+    const lw_Party& p = party();
+    const std::string code = rt::string_or_text(lw_get(*this, p.code_edit));
+    lw_put(*this, p.name_edit, Value(lw_master(masters_, p.order, code, p.code_field, p.name_field)));
     return Value(true);
 }
 
-Value CHANGECUCODEWINDOW::TBSLEVALID_MNEWCUNAME(rt::Args) {
-    const std::string name = rt::upper(rt::string_or_text(lw_get(*this, "ODCMNEWCUNAME")));
-    const std::string code = lw_customer(CUSTTBL, "CU_NM", name, "CUNAME", "CUCODE");
-    if (!code.empty()) lw_put(*this, "ODCMNEWCUCD", Value(code));
+Value LinkForm::name_to_code() {
+    const lw_Party& p = party();
+    const std::string name = rt::upper(rt::string_or_text(lw_get(*this, p.name_edit)));
+    const std::string code = lw_master(masters_, p.name_order, name, p.name_field, p.code_field);
+    if (!code.empty()) lw_put(*this, p.code_edit, Value(code));
     return Value(true);
 }
 
-Value CHANGECUCODEWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_text(lw_get(*this, "ODCMNEWCUCD"))).empty()) {
-        rt::send(lw_ctl(*this, "ODCMNEWCUCD"), gui::msg::SETFOCUS());
-        return Value("Empty Customer Code");
+Value LinkForm::TBVALIDATERECORD(rt::Args) {
+    const lw_Party& p = party();
+    if (rt::alltrim(rt::string_or_text(lw_get(*this, p.code_edit))).empty()) {
+        rt::send(lw_ctl(*this, p.code_edit), gui::msg::SETFOCUS());
+        return Value(p.empty_code);
     }
     return Value("");
 }
 
-Value CHANGECUCODEWINDOW::TBUPDATE(rt::Args a) {
-    // The link list's customer keeps its own code: its link is changed
-    // only by the mapping list's leaving.
+Value LinkForm::TBUPDATE(rt::Args a) {
+    const lw_Party& p = party();
+    // The link list's master keeps its own code: its link is changed only
+    // by the mapping list's leaving.
     if (!link_mode()) {
         Value s = server_value();
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("CUCODE"), lw_get(*this, "ODCMNEWCUCD")});
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("CUNAME"), lw_get(*this, "ODCMNEWCUNAME")});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(p.code_field), lw_get(*this, p.code_edit)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(p.name_field), lw_get(*this, p.name_edit)});
     }
     return ui::TBFORM::TBUPDATE(a);
 }
+
+}  // namespace masters_windows
+
+const lw_Party& CHANGECUCODEWINDOW::party() const { return kCustomers; }
 
 const rt::Class& CHANGECUCODEWINDOW::static_class() {
     using W = CHANGECUCODEWINDOW;
@@ -324,6 +530,18 @@ const rt::Class& CHANGECUCODEWINDOW::static_class() {
         ui::window_class<W>("CHANGECUCODEWINDOW", ui::TBFORM::static_class(), CHANGECUCODEWINDOW_decl::kWindow)
             .method("TbSLEValid_MNEWCUCD", &W::TBSLEVALID_MNEWCUCD)
             .method("TbSLEValid_MNEWCUNAME", &W::TBSLEVALID_MNEWCUNAME)
+            .build();
+    return c;
+}
+
+const lw_Party& CHANGESUCODEWINDOW::party() const { return kSuppliers; }
+
+const rt::Class& CHANGESUCODEWINDOW::static_class() {
+    using W = CHANGESUCODEWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("CHANGESUCODEWINDOW", ui::TBFORM::static_class(), CHANGESUCODEWINDOW_decl::kWindow)
+            .method("TbSLEValid_MNEWSUCD", &W::TBSLEVALID_MNEWSUCD)
+            .method("TbSLEValid_MNEWSUNAME", &W::TBSLEVALID_MNEWSUNAME)
             .build();
     return c;
 }

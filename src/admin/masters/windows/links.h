@@ -1,57 +1,68 @@
-// The links of the company's customers to the online ordering service's
-// customer codes.
+// The links of the company's customers and suppliers to the online ordering
+// service's codes. The customers' windows and the suppliers' share one body
+// (the bases in masters_windows); each class names only its party.
 //
-// CHANGECUCODEBROWSER: the mapping list an import job opens with itself as
-// the fourth creation argument. It shows the job's rows (MCUARRAY: {service
-// code, branch code, branch name}) through an EXCUSTLIST, lets Modify assign
-// a branch customer to a row, and on leaving (Exit or the close box) hands
-// the rows back, writes each assigned row's service code into its customer
-// (admin/masters/links.h) and sends the job RUN. A write refused (another
-// station entering documents) keeps the list open and the job waiting.
+// CHANGECUCODEBROWSER / CHANGESUCODEBROWSER: the mapping list an import job
+// opens with itself as the fourth creation argument. It shows the job's rows
+// (MCUARRAY / MSUARRAY: {service code, branch code, branch name}) through an
+// EXCUSTLIST / EXSUPLIST, lets Modify assign a branch master to a row, and
+// on leaving (Exit or the close box) hands the rows back, writes each
+// assigned row's service code into its master (admin/masters/links.h) and
+// sends the job RUN / IMPORTSTART. The supplier list is not left while a row
+// lacks its branch supplier ("Specify Branch Supplier Code for All
+// Suppliers"): nothing is written and the job waits. A write refused
+// (another station entering documents) keeps either list open and the job
+// waiting.
 //
-// CULINKBROWSER, "Customer Link List": every customer in code order with its
-// service code. Modify shows a customer's link; Remove clears the
-// customer's service code (never the customer itself) after asking.
+// CULINKBROWSER, "Customer Link List", and SULINKBROWSER, "Supplier Link
+// List": every master in code order with its service code. Modify shows a
+// master's link; Remove clears the master's service code (never the master
+// itself) after asking.
 //
-// CHANGECUCODEWINDOW, "Change Customert Code": the entry form of both; the
-// code and the name lookups stay on the same customer, and a row is not
-// saved without a branch customer ("Empty Customer Code").
+// CHANGECUCODEWINDOW, "Change Customert Code", and CHANGESUCODEWINDOW,
+// "Change Supplier Code": the entry form of the party's two lists; the code
+// and the name lookups stay on the same master, and a row is not saved
+// without a branch master ("Empty Customer Code", "Empty Supplier Code").
 #pragma once
 
 #include "platform/gui/arrayserver.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 
-class EXCUSTLIST : public gui::BARRAYSERVER {
-    RT_CLASS(EXCUSTLIST)
-public:
-    rt::Value INIT(rt::Args a) override;
-};
+namespace links_win {
+struct lw_Party;
+}
 
-class CHANGECUCODEBROWSER : public ui::TBTABLE {
-    RT_CLASS(CHANGECUCODEBROWSER)
+namespace masters_windows {
+
+// The mapping list of a party.
+class LinkMappingList : public ui::TBTABLE {
 public:
     rt::Value OPIIMPORT;
 
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBEXIT_(rt::Args a);
 
+protected:
+    virtual const links_win::lw_Party& party() const = 0;
+
 private:
     bool written_ = false;
 };
 
-class CULINKBROWSER : public ui::TBTABLE {
-    RT_CLASS(CULINKBROWSER)
+// The link list of a party.
+class LinkList : public ui::TBTABLE {
 public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBREMOVE_(rt::Args a);
+
+protected:
+    virtual const links_win::lw_Party& party() const = 0;
 };
 
-class CHANGECUCODEWINDOW : public ui::TBFORM {
-    RT_CLASS(CHANGECUCODEWINDOW)
+// The entry form of a party's two lists.
+class LinkForm : public ui::TBFORM {
 public:
-    rt::Value CUSTTBL;  // the customers, for the lookups' partner
-
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;
@@ -59,10 +70,74 @@ public:
     rt::Value TBREAD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBVALIDATERECORD(rt::Args a) override;
-    rt::Value TBSLEVALID_MNEWCUCD(rt::Args a);
-    rt::Value TBSLEVALID_MNEWCUNAME(rt::Args a);
+
+protected:
+    virtual const links_win::lw_Party& party() const = 0;
+    // The name lookup shows the master of the code typed; the code lookup
+    // takes the code of the master whose name was chosen.
+    rt::Value code_to_name();
+    rt::Value name_to_code();
 
 private:
-    // Opened from the link list (else from a mapping list).
+    rt::Value masters_;  // the party's masters, for the lookups' partner
+    // Opened from the party's link list (else from a mapping list).
     bool link_mode();
+};
+
+}  // namespace masters_windows
+
+class EXCUSTLIST : public gui::BARRAYSERVER {
+    RT_CLASS(EXCUSTLIST)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
+
+class EXSUPLIST : public gui::BARRAYSERVER {
+    RT_CLASS(EXSUPLIST)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
+
+class CHANGECUCODEBROWSER : public masters_windows::LinkMappingList {
+    RT_CLASS(CHANGECUCODEBROWSER)
+protected:
+    const links_win::lw_Party& party() const override;
+};
+
+class CHANGESUCODEBROWSER : public masters_windows::LinkMappingList {
+    RT_CLASS(CHANGESUCODEBROWSER)
+protected:
+    const links_win::lw_Party& party() const override;
+};
+
+class CULINKBROWSER : public masters_windows::LinkList {
+    RT_CLASS(CULINKBROWSER)
+protected:
+    const links_win::lw_Party& party() const override;
+};
+
+class SULINKBROWSER : public masters_windows::LinkList {
+    RT_CLASS(SULINKBROWSER)
+protected:
+    const links_win::lw_Party& party() const override;
+};
+
+class CHANGECUCODEWINDOW : public masters_windows::LinkForm {
+    RT_CLASS(CHANGECUCODEWINDOW)
+public:
+    rt::Value TBSLEVALID_MNEWCUCD(rt::Args) { return code_to_name(); }
+    rt::Value TBSLEVALID_MNEWCUNAME(rt::Args) { return name_to_code(); }
+
+protected:
+    const links_win::lw_Party& party() const override;
+};
+
+class CHANGESUCODEWINDOW : public masters_windows::LinkForm {
+    RT_CLASS(CHANGESUCODEWINDOW)
+public:
+    rt::Value TBSLEVALID_MNEWSUCD(rt::Args) { return code_to_name(); }
+    rt::Value TBSLEVALID_MNEWSUNAME(rt::Args) { return name_to_code(); }
+
+protected:
+    const links_win::lw_Party& party() const override;
 };
