@@ -23,6 +23,7 @@
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/masters/windows/register.h"
+#include "exchange/windows/register.h"
 #include "admin/validation/windows/balancevalidation.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
@@ -419,6 +420,7 @@ void register_start() {
         reports_windows::register_classes();
         formats_windows::register_classes();
         designer_windows::register_classes();
+        exchange_windows::register_classes();
         // The program's classes, the main window's among them, before the
         // areas that add their commands to it.
         declared_classes::register_app();

@@ -1,0 +1,70 @@
+#include "exchange/docimport/productmap.h"
+
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+
+namespace docimport {
+
+namespace {
+
+using rt::Value;
+
+std::string pm_text(const Value& v) { return rt::string_or_text(v); }
+
+size_t pm_position(const rt::Array& structure, const char* name) {
+    for (size_t i = 1; i <= structure.size(); ++i)
+        if (rt::upper(rt::alltrim(pm_text(structure.get(i).array_value().get(1)))) == name) return i;
+    return 0;
+}
+
+// The width of the supplier's product code in the link table's key.
+constexpr int kLinkCodeWidth = 20;
+
+}  // namespace
+
+rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::Array& lines,
+                          const rt::Array& line_structure, DBFSERVER* links, DBFSERVER* products) {
+    rt::Array out;
+    const size_t p_code = pm_position(line_structure, "PDCD"), p_name = pm_position(line_structure, "PDNAME"),
+                 p_pack = pm_position(line_structure, "PACKING"), p_mrp = pm_position(line_structure, "MRP");
+    if (!p_code) return out;
+    auto cell = [](const rt::Array& row, size_t pos) { return pos ? row.get(pos) : Value(""); };
+    auto listed = [&out](const std::string& code, const std::string& party) {
+        for (const Value& r : out)
+            if (pm_text(r.array_value().get(1)) == code && pm_text(r.array_value().get(7)) == party) return true;
+        return false;
+    };
+    for (const ChosenDocument& doc : chosen) {
+        bool inside = false;
+        for (const Value& lv : lines) {
+            if (!lv.is_array()) continue;
+            const rt::Array& line = lv.array_value();
+            const bool ours = pm_text(line.get(2)) == doc.series && pm_text(line.get(3)) == doc.number;
+            if (!ours) {
+                if (inside) break;  // the document's rows end here
+                continue;
+            }
+            inside = true;
+            const std::string code = rt::rtrim(pm_text(line.get(p_code)));
+            if (rt::alltrim(code).empty() || listed(code, doc.party)) continue;
+            Value own_code(""), own_name(""), own_packing(""), how("");
+            // The whole key, so that "P 1" does not find the link of "P 10".
+            if (links && links->used() &&
+                links->seek(Value(rt::padr(doc.party, 10) + rt::padr(code, kLinkCodeWidth)), false)) {
+                how = Value("L");
+                if (products && products->used() && products->seek(links->get("PDLMPDCODE"_sym), false)) {
+                    own_code = products->get("PDCODE"_sym);
+                    own_name = products->get("PDNAME"_sym);
+                    own_packing = products->get("PDPACKING"_sym);
+                }
+            }
+            out.add(Value(rt::Array{Value(code), cell(line, p_name), cell(line, p_pack), own_code, own_name,
+                                    own_packing, Value(doc.party), p_mrp ? line.get(p_mrp) : Value(0), Value(""),
+                                    Value(0), how}));
+        }
+    }
+    return out;
+}
+
+}  // namespace docimport

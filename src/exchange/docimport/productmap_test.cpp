@@ -1,0 +1,84 @@
+// The products of chosen exported documents gathered for mapping, over a
+// company's product links and product master.
+#include "exchange/docimport/productmap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/docimport/fieldmap.h"
+#include "tables/testkit.h"
+
+namespace {
+
+using namespace tablestest;
+using docimport::ChosenDocument;
+
+class ProductsToMap : public TablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+    rt::Ref<DBFSERVER> links, products;
+    rt::Array structure = docimport::map_fields_kn('O').lines;
+    rt::Array lines;
+    void SetUp() override {
+        TablesFixture::SetUp();
+        links = open("PDLINK", Value(2), Value("PDL_SP"));
+        add(*links, {{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("P1")}, {"PDLMPDCODE", Value("OWN1")}});
+        add(*links, {{"PDLSUPCODE", Value("S2")}, {"PDLSPDCODE", Value("P1")}, {"PDLMPDCODE", Value("OWN2")}});
+        add(*links, {{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("P10")}, {"PDLMPDCODE", Value("GONE")}});
+        products = open("PRODUCT", Value(2), Value("PD_CD"));
+        add(*products, {{"PDCODE", Value("OWN1")}, {"PDNAME", Value("PARACIP 500")}, {"PDPACKING", Value("10'S")}});
+        add(*products, {{"PDCODE", Value("OWN2")}, {"PDNAME", Value("DOLO 650")}, {"PDPACKING", Value("15'S")}});
+        line("A", "1", "P1", "CROCIN");
+        line("A", "1", "", "NO CODE");
+        line("A", "1", "P 1", "CROCIN ADV");
+        line("A", "2", "P1", "CROCIN");
+        line("A", "2", "P10", "CROCIN 10");
+        line("B", "1", "P1", "SARIDON");
+        line("A", "3", "P99", "NOT CHOSEN");
+        line("A", "4", "  ", "BLANK ONLY");
+    }
+    void TearDown() override {
+        links->CLOSE();
+        products->CLOSE();
+    }
+    void line(const char* sr, const char* no, const char* code, const char* name) {
+        rt::Array row;
+        for (const Value& f : structure) {
+            const std::string n = rt::upper(rt::string_or_empty(f.array_value().get(1)));
+            row.add(n == "RECSR" ? Value(sr) : n == "RECSEQNO" ? Value(no) : n == "PDCD" ? Value(code)
+                    : n == "PDNAME" ? Value(name) : n == "PACKING" ? Value("10'S") : n == "MRP" ? Value(12.5)
+                                                                                          : Value(""));
+        }
+        lines.add(Value(row));
+    }
+    std::vector<std::string> gathered(const std::vector<ChosenDocument>& chosen) {
+        std::vector<std::string> out;
+        for (const Value& r : docimport::products_to_map(chosen, lines, structure, links.get(), products.get())) {
+            const rt::Array& a = r.array_value();
+            std::string s;
+            for (size_t i = 1; i <= a.size(); ++i) s += (i > 1 ? "|" : "") + shown(a.get(i));
+            out.push_back(s);
+        }
+        return out;
+    }
+};
+
+TEST_F(ProductsToMap, OneRowPerProductAndSenderWithItsLinkedProduct) {
+    EXPECT_EQ(gathered({{"A", "1", "S1"}, {"A", "2", "S1"}, {"B", "1", "S2"}}),
+              (std::vector<std::string>{
+                  "P1|CROCIN|10'S|OWN1|PARACIP 500|10'S|S1|12.50||0|L",
+                  "P 1|CROCIN ADV|10'S||||S1|12.50||0|",  // no link: to be mapped
+                  "P10|CROCIN 10|10'S||||S1|12.50||0|L",   // linked to a product no longer there
+                  "P1|SARIDON|10'S|OWN2|DOLO 650|15'S|S2|12.50||0|L",
+              }));
+}
+
+TEST_F(ProductsToMap, NothingChosenOrOnlyBlankCodesGivesNothing) {
+    EXPECT_TRUE(gathered({}).empty());
+    EXPECT_TRUE(gathered({{"A", "4", "S1"}}).empty());
+    EXPECT_TRUE(gathered({{"C", "9", "S1"}}).empty());  // a document without lines
+}
+
+}  // namespace

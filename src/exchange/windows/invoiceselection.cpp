@@ -1,0 +1,404 @@
+#include "exchange/windows/invoiceselection.h"
+
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "exchange/docimport/exported.h"
+#include "formats/exchange/restparams.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace INVOICESELECTIONWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCPATH", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {102, 22, 152, 12}, gui::WS_BORDER, "Path"},
+    {101, "ODCINVSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {102, 36, 22, 13}, gui::WS_BORDER, "Series"},
+    {102, "ODCINVDATE", "TBDATESLE", ControlKind::Edit, "", {152, 37, 48, 12}, gui::WS_BORDER, "Date"},
+    {103, "ODCSUPCODE", "EMPTYTBTABLESLE", ControlKind::Edit, "", {54, 54, 44, 13}, gui::WS_BORDER, "Party"},
+    {104, "OCCPBSHOWDETAILS", "TBPUSHBUTTON", ControlKind::PushButton, "Show Details", {182, 67, 63, 12}, 0,
+     "Show Details"},
+    {105, "ODCINVOICESELECTIONBROWSER", "TBBROWSER", ControlKind::Custom, "", {3, 80, 254, 157}, 0,
+     "Invoice Selection Browser"},
+    {106, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {2, 239, 35, 15}, 0, "Select"},
+    {107, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {38, 239, 46, 15}, 0,
+     "Select All"},
+    {108, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {85, 239, 47, 15}, 0,
+     "Invert All"},
+    {109, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {132, 239, 52, 15}, 0,
+     "Deselect All"},
+    {110, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {184, 239, 36, 15}, 0, "Ok"},
+    {111, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {222, 239, 34, 15}, 0, "Exit"},
+    {112, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Series", {4, 38, 91, 12}},
+    {113, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Party", {5, 54, 44, 13}},
+    {114, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Date", {130, 37, 18, 12}},
+    {115, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Exported File Location", {4, 22, 96, 12}},
+    {116, "ODCSUPNAME", "EMPTYTBTABLESLE", ControlKind::Edit, "", {102, 54, 152, 12}, gui::WS_BORDER, "Party Name"},
+    {117, "OCCXMLTODBF", "TBPUSHBUTTON", ControlKind::PushButton, "Convertxmltodbf", {180, 4, 75, 13}, 0,
+     "Convertxmltodbf"},
+    {118, "OCCPBINPUT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {166, 4, 14, 12}, 0, "Input"},
+    {119, "ODCSLEINPUTPATH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {47, 4, 117, 12}, gui::WS_BORDER,
+     "Input Path"},
+    {120, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Import File", {4, 4, 40, 13}},
+};
+constexpr ui::WindowDecl kWindow{"InvoiceSelectionWindow", {0, 0, 260, 256}, "Exported Invoice List",
+                                 {"MS Shell Dlg", 8}, kControls};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"*", "Selected", 3},          {"Series", "RecSR", 5},        {"Invoice No.", "RecSeqNo", 12},
+    {"Supplier", "PARTYCD", 10},   {"Inv.Series", "RecSSR", 5},  {"Inv.Date", "RecDate", 12},
+};
+
+}  // namespace INVOICESELECTIONWINDOW_decl
+
+namespace invoiceselection_cpp {
+
+Value isw_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+std::string isw_text(rt::Object& w, const char* member) {
+    const Value c = isw_control(w, member);
+    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
+}
+
+void isw_set_text(rt::Object& w, const char* member, const std::string& text) {
+    const Value c = isw_control(w, member);
+    if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
+}
+
+void isw_set(const Value& target, const char* ivar, const Value& v) {
+    if (target.is_object() && rt::is_assign(*target.object_value(), rt::Symbol(ivar)))
+        rt::assign(target, rt::Symbol(ivar), v);
+}
+
+// A lookup edit over a list: its list class, field spec and orders; the
+// list is made when the class is part of the program, else the edit takes
+// any text.
+bool isw_lookup(const Value& edit, const char* list, const char* table, const char* spec, const char* search,
+                const char* returned, rt::Args create_args) {
+    if (!edit.is_object()) return false;
+    rt::assign(edit, "TBTABLESYM"_sym, Value(rt::Symbol(list)));
+    rt::assign(edit, dbf::msg::FIELDSPEC(), DBFSERVER::spec(spec));
+    rt::assign(edit, "TBINDEXORD"_sym, Value(search));
+    rt::assign(edit, "TBINDEXORDFORRETURNVAL"_sym, Value(returned));
+    if (rt::is_class(rt::Symbol(list))) {
+        // The list's table made first when the company has none yet.
+        tables::close_table(tables::open_checked(rt::Symbol(table), Value(), true));
+        rt::send(edit, "CREATETABLE"_sym, create_args);
+        return true;
+    }
+    rt::assign(edit, "ALLOWNEW"_sym, Value(true));
+    return false;
+}
+
+rt::Array isw_clone_rows(const rt::Array& rows) {
+    rt::Array out;
+    for (const Value& r : rows) out.add(r.is_array() ? Value(r.array_value().clone()) : r);
+    return out;
+}
+
+}  // namespace invoiceselection_cpp
+
+namespace exchange_windows {
+
+using namespace invoiceselection_cpp;
+
+Value INVOICESELECTIONWINDOW::INIT(rt::Args a) {
+    using namespace INVOICESELECTIONWINDOW_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const ui::ControlDecl& c : kControls) {
+        const std::string m = c.member;
+        if (m == "OCCPBINPUT" || (c.kind != ControlKind::PushButton && c.kind != ControlKind::Text)) continue;
+        rt::assign(isw_control(*this, c.member), gui::msg::FONT(), bold);
+    }
+    rt::assign(isw_control(*this, "ODCINVDATE"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("DATEFS"));
+    rt::send(isw_control(*this, "ODCSLEINPUTPATH"), gui::msg::DISABLE());
+    finish(kWindow, a);
+    return Value();
+}
+
+Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
+    CIMPORTFLAG = rt::string_or_empty(a[3]);
+    if (rt::alltrim(CIMPORTFLAG).empty()) CIMPORTFLAG = "P";
+    const Value code = isw_control(*this, "ODCSUPCODE"), name = isw_control(*this, "ODCSUPNAME");
+    if (CIMPORTFLAG != "P") {
+        // The party is a patient, chosen by name.
+        if (isw_lookup(name, "PATIENTBROWSER", "C_PATMST", "CHARACTER40", "PT_NM", "PT_CD", {}))
+            rt::send(code, gui::msg::DISABLE());
+    } else if (isw_lookup(code, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER7", "SU_CD", "SU_NM", {})) {
+        isw_lookup(name, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER40", "SU_NM", "SU_CD",
+                   {rt::access(code, "TBTABLE"_sym), Value(), Value()});
+    } else {
+        isw_lookup(name, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER40", "SU_NM", "SU_CD", {});
+    }
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value INVOICESELECTIONWINDOW::SHOW(rt::Args a) {
+    const Value path = isw_control(*this, "ODCPATH");
+    if (path.is_object()) {
+        rt::assign(path, dbf::msg::FILTER(), Value(LLPFLAG ? "*.*" : "*.dbf"));
+        rt::assign(path, "FILTERDESC"_sym, Value(LLPFLAG ? "All Files" : "DBF Files"));
+        std::vector<Value> kept(1);
+        formats::exchange::restore_user_params(Value(docimport::saved_path_name(
+                                                   LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition)),
+                                               kept);
+        if (kept[0].is_string()) rt::assign(path, gui::msg::TEXTVALUE(), kept[0]);
+    }
+    if (LLPFLAG)
+        for (const char* m : {"OCCXMLTODBF", "ODCFIXEDTEXT6", "ODCSLEINPUTPATH", "OCCPBINPUT"})
+            rt::send(isw_control(*this, m), gui::msg::HIDE());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+bool INVOICESELECTIONWINDOW::PBSHOWDETAILS() { return show_details(); }
+bool INVOICESELECTIONWINDOW::PBSHOWDETAILSKN() { return show_details(); }
+bool INVOICESELECTIONWINDOW::PBSHOWDETAILSLP() { return show_details(); }
+
+bool INVOICESELECTIONWINDOW::show_details() {
+    using docimport::ReadStatus;
+    const docimport::Source source = LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition;
+    const std::string table = docimport::table_name(source);
+    docimport::ReadRequest req;
+    req.source = source;
+    req.kind = CIMPORTFLAG.empty() ? 'P' : CIMPORTFLAG[0];
+    req.path = isw_text(*this, "ODCPATH");
+    req.series = isw_text(*this, "ODCINVSR");
+    req.date = rt::access(isw_control(*this, "ODCINVDATE"), gui::msg::VALUE());
+    req.party = rt::rtrim(isw_text(*this, "ODCSUPCODE"));
+    util::Ui& ui = util::ui();
+    switch (docimport::check_request(req)) {
+        case ReadStatus::NoPath: return false;
+        case ReadStatus::WrongName: ui.error_box(GOMAINWINDOW, "Please Select Only " + table); return false;
+        case ReadStatus::NoSeries: ui.error_box(GOMAINWINDOW, "Enter Series"); return false;
+        case ReadStatus::NoDate: ui.error_box(GOMAINWINDOW, "Enter Date"); return false;
+        case ReadStatus::NoParty: ui.error_box(GOMAINWINDOW, "Enter Party"); return false;
+        default: break;
+    }
+    SAVEPARAMSUSER(Value(docimport::saved_path_name(source)), {Value(rt::alltrim(req.path))});
+    docimport::ExportRead r = docimport::read_exported(req);
+    switch (r.status) {
+        case ReadStatus::Read: break;
+        case ReadStatus::OwnFolder:
+            ui.info_box(Value(this), "Import Purchase Invoice",
+                        "Path for " + table + " is not Valid\r\nIt should be other then current directory");
+            ui.error_box(GOMAINWINDOW, "No Exported file at specified Path");
+            return false;
+        case ReadStatus::NoFile: ui.error_box(GOMAINWINDOW, "No Exported file at specified Path"); return false;
+        default:
+            // A table that is damaged, cannot be copied or is in use: what
+            // is wrong, and nothing of it taken.
+            ui.error_box(GOMAINWINDOW, r.problem + "\r\nNothing was read.");
+            return false;
+    }
+    AFIELDSMAPED = r.map.fields;
+    AHEADFIELD = r.map.head;
+    ADTLFIELD = r.map.lines;
+    AHEADDATA = r.head_rows;
+    ADTLDATA = r.line_rows;
+    ODATASERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(AHEADFIELD), Value(AHEADDATA)}));
+    ODTLDATASERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ADTLFIELD), Value(ADTLDATA)}));
+    rt::send(ODATASERVER, dbf::msg::GOTOP());
+    const Value grid = isw_control(*this, "ODCINVOICESELECTIONBROWSER");
+    if (AHEADDATA.size() > 0 && grid.is_object()) {
+        ui::use_columns(grid, ODATASERVER, INVOICESELECTIONWINDOW_decl::kColumns);
+    } else {
+        ui.info_box(Value(this), "Exported Invoice List",
+                    table + ": " + std::to_string(r.rows) + " row(s) read, no document header among them.");
+    }
+    return true;
+}
+
+void INVOICESELECTIONWINDOW::refresh_grid(bool keep_row) {
+    const Value grid = isw_control(*this, "ODCINVOICESELECTIONBROWSER");
+    if (!grid.is_object()) return;
+    if (keep_row) rt::try_send(grid, gui::msg::REFRESH(), {Value("RETAINCURRENTROW"_sym)});
+    else rt::try_send(grid, gui::msg::REFRESH());
+}
+
+// The grid's server, once Show Details has bound it.
+namespace {
+bool bound(const rt::Object& w, const Value& server) {
+    const Value grid = ui::control(const_cast<rt::Object&>(w), "ODCINVOICESELECTIONBROWSER"_sym);
+    return server.is_object() && grid.is_object() && rt::access(grid, gui::msg::SERVER()).is_object();
+}
+}  // namespace
+
+void INVOICESELECTIONWINDOW::set_all(int how) {
+    for (size_t i = 1; i <= AHEADDATA.size(); ++i) {
+        rt::Array row = AHEADDATA.get(i).array_value();
+        row.at(1) = Value(how < 0 ? !rt::is_true(row.get(1)) : how > 0);
+    }
+    refresh_grid(false);
+}
+
+bool INVOICESELECTIONWINDOW::PBSELECTALL() {
+    if (!bound(*this, ODATASERVER)) return false;
+    set_all(1);
+    return true;
+}
+bool INVOICESELECTIONWINDOW::PBDESELECTALL() {
+    if (!bound(*this, ODATASERVER)) return false;
+    set_all(0);
+    return true;
+}
+bool INVOICESELECTIONWINDOW::PBINVERTALL() {
+    if (!bound(*this, ODATASERVER)) return false;
+    set_all(-1);
+    return true;
+}
+
+bool INVOICESELECTIONWINDOW::PBSELECT() {
+    if (!bound(*this, ODATASERVER)) return false;
+    const long n = static_cast<long>(rt::access(ODATASERVER, dbf::msg::RECNO()).number_value());
+    if (n < 1 || static_cast<size_t>(n) > AHEADDATA.size()) return true;
+    rt::Array row = AHEADDATA.get(static_cast<size_t>(n)).array_value();
+    row.at(1) = Value(!rt::is_true(row.get(1)));
+    rt::send(ODATASERVER, dbf::msg::COMMIT());
+    refresh_grid(true);
+    return true;
+}
+
+Value INVOICESELECTIONWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(PBSELECT()); }
+
+bool INVOICESELECTIONWINDOW::MAPFIELDSKN() {
+    docimport::FieldMap m = docimport::map_fields_kn(CIMPORTFLAG.empty() ? 'P' : CIMPORTFLAG[0]);
+    AFIELDSMAPED = m.fields;
+    AHEADFIELD = m.head;
+    ADTLFIELD = m.lines;
+    AHEADDATA = rt::Array();
+    ADTLDATA = rt::Array();
+    return true;
+}
+
+bool INVOICESELECTIONWINDOW::MAPFIELDSLP() {
+    docimport::FieldMap m = docimport::map_fields_lp(CIMPORTFLAG.empty() ? 'P' : CIMPORTFLAG[0]);
+    AFIELDSMAPED = m.fields;
+    AHEADFIELD = m.head;
+    ADTLFIELD = m.lines;
+    AHEADDATA = rt::Array();
+    ADTLDATA = rt::Array();
+    return true;
+}
+
+bool INVOICESELECTIONWINDOW::PBOK() {
+    rt::Ref<INVOICESELECTIONWINDOW> keep(this);
+    util::Ui& ui = util::ui();
+    const docimport::Source source = LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition;
+    const std::string path = rt::upper(rt::alltrim(isw_text(*this, "ODCPATH")));
+    if (path.empty()) {
+        ui.error_box(GOMAINWINDOW, LLPFLAG ? "Please Specify LPExpo File With Path"
+                                           : "Please Specify DocExpo File With Path");
+        return false;
+    }
+    if (path.find(docimport::table_name(source)) == std::string::npos) {
+        ui.error_box(GOMAINWINDOW, std::string("Please Select Only ") + docimport::table_name(source));
+        return false;
+    }
+    if (rt::alltrim(isw_text(*this, "ODCINVSR")).empty()) {
+        ui.error_box(GOMAINWINDOW, "Enter Series");
+        return false;
+    }
+    const Value when = rt::access(isw_control(*this, "ODCINVDATE"), gui::msg::VALUE());
+    if (!when.is_date() || when.date_value() == 0) {
+        ui.error_box(GOMAINWINDOW, "Enter Date");
+        return false;
+    }
+    if (rt::alltrim(isw_text(*this, "ODCSUPCODE")).empty()) {
+        ui.error_box(GOMAINWINDOW, "Enter Party");
+        return false;
+    }
+    if (!bound(*this, ODATASERVER)) {
+        ui.error_box(GOMAINWINDOW, "Select Invoice(s) to import");
+        show_details();
+        return false;
+    }
+    // The hand-over: servers over the same rows (with their ticks), the
+    // structures as copies.
+    const Value list = OINVHDRBROWSER;
+    isw_set(list, "ODATASERVER",
+            Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(isw_clone_rows(AHEADFIELD)), Value(AHEADDATA)})));
+    isw_set(list, "ODTLDATASERVER",
+            Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(isw_clone_rows(ADTLFIELD)), Value(ADTLDATA)})));
+    isw_set(list, "AHEADDATA", Value(AHEADDATA));
+    isw_set(list, "ADTLDATA", Value(ADTLDATA));
+    isw_set(list, "AHEADFIELD", Value(isw_clone_rows(AHEADFIELD)));
+    isw_set(list, "ADTLFIELD", Value(isw_clone_rows(ADTLFIELD)));
+    if (list.is_object()) {
+        rt::send(list, gui::msg::ENABLE());
+        if (rt::is_method(*list.object_value(), "CHANGEPDCODE"_sym))
+            rt::send(list, "CHANGEPDCODE"_sym);
+        else
+            // The list keeps the rows, but has no import of its own.
+            ui.info_box(GOMAINWINDOW, "Exported Invoice List",
+                        "No document was imported: this list does not take exported documents yet.");
+    }
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    return true;
+}
+
+bool INVOICESELECTIONWINDOW::PBEXIT() {
+    rt::Ref<INVOICESELECTIONWINDOW> keep(this);
+    if (OINVHDRBROWSER.is_object()) rt::send(OINVHDRBROWSER, gui::msg::ENABLE());
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    return true;
+}
+
+Value INVOICESELECTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
+        PBEXIT();
+        return Value();
+    }
+    return ui::TBDATAWINDOW::KEYUP(e);
+}
+
+Value INVOICESELECTIONWINDOW::QUERYCLOSE(gui::EVENT* e) {
+    rt::Ref<INVOICESELECTIONWINDOW> keep(this);
+    if (rt::is_true(ui::TBDATAWINDOW::QUERYCLOSE(e))) PBEXIT();
+    return Value(false);
+}
+
+Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPCODE(rt::Args) {
+    const Value code = isw_control(*this, "ODCSUPCODE");
+    if (rt::access(code, "OTABLE"_sym).is_object())
+        isw_set_text(*this, "ODCSUPNAME", rt::string_or_text(rt::send(code, dbf::msg::FIELDGET(), {Value("SUNAME")})));
+    return Value(true);
+}
+
+Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPNAME(rt::Args) {
+    const Value name = isw_control(*this, "ODCSUPNAME");
+    if (rt::access(name, "OTABLE"_sym).is_object())
+        isw_set_text(*this, "ODCSUPCODE",
+                     rt::string_or_text(rt::send(name, dbf::msg::FIELDGET(),
+                                                 {Value(CIMPORTFLAG != "P" ? "PTCD" : "SUPCD")})));
+    return Value(true);
+}
+
+const rt::Class& INVOICESELECTIONWINDOW::static_class() {
+    using W = INVOICESELECTIONWINDOW;
+    static const rt::Class& c = ui::window_class<W>("INVOICESELECTIONWINDOW", ui::TBDATAWINDOW::static_class(),
+                                                     INVOICESELECTIONWINDOW_decl::kWindow)
+                                    .declared()
+                                    .method("TbSLEValid_SUPCODE", &W::TBSLEVALID_SUPCODE)
+                                    .method("TbSLEValid_SUPNAME", &W::TBSLEVALID_SUPNAME)
+                                    .build();
+    return c;
+}
+
+}  // namespace exchange_windows

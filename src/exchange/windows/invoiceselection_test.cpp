@@ -1,0 +1,247 @@
+// The exported document list over a sender's DOCEXPO.DBF: the checks of
+// Ok and Show Details with their messages, the ticks, the hand-over of the
+// rows to the list that opened the window, and the list enabled again
+// whichever way the window closes; a damaged table said, the earlier
+// documents kept.
+#include "exchange/windows/invoiceselection.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "admin/register.h"
+#include "exchange/windows/register.h"
+#include "platform/dbf/table.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/testkit.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+
+namespace {
+
+using namespace tablestest;
+using exchange_windows::INVOICESELECTIONWINDOW;
+
+// The list that opens the window: records being enabled and the import
+// it was sent, keeps what it was handed.
+class TESTDOCLIST : public rt::Object {
+    RT_CLASS(TESTDOCLIST)
+public:
+    Value ODATASERVER, ODTLDATASERVER;
+    rt::Array AHEADDATA, ADTLDATA, AHEADFIELD, ADTLFIELD;
+    std::vector<std::string> calls;
+    Value ENABLE(rt::Args) {
+        calls.push_back("ENABLE");
+        return Value();
+    }
+    Value CHANGEPDCODE(rt::Args) {
+        calls.push_back("CHANGEPDCODE");
+        return Value(true);
+    }
+};
+const rt::Class& TESTDOCLIST::static_class() {
+    using L = TESTDOCLIST;
+    static const rt::Class& c = rt::ClassDef<L>("TESTDOCLIST")
+                                    .creatable()
+                                    .ivar("ODATASERVER", &L::ODATASERVER)
+                                    .ivar("ODTLDATASERVER", &L::ODTLDATASERVER)
+                                    .ivar("AHEADDATA", &L::AHEADDATA)
+                                    .ivar("ADTLDATA", &L::ADTLDATA)
+                                    .ivar("AHEADFIELD", &L::AHEADFIELD)
+                                    .ivar("ADTLFIELD", &L::ADTLFIELD)
+                                    .method("ENABLE", &L::ENABLE)
+                                    .method("CHANGEPDCODE", &L::CHANGEPDCODE)
+                                    .build();
+    return c;
+}
+
+// The main window as the per-user parameter sets reach it.
+class DOCLISTMAIN : public rt::Object {
+    RT_CLASS(DOCLISTMAIN)
+public:
+    Value GETURFILETABLE(rt::Args) { return Value(rt::create("URFILESERVER"_sym)); }
+};
+const rt::Class& DOCLISTMAIN::static_class() {
+    static const rt::Class& c = rt::ClassDef<DOCLISTMAIN>("DOCLISTMAIN")
+                                    .creatable()
+                                    .method("GETURFILETABLE", &DOCLISTMAIN::GETURFILETABLE)
+                                    .build();
+    return c;
+}
+
+class ExportedInvoiceList : public TablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+    rt::Ref<TESTDOCLIST> list;
+    std::string sender;
+    void SetUp() override {
+        TablesFixture::SetUp();
+        admin::register_classes();
+        exchange_windows::register_classes();
+        TESTDOCLIST::static_class();
+        DOCLISTMAIN::static_class();
+        GOMAINWINDOW = Value(rt::create("DOCLISTMAIN"_sym));
+        list = rt::ref_cast<TESTDOCLIST>(rt::create("TESTDOCLIST"_sym));
+        std::filesystem::create_directories(dir.file("SENDER"));
+        sender = dir.win() + "SENDER\\";
+        export_table(dir.file("SENDER/DOCEXPO.DBF"), 3);
+    }
+    // An export of `documents` proformas of one line each, written through
+    // the DBF layer as the first edition writes it.
+    void export_table(const std::string& path, int documents) {
+        dbf::Table::create(path, {C("DOCSR", 1), C("DOCSEQNO", 10), N("DOCISEQNO", 5), C("TRNTYPE", 20),
+                                  C("COLUMNID", 20), C("VALUE", 50), C("FIELDID", 10), C("DOCSERIES", 1)});
+        auto t = dbf::Table::open(path, false, false);
+        std::string buf(t->record_length(), ' ');
+        auto row = [&](int no, int item, const char* col, const char* value) {
+            t->blank_record(buf.data());
+            const Value cells[] = {Value("A"), Value(std::to_string(no)), Value(item), Value(item ? "Detail" : "Header"),
+                                   Value(col), Value(value)};
+            for (size_t i = 0; i < 6; ++i) t->put(buf.data(), i, cells[i]);
+            t->append_record(buf.data());
+        };
+        for (int d = 1; d <= documents; ++d) {
+            row(d, 0, "Net Amount", "100");
+            row(d, 1, "Product Code", d == 2 ? "P2" : "P1");
+        }
+        t->commit();
+        t->close();
+    }
+    rt::Ref<INVOICESELECTIONWINDOW> window(const char* kind = "O") {
+        auto w = rt::ref_cast<INVOICESELECTIONWINDOW>(
+            rt::create("INVOICESELECTIONWINDOW"_sym, {GOMAINWINDOW, Value(), Value(), Value(kind)}));
+        EXPECT_TRUE(w);
+        w->OINVHDRBROWSER = Value(list);
+        rt::send(*w, "SHOW"_sym);
+        return w;
+    }
+    static void type(INVOICESELECTIONWINDOW& w, const char* member, const Value& v) {
+        rt::assign(ui::control(w, rt::Symbol(member)), v.is_date() ? gui::msg::VALUE() : gui::msg::TEXTVALUE(), v);
+    }
+    void fill(INVOICESELECTIONWINDOW& w, const std::string& path) {
+        type(w, "ODCPATH", Value(path));
+        type(w, "ODCINVSR", Value("B"));
+        type(w, "ODCINVDATE", date(2026, 1, 12));
+        type(w, "ODCSUPCODE", Value("PT0042"));
+    }
+    std::vector<std::string> boxes() {
+        std::vector<std::string> out;
+        for (const auto& s : ui.shown) out.push_back(s.caption + ": " + s.text);
+        ui.shown.clear();
+        return out;
+    }
+    static ui::TBBROWSER* grid(INVOICESELECTIONWINDOW& w) {
+        return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCINVOICESELECTIONBROWSER"_sym).object_value());
+    }
+    static std::vector<bool> ticks(const rt::Array& rows) {
+        std::vector<bool> out;
+        for (const Value& r : rows) out.push_back(rt::is_true(r.array_value().get(1)));
+        return out;
+    }
+};
+
+TEST_F(ExportedInvoiceList, OkBeforeShowDetailsSaysSoAndShowsTheDocuments) {
+    auto w = window();
+    EXPECT_EQ(rt::string_or_empty(rt::access(*w, gui::msg::CAPTION())), "Exported Invoice List");
+    EXPECT_FALSE(rt::is_true(rt::send(*w, "PBSELECTALL"_sym)));  // nothing to tick yet
+    fill(*w, rt::lower(sender) + "docexpo.dbf");                  // lower case passes
+    EXPECT_FALSE(rt::is_true(rt::send(*w, "PBOK"_sym)));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Error: Select Invoice(s) to import"}));
+    EXPECT_TRUE(w->alive());
+    EXPECT_EQ(w->AHEADDATA.size(), 3u);
+    EXPECT_EQ(w->ADTLDATA.size(), 3u);
+    ASSERT_NE(grid(*w), nullptr);
+    EXPECT_TRUE(rt::access(Value(grid(*w)), "SERVER"_sym).is_object());
+    EXPECT_TRUE(list->calls.empty());
+}
+
+TEST_F(ExportedInvoiceList, TicksGoOverWithTheRowsAndTheListRunsItsImport) {
+    auto w = window();
+    fill(*w, sender + "DOCEXPO.DBF");
+    ASSERT_TRUE(rt::is_true(rt::send(*w, "PBSHOWDETAILS"_sym)));
+    EXPECT_TRUE(boxes().empty());
+    rt::send(*w, "PBSELECTALL"_sym);
+    EXPECT_EQ(ticks(w->AHEADDATA), (std::vector<bool>{true, true, true}));
+    rt::send(*w, "PBINVERTALL"_sym);
+    EXPECT_EQ(ticks(w->AHEADDATA), (std::vector<bool>{false, false, false}));
+    rt::send(w->ODATASERVER, "GOTO"_sym, {Value(2)});
+    rt::send(*w, "PBSELECT"_sym);
+    EXPECT_EQ(ticks(w->AHEADDATA), (std::vector<bool>{false, true, false}));
+    rt::send(*w, "CELLDOUBLECLICK"_sym);
+    rt::send(*w, "CELLDOUBLECLICK"_sym);
+    EXPECT_EQ(ticks(w->AHEADDATA), (std::vector<bool>{false, true, false}));
+
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "PBOK"_sym)));
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(list->calls, (std::vector<std::string>{"ENABLE", "CHANGEPDCODE"}));
+    EXPECT_EQ(ticks(list->AHEADDATA), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(list->ADTLDATA.size(), 3u);
+    ASSERT_TRUE(list->ODATASERVER.is_object());
+    EXPECT_EQ(rt::access(list->ODATASERVER, "RECCOUNT"_sym).number_value(), 3);
+    EXPECT_GT(list->ADTLFIELD.size(), 5u);
+    EXPECT_EQ(rt::string_or_empty(list->AHEADFIELD.get(6).array_value().get(1)), "PARTYCD");
+
+    // The path comes back in the next window.
+    auto again = window();
+    EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*again, "ODCPATH"_sym), gui::msg::TEXTVALUE())),
+              sender + "DOCEXPO.DBF");
+}
+
+TEST_F(ExportedInvoiceList, OkRefusesWhatIsMissingInTheWindowsOrder) {
+    auto w = window();
+    struct Step {
+        const char* member;
+        Value value;
+        const char* said;
+    } steps[] = {
+        {"ODCPATH", Value(""), "Please Specify DocExpo File With Path"},
+        {"ODCPATH", Value(sender + "LPEXPO.DBF"), "Please Select Only DOCEXPO.DBF"},
+        {"ODCPATH", Value(sender + "DOCEXPO.DBF"), "Enter Series"},
+        {"ODCINVSR", Value("B"), "Enter Date"},
+        {"ODCINVDATE", date(2026, 1, 12), "Enter Party"},
+    };
+    for (const Step& s : steps) {
+        type(*w, s.member, s.value);
+        EXPECT_FALSE(rt::is_true(rt::send(*w, "PBOK"_sym)));
+        EXPECT_EQ(boxes(), (std::vector<std::string>{std::string("Error: ") + s.said}));
+    }
+    EXPECT_TRUE(w->alive());
+    EXPECT_TRUE(list->calls.empty());
+}
+
+TEST_F(ExportedInvoiceList, ADamagedTableIsSaidAndTheEarlierDocumentsStay) {
+    auto w = window();
+    fill(*w, sender + "DOCEXPO.DBF");
+    ASSERT_TRUE(rt::is_true(rt::send(*w, "PBSHOWDETAILS"_sym)));
+    std::filesystem::create_directories(dir.file("SENDER/CUT"));
+    export_table(dir.file("SENDER/CUT/DOCEXPO.DBF"), 5);
+    std::filesystem::resize_file(dir.file("SENDER/CUT/DOCEXPO.DBF"),
+                                 std::filesystem::file_size(dir.file("SENDER/CUT/DOCEXPO.DBF")) - 200);
+    type(*w, "ODCPATH", Value(sender + "CUT\\DOCEXPO.DBF"));
+    EXPECT_FALSE(rt::is_true(rt::send(*w, "PBSHOWDETAILS"_sym)));
+    const std::vector<std::string> said = boxes();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("DOCEXPO.DBF is cut short"), std::string::npos) << said[0];
+    EXPECT_EQ(w->AHEADDATA.size(), 3u);
+    type(*w, "ODCPATH", Value(dir.win() + "DOCEXPO.DBF"));  // the company folder's own copy
+    EXPECT_FALSE(rt::is_true(rt::send(*w, "PBSHOWDETAILS"_sym)));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "Import Purchase Invoice: Path for DOCEXPO.DBF is not Valid\r\nIt should be other then "
+                           "current directory",
+                           "Error: No Exported file at specified Path"}));
+}
+
+TEST_F(ExportedInvoiceList, ExitAndTheCloseBoxEnableTheListAgain) {
+    auto w = window();
+    rt::send(*w, "PBEXIT"_sym);
+    EXPECT_FALSE(w->alive());
+    auto v = window();
+    rt::send(*v, "ENDWINDOW"_sym);
+    EXPECT_FALSE(v->alive());
+    EXPECT_EQ(list->calls, (std::vector<std::string>{"ENABLE", "ENABLE"}));
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "exchange/windows/register.h"
+
+#include <mutex>
+
+#include "declared_classes/exchange_windows.h"
+#include "ui/register.h"
+
+namespace exchange_windows {
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ui::register_classes();
+        declared_classes::register_exchange_windows();
+    });
+}
+
+}  // namespace exchange_windows
