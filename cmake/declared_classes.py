@@ -353,7 +353,8 @@ LIST_KINDS = {
     "value": "Symbols passed as values (modes, options, menus, the names of status labels).",
     "upper": "Classes of the libraries above this one, named here (created, checked) where the layer "
              "cannot include their headers.",
-    "field": "Fields of tables declared above this library, read or written by name.",
+    "field": "Fields read or written by name that no table declaration here lists (tables above, tables "
+             "declared without their fields).",
     "window": "Window classes a data library still names (they belong in the windows libraries, "
               "behind typed requests).",
 }

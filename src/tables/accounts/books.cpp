@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -220,7 +221,8 @@ Value BKTYPE::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "BKPRNACLEN")) {
         go_top();
         while (!eof()) {
-            if (tables::num(get("BKPRNACLEN"_sym)) == 0) put("BKPRNACLEN"_sym, Value(40));
+            if (tables::num(get(::names::tables_accounts::BKTYPE::field::BKPRNACLEN())) == 0)
+                put(::names::tables_accounts::BKTYPE::field::BKPRNACLEN(), Value(40));
             skip(1);
         }
     }
@@ -233,19 +235,25 @@ Value BKTYPE::POSTCHANGE(rt::Args a) {
 bool BKTYPE::find_book(const Value& code) {
     lib_setorder(Value("BK_SR"));
     seek(code, false);
-    return !eof() && tables::accounts::field_text(*this, "BKISNO"_sym) == rt::string_or_empty(code);
+    return !eof() && tables::accounts::field_text(*this, ::names::tables_accounts::BKTYPE::field::BKISNO()) ==
+                         rt::string_or_empty(code);
 }
 
 bool BKTYPE::BKTYPEINFO(const Value& code, rt::Array* out) {
     tables::accounts::KeepOrder keep(*this);
     if (!find_book(code)) return false;
-    const std::string kind = tables::accounts::field_text(*this, "BKTYPE"_sym);
+    const std::string kind = tables::accounts::field_text(*this, ::names::tables_accounts::BKTYPE::field::BKTYPE());
     const bool account_book =
         !rt::alltrim(kind).empty() && std::string("AC").find(rt::alltrim(kind)) != std::string::npos;
     if (out) {
-        *out = rt::Array{get("BKNAME"_sym),  get("BKTYPE"_sym),  get(account_book ? "BKACISNO"_sym : "BKVTSERIES"_sym),
-                         get("BKDRAMT"_sym), get("BKCRAMT"_sym), kind == "C" ? Value(true) : get("BKPAGESKIP"_sym),
-                         get("BKWBLOCK"_sym)};
+        *out = rt::Array{get(::names::tables_accounts::BKTYPE::field::BKNAME()),
+                         get(::names::tables_accounts::BKTYPE::field::BKTYPE()),
+                         get(account_book ? ::names::tables_accounts::BKTYPE::field::BKACISNO()
+                                          : ::names::tables_accounts::BKTYPE::field::BKVTSERIES()),
+                         get(::names::tables_accounts::BKTYPE::field::BKDRAMT()),
+                         get(::names::tables_accounts::BKTYPE::field::BKCRAMT()),
+                         kind == "C" ? Value(true) : get(::names::tables_accounts::BKTYPE::field::BKPAGESKIP()),
+                         get(::names::tables_accounts::BKTYPE::field::BKWBLOCK())};
     }
     return true;
 }
@@ -289,8 +297,12 @@ Value BKTYPE::BKTYPECOLINFO_(rt::Args a) {
 
 bool BKDETAIL::APPENDRECORD(rt::Args a) {
     if (!APPEND(Value())) return true;
-    const rt::Symbol fields[] = {"BDBKISNO"_sym, "BDISNO"_sym,   "BDTYPE"_sym,    "BDACISNO"_sym,   "BDSCISNO"_sym,
-                                 "BDDRFLAG"_sym, "BDCRFLAG"_sym, "BDCOLDESC"_sym, "BDCOLWIDTH"_sym, "BDWCOND"_sym};
+    const rt::Symbol fields[] = {
+        ::names::tables_accounts::BKDETAIL::field::BDBKISNO(),   ::names::tables_accounts::BKDETAIL::field::BDISNO(),
+        ::names::tables_accounts::BKDETAIL::field::BDTYPE(),     ::names::tables_accounts::BKDETAIL::field::BDACISNO(),
+        ::names::tables_accounts::BKDETAIL::field::BDSCISNO(),   ::names::tables_accounts::BKDETAIL::field::BDDRFLAG(),
+        ::names::tables_accounts::BKDETAIL::field::BDCRFLAG(),   ::names::tables_accounts::BKDETAIL::field::BDCOLDESC(),
+        ::names::tables_accounts::BKDETAIL::field::BDCOLWIDTH(), ::names::tables_accounts::BKDETAIL::field::BDWCOND()};
     for (size_t k = 0; k < 10; ++k)
         if (!a[k].is_nil()) put(fields[k], a[k]);
     return true;
@@ -315,24 +327,29 @@ const rt::Class& BKDETAIL::static_class() {
 
 // ---- BLEDGER -------------------------------------------------------------------------------
 
-std::string BLEDGER::GLNARRATION() { return tables::field_text(*this, "GLPART"_sym); }
+std::string BLEDGER::GLNARRATION() {
+    return tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLPART());
+}
 
-Value BLEDGER::SET_GLNARRATION(const Value& v) { return FIELDPUT(Value("GLPART"_sym), v); }
+Value BLEDGER::SET_GLNARRATION(const Value& v) {
+    return FIELDPUT(Value(::names::tables_accounts::BLEDGER::field::GLPART()), v);
+}
 
 std::string BLEDGER::VOUCHERNUMBER() {
-    return tables::field_text(*this, "GLVTSERIES"_sym) + tables::field_text(*this, "GLVHNO"_sym);
+    return tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) +
+           tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO());
 }
 
 std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
-    const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
-    std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
-    const std::string series = tables::field_text(*this, "GLVTSERIES"_sym);
-    std::string no = own_number ? tables::field_text(*this, "GLVHNO"_sym) : ref;
+    const bool own_number = core::flag(GOGLOBALCONST, ::names::tables_accounts::setting::PRINTVNO());
+    std::string ref = tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLREFVNO());
+    const std::string series = tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVTSERIES());
+    std::string no = own_number ? tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO()) : ref;
     if (series.size() > 1 && series[1] == 'C') {
-        const Value date = get("GLDATE"_sym);
+        const Value date = get(::names::tables_accounts::BLEDGER::field::GLDATE());
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         if (!(own_number && no != ymd)) {
-            const std::string part = tables::field_text(*this, "GLPART"_sym);
+            const std::string part = tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLPART());
             if (part.rfind("Sales Invoice No. C", 0) == 0 ||
                 rt::alltrim(part) == "Sales Invoice Dated " + DTWORDS(date) || part.rfind("Cash Sales", 0) == 0) {
                 if (rt::alltrim(ref).empty()) ref = rt::padr(no, 10);
@@ -345,10 +362,13 @@ std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
     return series + (blank ? " " : "-") + rt::padr(rt::alltrim(no), 6);
 }
 
-std::string BLEDGER::GLDRCRAMOUNT() { return ACTTRANS(get("GLAMOUNT"_sym), Value("999999999.99")); }
+std::string BLEDGER::GLDRCRAMOUNT() {
+    return ACTTRANS(get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()), Value("999999999.99"));
+}
 
 std::string BLEDGER::GLPREFIX(const Value& amount) {
-    double n = amount.is_number() ? amount.number_value() : tables::num(get("GLAMOUNT"_sym));
+    double n = amount.is_number() ? amount.number_value()
+                                  : tables::num(get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()));
     return n < 0 ? "To" : "By";
 }
 
@@ -356,20 +376,23 @@ double BLEDGER::GETREPBAL(const Value& account, const Value& date, const Value& 
     using tables::accounts::field_text;
     const rt::Symbol field = field_given.is_symbol()   ? field_given.symbol_value()
                              : field_given.is_string() ? rt::Symbol(rt::upper(rt::alltrim(field_given.string_value())))
-                                                       : "GLBDATE"_sym;
+                                                       : ::names::tables_accounts::BLEDGER::field::GLBDATE();
     const std::string code = rt::string_or_empty(account);
     const int32_t end = date.is_date() ? date.date_value() : 0;
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && tables::accounts::same(field_text(*this, "GLACISNO"_sym), code); skip(1)) {
+    for (; !eof() &&
+           tables::accounts::same(field_text(*this, ::names::tables_accounts::BLEDGER::field::GLACISNO()), code);
+         skip(1)) {
         const Value d = get(field);
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day > end) break;
         if (day == 0) continue;
-        const std::string no = field_text(*this, "GLVHNO"_sym);
-        if ((!no.empty() && static_cast<unsigned char>(no[0]) > ' ') || field_text(*this, "GLVTSERIES"_sym) == "CB ")
-            total += tables::num(get("GLAMOUNT"_sym));
+        const std::string no = field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO());
+        if ((!no.empty() && static_cast<unsigned char>(no[0]) > ' ') ||
+            field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) == "CB ")
+            total += tables::num(get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()));
     }
     return total;
 }
@@ -379,21 +402,24 @@ bool BLEDGER::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date)
     const int32_t cut = date.is_date() ? date.date_value() : 0;
     const std::string sentinel("\x80\x80");
     for (target->go_top(); !target->eof(); target->skip(1)) {
-        const Value d = target->get("GLDATE"_sym);
+        const Value d = target->get(::names::tables_accounts::BLEDGER::field::GLDATE());
         if ((d.is_date() ? d.date_value() : 0) > cut) continue;
-        if (tables::accounts::same(tables::accounts::field_text(*target, "GLVTSERIES"_sym), sentinel)) continue;
+        if (tables::accounts::same(
+                tables::accounts::field_text(*target, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                sentinel))
+            continue;
         if (target->RECLOCK(Value())) target->delete_record();
     }
     Value buffer(target->FIELDCOPYARRAY());
     for (go_top(); !eof(); skip(1)) {
-        const Value b = get("GLBDATE"_sym);
+        const Value b = get(::names::tables_accounts::BLEDGER::field::GLBDATE());
         const int32_t bank = b.is_date() ? b.date_value() : 0;
         if (bank != 0 && bank <= cut) continue;
         COPYTOFIELDARRAY(buffer);
         if (!target->APPEND(Value(5))) continue;
         target->COPYFROMFIELDARRAY(buffer);
-        const std::string no = tables::accounts::field_text(*this, "GLVHNO"_sym);
-        target->put("GLVHNO"_sym, Value(" " + rt::right(no, 5)));
+        const std::string no = tables::accounts::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO());
+        target->put(::names::tables_accounts::BLEDGER::field::GLVHNO(), Value(" " + rt::right(no, 5)));
     }
     return true;
 }
@@ -424,7 +450,9 @@ const rt::Class& CHQISSUE::static_class() {
 // ---- PDCHDR --------------------------------------------------------------------------------
 
 double PDCHDR::AMTCREDIT() {
-    return tables::num(get("PDCAMTRECD"_sym)) - tables::num(get("PDCINTR"_sym)) + tables::num(get("PDCREBATE"_sym));
+    return tables::num(get(::names::tables_accounts::PDCHDR::field::PDCAMTRECD())) -
+           tables::num(get(::names::tables_accounts::PDCHDR::field::PDCINTR())) +
+           tables::num(get(::names::tables_accounts::PDCHDR::field::PDCREBATE()));
 }
 
 // Entries of files older than the series field were all cheques received.
@@ -432,7 +460,7 @@ Value PDCHDR::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "PDCSR")) return Value(true);
     tables::open_self_natural(*this);
     while (!eof()) {
-        put("PDCSR"_sym, Value("Rp"));
+        put(::names::tables_accounts::PDCHDR::field::PDCSR(), Value("Rp"));
         skip(1);
     }
     tables::close_self(*this);
@@ -450,7 +478,8 @@ const rt::Class& PDCHDR::static_class() {
 // ---- PDCDTL --------------------------------------------------------------------------------
 
 std::string PDCDTL::BILLNO() {
-    return tables::field_text(*this, "PD2BILLSR"_sym) + "-" + tables::six_digits_of_number(get("PD2BILLNO"_sym));
+    return tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2BILLSR()) + "-" +
+           tables::six_digits_of_number(get(::names::tables_accounts::PDCDTL::field::PD2BILLNO()));
 }
 
 namespace PDCDTL_decl {
@@ -476,22 +505,24 @@ Value PDCDTL::PRECHANGE(rt::Args a) {
 // The bills of each cheque entry get item numbers in their record order, and
 // the links of cheques not yet presented are removed.
 void PDCDTL::number_items() {
-    rt::Ref<DBFSERVER> entries = tables::table_by_name("PDCHDR"_sym);
-    rt::Ref<DBFSERVER> links = tables::table_by_name("LINK"_sym);
+    rt::Ref<DBFSERVER> entries = tables::table_by_name(::names::tables_accounts::cls::PDCHDR());
+    rt::Ref<DBFSERVER> links = tables::table_by_name(::names::tables_accounts::cls::LINK());
     if (!entries || !entries->used()) return;
     entries->SETORDER(Value(0), Value());
     if (links && links->used()) links->SETORDER(Value("LINK_SR"), Value());
     OPEN({Value("PD2_NO"), Value(false)});
     entries->go_top();
     while (!entries->eof()) {
-        const std::string sr = tables::field_text(*entries, "PDCSR"_sym);
-        const Value seqno = entries->get("PDCSEQNO"_sym);
+        const std::string sr = tables::field_text(*entries, ::names::tables_accounts::PDCHDR::field::PDCSR());
+        const Value seqno = entries->get(::names::tables_accounts::PDCHDR::field::PDCSEQNO());
         const std::string key = sr + tables::six_digits_of_number(seqno);
         std::string item = NEXTISNO(Value("  "));
         seek(Value(key), true);
-        while (!eof() && rt::rtrim(tables::field_text(*this, "PD2SR"_sym)) == rt::rtrim(sr) &&
-               tables::num(get("PD2SEQNO"_sym)) == seqno.number_value()) {
-            if (!rt::alltrim(tables::field_text(*this, "PD2ISNO"_sym)).empty()) {
+        while (!eof() &&
+               rt::rtrim(tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2SR())) ==
+                   rt::rtrim(sr) &&
+               tables::num(get(::names::tables_accounts::PDCDTL::field::PD2SEQNO())) == seqno.number_value()) {
+            if (!rt::alltrim(tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2ISNO())).empty()) {
                 skip(1);
                 continue;
             }
@@ -501,16 +532,19 @@ void PDCDTL::number_items() {
                 skip(1);
                 continue;
             }
-            put("PD2ISNO"_sym, Value(item));
+            put(::names::tables_accounts::PDCDTL::field::PD2ISNO(), Value(item));
             COMMITANDUNLOCK();
             seek(Value(key + "  "), true);
             item = NEXTISNO(Value(item));
         }
-        if (!rt::is_true(entries->get("PDCPRESENT"_sym)) && links && links->used()) {
+        if (!rt::is_true(entries->get(::names::tables_accounts::PDCHDR::field::PDCPRESENT())) && links &&
+            links->used()) {
             const std::string number = tables::six_digits_of_number(seqno);
             links->seek(Value(sr + number), false);
-            while (!links->eof() && rt::rtrim(tables::field_text(*links, "LINKGLSR"_sym)) == rt::rtrim(sr) &&
-                   rt::rtrim(tables::field_text(*links, "LINKGLVN"_sym)) == number) {
+            while (!links->eof() &&
+                   rt::rtrim(tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKGLSR())) ==
+                       rt::rtrim(sr) &&
+                   rt::rtrim(tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKGLVN())) == number) {
                 if (!links->RECLOCK(Value())) break;
                 links->delete_record();
                 links->COMMITANDUNLOCK();
@@ -526,17 +560,20 @@ void PDCDTL::number_items() {
 
 // The bill's amount and date come from its ledger line.
 void PDCDTL::fill_bills() {
-    rt::Ref<DBFSERVER> ledger = tables::table_by_name("GRLEDGER"_sym);
+    rt::Ref<DBFSERVER> ledger = tables::table_by_name(::names::tables_accounts::cls::GRLEDGER());
     if (!ledger || !ledger->used()) return;
     ledger->SETORDER(Value("GL_SR"), Value());
     tables::open_self_natural(*this);
     while (!eof()) {
-        ledger->seek(Value(tables::field_text(*this, "PD2BILLSR"_sym) + tables::field_text(*this, "PD2GLVHNO"_sym) +
-                           tables::field_text(*this, "PD2GLISNO"_sym)),
+        ledger->seek(Value(tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2BILLSR()) +
+                           tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2GLVHNO()) +
+                           tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2GLISNO())),
                      false);
         if (RECLOCK(Value())) {
-            put("PD2BILLAMT"_sym, Value(std::fabs(tables::num(ledger->get("GLAMOUNT"_sym)))));
-            put("PD2BILLDT"_sym, ledger->get("GLDATE"_sym));
+            put(::names::tables_accounts::PDCDTL::field::PD2BILLAMT(),
+                Value(std::fabs(tables::num(ledger->get(::names::tables_accounts::BLEDGER::field::GLAMOUNT())))));
+            put(::names::tables_accounts::PDCDTL::field::PD2BILLDT(),
+                ledger->get(::names::tables_accounts::BLEDGER::field::GLDATE()));
             COMMITANDUNLOCK();
         }
         skip(1);
@@ -552,18 +589,21 @@ void PDCDTL::widen_bill_series() {
     const std::string transactions = transaction_list(), returns = return_list();
     tables::open_self_natural(*this);
     while (!eof()) {
-        const std::string series = rt::alltrim(tables::field_text(*this, "PD2BILLSR"_sym));
+        const std::string series =
+            rt::alltrim(tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2BILLSR()));
         if (series.size() == 2) {
             if (second) {
                 if (in_list(series, transactions)) {
-                    const std::string no = tables::field_text(*this, "PD2GLVHNO"_sym);
-                    put("PD2BILLSR"_sym, Value(series + rt::left(rt::alltrim(no), 1)));
-                    put("PD2GLVHNO"_sym, Value("0" + rt::substr(no, 2, 5)));
+                    const std::string no =
+                        tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2GLVHNO());
+                    put(::names::tables_accounts::PDCDTL::field::PD2BILLSR(),
+                        Value(series + rt::left(rt::alltrim(no), 1)));
+                    put(::names::tables_accounts::PDCDTL::field::PD2GLVHNO(), Value("0" + rt::substr(no, 2, 5)));
                 }
             } else if (in_list(series, transactions)) {
-                put("PD2BILLSR"_sym, Value(series + series.substr(1, 1)));
+                put(::names::tables_accounts::PDCDTL::field::PD2BILLSR(), Value(series + series.substr(1, 1)));
             } else if (in_list(series, returns)) {
-                put("PD2BILLSR"_sym, Value(series + "A"));
+                put(::names::tables_accounts::PDCDTL::field::PD2BILLSR(), Value(series + "A"));
             }
         }
         skip(1);
@@ -578,8 +618,8 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
         tables::open_self_natural(*this);
         while (!eof()) {
             if (previous.go_to(static_cast<uint32_t>(recno()))) {
-                put("PD2REBATE"_sym, previous.get("PD2IREBATE"));
-                put("PD2INTR"_sym, previous.get("PD2NTR"));
+                put(::names::tables_accounts::PDCDTL::field::PD2REBATE(), previous.get("PD2IREBATE"));
+                put(::names::tables_accounts::PDCDTL::field::PD2INTR(), previous.get("PD2NTR"));
             }
             skip(1);
         }
@@ -588,7 +628,7 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, "PD2SR")) {
         tables::open_self_natural(*this);
         while (!eof()) {
-            put("PD2SR"_sym, Value("Rp"));
+            put(::names::tables_accounts::PDCDTL::field::PD2SR(), Value("Rp"));
             skip(1);
         }
         tables::close_self(*this);
@@ -615,7 +655,9 @@ Value PDCHDRDETAIL::PREINIT(rt::Args a) {
     return PDCHDR::PREINIT(a);
 }
 
-Value PDCHDRDETAIL::PDCACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, "ACNAME"_sym); }
+Value PDCHDRDETAIL::PDCACNAME() {
+    return tables::accounts::held_account_field(ACCOUNT_, nullptr, ::names::tables_accounts::ACCOUNT::field::ACNAME());
+}
 
 const rt::Class& PDCHDRDETAIL::static_class() {
     static const rt::Class& c = rt::ClassDef<PDCHDRDETAIL>("PDCHDRDETAIL", PDCHDR::static_class())

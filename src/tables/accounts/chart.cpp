@@ -6,6 +6,9 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/tables_accounts.h"
+#include "names/tables_qx_masters.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -102,19 +105,33 @@ double credit_side(double a) { return a > 0 ? a : 0.0; }
 
 }  // namespace ACCOUNT_decl
 
-double ACCOUNT::ACDRCURBAL() { return ACCOUNT_decl::debit_side(amount("ACCURBAL"_sym)); }
-double ACCOUNT::ACCRCURBAL() { return ACCOUNT_decl::credit_side(amount("ACCURBAL"_sym)); }
-double ACCOUNT::ACDROPBAL() { return ACCOUNT_decl::debit_side(amount("ACOPBAL"_sym)); }
-double ACCOUNT::ACCROPBAL() { return ACCOUNT_decl::credit_side(amount("ACOPBAL"_sym)); }
-double ACCOUNT::ACREPDRBAL() { return ACCOUNT_decl::debit_side(amount("ACREPBAL"_sym)); }
-double ACCOUNT::ACREPCRBAL() { return ACCOUNT_decl::credit_side(amount("ACREPBAL"_sym)); }
+double ACCOUNT::ACDRCURBAL() {
+    return ACCOUNT_decl::debit_side(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()));
+}
+double ACCOUNT::ACCRCURBAL() {
+    return ACCOUNT_decl::credit_side(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()));
+}
+double ACCOUNT::ACDROPBAL() {
+    return ACCOUNT_decl::debit_side(amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+}
+double ACCOUNT::ACCROPBAL() {
+    return ACCOUNT_decl::credit_side(amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+}
+double ACCOUNT::ACREPDRBAL() {
+    return ACCOUNT_decl::debit_side(amount(::names::tables_accounts::ACCOUNT::field::ACREPBAL()));
+}
+double ACCOUNT::ACREPCRBAL() {
+    return ACCOUNT_decl::credit_side(amount(::names::tables_accounts::ACCOUNT::field::ACREPBAL()));
+}
 
 std::string ACCOUNT::ACCRDRCURBAL() {
-    return ACTTRANS(Value(amount("ACCURBAL"_sym)), Value(ACCOUNT_decl::kBalancePicture));
+    return ACTTRANS(Value(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL())),
+                    Value(ACCOUNT_decl::kBalancePicture));
 }
 
 std::string ACCOUNT::ACCRDROPBAL() {
-    return ACTTRANS(Value(amount("ACOPBAL"_sym)), Value(ACCOUNT_decl::kBalancePicture));
+    return ACTTRANS(Value(amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL())),
+                    Value(ACCOUNT_decl::kBalancePicture));
 }
 
 namespace ACCOUNT_decl {
@@ -139,9 +156,11 @@ std::string ACCOUNT::ADDRESS() {
     using tables::accounts::field_text;
     auto* addresses = ACADDRES_.is_object() ? dynamic_cast<DBFSERVER*>(ACADDRES_.object_value()) : nullptr;
     if (!addresses || !addresses->used()) return std::string();
-    addresses->seek(get("ACISNO"_sym), false);
-    std::string out = rt::alltrim(tables::accounts::field_text(*addresses, "ACADDRESS1"_sym));
-    for (rt::Symbol line : {"ACADDRESS2"_sym, "ACADDRESS3"_sym}) {
+    addresses->seek(get(::names::tables_accounts::ACCOUNT::field::ACISNO()), false);
+    std::string out =
+        rt::alltrim(tables::accounts::field_text(*addresses, ::names::tables_accounts::ACADDRES::field::ACADDRESS1()));
+    for (rt::Symbol line : {::names::tables_accounts::ACADDRES::field::ACADDRESS2(),
+                            ::names::tables_accounts::ACADDRES::field::ACADDRESS3()}) {
         std::string t = rt::alltrim(field_text(*addresses, line));
         if (!t.empty()) out += "," + t;
     }
@@ -152,26 +171,32 @@ rt::Array ACCOUNT::ACCOUNTHEADING(const Value& report, const Value& two_lines) {
     using namespace ACCOUNT_decl;
     const bool two = rt::is_true(two_lines);
     rt::Ref<DBFSERVER> addresses =
-        tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
-    const Value code = get("ACISNO"_sym);
+        tables::open_table(::names::util::upper::ACADDRES(), {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
+    const Value code = get(::names::tables_accounts::ACCOUNT::field::ACISNO());
     rt::Array result;
-    std::optional<Value> other = rt::try_send(*this, "ACCOUNTHEADINGOTHER"_sym, {report, code, Value(two)});
+    std::optional<Value> other =
+        rt::try_send(*this, ::names::tables_accounts::msg::ACCOUNTHEADINGOTHER(), {report, code, Value(two)});
     LSENDACCOUNTHEADINGOTHER = Value(true);
     if (other && other->is_array() && !other->array_value().empty() &&
         !rt::string_or_empty(other->array_value().get(1)).empty()) {
         result = other->array_value();
     } else {
-        const std::string on = font_text(report, "EXP_COMP"_sym), off = font_text(report, "EXP_C_OFF"_sym);
-        std::string line = on + rt::rtrim(tables::accounts::field_text(*this, "ACPNAME"_sym)) + "(" +
-                           rt::alltrim(rt::string_or_empty(code)) + ")";
-        const std::string station = tables::accounts::field_text(*this, "ACSTATION"_sym);
+        const std::string on = font_text(report, ::names::tables_accounts::msg::EXP_COMP()),
+                          off = font_text(report, ::names::tables_accounts::msg::EXP_C_OFF());
+        std::string line =
+            on + rt::rtrim(tables::accounts::field_text(*this, ::names::tables_accounts::ACCOUNT::field::ACPNAME())) +
+            "(" + rt::alltrim(rt::string_or_empty(code)) + ")";
+        const std::string station =
+            tables::accounts::field_text(*this, ::names::tables_accounts::ACCOUNT::field::ACSTATION());
         if (!rt::alltrim(station).empty()) line += "," + station;
         result.add(Value(line + off));
         if (two) {
             std::string address, place;
             if (addresses && addresses->used() && addresses->seek(code, false)) {
-                address = rt::alltrim(tables::accounts::field_text(*addresses, "ACADDRESS1"_sym));
-                place = rt::alltrim(tables::accounts::field_text(*addresses, "ACLOCNAME"_sym));
+                address = rt::alltrim(
+                    tables::accounts::field_text(*addresses, ::names::tables_accounts::ACADDRES::field::ACADDRESS1()));
+                place = rt::alltrim(
+                    tables::accounts::field_text(*addresses, ::names::tables_accounts::ACADDRES::field::ACLOCNAME()));
             }
             result.add(Value(on + address + "(" + place + ")" + off));
         }
@@ -185,16 +210,17 @@ bool ACCOUNT::ADDONEREC(const Value& name, const Value& print_name, const Value&
     if (seek(Value(c), false)) return true;
     if (!APPEND(Value())) return true;
     const std::string printed = rt::string_or_empty(print_name);
-    put("ACISNO"_sym, code);
-    put("ACPNAME"_sym, rt::alltrim(printed).empty() ? name : print_name);
-    put("ACNAME"_sym, name);
-    put("ACSCISNO"_sym, schedule);
+    put(::names::tables_accounts::ACCOUNT::field::ACISNO(), code);
+    put(::names::tables_accounts::ACCOUNT::field::ACPNAME(), rt::alltrim(printed).empty() ? name : print_name);
+    put(::names::tables_accounts::ACCOUNT::field::ACNAME(), name);
+    put(::names::tables_accounts::ACCOUNT::field::ACSCISNO(), schedule);
     return true;
 }
 
 bool ACCOUNT::stock_account() {
-    const int sc = static_cast<int>(tables::num(get("ACSCISNO"_sym)));
-    return sc == tables::global_int("CLSTKSNO"_sym, -1) || sc == tables::global_int("OPSTKSNO"_sym, -1);
+    const int sc = static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO())));
+    return sc == tables::global_int(::names::tables_accounts::setting::CLSTKSNO(), -1) ||
+           sc == tables::global_int(::names::tables_accounts::setting::OPSTKSNO(), -1);
 }
 
 bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const Value& warning) {
@@ -206,12 +232,14 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
         lib_setorder(Value("AC_SR"));
         if (seek(code, false)) {
             if (!RECLOCK(Value())) return false;
-            balance = tables::accounts::round2(amount("ACCURBAL"_sym) + add);
-            put("ACCURBAL"_sym, Value(balance));
+            balance = tables::accounts::round2(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()) + add);
+            put(::names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(balance));
             COMMITANDUNLOCK();
         }
     }
-    if (rt::is_true(warning) && rt::string_or_empty(code) == tables::global_text("CASH"_sym) && balance > 0)
+    if (rt::is_true(warning) &&
+        rt::string_or_empty(code) == tables::global_text(::names::tables_qx_masters::C_DICMST::field::CASH()) &&
+        balance > 0)
         core::ui().info_box(GOMAINWINDOW, "Cash Balance",
                             "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
     return true;
@@ -219,7 +247,7 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
 
 void ACCOUNT::set_report_balance(double value) {
     if (!RECLOCK(Value())) return;
-    put("ACREPBAL"_sym, Value(value));
+    put(::names::tables_accounts::ACCOUNT::field::ACREPBAL(), Value(value));
     COMMITANDUNLOCK();
 }
 
@@ -237,7 +265,9 @@ void ACCOUNT::each_account(const Value& schedule, bool skip_stock, F f) {
     tables::accounts::KeepOrder keep(*this);
     lib_setorder(Value("AC_SC"));
     seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-    for (; !eof() && static_cast<int>(tables::num(get("ACSCISNO"_sym))) == sc; skip(1)) f();
+    for (; !eof() && static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()))) == sc;
+         skip(1))
+        f();
 }
 
 bool ACCOUNT::UPDATEREPBAL(const Value& schedule, const Value& end, const Value& ledger_given) {
@@ -245,8 +275,10 @@ bool ACCOUNT::UPDATEREPBAL(const Value& schedule, const Value& end, const Value&
     tables::accounts::Quiet quiet(*this);
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     each_account(schedule, true, [&] {
-        const double sum = gl && gl->used() ? gl->GETREPBAL(get("ACISNO"_sym), end, Value()) : 0.0;
-        set_report_balance(amount("ACOPBAL"_sym) + sum);
+        const double sum = gl && gl->used()
+                               ? gl->GETREPBAL(get(::names::tables_accounts::ACCOUNT::field::ACISNO()), end, Value())
+                               : 0.0;
+        set_report_balance(amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL()) + sum);
     });
     return true;
 }
@@ -260,8 +292,10 @@ bool ACCOUNT::UPDATEREPBALFROM(rt::Args a) {
     const int mode = a[5].is_number() ? static_cast<int>(a[5].as_int()) : 0;
     const bool movement_only = all && (mode == 1 || mode == 2 || mode == 99);
     each_account(schedule, true, [&] {
-        const double sum = gl && gl->used() ? gl->GETREPBALFROM(get("ACISNO"_sym), a[1], a[3]) : 0.0;
-        set_report_balance(movement_only ? sum : amount("ACOPBAL"_sym) + sum);
+        const double sum = gl && gl->used()
+                               ? gl->GETREPBALFROM(get(::names::tables_accounts::ACCOUNT::field::ACISNO()), a[1], a[3])
+                               : 0.0;
+        set_report_balance(movement_only ? sum : amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL()) + sum);
     });
     return true;
 }
@@ -270,11 +304,13 @@ bool ACCOUNT::UPDATEREPBALWITHCUR(const Value& schedule) {
     tables::accounts::Quiet quiet(*this);
     const int sc = ACCOUNT_decl::schedule_of(schedule);
     if (sc == 0) {
-        for (go_top(); !eof(); skip(1)) set_report_balance(amount("ACCURBAL"_sym));
+        for (go_top(); !eof(); skip(1))
+            set_report_balance(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()));
     } else {
         seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-        for (; !eof() && static_cast<int>(tables::num(get("ACSCISNO"_sym))) == sc; skip(1))
-            set_report_balance(amount("ACCURBAL"_sym));
+        for (; !eof() && static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()))) == sc;
+             skip(1))
+            set_report_balance(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()));
     }
     return true;
 }
@@ -285,7 +321,9 @@ bool ACCOUNT::UPDATECONSACREPBAL(rt::Args a) {
     lib_setorder(Value("AC_SR"));
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     if (seek(a[0], false) && !stock_account())
-        set_report_balance(gl && gl->used() ? gl->GETREPBALFROM(get("ACISNO"_sym), a[1], a[3]) : 0.0);
+        set_report_balance(gl && gl->used()
+                               ? gl->GETREPBALFROM(get(::names::tables_accounts::ACCOUNT::field::ACISNO()), a[1], a[3])
+                               : 0.0);
     return true;
 }
 
@@ -299,16 +337,18 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
     const bool found = seek(a[0], false);
     if (found && !stock_account() && ledger.usable()) {
         DBFSERVER& gl = *ledger.get();
-        const std::string code = field_text(*this, "ACISNO"_sym);
+        const std::string code = field_text(*this, ::names::tables_accounts::ACCOUNT::field::ACISNO());
         const int32_t start = rt::date_or_zero(a[3]), end = rt::date_or_zero(a[1]);
         gl.seek(Value(code), true);
-        for (; !gl.eof() && same(field_text(gl, "GLACISNO"_sym), code); gl.skip(1)) {
-            const int32_t day = rt::date_or_zero(gl.get("GLDATE"_sym));
-            const std::string no = field_text(gl, "GLVHNO"_sym);
+        for (; !gl.eof() && same(field_text(gl, ::names::tables_accounts::BLEDGER::field::GLACISNO()), code);
+             gl.skip(1)) {
+            const int32_t day = rt::date_or_zero(gl.get(::names::tables_accounts::BLEDGER::field::GLDATE()));
+            const std::string no = field_text(gl, ::names::tables_accounts::BLEDGER::field::GLVHNO());
             const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
-            const double amt = tables::num(gl.get("GLAMOUNT"_sym));
+            const double amt = tables::num(gl.get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()));
             if (day >= start && day <= end) {
-                if (first > ' ' || field_text(gl, "GLVTSERIES"_sym) == "CB ") (amt > 0 ? cr : dr) += amt;
+                if (first > ' ' || field_text(gl, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) == "CB ")
+                    (amt > 0 ? cr : dr) += amt;
             } else if (day < start) {
                 if (first > ' ')
                     earlier += amt;
@@ -317,7 +357,7 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
             }
         }
     }
-    if (found && bills == 0) bills = amount("ACOPBAL"_sym);
+    if (found && bills == 0) bills = amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL());
     credits = cr;
     debits = dr;
     opening = found ? bills + earlier : 0.0;
@@ -336,10 +376,13 @@ Value ACCOUNT::CALCCRDRAMT_(rt::Args a) {
 double ACCOUNT::GETSCBAL(const Value& schedule, const Value& report) {
     tables::accounts::Quiet quiet(*this);
     const int sc = ACCOUNT_decl::schedule_of(schedule);
-    const rt::Symbol field = rt::is_true(report) ? "ACREPBAL"_sym : "ACCURBAL"_sym;
+    const rt::Symbol field = rt::is_true(report) ? ::names::tables_accounts::ACCOUNT::field::ACREPBAL()
+                                                 : ::names::tables_accounts::ACCOUNT::field::ACCURBAL();
     double total = 0;
     seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-    for (; !eof() && static_cast<int>(tables::num(get("ACSCISNO"_sym))) == sc; skip(1)) total += amount(field);
+    for (; !eof() && static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()))) == sc;
+         skip(1))
+        total += amount(field);
     return total;
 }
 
@@ -385,8 +428,8 @@ Value SCACCOUNT::PREINIT(rt::Args a) {
 Value SCACCOUNT::ACSCNAME() {
     auto* schedules = SCHEDULE_.is_object() ? dynamic_cast<DBFSERVER*>(SCHEDULE_.object_value()) : nullptr;
     if (!schedules || !schedules->used()) return Value("");
-    schedules->seek(get("ACSCISNO"_sym), false);
-    return schedules->get("SCNAME"_sym);
+    schedules->seek(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), false);
+    return schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME());
 }
 
 const rt::Class& SCACCOUNT::static_class() {
@@ -433,9 +476,9 @@ double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int dep
     lib_setorder(Value("SC_SR"));
     double total = 0;
     if (seek(schedule, false)) {
-        total = tables::num(get("SCREPBAL"_sym));
+        total = tables::num(get(::names::tables_accounts::SCHEDULE::field::SCREPBAL()));
         if (RECLOCK(Value())) {
-            put("SCCODE"_sym, type);
+            put(::names::tables_accounts::SCHEDULE::field::SCCODE(), type);
             COMMITANDUNLOCK();
         }
     }
@@ -443,9 +486,10 @@ double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int dep
     const int sc = static_cast<int>(tables::num(schedule));
     lib_setorder(Value("SC_SC"));
     if (seek(schedule, false)) {
-        while (!eof() && static_cast<int>(tables::num(get("SCMISNO"_sym))) == sc) {
+        while (!eof() &&
+               static_cast<int>(tables::num(get(::names::tables_accounts::SCHEDULE::field::SCMISNO()))) == sc) {
             const long here = recno();
-            const Value child = get("SCISNO"_sym);
+            const Value child = get(::names::tables_accounts::SCHEDULE::field::SCISNO());
             // A schedule that names itself as parent is its own subtree's
             // root and is not counted twice.
             if (static_cast<int>(tables::num(child)) != sc) total += subtree_total(child, type, depth + 1);
@@ -465,8 +509,11 @@ double SCHEDULE::GETSCREPBALTOTAL(const Value& schedule, const Value& type) {
 
 bool SCHEDULE::APPENDRECORD(rt::Args a) {
     if (!APPEND(Value())) return true;
-    const rt::Symbol fields[] = {"SCISNO"_sym,   "SCNAME"_sym,  "SCCODE"_sym,  "SCGLFLAG"_sym,
-                                 "SCSDFLAG"_sym, "SCMISNO"_sym, "SCBSFLAG"_sym};
+    const rt::Symbol fields[] = {
+        ::names::tables_accounts::SCHEDULE::field::SCISNO(),   ::names::tables_accounts::SCHEDULE::field::SCNAME(),
+        ::names::tables_accounts::SCHEDULE::field::SCCODE(),   ::names::tables_accounts::SCHEDULE::field::SCGLFLAG(),
+        ::names::tables_accounts::SCHEDULE::field::SCSDFLAG(), ::names::tables_accounts::SCHEDULE::field::SCMISNO(),
+        ::names::tables_accounts::SCHEDULE::field::SCBSFLAG()};
     for (size_t k = 0; k < 7; ++k) put(fields[k], a[k]);
     return true;
 }
@@ -476,15 +523,16 @@ bool SCHEDULE::UPDATECURBALWITHREPBAL() {
     tables::accounts::KeepOrder keep(*this);
     lib_setorder(Value("SC_SC"));
     for (go_top(); !eof(); skip(1)) {
-        const Value code = get("SCCODE"_sym);
+        const Value code = get(::names::tables_accounts::SCHEDULE::field::SCCODE());
         double value = 0;
-        if (tables::num(get("SCISNO"_sym)) != 0 && !rt::alltrim(rt::string_or_empty(code)).empty()) {
+        if (tables::num(get(::names::tables_accounts::SCHEDULE::field::SCISNO())) != 0 &&
+            !rt::alltrim(rt::string_or_empty(code)).empty()) {
             const long here = recno();
-            value = GETSCREPBALTOTAL(get("SCISNO"_sym), code);
+            value = GETSCREPBALTOTAL(get(::names::tables_accounts::SCHEDULE::field::SCISNO()), code);
             go_to(here);
         }
         if (RECLOCK(Value())) {
-            put("SCCURBAL"_sym, Value(value));
+            put(::names::tables_accounts::SCHEDULE::field::SCCURBAL(), Value(value));
             COMMITANDUNLOCK();
         }
     }
@@ -498,9 +546,10 @@ bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& r
     auto* ac = dynamic_cast<ACCOUNT*>(accounts.get());
     lib_setorder(Value("SC_SR"));
     for (go_top(); !eof(); skip(1)) {
-        const double total = ac && ac->used() ? ac->GETSCBAL(get("SCISNO"_sym), report) : 0.0;
+        const double total =
+            ac && ac->used() ? ac->GETSCBAL(get(::names::tables_accounts::SCHEDULE::field::SCISNO()), report) : 0.0;
         if (RECLOCK(Value())) {
-            put("SCREPBAL"_sym, Value(total));
+            put(::names::tables_accounts::SCHEDULE::field::SCREPBAL(), Value(total));
             COMMITANDUNLOCK();
         }
     }

@@ -3,6 +3,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -21,10 +23,11 @@ namespace drilldown_cpp {
 // The user code block text of the voucher type of a series ("" when the
 // series has no type).
 std::string type_block(const std::string& series) {
-    rt::Ref<DBFSERVER> types = tables::open_checked("VNTYPE"_sym, Value("VT_SR"), true);
+    rt::Ref<DBFSERVER> types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), Value("VT_SR"), true);
     if (!types) return std::string();
     std::string block;
-    if (types->seek(Value(series), false)) block = rt::alltrim(rt::string_or_empty(types->get("VTWBLOCK"_sym)));
+    if (types->seek(Value(series), false))
+        block = rt::alltrim(rt::string_or_empty(types->get(names::tables_accounts::VNTYPE::field::VTWBLOCK())));
     types->CLOSE();
     return block;
 }
@@ -52,13 +55,14 @@ std::string type_block_refusal(const std::string& series, const char* field, con
 }
 
 bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
+    const std::string series = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES());
     if (rt::alltrim(series).empty()) return false;
-    const std::string number = tables::field_text(ledger, "GLVHNO"_sym);
+    const std::string number = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
     if (!number.empty() && number[0] == ' ' && series != "CB ") {
         // An opening bill: the account's opening bills.
-        Value bills(
-            rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
+        Value bills(rt::create(
+            names::tables_accounts::window::BILLBYBILLOPBALBROWSER(),
+            {GOMAINWINDOW, Value(), Value(), ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO())}));
         rt::send(bills, gui::msg::SHOW());
         return true;
     }
@@ -79,16 +83,16 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
 }
 
 bool open_voucher_list(DBFSERVER& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
-    const std::string number = tables::field_text(ledger, "GLVHNO"_sym);
-    Value list(rt::create("VOUCHERBROWSER"_sym, {GOMAINWINDOW}));
+    const std::string series = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES());
+    const std::string number = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
+    Value list(rt::create(names::tables_accounts::window::VOUCHERBROWSER(), {GOMAINWINDOW}));
     if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
         if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));
         rt::send(list, gui::msg::SHOWINCENTER());
-        rt::assign(list, "QUERYFLAG"_sym, Value(true));
-        rt::send(list, "TBVIEW"_sym);
+        rt::assign(list, names::tables_accounts::msg::QUERYFLAG(), Value(true));
+        rt::send(list, names::core::msg::TBVIEW());
     } else {
-        rt::send(list, "TBEXIT"_sym);
+        rt::send(list, names::tables_accounts::msg::TBEXIT());
         core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
     }
     return true;

@@ -1,6 +1,10 @@
 // A customer's heading on the account reports and the e-mail address book
 // gathered from the account addresses, representatives and sales persons.
 #include "core/ui.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
@@ -32,22 +36,24 @@ std::string part(const char* lead, const std::string& text) { return text.empty(
 rt::Array ACCOUNT::ACCOUNTHEADINGOTHER(const Value& report, const Value& code, const Value& two_lines) {
     const bool two = rt::is_true(two_lines);
     rt::Ref<DBFSERVER> customers =
-        tables::open_table("CUSTOMER"_sym, {Value(), Value(), Value(), Value(), Value("CU_CD")});
+        tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(), Value(), Value("CU_CD")});
     if (!customers || !customers->seek(code, false)) {
         tables::close_table(customers);
         return two ? rt::Array{Value(""), Value("")} : rt::Array{Value("")};
     }
-    const std::string on = heading_cpp::escape(report, "EXP_COMP"_sym),
-                      off = heading_cpp::escape(report, "EXP_C_OFF"_sym);
+    const std::string on = heading_cpp::escape(report, names::tables_accounts::msg::EXP_COMP()),
+                      off = heading_cpp::escape(report, names::tables_accounts::msg::EXP_C_OFF());
     DBFSERVER& c = *customers;
-    const std::string line1 = on + tables::trimmed(c, "CUNAME"_sym) + "(" + rt::alltrim(rt::string_or_empty(code)) +
-                              ")" + heading_cpp::part(",", tables::trimmed(c, "CUSTATION"_sym)) +
-                              heading_cpp::part(", Ph. ", tables::trimmed(c, "CUPHONE"_sym)) +
-                              heading_cpp::part(",(M). ", tables::trimmed(c, "CUMOBILE"_sym)) + off;
+    const std::string line1 =
+        on + tables::trimmed(c, names::tables_common::CUSTOMER::field::CUNAME()) + "(" +
+        rt::alltrim(rt::string_or_empty(code)) + ")" +
+        heading_cpp::part(",", tables::trimmed(c, names::tables_common::CUSTOMER::field::CUSTATION())) +
+        heading_cpp::part(", Ph. ", tables::trimmed(c, names::tables_common::CUSTOMER::field::CUPHONE())) +
+        heading_cpp::part(",(M). ", tables::trimmed(c, names::tables_common::CUSTOMER::field::CUMOBILE())) + off;
     rt::Array out{Value(line1)};
     if (two)
-        out.add(
-            Value(on + tables::trimmed(c, "CUADDRESS1"_sym) + "(" + tables::trimmed(c, "CULOCALITY"_sym) + ")" + off));
+        out.add(Value(on + tables::trimmed(c, names::tables_common::CUSTOMER::field::CUADDRESS1()) + "(" +
+                      tables::trimmed(c, names::tables_common::CUSTOMER::field::CULOCALITY()) + ")" + off));
     customers->CLOSE();
     return out;
 }
@@ -61,25 +67,32 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     SETORDER(Value("ACADD_NM"), Value());
     rt::Ref<DBFSERVER> accounts =
-        tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(), Value(), Value("AC_SR")});
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(), Value(), Value("AC_SR")});
     for (go_top(); !eof(); skip(1)) {
-        if (tables::trimmed(*this, "ACEMAIL"_sym).empty()) continue;
+        if (tables::trimmed(*this, names::tables_accounts::ACADDRES::field::ACEMAIL()).empty()) continue;
         Value name;
         if (accounts) {
-            accounts->seek(get("ACISNO"_sym), false);
-            name = accounts->get("ACNAME"_sym);
+            accounts->seek(get(names::tables_accounts::ACADDRES::field::ACISNO()), false);
+            name = accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME());
         }
-        enter(name, get("ACEMAIL"_sym), get("ACPERSON"_sym), get("ACISNO"_sym), get("ACSTATION"_sym));
+        enter(name, get(names::tables_accounts::ACADDRES::field::ACEMAIL()),
+              get(names::tables_accounts::ACADDRES::field::ACPERSON()),
+              get(names::tables_accounts::ACADDRES::field::ACISNO()),
+              get(names::tables_accounts::ACADDRES::field::ACSTATION()));
     }
     tables::close_table(accounts);
     lib_setorder(order);
 
-    rt::Ref<DBFSERVER> reps = tables::open_table("MSR"_sym, {Value(), Value(), Value(), Value(), Value(1)});
+    rt::Ref<DBFSERVER> reps =
+        tables::open_table(names::tables_kn_masters::cls::MSR(), {Value(), Value(), Value(), Value(), Value(1)});
     if (reps) {
         for (reps->go_top(); !reps->eof(); reps->skip(1))
-            if (!tables::trimmed(*reps, "MREMAIL"_sym).empty())
-                enter(reps->get("MRNAME"_sym), reps->get("MREMAIL"_sym), reps->get("MRNAME"_sym),
-                      reps->get("MRCODE"_sym), reps->get("MRSTATION"_sym));
+            if (!tables::trimmed(*reps, names::tables_kn_masters::MSR::field::MREMAIL()).empty())
+                enter(reps->get(names::tables_kn_masters::MSR::field::MRNAME()),
+                      reps->get(names::tables_kn_masters::MSR::field::MREMAIL()),
+                      reps->get(names::tables_kn_masters::MSR::field::MRNAME()),
+                      reps->get(names::tables_kn_masters::MSR::field::MRCODE()),
+                      reps->get(names::tables_kn_masters::MSR::field::MRSTATION()));
         reps->CLOSE();
     }
 

@@ -8,6 +8,8 @@
 #include "core/filesystem.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
@@ -195,8 +197,9 @@ Value narration_object(DBFSERVER& owner, const Value& file, const Value& order) 
     dbf::WorkArea* area = owner.used() ? owner.area() : nullptr;
     Value shared = area ? Value(area->shared()) : Value();
     Value readonly = area ? Value(area->readonly()) : Value();
-    return Value(rt::create("GLPART"_sym, {file, shared, readonly, Value(owner.driver_), order, Value(owner.prefix()),
-                                           Value(), Value(true), Value(owner.DBFPATH())}));
+    return Value(rt::create(names::tables_accounts::cls::GLPART(),
+                            {file, shared, readonly, Value(owner.driver_), order, Value(owner.prefix()), Value(),
+                             Value(true), Value(owner.DBFPATH())}));
 }
 
 Value close_held(const Value& held) {
@@ -209,14 +212,14 @@ void ensure_narration_file(const std::string& caption) {
     if (core::file_exists(DEFAULTDIR(Value("GLPART.DBF")))) return;
     TBFILESYSTEM::static_class();
     rt::Array rows{Value(rt::Array{Value("GLPART"), Value("")})};
-    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+    rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
     rt::send(*runner, gui::msg::SHOW(), {Value("D"), Value(true), Value(false), Value(caption)});
 }
 
 // The running message of the upgrade's progress window, when it has one.
 void running_message(const Value& progress, const std::string& text) {
-    if (progress.is_object() && rt::is_assign(*progress.object_value(), "RUNNINGMSG"_sym))
-        rt::assign(progress, "RUNNINGMSG"_sym, Value(text));
+    if (progress.is_object() && rt::is_assign(*progress.object_value(), names::tables_accounts::msg::RUNNINGMSG()))
+        rt::assign(progress, names::tables_accounts::msg::RUNNINGMSG(), Value(text));
 }
 
 // Appends a text to the narration store in pieces of 40 characters numbered
@@ -228,11 +231,11 @@ void append_pieces(const Value& store, const std::string& series, const std::str
     int k = 1;
     for (size_t at = 0; at < text.size(); at += 40, ++k) {
         if (!s->APPEND(Value())) continue;
-        s->put("GPVTSERIES"_sym, Value(series));
-        s->put("GPVHNO"_sym, Value(no));
-        s->put("GPISNO"_sym, Value(isno));
-        s->put("GPSEQNO"_sym, Value(rt::padl(std::to_string(k), 3, '0')));
-        s->put("GPPART"_sym, Value(text.substr(at, 40)));
+        s->put(names::tables_accounts::GLPART::field::GPVTSERIES(), Value(series));
+        s->put(names::tables_accounts::GLPART::field::GPVHNO(), Value(no));
+        s->put(names::tables_accounts::GLPART::field::GPISNO(), Value(isno));
+        s->put(names::tables_accounts::GLPART::field::GPSEQNO(), Value(rt::padl(std::to_string(k), 3, '0')));
+        s->put(names::tables_accounts::GLPART::field::GPPART(), Value(text.substr(at, 40)));
         s->COMMITANDUNLOCK();
     }
 }
@@ -285,60 +288,68 @@ bool GRLEDGER::GLNARRATIONOPEN(const Value& file, const Value& order, const Valu
     return lg::is_open(GLNARTBL);
 }
 
-double GRLEDGER::GLABSAMT() { return std::fabs(amount("GLAMOUNT"_sym)); }
+double GRLEDGER::GLABSAMT() { return std::fabs(amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT())); }
 
 double GRLEDGER::GLDRAMOUNT() {
-    double a = amount("GLAMOUNT"_sym);
+    double a = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     return a < 0 ? -a : 0.0;
 }
 
 double GRLEDGER::GLCRAMOUNT() {
-    double a = amount("GLAMOUNT"_sym);
+    double a = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     return a > 0 ? a : 0.0;
 }
 
-double GRLEDGER::GLAMOUNTWITHLINK() { return amount("GLAMOUNT"_sym) + amount("GLLINK"_sym); }
+double GRLEDGER::GLAMOUNTWITHLINK() {
+    return amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT()) +
+           amount(names::tables_accounts::GRLEDGER::field::GLLINK());
+}
 
 std::string GRLEDGER::GLPREFIX(const Value& a) {
-    double n = a.is_number() ? a.number_value() : amount("GLAMOUNT"_sym);
+    double n = a.is_number() ? a.number_value() : amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     return n < 0 ? "To" : "By";
 }
 
 Value GRLEDGER::GLPRNDUEDATE() {
-    Value due = get("GLDUEDATE"_sym);
-    return due.is_empty() ? get("GLDATE"_sym) : due;
+    Value due = get(names::tables_accounts::GRLEDGER::field::GLDUEDATE());
+    return due.is_empty() ? get(names::tables_accounts::GRLEDGER::field::GLDATE()) : due;
 }
 
 std::string GRLEDGER::GLPRNVHNO(const Value& width) {
-    std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
-    std::string no = rt::alltrim(ref).empty() ? tables::field_text(*this, "GLVHNO"_sym) : ref;
+    std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+    std::string no =
+        rt::alltrim(ref).empty() ? tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()) : ref;
     int64_t w = width.is_number() ? width.as_int() - 3 : 0;
-    return tables::field_text(*this, "GLVTSERIES"_sym) + "-" + rt::padr(no, w < 0 ? 0 : w);
+    return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) + "-" +
+           rt::padr(no, w < 0 ? 0 : w);
 }
 
 std::string GRLEDGER::GLREFVNOELSEVNO() {
-    std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
-    std::string r = rt::alltrim(ref).empty() ? tables::field_text(*this, "GLVHNO"_sym) : ref;
-    std::string series = tables::field_text(*this, "GLVTSERIES"_sym);
+    std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+    std::string r =
+        rt::alltrim(ref).empty() ? tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()) : ref;
+    std::string series = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
     if (rt::rtrim(r).size() > 10) return series + rt::padr(r, 11);
     return series + "-" + rt::padr(r, 10);
 }
 
 std::string GRLEDGER::GLVOUCHERNO() {
-    return tables::field_text(*this, "GLVTSERIES"_sym) + "-" + tables::field_text(*this, "GLVHNO"_sym);
+    return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) + "-" +
+           tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO());
 }
 
 std::string GRLEDGER::VOUCHERNUMBER() {
-    return tables::field_text(*this, "GLVTSERIES"_sym) + rt::padl(tables::field_text(*this, "GLVHNO"_sym), 6, '0');
+    return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
+           rt::padl(tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()), 6, '0');
 }
 
 std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
-    const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
-    const std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
-    const std::string series = tables::field_text(*this, "GLVTSERIES"_sym);
-    std::string no = own_number ? tables::field_text(*this, "GLVHNO"_sym) : ref;
+    const bool own_number = core::flag(GOGLOBALCONST, names::tables_accounts::setting::PRINTVNO());
+    const std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+    const std::string series = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
+    std::string no = own_number ? tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()) : ref;
     if (series.size() > 1 && series[1] == 'C') {
-        const Value date = get("GLDATE"_sym);
+        const Value date = get(names::tables_accounts::GRLEDGER::field::GLDATE());
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         if (!(own_number && no != ymd)) {
             const std::string text = GLNARRATION();
@@ -355,7 +366,9 @@ std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
 }
 
 std::string GRLEDGER::GLDUEAMTCRDR() {
-    double open = amount("GLAMOUNT"_sym) + amount("GLLINK"_sym) + amount("GLLINKED"_sym);
+    double open = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT()) +
+                  amount(names::tables_accounts::GRLEDGER::field::GLLINK()) +
+                  amount(names::tables_accounts::GRLEDGER::field::GLLINKED());
     return ACTTRANS(Value(open), Value("999999999.99"));
 }
 
@@ -368,39 +381,41 @@ void GRLEDGER::widen_series() {
     const std::string transactions = transaction_list(), returns = return_list();
     lg::open_natural(*this);
     lg::each_row(*this, [&] {
-        const std::string series = rt::alltrim(tables::field_text(*this, "GLVTSERIES"_sym));
+        const std::string series =
+            rt::alltrim(tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()));
         if (second) {
             if (in_list(series, transactions)) {
-                const std::string no = tables::field_text(*this, "GLVHNO"_sym);
+                const std::string no = tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO());
                 if (starts_with_capital(no)) {
-                    put("GLVTSERIES"_sym, Value(series + no.substr(0, 1)));
-                    put("GLVHNO"_sym, Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
+                    put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(series + no.substr(0, 1)));
+                    put(names::tables_accounts::GLLINK::field::GLVHNO(), Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
                 } else {
-                    put("GLVTSERIES"_sym, Value(rt::left(series, 2) + "A"));
+                    put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(rt::left(series, 2) + "A"));
                 }
             }
-            const std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
+            const std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
             if (!rt::alltrim(ref).empty()) {
                 // A rest longer than six characters is kept whole.
                 std::string rest = rt::rtrim(ref.substr(1));
                 if (rest.size() < 6) rest = rt::padl(rest, 6, '0');
-                put("GLREFVNO"_sym, Value(ref.substr(0, 1) + rest));
+                put(names::tables_accounts::GRLEDGER::field::GLREFVNO(), Value(ref.substr(0, 1) + rest));
             }
             return;
         }
         if (in_list(series, transactions)) {
             const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
-            put("GLVTSERIES"_sym, Value(widened));
-            const std::string ref = rt::alltrim(tables::field_text(*this, "GLREFVNO"_sym));
+            put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(widened));
+            const std::string ref =
+                rt::alltrim(tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO()));
             if (widened.size() > 1 && widened[1] == 'C' && !ref.empty()) {
                 const std::string principal = widened[0] == '1' ? std::string() : widened.substr(0, 1);
-                put("GLREFVNO"_sym,
+                put(names::tables_accounts::GRLEDGER::field::GLREFVNO(),
                     Value(principal + "CC" + rt::padl(tables::number_text_or_empty(RVAL(Value(ref))), 6, '0')));
             }
             return;
         }
         const std::string widened = lg::first_edition_series(series, transactions, returns, agent);
-        if (!widened.empty()) put("GLVTSERIES"_sym, Value(widened));
+        if (!widened.empty()) put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(widened));
     });
     tables::close_self(*this);
 }
@@ -476,19 +491,27 @@ std::string GRLEDGER::GETNARRATION(rt::Args a) { return narrations().GETPART(a);
 std::string GRLEDGER::PUTNARRATION(rt::Args a) { return narrations().PUTPART(a); }
 
 std::string GRLEDGER::GLNARRATION() {
-    return GETNARRATION({get("GLVTSERIES"_sym), get("GLVHNO"_sym), get("GLISNO"_sym), Value(true)});
+    return GETNARRATION({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                         get(names::tables_accounts::GLLINK::field::GLVHNO()),
+                         get(names::tables_accounts::GLLINK::field::GLISNO()), Value(true)});
 }
 
 Value GRLEDGER::SET_GLNARRATION(const Value& text) {
-    return Value(PUTNARRATION({get("GLVTSERIES"_sym), get("GLVHNO"_sym), get("GLISNO"_sym), text}));
+    return Value(PUTNARRATION({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                               get(names::tables_accounts::GLLINK::field::GLVHNO()),
+                               get(names::tables_accounts::GLLINK::field::GLISNO()), text}));
 }
 
 std::string GRLEDGER::GLNARRATIONDTL() {
-    return GETNARRATION({get("GLVTSERIES"_sym), get("GLVHNO"_sym), get("GLISNO"_sym), Value(false)});
+    return GETNARRATION({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                         get(names::tables_accounts::GLLINK::field::GLVHNO()),
+                         get(names::tables_accounts::GLLINK::field::GLISNO()), Value(false)});
 }
 
 bool GRLEDGER::DELETEPART(const Value& voucher_too) {
-    return narrations().DELETEPART({get("GLVTSERIES"_sym), get("GLVHNO"_sym), get("GLISNO"_sym), voucher_too});
+    return narrations().DELETEPART({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                                    get(names::tables_accounts::GLLINK::field::GLVHNO()),
+                                    get(names::tables_accounts::GLLINK::field::GLISNO()), voucher_too});
 }
 
 Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
@@ -501,8 +524,9 @@ Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
 }
 
 double GRLEDGER::GLDUEAMT(const Value& date, const Value& links) {
-    const double base = amount("GLAMOUNT"_sym) + amount("GLLINK"_sym);
-    if (date.is_nil()) return base + amount("GLLINKED"_sym);
+    const double base = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT()) +
+                        amount(names::tables_accounts::GRLEDGER::field::GLLINK());
+    if (date.is_nil()) return base + amount(names::tables_accounts::GRLEDGER::field::GLLINKED());
     return base + GLLINKEDAMT(date, links);
 }
 
@@ -510,7 +534,7 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
     using namespace GRLEDGER_decl;
     const long here = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    const std::string account = rt::padr(field_text(*this, "GLACISNO"_sym), 7);
+    const std::string account = rt::padr(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), 7);
     const int32_t as_of = rt::date_or_zero(date);
 
     // Whether the account has lines after the date: one soft seek past its
@@ -523,32 +547,37 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
         after += '\xFF';
     seek(Value(after), true);
     skip(-1);
-    const bool later_lines =
-        !bof() && same(field_text(*this, "GLACISNO"_sym), account) && rt::date_or_zero(get("GLDATE"_sym)) > as_of;
+    const bool later_lines = !bof() &&
+                             same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), account) &&
+                             rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) > as_of;
 
     tables::accounts::BorrowedTable links(links_given, "LINK", "LINKD_SR");
     LINK* link = dynamic_cast<LINK*>(links.get());
     long link_rec = link && link->used() ? link->recno() : 0;
 
     go_to(here);
-    const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym),
-                      item = field_text(*this, "GLISNO"_sym);
+    const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                      no = field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()),
+                      item = field_text(*this, names::tables_accounts::GLLINK::field::GLISNO());
     double linked = 0;
     if (later_lines && link && link->used()) {
         lib_setorder(Value("GL_SR"));
         link->seek(Value(series + no + item), false);
-        for (; !link->eof() && same(field_text(*link, "LINKEDGLSR"_sym), series) &&
-               same(field_text(*link, "LINKEDGLVN"_sym), no) && same(field_text(*link, "LINKEDGLIS"_sym), item);
+        for (; !link->eof() && same(field_text(*link, names::tables_accounts::LINK::field::LINKEDGLSR()), series) &&
+               same(field_text(*link, names::tables_accounts::LINK::field::LINKEDGLVN()), no) &&
+               same(field_text(*link, names::tables_accounts::LINK::field::LINKEDGLIS()), item);
              link->skip(1)) {
-            const std::string adjusting = field_text(*link, "LINKGLSR"_sym) + field_text(*link, "LINKGLVN"_sym) +
-                                          field_text(*link, "LINKGLIS"_sym);
+            const std::string adjusting = field_text(*link, names::tables_accounts::LINK::field::LINKGLSR()) +
+                                          field_text(*link, names::tables_accounts::LINK::field::LINKGLVN()) +
+                                          field_text(*link, names::tables_accounts::LINK::field::LINKGLIS());
             if (!seek(Value(adjusting), false)) continue;
-            const int32_t d = rt::date_or_zero(get("GLDATE"_sym));
-            if (d != 0 && d <= as_of) linked -= tables::num(link->get("LINKAMOUNT"_sym));
+            const int32_t d = rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE()));
+            if (d != 0 && d <= as_of)
+                linked -= tables::num(link->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
         }
         go_to(here);
     } else {
-        linked = amount("GLLINKED"_sym);
+        linked = amount(names::tables_accounts::GRLEDGER::field::GLLINKED());
     }
     double result = linked;
     if (link && link->used()) {
@@ -571,14 +600,16 @@ double GRLEDGER::GETREPBAL(const Value& account, const Value& date, const Value&
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code) && rt::date_or_zero(get("GLDATE"_sym)) <= end; skip(1)) {
-        const unsigned char first = first_char(field_text(*this, "GLVHNO"_sym));
+    for (; !eof() && same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code) &&
+           rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= end;
+         skip(1)) {
+        const unsigned char first = first_char(field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()));
         bool counts = first > ' ';
         if (!counts && first == ' ') {
-            const std::string series = field_text(*this, "GLVTSERIES"_sym);
+            const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
             counts = list.empty() ? series == "CB " : list.find(series) != std::string::npos;
         }
-        if (counts) total += amount("GLAMOUNT"_sym);
+        if (counts) total += amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     }
     return total;
 }
@@ -590,11 +621,12 @@ double GRLEDGER::GETREPBALFROM(const Value& account, const Value& to, const Valu
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code); skip(1)) {
-        const int32_t d = rt::date_or_zero(get("GLDATE"_sym));
+    for (; !eof() && same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code); skip(1)) {
+        const int32_t d = rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE()));
         if (d < start || d > end) continue;
-        if (first_char(field_text(*this, "GLVHNO"_sym)) > ' ' || field_text(*this, "GLVTSERIES"_sym) == "CB ")
-            total += amount("GLAMOUNT"_sym);
+        if (first_char(field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO())) > ' ' ||
+            field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == "CB ")
+            total += amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     }
     return total;
 }
@@ -606,29 +638,38 @@ double GRLEDGER::GETTRANSAMT(const Value& account, const Value& from, const Valu
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(Value(code + rt::dtos(rt::date_or_zero(from))), true);
-    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code) && rt::date_or_zero(get("GLDATE"_sym)) <= end; skip(1))
-        total += amount("GLAMOUNT"_sym);
+    for (; !eof() && same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code) &&
+           rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= end;
+         skip(1))
+        total += amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     return total;
 }
 
 double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
     using namespace GRLEDGER_decl;
-    const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym),
-                      item = field_text(*this, "GLISNO"_sym);
+    const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                      no = field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()),
+                      item = field_text(*this, names::tables_accounts::GLLINK::field::GLISNO());
     const int32_t as_of = rt::date_or_zero(date);
     const bool incl = rt::is_true(inclusive);
     double total = 0;
-    rt::Ref<DBFSERVER> lines = tables::open_table("PDCDTL"_sym, {Value(), Value(), Value(), Value(), Value(1)});
-    rt::Ref<DBFSERVER> headers = tables::open_table("PDCHDR"_sym, {Value(), Value(), Value(), Value(), Value(1)});
+    rt::Ref<DBFSERVER> lines =
+        tables::open_table(names::tables_accounts::cls::PDCDTL(), {Value(), Value(), Value(), Value(), Value(1)});
+    rt::Ref<DBFSERVER> headers =
+        tables::open_table(names::tables_accounts::cls::PDCHDR(), {Value(), Value(), Value(), Value(), Value(1)});
     if (lines && headers) {
         for (lines->go_top(); !lines->eof(); lines->skip(1)) {
-            if (!same(field_text(*lines, "PD2BILLSR"_sym), series) || !same(field_text(*lines, "PD2GLVHNO"_sym), no) ||
-                !same(field_text(*lines, "PD2GLISNO"_sym), item))
+            if (!same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2BILLSR()), series) ||
+                !same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2GLVHNO()), no) ||
+                !same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2GLISNO()), item))
                 continue;
-            if (!headers->seek(Value(received_cheque_key(lines->get("PD2SEQNO"_sym))), false)) continue;
-            if (rt::is_true(headers->get("PDCPRESENT"_sym))) continue;
-            const int32_t d = rt::date_or_zero(headers->get("PDCDATE"_sym));
-            if (incl ? d >= as_of : d > as_of) total += tables::num(lines->get("PD2AMTRECD"_sym));
+            if (!headers->seek(
+                    Value(received_cheque_key(lines->get(names::tables_accounts::PDCDTL::field::PD2SEQNO()))), false))
+                continue;
+            if (rt::is_true(headers->get(names::tables_accounts::PDCHDR::field::PDCPRESENT()))) continue;
+            const int32_t d = rt::date_or_zero(headers->get(names::tables_accounts::PDCHDR::field::PDCDATE()));
+            if (incl ? d >= as_of : d > as_of)
+                total += tables::num(lines->get(names::tables_accounts::PDCDTL::field::PD2AMTRECD()));
         }
     }
     tables::close_table(lines);
@@ -641,19 +682,22 @@ double GRLEDGER::GETPDCAMT(const Value&, const Value& headers_given, const Value
     auto* headers = headers_given.is_object() ? dynamic_cast<DBFSERVER*>(headers_given.object_value()) : nullptr;
     auto* lines = lines_given.is_object() ? dynamic_cast<DBFSERVER*>(lines_given.object_value()) : nullptr;
     if (!headers || !lines || !headers->used() || !lines->used()) return 0;
-    const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym),
-                      item = field_text(*this, "GLISNO"_sym);
+    const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                      no = field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()),
+                      item = field_text(*this, names::tables_accounts::GLLINK::field::GLISNO());
     double total = 0;
     tables::accounts::KeepOrder keep_headers(*headers, true), keep_lines(*lines, true);
     headers->lib_setorder(Value(1));
     lines->lib_setorder(Value("PD2_SR"));
     lines->seek(Value(series + no + item), false);
-    for (; !lines->eof() && same(field_text(*lines, "PD2BILLSR"_sym), series) &&
-           same(field_text(*lines, "PD2GLVHNO"_sym), no) && same(field_text(*lines, "PD2GLISNO"_sym), item);
+    for (; !lines->eof() && same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2BILLSR()), series) &&
+           same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2GLVHNO()), no) &&
+           same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2GLISNO()), item);
          lines->skip(1)) {
-        if (headers->seek(Value(received_cheque_key(lines->get("PD2SEQNO"_sym))), false) &&
-            !rt::is_true(headers->get("PDCPRESENT"_sym)))
-            total += tables::num(lines->get("PD2AMTRECD"_sym));
+        if (headers->seek(Value(received_cheque_key(lines->get(names::tables_accounts::PDCDTL::field::PD2SEQNO()))),
+                          false) &&
+            !rt::is_true(headers->get(names::tables_accounts::PDCHDR::field::PDCPRESENT())))
+            total += tables::num(lines->get(names::tables_accounts::PDCDTL::field::PD2AMTRECD()));
     }
     return total;
 }
@@ -673,12 +717,15 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(name)).empty()) name = Value(ACCOUNTNAME(a[2]));
     double total = 0;
     const double eps = tables::accounts::epsilon();
-    for (; !eof() && (to == 0 || rt::date_or_zero(get("GLDATE"_sym)) <= to) && same(field_text(*this, "GLACISNO"_sym), code);
+    for (; !eof() && (to == 0 || rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= to) &&
+           same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code);
          skip(1)) {
-        const std::string series = field_text(*this, "GLVTSERIES"_sym);
+        const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
         if (series == "CB ") continue;
         if (!list.empty() && list.find(series) == std::string::npos) continue;
-        const double due = amount("GLAMOUNT"_sym) + amount("GLLINK"_sym) + amount("GLLINKED"_sym);
+        const double due = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT()) +
+                           amount(names::tables_accounts::GRLEDGER::field::GLLINK()) +
+                           amount(names::tables_accounts::GRLEDGER::field::GLLINKED());
         if (std::fabs(due) <= eps) continue;
         bills.add(Value(PREPRECARRAY({name, Value(due), Value(0), Value(0), Value(0), flag})));
         total += due;
@@ -688,8 +735,10 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
 
 rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
     using namespace GRLEDGER_decl;
-    const Value series = get("GLVTSERIES"_sym), no = get("GLVHNO"_sym), item = get("GLISNO"_sym);
-    const std::string ref = rt::alltrim(field_text(*this, "GLREFVNO"_sym));
+    const Value series = get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                no = get(names::tables_accounts::GLLINK::field::GLVHNO()),
+                item = get(names::tables_accounts::GLLINK::field::GLISNO());
+    const std::string ref = rt::alltrim(field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO()));
     double bill = 0;
     if (!ref.empty()) {
         bill = tables::num(RVAL(Value(ref)));
@@ -702,11 +751,11 @@ rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
     return rt::Array{series,
                      no,
                      item,
-                     get("GLDATE"_sym),
+                     get(names::tables_accounts::GRLEDGER::field::GLDATE()),
                      a[1],
-                     get("GLAMOUNT"_sym),
-                     get("GLREFVNO"_sym),
-                     get("GLACISNO"_sym),
+                     get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()),
+                     get(names::tables_accounts::GRLEDGER::field::GLREFVNO()),
+                     get(names::tables_accounts::GRLEDGER::field::GLACISNO()),
                      a[0],
                      Value(bill),
                      a[2],
@@ -714,23 +763,23 @@ rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
                      a[4],
                      a[5],
                      Value(GETDISCAMT(whole)),
-                     get("GLDUEDATE"_sym)};
+                     get(names::tables_accounts::GRLEDGER::field::GLDUEDATE())};
 }
 
 bool GRLEDGER::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0])) {
         if (!APPEND(Value())) return true;
-        put("GLVTSERIES"_sym, a[1]);
-        put("GLVHNO"_sym, a[2]);
-        put("GLISNO"_sym, a[3]);
+        put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), a[1]);
+        put(names::tables_accounts::GLLINK::field::GLVHNO(), a[2]);
+        put(names::tables_accounts::GLLINK::field::GLISNO(), a[3]);
     }
     if (!RECLOCK(Value())) return true;
-    put("GLDATE"_sym, a[4]);
-    put("GLACISNO"_sym, a[5]);
-    put("GLAMOUNT"_sym, a[6]);
+    put(names::tables_accounts::GRLEDGER::field::GLDATE(), a[4]);
+    put(names::tables_accounts::GRLEDGER::field::GLACISNO(), a[5]);
+    put(names::tables_accounts::GRLEDGER::field::GLAMOUNT(), a[6]);
     SET_GLNARRATION(a[7].is_nil() ? Value("") : a[7]);
-    put("GLREFVNO"_sym, a[8].is_nil() ? Value("") : a[8]);
-    put("GLDUEDATE"_sym, a[9].is_nil() ? Value::empty_date() : a[9]);
+    put(names::tables_accounts::GRLEDGER::field::GLREFVNO(), a[8].is_nil() ? Value("") : a[8]);
+    put(names::tables_accounts::GRLEDGER::field::GLDUEDATE(), a[9].is_nil() ? Value::empty_date() : a[9]);
     COMMITANDUNLOCK();
     return true;
 }
@@ -806,10 +855,11 @@ std::string GLPART::GETPART(rt::Args a) {
     auto collect = [&](const std::string& item) {
         std::string out;
         seek(Value(series + no + item), true);
-        while (!eof() && lg::same(tables::field_text(*this, "GPVTSERIES"_sym), series) &&
-               lg::same(tables::field_text(*this, "GPVHNO"_sym), no) &&
-               lg::same(tables::field_text(*this, "GPISNO"_sym), item)) {
-            out += tables::field_text(*this, "GPPART"_sym);
+        while (!eof() &&
+               lg::same(tables::field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()), series) &&
+               lg::same(tables::field_text(*this, names::tables_accounts::GLPART::field::GPVHNO()), no) &&
+               lg::same(tables::field_text(*this, names::tables_accounts::GLPART::field::GPISNO()), item)) {
+            out += tables::field_text(*this, names::tables_accounts::GLPART::field::GPPART());
             skip(1);
         }
         return out;
@@ -850,41 +900,43 @@ Value GLPART::POSTCHANGE(rt::Args a) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::field_text(*this, "GPVTSERIES"_sym));
+            const std::string series =
+                rt::alltrim(tables::field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()));
             if (second) {
                 std::string widened = series;
                 if (in_list(series, transactions)) {
-                    const std::string no = tables::field_text(*this, "GPVHNO"_sym);
+                    const std::string no = tables::field_text(*this, names::tables_accounts::GLPART::field::GPVHNO());
                     if (starts_with_capital(no)) {
                         widened = series + no.substr(0, 1);
-                        put("GPVHNO"_sym, Value("0" + rt::substr(no, 2, 5)));
+                        put(names::tables_accounts::GLPART::field::GPVHNO(), Value("0" + rt::substr(no, 2, 5)));
                     } else {
                         widened = series + "A";
                     }
-                    put("GPVTSERIES"_sym, Value(widened));
+                    put(names::tables_accounts::GLPART::field::GPVTSERIES(), Value(widened));
                 }
-                const std::string piece = tables::field_text(*this, "GPPART"_sym);
+                const std::string piece = tables::field_text(*this, names::tables_accounts::GLPART::field::GPPART());
                 if (!rt::alltrim(piece).empty()) {
                     std::string filled = GLPART_decl::zero_filled(piece, widened);
-                    if (filled != piece) put("GPPART"_sym, Value(filled));
+                    if (filled != piece) put(names::tables_accounts::GLPART::field::GPPART(), Value(filled));
                 }
                 return;
             }
             if (in_list(series, transactions)) {
                 const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
-                put("GPVTSERIES"_sym, Value(widened));
-                const std::string piece = tables::field_text(*this, "GPPART"_sym);
+                put(names::tables_accounts::GLPART::field::GPVTSERIES(), Value(widened));
+                const std::string piece = tables::field_text(*this, names::tables_accounts::GLPART::field::GPPART());
                 if (widened.size() > 1 && widened[1] == 'C' && piece.rfind("Sales Invoice No.", 0) == 0) {
                     const size_t hidden = piece.find('\x1A');
                     const std::string number =
                         rt::alltrim(hidden == std::string::npos ? piece.substr(17) : piece.substr(17, hidden - 17));
-                    put("GPPART"_sym, Value("Sales Invoice No. C" + number + " " +
-                                            (hidden == std::string::npos ? std::string() : piece.substr(hidden))));
+                    put(names::tables_accounts::GLPART::field::GPPART(),
+                        Value("Sales Invoice No. C" + number + " " +
+                              (hidden == std::string::npos ? std::string() : piece.substr(hidden))));
                 }
                 return;
             }
             const std::string widened = lg::first_edition_series(series, transactions, returns, agent);
-            if (!widened.empty()) put("GPVTSERIES"_sym, Value(widened));
+            if (!widened.empty()) put(names::tables_accounts::GLPART::field::GPVTSERIES(), Value(widened));
         });
     }
     tables::close_self(*this);
@@ -959,18 +1011,20 @@ namespace VNTYPE_decl {
 // The series lists of the day-book types follow their voucher types.
 void widen_day_book_lists(const std::string& transactions, const std::string& returns, bool agent) {
     using namespace tables::series;
-    rt::Ref<DBFSERVER> books = rt::ref_cast<DBFSERVER>(rt::create("BKTYPE"_sym));
+    rt::Ref<DBFSERVER> books = rt::ref_cast<DBFSERVER>(rt::create(names::tables_accounts::cls::BKTYPE()));
     if (!books || !books->used()) return;
     auto write = [&](const std::string& list) {
         if (!books->RECLOCK(Value())) return;
-        books->put("BKVTSERIES"_sym, Value(list));
+        books->put(names::tables_accounts::BKTYPE::field::BKVTSERIES(), Value(list));
         books->COMMITANDUNLOCK();
     };
     lg::each_row(*books, [&] {
-        auto list = [&] { return rt::alltrim(tables::field_text(*books, "BKVTSERIES"_sym)); };
+        auto list = [&] {
+            return rt::alltrim(tables::field_text(*books, names::tables_accounts::BKTYPE::field::BKVTSERIES()));
+        };
         auto open_ended = [&] { return !list().empty() && list().back() != '\\'; };
         if (!list().empty() && in_list(list(), transactions)) {
-            std::string spaced = tables::field_text(*books, "BKVTSERIES"_sym);
+            std::string spaced = tables::field_text(*books, names::tables_accounts::BKTYPE::field::BKVTSERIES());
             if (spaced.find('\\') != std::string::npos) write(rt::strtran(spaced, "\\", " \\"));
         }
         if (open_ended() && in_list(list(), transactions)) write(list() + rt::substr(list(), 2, 1) + "\\");
@@ -990,7 +1044,8 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::field_text(*this, "VTSERIES"_sym));
+            const std::string series =
+                rt::alltrim(tables::field_text(*this, names::tables_accounts::VNTYPE::field::VTSERIES()));
             std::string widened;
             if (second) {
                 if (in_list(series, transactions)) widened = rt::left(series, 2) + "A";
@@ -999,7 +1054,7 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
             } else if (in_list(series, transactions)) {
                 widened = rt::left(series, 2) + rt::substr(series, 2, 1);
             }
-            if (!widened.empty()) put("VTSERIES"_sym, Value(widened));
+            if (!widened.empty()) put(names::tables_accounts::VNTYPE::field::VTSERIES(), Value(widened));
         });
         VNTYPE_decl::widen_day_book_lists(transactions, returns, agent);
     }
@@ -1024,24 +1079,25 @@ const rt::Class& STDPART::static_class() {
 // ---- LINK and GLLINK -----------------------------------------------------------------------
 
 double LINK::LINKCRAMOUNT() {
-    double a = tables::num(get("LINKAMOUNT"_sym));
+    double a = tables::num(get(names::tables_accounts::LINK::field::LINKAMOUNT()));
     return a > 0 ? a : 0.0;
 }
 
 double LINK::LINKDRAMOUNT() {
-    double a = tables::num(get("LINKAMOUNT"_sym));
+    double a = tables::num(get(names::tables_accounts::LINK::field::LINKAMOUNT()));
     return a < 0 ? -a : 0.0;
 }
 
 std::string LINK::LINKEDREFNO() {
-    const std::string series = tables::field_text(*this, "LINKEDGLSR"_sym),
-                      no = tables::field_text(*this, "LINKEDGLVN"_sym);
+    const std::string series = tables::field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR()),
+                      no = tables::field_text(*this, names::tables_accounts::LINK::field::LINKEDGLVN());
     if (rt::alltrim(series).empty()) return "A/c:" + rt::left(no, 5);
     return series + "-" + no;
 }
 
 std::string LINK::LINKNO() {
-    return tables::field_text(*this, "LINKGLSR"_sym) + "-" + tables::field_text(*this, "LINKGLVN"_sym);
+    return tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLSR()) + "-" +
+           tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLVN());
 }
 
 Value LINK::POSTCHANGE(rt::Args a) {
@@ -1050,8 +1106,9 @@ Value LINK::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "LINKGLSR") == 2 || tables::old_length(a[0], "LINKEDGLSR") == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
-        const std::pair<rt::Symbol, rt::Symbol> sides[] = {{"LINKGLSR"_sym, "LINKGLVN"_sym},
-                                                           {"LINKEDGLSR"_sym, "LINKEDGLVN"_sym}};
+        const std::pair<rt::Symbol, rt::Symbol> sides[] = {
+            {names::tables_accounts::LINK::field::LINKGLSR(), names::tables_accounts::LINK::field::LINKGLVN()},
+            {names::tables_accounts::LINK::field::LINKEDGLSR(), names::tables_accounts::LINK::field::LINKEDGLVN()}};
         lg::each_row(*this, [&] {
             for (const auto& [sr, vn] : sides) {
                 const std::string series = rt::alltrim(tables::field_text(*this, sr));
@@ -1071,10 +1128,12 @@ Value LINK::POSTCHANGE(rt::Args a) {
             }
             if (second) return;
             // A sale invoice's remark gets the series letter before its number.
-            const std::string remark = tables::field_text(*this, "LINKREMARK"_sym);
-            const std::string linked = rt::alltrim(tables::field_text(*this, "LINKEDGLSR"_sym));
+            const std::string remark = tables::field_text(*this, names::tables_accounts::LINK::field::LINKREMARK());
+            const std::string linked =
+                rt::alltrim(tables::field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR()));
             if (remark.rfind("Sales Invoice No.", 0) == 0 && linked.size() > 1 && linked[1] == 'C')
-                put("LINKREMARK"_sym, Value(rt::substr(remark, 1, 19) + "C" + rt::substr(remark, 20)));
+                put(names::tables_accounts::LINK::field::LINKREMARK(),
+                    Value(rt::substr(remark, 1, 19) + "C" + rt::substr(remark, 20)));
         });
     }
     tables::close_self(*this);
@@ -1107,9 +1166,10 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
     lg::open_natural(*this);
     auto rewrite_series = [&](auto rule) {
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::field_text(*this, "GLVHSR"_sym));
+            const std::string series =
+                rt::alltrim(tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHSR()));
             const std::string widened = rule(series);
-            if (!widened.empty()) put("GLVHSR"_sym, Value(widened));
+            if (!widened.empty()) put(names::tables_accounts::GLLINK::field::GLVHSR(), Value(widened));
         });
     };
     auto repeat_second = [&](const std::string& s) {
@@ -1124,9 +1184,9 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
     }
     auto rewrite_texts = [&](const std::string& from, const std::string& to) {
         lg::each_row(*this, [&] {
-            const std::string data = tables::field_text(*this, "GLLINKDATA"_sym);
+            const std::string data = tables::field_text(*this, names::tables_accounts::GLLINK::field::GLLINKDATA());
             const std::string changed = rt::strtran(data, from, to);
-            if (changed != data) put("GLLINKDATA"_sym, Value(changed));
+            if (changed != data) put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(changed));
         });
     };
     for (const std::string& e : entries(transactions))
@@ -1148,26 +1208,27 @@ const rt::Class& GLLINK::static_class() {
 DBFSERVER* ACGRLEDGER::account_row() {
     auto* accounts = ACCOUNT_.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT_.object_value()) : nullptr;
     if (!accounts || !accounts->used()) return nullptr;
-    accounts->seek(get("GLACISNO"_sym), false);
+    accounts->seek(get(names::tables_accounts::GRLEDGER::field::GLACISNO()), false);
     return accounts;
 }
 
 Value ACGRLEDGER::GLACNAME() {
     DBFSERVER* accounts = account_row();
-    return accounts ? accounts->get("ACNAME"_sym) : Value("");
+    return accounts ? accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME()) : Value("");
 }
 
 Value ACGRLEDGER::GLACCURBAL() {
     DBFSERVER* accounts = account_row();
-    return accounts ? rt::access(*accounts, "ACCRDRCURBAL"_sym) : Value("");
+    return accounts ? rt::access(*accounts, names::tables_accounts::msg::ACCRDRCURBAL()) : Value("");
 }
 
 // ---- GLPART: writing, deleting and moving texts ------------------------------------------
 
 bool GLPART::key_is(const std::string& series, const std::string& no, const std::string& item) {
     using tables::accounts::field_text;
-    return !eof() && lg::same(field_text(*this, "GPVTSERIES"_sym), series) &&
-           lg::same(field_text(*this, "GPVHNO"_sym), no) && lg::same(field_text(*this, "GPISNO"_sym), item);
+    return !eof() && lg::same(field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()), series) &&
+           lg::same(field_text(*this, names::tables_accounts::GLPART::field::GPVHNO()), no) &&
+           lg::same(field_text(*this, names::tables_accounts::GLPART::field::GPISNO()), item);
 }
 
 std::string GLPART::PUTPART(rt::Args a) {
@@ -1180,8 +1241,8 @@ std::string GLPART::PUTPART(rt::Args a) {
     seek(Value(series + no + item), true);
     while (key_is(series, no, item) && !text.empty()) {
         if (RECLOCK(Value())) {
-            put("GPPART"_sym, Value(text.substr(0, 40)));
-            put("GPSEQNO"_sym, piece_no());
+            put(names::tables_accounts::GLPART::field::GPPART(), Value(text.substr(0, 40)));
+            put(names::tables_accounts::GLPART::field::GPSEQNO(), piece_no());
             text.erase(0, std::min<size_t>(40, text.size()));
             ++counter;
             COMMITANDUNLOCK();
@@ -1197,11 +1258,11 @@ std::string GLPART::PUTPART(rt::Args a) {
     }
     while (!text.empty()) {
         if (APPEND(Value())) {
-            put("GPVTSERIES"_sym, a[0]);
-            put("GPVHNO"_sym, a[1]);
-            put("GPISNO"_sym, a[2]);
-            put("GPSEQNO"_sym, piece_no());
-            put("GPPART"_sym, Value(text.substr(0, 40)));
+            put(names::tables_accounts::GLPART::field::GPVTSERIES(), a[0]);
+            put(names::tables_accounts::GLPART::field::GPVHNO(), a[1]);
+            put(names::tables_accounts::GLPART::field::GPISNO(), a[2]);
+            put(names::tables_accounts::GLPART::field::GPSEQNO(), piece_no());
+            put(names::tables_accounts::GLPART::field::GPPART(), Value(text.substr(0, 40)));
             COMMITANDUNLOCK();
         }
         text.erase(0, std::min<size_t>(40, text.size()));
@@ -1228,10 +1289,12 @@ bool GLPART::DELETEPART(rt::Args a) {
     if (voucher_too) {
         bool line_text_left = false;
         seek(Value(series + no), true);
-        for (; !eof() && lg::same(tables::accounts::field_text(*this, "GPVTSERIES"_sym), series) &&
-               lg::same(tables::accounts::field_text(*this, "GPVHNO"_sym), no);
+        for (; !eof() &&
+               lg::same(tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()),
+                        series) &&
+               lg::same(tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPVHNO()), no);
              skip(1)) {
-            if (tables::accounts::field_text(*this, "GPISNO"_sym) != "  ") {
+            if (tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPISNO()) != "  ") {
                 line_text_left = true;
                 break;
             }
@@ -1247,13 +1310,14 @@ bool GLPART::CHANGEVOUCHERNO(const Value& series_v, const Value& old_v, const Va
     // move ends there rather than asking for the same row for ever.
     long refused = -1;
     seek(Value(series + old_no), true);
-    while (!eof() && lg::same(tables::accounts::field_text(*this, "GPVTSERIES"_sym), series) &&
-           lg::same(tables::accounts::field_text(*this, "GPVHNO"_sym), old_no)) {
+    while (!eof() &&
+           lg::same(tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()), series) &&
+           lg::same(tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPVHNO()), old_no)) {
         if (!RECLOCK(Value())) {
             if (refused == recno()) break;
             refused = recno();
         } else {
-            put("GPVHNO"_sym, new_v);
+            put(names::tables_accounts::GLPART::field::GPVHNO(), new_v);
             COMMITANDUNLOCK();
         }
         seek(Value(series + old_no), true);
@@ -1278,26 +1342,31 @@ std::string VHEADER::PUTNARRATION(const Value& series, const Value& no, const Va
     return narrations().PUTPART({series, no, Value("  "), text});
 }
 
-std::string VHEADER::VHNARRATION() { return GETNARRATION(get("VHVTSERIES"_sym), get("VHNO"_sym)); }
+std::string VHEADER::VHNARRATION() {
+    return GETNARRATION(get(names::tables_accounts::VHEADER::field::VHVTSERIES()),
+                        get(names::tables_accounts::VHEADER::field::VHNO()));
+}
 
 Value VHEADER::SET_VHNARRATION(const Value& text) {
-    return Value(PUTNARRATION(get("VHVTSERIES"_sym), get("VHNO"_sym), text));
+    return Value(PUTNARRATION(get(names::tables_accounts::VHEADER::field::VHVTSERIES()),
+                              get(names::tables_accounts::VHEADER::field::VHNO()), text));
 }
 
 bool VHEADER::DELETEPART() {
-    return narrations().DELETEPART({get("VHVTSERIES"_sym), get("VHNO"_sym), Value("  "), Value(false)});
+    return narrations().DELETEPART({get(names::tables_accounts::VHEADER::field::VHVTSERIES()),
+                                    get(names::tables_accounts::VHEADER::field::VHNO()), Value("  "), Value(false)});
 }
 
 bool VHEADER::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0]) && !APPEND(Value())) return true;
     if (!RECLOCK(Value())) return true;
-    put("VHVTSERIES"_sym, a[1]);
-    put("VHNO"_sym, a[2]);
-    put("VHDATE"_sym, a[3]);
-    put("VHREFVNO"_sym, a[4]);
-    put("VHREFDATE"_sym, a[5]);
-    put("VHAMOUNT"_sym, a[6]);
-    put("VHACISNO"_sym, a[7]);
+    put(names::tables_accounts::VHEADER::field::VHVTSERIES(), a[1]);
+    put(names::tables_accounts::VHEADER::field::VHNO(), a[2]);
+    put(names::tables_accounts::VHEADER::field::VHDATE(), a[3]);
+    put(names::tables_accounts::VHEADER::field::VHREFVNO(), a[4]);
+    put(names::tables_accounts::VHEADER::field::VHREFDATE(), a[5]);
+    put(names::tables_accounts::VHEADER::field::VHAMOUNT(), a[6]);
+    put(names::tables_accounts::VHEADER::field::VHACISNO(), a[7]);
     if (!a[8].is_nil()) SET_VHNARRATION(a[8]);
     COMMITANDUNLOCK();
     return true;
@@ -1312,29 +1381,38 @@ bool VNTYPE::APPENDRECORD(rt::Args a) {
     auto empty = [this](rt::Symbol f) { return rt::alltrim(rt::string_or_empty(get(f))).empty(); };
     if (found) {
         if (RECLOCK(Value())) {
-            if (empty("VTBLOCK"_sym)) {
-                put("VTBLOCK"_sym, a[6]);
-                put("VTNAME"_sym, a[1]);
+            if (empty(names::tables_accounts::VNTYPE::field::VTBLOCK())) {
+                put(names::tables_accounts::VNTYPE::field::VTBLOCK(), a[6]);
+                put(names::tables_accounts::VNTYPE::field::VTNAME(), a[1]);
             }
-            if (empty("VTWBLOCK"_sym) && !a[18].is_nil()) put("VTWBLOCK"_sym, a[18]);
+            if (empty(names::tables_accounts::VNTYPE::field::VTWBLOCK()) && !a[18].is_nil())
+                put(names::tables_accounts::VNTYPE::field::VTWBLOCK(), a[18]);
         }
         return true;
     }
     if (!APPEND(Value())) return false;
     auto or_default = [](const Value& v, const Value& d) { return v.is_nil() ? d : v; };
-    put("VTSERIES"_sym, a[0]);
-    put("VTNAME"_sym, a[1]);
-    put("VTACDRCRFL"_sym, or_default(a[2], Value(true)));
-    put("VTACEDITFL"_sym, or_default(a[3], Value(true)));
-    put("VTPARTCONT"_sym, or_default(a[4], Value(true)));
-    put("VTPRNPART"_sym, or_default(a[5], Value(true)));
-    put("VTRVPROMPT"_sym, or_default(a[7], Value("Ref.V.No.")));
-    put("VTRVTYPE"_sym, or_default(a[8], Value("C")));
+    put(names::tables_accounts::VNTYPE::field::VTSERIES(), a[0]);
+    put(names::tables_accounts::VNTYPE::field::VTNAME(), a[1]);
+    put(names::tables_accounts::VNTYPE::field::VTACDRCRFL(), or_default(a[2], Value(true)));
+    put(names::tables_accounts::VNTYPE::field::VTACEDITFL(), or_default(a[3], Value(true)));
+    put(names::tables_accounts::VNTYPE::field::VTPARTCONT(), or_default(a[4], Value(true)));
+    put(names::tables_accounts::VNTYPE::field::VTPRNPART(), or_default(a[5], Value(true)));
+    put(names::tables_accounts::VNTYPE::field::VTRVPROMPT(), or_default(a[7], Value("Ref.V.No.")));
+    put(names::tables_accounts::VNTYPE::field::VTRVTYPE(), or_default(a[8], Value("C")));
     // The optional values, each written only when given, in this order.
-    const std::pair<int, rt::Symbol> optional[] = {
-        {9, "VTTALLYID"_sym},   {11, "VTACISNO"_sym},   {12, "VTBKCODE"_sym},   {13, "VTCREDITDY"_sym},
-        {6, "VTBLOCK"_sym},     {14, "VTPRNBLOCK"_sym}, {15, "VTPRNEPART"_sym}, {10, "VTRVDEC"_sym},
-        {16, "VTSTDEPART"_sym}, {17, "VTSTDPART"_sym},  {18, "VTWBLOCK"_sym},   {19, "VTWPRNBLOC"_sym}};
+    const std::pair<int, rt::Symbol> optional[] = {{9, names::tables_accounts::VNTYPE::field::VTTALLYID()},
+                                                   {11, names::tables_accounts::VNTYPE::field::VTACISNO()},
+                                                   {12, names::tables_accounts::VNTYPE::field::VTBKCODE()},
+                                                   {13, names::tables_accounts::VNTYPE::field::VTCREDITDY()},
+                                                   {6, names::tables_accounts::VNTYPE::field::VTBLOCK()},
+                                                   {14, names::tables_accounts::VNTYPE::field::VTPRNBLOCK()},
+                                                   {15, names::tables_accounts::VNTYPE::field::VTPRNEPART()},
+                                                   {10, names::tables_accounts::VNTYPE::field::VTRVDEC()},
+                                                   {16, names::tables_accounts::VNTYPE::field::VTSTDEPART()},
+                                                   {17, names::tables_accounts::VNTYPE::field::VTSTDPART()},
+                                                   {18, names::tables_accounts::VNTYPE::field::VTWBLOCK()},
+                                                   {19, names::tables_accounts::VNTYPE::field::VTWPRNBLOC()}};
     for (const auto& [k, f] : optional)
         if (!a[static_cast<size_t>(k)].is_nil()) put(f, a[static_cast<size_t>(k)]);
     return false;
@@ -1351,12 +1429,14 @@ double LINK::FILLADJUSTAMT(const Value& series_v, const Value& no_v, const Value
     lib_setorder(Value("LINK_SR"));
     seek(Value(series + no + item), false);
     double total = 0;
-    for (; !eof() && lg::same(field_text(*this, "LINKGLSR"_sym), series) &&
-           lg::same(field_text(*this, "LINKGLVN"_sym), no) && field_text(*this, "LINKGLIS"_sym) == item;
+    for (; !eof() && lg::same(field_text(*this, names::tables_accounts::LINK::field::LINKGLSR()), series) &&
+           lg::same(field_text(*this, names::tables_accounts::LINK::field::LINKGLVN()), no) &&
+           field_text(*this, names::tables_accounts::LINK::field::LINKGLIS()) == item;
          skip(1)) {
-        const double amt = tables::num(get("LINKAMOUNT"_sym));
-        total =
-            tables::accounts::round2(total + (rt::alltrim(field_text(*this, "LINKEDGLSR"_sym)).empty() ? amt : -amt));
+        const double amt = tables::num(get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+        total = tables::accounts::round2(
+            total +
+            (rt::alltrim(field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR())).empty() ? amt : -amt));
     }
     return total;
 }
@@ -1367,16 +1447,20 @@ double LINK::pdc_amount(const std::string& series, const std::string& no, const 
     lib_setorder(Value("LINKD_SR"));
     seek(Value(series + no + item), false);
     double total = 0;
-    for (; !eof() && field_text(*this, "LINKEDGLSR"_sym) == series && field_text(*this, "LINKEDGLVN"_sym) == no &&
-           field_text(*this, "LINKEDGLIS"_sym) == item;
+    for (; !eof() && field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR()) == series &&
+           field_text(*this, names::tables_accounts::LINK::field::LINKEDGLVN()) == no &&
+           field_text(*this, names::tables_accounts::LINK::field::LINKEDGLIS()) == item;
          skip(1)) {
-        const std::string kind = field_text(*this, "LINKGLSR"_sym);
+        const std::string kind = field_text(*this, names::tables_accounts::LINK::field::LINKGLSR());
         if (kind != "Rp " && kind != "Ip ") continue;
-        const double amt = tables::num(get("LINKAMOUNT"_sym));
+        const double amt = tables::num(get(names::tables_accounts::LINK::field::LINKAMOUNT()));
         total += amt;
         if (rows)
-            rows->add(Value(rt::Array{get("LINKGLSR"_sym), get("LINKGLVN"_sym), get("LINKGLIS"_sym),
-                                      Value(kind == "Rp " ? -amt : amt), get("LINKREMARK"_sym)}));
+            rows->add(
+                Value(rt::Array{get(names::tables_accounts::LINK::field::LINKGLSR()),
+                                get(names::tables_accounts::LINK::field::LINKGLVN()),
+                                get(names::tables_accounts::LINK::field::LINKGLIS()), Value(kind == "Rp " ? -amt : amt),
+                                get(names::tables_accounts::LINK::field::LINKREMARK())}));
     }
     return total;
 }
@@ -1397,11 +1481,13 @@ bool LINK::SEEKWITHLINKED(rt::Args a) {
     const std::string s = rt::string_or_empty(a[0]), n = rt::string_or_empty(a[1]), i = rt::string_or_empty(a[2]);
     const std::string ls = rt::string_or_empty(a[3]), ln = rt::string_or_empty(a[4]), li = rt::string_or_empty(a[5]);
     seek(Value(s + n + i), false);
-    for (; !eof() && field_text(*this, "LINKGLSR"_sym) == s && field_text(*this, "LINKGLVN"_sym) == n &&
-           field_text(*this, "LINKGLIS"_sym) == i;
+    for (; !eof() && field_text(*this, names::tables_accounts::LINK::field::LINKGLSR()) == s &&
+           field_text(*this, names::tables_accounts::LINK::field::LINKGLVN()) == n &&
+           field_text(*this, names::tables_accounts::LINK::field::LINKGLIS()) == i;
          skip(1)) {
-        if (field_text(*this, "LINKEDGLSR"_sym) == ls && field_text(*this, "LINKEDGLVN"_sym) == ln &&
-            field_text(*this, "LINKEDGLIS"_sym) == li)
+        if (field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR()) == ls &&
+            field_text(*this, names::tables_accounts::LINK::field::LINKEDGLVN()) == ln &&
+            field_text(*this, names::tables_accounts::LINK::field::LINKEDGLIS()) == li)
             return true;
     }
     return false;
@@ -1410,8 +1496,11 @@ bool LINK::SEEKWITHLINKED(rt::Args a) {
 bool LINK::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0]) && !APPEND(Value())) return true;
     if (!RECLOCK(Value())) return true;
-    const rt::Symbol fields[] = {"LINKGLSR"_sym,   "LINKGLVN"_sym,   "LINKGLIS"_sym,  "LINKEDGLSR"_sym,
-                                 "LINKEDGLVN"_sym, "LINKEDGLIS"_sym, "LINKAMOUNT"_sym};
+    const rt::Symbol fields[] = {
+        names::tables_accounts::LINK::field::LINKGLSR(),   names::tables_accounts::LINK::field::LINKGLVN(),
+        names::tables_accounts::LINK::field::LINKGLIS(),   names::tables_accounts::LINK::field::LINKEDGLSR(),
+        names::tables_accounts::LINK::field::LINKEDGLVN(), names::tables_accounts::LINK::field::LINKEDGLIS(),
+        names::tables_accounts::LINK::field::LINKAMOUNT()};
     for (size_t k = 0; k < 7; ++k) put(fields[k], a[k + 1]);
     COMMITANDUNLOCK();
     return true;

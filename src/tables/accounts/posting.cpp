@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ui.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
@@ -33,8 +34,9 @@ std::string voucher_name(const Voucher& v) { return rt::alltrim(v.series) + "-" 
 bool add_to_balance(ACCOUNT& accounts, const std::string& code, double amount) {
     if (!accounts.seek(Value(rt::padr(code, 7)), false)) return false;
     if (!accounts.RECLOCK(Value())) return false;
-    const double balance = round2(tables::num(accounts.get("ACCURBAL"_sym)) + amount);
-    accounts.put("ACCURBAL"_sym, Value(balance));
+    const double balance =
+        round2(tables::num(accounts.get(::names::tables_accounts::ACCOUNT::field::ACCURBAL())) + amount);
+    accounts.put(::names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(balance));
     accounts.COMMITANDUNLOCK();
     return true;
 }
@@ -98,11 +100,13 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
         ledger.UPDATERECORD({Value(true), Value(v.series), Value(v.number), Value(item), v.date, Value(l.account),
                              Value(round2(l.amount)), Value(l.narration), Value(l.ref), l.due_date});
         // The row appended for this line (its key written), whole or not.
-        const bool appended = !ledger.eof() && same(field_text(ledger, "GLVTSERIES"_sym), v.series) &&
-                              same(field_text(ledger, "GLVHNO"_sym), v.number) &&
-                              field_text(ledger, "GLISNO"_sym) == item;
+        const bool appended =
+            !ledger.eof() &&
+            same(field_text(ledger, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()), v.series) &&
+            same(field_text(ledger, ::names::tables_accounts::BLEDGER::field::GLVHNO()), v.number) &&
+            field_text(ledger, ::names::tables_accounts::BLEDGER::field::GLISNO()) == item;
         if (appended) written.push_back(ledger.recno());
-        if (!appended || !same(field_text(ledger, "GLACISNO"_sym), l.account)) {
+        if (!appended || !same(field_text(ledger, ::names::tables_accounts::BLEDGER::field::GLACISNO()), l.account)) {
             take_back(ledger, written);
             return refuse("Voucher " + voucher_name(v) + " could not be written to the ledger: nothing was saved.");
         }

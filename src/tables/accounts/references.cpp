@@ -3,6 +3,11 @@
 #include <functional>
 
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -26,7 +31,7 @@ rt::Ref<DBFSERVER> open_if_present(const char* cls, const Value& order, const Va
     if (!rt::is_class(name)) return tables::open_foreign(name, true, {file, Value(), Value(true), Value(), order});
     auto s = tables::table_by_name(name, {file, Value(), Value(true), Value(), order, Value(), Value(), Value(false)});
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, "OPEN"_sym, {order});
+    rt::send(*s, ::names::core::DBFSERVER::OPEN(), {order});
     if (!s->used()) return {};
     return s;
 }
@@ -76,7 +81,8 @@ std::string setting(const char* name) { return tables::sys_text(rt::Symbol(name)
 
 rt::Array ACCOUNT::CHECKEXTRATABLES(const Value& code) {
     rt::Array list;
-    if (rt::alltrim(tables::sys_text("PACKAGE"_sym)) == "QX") return QXCHECKEXTRATABLES(code, Value(list));
+    if (rt::alltrim(tables::sys_text(::names::tables::setting::PACKAGE())) == "QX")
+        return QXCHECKEXTRATABLES(code, Value(list));
     return KNCHECKEXTRATABLES(code, Value(list));
 }
 
@@ -107,7 +113,7 @@ rt::Array ACCOUNT::KNCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
         {"GRLEDGER", Test::SoftCompare, "GL_AC", "GLACISNO", [] { return std::string("Accounts"); }},
     };
     for (const Check& c : checks) {
-        if (std::string(c.table) == "MS" && !tables::sys_flag("MEDICAL"_sym)) continue;
+        if (std::string(c.table) == "MS" && !tables::sys_flag(::names::tables_accounts::setting::MEDICAL())) continue;
         if (hits(c, code)) add_text(list, c.text());
     }
     return list;
@@ -135,28 +141,30 @@ rt::Array ACCOUNT::QXCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
 
 Value ACCOUNT::PAIMPORT() {
     using tables::accounts::field_text;
-    rt::Ref<rt::Object> record = rt::create("PAIMPORT"_sym);
+    rt::Ref<rt::Object> record = rt::create(::names::tables_common::cls::PAIMPORT());
     rt::Ref<DBFSERVER> addresses =
-        tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
-    rt::Ref<DBFSERVER> schedules =
-        tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(), Value(), Value("SC_SR")});
+        tables::open_table(::names::util::upper::ACADDRES(), {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
+    rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
+                                                      {Value(), Value(), Value(), Value(), Value("SC_SR")});
     auto set = [&](const char* field, const Value& v) { rt::assign(*record, rt::Symbol(field), v); };
-    set("CSCD", get("ACISNO"_sym));
-    set("CSPFCD", Value(tables::accounts::zero_padded(get("ACSCISNO"_sym), 5)));
-    set("CSNAME", get("ACNAME"_sym));
-    set("CSPNAME", get("ACPNAME"_sym));
+    set("CSCD", get(::names::tables_accounts::ACADDRES::field::ACISNO()));
+    set("CSPFCD", Value(tables::accounts::zero_padded(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), 5)));
+    set("CSNAME", get(::names::tables_accounts::ACCOUNT::field::ACNAME()));
+    set("CSPNAME", get(::names::tables_accounts::ACCOUNT::field::ACPNAME()));
     const std::pair<const char*, const char*> from_address[] = {
         {"CSADDR1", "ACADDRESS1"},  {"CSADDR2", "ACADDRESS2"},  {"CSADDR3", "ACADDRESS3"}, {"CSADDR4", "ACPERSON"},
         {"CSSTATION", "ACSTATION"}, {"CSPINCODE", "ACPINCODE"}, {"CSPHONE1", "ACPHONE1"},  {"CSPHONE2", "ACPHONE2"},
         {"CSFAX", "ACFAX"},         {"CSPAGER", "ACPAGER"},     {"CSMOBILE", "ACMOBILE"},  {"CSEMAIL", "ACEMAIL"},
         {"CSWEB", "ACWEB"}};
-    const bool has_address = addresses && addresses->seek(get("ACISNO"_sym), false);
+    const bool has_address =
+        addresses && addresses->seek(get(::names::tables_accounts::ACADDRES::field::ACISNO()), false);
     for (const auto& [to, from] : from_address) {
         Value v = has_address ? addresses->get(rt::Symbol(from)) : Value("");
         set(to, v.is_string() ? v : Value(""));
     }
-    const bool has_schedule = schedules && schedules->seek(get("ACSCISNO"_sym), false);
-    set("CSPFNAME", has_schedule ? schedules->get("SCNAME"_sym) : Value(""));
+    const bool has_schedule =
+        schedules && schedules->seek(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), false);
+    set("CSPFNAME", has_schedule ? schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));
     tables::close_table(addresses);
     tables::close_table(schedules);
     return Value(record);

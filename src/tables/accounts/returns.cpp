@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -329,29 +330,35 @@ const rt::Class& IHEADER::static_class() {
     return c;
 }
 
-double IDETAIL::PRODUCT() { return tables::num(get("IDBALANCE"_sym)) * tables::num(get("IDDAYS"_sym)); }
+double IDETAIL::PRODUCT() {
+    return tables::num(get(names::tables_accounts::IDETAIL::field::IDBALANCE())) *
+           tables::num(get(names::tables_accounts::IDETAIL::field::IDDAYS()));
+}
 
 double IDETAIL::INTEREST(const Value& basis) {
     const bool annual = basis.is_string() && basis.string_value() == "A";
-    return PRODUCT() / (annual ? 365 : 30) * tables::num(get("IDRATE"_sym)) / 100;
+    return PRODUCT() / (annual ? 365 : 30) * tables::num(get(names::tables_accounts::IDETAIL::field::IDRATE())) / 100;
 }
 
 std::string IDETAIL::GLPREFIX(const Value& amount) {
-    double n = amount.is_number() ? amount.number_value() : tables::num(get("IDGLAMOUNT"_sym));
+    double n = amount.is_number() ? amount.number_value()
+                                  : tables::num(get(names::tables_accounts::IDETAIL::field::IDGLAMOUNT()));
     return n < 0 ? "To" : "By";
 }
 
 std::string IDETAIL::VOUCHERNOTOPRINT() {
-    const std::string series = rt::string_or_empty(get("IDGLSERIES"_sym));
-    const std::string no = core::flag(GOGLOBALCONST, "PRINTVNO"_sym)
-                               ? rt::string_or_empty(get("IDGLVHNO"_sym))
-                               : rt::left(rt::string_or_empty(get("IDREFVNO"_sym)), 6);
+    const std::string series = rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDGLSERIES()));
+    const std::string no =
+        core::flag(GOGLOBALCONST, names::tables_accounts::setting::PRINTVNO())
+            ? rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDGLVHNO()))
+            : rt::left(rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDREFVNO())), 6);
     const bool blank = rt::alltrim(series).empty() || rt::alltrim(no).empty();
     return series + (blank ? " " : "-") + no;
 }
 
 Value IDETAIL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "IDGLSERIES") == 2) tables::widen_document_series(*this, "IDGLSERIES"_sym);
+    if (tables::old_length(a[0], "IDGLSERIES") == 2)
+        tables::widen_document_series(*this, names::tables_accounts::IDETAIL::field::IDGLSERIES());
     return Value(true);
 }
 
@@ -390,13 +397,13 @@ const rt::Class& FBTMAST::static_class() {
 }
 
 Value FBTAC::FBTACNAME() {
-    const Value code = get("FBTACISNO"_sym);
-    return tables::accounts::held_account_field(OACCOUNT, &code, "ACNAME"_sym);
+    const Value code = get(names::tables_accounts::FBTAC::field::FBTACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, names::tables_accounts::ACCOUNT::field::ACNAME());
 }
 
 Value FBTAC::FBTACCURBAL() {
-    const Value code = get("FBTACISNO"_sym);
-    return tables::accounts::held_account_field(OACCOUNT, &code, "ACCURBAL"_sym);
+    const Value code = get(names::tables_accounts::FBTAC::field::FBTACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, names::tables_accounts::ACCOUNT::field::ACCURBAL());
 }
 
 const rt::Class& FBTAC::static_class() {
@@ -420,7 +427,8 @@ std::string VATSUM::VSDATERNG() {
         Value d = get(field);
         return rt::dtoc(d.is_date() ? d.date_value() : 0);
     };
-    return shown("VSDATEFROM"_sym) + "-" + shown("VSDATEUPTO"_sym);
+    return shown(names::tables_accounts::VATSUM::field::VSDATEFROM()) + "-" +
+           shown(names::tables_accounts::VATSUM::field::VSDATEUPTO());
 }
 
 bool VATSUM::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) {
@@ -431,13 +439,15 @@ bool VATSUM::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) 
         return d.is_date() ? d.date_value() : 0;
     };
     for (target->go_top(); !target->eof(); target->skip(1))
-        if (day(*target, "VSDATE"_sym) <= cut && target->RECLOCK(Value())) {
+        if (day(*target, names::tables_accounts::VATSUM::field::VSDATE()) <= cut && target->RECLOCK(Value())) {
             target->delete_record();
             target->COMMITANDUNLOCK();
         }
     Value buffer(FIELDCOPYARRAY());
     for (go_top(); !eof(); skip(1)) {
-        if (day(*this, "VSDATEUPTO"_sym) <= cut && day(*this, "VSDATE"_sym) <= cut) continue;
+        if (day(*this, names::tables_accounts::VATSUM::field::VSDATEUPTO()) <= cut &&
+            day(*this, names::tables_accounts::VATSUM::field::VSDATE()) <= cut)
+            continue;
         COPYTOFIELDARRAY(buffer);
         if (!target->APPEND(Value())) continue;
         target->COPYFROMFIELDARRAY(buffer);
@@ -461,7 +471,8 @@ Value ITCDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "ITCBILLSR") == 2) {
         go_top();
         while (!eof()) {
-            put("ITCBILLSR"_sym, Value(rt::alltrim(rt::string_or_empty(get("ITCBILLSR"_sym))) + "A"));
+            put(names::tables_accounts::ITCDTL::field::ITCBILLSR(),
+                Value(rt::alltrim(rt::string_or_empty(get(names::tables_accounts::ITCDTL::field::ITCBILLSR()))) + "A"));
             skip(1);
         }
     }
@@ -495,13 +506,13 @@ Value DEPDTLSERVER::PREINIT(rt::Args a) {
 }
 
 Value DEPDTLSERVER::DPACNAME() {
-    const Value code = get("DPDACISNO"_sym);
-    return tables::accounts::held_account_field(OACCOUNT, &code, "ACNAME"_sym);
+    const Value code = get(names::tables_accounts::DEPDTL::field::DPDACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, names::tables_accounts::ACCOUNT::field::ACNAME());
 }
 
 Value DEPDTLSERVER::DEPACNAME() {
-    const Value code = get("DEPACISNO"_sym);
-    return tables::accounts::held_account_field(OACCOUNT, &code, "ACNAME"_sym);
+    const Value code = get(names::tables_accounts::DEPDTL::field::DEPACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, names::tables_accounts::ACCOUNT::field::ACNAME());
 }
 
 const rt::Class& DEPDTLSERVER::static_class() {
@@ -520,7 +531,9 @@ const rt::Class& DLYEXHDR::static_class() {
     return c;
 }
 
-Value DLYEXDTL::EXACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, "ACNAME"_sym); }
+Value DLYEXDTL::EXACNAME() {
+    return tables::accounts::held_account_field(ACCOUNT_, nullptr, names::tables_accounts::ACCOUNT::field::ACNAME());
+}
 
 const rt::Class& DLYEXDTL::static_class() {
     static const rt::Class& c =
@@ -536,7 +549,9 @@ Value DLYHDRDETAIL::PREINIT(rt::Args a) {
     return DLYEXHDR::PREINIT(a);
 }
 
-Value DLYHDRDETAIL::DLYACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, "ACNAME"_sym); }
+Value DLYHDRDETAIL::DLYACNAME() {
+    return tables::accounts::held_account_field(ACCOUNT_, nullptr, names::tables_accounts::ACCOUNT::field::ACNAME());
+}
 
 const rt::Class& DLYHDRDETAIL::static_class() {
     static const rt::Class& c = rt::ClassDef<DLYHDRDETAIL>("DLYHDRDETAIL", DLYEXHDR::static_class())

@@ -2,6 +2,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_exchange.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -31,11 +34,18 @@ void widen_document_series(DBFSERVER& table, rt::Symbol field) {
 
 namespace series {
 
-std::string transaction_list() { return rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANSERIES"_sym)); }
+std::string transaction_list() {
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANSERIES()));
+}
 
-std::string return_list() { return rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANRETSR"_sym)); }
+std::string return_list() {
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANRETSR()));
+}
 
-bool agent_flag() { return core::flag(core::setting(GOGLOBALCONST, "APPID"_sym), "YOMFLAG"_sym); }
+bool agent_flag() {
+    return core::flag(core::setting(GOGLOBALCONST, names::tables_exchange::MACADDR::field::APPID()),
+                      names::core::APPLICATIONID::YOMFLAG());
+}
 
 bool in_list(std::string_view series, std::string_view list) {
     const std::string code = rt::alltrim(series);

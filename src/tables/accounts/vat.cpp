@@ -6,6 +6,11 @@
 #include <functional>
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
@@ -126,7 +131,8 @@ Value VATHDR::CLOSE() {
 }
 
 Value VATHDR::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "GLVTSERIES") == 2) tables::widen_document_series(*this, "GLVTSERIES"_sym);
+    if (tables::old_length(a[0], "GLVTSERIES") == 2)
+        tables::widen_document_series(*this, names::tables_accounts::GLDTL::field::GLVTSERIES());
     return Value(true);
 }
 
@@ -145,7 +151,8 @@ constexpr const char* kHeaderFields[] = {"GLTRNTYPE", "GLVTSERIES", "GLVHNO",   
 bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15; }
 
 bool same_voucher(DBFSERVER& t, const std::string& series, const std::string& no) {
-    return !t.eof() && field_text(t, "GLVTSERIES"_sym) == series && field_text(t, "GLVHNO"_sym) == no;
+    return !t.eof() && field_text(t, names::tables_accounts::GLDTL::field::GLVTSERIES()) == series &&
+           field_text(t, names::tables_accounts::GLDTL::field::GLVHNO()) == no;
 }
 
 }  // namespace VATHDR_decl
@@ -181,9 +188,12 @@ std::string CHKSPLCHARWITHCOMMA(const Value& text) {
 
 bool GETTXRATE(DBFSERVER& taxtypes, const Value& code, double& rate, std::string& description) {
     taxtypes.seek(code, false);
-    rate = taxtypes.eof() ? 0.0 : tables::num(taxtypes.get("TXRSTRATE"_sym));
-    description = taxtypes.eof() ? std::string() : rt::string_or_empty(taxtypes.get("TXITEMDESC"_sym));
-    if (rt::alltrim(description).empty()) description = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+    rate = taxtypes.eof() ? 0.0 : tables::num(taxtypes.get(names::tables_common::TAXTYPE::field::TXRSTRATE()));
+    description = taxtypes.eof()
+                      ? std::string()
+                      : rt::string_or_empty(taxtypes.get(names::tables_common::TAXTYPE::field::TXITEMDESC()));
+    if (rt::alltrim(description).empty())
+        description = tables::global_text(names::tables::setting::COMMODITY(), "Drugs and Medicines");
     return true;
 }
 
@@ -209,13 +219,13 @@ void VATHDR::write_document(rt::Args a) {
         const double post = tables::num(l.get(2)), tax = tables::num(l.get(3)), taxable = tables::num(l.get(4));
         if (std::fabs(post) < eps && std::fabs(tax) < eps && std::fabs(taxable) < eps) continue;
         if (!dtl.APPEND(Value())) continue;
-        dtl.put("GLVTSERIES"_sym, a[1]);
-        dtl.put("GLVHNO"_sym, a[2]);
-        dtl.put("GLTXSEQNO"_sym, Value(rt::string_or_empty(l.get(1))));
-        dtl.put("GLPOSTAMT"_sym, Value(post));
-        dtl.put("GLTAXAMT"_sym, Value(tax));
-        dtl.put("GLTAXABLE"_sym, Value(taxable));
-        dtl.put("GLTAXRATE"_sym, Value(tables::num(l.get(5))));
+        dtl.put(names::tables_accounts::GLDTL::field::GLVTSERIES(), a[1]);
+        dtl.put(names::tables_accounts::GLDTL::field::GLVHNO(), a[2]);
+        dtl.put(names::tables_accounts::VATDTL::field::GLTXSEQNO(), Value(rt::string_or_empty(l.get(1))));
+        dtl.put(names::tables_accounts::VATDTL::field::GLPOSTAMT(), Value(post));
+        dtl.put(names::tables_accounts::VATDTL::field::GLTAXAMT(), Value(tax));
+        dtl.put(names::tables_accounts::VATDTL::field::GLTAXABLE(), Value(taxable));
+        dtl.put(names::tables_accounts::VATDTL::field::GLTAXRATE(), Value(tables::num(l.get(5))));
         dtl.COMMITANDUNLOCK();
     }
     (void)series;
@@ -239,8 +249,11 @@ bool VATHDR::CHKUPDVATHDATA(rt::Args a) {
         const long header = recno();
         DBFSERVER& dtl = lines();
         for (bool found = dtl.seek(Value(key), false);
-             found && tables::accounts::same(tables::accounts::field_text(dtl, "GLVTSERIES"_sym), series) &&
-             tables::accounts::same(tables::accounts::field_text(dtl, "GLVHNO"_sym), rt::string_or_empty(a[2]));
+             found &&
+             tables::accounts::same(
+                 tables::accounts::field_text(dtl, names::tables_accounts::GLDTL::field::GLVTSERIES()), series) &&
+             tables::accounts::same(tables::accounts::field_text(dtl, names::tables_accounts::GLDTL::field::GLVHNO()),
+                                    rt::string_or_empty(a[2]));
              found = dtl.seek(Value(key), false)) {
             if (!dtl.RECLOCK(Value())) break;
             dtl.delete_record();
@@ -266,15 +279,19 @@ rt::Array VATHDR::GETVATHDATA(rt::Args a) {
         out.add(cleaned(k) ? Value(CHKSPLCHARWITHCOMMA(v)) : v);
     }
     const std::string filter = rt::string_or_empty(a[17]);
-    const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+    const std::string series = field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
+                      no = field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
     rt::Array taxes;
     DBFSERVER& dtl = lines();
     dtl.seek(Value(series + no), false);
     for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-        const std::string code = field_text(dtl, "GLTXSEQNO"_sym);
+        const std::string code = field_text(dtl, names::tables_accounts::VATDTL::field::GLTXSEQNO());
         if (!rt::alltrim(filter).empty() && filter.find(code.substr(0, 3)) == std::string::npos) continue;
-        taxes.add(Value(rt::Array{dtl.get("GLTXSEQNO"_sym), dtl.get("GLPOSTAMT"_sym), dtl.get("GLTAXAMT"_sym),
-                                  dtl.get("GLTAXABLE"_sym), dtl.get("GLTAXRATE"_sym)}));
+        taxes.add(Value(rt::Array{dtl.get(names::tables_accounts::VATDTL::field::GLTXSEQNO()),
+                                  dtl.get(names::tables_accounts::VATDTL::field::GLPOSTAMT()),
+                                  dtl.get(names::tables_accounts::VATDTL::field::GLTAXAMT()),
+                                  dtl.get(names::tables_accounts::VATDTL::field::GLTAXABLE()),
+                                  dtl.get(names::tables_accounts::VATDTL::field::GLTAXRATE())}));
     }
     out.add(Value(taxes));
     return out;
@@ -287,11 +304,17 @@ rt::Array VATHDR::GETVATHDRDTL(const Value& type, const Value& from, const Value
     lib_setorder(Value("VATHTD"));
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     seek(Value(rt::string_or_empty(type) + rt::dtos(first)), true);
-    for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), rt::string_or_empty(type)) &&
-           rt::date_or_zero(get("GLDATE"_sym)) >= first && rt::date_or_zero(get("GLDATE"_sym)) <= last;
+    for (; !eof() &&
+           tables::accounts::same(field_text(*this, names::tables_accounts::VATHDR::field::GLTRNTYPE()),
+                                  rt::string_or_empty(type)) &&
+           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
+           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
          skip(1))
-        out.add(Value(rt::Array{get("GLACNAME"_sym), get("GLTINNO"_sym), get("GLREFNO"_sym), get("GLVHNO"_sym),
-                                get("GLDATE"_sym), get("GLAMOUNT"_sym)}));
+        out.add(Value(rt::Array{
+            get(names::tables_accounts::VATHDR::field::GLACNAME()),
+            get(names::tables_accounts::GLHDR::field::GLTINNO()), get(names::tables_accounts::GLHDR::field::GLREFNO()),
+            get(names::tables_accounts::GLDTL::field::GLVHNO()), get(names::tables_accounts::GLHDR::field::GLDATE()),
+            get(names::tables_accounts::GLDTL::field::GLAMOUNT())}));
     return out;
 }
 
@@ -305,32 +328,36 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(Value("VATHTD"));
-    rt::Ref<DBFSERVER> taxtypes =
-        tables::open_foreign("TAXTYPE"_sym, true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_exchange::TXSUM::field::TAXTYPE(), true,
+                                                       {Value(), Value(), Value(), Value(), Value("TX_NO")});
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
-    for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), type) &&
-           rt::date_or_zero(get("GLDATE"_sym)) >= first && rt::date_or_zero(get("GLDATE"_sym)) <= last;
+    for (; !eof() &&
+           tables::accounts::same(field_text(*this, names::tables_accounts::VATHDR::field::GLTRNTYPE()), type) &&
+           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
+           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
          skip(1)) {
         rt::Array entries;
         bool wanted = false;
-        const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+        const std::string series = field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
+                          no = field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
         dtl.seek(Value(series + no), false);
         for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-            const Value code = dtl.get("GLTXSEQNO"_sym);
-            const double rate = tables::num(dtl.get("GLTAXRATE"_sym));
+            const Value code = dtl.get(names::tables_accounts::VATDTL::field::GLTXSEQNO());
+            const double rate = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
             double lst = 0;
             std::string description;
             if (taxtypes && taxtypes->used())
                 GETTXRATE(*taxtypes, code, lst, description);
             else
-                description = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+                description = tables::global_text(names::tables::setting::COMMODITY(), "Drugs and Medicines");
             const std::string cls = rt::alltrim(rt::string_or_empty(code)).substr(0, 3);
-            if (tables::num(dtl.get("GLPOSTAMT"_sym)) == 0) continue;
+            if (tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLPOSTAMT())) == 0) continue;
             if (!rt::alltrim(filter).empty() && filter.find(cls) == std::string::npos) continue;
             wanted = true;
-            const double amount = tables::num(dtl.get(taxable ? "GLTAXABLE"_sym : "GLPOSTAMT"_sym));
-            const double tax = tables::num(dtl.get("GLTAXAMT"_sym));
+            const double amount = tables::num(dtl.get(taxable ? names::tables_accounts::VATDTL::field::GLTAXABLE()
+                                                              : names::tables_accounts::VATDTL::field::GLPOSTAMT()));
+            const double tax = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXAMT()));
             bool merged = false;
             for (Value& e : entries) {
                 rt::Array entry = e.array_value();
@@ -345,9 +372,16 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
                 entries.add(Value(rt::Array{Value(cls), Value(rate), Value(amount), Value(description), Value(tax)}));
         }
         if (wanted)
-            out.add(Value(rt::Array{get("GLACNAME"_sym), get("GLSTATION"_sym), get("GLTINNO"_sym), get("GLVHNO"_sym),
-                                    get("GLDATE"_sym), Value(entries), get("GLPERMITNO"_sym), get("GLAMOUNT"_sym),
-                                    get("GLVTSERIES"_sym), get("GLINVNO"_sym), Value(0), get("GLINVDT"_sym)}));
+            out.add(Value(rt::Array{get(names::tables_accounts::VATHDR::field::GLACNAME()),
+                                    get(names::tables_accounts::VATHDR::field::GLSTATION()),
+                                    get(names::tables_accounts::GLHDR::field::GLTINNO()),
+                                    get(names::tables_accounts::GLDTL::field::GLVHNO()),
+                                    get(names::tables_accounts::GLHDR::field::GLDATE()), Value(entries),
+                                    get(names::tables_accounts::VATHDR::field::GLPERMITNO()),
+                                    get(names::tables_accounts::GLDTL::field::GLAMOUNT()),
+                                    get(names::tables_accounts::GLDTL::field::GLVTSERIES()),
+                                    get(names::tables_accounts::VATHDR::field::GLINVNO()), Value(0),
+                                    get(names::tables_accounts::VATHDR::field::GLINVDT())}));
     }
     tables::close_table(taxtypes);
     return out;
@@ -368,21 +402,26 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     // A pass over one type: `take` decides by the taxable amount.
     auto pass = [&](const char* t, int sign) {
         seek(Value(std::string(t) + rt::dtos(first)), true);
-        for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), t) &&
-               rt::date_or_zero(get("GLDATE"_sym)) >= first && rt::date_or_zero(get("GLDATE"_sym)) <= last;
+        for (; !eof() &&
+               tables::accounts::same(field_text(*this, names::tables_accounts::VATHDR::field::GLTRNTYPE()), t) &&
+               rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
+               rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
              skip(1)) {
-            const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+            const std::string series = field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
+                              no = field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
             if (!series_list.empty() && series_list.find(series) == std::string::npos) continue;
-            const bool has_tin = !rt::alltrim(field_text(*this, "GLTINNO"_sym)).empty();
+            const bool has_tin =
+                !rt::alltrim(field_text(*this, names::tables_accounts::GLHDR::field::GLTINNO())).empty();
             const bool taken = tin_filter == "B" || (tin_filter == "R" && has_tin) || (tin_filter == "U" && !has_tin);
             if (!taken) continue;
             dtl.seek(Value(series + no), false);
             for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-                const double taxable = tables::num(dtl.get("GLTAXABLE"_sym));
+                const double taxable = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXABLE()));
                 if ((sign < 0 && !(taxable < 0)) || (sign > 0 && !(taxable > 0))) continue;
-                const std::string code = field_text(dtl, "GLTXSEQNO"_sym);
-                const double rate = tables::num(dtl.get("GLTAXRATE"_sym));
-                const double post = tables::num(dtl.get("GLPOSTAMT"_sym)), tax = tables::num(dtl.get("GLTAXAMT"_sym));
+                const std::string code = field_text(dtl, names::tables_accounts::VATDTL::field::GLTXSEQNO());
+                const double rate = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
+                const double post = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLPOSTAMT())),
+                             tax = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXAMT()));
                 bool added = false;
                 for (Value& r : out) {
                     rt::Array row = r.array_value();
@@ -420,10 +459,13 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     lib_setorder(Value("VATHTD"));
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
-    for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), type) &&
-           rt::date_or_zero(get("GLDATE"_sym)) >= first && rt::date_or_zero(get("GLDATE"_sym)) <= last;
+    for (; !eof() &&
+           tables::accounts::same(field_text(*this, names::tables_accounts::VATHDR::field::GLTRNTYPE()), type) &&
+           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
+           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
          skip(1)) {
-        const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+        const std::string series = field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
+                          no = field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
         f([&](auto each_line) {
             dtl.seek(Value(series + no), false);
             for (; same_voucher(dtl, series, no); dtl.skip(1)) each_line(dtl);
@@ -440,25 +482,29 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     const bool station_in_name = a[7].is_nil() || rt::is_true(a[7]);
     const bool taxable = rt::is_true(a[8]);
     const bool per_rate = rt::is_true(a[9]);
-    const bool asks_report = report.is_object() && rt::is_method(*report.object_value(), "GETTXITEM"_sym);
-    const std::string commodity = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+    const bool asks_report =
+        report.is_object() && rt::is_method(*report.object_value(), names::tables_accounts::msg::GETTXITEM());
+    const std::string commodity = tables::global_text(names::tables::setting::COMMODITY(), "Drugs and Medicines");
     rt::Array out;
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> addresses =
-        tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(true), Value(), Value("ACADD_SR")});
+        tables::open_table(names::util::upper::ACADDRES(), {Value(), Value(), Value(true), Value(), Value("ACADD_SR")});
     // The report's commodity text of a tax type is the tax type's own
     // description, else the COMMODITY setting: read from TAXTYPE here.
     rt::Ref<DBFSERVER> taxtypes;
     if (asks_report)
-        taxtypes = tables::open_foreign("TAXTYPE"_sym, true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+        taxtypes = tables::open_foreign(names::tables_exchange::TXSUM::field::TAXTYPE(), true,
+                                        {Value(), Value(), Value(), Value(), Value("TX_NO")});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         bool counted = false;
-        const std::string tin = field_text(*this, "GLTINNO"_sym), account = field_text(*this, "GLACISNO"_sym);
-        const std::string name = without_punctuation(rt::alltrim(field_text(*this, "GLACNAME"_sym)), true);
-        const Value station = get("GLSTATION"_sym);
-        const double amount = tables::num(get("GLAMOUNT"_sym));
+        const std::string tin = field_text(*this, names::tables_accounts::GLHDR::field::GLTINNO()),
+                          account = field_text(*this, names::tables_accounts::GLDTL::field::GLACISNO());
+        const std::string name = without_punctuation(
+            rt::alltrim(field_text(*this, names::tables_accounts::VATHDR::field::GLACNAME())), true);
+        const Value station = get(names::tables_accounts::VATHDR::field::GLSTATION());
+        const double amount = tables::num(get(names::tables_accounts::GLDTL::field::GLAMOUNT()));
         std::string lines_of[4];
         std::string address;
         if (addresses && addresses->used() && addresses->seek(Value(account), false)) {
@@ -476,10 +522,10 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
         const bool has_tin = !rt::alltrim(tin).empty();
         if (!(tin_filter == "B" || (tin_filter == "T" && has_tin) || (tin_filter == "W" && !has_tin))) return;
         each_line([&](DBFSERVER& dtl_row) {
-            const std::string code = field_text(dtl_row, "GLTXSEQNO"_sym);
+            const std::string code = field_text(dtl_row, names::tables_accounts::VATDTL::field::GLTXSEQNO());
             const std::string cls = code.substr(0, 3);
             if (classes.find(cls) == std::string::npos) return;
-            const double rate = tables::num(dtl_row.get("GLTAXRATE"_sym));
+            const double rate = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
             std::string item;
             if (asks_report) {
                 double unused = 0;
@@ -490,8 +536,10 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
             }
             const bool use_taxable =
                 (mrp_taxable && std::string("SM0/SM1/SM2/SM3/SM4/").find(cls) != std::string::npos) || taxable;
-            const double value = tables::num(dtl_row.get(use_taxable ? "GLTAXABLE"_sym : "GLPOSTAMT"_sym));
-            const double tax = tables::num(dtl_row.get("GLTAXAMT"_sym));
+            const double value =
+                tables::num(dtl_row.get(use_taxable ? names::tables_accounts::VATDTL::field::GLTAXABLE()
+                                                    : names::tables_accounts::VATDTL::field::GLPOSTAMT()));
+            const double tax = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLTAXAMT()));
             for (Value& r : out) {
                 rt::Array row = r.array_value();
                 if (rt::string_or_empty(row.get(1)) != account) continue;
@@ -528,17 +576,19 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    rt::Ref<DBFSERVER> taxtypes =
-        tables::open_foreign("TAXTYPE"_sym, true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_exchange::TXSUM::field::TAXTYPE(), true,
+                                                       {Value(), Value(), Value(), Value(), Value("TX_NO")});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
-        const std::string tin = field_text(*this, "GLTINNO"_sym), account = field_text(*this, "GLACISNO"_sym);
-        const Value name = get("GLACNAME"_sym), station = get("GLSTATION"_sym);
+        const std::string tin = field_text(*this, names::tables_accounts::GLHDR::field::GLTINNO()),
+                          account = field_text(*this, names::tables_accounts::GLDTL::field::GLACISNO());
+        const Value name = get(names::tables_accounts::VATHDR::field::GLACNAME()),
+                    station = get(names::tables_accounts::VATHDR::field::GLSTATION());
         each_line([&](DBFSERVER& dtl_row) {
-            const std::string code = field_text(dtl_row, "GLTXSEQNO"_sym);
-            const double rate = tables::num(dtl_row.get("GLTAXRATE"_sym));
-            const double post = tables::num(dtl_row.get("GLPOSTAMT"_sym));
+            const std::string code = field_text(dtl_row, names::tables_accounts::VATDTL::field::GLTXSEQNO());
+            const double rate = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
+            const double post = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLPOSTAMT()));
             double unused = 0;
-            std::string item = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+            std::string item = tables::global_text(names::tables::setting::COMMODITY(), "Drugs and Medicines");
             if (taxtypes && taxtypes->used()) GETTXRATE(*taxtypes, Value(code), unused, item);
             const std::string cls = rt::alltrim(code).substr(0, 3);
             if (post == 0 || classes.find(cls) == std::string::npos) return;
@@ -599,7 +649,8 @@ const rt::Class& VATHDR::static_class() {
 }
 
 Value VATDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "GLVTSERIES") == 2) tables::widen_document_series(*this, "GLVTSERIES"_sym);
+    if (tables::old_length(a[0], "GLVTSERIES") == 2)
+        tables::widen_document_series(*this, names::tables_accounts::GLDTL::field::GLVTSERIES());
     return Value(true);
 }
 
@@ -642,10 +693,10 @@ bool GLHDR::UPDATEGLDATA(rt::Args a) {
         const double amount = tables::num(amounts.get(k));
         if (std::fabs(amount) < eps) continue;
         if (!dtl->APPEND(Value())) continue;
-        dtl->put("GLVTSERIES"_sym, a[0]);
-        dtl->put("GLVHNO"_sym, a[1]);
-        dtl->put("GLACISNO"_sym, Value(rt::string_or_empty(codes.get(k))));
-        dtl->put("GLAMOUNT"_sym, Value(amount));
+        dtl->put(names::tables_accounts::GLDTL::field::GLVTSERIES(), a[0]);
+        dtl->put(names::tables_accounts::GLDTL::field::GLVHNO(), a[1]);
+        dtl->put(names::tables_accounts::GLDTL::field::GLACISNO(), Value(rt::string_or_empty(codes.get(k))));
+        dtl->put(names::tables_accounts::GLDTL::field::GLAMOUNT(), Value(amount));
         dtl->COMMITANDUNLOCK();
     }
     return true;
@@ -656,14 +707,16 @@ rt::Array GLHDR::GETGLDATA() {
     for (const char* f : GLHDR_decl::kVoucherFields) out.add(get(rt::Symbol(f)));
     rt::Array codes, amounts;
     if (DBFSERVER* dtl = lines()) {
-        const std::string series = tables::accounts::field_text(*this, "GLVTSERIES"_sym),
-                          no = tables::accounts::field_text(*this, "GLVHNO"_sym);
+        const std::string series =
+                              tables::accounts::field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
+                          no = tables::accounts::field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
         dtl->seek(Value(series + no), false);
-        for (; !dtl->eof() && tables::accounts::field_text(*dtl, "GLVTSERIES"_sym) == series &&
-               tables::accounts::field_text(*dtl, "GLVHNO"_sym) == no;
+        for (; !dtl->eof() &&
+               tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVTSERIES()) == series &&
+               tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVHNO()) == no;
              dtl->skip(1)) {
-            codes.add(dtl->get("GLACISNO"_sym));
-            amounts.add(dtl->get("GLAMOUNT"_sym));
+            codes.add(dtl->get(names::tables_accounts::GLDTL::field::GLACISNO()));
+            amounts.add(dtl->get(names::tables_accounts::GLDTL::field::GLAMOUNT()));
         }
     }
     out.add(Value(codes));
@@ -682,13 +735,16 @@ double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
     lib_setorder(Value("GLHNO"));
     dtl->lib_setorder(Value("GLDAC"));
     dtl->seek(Value(code), false);
-    for (; !dtl->eof() && tables::accounts::field_text(*dtl, "GLACISNO"_sym) == code; dtl->skip(1)) {
-        const std::string series = tables::accounts::field_text(*dtl, "GLVTSERIES"_sym);
+    for (; !dtl->eof() && tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLACISNO()) == code;
+         dtl->skip(1)) {
+        const std::string series =
+            tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVTSERIES());
         if (!list.empty() && list.find(series) == std::string::npos) continue;
-        seek(Value(series + tables::accounts::field_text(*dtl, "GLVHNO"_sym)), false);
-        const Value d = get("GLDATE"_sym);
+        seek(Value(series + tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVHNO())), false);
+        const Value d = get(names::tables_accounts::GLHDR::field::GLDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
-        if (day >= first && day <= last) total += tables::num(dtl->get("GLAMOUNT"_sym));
+        if (day >= first && day <= last)
+            total += tables::num(dtl->get(names::tables_accounts::GLDTL::field::GLAMOUNT()));
     }
     return total;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -31,7 +32,8 @@ double rupees(long long paise) { return static_cast<double>(paise) / 100; }
 
 rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol field) {
     auto* accounts = held.is_object() ? dynamic_cast<DBFSERVER*>(held.object_value()) : nullptr;
-    if (!accounts || !accounts->used()) return field == "ACNAME"_sym ? Value(std::string(40, ' ')) : Value(0.0);
+    if (!accounts || !accounts->used())
+        return field == names::tables_accounts::ACCOUNT::field::ACNAME() ? Value(std::string(40, ' ')) : Value(0.0);
     if (code) accounts->seek(*code, false);
     return accounts->get(field);
 }

@@ -7,6 +7,11 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
@@ -32,7 +37,7 @@ using rt::Value;
 std::string batch_pb_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part("BHNO"); }
 
 std::string batch_px_key(DBFSERVER&) {
-    const bool by_expiry = tables::sys_int("STOCKBASIS"_sym, 2) == 1;
+    const bool by_expiry = tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1;
     return std::string("BHPDCODE+DTOS(") + (by_expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
            tables::batch_key_part("BHNO");
 }
@@ -112,40 +117,65 @@ std::string day_month_year2(const Value& d) {
 
 // A purchase line that carries a scheme: free goods, or a percentage scheme discount.
 bool scheme_purchase(DBFSERVER& stock) {
-    const std::string sr = tables::field_text(stock, "STSR"_sym);
+    const std::string sr = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR());
     if (sr != "P" && sr != "p") return false;
-    const double free = tables::num(stock.get("STFREEQTY"_sym));
-    return free > 0 || (free == 0 && tables::field_text(stock, "STSDISCTYP"_sym) == "%" &&
-                        tables::num(stock.get("STSDISCOUN"_sym)) > 0);
+    const double free = tables::num(stock.get(names::tables_exchange::EXSTOCK::field::STFREEQTY()));
+    return free > 0 ||
+           (free == 0 && tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSDISCTYP()) == "%" &&
+            tables::num(stock.get(names::tables_kn_stock::STOCK::field::STSDISCOUN())) > 0);
 }
 
 }  // namespace batch_cpp
 
-std::string BATCH::CURQTY() { return tables::pair_text(*this, "BHCURQTY"_sym, 6, "BHCURQTY2"_sym, 6); }
-std::string BATCH::OPQTY() { return tables::pair_text(*this, "BHOPQTY"_sym, 6, "BHOPQTY2"_sym, 6); }
-std::string BATCH::EXPDT() { return tables::month_year2(get("BHEXPIRY"_sym)); }
-std::string BATCH::MFGDT() { return tables::month_year2(get("BHMFG"_sym)); }
-std::string BATCH::BHCEXPIRY() { return batch_cpp::month_year4(get("BHEXPIRY"_sym)); }
-std::string BATCH::BHCEXPIRYDD() { return batch_cpp::day_month_year2(get("BHEXPIRY"_sym)); }
-std::string BATCH::BHCMFG() { return batch_cpp::month_year4(get("BHMFG"_sym)); }
-std::string BATCH::BHCMFGDD() { return batch_cpp::day_month_year2(get("BHMFG"_sym)); }
-double BATCH::BHLOOSEMRP() { return tables::num(get("BHMRP"_sym)) / tables::at_least_one(get("BHBOXSIZE"_sym)); }
-double BATCH::BHLOOSEPPRICE() { return tables::num(get("BHPPRICE"_sym)) / tables::at_least_one(get("BHBOXSIZE"_sym)); }
+std::string BATCH::CURQTY() {
+    return tables::pair_text(*this, names::tables_common::BATCH::field::BHCURQTY(), 6,
+                             names::tables_common::BATCH::field::BHCURQTY2(), 6);
+}
+std::string BATCH::OPQTY() {
+    return tables::pair_text(*this, names::tables_common::BATCH::field::BHOPQTY(), 6,
+                             names::tables_common::BATCH::field::BHOPQTY2(), 6);
+}
+std::string BATCH::EXPDT() { return tables::month_year2(get(names::tables_common::BATCH::field::BHEXPIRY())); }
+std::string BATCH::MFGDT() { return tables::month_year2(get(names::tables_common::BATCH::field::BHMFG())); }
+std::string BATCH::BHCEXPIRY() { return batch_cpp::month_year4(get(names::tables_common::BATCH::field::BHEXPIRY())); }
+std::string BATCH::BHCEXPIRYDD() {
+    return batch_cpp::day_month_year2(get(names::tables_common::BATCH::field::BHEXPIRY()));
+}
+std::string BATCH::BHCMFG() { return batch_cpp::month_year4(get(names::tables_common::BATCH::field::BHMFG())); }
+std::string BATCH::BHCMFGDD() { return batch_cpp::day_month_year2(get(names::tables_common::BATCH::field::BHMFG())); }
+double BATCH::BHLOOSEMRP() {
+    return tables::num(get(names::tables_common::BATCH::field::BHMRP())) /
+           tables::at_least_one(get(names::tables_common::BATCH::field::BHBOXSIZE()));
+}
+double BATCH::BHLOOSEPPRICE() {
+    return tables::num(get(names::tables_common::BATCH::field::BHPPRICE())) /
+           tables::at_least_one(get(names::tables_common::BATCH::field::BHBOXSIZE()));
+}
 double BATCH::BHLOOSEOCQTY() {
-    return tables::num(get("BHOPQTY"_sym)) -
-           static_cast<double>(static_cast<int64_t>(tables::num(get("BHOPFRQTY"_sym))));
+    return tables::num(get(names::tables_common::BATCH::field::BHOPQTY())) -
+           static_cast<double>(static_cast<int64_t>(tables::num(get(names::tables_common::BATCH::field::BHOPFRQTY()))));
 }
-std::string BATCH::BHBOXLOOSEFLAG() { return tables::num(get("BHBOXSIZE"_sym)) > 1 ? "*" : " "; }
-std::string BATCH::BHBOXLOOSECTQTY() { return tables::box_loose_qty(get("BHCURQTY"_sym), get("BHBOXSIZE"_sym), 0, 13); }
+std::string BATCH::BHBOXLOOSEFLAG() {
+    return tables::num(get(names::tables_common::BATCH::field::BHBOXSIZE())) > 1 ? "*" : " ";
+}
+std::string BATCH::BHBOXLOOSECTQTY() {
+    return tables::box_loose_qty(get(names::tables_common::BATCH::field::BHCURQTY()),
+                                 get(names::tables_common::BATCH::field::BHBOXSIZE()), 0, 13);
+}
 std::string BATCH::BHBOXLOOSECFQTY() {
-    return tables::box_loose_qty(get("BHCURFRQTY"_sym), get("BHBOXSIZE"_sym), 2, 13);
+    return tables::box_loose_qty(get(names::tables_common::BATCH::field::BHCURFRQTY()),
+                                 get(names::tables_common::BATCH::field::BHBOXSIZE()), 2, 13);
 }
-std::string BATCH::BHBOXLOOSEOTQTY() { return tables::box_loose_qty(get("BHOPQTY"_sym), get("BHBOXSIZE"_sym), 0, 13); }
+std::string BATCH::BHBOXLOOSEOTQTY() {
+    return tables::box_loose_qty(get(names::tables_common::BATCH::field::BHOPQTY()),
+                                 get(names::tables_common::BATCH::field::BHBOXSIZE()), 0, 13);
+}
 std::string BATCH::BHBOXLOOSEOFQTY() {
-    return tables::box_loose_qty(get("BHOPFRQTY"_sym), get("BHBOXSIZE"_sym), 2, 13);
+    return tables::box_loose_qty(get(names::tables_common::BATCH::field::BHOPFRQTY()),
+                                 get(names::tables_common::BATCH::field::BHBOXSIZE()), 2, 13);
 }
 std::string BATCH::BHBOXLOOSEOCQTY() {
-    return tables::box_loose_qty(Value(BHLOOSEOCQTY()), get("BHBOXSIZE"_sym), 0, 13);
+    return tables::box_loose_qty(Value(BHLOOSEOCQTY()), get(names::tables_common::BATCH::field::BHBOXSIZE()), 0, 13);
 }
 
 // ---- Prices, look-ups and checks -----------------------------------------------------------
@@ -153,7 +183,9 @@ std::string BATCH::BHBOXLOOSEOCQTY() {
 namespace batch_cpp {
 
 // Quantities are entered in boxes for sales or purchases.
-bool in_boxes() { return tables::sys_flag("SALESINBOX"_sym) || tables::sys_flag("PURCHINBOX"_sym); }
+bool in_boxes() {
+    return tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
+}
 
 // The order of a table, to be set back.
 Value order_of(DBFSERVER& t) { return rt::send(t, dbf::msg::INDEXORD()); }
@@ -200,23 +232,24 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
     double rate = 0;
     if (code == "K") {
         if (!pd) return 0;
-        rate = tables::num(pd->get("PDKTSRATE"_sym));
-        if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(pd->get("PDBOXSIZE"_sym));
+        rate = tables::num(pd->get(names::tables_common::PRODUCT::field::PDKTSRATE()));
+        if (!per_box && batch_cpp::in_boxes())
+            rate /= tables::at_least_one(pd->get(names::tables_common::PRODUCT::field::PDBOXSIZE()));
         return rate;
     }
     if (code == "U") {
         // The user's rate block is a stored text of the settings (the restricted set).
         rt::CompileOptions options;
         options.stored = rt::stored_origin("the setting REPUSERRATECB");
-        Value block(rt::compile(tables::sys_text("REPUSERRATECB"_sym), options));
+        Value block(rt::compile(tables::sys_text(names::tables_common::setting::REPUSERRATECB()), options));
         if (pd) {
             rate = tables::num(rt::eval(block, {Value(this), product}));
         } else {
-            rt::Ref<DBFSERVER> own =
-                tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(true), Value(), Value("PD_CD")});
+            rt::Ref<DBFSERVER> own = tables::open_table(names::tables_common::cls::PRODUCT(),
+                                                        {Value(), Value(), Value(true), Value(), Value("PD_CD")});
             if (own) {
                 batch_cpp::QuietMoves quiet(*own);
-                own->seek(get("BHPDCODE"_sym), false);
+                own->seek(get(names::tables_common::BATCH::field::BHPDCODE()), false);
                 rate = tables::num(rt::eval(block, {Value(this), Value(own)}));
             } else {
                 rate = tables::num(rt::eval(block, {Value(this), Value()}));
@@ -228,12 +261,14 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
         if (!*field) return 0;
         rate = tables::num(get(rt::Symbol(field)));
     }
-    if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(get("BHBOXSIZE"_sym));
+    if (!per_box && batch_cpp::in_boxes())
+        rate /= tables::at_least_one(get(names::tables_common::BATCH::field::BHBOXSIZE()));
     return rate;
 }
 
 rt::Array BATCH::GETPRICEDETAIL(const Value& code) {
-    return rt::Array{Value(GETBHPRICE(code, Value(), Value(true))), get("BHBOXSIZE"_sym)};
+    return rt::Array{Value(GETBHPRICE(code, Value(), Value(true))),
+                     get(names::tables_common::BATCH::field::BHBOXSIZE())};
 }
 
 bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, const Value& rate_code, Value& mrp) {
@@ -248,13 +283,15 @@ bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, cons
     {
         batch_cpp::QuietMoves quiet(*this);
         seek(Value(code), true);
-        while (!eof() && !found && tables::field_text(*this, "BHPDCODE"_sym) == code) {
-            if (rt::rtrim(tables::field_text(*this, "BHNO"_sym)) != rt::rtrim(rt::string_or_empty(batch_no)) &&
-                tables::num(get("BHCURQTY"_sym)) > 0) {
+        while (!eof() && !found && tables::field_text(*this, names::tables_common::BATCH::field::BHPDCODE()) == code) {
+            if (rt::rtrim(tables::field_text(*this, names::tables_common::BATCH::field::BHNO())) !=
+                    rt::rtrim(rt::string_or_empty(batch_no)) &&
+                tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) > 0) {
                 const double rate = GETBHPRICE(rate_code, Value(), Value(true));
-                const bool other_mrp = !mrp.is_nil() && tables::num(mrp) != tables::num(get("BHMRP"_sym));
+                const bool other_mrp =
+                    !mrp.is_nil() && tables::num(mrp) != tables::num(get(names::tables_common::BATCH::field::BHMRP()));
                 if (rate != reference || other_mrp) {
-                    mrp = get("BHMRP"_sym);
+                    mrp = get(names::tables_common::BATCH::field::BHMRP());
                     found = true;
                 }
             }
@@ -282,26 +319,26 @@ bool BATCH::ADDNEWBATCH(rt::Args a) {
     if (a[13].is_nil() || box < 1) box = 1;
     batch_cpp::QuietMoves quiet(*this);
     if (!APPEND(Value())) return true;
-    put("BHPDCODE"_sym, a[0]);
-    put("BHNO"_sym, a[1]);
-    put("BHMRP"_sym, or_default(a[7], zero));
-    put("BHPPRICE"_sym, or_default(a[5], zero));
-    put("BHTPRICE"_sym, or_default(a[3], zero));
-    put("BHSPRICE"_sym, or_default(a[2], zero));
-    put("BHIPRICE"_sym, or_default(a[4], zero));
-    put("BHNPRICE"_sym, or_default(a[6], zero));
-    put("BHLTI"_sym, a[10].is_logical() ? a[10] : Value(true));
-    put("BHSTOCKDT"_sym, or_default(a[14], no_date));
-    put("BHEXPIRY"_sym, or_default(a[8], no_date));
-    put("BHMFG"_sym, or_default(a[9], no_date));
-    put("BHEXDUTY"_sym, or_default(a[11], zero));
-    put("BHTPR"_sym, or_default(a[12], zero));
-    put("BHBOXSIZE"_sym, Value(box));
-    if (!a[15].is_nil()) put("BHSTXSEQNO"_sym, a[15]);
-    if (!a[16].is_nil()) put("BHPTXSEQNO"_sym, a[16]);
-    if (!a[17].is_nil()) put("BHPART"_sym, a[17]);
-    if (!a[18].is_nil()) put("BHMFGCD"_sym, a[18]);
-    put("LOTNO"_sym, or_default(a[19], zero));
+    put(names::tables_common::BATCH::field::BHPDCODE(), a[0]);
+    put(names::tables_common::BATCH::field::BHNO(), a[1]);
+    put(names::tables_common::BATCH::field::BHMRP(), or_default(a[7], zero));
+    put(names::tables_common::BATCH::field::BHPPRICE(), or_default(a[5], zero));
+    put(names::tables_common::BATCH::field::BHTPRICE(), or_default(a[3], zero));
+    put(names::tables_common::BATCH::field::BHSPRICE(), or_default(a[2], zero));
+    put(names::tables_common::BATCH::field::BHIPRICE(), or_default(a[4], zero));
+    put(names::tables_common::BATCH::field::BHNPRICE(), or_default(a[6], zero));
+    put(names::tables_common::BATCH::field::BHLTI(), a[10].is_logical() ? a[10] : Value(true));
+    put(names::tables_common::BATCH::field::BHSTOCKDT(), or_default(a[14], no_date));
+    put(names::tables_common::BATCH::field::BHEXPIRY(), or_default(a[8], no_date));
+    put(names::tables_common::BATCH::field::BHMFG(), or_default(a[9], no_date));
+    put(names::tables_common::BATCH::field::BHEXDUTY(), or_default(a[11], zero));
+    put(names::tables_common::BATCH::field::BHTPR(), or_default(a[12], zero));
+    put(names::tables_common::BATCH::field::BHBOXSIZE(), Value(box));
+    if (!a[15].is_nil()) put(names::tables_common::BATCH::field::BHSTXSEQNO(), a[15]);
+    if (!a[16].is_nil()) put(names::tables_common::BATCH::field::BHPTXSEQNO(), a[16]);
+    if (!a[17].is_nil()) put(names::tables_common::BATCH::field::BHPART(), a[17]);
+    if (!a[18].is_nil()) put(names::tables_common::BATCH::field::BHMFGCD(), a[18]);
+    put(names::tables_common::BATCH::field::LOTNO(), or_default(a[19], zero));
     COMMITANDUNLOCK();
     return true;
 }
@@ -310,19 +347,20 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
     std::string result = rt::space(tables::bhno_width());
     const std::string code = rt::string_or_empty(code_value);
     const std::string wanted = rt::rtrim(rt::string_or_empty(batch_no));
-    const bool stock_control = tables::sys_text("STOCKCTRL"_sym, "1") == "1";
-    const bool use_expiry = tables::sys_flag("USEEXPIRY"_sym);
+    const bool stock_control = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") == "1";
+    const bool use_expiry = tables::sys_flag(names::tables::setting::USEEXPIRY());
     const int32_t today = util::current_date();
     const Value order = batch_cpp::order_of(*this);
     SETORDER(Value("BH_PX"), Value());
-    if (list.is_object()) rt::send(list, "CLEAR"_sym);
+    if (list.is_object()) rt::send(list, names::tables_common::msg::CLEAR());
     bool first = true;
     seek(Value(code), true);
-    while (!eof() && tables::field_text(*this, "BHPDCODE"_sym) == code) {
-        const std::string bhno = tables::field_text(*this, "BHNO"_sym);
+    while (!eof() && tables::field_text(*this, names::tables_common::BATCH::field::BHPDCODE()) == code) {
+        const std::string bhno = tables::field_text(*this, names::tables_common::BATCH::field::BHNO());
         if (!rt::is_true(all) && rt::rtrim(bhno) != wanted) {
-            const Value expiry = get("BHEXPIRY"_sym);
-            const bool no_stock = stock_control && tables::num(get("BHCURQTY"_sym)) <= 0;
+            const Value expiry = get(names::tables_common::BATCH::field::BHEXPIRY());
+            const bool no_stock =
+                stock_control && tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) <= 0;
             const bool expired =
                 use_expiry && expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() < today;
             if (no_stock || expired) {
@@ -330,7 +368,7 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
                 continue;
             }
         }
-        if (list.is_object()) rt::send(list, "ADDITEM"_sym, {Value(bhno)});
+        if (list.is_object()) rt::send(list, names::tables_common::msg::ADDITEM(), {Value(bhno)});
         if (rt::alltrim(wanted).empty()) {
             if (first) result = bhno;
         } else if (rt::rtrim(bhno) == wanted) {
@@ -361,16 +399,21 @@ bool BATCH::SEEKBATCH(const Value& code, const Value& batch_no, const Value& pro
 
 bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& free_qty) {
     if (RECLOCK(Value())) {
-        put("BHCURQTY"_sym, Value(tables::num(get("BHCURQTY"_sym)) + tables::num(qty)));
-        put("BHCURFRQTY"_sym, Value(tables::num(get("BHCURFRQTY"_sym)) + tables::num(free_qty)));
+        put(names::tables_common::BATCH::field::BHCURQTY(),
+            Value(tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) + tables::num(qty)));
+        put(names::tables_common::BATCH::field::BHCURFRQTY(),
+            Value(tables::num(get(names::tables_common::BATCH::field::BHCURFRQTY())) + tables::num(free_qty)));
         COMMITANDUNLOCK();
     }
     DBFSERVER* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
     if (pd && pd->RECLOCK(Value())) {
-        pd->put("PDCURQTY"_sym, Value(tables::num(pd->get("PDCURQTY"_sym)) + tables::num(qty)));
-        pd->put("PDCURFRQTY"_sym, Value(tables::num(pd->get("PDCURFRQTY"_sym)) + tables::num(free_qty)));
-        pd->put("PDMODIFYDT"_sym, Value::date(util::current_date()));
-        pd->put("PDMODIFYTM"_sym, Value(tables::time_hhmmss()));
+        pd->put(names::tables_common::PRODUCT::field::PDCURQTY(),
+                Value(tables::num(pd->get(names::tables_common::PRODUCT::field::PDCURQTY())) + tables::num(qty)));
+        pd->put(
+            names::tables_common::PRODUCT::field::PDCURFRQTY(),
+            Value(tables::num(pd->get(names::tables_common::PRODUCT::field::PDCURFRQTY())) + tables::num(free_qty)));
+        pd->put(names::tables_common::PRODUCT::field::PDMODIFYDT(), Value::date(util::current_date()));
+        pd->put(names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(tables::time_hhmmss()));
         pd->COMMITANDUNLOCK();
     }
     return true;
@@ -378,21 +421,23 @@ bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& f
 
 bool EXBATCH::UPDATEBHPDBAL(const Value&, const Value& qty, const Value& free_qty) {
     if (RECLOCK(Value())) {
-        put("BHCURQTY"_sym, Value(tables::num(get("BHCURQTY"_sym)) + tables::num(qty)));
-        put("BHCURFRQTY"_sym, Value(tables::num(get("BHCURFRQTY"_sym)) + tables::num(free_qty)));
+        put(names::tables_common::BATCH::field::BHCURQTY(),
+            Value(tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) + tables::num(qty)));
+        put(names::tables_common::BATCH::field::BHCURFRQTY(),
+            Value(tables::num(get(names::tables_common::BATCH::field::BHCURFRQTY())) + tables::num(free_qty)));
         COMMITANDUNLOCK();
     }
     return true;
 }
 
 bool BATCH::CHKNEAREXPIRED(const Value& date, const Value& show) {
-    const Value expiry = get("BHEXPIRY"_sym);
+    const Value expiry = get(names::tables_common::BATCH::field::BHEXPIRY());
     if (!expiry.is_date() || expiry.date_value() == 0) return false;
-    const int32_t limit = tables::sys_int("EXPLIMIT"_sym, 93);
+    const int32_t limit = tables::sys_int(names::tables::setting::EXPLIMIT(), 93);
     const int32_t day = date.is_date() ? date.date_value() : util::current_date();
     const int32_t exp = expiry.date_value();
     const bool warn = show.is_nil() || rt::is_true(show);
-    const std::string word = rt::alltrim(tables::sys_text("BTNAME"_sym));
+    const std::string word = rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME()));
     if (day < exp - limit) return false;
     if (day - (exp - limit) >= limit) {
         if (warn) core::ui().warning_box(GOMAINWINDOW, "WARNING", "Expired " + word);
@@ -405,31 +450,40 @@ bool BATCH::CHKNEAREXPIRED(const Value& date, const Value& show) {
 }
 
 bool BATCH::EXPIREDBATCH(const Value& date, const Value& show) {
-    const bool expired = ISCEXPIREDBH(get("BHEXPIRY"_sym), date);
+    const bool expired = ISCEXPIREDBH(get(names::tables_common::BATCH::field::BHEXPIRY()), date);
     if (expired && rt::is_true(show))
-        core::ui().info_box(GOMAINWINDOW, "Expiry",
-                            "This " + rt::alltrim(tables::sys_text("BHPRMPT"_sym)) + " Has already Expired");
+        core::ui().info_box(
+            GOMAINWINDOW, "Expiry",
+            "This " + rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT())) + " Has already Expired");
     return expired;
 }
 
 bool BATCH::NEAREXPIREDBATCH(const Value& date, const Value& show) {
-    const bool near = ISCNEAREXPIREDBH(get("BHEXPIRY"_sym), date);
+    const bool near = ISCNEAREXPIREDBH(get(names::tables_common::BATCH::field::BHEXPIRY()), date);
     if (near && rt::is_true(show))
-        core::ui().info_box(GOMAINWINDOW, "Expiry",
-                            "This " + rt::alltrim(tables::sys_text("BHPRMPT"_sym)) + " Has Near Expiry");
+        core::ui().info_box(
+            GOMAINWINDOW, "Expiry",
+            "This " + rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT())) + " Has Near Expiry");
     return near;
 }
 
 bool BATCH::HAVINGQTY(const Value& show) {
-    if (tables::num(get("BHCURQTY"_sym)) > 0 || tables::num(get("BHCURQTY2"_sym)) > 0) return true;
+    if (tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) > 0 ||
+        tables::num(get(names::tables_common::BATCH::field::BHCURQTY2())) > 0)
+        return true;
     if (rt::is_true(show))
-        core::ui().info_box(GOMAINWINDOW, "Stock", "This " + tables::sys_text("BHPRMPT"_sym) + " Has no Stock");
+        core::ui().info_box(GOMAINWINDOW, "Stock",
+                            "This " + tables::sys_text(names::tables::setting::BHPRMPT()) + " Has no Stock");
     return false;
 }
 
 bool BATCH::batch_info(Value* out[9]) {
-    static const rt::Symbol fields[9] = {"BHMRP"_sym,    "BHNPRICE"_sym, "BHSPRICE"_sym, "BHPPRICE"_sym, "BHIPRICE"_sym,
-                                         "BHEXPIRY"_sym, "BHMFG"_sym,    "LT"_sym,       "LTRT"_sym};
+    static const rt::Symbol fields[9] = {
+        names::tables_common::BATCH::field::BHMRP(),    names::tables_common::BATCH::field::BHNPRICE(),
+        names::tables_common::BATCH::field::BHSPRICE(), names::tables_common::BATCH::field::BHPPRICE(),
+        names::tables_common::BATCH::field::BHIPRICE(), names::tables_common::BATCH::field::BHEXPIRY(),
+        names::tables_common::BATCH::field::BHMFG(),    names::tables_common::BATCH::field::LT(),
+        names::tables_common::BATCH::field::LTRT()};
     for (int i = 0; i < 9; ++i)
         if (out[i]) *out[i] = get(fields[i]);
     return true;
@@ -465,18 +519,18 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
     rt::Array rows = a[5].array_value();
     SETORDER(Value("BH_PX"), Value());
     seek(code, true);
-    while (!eof() && tables::trimmed(*this, "BHPDCODE"_sym) == wanted) {
-        const Value bhno = get("BHNO"_sym);
-        const double qty = std::trunc(tables::num(get("BHCURQTY"_sym)));
-        const double free_qty = tables::num(get("BHCURFRQTY"_sym));
-        const Value expiry = get("BHEXPIRY"_sym);
+    while (!eof() && tables::trimmed(*this, names::tables_common::BATCH::field::BHPDCODE()) == wanted) {
+        const Value bhno = get(names::tables_common::BATCH::field::BHNO());
+        const double qty = std::trunc(tables::num(get(names::tables_common::BATCH::field::BHCURQTY())));
+        const double free_qty = tables::num(get(names::tables_common::BATCH::field::BHCURFRQTY()));
+        const Value expiry = get(names::tables_common::BATCH::field::BHEXPIRY());
         if (qty > 0 || free_qty > 0) {
             double rate = 0, box = 1;
             if (rate_code == "C") {
-                rate = tables::num(get("BHPPRICE"_sym));
+                rate = tables::num(get(names::tables_common::BATCH::field::BHPPRICE()));
             } else {
                 rate = GETBHPRICE(a[6], Value(), Value(true));
-                box = tables::at_least_one(get("BHBOXSIZE"_sym));
+                box = tables::at_least_one(get(names::tables_common::BATCH::field::BHBOXSIZE()));
             }
             const double amount = box == 0 ? 0 : qty * rate / box;
             Value row;
@@ -489,14 +543,15 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
                 }
             }
             if (row.is_nil()) {
-                row = Value(rt::create("CRDRARRAY"_sym));
-                const Value exp_date = batches ? batches->get("BHEXPIRY"_sym) : expiry;
-                rt::send(row, "INITVALUES"_sym,
-                         {code, a[2], bhno, exp_date, Value(box), Value(rate), Value(true), get("BHMRP"_sym)});
+                row = Value(rt::create(names::tables_common::cls::CRDRARRAY()));
+                const Value exp_date = batches ? batches->get(names::tables_common::BATCH::field::BHEXPIRY()) : expiry;
+                rt::send(row, names::tables::msg::INITVALUES(),
+                         {code, a[2], bhno, exp_date, Value(box), Value(rate), Value(true),
+                          get(names::tables_common::BATCH::field::BHMRP())});
                 rows.add(row);
             }
             const bool broken = !expiry.is_date() || expiry.date_value() == 0 || expiry.date_value() >= as_on;
-            rt::send(row, "UPDATEVALUES"_sym, {Value(broken ? "B" : "E"), Value(qty), Value(amount)});
+            rt::send(row, names::tables::msg::UPDATEVALUES(), {Value(broken ? "B" : "E"), Value(qty), Value(amount)});
         }
         skip(1);
     }
@@ -505,16 +560,18 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
 
 void BATCH::fill_after_upgrade(const Value& old, bool whole) {
     rt::Ref<DBFSERVER> product =
-        tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")});
+        tables::open_table(names::tables_common::cls::PRODUCT(), {Value(), Value(), Value(), Value(), Value("PD_CD")});
     if (tables::open_self_natural(*this)) {
         lib_setorder(Value("BH_PX"));
         if (product) {
             // The batches of each product, product by product in code order.
             auto each_batch = [&](const std::function<void(const std::string& code)>& body) {
                 tables::each_record(*product, [&] {
-                    const std::string code = tables::field_text(*product, "PDCODE"_sym);
+                    const std::string code =
+                        tables::field_text(*product, names::tables_common::PRODUCT::field::PDCODE());
                     seek(Value(code), false);
-                    while (!eof() && tables::field_text(*this, "BHPDCODE"_sym) == code) {
+                    while (!eof() &&
+                           tables::field_text(*this, names::tables_common::BATCH::field::BHPDCODE()) == code) {
                         body(code);
                         skip(1);
                     }
@@ -522,23 +579,26 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
             };
             if (!tables::had_field(old, "BHSTXSEQNO")) {
                 each_batch([&](const std::string&) {
-                    put("BHSTXSEQNO"_sym, product->get("PDSTXSEQNO"_sym));
-                    put("BHPTXSEQNO"_sym, product->get("PDPTXSEQNO"_sym));
+                    put(names::tables_common::BATCH::field::BHSTXSEQNO(),
+                        product->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
+                    put(names::tables_common::BATCH::field::BHPTXSEQNO(),
+                        product->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
                 });
             }
             if (whole && !tables::had_field(old, "BHMFGCD")) {
                 each_batch([&](const std::string& code) {
                     tables::send_status("Update GpCode of Product " + code, 4);
-                    put("BHMFGCD"_sym, product->get("PDGPCODE"_sym));
+                    put(names::tables_common::BATCH::field::BHMFGCD(),
+                        product->get(names::tables_common::PRODUCT::field::PDGPCODE()));
                 });
             }
         }
         tables::close_self(*this);
     }
     if (product) product->CLOSE();
-    if (!whole || tables::sys_text("PACKAGE"_sym) == "QX") return;
+    if (!whole || tables::sys_text(names::tables::setting::PACKAGE()) == "QX") return;
 
-    rt::Ref<DBFSERVER> stock = tables::open_foreign("STOCK"_sym, true, {});
+    rt::Ref<DBFSERVER> stock = tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {});
     if (!stock) return;
     if (!tables::had_field(old, "BHPART") && tables::open_self_natural(*this)) {
         lib_setorder(Value("BH_PB"));
@@ -553,18 +613,21 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
         stock->lib_setorder(Value(0));
         tables::each_record(*stock, [&] {
             if (!batch_cpp::scheme_purchase(*stock)) return;
-            const std::string code = tables::field_text(*stock, "STPDCODE"_sym);
-            const Value date = stock->get("STDATE"_sym);
-            lines.push_back(
-                {tables::batch_key(code, stock->get("STBHNO"_sym)) + rt::dtos(date.is_date() ? date.date_value() : 0),
-                 code, stock->get("STBHNO"_sym), stock->get("STQTYIN"_sym), stock->get("STFREEQTY"_sym)});
+            const std::string code = tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
+            const Value date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE());
+            lines.push_back({tables::batch_key(code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO())) +
+                                 rt::dtos(date.is_date() ? date.date_value() : 0),
+                             code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
+                             stock->get(names::tables_kn_stock::STOCK::field::STQTYIN()),
+                             stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())});
         });
         std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
         for (const Line& l : lines) {
             tables::send_status("Generating BhPart For Product: " + l.code + " Batch:" + rt::string_or_empty(l.batch),
                                 4);
             if (seek(Value(tables::batch_key(l.code, l.batch)), false))
-                put("BHPART"_sym, Value(GETSCHEMESTRING(l.qty, l.free, Value(0), Value("%"))));
+                put(names::tables_common::BATCH::field::BHPART(),
+                    Value(GETSCHEMESTRING(l.qty, l.free, Value(0), Value("%"))));
         }
         tables::close_self(*this);
     }

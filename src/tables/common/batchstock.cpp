@@ -8,6 +8,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -70,37 +75,39 @@ struct Valuation {
         invoices = tables::table_of(a[5]);
         transfers = tables::table_of(a[6]);
         detail = rt::is_true(a[9]);
-        agent = tables::kn_flag("CNFFLAG"_sym);
+        agent = tables::kn_flag(names::core::setting::CNFFLAG());
         caller = rt::string_or_empty(a[13]);
-        code = b.get("BHPDCODE"_sym);
-        bhno = b.get("BHNO"_sym);
-        opqty = tables::num(b.get("BHOPQTY"_sym));
-        opfree = tables::num(b.get("BHOPFRQTY"_sym));
-        ptx = b.get("BHPTXSEQNO"_sym);
-        stx = rt::string_or_empty(b.get("BHSTXSEQNO"_sym));
-        stockdt = b.get("BHSTOCKDT"_sym);
-        pprice = tables::num(b.get("BHPPRICE"_sym));
-        box = std::max(tables::num(b.get("BHBOXSIZE"_sym)), 1.0);
-        exduty = tables::num(b.get("BHEXDUTY"_sym));
-        tpr = tables::num(b.get("BHTPR"_sym));
-        mrp = b.get("BHMRP"_sym);
-        lti = b.get("BHLTI"_sym);
-        part = rt::string_or_empty(b.get("BHPART"_sym));
-        if (DBFSERVER* products = tables::table_of(a[1])) pdisc = tables::num(products->get("PDPDISC"_sym));
+        code = b.get(names::tables_common::BATCH::field::BHPDCODE());
+        bhno = b.get(names::tables_common::BATCH::field::BHNO());
+        opqty = tables::num(b.get(names::tables_common::BATCH::field::BHOPQTY()));
+        opfree = tables::num(b.get(names::tables_common::BATCH::field::BHOPFRQTY()));
+        ptx = b.get(names::tables_common::BATCH::field::BHPTXSEQNO());
+        stx = rt::string_or_empty(b.get(names::tables_common::BATCH::field::BHSTXSEQNO()));
+        stockdt = b.get(names::tables_common::BATCH::field::BHSTOCKDT());
+        pprice = tables::num(b.get(names::tables_common::BATCH::field::BHPPRICE()));
+        box = std::max(tables::num(b.get(names::tables_common::BATCH::field::BHBOXSIZE())), 1.0);
+        exduty = tables::num(b.get(names::tables_common::BATCH::field::BHEXDUTY()));
+        tpr = tables::num(b.get(names::tables_common::BATCH::field::BHTPR()));
+        mrp = b.get(names::tables_common::BATCH::field::BHMRP());
+        lti = b.get(names::tables_common::BATCH::field::BHLTI());
+        part = rt::string_or_empty(b.get(names::tables_common::BATCH::field::BHPART()));
+        if (DBFSERVER* products = tables::table_of(a[1]))
+            pdisc = tables::num(products->get(names::tables_common::PRODUCT::field::PDPDISC()));
     }
 
     Value stock_field(const char* f) const { return stock->get(rt::Symbol(f)); }
     double stock_num(const char* f) const { return tables::num(stock_field(f)); }
 
     Value pm_info(const Value& name) const {
-        if (!purchase_types) return Value(rt::create("PMINFO"_sym));
-        return rt::send(*purchase_types, "GETPMINFO"_sym, {name});
+        if (!purchase_types) return Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
+        return rt::send(*purchase_types, names::tables_common::msg::GETPMINFO(), {name});
     }
     static std::string td_flag(const Value& pm) {
-        return pm.is_object() ? rt::string_or_empty(rt::access(pm, "MTDFLAG"_sym)) : std::string();
+        return pm.is_object() ? rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()))
+                              : std::string();
     }
     std::string group_pm_name() const {
-        return group ? rt::string_or_empty(group->get("GPPMNAME"_sym)) : std::string();
+        return group ? rt::string_or_empty(group->get(names::tables_common::GROUP::field::GPPMNAME())) : std::string();
     }
 
     // The header of a receipt line, when its letter has one: the purchase
@@ -113,8 +120,8 @@ struct Valuation {
         if (header->seek(
                 Value(rt::string_or_empty(stock_field("STSERIES")) + tables::six_digits(stock_field("STSEQNO"))),
                 false)) {
-            name = rt::string_or_empty(header->get("PIPMNAME"_sym));
-            discount = tables::num(header->get("PIDISCOUNT"_sym));
+            name = rt::string_or_empty(header->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
+            discount = tables::num(header->get(names::tables_kn_documents::PIHDR::field::PIDISCOUNT()));
         }
         return true;
     }
@@ -166,12 +173,13 @@ struct Valuation {
         const Value scheme = with_scheme ? Value(GETSCHEMESTRING(stock_field("STQTYIN"), stock_field("STFREEQTY"),
                                                                  stock_field("STSDISCOUN"), stock_field("STSDISCTYP")))
                                          : Value("");
-        return Value(rt::Array{
-            Value(pm_name), Value(div_or_zero(free * taken, qty_in + std::trunc(free))),
-            Value(stock_num("STRATE") / stock_box), Value(header_pct), stock_field("STDISCOUNT"),
-            Value(stock_num("STEXTDON") / excise_div), stock_field("STDISCTPR"), stock_field("STTXSEQNO"),
-            Value(p.gross), Value(p.header), Value(p.discount), Value(p.excise), Value(p.tpr), Value(p.taxes),
-            rt::access(Value(stock), "STCHARGEDQTY"_sym), stock_field("STFREEQTY"), scheme, Value(caller), Value(stx)});
+        return Value(rt::Array{Value(pm_name), Value(div_or_zero(free * taken, qty_in + std::trunc(free))),
+                               Value(stock_num("STRATE") / stock_box), Value(header_pct), stock_field("STDISCOUNT"),
+                               Value(stock_num("STEXTDON") / excise_div), stock_field("STDISCTPR"),
+                               stock_field("STTXSEQNO"), Value(p.gross), Value(p.header), Value(p.discount),
+                               Value(p.excise), Value(p.tpr), Value(p.taxes),
+                               rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()),
+                               stock_field("STFREEQTY"), scheme, Value(caller), Value(stx)});
     }
 
     Value opening_detail(const std::string& pm_name, double left, double opq, double opf, const Parts& p) const {
@@ -197,7 +205,7 @@ struct Valuation {
 rt::Array Valuation::from_receipts(double& qty) {
     rt::Array pieces;
     if (!stock) return pieces;
-    const bool positive_only = tables::sys_text("STOCKCTRL"_sym, "1") == "1";
+    const bool positive_only = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") == "1";
     auto more = [&] { return positive_only ? qty > 0 : qty != 0; };
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
     stock->SETORDER(Value("ST_PB"), Value());
@@ -243,8 +251,8 @@ rt::Array Valuation::from_receipts(double& qty) {
         Value pm;
         if (!header_of(r.letter, pm_name, header_pct)) {
             pm = pm_info(Value(group_pm_name()));
-            amount = round2(tables::num(rt::access(Value(stock), "STCHARGEDQTY"_sym)) * stock_num("STRATE") * share /
-                            std::max(stock_num("STBOXSIZE"), 1.0));
+            amount = round2(tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY())) *
+                            stock_num("STRATE") * share / std::max(stock_num("STBOXSIZE"), 1.0));
         } else {
             last_used = r.record;
             last_letter = r.letter;
@@ -256,14 +264,15 @@ rt::Array Valuation::from_receipts(double& qty) {
             } else {
                 const double stock_box = std::max(stock_num("STBOXSIZE"), 1.0);
                 DBFSERVER& line = *stock;
-                p = purchase(
-                    stock_field("STTXSEQNO"), stock_num("STQTYIN"), stock_num("STFREEQTY"),
-                    stock_num("STRATE") / stock_box, stock_num("STEXTDON") / (td_flag(pm) != "A" ? stock_box : 1),
-                    stock_field("STDISCOUNT"), line_reading(line, "GETDISCTYPE"_sym, stock_field("STDISCTYPE")),
-                    line_reading(line, "GETSCHDISC"_sym, stock_field("STSDISCOUN")),
-                    line_reading(line, "GETSDISCTYPE"_sym, stock_field("STSDISCTYP")),
-                    line_reading(line, "GETLOTDISC"_sym, stock_field("STLOTDISC")), share,
-                    stock_num("STDISCTPR") / stock_box, header_pct, stock_field("STPDCODE"), stock_field("STBHNO"), pm);
+                p = purchase(stock_field("STTXSEQNO"), stock_num("STQTYIN"), stock_num("STFREEQTY"),
+                             stock_num("STRATE") / stock_box,
+                             stock_num("STEXTDON") / (td_flag(pm) != "A" ? stock_box : 1), stock_field("STDISCOUNT"),
+                             line_reading(line, names::tables::msg::GETDISCTYPE(), stock_field("STDISCTYPE")),
+                             line_reading(line, names::tables::msg::GETSCHDISC(), stock_field("STSDISCOUN")),
+                             line_reading(line, names::tables::msg::GETSDISCTYPE(), stock_field("STSDISCTYP")),
+                             line_reading(line, names::tables::msg::GETLOTDISC(), stock_field("STLOTDISC")), share,
+                             stock_num("STDISCTPR") / stock_box, header_pct, stock_field("STPDCODE"),
+                             stock_field("STBHNO"), pm);
                 amount = p.amount();
                 excise = p.excise;
             }
@@ -301,7 +310,8 @@ rt::Array Valuation::from_receipts(double& qty) {
                              stock_field("STBHNO"), pm);
                 if (detail) {
                     const bool with_scheme =
-                        stock_num("STFREEQTY") >= tables::num(core::setting(GOGLOBALCONST, "EPSILON"_sym, Value(0.01)));
+                        stock_num("STFREEQTY") >=
+                        tables::num(core::setting(GOGLOBALCONST, names::util::setting::EPSILON(), Value(0.01)));
                     detail_value = line_detail(pm_name, last_taken, header_pct, pm, p, with_scheme);
                 }
             } else {
@@ -321,24 +331,28 @@ rt::Array Valuation::from_receipts(double& qty) {
 
 double Valuation::rate_taxes(double amount, double qty, double free, double rate, bool only_on_mrp) const {
     if (!taxes || !taxes->seek(ptx, false)) return 0;
-    const bool on_mrp = rt::is_true(taxes->get("TXMRPFLAG"_sym));
+    const bool on_mrp = rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXMRPFLAG()));
     if (only_on_mrp && !on_mrp) return 0;
     double taxable = amount;
-    if (on_mrp && rt::is_function("GETABTTAXABLE"_sym) && rt::is_function("GETMRPTAXABLE"_sym)) {
+    if (on_mrp && rt::is_function(names::tables_common::fn::GETABTTAXABLE()) &&
+        rt::is_function(names::tables_common::fn::GETMRPTAXABLE())) {
         std::vector<Value> args{a[2], Value(), Value(qty), Value(free), Value(rate), ptx,        code,
                                 bhno, Value(), mrp,        lti,         Value(),     Value(true)};
         std::vector<Value> abt_args = args;
         abt_args.push_back(Value(1));
-        const Value abatement = rt::call_function("GETABTTAXABLE"_sym, rt::Args(abt_args));
+        const Value abatement = rt::call_function(names::tables_common::fn::GETABTTAXABLE(), rt::Args(abt_args));
         args.push_back(abatement);
         args.push_back(Value(1));
-        taxable = tables::num(rt::call_function("GETMRPTAXABLE"_sym, rt::Args(args)));
+        taxable = tables::num(rt::call_function(names::tables_common::fn::GETMRPTAXABLE(), rt::Args(args)));
     }
     auto* types = dynamic_cast<TAXTYPE*>(taxes);
     if (!types) return 0;
-    return types->GETTAXSCAMOUNTNEW({Value(taxable), Value(), Value(), Value(), taxes->get("TXRSTRATE"_sym),
-                                     taxes->get("TXSCHRG"_sym), taxes->get("TXADSCHRG"_sym), taxes->get("TXSCON"_sym),
-                                     taxes->get("TXADSCON"_sym), Value(2), Value(2)});
+    return types->GETTAXSCAMOUNTNEW({Value(taxable), Value(), Value(), Value(),
+                                     taxes->get(names::tables_common::TAXTYPE::field::TXRSTRATE()),
+                                     taxes->get(names::tables_common::TAXTYPE::field::TXSCHRG()),
+                                     taxes->get(names::tables_common::TAXTYPE::field::TXADSCHRG()),
+                                     taxes->get(names::tables_common::TAXTYPE::field::TXSCON()),
+                                     taxes->get(names::tables_common::TAXTYPE::field::TXADSCON()), Value(2), Value(2)});
 }
 
 rt::Array Valuation::at_rate(double& qty, double& free) {

@@ -4,6 +4,9 @@
 
 #include "core/serverhelp.h"
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -83,7 +86,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value CATMST::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "ALLOWCSALE") || !tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
-        *this, "ALLOWCSALE"_sym, [] { return Value(true); }, [this] { return !rt::is_true(get("ALLOWCSALE"_sym)); });
+        *this, ::names::tables_common::CATMST::field::ALLOWCSALE(), [] { return Value(true); },
+        [this] { return !rt::is_true(get(::names::tables_common::CATMST::field::ALLOWCSALE())); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -93,12 +97,13 @@ Value CATMST::POSTCHANGE(rt::Args a) {
 // the new codes.
 Value C_UNIT::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "SELL_LOOSE") || !tables::open_self_natural(*this)) return Value(true);
-    rt::Ref<DBFSERVER> product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"));
+    rt::Ref<DBFSERVER> product = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"));
     int counter = 1;
     tables::each_record(*this, [&] {
-        put("OLDCD"_sym, get("UNITCD"_sym));
-        put("UNITCD"_sym, Value(rt::padl(std::to_string(counter++), 5, '0')));
-        put("SELL_LOOSE"_sym, Value(tables::num(get("CONVFACTOR"_sym)) > 1));
+        put(::names::tables_common::C_UNIT::field::OLDCD(), get(::names::tables_common::C_UNIT::field::UNITCD()));
+        put(::names::tables_common::C_UNIT::field::UNITCD(), Value(rt::padl(std::to_string(counter++), 5, '0')));
+        put(::names::tables_common::C_UNIT::field::SELL_LOOSE(),
+            Value(tables::num(get(::names::tables_common::C_UNIT::field::CONVFACTOR())) > 1));
     });
     commit();
     rt::send(*this, dbf::msg::CREATEORDER(),
@@ -107,9 +112,10 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
     lib_setorder(Value("OLDCD"));
     if (product) {
         tables::each_record(*product, [&] {
-            seek(product->get("UNITCD"_sym), false);
+            seek(product->get(::names::tables_common::C_UNIT::field::UNITCD()), false);
             if (product->RECLOCK(Value())) {
-                product->put("UNITCD"_sym, get("UNITCD"_sym));
+                product->put(::names::tables_common::C_UNIT::field::UNITCD(),
+                             get(::names::tables_common::C_UNIT::field::UNITCD()));
                 product->COMMITANDUNLOCK();
             }
         });
@@ -121,18 +127,18 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
 
 // A new unit table gets the built-in units from the main window's command.
 Value C_UNIT::POSTCHANGENEWDBF(rt::Args) {
-    rt::try_send(GOMAINWINDOW, "CREATEUNITMASTER"_sym);
+    rt::try_send(GOMAINWINDOW, ::names::tables_common::msg::CREATEUNITMASTER());
     return Value(true);
 }
 
 bool C_UNIT::QZPOSTCHANGENEWDBF() {
-    rt::send(*this, "OPEN"_sym);
+    rt::send(*this, ::names::core::DBFSERVER::OPEN());
     if (!used()) return true;
     if (APPEND(Value())) {
-        put("UNITCD"_sym, Value("STRIP"));
-        put("UNIT1"_sym, Value("STRIP"));
-        put("UNIT2"_sym, Value("TABLET"));
-        put("CONVFACTOR"_sym, Value(1));
+        put(::names::tables_common::C_UNIT::field::UNITCD(), Value("STRIP"));
+        put(::names::tables_common::C_UNIT::field::UNIT1(), Value("STRIP"));
+        put(::names::tables_common::C_UNIT::field::UNIT2(), Value("TABLET"));
+        put(::names::tables_common::C_UNIT::field::CONVFACTOR(), Value(1));
         COMMITANDUNLOCK();
     }
     CLOSE();
@@ -143,19 +149,19 @@ bool C_UNIT::QZPOSTCHANGENEWDBF() {
 Value PDLINK::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "PDLSUPCODE") || !tables::open_self_natural(*this)) return Value(true);
     tables::each_record(*this, [&] {
-        put("PDLSUPCODE"_sym, get("SUPCD"_sym));
-        put("PDLSPDCODE"_sym, get("SUPPDCD"_sym));
-        put("PDLMPDCODE"_sym, get("MSTPDCD"_sym));
+        put(::names::tables_common::PDLINK::field::PDLSUPCODE(), get(::names::tables_common::PDLINK::field::SUPCD()));
+        put(::names::tables_common::PDLINK::field::PDLSPDCODE(), get(::names::tables_common::PDLINK::field::SUPPDCD()));
+        put(::names::tables_common::PDLINK::field::PDLMPDCODE(), get(::names::tables_common::PDLINK::field::MSTPDCD()));
     });
     tables::close_self(*this);
     return Value(true);
 }
 
 Value CATMST::PDCATCOLORBACKGROUND() {
-    const Value colour = get("PDCATCOLOR"_sym);
+    const Value colour = get(::names::tables_common::CATMST::field::PDCATCOLOR());
     if (rt::alltrim(rt::string_or_empty(colour)).empty()) return Value();
-    if (!rt::is_class("BRUSH"_sym)) return Value();
-    return Value(rt::create("BRUSH"_sym, {COLOROBJECT(colour)}));
+    if (!rt::is_class(::names::platform_gui::cls::BRUSH())) return Value();
+    return Value(rt::create(::names::platform_gui::cls::BRUSH(), {COLOROBJECT(colour)}));
 }
 
 bool CATMST::PDCATCOLORCONDITION(const Value&, const Value&) { return true; }
@@ -165,7 +171,7 @@ std::string C_UNIT::NEWUNITCD() {
     const long record = recno();
     SETORDER(Value("UN_CD"), Value());
     rt::send(*this, dbf::msg::GOBOTTOM());
-    const std::string last = rt::alltrim(tables::field_text(*this, "UNITCD"_sym));
+    const std::string last = rt::alltrim(tables::field_text(*this, ::names::tables_common::C_UNIT::field::UNITCD()));
     long number = 0;
     if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) number = std::atol(last.c_str());
     go_to(record);
@@ -175,16 +181,22 @@ std::string C_UNIT::NEWUNITCD() {
 
 bool C_UNIT::UPDATEDATA(const Value& code, const Value& upper, const Value& lower, const Value& factor,
                         const Value& sell_loose) {
-    put("UNITCD"_sym, code);
-    put("UNIT1"_sym, upper);
-    put("UNIT2"_sym, lower);
-    put("CONVFACTOR"_sym, factor);
-    put("SELL_LOOSE"_sym, sell_loose);
+    put(::names::tables_common::C_UNIT::field::UNITCD(), code);
+    put(::names::tables_common::C_UNIT::field::UNIT1(), upper);
+    put(::names::tables_common::C_UNIT::field::UNIT2(), lower);
+    put(::names::tables_common::C_UNIT::field::CONVFACTOR(), factor);
+    put(::names::tables_common::C_UNIT::field::SELL_LOOSE(), sell_loose);
     return true;
 }
 
-Value PDLINK::MSTPDNAME() { return tables::attached_field(PD1MSTTBL, get("PDLMPDCODE"_sym), "PDNAME"_sym); }
-Value PDLINK::MSTPDPACKING() { return tables::attached_field(PD1MSTTBL, get("PDLMPDCODE"_sym), "PDPACKING"_sym); }
+Value PDLINK::MSTPDNAME() {
+    return tables::attached_field(PD1MSTTBL, get(::names::tables_common::PDLINK::field::PDLMPDCODE()),
+                                  ::names::tables_common::C_PDMST::field::PDNAME());
+}
+Value PDLINK::MSTPDPACKING() {
+    return tables::attached_field(PD1MSTTBL, get(::names::tables_common::PDLINK::field::PDLMPDCODE()),
+                                  ::names::tables_common::PRODUCT::field::PDPACKING());
+}
 
 const rt::Class& CATMST::static_class() {
     static const rt::Class& c = core::table_class<CATMST>("CATMST", DBFSERVER::static_class(), CATMST_decl::kTable)

@@ -1,6 +1,7 @@
 #include "tables/common/group.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
 
 using rt::Value;
 
@@ -42,8 +43,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace GROUP_decl
 
-Value GROUP::PARTYCD() { return get("SUPCD"_sym); }
-Value GROUP::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUPCD"_sym), v); }
+Value GROUP::PARTYCD() { return get(names::tables_common::GROUP::field::SUPCD()); }
+Value GROUP::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(names::tables_common::GROUP::field::SUPCD()), v); }
 
 const rt::Class& GROUP::static_class() {
     static const rt::Class& c = core::table_class<GROUP>("GROUP", PDBFSERVER::static_class(), GROUP_decl::kTable)

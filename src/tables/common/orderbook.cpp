@@ -4,6 +4,12 @@
 
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -76,21 +82,25 @@ namespace orderbook_cpp {
 
 // A plain server over a file of the company folder (exclusive use).
 rt::Ref<DBFSERVER> plain(const std::string& path) {
-    return tables::open_table("DBFSERVER"_sym, {Value(path), Value(false)});
+    return tables::open_table(names::core::cls::DBFSERVER(), {Value(path), Value(false)});
 }
 
 // The supplier of an order-form header: its PARTYCD, or the SUPCD field of
 // a header opened without its class.
 Value supplier_of(DBFSERVER& header) {
-    if (rt::is_access(header, "PARTYCD"_sym)) return rt::access(header, "PARTYCD"_sym);
-    return header.get("SUPCD"_sym);
+    if (rt::is_access(header, names::tables_kn_documents::TTRAN::field::PARTYCD()))
+        return rt::access(header, names::tables_kn_documents::TTRAN::field::PARTYCD());
+    return header.get(names::tables_common::C_FDDTL::field::SUPCD());
 }
 
 }  // namespace orderbook_cpp
 
-double C_FDDTL::FDAMOUNT() { return tables::num(get("RATE"_sym)) * tables::num(get("QTY1"_sym)); }
-Value C_FDDTL::PARTYCD() { return get("SUPCD"_sym); }
-Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUPCD"_sym), v); }
+double C_FDDTL::FDAMOUNT() {
+    return tables::num(get(names::tables_common::C_FDDTL::field::RATE())) *
+           tables::num(get(names::tables_common::C_FDDTL::field::QTY1()));
+}
+Value C_FDDTL::PARTYCD() { return get(names::tables_common::C_FDDTL::field::SUPCD()); }
+Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(names::tables_common::C_FDDTL::field::SUPCD()), v); }
 
 // Before the rows of a layout whose entry number was text are copied, the
 // numbers are kept in record order in the side file SEQFDD.DBF.
@@ -106,8 +116,9 @@ Value C_FDDTL::PRECHANGE(rt::Args a) {
         tables::each_record(*old, [&] {
             tables::send_status("Appending C_FDDTL Invoice NoPlease Wait ", 1);
             if (!numbers->APPEND(Value())) return;
-            numbers->put("INVNO"_sym,
-                         Value(static_cast<int64_t>(std::atol(tables::trimmed(*old, "FDSEQNO"_sym).c_str()))));
+            numbers->put(names::tables_accounts::INTCRDR::field::INVNO(),
+                         Value(static_cast<int64_t>(std::atol(
+                             tables::trimmed(*old, names::tables_common::C_FDDTL::field::FDSEQNO()).c_str()))));
         });
     }
     if (numbers) tables::close_self(*numbers);
@@ -123,23 +134,26 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_natural(*this)) {
         tables::replace_all(
-            *this, "FDSR"_sym, [] { return Value("E"); },
-            [this] { return tables::trimmed(*this, "FDSR"_sym).empty(); });
+            *this, names::tables_common::C_FDDTL::field::FDSR(), [] { return Value("E"); },
+            [this] { return tables::trimmed(*this, names::tables_common::C_FDDTL::field::FDSR()).empty(); });
         tables::replace_all(
-            *this, "FDSSR"_sym, [] { return Value("A"); },
-            [this] { return tables::trimmed(*this, "FDSSR"_sym).empty(); });
+            *this, names::tables_common::C_FDDTL::field::FDSSR(), [] { return Value("A"); },
+            [this] { return tables::trimmed(*this, names::tables_common::C_FDDTL::field::FDSSR()).empty(); });
         if (!tables::had_field(old, "FDISEQNO")) {
             if (rt::Ref<DBFSERVER> header = tables::open_foreign(
-                    "C_FHHDR"_sym, false,
+                    names::tables_second_edition_stock::cls::C_FHHDR(), false,
                     {Value(), Value(), Value(), Value(), Value("FH_NO"), Value(), Value(), Value(2)})) {
                 tables::each_record(*this, [&] {
-                    const std::string key = tables::field_text(*this, "FDSR"_sym) +
-                                            tables::field_text(*this, "FDSSR"_sym) +
-                                            rt::padl(tables::number_text(get("FDSEQNO"_sym)), 6, '0');
+                    const std::string key =
+                        tables::field_text(*this, names::tables_common::C_FDDTL::field::FDSR()) +
+                        tables::field_text(*this, names::tables_common::C_FDDTL::field::FDSSR()) +
+                        rt::padl(tables::number_text(get(names::tables_common::C_FDDTL::field::FDSEQNO())), 6, '0');
                     if (!header->seek(Value(key), false) || !RECLOCK(Value())) return;
-                    put("FDDATE"_sym, header->get("FHDATE"_sym));
+                    put(names::tables_common::C_FDDTL::field::FDDATE(),
+                        header->get(names::tables_kn_documents::FRFMHDR::field::FHDATE()));
                     SET_PARTYCD(orderbook_cpp::supplier_of(*header));
-                    put("FDISEQNO"_sym, GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));
+                    put(names::tables_common::C_FDDTL::field::FDISEQNO(),
+                        GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));
                     COMMITANDUNLOCK();
                 });
                 header->CLOSE();
@@ -155,7 +169,8 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
             while (!eof()) {
                 tables::send_status("Updating C_FDDTL Invoice No Please Wait.... ", 1);
                 if (RECLOCK(Value())) {
-                    put("FDSEQNO"_sym, numbers->get("INVNO"_sym));
+                    put(names::tables_common::C_FDDTL::field::FDSEQNO(),
+                        numbers->get(names::tables_accounts::INTCRDR::field::INVNO()));
                     COMMITANDUNLOCK();
                 }
                 skip(1);
@@ -175,14 +190,14 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         tables::close_self(*this);
         tables::send_status("", 4);
     };
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     fill(
         "INVSEQSR", "Updating C_FDDTL Please Wait... ", [&] { return Value(sub_series); },
-        [this] { return !get("INVSEQNO"_sym).is_empty(); });
-    const std::string principal = tables::kn_text("PCOMP"_sym, "1");
+        [this] { return !get(names::tables_common::C_FDDTL::field::INVSEQNO()).is_empty(); });
+    const std::string principal = tables::kn_text(names::core::DBFSERVER::PCOMP(), "1");
     fill(
         "FDPCCODE", "Updating C_FDDTL FDPCCODE Please Wait... ", [&] { return Value(principal); },
-        [this] { return tables::trimmed(*this, "FDPCCODE"_sym).empty(); });
+        [this] { return tables::trimmed(*this, names::tables_common::C_FDDTL::field::FDPCCODE()).empty(); });
     return Value(true);
 }
 
@@ -196,7 +211,10 @@ Value PURCHASEORDERDETAIL_FDDTL::PREINIT(rt::Args a) {
     return C_FDDTL::PREINIT(a);
 }
 
-rt::Value C_FDDTL::PDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+rt::Value C_FDDTL::PDNAME() {
+    return tables::attached_field(PD1MSTTBL, get(names::tables_common::C_FDDTL::field::PDCD()),
+                                  names::tables_common::C_PDMST::field::PDNAME());
+}
 
 rt::Array C_FDDTL::PURCHORDERBROWSERCOLS() {
     static const struct {

@@ -6,6 +6,13 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_qx_masters.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -158,8 +165,8 @@ rt::Ref<DBFSERVER> server_of(const Value& v) {
 // The principals whose documents the new supplier table reads: {code, alias}
 // pairs of the company's principals, or only the main principal.
 rt::Array principals() {
-    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
-        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (rt::is_function(::names::tables_common::fn::GETPCOMPANYARRAY())) {
+        Value list = rt::call_function(::names::tables_common::fn::GETPCOMPANYARRAY(), {});
         if (list.is_array()) return list.array_value();
     }
     return rt::Array{Value(rt::Array{Value("1"), Value("")})};
@@ -170,7 +177,7 @@ rt::Array principals() {
 // ---- CUSTOMER ------------------------------------------------------------------------------
 
 Value CUSTOMER::RATEHIKE() {
-    const double hike = tables::num(get("CURATEHIKE"_sym));
+    const double hike = tables::num(get(::names::tables_common::CUSTOMER::field::CURATEHIKE()));
     if (hike == 0) return Value(1);
     return Value((100 + hike) / 100);
 }
@@ -180,43 +187,58 @@ Value CUSTOMER::RATEHIKE() {
 Value CUSTOMER::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
-        *this, "CUPNAME"_sym, [this] { return get("CUNAME"_sym); },
-        [this] { return tables::trimmed(*this, "CUPNAME"_sym).empty(); });
+        *this, ::names::tables_common::CUSTOMER::field::CUPNAME(),
+        [this] { return get(::names::tables_common::CUSTOMER::field::CUNAME()); },
+        [this] { return tables::trimmed(*this, ::names::tables_common::CUSTOMER::field::CUPNAME()).empty(); });
     if (!tables::had_field(a[0], "CUACISNO"))
         tables::replace_all(
-            *this, "CUACISNO"_sym, [this] { return get("CUCODE"_sym); },
-            [this] { return tables::trimmed(*this, "CUACISNO"_sym).empty(); });
-    if (!tables::had_field(a[0], "CUCATEGORY")) tables::replace_all(*this, "CUCATEGORY"_sym, [] { return Value("C"); });
+            *this, ::names::tables_common::CUSTOMER::field::CUACISNO(),
+            [this] { return get(::names::tables_common::CUDLTBL::field::CUCODE()); },
+            [this] { return tables::trimmed(*this, ::names::tables_common::CUSTOMER::field::CUACISNO()).empty(); });
+    if (!tables::had_field(a[0], "CUCATEGORY"))
+        tables::replace_all(*this, ::names::tables_common::CUSTOMER::field::CUCATEGORY(), [] { return Value("C"); });
     tables::close_self(*this);
     return Value(true);
 }
 
 // ---- SUPPLIER ------------------------------------------------------------------------------
 
-Value SUPPLIER::PARTYNAME() { return get("SUNAME"_sym); }
-Value SUPPLIER::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value("SUNAME"_sym), v); }
-Value SUPPLIER::PARTYCD() { return get("SUCODE"_sym); }
-Value SUPPLIER::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUCODE"_sym), v); }
-Value SUPPLIER::AISTATUS() { return get("SUSTATUS"_sym); }
-Value SUPPLIER::SET_AISTATUS(const Value& v) { return FIELDPUT(Value("SUSTATUS"_sym), v); }
-Value SUPPLIER::POSTAC() {
-    Value ac = get("SUACISNO"_sym);
-    return ac.is_empty() ? get("SUCODE"_sym) : ac;
+Value SUPPLIER::PARTYNAME() { return get(::names::tables_common::SUPPLIER::field::SUNAME()); }
+Value SUPPLIER::SET_PARTYNAME(const Value& v) {
+    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUNAME()), v);
 }
-Value SUPPLIER::SET_POSTAC(const Value& v) { return FIELDPUT(Value("SUACISNO"_sym), v); }
-Value SUPPLIER::WEEKDAY() { return get("SUPDAY"_sym); }
-Value SUPPLIER::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value("SUPDAY"_sym), v); }
+Value SUPPLIER::PARTYCD() { return get(::names::tables_common::SUPPLIER::field::SUCODE()); }
+Value SUPPLIER::SET_PARTYCD(const Value& v) {
+    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUCODE()), v);
+}
+Value SUPPLIER::AISTATUS() { return get(::names::tables_common::SUPPLIER::field::SUSTATUS()); }
+Value SUPPLIER::SET_AISTATUS(const Value& v) {
+    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUSTATUS()), v);
+}
+Value SUPPLIER::POSTAC() {
+    Value ac = get(::names::tables_common::SUPPLIER::field::SUACISNO());
+    return ac.is_empty() ? get(::names::tables_common::SUPPLIER::field::SUCODE()) : ac;
+}
+Value SUPPLIER::SET_POSTAC(const Value& v) {
+    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUACISNO()), v);
+}
+Value SUPPLIER::WEEKDAY() { return get(::names::tables_common::SUPPLIER::field::SUPDAY()); }
+Value SUPPLIER::SET_WEEKDAY(const Value& v) {
+    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUPDAY()), v);
+}
 
 // Both print names are filled on every upgrade: SUPPNAME from the name,
 // then SUPNAME from SUPPNAME.
 Value SUPPLIER::POSTCHANGE(rt::Args) {
     if (!tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
-        *this, "SUPPNAME"_sym, [this] { return get("SUNAME"_sym); },
-        [this] { return tables::trimmed(*this, "SUPPNAME"_sym).empty(); });
+        *this, ::names::tables_common::SUPPLIER::field::SUPPNAME(),
+        [this] { return get(::names::tables_common::SUPPLIER::field::SUNAME()); },
+        [this] { return tables::trimmed(*this, ::names::tables_common::SUPPLIER::field::SUPPNAME()).empty(); });
     tables::replace_all(
-        *this, "SUPNAME"_sym, [this] { return get("SUPPNAME"_sym); },
-        [this] { return tables::trimmed(*this, "SUPNAME"_sym).empty(); });
+        *this, ::names::tables_common::SUPPLIER::field::SUPNAME(),
+        [this] { return get(::names::tables_common::SUPPLIER::field::SUPPNAME()); },
+        [this] { return tables::trimmed(*this, ::names::tables_common::SUPPLIER::field::SUPNAME()).empty(); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -225,31 +247,33 @@ Value SUPPLIER::POSTCHANGE(rt::Args) {
 // direct sub-schedules) and every supplier the purchase invoices, transfers
 // in and purchase challans of each principal name.
 Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, "OPEN"_sym, {Value("SU_CD")});
+    rt::send(*this, ::names::core::DBFSERVER::OPEN(), {Value("SU_CD")});
     if (!used()) return Value(true);
     const Value checked_readonly[] = {Value(),        Value(), Value(true), Value(),
                                       Value("AC_SR"), Value(), Value(),     Value(2)};
-    rt::Ref<DBFSERVER> account = tables::open_foreign("ACCOUNT"_sym, false, rt::Args(checked_readonly, 8));
-    rt::Ref<DBFSERVER> address = tables::open_foreign(
-        "ACADDRES"_sym, false, {Value(), Value(), Value(true), Value(), Value("ACADD_SR"), Value(), Value(), Value(2)});
+    rt::Ref<DBFSERVER> account =
+        tables::open_foreign(::names::util::upper::ACCOUNT(), false, rt::Args(checked_readonly, 8));
+    rt::Ref<DBFSERVER> address =
+        tables::open_foreign(::names::util::upper::ACADDRES(), false,
+                             {Value(), Value(), Value(true), Value(), Value("ACADD_SR"), Value(), Value(), Value(2)});
     if (account && address) {
-        const int schedule_no = tables::sys_int("SUPSCISNO"_sym, 0);
+        const int schedule_no = tables::sys_int(::names::tables_common::setting::SUPSCISNO(), 0);
         if (schedule_no != 0) {
             std::vector<double> schedules;
             if (rt::Ref<DBFSERVER> sc = tables::open_foreign(
-                    "SCHEDULE"_sym, false,
+                    ::names::tables_common::PRODUCT::field::SCHEDULE(), false,
                     {Value(), Value(), Value(true), Value(), Value("SC_SR"), Value(), Value(), Value(2)})) {
                 tables::each_record(*sc, [&] {
-                    if (tables::num(sc->get("SCISNO"_sym)) == schedule_no ||
-                        tables::num(sc->get("SCMISNO"_sym)) == schedule_no)
-                        schedules.push_back(tables::num(sc->get("SCISNO"_sym)));
+                    if (tables::num(sc->get(::names::tables_accounts::SCHEDULE::field::SCISNO())) == schedule_no ||
+                        tables::num(sc->get(::names::tables_accounts::SCHEDULE::field::SCMISNO())) == schedule_no)
+                        schedules.push_back(tables::num(sc->get(::names::tables_accounts::SCHEDULE::field::SCISNO())));
                 });
                 sc->CLOSE();
             }
             tables::each_record(*account, [&] {
-                const double group = tables::num(account->get("ACSCISNO"_sym));
+                const double group = tables::num(account->get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()));
                 if (std::find(schedules.begin(), schedules.end(), group) == schedules.end()) return;
-                const Value code = account->get("ACISNO"_sym);
+                const Value code = account->get(::names::tables_common::CASHREG::field::ACISNO());
                 address->seek(code, false);
                 if (!seek(code, false)) UPDATEFROMAC(Value(account), Value(address));
             });
@@ -262,9 +286,12 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
                 const char* order;
                 rt::Symbol field;
             };
-            for (const Source& src :
-                 {Source{"PIHDR"_sym, "PI_NO", "PISPCD"_sym}, Source{"TIHDR"_sym, "TI_NO", "PISPCD"_sym},
-                  Source{"CHLNHDR"_sym, "LH_NO", "LHSPCD"_sym}}) {
+            for (const Source& src : {Source{::names::tables_kn_documents::cls::PIHDR(), "PI_NO",
+                                             ::names::tables_kn_documents::PIHDR::field::PISPCD()},
+                                      Source{::names::tables_kn_documents::cls::TIHDR(), "TI_NO",
+                                             ::names::tables_kn_documents::PIHDR::field::PISPCD()},
+                                      Source{::names::tables_kn_stock::cls::CHLNHDR(), "LH_NO",
+                                             ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()}}) {
                 rt::Ref<DBFSERVER> doc = tables::open_table(
                     src.cls, {Value(), Value(), Value(true), Value(), Value(src.order), prefix, Value(), Value(2)});
                 if (!doc) continue;
@@ -291,7 +318,7 @@ bool SUPPLIER::APPENDFROMPURCHASE(const Value& source, const Value& code_field, 
         const Value code = doc->get(field);
         // A document whose supplier has no account gives no supplier row.
         if (!ac->seek(code, false)) return;
-        addr->seek(ac->get("ACISNO"_sym), false);
+        addr->seek(ac->get(::names::tables_common::CASHREG::field::ACISNO()), false);
         if (!seek(code, false)) UPDATEFROMAC(Value(ac), Value(addr));
     });
     return true;
@@ -307,15 +334,36 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
         rt::Symbol from;
     };
     static const Copy copies[] = {
-        {"SUCODE"_sym, true, "ACISNO"_sym},          {"SUNAME"_sym, true, "ACNAME"_sym},
-        {"SUADDRESS1"_sym, false, "ACADDRESS1"_sym}, {"SUADDRESS2"_sym, false, "ACADDRESS2"_sym},
-        {"SUADDRESS3"_sym, false, "ACADDRESS3"_sym}, {"SUPERSON"_sym, false, "ACPERSON"_sym},
-        {"SUSTATION"_sym, true, "ACSTATION"_sym},    {"SUPINCODE"_sym, false, "ACPINCODE"_sym},
-        {"SUPHONE"_sym, false, "ACPHONE1"_sym},      {"SURESPHONE"_sym, false, "ACPHONE2"_sym},
-        {"SUFAX"_sym, false, "ACFAX"_sym},           {"SULOCALITY"_sym, false, "ACLOCNAME"_sym},
-        {"SUSCISNO"_sym, true, "ACSCISNO"_sym},      {"SUCREDITDY"_sym, true, "ACCREDITDY"_sym},
-        {"SUPNAME"_sym, true, "ACPNAME"_sym},        {"SUACISNO"_sym, true, "ACISNO"_sym},
-        {"SUSTNO"_sym, false, "ACTIN"_sym},          {"SUSTDT"_sym, false, "ACTINDT"_sym},
+        {::names::tables_common::SUPPLIER::field::SUCODE(), true, ::names::tables_common::CASHREG::field::ACISNO()},
+        {::names::tables_common::SUPPLIER::field::SUNAME(), true, ::names::tables_accounts::ACCOUNT::field::ACNAME()},
+        {::names::tables_common::SUPPLIER::field::SUADDRESS1(), false,
+         ::names::tables_accounts::ACADDRES::field::ACADDRESS1()},
+        {::names::tables_common::SUPPLIER::field::SUADDRESS2(), false,
+         ::names::tables_accounts::ACADDRES::field::ACADDRESS2()},
+        {::names::tables_common::SUPPLIER::field::SUADDRESS3(), false,
+         ::names::tables_accounts::ACADDRES::field::ACADDRESS3()},
+        {::names::tables_common::SUPPLIER::field::SUPERSON(), false,
+         ::names::tables_accounts::ACADDRES::field::ACPERSON()},
+        {::names::tables_common::SUPPLIER::field::SUSTATION(), true,
+         ::names::tables_accounts::ACADDRES::field::ACSTATION()},
+        {::names::tables_common::SUPPLIER::field::SUPINCODE(), false,
+         ::names::tables_accounts::ACADDRES::field::ACPINCODE()},
+        {::names::tables_common::SUPPLIER::field::SUPHONE(), false,
+         ::names::tables_accounts::ACADDRES::field::ACPHONE1()},
+        {::names::tables_common::SUPPLIER::field::SURESPHONE(), false,
+         ::names::tables_accounts::ACADDRES::field::ACPHONE2()},
+        {::names::tables_common::SUPPLIER::field::SUFAX(), false, ::names::tables_accounts::ACADDRES::field::ACFAX()},
+        {::names::tables_common::SUPPLIER::field::SULOCALITY(), false,
+         ::names::tables_accounts::ACADDRES::field::ACLOCNAME()},
+        {::names::tables_common::SUPPLIER::field::SUSCISNO(), true,
+         ::names::tables_accounts::ACCOUNT::field::ACSCISNO()},
+        {::names::tables_common::SUPPLIER::field::SUCREDITDY(), true,
+         ::names::tables_accounts::ACCOUNT::field::ACCREDITDY()},
+        {::names::tables_common::SUPPLIER::field::SUPNAME(), true, ::names::tables_accounts::ACCOUNT::field::ACPNAME()},
+        {::names::tables_common::SUPPLIER::field::SUACISNO(), true, ::names::tables_common::CASHREG::field::ACISNO()},
+        {::names::tables_common::SUPPLIER::field::SUSTNO(), false, ::names::tables_accounts::ACADDRES::field::ACTIN()},
+        {::names::tables_common::SUPPLIER::field::SUSTDT(), false,
+         ::names::tables_accounts::ACADDRES::field::ACTINDT()},
     };
     for (const Copy& c : copies) {
         // A field an older account layout lacks leaves the supplier's empty.
@@ -331,16 +379,16 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
 // ---- Import record, status warning, pick-list columns ---------------------------------------
 
 Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t count, rt::Symbol group_field) {
-    rt::Ref<::PAIMPORT> rec = rt::ref_cast<::PAIMPORT>(rt::create("PAIMPORT"_sym));
-    rt::Ref<DBFSERVER> schedules =
-        tables::open_foreign("SCHEDULE"_sym, false, {Value(), Value(), Value(), Value(), Value("SC_SR")});
+    rt::Ref<::PAIMPORT> rec = rt::ref_cast<::PAIMPORT>(rt::create(::names::tables_common::cls::PAIMPORT()));
+    rt::Ref<DBFSERVER> schedules = tables::open_foreign(::names::tables_common::PRODUCT::field::SCHEDULE(), false,
+                                                        {Value(), Value(), Value(), Value(), Value("SC_SR")});
     for (size_t i = 0; i < count; ++i)
         rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::field_text(row, rt::Symbol(fields[i][1]))));
     const Value group = row.get(group_field);
     rec->CSPFCD = Value(rt::padl(tables::number_text(group), 5, '0'));
     if (schedules && schedules->used()) {
         schedules->seek(group, false);
-        rec->CSPFNAME = Value(tables::field_text(*schedules, "SCNAME"_sym));
+        rec->CSPFNAME = Value(tables::field_text(*schedules, ::names::tables_accounts::SCHEDULE::field::SCNAME()));
     }
     tables::close_table(schedules);
     return Value(rec);
@@ -352,7 +400,7 @@ Value CUSTOMER::PAIMPORT() {
         {"CSADDR2", "CUADDRESS2"},  {"CSADDR3", "CUADDRESS3"}, {"CSADDR4", "CUPERSON"},    {"CSSTATION", "CUSTATION"},
         {"CSPINCODE", "CUPINCODE"}, {"CSPHONE1", "CUPHONE"},   {"CSPHONE2", "CURESPHONE"}, {"CSFAX", "CUFAX"},
     };
-    return party_import_record(*this, fields, std::size(fields), "CUSCISNO"_sym);
+    return party_import_record(*this, fields, std::size(fields), ::names::tables_common::CUSTOMER::field::CUSCISNO());
 }
 
 Value SUPPLIER::PAIMPORT() {
@@ -361,17 +409,21 @@ Value SUPPLIER::PAIMPORT() {
         {"CSADDR2", "SUADDRESS2"},  {"CSADDR3", "SUADDRESS3"}, {"CSADDR4", "SUPERSON"},    {"CSSTATION", "SUSTATION"},
         {"CSPINCODE", "SUPINCODE"}, {"CSPHONE1", "SUPHONE"},   {"CSPHONE2", "SURESPHONE"}, {"CSFAX", "SUFAX"},
     };
-    return party_import_record(*this, fields, std::size(fields), "SUSCISNO"_sym);
+    return party_import_record(*this, fields, std::size(fields), ::names::tables_common::SUPPLIER::field::SUSCISNO());
 }
 
 bool CUSTOMER::CHKSTATUS(const Value& status) {
-    const std::string s = status.is_nil() ? tables::field_text(*this, "CUSTATUS"_sym) : rt::string_or_empty(status);
+    const std::string s = status.is_nil()
+                              ? tables::field_text(*this, ::names::tables_common::CUSTOMER::field::CUSTATUS())
+                              : rt::string_or_empty(status);
     if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Customer is Discontinued, Check for Billing");
     return true;
 }
 
 bool SUPPLIER::CHKSTATUS(const Value& status) {
-    const std::string s = status.is_nil() ? tables::field_text(*this, "SUSTATUS"_sym) : rt::string_or_empty(status);
+    const std::string s = status.is_nil()
+                              ? tables::field_text(*this, ::names::tables_common::SUPPLIER::field::SUSTATUS())
+                              : rt::string_or_empty(status);
     if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Supplier is Discontinued");
     return true;
 }
@@ -402,13 +454,17 @@ rt::Array SUPPLIER::PARTYBROWSERCOLS(const Value& name_first) {
 }
 
 std::string CUSTOMER::CUSTDCODE() {
-    const Value station(rt::upper(rt::string_or_empty(get("CUSTATION"_sym))));
+    const Value station(rt::upper(rt::string_or_empty(get(::names::tables_common::CUSTOMER::field::CUSTATION()))));
     if (tables::attached(OSTATION))
-        return rt::string_or_empty(tables::attached_field(OSTATION, station, "SNSTDCODE"_sym));
-    rt::Ref<DBFSERVER> stations = tables::open_checked("STATION"_sym, Value("Sn_nm"), true);
+        return rt::string_or_empty(
+            tables::attached_field(OSTATION, station, ::names::tables_accounts::STATION::field::SNSTDCODE()));
+    rt::Ref<DBFSERVER> stations =
+        tables::open_checked(::names::tables_qx_masters::CARDMAS::field::STATION(), Value("Sn_nm"), true);
     if (!stations) return std::string();
     const std::string code =
-        stations->seek(station, false) ? rt::string_or_empty(stations->get("SNSTDCODE"_sym)) : std::string();
+        stations->seek(station, false)
+            ? rt::string_or_empty(stations->get(::names::tables_accounts::STATION::field::SNSTDCODE()))
+            : std::string();
     stations->CLOSE();
     return code;
 }

@@ -6,6 +6,10 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
@@ -110,30 +114,44 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace C_PDMST_decl
 
-std::string PRODUCT::CURQTY() { return tables::pair_text(*this, "PDCURQTY"_sym, 8, "PDCURQTY2"_sym, 4); }
-std::string PRODUCT::OPQTY() { return tables::pair_text(*this, "PDOPQTY"_sym, 8, "PDOPQTY2"_sym, 4); }
+std::string PRODUCT::CURQTY() {
+    return tables::pair_text(*this, ::names::tables_common::PRODUCT::field::PDCURQTY(), 8,
+                             ::names::tables_common::PRODUCT::field::PDCURQTY2(), 4);
+}
+std::string PRODUCT::OPQTY() {
+    return tables::pair_text(*this, ::names::tables_common::PRODUCT::field::PDOPQTY(), 8,
+                             ::names::tables_common::PRODUCT::field::PDOPQTY2(), 4);
+}
 std::string PRODUCT::PDBOXLOOSECTQTY() {
-    return tables::box_loose_qty(get("PDCURQTY"_sym), get("PDBOXSIZE"_sym), 0, 15);
+    return tables::box_loose_qty(get(::names::tables_common::PRODUCT::field::PDCURQTY()),
+                                 get(::names::tables_common::PRODUCT::field::PDBOXSIZE()), 0, 15);
 }
 std::string PRODUCT::PDBOXLOOSECFQTY() {
-    return tables::box_loose_qty(get("PDCURFRQTY"_sym), get("PDBOXSIZE"_sym), 2, 15);
+    return tables::box_loose_qty(get(::names::tables_common::PRODUCT::field::PDCURFRQTY()),
+                                 get(::names::tables_common::PRODUCT::field::PDBOXSIZE()), 2, 15);
 }
 std::string PRODUCT::PDBOXLOOSEOTQTY() {
-    return tables::box_loose_qty(get("PDOPQTY"_sym), get("PDBOXSIZE"_sym), 0, 15);
+    return tables::box_loose_qty(get(::names::tables_common::PRODUCT::field::PDOPQTY()),
+                                 get(::names::tables_common::PRODUCT::field::PDBOXSIZE()), 0, 15);
 }
 std::string PRODUCT::PDBOXLOOSEOFQTY() {
-    return tables::box_loose_qty(get("PDOPFRQTY"_sym), get("PDBOXSIZE"_sym), 2, 15);
+    return tables::box_loose_qty(get(::names::tables_common::PRODUCT::field::PDOPFRQTY()),
+                                 get(::names::tables_common::PRODUCT::field::PDBOXSIZE()), 2, 15);
 }
 
 rt::Array PRODUCT::PACKINGDETAIL() {
-    return rt::Array{get("PDPACKING"_sym), get("PDLOWUNIT"_sym), get("PDBOXSIZE"_sym), get("PDCASELOT"_sym)};
+    return rt::Array{get(::names::tables_common::PRODUCT::field::PDPACKING()),
+                     get(::names::tables_common::PRODUCT::field::PDLOWUNIT()),
+                     get(::names::tables_common::PRODUCT::field::PDBOXSIZE()),
+                     get(::names::tables_common::PRODUCT::field::PDCASELOT())};
 }
 
 std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Value& code) {
     if (!rt::alltrim(rt::string_or_empty(code)).empty()) seek(Value(rt::padr(rt::string_or_empty(code), 12)), false);
-    std::string text = tables::field_text(*this, "PDPACKING"_sym);
-    if (tables::sys_flag("SALESINBOX"_sym) || tables::sys_flag("PURCHINBOX"_sym)) {
-        const Value strip = get("PDLOWUNIT"_sym);
+    std::string text = tables::field_text(*this, ::names::tables_common::PRODUCT::field::PDPACKING());
+    if (tables::sys_flag(::names::util::setting::SALESINBOX()) ||
+        tables::sys_flag(::names::util::setting::PURCHINBOX())) {
+        const Value strip = get(::names::tables_common::PRODUCT::field::PDLOWUNIT());
         if (tables::num(strip) > 1) text = rt::ltrim(rt::transform(strip, "999")) + " " + text;
         const double times = multiplier.is_number() ? multiplier.number_value() : 1;
         if (times > 1) text = rt::ltrim(rt::transform(Value(times), "9999")) + "x" + text;
@@ -142,7 +160,7 @@ std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Va
 }
 
 bool PRODUCT::CHKDISCONTINUED(const Value& date) {
-    const Value since = get("PDDISDT"_sym);
+    const Value since = get(::names::tables_common::PRODUCT::field::PDDISDT());
     const int32_t on = date.is_date() ? date.date_value() : util::current_date();
     if (since.is_date() && since.date_value() != 0 && on >= since.date_value())
         core::ui().warning_box(GOMAINWINDOW, "WARNING", "Product already Discontinued");
@@ -154,22 +172,26 @@ bool PRODUCT::CHKDISCONTINUED(const Value& date) {
 Value PRODUCT::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(this);
     tables::replace_all(
-        *this, "PDBOXSIZE"_sym, [] { return Value(1); }, [this] { return tables::num(get("PDBOXSIZE"_sym)) == 0; });
+        *this, ::names::tables_common::PRODUCT::field::PDBOXSIZE(), [] { return Value(1); },
+        [this] { return tables::num(get(::names::tables_common::PRODUCT::field::PDBOXSIZE())) == 0; });
     go_top();
     if (!tables::had_field(a[0], "PDLTI")) {
-        if (rt::Ref<DBFSERVER> batch = tables::open_table("BATCH"_sym, {Value(), Value(false)})) {
+        if (rt::Ref<DBFSERVER> batch =
+                tables::open_table(::names::tables_common::cls::BATCH(), {Value(), Value(false)})) {
             const std::string key = "BHPDCODE+DtoS(BHSTOCKDT)";
             rt::send(*batch, dbf::msg::CREATEORDER(),
                      {Value("BH_PXN"), Value(batch->DBFPATH() + "BH_PXN.CDX"), Value(key), Value(rt::compile(key)),
                       Value(false)});
             batch->lib_setorder(Value("BH_PXN"));
             tables::each_record(*this, [&] {
-                const std::string code = tables::field_text(*this, "PDCODE"_sym);
+                const std::string code = tables::field_text(*this, ::names::tables_common::PRODUCT::field::PDCODE());
                 batch->seek(Value(tables::after_code(code)), true);
                 batch->skip(-1);
-                if (!batch->bof() && !batch->eof() && tables::field_text(*batch, "BHPDCODE"_sym) == code &&
+                if (!batch->bof() && !batch->eof() &&
+                    tables::field_text(*batch, ::names::tables_common::BATCH::field::BHPDCODE()) == code &&
                     RECLOCK(Value())) {
-                    put("PDLTI"_sym, batch->get("BHLTI"_sym));
+                    put(::names::tables_common::PRODUCT::field::PDLTI(),
+                        batch->get(::names::tables_common::BATCH::field::BHLTI()));
                     COMMITANDUNLOCK();
                 }
             });
@@ -218,7 +240,10 @@ const std::string kGenerated("\x80\x80");
 
 }  // namespace product_cpp
 
-Value PRODUCT::PDGPNAME() { return tables::attached_field(GRPTBL, get("PDGPCODE"_sym), "GPNAME"_sym); }
+Value PRODUCT::PDGPNAME() {
+    return tables::attached_field(GRPTBL, get(::names::tables_common::PRODUCT::field::PDGPCODE()),
+                                  ::names::tables_common::GROUP::field::GPNAME());
+}
 
 std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
     std::string code;
@@ -227,23 +252,23 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
         SETORDER(Value("PD_CD"), Value());
         seek(Value(std::string("\x80\x81")), false);
         skip(-1);
-        const std::string last = tables::field_text(*this, "PDCODE"_sym);
+        const std::string last = tables::field_text(*this, ::names::tables_common::PRODUCT::field::PDCODE());
         long number = 1;
         if (last.compare(0, 2, product_cpp::kGenerated) == 0)
             number = std::atol(rt::alltrim(rt::right(last, 10)).c_str()) + 1;
         code = product_cpp::kGenerated + rt::left(rt::padl(std::to_string(number), 5, '0'), 5);
         if (APPEND(Value())) {
-            put("PDCODE"_sym, Value(code));
-            put("PDNAME"_sym, name);
-            put("PDLOWUNIT"_sym, Value(1));
-            put("PDCATCD"_sym, Value("M"));
-            put("PDSTXSEQNO"_sym, Value("SV1"));
-            put("PDPTXSEQNO"_sym, Value("PV1"));
-            if (!packing.is_nil()) put("PDPACKING"_sym, packing);
-            put("PDGPCODE"_sym, Value("***"));
-            put("UNITCD"_sym, Value("***"));
-            put("LT"_sym, Value("E"));
-            put("LTRT"_sym, Value(0));
+            put(::names::tables_common::PRODUCT::field::PDCODE(), Value(code));
+            put(::names::tables_common::C_PDMST::field::PDNAME(), name);
+            put(::names::tables_common::PRODUCT::field::PDLOWUNIT(), Value(1));
+            put(::names::tables_common::C_PDMST::field::PDCATCD(), Value("M"));
+            put(::names::tables_common::PRODUCT::field::PDSTXSEQNO(), Value("SV1"));
+            put(::names::tables_common::PRODUCT::field::PDPTXSEQNO(), Value("PV1"));
+            if (!packing.is_nil()) put(::names::tables_common::PRODUCT::field::PDPACKING(), packing);
+            put(::names::tables_common::PRODUCT::field::PDGPCODE(), Value("***"));
+            put(::names::tables_common::PRODUCT::field::UNITCD(), Value("***"));
+            put(::names::tables_common::PRODUCT::field::LT(), Value("E"));
+            put(::names::tables_common::PRODUCT::field::LTRT(), Value(0));
             COMMITANDUNLOCK();
         }
     }
@@ -252,16 +277,16 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
 
 bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& upper, std::string& lower) {
     seek(code, false);
-    const Value unit = get("UNITCD"_sym);  // blanks at end of file
+    const Value unit = get(::names::tables_common::PRODUCT::field::UNITCD());  // blanks at end of file
     DBFSERVER* u = tables::table_of(units);
     if (u && u->seek(unit, false)) {
-        upper = rt::proper(rt::alltrim(tables::field_text(*u, "UNIT1"_sym)));
-        const std::string second = rt::alltrim(tables::field_text(*u, "UNIT2"_sym));
+        upper = rt::proper(rt::alltrim(tables::field_text(*u, ::names::tables_common::C_UNIT::field::UNIT1())));
+        const std::string second = rt::alltrim(tables::field_text(*u, ::names::tables_common::C_UNIT::field::UNIT2()));
         lower = second.empty() ? " " : rt::proper(second);
         return true;
     }
-    upper = rt::proper(rt::alltrim(tables::sys_text("STRIPPRMPT"_sym)));
-    lower = rt::proper(rt::alltrim(tables::sys_text("TABPRMPT"_sym)));
+    upper = rt::proper(rt::alltrim(tables::sys_text(::names::tables_common::setting::STRIPPRMPT())));
+    lower = rt::proper(rt::alltrim(tables::sys_text(::names::tables_common::setting::TABPRMPT())));
     return false;
 }
 
@@ -274,8 +299,9 @@ bool PRODUCT::GETUNITPROMPTS(const Value& code, const Value& units, const Value&
 
 bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value& old_code, const Value& batch_no,
                             const Value& old_batch, const Value& qty, const Value& old_qty, const Value& location) {
-    const std::string control = tables::sys_text("STOCKCTRL"_sym, "1");
-    if ((!control.empty() && std::string("3/4").find(control) != std::string::npos) || tables::sys_flag("STFALLOW"_sym))
+    const std::string control = tables::sys_text(::names::tables::setting::STOCKCTRL(), "1");
+    if ((!control.empty() && std::string("3/4").find(control) != std::string::npos) ||
+        tables::sys_flag(::names::tables::setting::STFALLOW()))
         return true;
     const std::string c = rt::string_or_empty(code), oc = rt::string_or_empty(old_code);
     const std::string b = rt::string_or_empty(batch_no), ob = rt::string_or_empty(old_batch);
@@ -285,8 +311,8 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
         product_cpp::KeepPlace keep(*this);
         SETORDER(Value("PD_CD"), Value());
         if (seek(code, false)) {
-            const double left =
-                tables::num(get("PDCURQTY"_sym)) - tables::num(qty) + (c == oc ? tables::num(old_qty) : 0);
+            const double left = tables::num(get(::names::tables_common::PRODUCT::field::PDCURQTY())) -
+                                tables::num(qty) + (c == oc ? tables::num(old_qty) : 0);
             if (left < 0) {
                 core::ui().error_box(GOMAINWINDOW, "Product Stock will become negative can't delete or change");
                 ok = false;
@@ -299,22 +325,23 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
             product_cpp::KeepPlace keep(*bt);
             bt->SETORDER(Value("BH_PB"), Value());
             if (bt->seek(Value(key), false)) {
-                const double left =
-                    tables::num(bt->get("BHCURQTY"_sym)) - tables::num(qty) + (same ? tables::num(old_qty) : 0);
+                const double left = tables::num(bt->get(::names::tables_common::BATCH::field::BHCURQTY())) -
+                                    tables::num(qty) + (same ? tables::num(old_qty) : 0);
                 if (left < 0) {
-                    core::ui().error_box(GOMAINWINDOW, rt::alltrim(tables::sys_text("BTNAME"_sym)) +
-                                                           " Stock will become negative can't delete or change");
+                    core::ui().error_box(GOMAINWINDOW,
+                                         rt::alltrim(tables::sys_text(::names::tables_common::setting::BTNAME())) +
+                                             " Stock will become negative can't delete or change");
                     ok = false;
                 }
             }
         }
-        if (ok && tables::sys_flag("MULTIGODOWN"_sym)) {
-            rt::Ref<DBFSERVER> places = tables::open_foreign("STKLOC"_sym, true, {});
+        if (ok && tables::sys_flag(::names::tables::setting::MULTIGODOWN())) {
+            rt::Ref<DBFSERVER> places = tables::open_foreign(::names::tables_kn_stock::cls::STKLOC(), true, {});
             if (places && places->used()) {
                 places->SETORDER(Value("STK_LC"), Value());
                 if (places->seek(Value(rt::string_or_empty(location) + key), false)) {
-                    const double left =
-                        tables::num(places->get("CURQTY"_sym)) - tables::num(qty) + (same ? tables::num(old_qty) : 0);
+                    const double left = tables::num(places->get(::names::tables_kn_stock::STKLOC::field::CURQTY())) -
+                                        tables::num(qty) + (same ? tables::num(old_qty) : 0);
                     if (left < 0) {
                         core::ui().error_box(GOMAINWINDOW,
                                              "Location Stock will become negative can't delete or change");
@@ -339,28 +366,32 @@ bool LASTBATCHINFONEW(DBFSERVER& product, DBFSERVER& batches, const std::string&
     batches.skip(-1);
     const long product_record = product.recno();
     const bool product_found =
-        product.seek(Value(code), false) && tables::trimmed(product, "PDCODE"_sym) == rt::alltrim(code);
+        product.seek(Value(code), false) &&
+        tables::trimmed(product, ::names::tables_common::PRODUCT::field::PDCODE()) == rt::alltrim(code);
     bool found = false;
-    if (!batches.eof() && !batches.bof() && tables::trimmed(batches, "BHPDCODE"_sym) == rt::alltrim(code)) {
+    if (!batches.eof() && !batches.bof() &&
+        tables::trimmed(batches, ::names::tables_common::BATCH::field::BHPDCODE()) == rt::alltrim(code)) {
         found = true;
-        out.expiry = batches.get("BHEXPIRY"_sym);
-        out.lt = product_found ? product.get("LT"_sym) : batches.get("LT"_sym);
-        out.ltrt = product_found ? product.get("LTRT"_sym) : batches.get("LTRT"_sym);
-        out.mrp = batches.get("BHMRP"_sym);
-        out.pprice = batches.get("BHPPRICE"_sym);
-        out.nprice = batches.get("BHNPRICE"_sym);
-        out.sprice = batches.get("BHSPRICE"_sym);
-        out.tpr = batches.get("BHTPR"_sym);
-        out.iprice = batches.get("BHIPRICE"_sym);
-        out.tprice = batches.get("BHTPRICE"_sym);
-        out.curqty = batches.get("BHCURQTY"_sym);
-        out.curqty2 = batches.get("BHCURQTY2"_sym);
-        out.exduty = batches.get("BHEXDUTY"_sym);
-        out.purrtinctx = batches.get("PURRTINCTX"_sym);
+        out.expiry = batches.get(::names::tables_common::BATCH::field::BHEXPIRY());
+        out.lt = product_found ? product.get(::names::tables_common::PRODUCT::field::LT())
+                               : batches.get(::names::tables_common::PRODUCT::field::LT());
+        out.ltrt = product_found ? product.get(::names::tables_common::PRODUCT::field::LTRT())
+                                 : batches.get(::names::tables_common::PRODUCT::field::LTRT());
+        out.mrp = batches.get(::names::tables_common::BATCH::field::BHMRP());
+        out.pprice = batches.get(::names::tables_common::BATCH::field::BHPPRICE());
+        out.nprice = batches.get(::names::tables_common::BATCH::field::BHNPRICE());
+        out.sprice = batches.get(::names::tables_common::BATCH::field::BHSPRICE());
+        out.tpr = batches.get(::names::tables_common::BATCH::field::BHTPR());
+        out.iprice = batches.get(::names::tables_common::BATCH::field::BHIPRICE());
+        out.tprice = batches.get(::names::tables_common::BATCH::field::BHTPRICE());
+        out.curqty = batches.get(::names::tables_common::BATCH::field::BHCURQTY());
+        out.curqty2 = batches.get(::names::tables_common::BATCH::field::BHCURQTY2());
+        out.exduty = batches.get(::names::tables_common::BATCH::field::BHEXDUTY());
+        out.purrtinctx = batches.get(::names::tables_common::BATCH::field::PURRTINCTX());
     } else {
         if (product_found) {
-            out.lt = product.get("LT"_sym);
-            out.ltrt = product.get("LTRT"_sym);
+            out.lt = product.get(::names::tables_common::PRODUCT::field::LT());
+            out.ltrt = product.get(::names::tables_common::PRODUCT::field::LTRT());
         }
         out.expiry = Value::empty_date();
         for (Value* v : {&out.mrp, &out.pprice, &out.sprice, &out.nprice, &out.tpr, &out.iprice, &out.tprice,
@@ -377,10 +408,12 @@ namespace product_cpp {
 
 // The generic name and the group name of the views.
 Value generic_name(PRODUCT& p, const Value& generics) {
-    return tables::attached_field(generics, p.get("PDGENCODE"_sym), "GENNAME"_sym);
+    return tables::attached_field(generics, p.get(::names::tables_common::PRODUCT::field::PDGENCODE()),
+                                  ::names::tables_common::GENMAST::field::GENNAME());
 }
 Value group_name(PRODUCT& p, const Value& groups) {
-    return tables::attached_field(groups, p.get("PDGPCODE"_sym), "GPNAME"_sym);
+    return tables::attached_field(groups, p.get(::names::tables_common::PRODUCT::field::PDGPCODE()),
+                                  ::names::tables_common::GROUP::field::GPNAME());
 }
 
 }  // namespace product_cpp
@@ -395,13 +428,16 @@ Value PD1_GROUPGEN::BHMRP() {
     DBFSERVER* batches = tables::table_of(BATCHTBL);
     if (!batches || !batches->used()) return Value(0);
     LastBatchInfo info;
-    if (LASTBATCHINFONEW(*this, *batches, tables::field_text(*this, "PDCODE"_sym), info)) return info.mrp;
+    if (LASTBATCHINFONEW(*this, *batches, tables::field_text(*this, ::names::tables_common::PRODUCT::field::PDCODE()),
+                         info))
+        return info.mrp;
     return Value(0);
 }
 
 Value STENTRYWIN_PD1MST::PDTYPE() {
     DBFSERVER* categories = tables::table_of(PDTYPETBL);
-    return categories && categories->used() ? categories->get("PDCATNAME"_sym) : Value();
+    return categories && categories->used() ? categories->get(::names::tables_common::CATMST::field::PDCATNAME())
+                                            : Value();
 }
 
 const rt::Class& PRODUCT::static_class() {

@@ -1,6 +1,8 @@
 #include "tables/common/taxtype.h"
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
@@ -72,15 +74,24 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace TAXTYPE_decl
 
-Value TAXTYPE::CSTRATE() { return rt::is_true(get("TXCSTFLAG"_sym)) ? get("TXRSTRATE"_sym) : Value(0); }
-Value TAXTYPE::RSTRATE() { return rt::is_true(get("TXCSTFLAG"_sym)) ? Value(0) : get("TXRSTRATE"_sym); }
-bool TAXTYPE::ISCST() { return rt::is_true(get("TXCSTFLAG"_sym)); }
+Value TAXTYPE::CSTRATE() {
+    return rt::is_true(get(names::tables_common::TAXTYPE::field::TXCSTFLAG()))
+               ? get(names::tables_common::TAXTYPE::field::TXRSTRATE())
+               : Value(0);
+}
+Value TAXTYPE::RSTRATE() {
+    return rt::is_true(get(names::tables_common::TAXTYPE::field::TXCSTFLAG()))
+               ? Value(0)
+               : get(names::tables_common::TAXTYPE::field::TXRSTRATE());
+}
+bool TAXTYPE::ISCST() { return rt::is_true(get(names::tables_common::TAXTYPE::field::TXCSTFLAG())); }
 bool TAXTYPE::ISLST() { return !ISCST(); }
 
 std::string TAXTYPE::TAXDESC() {
-    Value desc = get("TXABTDESC"_sym);
+    Value desc = get(names::tables_common::TAXTYPE::field::TXABTDESC());
     if (!desc.is_empty()) return rt::string_or_empty(desc);
-    return tables::field_text(*this, "TXABTFLAG"_sym) + TRAN(get("TXABTRATE"_sym), Value("99.99"));
+    return tables::field_text(*this, names::tables_common::TAXTYPE::field::TXABTFLAG()) +
+           TRAN(get(names::tables_common::TAXTYPE::field::TXABTRATE()), Value("99.99"));
 }
 
 // Completes every row: the I.C. flag, commodity and description where they
@@ -91,43 +102,52 @@ Value TAXTYPE::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
     const bool new_abatement = !tables::had_field(a[0], "TXABATERT");
     const bool new_cst_flag = !tables::had_field(a[0], "TXCSTFLAG");
-    const std::string commodity = rt::padr(tables::global_text("COMMODITY"_sym), 20);
+    const std::string commodity = rt::padr(tables::global_text(names::tables::setting::COMMODITY()), 20);
     tables::each_record(*this, [&] {
         if (!RECLOCK(Value())) return;
-        const double ic = tables::num(get("TXABTRATE"_sym));
-        if (tables::field_text(*this, "TXFLAG"_sym) == "S" && ic != 0 &&
-            tables::trimmed(*this, "TXABTFLAG"_sym).empty())
-            put("TXABTFLAG"_sym, Value("B"));
-        if (get("TXITEMDESC"_sym).is_empty()) put("TXITEMDESC"_sym, Value(commodity));
-        if (ic != 0 && get("TXABTDESC"_sym).is_empty()) {
+        const double ic = tables::num(get(names::tables_common::TAXTYPE::field::TXABTRATE()));
+        if (tables::field_text(*this, names::tables_common::TAXTYPE::field::TXFLAG()) == "S" && ic != 0 &&
+            tables::trimmed(*this, names::tables_common::TAXTYPE::field::TXABTFLAG()).empty())
+            put(names::tables_common::TAXTYPE::field::TXABTFLAG(), Value("B"));
+        if (get(names::tables_common::TAXTYPE::field::TXITEMDESC()).is_empty())
+            put(names::tables_common::TAXTYPE::field::TXITEMDESC(), Value(commodity));
+        if (ic != 0 && get(names::tables_common::TAXTYPE::field::TXABTDESC()).is_empty()) {
             const bool fraction = tables::num(DECPART(Value(ic))) != 0;
-            put("TXABTDESC"_sym, Value("IC @" + TRAN(Value(ic), Value(fraction ? "99.99%" : "99%"))));
+            put(names::tables_common::TAXTYPE::field::TXABTDESC(),
+                Value("IC @" + TRAN(Value(ic), Value(fraction ? "99.99%" : "99%"))));
         }
-        if (new_abatement && rt::is_true(get("TXMRPFLAG"_sym))) put("TXABATERT"_sym, get("TXRSTRATE"_sym));
+        if (new_abatement && rt::is_true(get(names::tables_common::TAXTYPE::field::TXMRPFLAG())))
+            put(names::tables_common::TAXTYPE::field::TXABATERT(),
+                get(names::tables_common::TAXTYPE::field::TXRSTRATE()));
         if (new_cst_flag) {
-            put("TXTAXDESC"_sym, Value("Tax"));
-            put("TXSCDESC"_sym, Value("Surcharge"));
-            put("TXADSCDESC"_sym, Value("Addl.Surcharge"));
-            if (get("TXABTDESC"_sym).is_empty()) put("TXABTDESC"_sym, Value("I.C."));
-            put("TXSCON"_sym, Value("T"));
-            put("TXADSCON"_sym, Value("T"));
-            const double c = tables::num(get("TXCSTRATE"_sym));
-            const double r = tables::num(get("TXRSTRATE"_sym));
+            put(names::tables_common::TAXTYPE::field::TXTAXDESC(), Value("Tax"));
+            put(names::tables_common::TAXTYPE::field::TXSCDESC(), Value("Surcharge"));
+            put(names::tables_common::TAXTYPE::field::TXADSCDESC(), Value("Addl.Surcharge"));
+            if (get(names::tables_common::TAXTYPE::field::TXABTDESC()).is_empty())
+                put(names::tables_common::TAXTYPE::field::TXABTDESC(), Value("I.C."));
+            put(names::tables_common::TAXTYPE::field::TXSCON(), Value("T"));
+            put(names::tables_common::TAXTYPE::field::TXADSCON(), Value("T"));
+            const double c = tables::num(get(names::tables_common::TAXTYPE::field::TXCSTRATE()));
+            const double r = tables::num(get(names::tables_common::TAXTYPE::field::TXRSTRATE()));
             const bool cst =
-                c > 0 || (c == 0 && r == 0 &&
-                          rt::upper(tables::field_text(*this, "TXDESC"_sym)).find("CST") != std::string::npos);
-            put("TXCSTFLAG"_sym, Value(cst));
+                c > 0 ||
+                (c == 0 && r == 0 &&
+                 rt::upper(tables::field_text(*this, names::tables_common::TAXTYPE::field::TXDESC())).find("CST") !=
+                     std::string::npos);
+            put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(cst));
             if (c > 0) {
                 if (r > 0) {
-                    put("TXABTRATE"_sym, Value(c + tables::num(get("TXABTRATE"_sym))));
-                    put("TXABTFLAG"_sym, Value("A"));
-                    put("TXCSTFLAG"_sym, Value(false));
+                    put(names::tables_common::TAXTYPE::field::TXABTRATE(),
+                        Value(c + tables::num(get(names::tables_common::TAXTYPE::field::TXABTRATE()))));
+                    put(names::tables_common::TAXTYPE::field::TXABTFLAG(), Value("A"));
+                    put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(false));
                 } else {
-                    put("TXRSTRATE"_sym, Value(c));
+                    put(names::tables_common::TAXTYPE::field::TXRSTRATE(), Value(c));
                 }
-                put("TXABTAC"_sym, get("TXTAXAC"_sym));
+                put(names::tables_common::TAXTYPE::field::TXABTAC(),
+                    get(names::tables_common::TAXTYPE::field::TXTAXAC()));
             }
-            put("TXCSTRATE"_sym, Value(0));
+            put(names::tables_common::TAXTYPE::field::TXCSTRATE(), Value(0));
         }
         COMMITANDUNLOCK();
     });
@@ -156,22 +176,25 @@ int decimals_or_five(const Value& v) {
 }  // namespace taxtype_cpp
 
 double TAXTYPE::GETTAXAMT(const Value& amount) {
-    return taxtype_cpp::round_to(tables::num(amount) * tables::num(get("TXRSTRATE"_sym)) / 100, 5);
+    return taxtype_cpp::round_to(
+        tables::num(amount) * tables::num(get(names::tables_common::TAXTYPE::field::TXRSTRATE())) / 100, 5);
 }
 
 double TAXTYPE::GETSCAMT(const Value& tax, const Value& amount) {
-    const double rate = tables::num(get("TXSCHRG"_sym));
+    const double rate = tables::num(get(names::tables_common::TAXTYPE::field::TXSCHRG()));
     if (rate == 0) return 0;
     const double base =
-        taxtype_cpp::surcharge_base(tables::field_text(*this, "TXSCON"_sym), tables::num(tax), tables::num(amount));
+        taxtype_cpp::surcharge_base(tables::field_text(*this, names::tables_common::TAXTYPE::field::TXSCON()),
+                                    tables::num(tax), tables::num(amount));
     return taxtype_cpp::round_to(base * rate / 100, 5);
 }
 
 double TAXTYPE::GETADSCAMT(const Value& tax, const Value& amount) {
-    const double rate = tables::num(get("TXADSCHRG"_sym));
+    const double rate = tables::num(get(names::tables_common::TAXTYPE::field::TXADSCHRG()));
     if (rate == 0) return 0;
     const double base =
-        taxtype_cpp::surcharge_base(tables::field_text(*this, "TXADSCON"_sym), tables::num(tax), tables::num(amount));
+        taxtype_cpp::surcharge_base(tables::field_text(*this, names::tables_common::TAXTYPE::field::TXADSCON()),
+                                    tables::num(tax), tables::num(amount));
     return taxtype_cpp::round_to(base * rate / 100, 5);
 }
 
@@ -222,9 +245,9 @@ bool TAXTYPE::APPENDRECORD(rt::Args a) {
                                               "TXTAXAC", "TXFLAG", "TXSCHRG",   "TXSCHAC"};
     if (!APPEND(Value())) return true;
     for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i]);
-    put("TXABTFLAG"_sym, Value("B"));
-    put("TXSCON"_sym, Value("T"));
-    put("TXADSCON"_sym, Value("T"));
+    put(names::tables_common::TAXTYPE::field::TXABTFLAG(), Value("B"));
+    put(names::tables_common::TAXTYPE::field::TXSCON(), Value("T"));
+    put(names::tables_common::TAXTYPE::field::TXADSCON(), Value("T"));
     COMMITANDUNLOCK();
     return true;
 }
@@ -232,8 +255,8 @@ bool TAXTYPE::APPENDRECORD(rt::Args a) {
 rt::Array TAXTYPE::FILLFROMTAX(const Value& letter) {
     rt::Array rows;
     for (go_top(); !eof(); skip(1)) {
-        if (rt::exact_equal(get("TXFLAG"_sym), letter)) {
-            const Value code = get("TXSEQNO"_sym);
+        if (rt::exact_equal(get(names::tables_common::TAXTYPE::field::TXFLAG()), letter)) {
+            const Value code = get(names::tables_common::TAXTYPE::field::TXSEQNO());
             rows.add(Value(rt::Array{code, code}));
         }
         tables::let_window_events_run();
@@ -247,16 +270,17 @@ std::string TAXTYPE::CDPOSTAC(const Value& kind_value, const Value& type) {
     auto is = [&](const char* letter) { return std::string(letter).find(kind) != std::string::npos; };
     std::string account;
     if (rt::string_or_empty(type) == "T")
-        account = tables::field_text(*this, "TXPOSTAC"_sym);
+        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXPOSTAC());
     else if (is("B"))
-        account = tables::field_text(*this, "TXBPOSTAC"_sym);
+        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXBPOSTAC());
     else if (is("E"))
-        account = tables::field_text(*this, "TXEPOSTAC"_sym);
+        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXEPOSTAC());
     else if (is("P"))
-        account = tables::field_text(*this, "TXPOSTAC"_sym);
+        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXPOSTAC());
     else
-        account = tables::field_text(*this, "TXRPOSTAC"_sym);
-    if (rt::alltrim(account).empty()) account = tables::field_text(*this, "TXPOSTAC"_sym);
+        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXRPOSTAC());
+    if (rt::alltrim(account).empty())
+        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXPOSTAC());
     return account;
 }
 

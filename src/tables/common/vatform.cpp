@@ -2,6 +2,11 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -65,27 +70,34 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // letter (S1 becomes S11), a return series takes "A" (R1 becomes R1A).
 Value DXIDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::tables_exchange::MACADDR::field::APPID());
     const std::string version =
-        app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, "CVERSION"_sym))) : std::string();
+        app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())))
+                        : std::string();
     if (version.empty() || version[0] != 'C') {
-        const std::string sales = tables::global_text("TRANSERIES"_sym);
-        const std::string returns = tables::global_text("TRANRETSR"_sym);
+        const std::string sales = tables::global_text(names::tables::setting::TRANSERIES());
+        const std::string returns = tables::global_text(names::tables::setting::TRANRETSR());
         tables::each_record(*this, [&] {
-            const std::string s = tables::trimmed(*this, "BILLSR"_sym);
+            const std::string s = tables::trimmed(*this, names::tables_common::DXIDTL::field::BILLSR());
             if (s.size() != 2) return;
             if (sales.find(s + "\\") != std::string::npos)
-                put("BILLSR"_sym, Value(s + s[1]));
+                put(names::tables_common::DXIDTL::field::BILLSR(), Value(s + s[1]));
             else if (returns.find(s + "\\") != std::string::npos)
-                put("BILLSR"_sym, Value(s + "A"));
+                put(names::tables_common::DXIDTL::field::BILLSR(), Value(s + "A"));
         });
     }
     tables::close_self(*this);
     return Value(true);
 }
 
-rt::Value DXIHDR::PARTYNAME() { return tables::attached_field(ACCOUNTTBL, get("STOKIST"_sym), "ACNAME"_sym); }
-rt::Value DXIHDR::PARTYSTATION() { return tables::attached_field(ACCOUNTTBL, get("STOKIST"_sym), "ACSTATION"_sym); }
+rt::Value DXIHDR::PARTYNAME() {
+    return tables::attached_field(ACCOUNTTBL, get(names::tables_common::DXIHDR::field::STOKIST()),
+                                  names::tables_accounts::ACCOUNT::field::ACNAME());
+}
+rt::Value DXIHDR::PARTYSTATION() {
+    return tables::attached_field(ACCOUNTTBL, get(names::tables_common::DXIHDR::field::STOKIST()),
+                                  names::tables_accounts::ACADDRES::field::ACSTATION());
+}
 
 const rt::Class& DXIHDR::static_class() {
     static const rt::Class& c = core::table_class<DXIHDR>("DXIHDR", DBFSERVER::static_class(), DXIHDR_decl::kTable)

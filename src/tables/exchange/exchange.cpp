@@ -9,6 +9,10 @@
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
@@ -418,27 +422,27 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
 
 // ---- EXPIHDR -------------------------------------------------------------------------------
 
-Value EXPIHDR::PARTYCD() { return get("SUPCD"_sym); }
+Value EXPIHDR::PARTYCD() { return get(names::tables_exchange::COLLINK::field::SUPCD()); }
 
 Value EXPIHDR::SET_PARTYCD(const Value& v) {
-    put("SUPCD"_sym, v);
+    put(names::tables_exchange::COLLINK::field::SUPCD(), v);
     return v;
 }
 
-Value EXPIHDR::INVSSR() { return get("PHSSR"_sym); }
+Value EXPIHDR::INVSSR() { return get(names::tables_exchange::EXPIHDR::field::PHSSR()); }
 
 Value EXPIHDR::SET_INVSSR(const Value& v) {
-    put("PHSSR"_sym, v);
+    put(names::tables_exchange::EXPIHDR::field::PHSSR(), v);
     return v;
 }
 
-Value EXPIHDR::INVSEQNO() { return get("PHSEQNO"_sym); }
+Value EXPIHDR::INVSEQNO() { return get(names::tables_exchange::EXPIHDR::field::PHSEQNO()); }
 
 // A number given as text is read filled on the left with "0" to six
 // characters; an empty text is 0.
 Value EXPIHDR::SET_INVSEQNO(const Value& v) {
     Value n = v.is_number() ? v : rt::val(rt::padl(rt::string_or_empty(v), 6, '0'));
-    put("PHSEQNO"_sym, n);
+    put(names::tables_exchange::EXPIHDR::field::PHSEQNO(), n);
     return n;
 }
 
@@ -494,12 +498,13 @@ Value EXPDMST::POSTCHANGE(rt::Args) {
     auto each_without_unit = [this](rt::Symbol field, const Value& v) {
         go_top();
         while (!eof()) {
-            if (rt::alltrim(rt::string_or_empty(get("UNITCD"_sym))).empty()) put(field, v);
+            if (rt::alltrim(rt::string_or_empty(get(names::tables_common::C_UNIT::field::UNITCD()))).empty())
+                put(field, v);
             skip(1);
         }
     };
-    each_without_unit("UNITPUR"_sym, Value(true));
-    each_without_unit("UNITCD"_sym, Value("STRIP"));
+    each_without_unit(names::tables_common::PRODUCT::field::UNITPUR(), Value(true));
+    each_without_unit(names::tables_common::C_UNIT::field::UNITCD(), Value("STRIP"));
     commit();
     CLOSE();
     return Value(true);
@@ -559,8 +564,8 @@ const rt::Class& PIHDRLP::static_class() {
 
 Value STOCKLP::FIELDDESC() {
     using namespace STOCKLP_decl;
-    const bool discount_types = core::flag(GOSYSCONST, "EDITDISCTYPE"_sym);
-    const Value width = core::setting(GOSYSCONST, "EXTRAFWIDTH"_sym);
+    const bool discount_types = core::flag(GOSYSCONST, names::tables::setting::EDITDISCTYPE());
+    const Value width = core::setting(GOSYSCONST, names::core::setting::EXTRAFWIDTH());
     const bool part = width.is_number() && width.number_value() > 0;
     std::vector<core::FieldDecl> rows(std::begin(kFields), std::begin(kFields) + kAlways);
     if (discount_types) rows.insert(rows.end(), kFields + kAlways, kFields + kAlways + kDiscountTypes);
@@ -570,7 +575,7 @@ Value STOCKLP::FIELDDESC() {
     if (part) {
         // The extra column is captioned as the settings name it.
         rt::Array row = out.at(out.size() - 1).array_value();
-        row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, "EXTRAFPROMPT"_sym)));
+        row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::core::setting::EXTRAFPROMPT())));
     }
     return Value(out);
 }

@@ -10,6 +10,10 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -327,7 +331,7 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 // with three in eleven; the remark column captioned with the invoice-remark
 // prompt.
 rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
-    const Value decimals = core::setting(GOGLOBALCONST, "PR3DECIMAL"_sym);
+    const Value decimals = core::setting(GOGLOBALCONST, names::core::setting::PR3DECIMAL());
     const bool two = !decimals.is_number() || decimals.as_int() == 2;
     std::vector<core::FieldDecl> out(rows.begin(), rows.end());
     for (core::FieldDecl& f : out) {
@@ -337,8 +341,8 @@ rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
     rt::Array built = core::build_fields(out);
     for (const Value& r : built) {
         rt::Array row = r.array_value();
-        if (row.get(1).symbol_value() == "CDPART"_sym)
-            row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, "INVREMPROMPT"_sym)));
+        if (row.get(1).symbol_value() == names::tables_kn_stock::CR2DTL::field::CDPART())
+            row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::core::setting::INVREMPROMPT())));
     }
     return built;
 }
@@ -497,7 +501,7 @@ constexpr core::FieldDecl kBatchFields[] = {
 
 // A product's batches by expiry date (stock basis 1) or by stock date.
 std::string by_product_date_key(DBFSERVER&) {
-    const Value basis = core::setting(GOSYSCONST, "STOCKBASIS"_sym);
+    const Value basis = core::setting(GOSYSCONST, names::tables::setting::STOCKBASIS());
     const bool expiry = basis.is_number() && basis.as_int() == 1;
     return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" + tables::batch_key_part("BHNO");
 }
@@ -744,9 +748,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 double header_discount(DBFSERVER& header) {
     auto number = [&header](rt::Symbol field) { return tables::num(header.get(field)); };
-    double d = number("SIDISCOUNT"_sym);
-    d += (100 - d) * number("SIDISC1"_sym) / 100;
-    d += (100 - d) * number("SIDISC2"_sym) / 100;
+    double d = number(names::tables::field::SIDISCOUNT());
+    d += (100 - d) * number(names::tables::field::SIDISC1()) / 100;
+    d += (100 - d) * number(names::tables::field::SIDISC2()) / 100;
     return d;
 }
 
@@ -796,11 +800,14 @@ rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& 
     tables::accounts::Quiet quiet(*this);
     lib_setorder(Value("CD_SINO"));
     seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
-    for (; !eof() && same(field_text(*this, "CDSICMSR"_sym), series) && tables::num(get("CDSICMNO"_sym)) == number &&
-           same(field_text(*this, "CDSICMSERI"_sym), sub);
+    for (; !eof() && same(field_text(*this, names::tables_kn_stock::CR2DTL::field::CDSICMSR()), series) &&
+           tables::num(get(names::tables_kn_stock::CR2DTL::field::CDSICMNO())) == number &&
+           same(field_text(*this, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()), sub);
          skip(1)) {
-        const std::string key = field_text(*this, "CDSERIES"_sym) + field_text(*this, "CDSSR"_sym) +
-                                zero_padded(get("CDSEQNO"_sym), CDEXPORT_decl::kDocNoWidth);
+        const std::string key =
+            field_text(*this, names::tables_kn_stock::CR2DTL::field::CDSERIES()) +
+            field_text(*this, names::tables_exchange::CNDTLLP::field::CDSSR()) +
+            zero_padded(get(names::tables_exchange::CNDTLLP::field::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
         bool seen = false;
         for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
         if (!seen) out.add(Value(key));
@@ -876,7 +883,7 @@ Value CSVMSG::POSTCHANGE(rt::Args a) {
     core::ui().status_text("Updating CsvMsg series Please Wait....");
     go_top();
     while (!eof()) {
-        put("CSVSERIES"_sym, get("CSVSR"_sym));
+        put(names::tables_exchange::CSVMSG::field::CSVSERIES(), get(names::tables_exchange::CSVMSG::field::CSVSR()));
         skip(1);
     }
     commit();

@@ -1,6 +1,7 @@
 #include "tables/exchange/vrq.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_exchange.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
@@ -128,7 +129,7 @@ const rt::Class& PDOPBAL::static_class() {
 }
 
 std::string GSRVFRQ::FRQDTL() {
-    const std::string f = rt::string_or_empty(get("FREQUENCY"_sym));
+    const std::string f = rt::string_or_empty(get(names::tables_exchange::GSRVFRQ::field::FREQUENCY()));
     if (f == "D") return "Daily";
     if (f == "W") return "Weekly";
     if (f == "F") return "Fortnightly";
@@ -144,10 +145,10 @@ const rt::Class& GSRVFRQ::static_class() {
 
 void ILOG::APPENDDATAINLOG(const Value& file, const Value& date, const Value& flag, const Value& service) {
     if (!APPEND(Value())) return;
-    put("FILENAME"_sym, file);
-    put("LOGDATE"_sym, date);
-    put("FLAG"_sym, flag);
-    put("SERVICE"_sym, service);
+    put(names::tables_exchange::ILOG::field::FILENAME(), file);
+    put(names::tables_exchange::ILOG::field::LOGDATE(), date);
+    put(names::tables_exchange::ILOG::field::FLAG(), flag);
+    put(names::tables_exchange::GSRVFRQ::field::SERVICE(), service);
     COMMITANDUNLOCK();
 }
 

@@ -6,6 +6,9 @@
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kit.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -64,14 +67,15 @@ std::string kn_text(rt::Symbol name, const std::string& dflt) {
 }
 
 bool second_edition_running() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    std::string version = rt::alltrim(rt::string_or_empty(core::setting(app, "CVERSION"_sym)));
+    Value app = core::setting(GOGLOBALCONST, ::names::tables_exchange::MACADDR::field::APPID());
+    std::string version =
+        rt::alltrim(rt::string_or_empty(core::setting(app, ::names::core::APPLICATIONID::CVERSION())));
     return !version.empty() && version[0] == 'C';
 }
 
 // ---- Batch keys
 
-int bhno_width() { return global_int("BHNOWIDTH"_sym, 10); }
+int bhno_width() { return global_int(::names::tables_kit::setting::BHNOWIDTH(), 10); }
 
 std::string batch_key(const std::string& code, const Value& batch_no) {
     return code + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), bhno_width());
@@ -96,7 +100,9 @@ rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, std::string
     return out;
 }
 
-Value remark_prompt() { return Value(sys_text("INVREMPROMPT"_sym, rt::padr("Batch to Print", 15))); }
+Value remark_prompt() {
+    return Value(sys_text(::names::core::setting::INVREMPROMPT(), rt::padr("Batch to Print", 15)));
+}
 
 Value next_number_rule(const char* field) {
     const rt::Symbol f(field);
@@ -152,9 +158,10 @@ double boxes_of_box_loose(const Value& qty, const Value& units) {
 }
 
 std::string line_disc_type(const Value& own_type) {
-    const std::string setting = sys_text("DISCTYPE"_sym);
+    const std::string setting = sys_text(::names::tables_exchange::EXINVDTL::field::DISCTYPE());
     std::string type = "%";
-    if (setting == "R" || setting == "W" || sys_flag("EDTDISCTYPE"_sym)) type = rt::string_or_empty(own_type);
+    if (setting == "R" || setting == "W" || sys_flag(::names::core::setting::EDTDISCTYPE()))
+        type = rt::string_or_empty(own_type);
     return type == "R" || type == "W" ? type : std::string("%");
 }
 
@@ -267,7 +274,7 @@ void status_message(const std::string& text, int kind) {
 // ---- The hook's own table
 
 bool open_self_natural(DBFSERVER& s) {
-    rt::send(s, "OPEN"_sym, {Value(), Value(false), Value(false)});
+    rt::send(s, ::names::core::DBFSERVER::OPEN(), {Value(), Value(false), Value(false)});
     if (!s.used()) return false;
     s.lib_setorder(Value(0));
     s.go_top();
@@ -276,9 +283,9 @@ bool open_self_natural(DBFSERVER& s) {
 
 bool open_self_ordered(DBFSERVER& table, bool exclusive) {
     if (exclusive)
-        rt::send(table, "OPEN"_sym, {Value(), Value(false), Value(false)});
+        rt::send(table, ::names::core::DBFSERVER::OPEN(), {Value(), Value(false), Value(false)});
     else
-        rt::send(table, "OPEN"_sym, {});
+        rt::send(table, ::names::core::DBFSERVER::OPEN(), {});
     if (!table.used()) return false;
     table.go_top();
     return true;
@@ -368,9 +375,10 @@ rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args a
     plain.resize(std::max<size_t>(plain.size(), 9));
     plain[0] = Value(cls.name());
     plain[7] = Value(false);
-    auto s = rt::ref_cast<DBFSERVER>(rt::create(principal_bound ? "PDBFSERVER"_sym : "DBFSERVER"_sym, rt::Args(plain)));
+    auto s = rt::ref_cast<DBFSERVER>(rt::create(
+        principal_bound ? ::names::core::cls::PDBFSERVER() : ::names::core::cls::DBFSERVER(), rt::Args(plain)));
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, "OPEN"_sym, {args[4], args[1], args[2]});
+    rt::send(*s, ::names::core::DBFSERVER::OPEN(), {args[4], args[1], args[2]});
     if (!s->used()) return {};
     return s;
 }

@@ -1,6 +1,8 @@
 #include "tables/kn-documents/adjhdr.h"
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_kn_documents.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -34,17 +36,21 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // Every upgrade gives the entries without sub-series or location the defaults.
 Value ADJHDR::POSTCHANGE(rt::Args) {
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
-    const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
     tables::upgrade_step(
         *this, "Updating Adjustment Please Wait... ", 4,
         [&] {
             tables::replace_all(
-                *this, "ADSERIES"_sym, [&] { return Value(sub_series); },
-                [this] { return tables::trimmed(*this, "ADSERIES"_sym).empty(); });
+                *this, names::tables_kn_documents::ADJHDR::field::ADSERIES(), [&] { return Value(sub_series); },
+                [this] {
+                    return tables::trimmed(*this, names::tables_kn_documents::ADJHDR::field::ADSERIES()).empty();
+                });
             tables::replace_all(
-                *this, "ADLOCCODE"_sym, [&] { return Value(location); },
-                [this] { return tables::trimmed(*this, "ADLOCCODE"_sym).empty(); });
+                *this, names::tables_kn_documents::ADJHDR::field::ADLOCCODE(), [&] { return Value(location); },
+                [this] {
+                    return tables::trimmed(*this, names::tables_kn_documents::ADJHDR::field::ADLOCCODE()).empty();
+                });
         },
         false);
     return Value(true);

@@ -1,6 +1,9 @@
 #include "tables/kn-documents/cashdtl.h"
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -25,7 +28,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 rt::Ref<DBFSERVER> CASHDTL::invoice() {
     rt::Ref<DBFSERVER> headers = tables::attached(OINVHDR);
-    if (headers) headers->seek(Value(rt::substr(tables::field_text(*this, "INVNO"_sym), 4)), false);
+    if (headers)
+        headers->seek(
+            Value(rt::substr(tables::field_text(*this, names::tables_kn_documents::CASHDTL::field::INVNO()), 4)),
+            false);
     return headers;
 }
 
@@ -39,18 +45,18 @@ Value CASHDTL::computed(rt::Symbol name) {
     return headers ? rt::access(*headers, name) : Value();
 }
 
-Value CASHDTL::SICASHAMT() { return computed("SICASHAMT"_sym); }
-Value CASHDTL::SICASHCR() { return stored("SICASHCR"_sym); }
-Value CASHDTL::SICDISCON() { return stored("SICDISCON"_sym); }
-Value CASHDTL::SICDISCRT() { return stored("SICDISCRT"_sym); }
-Value CASHDTL::SICUSTNAME() { return computed("SICUSTNAME"_sym); }
-Value CASHDTL::SIDATE() { return stored("SIDATE"_sym); }
-Value CASHDTL::SINETBILLAMT() { return computed("SINETBILLAMT"_sym); }
-std::string CASHDTL::SINO() { return tables::six_digits_of_number(stored("SINO"_sym)); }
-Value CASHDTL::SIOTHADJ() { return stored("SIOTHADJ"_sym); }
-Value CASHDTL::SISPCODE() { return stored("SISPCODE"_sym); }
-Value CASHDTL::SITXSEQNO() { return stored("SITXSEQNO"_sym); }
-Value CASHDTL::SISR() { return stored("SISERIES"_sym); }
+Value CASHDTL::SICASHAMT() { return computed(names::tables_kn_documents::field::SICASHAMT()); }
+Value CASHDTL::SICASHCR() { return stored(names::tables_kn_documents::field::SICASHCR()); }
+Value CASHDTL::SICDISCON() { return stored(names::tables_kn_documents::field::SICDISCON()); }
+Value CASHDTL::SICDISCRT() { return stored(names::tables_kn_documents::field::SICDISCRT()); }
+Value CASHDTL::SICUSTNAME() { return computed(names::tables_kn_documents::msg::SICUSTNAME()); }
+Value CASHDTL::SIDATE() { return stored(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()); }
+Value CASHDTL::SINETBILLAMT() { return computed(names::tables_kn_documents::msg::SINETBILLAMT()); }
+std::string CASHDTL::SINO() { return tables::six_digits_of_number(stored(names::tables_kn_documents::field::SINO())); }
+Value CASHDTL::SIOTHADJ() { return stored(names::tables_kn_documents::field::SIOTHADJ()); }
+Value CASHDTL::SISPCODE() { return stored(names::tables_kn_documents::field::SISPCODE()); }
+Value CASHDTL::SITXSEQNO() { return stored(names::tables_kn_documents::field::SITXSEQNO()); }
+Value CASHDTL::SISR() { return stored(names::tables::field::SISERIES()); }
 
 const rt::Class& CASHDTL::static_class() {
     static const rt::Class& c = core::table_class<CASHDTL>("CASHDTL", DBFSERVER::static_class(), CASHDTL_decl::kTable)

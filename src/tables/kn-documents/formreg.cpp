@@ -1,6 +1,8 @@
 #include "tables/kn-documents/formreg.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 
@@ -43,11 +45,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace FORMDTL_decl
 
 std::string FORMHDR::FHPARTYNAME() {
-    const Value party = get("FHACISNO"_sym);
+    const Value party = get(names::tables_kn_documents::FORMHDR::field::FHACISNO());
     if (rt::Ref<DBFSERVER> customers = tables::attached(CUSTTBL);
         customers && customers->used() && customers->seek(party, false))
-        return rt::string_or_empty(customers->get("CUNAME"_sym));
-    return rt::string_or_empty(tables::attached_field(SUPPLIERTBL, party, "SUNAME"_sym));
+        return rt::string_or_empty(customers->get(names::tables_common::CUSTOMER::field::CUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(SUPPLIERTBL, party, names::tables_common::SUPPLIER::field::SUNAME()));
 }
 
 const rt::Class& FORMHDR::static_class() {

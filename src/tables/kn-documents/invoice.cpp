@@ -6,6 +6,12 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -225,68 +231,82 @@ rt::Array INVHDRSERVER::FIELDDESC() {
 bool INVHDRSERVER::CASHMEMO() { return INVSR == "C"; }
 
 Value INVHDRSERVER::SICASHAMT() {
-    Value stored = get("SICASHAMT"_sym);
+    Value stored = get(names::tables_kn_documents::field::SICASHAMT());
     if (CASHMEMO()) return stored;
-    if (tables::num(stored) == 0 && tables::field_text(*this, "SICASHCR"_sym) == "C")
-        return Value(tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym)));
+    if (tables::num(stored) == 0 && tables::field_text(*this, names::tables_kn_documents::field::SICASHCR()) == "C")
+        return Value(tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
+                     tables::num(get(names::tables_kn_documents::field::SIOTHADJ())));
     return stored;
 }
 
 std::string INVHDRSERVER::SICASHCR() {
-    if (!CASHMEMO()) return tables::field_text(*this, "SICASHCR"_sym);
-    const double bill = tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym));
-    return invoice_cpp::cents(bill) == invoice_cpp::cents(tables::num(get("SICASHAMT"_sym))) ? "C" : "R";
+    if (!CASHMEMO()) return tables::field_text(*this, names::tables_kn_documents::field::SICASHCR());
+    const double bill = tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
+                        tables::num(get(names::tables_kn_documents::field::SIOTHADJ()));
+    return invoice_cpp::cents(bill) ==
+                   invoice_cpp::cents(tables::num(get(names::tables_kn_documents::field::SICASHAMT())))
+               ? "C"
+               : "R";
 }
 
 double INVHDRSERVER::SICASHDISCAMT() {
-    return invoice_cpp::cents(tables::num(get("SICDISCON"_sym)) * tables::num(get("SICDISCRT"_sym)) / 100);
+    return invoice_cpp::cents(tables::num(get(names::tables_kn_documents::field::SICDISCON())) *
+                              tables::num(get(names::tables_kn_documents::field::SICDISCRT())) / 100);
 }
 
 double INVHDRSERVER::SIHDRDISC() {
-    double d = tables::num(get("SIDISCOUNT"_sym));
-    d = d + (100 - d) * tables::num(get("SIDISC1"_sym)) / 100;
-    d = d + (100 - d) * tables::num(get("SIDISC2"_sym)) / 100;
+    double d = tables::num(get(names::tables::field::SIDISCOUNT()));
+    d = d + (100 - d) * tables::num(get(names::tables::field::SIDISC1())) / 100;
+    d = d + (100 - d) * tables::num(get(names::tables::field::SIDISC2())) / 100;
     return d;
 }
 
-double INVHDRSERVER::SINETBILLAMT() { return tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym)); }
+double INVHDRSERVER::SINETBILLAMT() {
+    return tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
+           tables::num(get(names::tables_kn_documents::field::SIOTHADJ()));
+}
 
 double INVHDRSERVER::SINETPAYAMT() {
-    const std::string series =
-        rt::alltrim(tables::kn_text("PCOMP"_sym, "1")) + INVSR + tables::field_text(*this, "SISERIES"_sym);
+    const std::string series = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP(), "1")) + INVSR +
+                               tables::field_text(*this, names::tables::field::SISERIES());
     std::string voucher, item;
-    if (INVSR == "C" && tables::sys_text("WPOSTMETHOD"_sym, "B") == "D") {
-        const Value date = get("SIDATE"_sym);
+    if (INVSR == "C" && tables::sys_text(names::tables::setting::WPOSTMETHOD(), "B") == "D") {
+        const Value date = get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
         voucher = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         item = GLISNOFORPOSTING(Value(false));
     } else {
-        voucher = tables::six_digits(get("SINO"_sym));
+        voucher = tables::six_digits(get(names::tables_kn_documents::field::SINO()));
         item = invoice_cpp::kFirstItem;
     }
     double adjusted = 0;
     if (rt::Ref<DBFSERVER> link = tables::attached(OLINK))
-        adjusted = tables::num(rt::send(*link, "FILLADJUSTAMT"_sym, {Value(series), Value(voucher), Value(item)}));
-    return tables::num(get("SINETAMT"_sym)) + adjusted + tables::num(get("SIOTHADJ"_sym));
+        adjusted = tables::num(rt::send(*link, names::tables_kn_documents::msg::FILLADJUSTAMT(),
+                                        {Value(series), Value(voucher), Value(item)}));
+    return tables::num(get(names::tables_kn_documents::field::SINETAMT())) + adjusted +
+           tables::num(get(names::tables_kn_documents::field::SIOTHADJ()));
 }
 
 std::string INVHDRSERVER::SICUSTNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("SISTOCKIST"_sym), "CUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_documents::field::SISTOCKIST()),
+                                                      names::tables_common::CUSTOMER::field::CUNAME()));
 }
 
 std::string INVHDRSERVER::SICUSTSTAT() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("SISTOCKIST"_sym), "CUSTATION"_sym));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_documents::field::SISTOCKIST()),
+                                                      names::tables_common::CUSTOMER::field::CUSTATION()));
 }
 
 std::string INVHDRSERVER::SILOCATION() {
-    return rt::string_or_empty(tables::attached_field(LOCTBL, get("SILOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(LOCTBL, get(names::tables::field::SILOCCODE()),
+                                                      names::tables_accounts::LOCALITY::field::LOCNAME()));
 }
 
 std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
-    const double number = tables::num(get("SINO"_sym));
+    const double number = tables::num(get(names::tables_kn_documents::field::SINO()));
     if (INVSR != "C" || number == 0) return invoice_cpp::kFirstItem;
     const bool show = !show_message.is_logical() || show_message.logical_value();
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
-    const Value date = get("SIDATE"_sym);
+    const Value date = get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
     const std::string own = rt::str(Value(number), 6);
     int first = 129 + invoice_cpp::two_digits(own, 2);
 
@@ -295,7 +315,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
     const long here = recno();
     lib_setorder(Value("CM_DT"));
     seek(Value(rt::dtos(date.is_date() ? date.date_value() : 0)), true);
-    const std::string day_first = rt::str(Value(tables::num(get("SINO"_sym))), 6);
+    const std::string day_first = rt::str(Value(tables::num(get(names::tables_kn_documents::field::SINO()))), 6);
     go_to(here);
 
     if (day_first.substr(0, 2) != own.substr(0, 2)) first += 100;
@@ -315,16 +335,20 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
 // cash bill its cash amount.
 bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
     if (tables::had_field(old, "SISPCODE")) return true;
-    rt::Ref<DBFSERVER> customers = tables::open_checked("CUSTOMER"_sym, Value("CU_CD"), true);
+    rt::Ref<DBFSERVER> customers = tables::open_checked(names::tables_common::cls::CUSTOMER(), Value("CU_CD"), true);
     if (!customers) return true;
     rt::send(*customers, dbf::msg::SUSPENDNOTIFICATION());
     tables::each_record(*this, [&] {
-        customers->seek(get("SISTOCKIST"_sym), false);
+        customers->seek(get(names::tables_kn_documents::field::SISTOCKIST()), false);
         if (!RECLOCK(Value())) return;
-        put("SISPCODE"_sym, customers->get("CUSPCODE"_sym));
-        put("SICASHDT"_sym, get("SIDATE"_sym));
-        if (tables::field_text(*this, "SICASHCR"_sym) == "C")
-            put("SICASHAMT"_sym, Value(tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym))));
+        put(names::tables_kn_documents::field::SISPCODE(),
+            customers->get(names::tables_common::CUSTOMER::field::CUSPCODE()));
+        put(names::tables_kn_documents::field::SICASHDT(),
+            get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()));
+        if (tables::field_text(*this, names::tables_kn_documents::field::SICASHCR()) == "C")
+            put(names::tables_kn_documents::field::SICASHAMT(),
+                Value(tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
+                      tables::num(get(names::tables_kn_documents::field::SIOTHADJ()))));
         COMMITANDUNLOCK();
     });
     customers->CLOSE();
@@ -339,8 +363,10 @@ Value INVHDRSERVER::set_family(const char* letter) {
 void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
     const std::string field = (INVSR == "C" ? "CM" : "SI") + std::string("MODIFYDT");
     if (tables::had_field(old, field)) return;
-    tables::upgrade_step(
-        *this, text, 4, [this] { tables::replace_all(*this, "SIMODIFYDT"_sym, [this] { return get("SIDATE"_sym); }); });
+    tables::upgrade_step(*this, text, 4, [this] {
+        tables::replace_all(*this, names::tables_kn_documents::field::SIMODIFYDT(),
+                            [this] { return get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()); });
+    });
 }
 
 void INVHDRSERVER::fill_modify_time(const Value& old, const char* text, bool clock_per_record) {
@@ -348,7 +374,8 @@ void INVHDRSERVER::fill_modify_time(const Value& old, const char* text, bool clo
     if (tables::had_field(old, field)) return;
     const std::string now = rt::time_of_day();
     tables::upgrade_step(*this, text, 4, [&] {
-        tables::replace_all(*this, "SIMODIFYTM"_sym, [&] { return Value(clock_per_record ? rt::time_of_day() : now); });
+        tables::replace_all(*this, names::tables_kn_documents::field::SIMODIFYTM(),
+                            [&] { return Value(clock_per_record ? rt::time_of_day() : now); });
     });
 }
 
@@ -360,7 +387,8 @@ Value CMHDR::PREINIT(rt::Args) { return set_family("C"); }
 // The agent variant's marker for the conversion of its old sale invoices,
 // the sales persons from the customers and the modify date and time.
 Value SIHDR::POSTCHANGE(rt::Args a) {
-    if (tables::kn_flag("CNFFLAG"_sym) && tables::kn_flag("ZUDFLAG"_sym) && !tables::had_field(a[0], "SICDISCRT"))
+    if (tables::kn_flag(names::core::setting::CNFFLAG()) &&
+        tables::kn_flag(names::tables_kn_documents::setting::ZUDFLAG()) && !tables::had_field(a[0], "SICDISCRT"))
         (void)os::write_file(DEFAULTDIR(Value("ZUDOS2WN.DBF")), "");
     if (tables::open_self_natural(*this)) {
         UPDATESPCODEBYCUSTOMER(a[0]);
@@ -398,14 +426,15 @@ Value CMHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "CMDISC1") && tables::open_self_natural(*this)) {
         const double eps = util::epsilon();
         tables::each_record(*this, [&] {
-            const double discount = tables::num(get("SIDISCOUNT"_sym));
+            const double discount = tables::num(get(names::tables::field::SIDISCOUNT()));
             if (!RECLOCK(Value())) return;
             if (discount != 0) {
-                put("SIDISCTPR"_sym, Value(discount));
-                put("SIDISCOUNT"_sym, Value(0));
+                put(names::tables_kn_documents::field::SIDISCTPR(), Value(discount));
+                put(names::tables::field::SIDISCOUNT(), Value(0));
             }
-            const double unpaid = tables::num(get("SINETAMT"_sym)) - tables::num(get("SICASHAMT"_sym));
-            put("SICASHCR"_sym, Value(unpaid >= eps ? "R" : "C"));
+            const double unpaid = tables::num(get(names::tables_kn_documents::field::SINETAMT())) -
+                                  tables::num(get(names::tables_kn_documents::field::SICASHAMT()));
+            put(names::tables_kn_documents::field::SICASHCR(), Value(unpaid >= eps ? "R" : "C"));
             COMMITANDUNLOCK();
         });
         tables::close_self(*this);
@@ -430,12 +459,14 @@ rt::Array PINVHDRSERVER::FIELDDESC() {
 Value PINVHDRSERVER::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "PIMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, "PIMODIFYDT"_sym, [this] { return get("PIDATE"_sym); });
+            tables::replace_all(*this, names::tables_kn_documents::PIHDR::field::PIMODIFYDT(),
+                                [this] { return get(names::tables_kn_documents::PIHDR::field::PIDATE()); });
         });
     if (!tables::had_field(a[0], "PIMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, "PIMODIFYTM"_sym, [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, names::tables_kn_documents::PIHDR::field::PIMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }

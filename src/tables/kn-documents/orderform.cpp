@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -108,50 +111,74 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value FRFMHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::had_field(old, "FHSERIES")) {
-        const Value series(tables::sys_text("DEFAULTSSR"_sym, "A"));
+        const Value series(tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Series Please Wait.....", 1,
-            [&] { tables::replace_all(*this, "FHSERIES"_sym, [&] { return series; }); }, false);
+            [&] {
+                tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHSERIES(),
+                                    [&] { return series; });
+            },
+            false);
     }
     if (!tables::had_field(old, "FHLOCCODE")) {
-        const Value location(tables::sys_text("DEFLOCATION"_sym, "01"));
+        const Value location(tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Location Please Wait.....", 1,
-            [&] { tables::replace_all(*this, "FHLOCCODE"_sym, [&] { return location; }); }, false);
+            [&] {
+                tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHLOCCODE(),
+                                    [&] { return location; });
+            },
+            false);
     }
     if (!tables::had_field(old, "FHTIME")) {
         const Value now(rt::left(rt::time_of_day(), 5));
-        tables::upgrade_step(*this, nullptr, 4, [&] { tables::replace_all(*this, "FHTIME"_sym, [&] { return now; }); });
+        tables::upgrade_step(*this, nullptr, 4, [&] {
+            tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHTIME(), [&] { return now; });
+        });
         tables::send_status("", 4);
     }
     if (!tables::had_field(old, "FHMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
-            tables::replace_all(*this, "FHMODIFYDT"_sym, [this] { return get("FHDATE"_sym); });
+            tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHMODIFYDT(),
+                                [this] { return get(names::tables_kn_documents::FRFMHDR::field::FHDATE()); });
         });
     if (!tables::had_field(old, "FHMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, "FHMODIFYTM"_sym, [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }
 
 std::string FRFMDTL::FDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get("FDQTY"_sym), Value(tables::at_least_one(get("FDBOXSIZE"_sym))));
+    return tables::box_loose_qty(
+        get(names::tables_kn_documents::FRFMDTL::field::FDQTY()),
+        Value(tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSEFREEQTY() {
-    return tables::box_loose_qty(get("FDFREEQTY"_sym), Value(tables::at_least_one(get("FDBOXSIZE"_sym))));
+    return tables::box_loose_qty(
+        get(names::tables_kn_documents::FRFMDTL::field::FDFREEQTY()),
+        Value(tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSEDUEQTY() {
-    return tables::box_loose_qty(get("FDDUEQTY"_sym), Value(tables::at_least_one(get("FDBOXSIZE"_sym))));
+    return tables::box_loose_qty(
+        get(names::tables_kn_documents::FRFMDTL::field::FDDUEQTY()),
+        Value(tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSECANCLQTY() {
-    return tables::box_loose_qty(get("FDCANCLQTY"_sym), Value(tables::at_least_one(get("FDBOXSIZE"_sym))));
+    return tables::box_loose_qty(
+        get(names::tables_kn_documents::FRFMDTL::field::FDCANCLQTY()),
+        Value(tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()))));
 }
-std::string FRFMDTL::FDBOXLOOSEFLAG() { return tables::num(get("FDBOXSIZE"_sym)) > 1 ? "*" : " "; }
+std::string FRFMDTL::FDBOXLOOSEFLAG() {
+    return tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE())) > 1 ? "*" : " ";
+}
 
 double FRFMDTL::FDAMOUNT() {
-    return tables::num(get("FDRATE"_sym)) * tables::num(get("FDQTY"_sym)) / tables::at_least_one(get("FDBOXSIZE"_sym));
+    return tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDRATE())) *
+           tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDQTY())) /
+           tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()));
 }
 
 // Every upgrade copies the quantity to the first of the three further
@@ -162,42 +189,56 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_natural(*this)) {
         tables::replace_all(
-            *this, "FDQTY1"_sym, [this] { return get("FDQTY"_sym); },
+            *this, names::tables_kn_documents::FRFMDTL::field::FDQTY1(),
+            [this] { return get(names::tables_kn_documents::FRFMDTL::field::FDQTY()); },
             [this] {
-                return tables::num(get("FDQTY1"_sym)) + tables::num(get("FDQTY2"_sym)) +
-                           tables::num(get("FDQTY3"_sym)) ==
+                return tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDQTY1())) +
+                           tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDQTY2())) +
+                           tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDQTY3())) ==
                        0;
             });
-        if (!tables::had_field(old, "FDBOXSIZE")) tables::replace_all(*this, "FDBOXSIZE"_sym, [] { return Value(1); });
+        if (!tables::had_field(old, "FDBOXSIZE"))
+            tables::replace_all(*this, names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE(),
+                                [] { return Value(1); });
         tables::close_self(*this);
     }
     if (!tables::had_field(old, "FDLOCCODE") && tables::open_self_natural(*this)) {
-        const Value location(tables::sys_text("DEFLOCATION"_sym, "01"));
-        tables::replace_all(*this, "FDLOCCODE"_sym, [&] { return location; });
+        const Value location(tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
+        tables::replace_all(*this, names::tables_kn_documents::FRFMDTL::field::FDLOCCODE(), [&] { return location; });
         tables::send_status("Updating FDDTL Location Please Wait.....", 1);
         tables::close_self(*this);
     }
     if (!tables::had_field(old, "FDSERIES")) {
-        const Value series(tables::sys_text("DEFAULTSSR"_sym, "A"));
+        const Value series(tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FDDTL Series Please Wait.....", 1,
-            [&] { tables::replace_all(*this, "FDSERIES"_sym, [&] { return series; }); }, false);
+            [&] {
+                tables::replace_all(*this, names::tables_kn_documents::FRFMDTL::field::FDSERIES(),
+                                    [&] { return series; });
+            },
+            false);
     }
     if (!tables::had_field(old, "FDSPCD")) {
-        rt::Ref<DBFSERVER> header = tables::open_checked("FRFMHDR"_sym, Value("FH_NO"));
+        rt::Ref<DBFSERVER> header = tables::open_checked(names::tables_kn_documents::cls::FRFMHDR(), Value("FH_NO"));
         if (header && tables::open_self_natural(*this)) {
             lib_setorder(Value("FD_NO"));
             header->seek(Value("O"), true);
-            while (!header->eof() && tables::field_text(*header, "FHSR"_sym) == "O") {
-                const std::string series = tables::field_text(*header, "FHSERIES"_sym);
-                const std::string number = rt::padl(tables::number_text(header->get("FHSEQNO"_sym)), 6, '0');
+            while (!header->eof() &&
+                   tables::field_text(*header, names::tables_kn_documents::FRFMHDR::field::FHSR()) == "O") {
+                const std::string series =
+                    tables::field_text(*header, names::tables_kn_documents::FRFMHDR::field::FHSERIES());
+                const std::string number = rt::padl(
+                    tables::number_text(header->get(names::tables_kn_documents::FRFMHDR::field::FHSEQNO())), 6, '0');
                 // The lines first, then their new numbers (a new number moves
                 // the line in FD_NO order).
                 std::vector<long> lines;
                 if (seek(Value("O" + series + number), false)) {
-                    while (!eof() && tables::field_text(*this, "FDSR"_sym) == "O" &&
-                           tables::field_text(*this, "FDSERIES"_sym) == series &&
-                           rt::padl(tables::number_text(get("FDSEQNO"_sym)), 6, '0') == number) {
+                    while (!eof() &&
+                           tables::field_text(*this, names::tables_kn_documents::FRFMDTL::field::FDSR()) == "O" &&
+                           tables::field_text(*this, names::tables_kn_documents::FRFMDTL::field::FDSERIES()) ==
+                               series &&
+                           rt::padl(tables::number_text(get(names::tables_kn_documents::FRFMDTL::field::FDSEQNO())), 6,
+                                    '0') == number) {
                         lines.push_back(recno());
                         skip(1);
                     }
@@ -205,9 +246,12 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
                 for (long line : lines) {
                     go_to(line);
                     if (!RECLOCK(Value())) continue;
-                    put("FDSPCD"_sym, header->get("FHSPCD"_sym));
-                    put("FDDATE"_sym, header->get("FHDATE"_sym));
-                    put("FDISEQNO"_sym, GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));
+                    put(names::tables_kn_documents::FRFMDTL::field::FDSPCD(),
+                        header->get(names::tables_kn_documents::FRFMHDR::field::FHSPCD()));
+                    put(names::tables_kn_documents::FRFMDTL::field::FDDATE(),
+                        header->get(names::tables_kn_documents::FRFMHDR::field::FHDATE()));
+                    put(names::tables_kn_documents::FRFMDTL::field::FDISEQNO(),
+                        GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));
                     COMMITANDUNLOCK();
                 }
                 header->skip(1);
@@ -230,18 +274,21 @@ Value ORDERFORMDETAIL_FRFMDTL::PREINIT(rt::Args a) {
 }
 
 std::string ORDERFORMBROWSERDETAIL_FRFMHDR::FHSPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get("FHSPCD"_sym), "SUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get(names::tables_kn_documents::FRFMHDR::field::FHSPCD()),
+                                                      names::tables_common::SUPPLIER::field::SUNAME()));
 }
 
 Value ORDERFORMDETAIL_FRFMDTL::FDPDNAME() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get("PDNAME"_sym) : Value();
+    return products ? products->get(names::tables_common::C_PDMST::field::PDNAME()) : Value();
 }
 
 std::string ORDERFORMDETAIL_FRFMDTL::FDPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(rt::send(*products, "GETPACKSIZE"_sym, {Value(), Value(1), get("FDPDCODE"_sym)}));
+    return rt::string_or_empty(
+        rt::send(*products, names::tables::msg::GETPACKSIZE(),
+                 {Value(), Value(1), get(names::tables_kn_documents::FRFMDTL::field::FDPDCODE())}));
 }
 
 const rt::Class& FRFMHDR::static_class() {

@@ -1,6 +1,7 @@
 #include "tables/kn-documents/purmas.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_kn_documents.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
@@ -48,21 +49,21 @@ void PMINFO::defaults() {
 }
 
 Value PURMAS::GETPMINFO(const Value& name) {
-    auto info = rt::ref_cast<PMINFO>(rt::create("PMINFO"_sym));
+    auto info = rt::ref_cast<PMINFO>(rt::create(names::tables_kn_documents::cls::PMINFO()));
     const std::string key = rt::string_or_empty(name);
     const bool found = seek(Value(key), false);
     if (!rt::alltrim(key).empty() && found) {
-        info->MEXFLAG = get("PMEXFLAG"_sym);
-        info->MTDFLAG = get("PMTDFLAG"_sym);
-        info->MTPFLAG = get("PMTPFLAG"_sym);
-        info->MSPFLAG = get("PMSPFLAG"_sym);
-        info->MTXFLAG = get("PMTXFLAG"_sym);
-        info->MFREIGHTAC = get("PMFREIGHTA"_sym);
-        info->MOTHADJAC = get("PMOTHADJAC"_sym);
-        info->MDIFFAC = get("PMDIFFAC"_sym);
-        info->MTXDIFFAC = get("PMTXDIFFAC"_sym);
-        info->MDISCAC = get("PMDISCAC"_sym);
-        info->MIPFLAG = get("PMIPFLAG"_sym);
+        info->MEXFLAG = get(names::tables_kn_documents::PURMAS::field::PMEXFLAG());
+        info->MTDFLAG = get(names::tables_kn_documents::PURMAS::field::PMTDFLAG());
+        info->MTPFLAG = get(names::tables_kn_documents::PURMAS::field::PMTPFLAG());
+        info->MSPFLAG = get(names::tables_kn_documents::PURMAS::field::PMSPFLAG());
+        info->MTXFLAG = get(names::tables_kn_documents::PURMAS::field::PMTXFLAG());
+        info->MFREIGHTAC = get(names::tables_kn_documents::PURMAS::field::PMFREIGHTA());
+        info->MOTHADJAC = get(names::tables_kn_documents::PURMAS::field::PMOTHADJAC());
+        info->MDIFFAC = get(names::tables_kn_documents::PURMAS::field::PMDIFFAC());
+        info->MTXDIFFAC = get(names::tables_kn_documents::PURMAS::field::PMTXDIFFAC());
+        info->MDISCAC = get(names::tables_kn_documents::PURMAS::field::PMDISCAC());
+        info->MIPFLAG = get(names::tables_kn_documents::PURMAS::field::PMIPFLAG());
     }
     return Value(info);
 }

@@ -4,6 +4,11 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -100,30 +105,40 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value RCHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "RHMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
-            tables::replace_all(*this, "RHMODIFYDT"_sym, [this] { return get("RHDATE"_sym); });
+            tables::replace_all(*this, names::tables_kn_documents::RCHDR::field::RHMODIFYDT(),
+                                [this] { return get(names::tables_kn_documents::RCHDR::field::RHDATE()); });
         });
     if (!tables::had_field(a[0], "RHMODIFYTM"))
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [this] {
-            tables::replace_all(*this, "RHMODIFYTM"_sym,
-                                [this] { return Value(tables::trimmed(*this, "RHTIME"_sym) + ":00"); });
+            tables::replace_all(*this, names::tables_kn_documents::RCHDR::field::RHMODIFYTM(), [this] {
+                return Value(tables::trimmed(*this, names::tables_kn_documents::RCHDR::field::RHTIME()) + ":00");
+            });
         });
     return Value(true);
 }
 
 double RCDTL1::AMTCREDIT() {
-    return tables::num(get("RD1AMTRECD"_sym)) - tables::num(get("RD1INTR"_sym)) + tables::num(get("RD1REBATE"_sym));
+    return tables::num(get(names::tables_kn_documents::RCDTL1::field::RD1AMTRECD())) -
+           tables::num(get(names::tables_kn_documents::RCDTL1::field::RD1INTR())) +
+           tables::num(get(names::tables_kn_documents::RCDTL1::field::RD1REBATE()));
 }
 double RCDTL1::CRAMTTOAC() {
-    return tables::num(get("RD1AMTRECD"_sym)) + tables::num(get("RD1REBATE"_sym)) - tables::num(get("RD1INTR"_sym));
+    return tables::num(get(names::tables_kn_documents::RCDTL1::field::RD1AMTRECD())) +
+           tables::num(get(names::tables_kn_documents::RCDTL1::field::RD1REBATE())) -
+           tables::num(get(names::tables_kn_documents::RCDTL1::field::RD1INTR()));
 }
 std::string RCDTL1::RCPTNO() {
-    return tables::field_text(*this, "RD1SR"_sym) + "-" + rt::padl(tables::number_text(get("RD1RCPTNO"_sym)), 6, '0');
+    return tables::field_text(*this, names::tables_kn_documents::RCDTL1::field::RD1SR()) + "-" +
+           rt::padl(tables::number_text(get(names::tables_kn_documents::RCDTL1::field::RD1RCPTNO())), 6, '0');
 }
 
 std::string RCDTL2::BILLNO() {
-    const Value bill = get("RD2BILLNO"_sym);
-    const std::string number = bill.is_empty() ? tables::trimmed(*this, "RD2GLVHNO"_sym) : tables::number_text(bill);
-    return tables::field_text(*this, "RD2BILLSR"_sym) + "-" + rt::padl(number, 6, '0');
+    const Value bill = get(names::tables_kn_documents::RCDTL2::field::RD2BILLNO());
+    const std::string number = bill.is_empty()
+                                   ? tables::trimmed(*this, names::tables_kn_documents::RCDTL2::field::RD2GLVHNO())
+                                   : tables::number_text(bill);
+    return tables::field_text(*this, names::tables_kn_documents::RCDTL2::field::RD2BILLSR()) + "-" +
+           rt::padl(number, 6, '0');
 }
 
 // Bill series of two characters become three: an invoice series doubles its
@@ -131,19 +146,19 @@ std::string RCDTL2::BILLNO() {
 // sale series of the fixed list) takes "A".
 Value RCDTL2::POSTCHANGE(rt::Args a) {
     const bool convert = tables::old_length(a[0], "RD2BILLSR") == 2;
-    const std::string sales = tables::global_text("TRANSERIES"_sym);
-    const std::string returns = tables::global_text("TRANRETSR"_sym);
-    const bool agent = tables::kn_flag("YOMFLAG"_sym);
+    const std::string sales = tables::global_text(names::tables::setting::TRANSERIES());
+    const std::string returns = tables::global_text(names::tables::setting::TRANRETSR());
+    const bool agent = tables::kn_flag(names::core::APPLICATIONID::YOMFLAG());
     tables::upgrade_step(*this, "Updating Receipt Please Wait....", 4, [&] {
         if (!convert) return;
         tables::each_record(*this, [&] {
-            const std::string s = tables::trimmed(*this, "RD2BILLSR"_sym);
+            const std::string s = tables::trimmed(*this, names::tables_kn_documents::RCDTL2::field::RD2BILLSR());
             const std::string listed = s + "\\";
             if (s.size() == 2 && sales.find(listed) != std::string::npos)
-                put("RD2BILLSR"_sym, Value(s + s[1]));
+                put(names::tables_kn_documents::RCDTL2::field::RD2BILLSR(), Value(s + s[1]));
             else if ((returns.find(listed) != std::string::npos && s.size() == 2) ||
                      (agent && std::string("1S\\1C\\1A\\1O").find(listed) != std::string::npos))
-                put("RD2BILLSR"_sym, Value(s + "A"));
+                put(names::tables_kn_documents::RCDTL2::field::RD2BILLSR(), Value(s + "A"));
         });
     });
     return Value(true);
@@ -171,12 +186,14 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     Voucher v;
     rt::Ref<DBFSERVER> accounts = tables::attached(a[0]), ledger = tables::attached(a[1]),
                        bills = tables::attached(a[3]);
-    const std::string category = tables::field_text(*this, "RD1TYPE"_sym);
-    const std::string series = tables::field_text(*this, "RD1SR"_sym);
-    const Value number = get("RD1RCPTNO"_sym);
+    const std::string category = tables::field_text(*this, names::tables_kn_documents::RCDTL1::field::RD1TYPE());
+    const std::string series = tables::field_text(*this, names::tables_kn_documents::RCDTL1::field::RD1SR());
+    const Value number = get(names::tables_kn_documents::RCDTL1::field::RD1RCPTNO());
     v.voucher = series + rt::padl(tables::number_text(number), 5, '0');
     v.against_bills = category_in(category, "B/S");
-    const Value received = get("RD1AMTRECD"_sym), rebate = get("RD1REBATE"_sym), interest = get("RD1INTR"_sym);
+    const Value received = get(names::tables_kn_documents::RCDTL1::field::RD1AMTRECD()),
+                rebate = get(names::tables_kn_documents::RCDTL1::field::RD1REBATE()),
+                interest = get(names::tables_kn_documents::RCDTL1::field::RD1INTR());
     const double credited = tables::num(received) + tables::num(rebate) - tables::num(interest);
 
     if (accounts) accounts->seek(a[11], false);
@@ -186,23 +203,32 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     std::string bill_text;
     if (v.against_bills && bills) {
         auto of_receipt = [&] {
-            return !bills->eof() && tables::field_text(*bills, "RD2SR"_sym) == series &&
-                   tables::num(bills->get("RD2RCPTNO"_sym)) == tables::num(number);
+            return !bills->eof() &&
+                   tables::field_text(*bills, names::tables_kn_documents::RCDTL2::field::RD2SR()) == series &&
+                   tables::num(bills->get(names::tables_kn_documents::RCDTL2::field::RD2RCPTNO())) ==
+                       tables::num(number);
         };
         bills->seek(Value(v.voucher), false);
         while (of_receipt()) {
-            const Value bill_rebate = bills->get("RD2REBATE"_sym), bill_interest = bills->get("RD2INTR"_sym);
-            bills_total += tables::num(bills->get("RD2AMTRECD"_sym));
-            Bill b{tables::field_text(*bills, "RD2BILLSR"_sym) + tables::field_text(*bills, "RD2GLVHNO"_sym) +
-                       tables::field_text(*bills, "RD2GLISNO"_sym),
-                   bills->get("RD2BILLSR"_sym), bills->get("RD2GLVHNO"_sym), bills->get("RD2GLISNO"_sym),
-                   tables::num(bills->get("RD2AMTRECD"_sym)) + tables::num(bill_rebate) - tables::num(bill_interest)};
+            const Value bill_rebate = bills->get(names::tables_kn_documents::RCDTL2::field::RD2REBATE()),
+                        bill_interest = bills->get(names::tables_kn_documents::RCDTL2::field::RD2INTR());
+            bills_total += tables::num(bills->get(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD()));
+            Bill b{tables::field_text(*bills, names::tables_kn_documents::RCDTL2::field::RD2BILLSR()) +
+                       tables::field_text(*bills, names::tables_kn_documents::RCDTL2::field::RD2GLVHNO()) +
+                       tables::field_text(*bills, names::tables_kn_documents::RCDTL2::field::RD2GLISNO()),
+                   bills->get(names::tables_kn_documents::RCDTL2::field::RD2BILLSR()),
+                   bills->get(names::tables_kn_documents::RCDTL2::field::RD2GLVHNO()),
+                   bills->get(names::tables_kn_documents::RCDTL2::field::RD2GLISNO()),
+                   tables::num(bills->get(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD())) +
+                       tables::num(bill_rebate) - tables::num(bill_interest)};
             if (ledger) ledger->seek(Value(b.key), false);
             bill_text +=
-                rt::string_or_empty(b.series) + "-" + tables::six_digits_of_number(bills->get("RD2BILLNO"_sym));
+                rt::string_or_empty(b.series) + "-" +
+                tables::six_digits_of_number(bills->get(names::tables_kn_documents::RCDTL2::field::RD2BILLNO()));
             if (tables::num(bill_rebate) > 0) bill_text += "(Re. " + amount_text(bill_rebate) + ")";
             if (tables::num(bill_interest) > 0) bill_text += "(Int. " + amount_text(bill_interest) + ")";
-            bill_text += " Dt. " + DTOC2(ledger ? ledger->get("GLDATE"_sym) : Value::date(0));
+            bill_text += " Dt. " +
+                         DTOC2(ledger ? ledger->get(names::tables_accounts::BLEDGER::field::GLDATE()) : Value::date(0));
             v.bills.push_back(b);
             bills->skip(1);
             if (of_receipt()) bill_text += ", ";
@@ -212,10 +238,12 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
 
     // The narration.
     std::string narration;
-    if (rt::string_or_empty(a[5]) != tables::global_text("CASH"_sym)) {
-        const std::string cheque = tables::trimmed(*this, "RD1CHQNO"_sym), bank = tables::trimmed(*this, "RD1BANK"_sym);
+    if (rt::string_or_empty(a[5]) != tables::global_text(names::tables_qx_masters::C_DICMST::field::CASH())) {
+        const std::string cheque = tables::trimmed(*this, names::tables_kn_documents::RCDTL1::field::RD1CHQNO()),
+                          bank = tables::trimmed(*this, names::tables_kn_documents::RCDTL1::field::RD1BANK());
         if (!cheque.empty())
-            narration = "Cheque No. " + cheque + " Dt." + date_text(get("RD1CHQDT"_sym)) + " of ";
+            narration = "Cheque No. " + cheque + " Dt." +
+                        date_text(get(names::tables_kn_documents::RCDTL1::field::RD1CHQDT())) + " of ";
         else if (!bank.empty())
             narration = "Bank ";
         narration += bank + " recd against ";
@@ -238,9 +266,10 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     std::string customer_text = narration;
     if (tables::num(rebate) != 0) customer_text += "(Rebate Allowed " + amount_text(rebate) + ")";
     if (tables::num(interest) != 0) customer_text += "(Interest Charged " + amount_text(interest) + ")";
-    if (!tables::trimmed(*this, "RD1REMARK"_sym).empty())
-        customer_text += " " + tables::trimmed(*this, "RD1REMARK"_sym);
-    const std::string account_name = accounts ? tables::field_text(*accounts, "ACNAME"_sym) : std::string();
+    if (!tables::trimmed(*this, names::tables_kn_documents::RCDTL1::field::RD1REMARK()).empty())
+        customer_text += " " + tables::trimmed(*this, names::tables_kn_documents::RCDTL1::field::RD1REMARK());
+    const std::string account_name =
+        accounts ? tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACNAME()) : std::string();
     line(a[11], credited, customer_text);
     if (tables::num(rebate) != 0) line(a[6], -tables::num(rebate), "Rebate Allowed to " + account_name);
     if (tables::num(interest) != 0) line(a[7], tables::num(interest), "Interest charged from " + account_name);
@@ -253,14 +282,15 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
     rt::Ref<DBFSERVER> ledger = tables::attached(a[1]), links = tables::attached(a[2]);
     const Voucher v = receipt_voucher(a);
 
-    if (!rt::is_function("LEDGERPOST"_sym)) {
+    if (!rt::is_function(names::tables_kn_documents::fn::LEDGERPOST())) {
         core::ui().error_box(GOMAINWINDOW, "Receipt " + RCPTNO() + " not posted: the ledger posting is not available");
         return false;
     }
-    const Value posted =
-        rt::call_function("LEDGERPOST"_sym, {Value("Rc "), Value(v.voucher), a[4], Value(v.codes), Value(v.amounts),
-                                             Value(), Value(tables::six_digits_of_number(get("RD1SEQNO"_sym))),
-                                             get("RD1CHQDT"_sym), Value(v.narrations)});
+    const Value posted = rt::call_function(
+        names::tables_kn_documents::fn::LEDGERPOST(),
+        {Value("Rc "), Value(v.voucher), a[4], Value(v.codes), Value(v.amounts), Value(),
+         Value(tables::six_digits_of_number(get(names::tables_kn_documents::RCDTL1::field::RD1SEQNO()))),
+         get(names::tables_kn_documents::RCDTL1::field::RD1CHQDT()), Value(v.narrations)});
     if (posted.is_logical() && !posted.logical_value()) return false;
 
     // The bills, now that the voucher stands.
@@ -269,24 +299,26 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
             // A bill whose ledger line is gone gets neither the payment nor a link.
             if (!ledger->seek(Value(b.key), false)) continue;
             if (ledger->RECLOCK(Value())) {
-                ledger->put("GLLINKED"_sym, Value(tables::num(ledger->get("GLLINKED"_sym)) + b.paid));
+                ledger->put(
+                    names::tables_accounts::BLEDGER::field::GLLINKED(),
+                    Value(tables::num(ledger->get(names::tables_accounts::BLEDGER::field::GLLINKED())) + b.paid));
                 ledger->COMMITANDUNLOCK();
             }
             if (links && links->APPEND(Value())) {
-                links->put("LINKGLSR"_sym, Value("Rc "));
-                links->put("LINKGLVN"_sym, Value(v.voucher));
-                links->put("LINKGLIS"_sym, Value(kFirstItem));
-                links->put("LINKEDGLSR"_sym, b.series);
-                links->put("LINKEDGLVN"_sym, b.voucher);
-                links->put("LINKEDGLIS"_sym, b.item);
-                links->put("LINKAMOUNT"_sym, Value(-b.paid));
+                links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value("Rc "));
+                links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(v.voucher));
+                links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(kFirstItem));
+                links->put(names::tables_accounts::LINK::field::LINKEDGLSR(), b.series);
+                links->put(names::tables_accounts::LINK::field::LINKEDGLVN(), b.voucher);
+                links->put(names::tables_accounts::LINK::field::LINKEDGLIS(), b.item);
+                links->put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(-b.paid));
                 links->COMMITANDUNLOCK();
             }
         }
     }
     if (v.against_bills && ledger && ledger->seek(Value("Rc " + v.voucher + kFirstItem), false) &&
         ledger->RECLOCK(Value())) {
-        ledger->put("GLLINK"_sym, Value(-v.applied));
+        ledger->put(names::tables_accounts::BLEDGER::field::GLLINK(), Value(-v.applied));
         ledger->COMMITANDUNLOCK();
     }
     return true;

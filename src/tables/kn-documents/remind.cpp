@@ -1,6 +1,8 @@
 #include "tables/kn-documents/remind.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -41,20 +43,22 @@ Value REMIND::POSTCHANGE(rt::Args a) {
     tables::upgrade_step(*this, "Updating Reminder Please Wait....", 4, [&] {
         if (!convert) return;
         tables::each_record(*this, [this] {
-            const std::string no = tables::field_text(*this, "INVNO"_sym);
+            const std::string no = tables::field_text(*this, names::tables_kn_documents::REMIND::field::INVNO());
             const std::string first = rt::left(no, 1);
-            put("INVNO"_sym, Value(first + first + rt::substr(no, 2)));
+            put(names::tables_kn_documents::REMIND::field::INVNO(), Value(first + first + rt::substr(no, 2)));
         });
     });
     return Value(true);
 }
 
 std::string REMIND::RECUSTNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("CUCODE"_sym), "CUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_documents::REMIND::field::CUCODE()),
+                                                      names::tables_common::CUSTOMER::field::CUNAME()));
 }
 
 std::string REMIND::RESUPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get("SUCODE"_sym), "SUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get(names::tables_kn_documents::REMIND::field::SUCODE()),
+                                                      names::tables_common::SUPPLIER::field::SUNAME()));
 }
 
 const rt::Class& REMIND::static_class() {

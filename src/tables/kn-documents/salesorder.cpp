@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -99,43 +105,65 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value POHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "ORMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
-            tables::replace_all(*this, "ORMODIFYDT"_sym, [this] { return get("ORDDATE"_sym); });
+            tables::replace_all(*this, names::tables_kn_documents::POHDR::field::ORMODIFYDT(),
+                                [this] { return get(names::tables_kn_documents::POHDR::field::ORDDATE()); });
         });
     if (!tables::had_field(a[0], "ORMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, "ORMODIFYTM"_sym, [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, names::tables_kn_documents::POHDR::field::ORMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }
 
 std::string PORDER::POBOXLOOSEQTY() {
-    return tables::box_loose_qty(get("POORDQTY"_sym), Value(tables::at_least_one(get("POBOXSIZE"_sym))));
+    return tables::box_loose_qty(
+        get(names::tables_kn_documents::PORDER::field::POORDQTY()),
+        Value(tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSEFREEQTY() {
-    return tables::box_loose_qty(get("POORDFRQTY"_sym), Value(tables::at_least_one(get("POBOXSIZE"_sym))));
+    return tables::box_loose_qty(
+        get(names::tables_kn_documents::PORDER::field::POORDFRQTY()),
+        Value(tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSEDUEQTY() {
-    return tables::box_loose_qty(get("PODUEQTY"_sym), Value(tables::at_least_one(get("POBOXSIZE"_sym))));
+    return tables::box_loose_qty(
+        get(names::tables_kn_documents::PORDER::field::PODUEQTY()),
+        Value(tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSECANCLQTY() {
-    return tables::box_loose_qty(get("POCANCLQTY"_sym), Value(tables::at_least_one(get("POBOXSIZE"_sym))));
+    return tables::box_loose_qty(
+        get(names::tables_kn_documents::PORDER::field::POCANCLQTY()),
+        Value(tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()))));
 }
-std::string PORDER::POORDBOXLOOSEQTY() { return tables::box_loose_qty(get("POORDQTY"_sym), get("POBOXSIZE"_sym)); }
-std::string PORDER::PODUEBOXLOOSEQTY() { return tables::box_loose_qty(get("PODUEQTY"_sym), get("POBOXSIZE"_sym)); }
-std::string PORDER::POCANCLBOXLOOSEQTY() { return tables::box_loose_qty(get("POCANCLQTY"_sym), get("POBOXSIZE"_sym)); }
-std::string PORDER::POBOXLOOSEFLAG() { return tables::num(get("POBOXSIZE"_sym)) > 1 ? "*" : " "; }
+std::string PORDER::POORDBOXLOOSEQTY() {
+    return tables::box_loose_qty(get(names::tables_kn_documents::PORDER::field::POORDQTY()),
+                                 get(names::tables_kn_documents::PORDER::field::POBOXSIZE()));
+}
+std::string PORDER::PODUEBOXLOOSEQTY() {
+    return tables::box_loose_qty(get(names::tables_kn_documents::PORDER::field::PODUEQTY()),
+                                 get(names::tables_kn_documents::PORDER::field::POBOXSIZE()));
+}
+std::string PORDER::POCANCLBOXLOOSEQTY() {
+    return tables::box_loose_qty(get(names::tables_kn_documents::PORDER::field::POCANCLQTY()),
+                                 get(names::tables_kn_documents::PORDER::field::POBOXSIZE()));
+}
+std::string PORDER::POBOXLOOSEFLAG() {
+    return tables::num(get(names::tables_kn_documents::PORDER::field::POBOXSIZE())) > 1 ? "*" : " ";
+}
 
 double PORDER::POAMOUNT() {
-    return tables::num(get("PORATE"_sym)) * tables::num(get("POORDQTY"_sym)) /
-           tables::at_least_one(get("POBOXSIZE"_sym));
+    return tables::num(get(names::tables_kn_documents::PORDER::field::PORATE())) *
+           tables::num(get(names::tables_kn_documents::PORDER::field::POORDQTY())) /
+           tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()));
 }
 
 Value PORDER::POORDDATE() {
-    const Value invoice = get("POINVNO"_sym);
-    if (invoice.is_empty()) return get("PODATE"_sym);
-    const int width = tables::sys_int("CMNOWIDTH"_sym, 6);
-    return Value("INV" + tables::field_text(*this, "POINVSR"_sym) +
+    const Value invoice = get(names::tables_kn_documents::PORDER::field::POINVNO());
+    if (invoice.is_empty()) return get(names::tables_kn_documents::PORDER::field::PODATE());
+    const int width = tables::sys_int(names::tables::setting::CMNOWIDTH(), 6);
+    return Value("INV" + tables::field_text(*this, names::tables_kn_documents::PORDER::field::POINVSR()) +
                  rt::padl(tables::number_text(invoice), static_cast<size_t>(width), '0'));
 }
 
@@ -144,32 +172,39 @@ Value PORDER::POORDDATE() {
 // sale-invoice lines of the stock ledger.
 Value PORDER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     if (!tables::open_self_natural(*this)) return Value(true);
-    if (!tables::had_field(old, "POBOXSIZE")) tables::replace_all(*this, "POBOXSIZE"_sym, [] { return Value(1); });
+    if (!tables::had_field(old, "POBOXSIZE"))
+        tables::replace_all(*this, names::tables_kn_documents::PORDER::field::POBOXSIZE(), [] { return Value(1); });
     if (!tables::had_field(old, "POINVSR")) {
-        const Value series(tables::kn_flag("YOMFLAG"_sym) ? "S" + sub_series : std::string("SS"));
+        const Value series(tables::kn_flag(names::core::APPLICATIONID::YOMFLAG()) ? "S" + sub_series
+                                                                                  : std::string("SS"));
         tables::replace_all(
-            *this, "POINVSR"_sym, [&] { return series; }, [this] { return !get("POINVNO"_sym).is_empty(); });
+            *this, names::tables_kn_documents::PORDER::field::POINVSR(), [&] { return series; },
+            [this] { return !get(names::tables_kn_documents::PORDER::field::POINVNO()).is_empty(); });
     }
     if (!tables::had_field(old, "POORDSSR")) {
-        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
         tables::each_record(*this, [&] {
-            put("POORDSR"_sym, Value("g"));
-            put("POORDSSR"_sym, Value(sub_series));
-            put("POISEQNO"_sym, Value(1));
-            put("POLOCCODE"_sym, Value(location));
+            put(names::tables_kn_documents::PORDER::field::POORDSR(), Value("g"));
+            put(names::tables_kn_documents::PORDER::field::POORDSSR(), Value(sub_series));
+            put(names::tables_kn_documents::PORDER::field::POISEQNO(), Value(1));
+            put(names::tables_kn_documents::PORDER::field::POLOCCODE(), Value(location));
         });
-        if (rt::Ref<DBFSERVER> stock = tables::open_foreign("STOCK"_sym, true, {Value(), Value(false)})) {
+        if (rt::Ref<DBFSERVER> stock =
+                tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {Value(), Value(false)})) {
             stock->lib_setorder(Value(0));
             tables::each_record(*stock, [&] {
-                const std::string letter = tables::trimmed(*stock, "STSR"_sym);
+                const std::string letter = tables::trimmed(*stock, names::tables_exchange::EXSTOCK::field::STSR());
                 const bool sale = letter.size() == 1 && std::string("CASO").find(letter) != std::string::npos;
-                if (!sale || stock->get("STOSEQNO"_sym).is_empty() || !stock->get("STCHSEQNO"_sym).is_empty()) return;
-                stock->put("STOSERIES"_sym, Value("g"));
-                stock->put("STOSSR"_sym, Value(sub_series));
-                stock->put("STPOSEQNO"_sym, stock->get("STOSEQNO"_sym));
-                stock->put("STOISEQNO"_sym, Value(1));
+                if (!sale || stock->get(names::tables_exchange::EXSTOCK::field::STOSEQNO()).is_empty() ||
+                    !stock->get(names::tables_kn_stock::STOCK::field::STCHSEQNO()).is_empty())
+                    return;
+                stock->put(names::tables_kn_stock::STOCK::field::STOSERIES(), Value("g"));
+                stock->put(names::tables_kn_stock::STOCK::field::STOSSR(), Value(sub_series));
+                stock->put(names::tables_kn_stock::STOCK::field::STPOSEQNO(),
+                           stock->get(names::tables_exchange::EXSTOCK::field::STOSEQNO()));
+                stock->put(names::tables_kn_stock::STOCK::field::STOISEQNO(), Value(1));
             });
             stock->commit();
             stock->CLOSE();
@@ -190,18 +225,22 @@ Value ORDERFORMDETAIL_PORDER::PREINIT(rt::Args a) {
 }
 
 std::string ORDERFORMBROWSERDETAIL_POHDR::ORDCUNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("ORDCUCODE"_sym), "CUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL,
+                                                      get(names::tables_kn_documents::POHDR::field::ORDCUCODE()),
+                                                      names::tables_common::CUSTOMER::field::CUNAME()));
 }
 
 Value ORDERFORMDETAIL_PORDER::POPDNAME() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get("PDNAME"_sym) : Value();
+    return products ? products->get(names::tables_common::C_PDMST::field::PDNAME()) : Value();
 }
 
 std::string ORDERFORMDETAIL_PORDER::POPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(rt::send(*products, "GETPACKSIZE"_sym, {Value(), Value(1), get("POPDCODE"_sym)}));
+    return rt::string_or_empty(
+        rt::send(*products, names::tables::msg::GETPACKSIZE(),
+                 {Value(), Value(1), get(names::tables_kn_documents::PORDER::field::POPDCODE())}));
 }
 
 const rt::Class& POHDR::static_class() {

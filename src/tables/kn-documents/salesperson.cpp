@@ -1,6 +1,8 @@
 #include "tables/kn-documents/salesperson.h"
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_kn_documents.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
@@ -71,8 +73,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // The upgrade that adds the invoice's sub-series gives every bill the default one.
 Value SPOSDTL::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "SPINVSR") || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
-    tables::replace_all(*this, "SPINVSR"_sym, [&] { return Value(sub_series); });
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    tables::replace_all(*this, names::tables_kn_documents::SPOSDTL::field::SPINVSR(),
+                        [&] { return Value(sub_series); });
     tables::close_self(*this);
     return Value(true);
 }

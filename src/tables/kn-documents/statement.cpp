@@ -1,6 +1,10 @@
 #include "tables/kn-documents/statement.h"
 
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -54,26 +58,31 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // sub-series (so does every letter for the agent principal).
 Value SMTDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sales = tables::global_text("TRANSERIES"_sym);
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
-    const bool agent = tables::kn_flag("YOMFLAG"_sym);
+    const std::string sales = tables::global_text(names::tables::setting::TRANSERIES());
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const bool agent = tables::kn_flag(names::core::APPLICATIONID::YOMFLAG());
     tables::each_record(*this, [&] {
-        if (get("BILLNO"_sym).is_empty()) return;
-        const std::string stored = tables::field_text(*this, "BILLSR"_sym);
+        if (get(names::tables_kn_documents::SMTDTL::field::BILLNO()).is_empty()) return;
+        const std::string stored = tables::field_text(*this, names::tables_kn_documents::SMTDTL::field::BILLSR());
         const std::string letter = rt::substr(stored, 2, 1);
         const bool sale = !letter.empty() && sales.find(letter) != std::string::npos && !agent;
-        put("BILLSR"_sym, Value(rt::alltrim(stored) + (sale ? letter : sub_series)));
+        put(names::tables_kn_documents::SMTDTL::field::BILLSR(),
+            Value(rt::alltrim(stored) + (sale ? letter : sub_series)));
     });
     tables::close_self(*this);
     return Value(true);
 }
 
 std::string SMTHDR::PARTYNAME() {
-    return rt::string_or_empty(tables::attached_field(OCUSTTBL, get("STOCKIST"_sym), "CUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(OCUSTTBL,
+                                                      get(names::tables_kn_documents::SMTHDR::field::STOCKIST()),
+                                                      names::tables_common::CUSTOMER::field::CUNAME()));
 }
 
 std::string SMTHDR::PARTYSTATION() {
-    return rt::string_or_empty(tables::attached_field(OCUSTTBL, get("STOCKIST"_sym), "CUSTATION"_sym));
+    return rt::string_or_empty(tables::attached_field(OCUSTTBL,
+                                                      get(names::tables_kn_documents::SMTHDR::field::STOCKIST()),
+                                                      names::tables_common::CUSTOMER::field::CUSTATION()));
 }
 
 const rt::Class& SMTHDR::static_class() {

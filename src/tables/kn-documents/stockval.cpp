@@ -1,6 +1,8 @@
 #include "tables/kn-documents/stockval.h"
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_kn_documents.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
@@ -94,11 +96,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace SVDTL2_decl
 
 std::string SVDTL1::SV1SCHEME() {
-    return TRAN(get("SV1BASEQTY"_sym), Value("9999999")) + "+" + TRAN(get("SV1FREEQTY"_sym), Value("9999999"));
+    return TRAN(get(names::tables_kn_documents::SVDTL1::field::SV1BASEQTY()), Value("9999999")) + "+" +
+           TRAN(get(names::tables_kn_documents::SVDTL1::field::SV1FREEQTY()), Value("9999999"));
 }
 
 std::string SVDTL2::SV2SCHEME() {
-    return TRAN(get("SV2BASEQTY"_sym), Value("9999999")) + " + " + TRAN(get("SV2FREEQTY"_sym), Value("9999999"));
+    return TRAN(get(names::tables_kn_documents::SVDTL2::field::SV2BASEQTY()), Value("9999999")) + " + " +
+           TRAN(get(names::tables_kn_documents::SVDTL2::field::SV2FREEQTY()), Value("9999999"));
 }
 
 // The location and the purchase entry's sub-series that an older layout
@@ -106,18 +110,25 @@ std::string SVDTL2::SV2SCHEME() {
 // own series letter.
 Value SVDTL2::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "SV2LOCCODE")) {
-        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
-        tables::upgrade_step(*this, "Updating Stock valuation Location  Please Wait....", 4,
-                             [&] { tables::replace_all(*this, "SV2LOCCODE"_sym, [&] { return Value(location); }); });
+        const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
+        tables::upgrade_step(*this, "Updating Stock valuation Location  Please Wait....", 4, [&] {
+            tables::replace_all(*this, names::tables_kn_documents::SVDTL2::field::SV2LOCCODE(),
+                                [&] { return Value(location); });
+        });
     }
     if (!tables::had_field(a[0], "SV2PISSR")) {
-        const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+        const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
         tables::upgrade_step(*this, "Updating Stock valuation Series  Please Wait....", 4, [&] {
-            auto order_form = [this] { return tables::field_text(*this, "SV2SR"_sym) == "O"; };
+            auto order_form = [this] {
+                return tables::field_text(*this, names::tables_kn_documents::SVDTL2::field::SV2SR()) == "O";
+            };
             tables::replace_all(
-                *this, "SV2PISSR"_sym, [&] { return Value(sub_series); }, order_form);
+                *this, names::tables_kn_documents::SVDTL2::field::SV2PISSR(), [&] { return Value(sub_series); },
+                order_form);
             tables::replace_all(
-                *this, "SV2PISSR"_sym, [this] { return get("SV2SR"_sym); }, [&] { return !order_form(); });
+                *this, names::tables_kn_documents::SVDTL2::field::SV2PISSR(),
+                [this] { return get(names::tables_kn_documents::SVDTL2::field::SV2SR()); },
+                [&] { return !order_form(); });
         });
     }
     return Value(true);

@@ -1,6 +1,7 @@
 #include "tables/kn-documents/vinvhdr.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_kn_documents.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -27,16 +28,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace VINVHDR_decl
 
 std::string VINVHDR::VOUCHERNO() {
-    return tables::field_text(*this, "VIHVTSR"_sym) + tables::field_text(*this, "VIHVTSSR"_sym) +
-           rt::padl(tables::number_text(get("VIHVHNO"_sym)), 6, '0');
+    return tables::field_text(*this, names::tables_kn_documents::VINVHDR::field::VIHVTSR()) +
+           tables::field_text(*this, names::tables_kn_documents::VINVHDR::field::VIHVTSSR()) +
+           rt::padl(tables::number_text(get(names::tables_kn_documents::VINVHDR::field::VIHVHNO())), 6, '0');
 }
 
 // The upgrade that adds the sub-series gives each row the series letter of its voucher series.
 Value VINVHDR::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "VIHVTSSR")) return Value(true);
     tables::upgrade_step(*this, "Updating VinVhdr Please Wait....", 4, [this] {
-        tables::replace_all(*this, "VIHVTSSR"_sym,
-                            [this] { return Value(rt::right(tables::field_text(*this, "VIHVTSR"_sym), 1)); });
+        tables::replace_all(*this, names::tables_kn_documents::VINVHDR::field::VIHVTSSR(), [this] {
+            return Value(
+                rt::right(tables::field_text(*this, names::tables_kn_documents::VINVHDR::field::VIHVTSR()), 1));
+        });
     });
     return Value(true);
 }

@@ -1,6 +1,9 @@
 #include "tables/kn-masters/bank.h"
 
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 
@@ -44,15 +47,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // A new bank table takes every bank the customers name, with the address
 // and station of the first customer naming it.
 Value BANKMAS::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, "OPEN"_sym, {Value("BK_NM")});
+    rt::send(*this, names::core::DBFSERVER::OPEN(), {Value("BK_NM")});
     if (!used()) return Value(true);
-    if (rt::Ref<DBFSERVER> customers = tables::open_table("CUSTOMER"_sym, {Value(), Value(), Value(true)})) {
+    if (rt::Ref<DBFSERVER> customers =
+            tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(true)})) {
         tables::each_record(*customers, [&] {
-            const Value bank = customers->get("CUBANK"_sym);
+            const Value bank = customers->get(names::tables_common::CUSTOMER::field::CUBANK());
             if (bank.is_empty() || seek(bank, false) || !APPEND(Value())) return;
-            put("BANKNAME"_sym, bank);
-            put("BANKADD1"_sym, customers->get("CUBADDRESS"_sym));
-            put("BANKSTN"_sym, customers->get("CUSTATION"_sym));
+            put(names::tables_kn_masters::BANKMAS::field::BANKNAME(), bank);
+            put(names::tables_kn_masters::BANKMAS::field::BANKADD1(),
+                customers->get(names::tables_common::CUSTOMER::field::CUBADDRESS()));
+            put(names::tables_kn_masters::BANKMAS::field::BANKSTN(),
+                customers->get(names::tables_common::CUSTOMER::field::CUSTATION()));
             COMMITANDUNLOCK();
         });
         customers->CLOSE();

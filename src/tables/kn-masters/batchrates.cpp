@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -62,9 +66,9 @@ std::string after_product(const std::string& code) {
 // The product's tax flag, group and lot number.
 void from_product(DBFSERVER& product, const std::string& code, ItemRates& r) {
     product.seek(Value(code), false);
-    r.lti = Value(rt::is_true(product.get("PDLTI"_sym)) ? "I" : "E");
-    r.mfgcd = product.get("PDGPCODE"_sym);
-    r.lotno = product.get("LOTNO"_sym);
+    r.lti = Value(rt::is_true(product.get(names::tables_common::PRODUCT::field::PDLTI())) ? "I" : "E");
+    r.mfgcd = product.get(names::tables_common::PRODUCT::field::PDGPCODE());
+    r.lotno = product.get(names::tables_common::BATCH::field::LOTNO());
 }
 
 }  // namespace batchrates_cpp
@@ -73,7 +77,8 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     using batchrates_cpp::div0;
     using batchrates_cpp::round_to;
     // Unit factors count only when that side's quantities are kept in boxes.
-    const bool boxes = batchrates_cpp::global_flag(r.side == "P" ? "PURCHINBOX"_sym : "SALESINBOX"_sym);
+    const bool boxes = batchrates_cpp::global_flag(r.side == "P" ? names::util::setting::PURCHINBOX()
+                                                                 : names::util::setting::SALESINBOX());
     const double f19 = boxes && r.pfactor.is_number() ? r.pfactor.number_value() : 1;
     const double f21 = boxes && r.sfactor.is_number() ? r.sfactor.number_value() : 1;
     const double f20 = r.prev_pfactor.is_number() ? r.prev_pfactor.number_value() : f19;
@@ -88,7 +93,9 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     const bool mrp_given = !batchrates_cpp::empty_value(r.line_mrp);
     const double line_mrp = tables::num(r.line_mrp);
     auto unit_mrp = [&] {
-        return round_to(div0(tables::num(b.get("BHMRP"_sym)) * f21, tables::num(b.get("BHBOXSIZE"_sym))), 2);
+        return round_to(div0(tables::num(b.get(names::tables_common::BATCH::field::BHMRP())) * f21,
+                             tables::num(b.get(names::tables_common::BATCH::field::BHBOXSIZE()))),
+                        2);
     };
     if (r.batch_no.is_nil()) {
         b.SETORDER(Value("BH_PX"), Value());
@@ -102,10 +109,12 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
             b.SETORDER(Value("BH_PX"), Value());
             b.seek(Value(rt::left(r.code, 11) + "z"), true);
             b.skip(-1);
-            if (tables::trimmed(b, "BHPDCODE"_sym) == rt::alltrim(r.code) && mrp_given) {
+            if (tables::trimmed(b, names::tables_common::BATCH::field::BHPDCODE()) == rt::alltrim(r.code) &&
+                mrp_given) {
                 mrp_matched = false;
                 const long last = b.recno();
-                while (!b.bof() && tables::trimmed(b, "BHPDCODE"_sym) == rt::alltrim(r.code)) {
+                while (!b.bof() &&
+                       tables::trimmed(b, names::tables_common::BATCH::field::BHPDCODE()) == rt::alltrim(r.code)) {
                     if (round_to(std::fabs(unit_mrp() - line_mrp), 2) < 0.01) {
                         mrp_matched = true;
                         break;
@@ -118,7 +127,8 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     }
 
     const double p = tables::num(r.pprice);
-    if (b.eof() || b.bof() || tables::trimmed(b, "BHPDCODE"_sym) != rt::alltrim(r.code)) {
+    if (b.eof() || b.bof() ||
+        tables::trimmed(b, names::tables_common::BATCH::field::BHPDCODE()) != rt::alltrim(r.code)) {
         // The product has no batch.
         if (!product) return true;
         batchrates_cpp::Keep keep_product(*product, true);
@@ -129,18 +139,18 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
         return true;
     }
 
-    const double box = tables::num(b.get("BHBOXSIZE"_sym));
+    const double box = tables::num(b.get(names::tables_common::BATCH::field::BHBOXSIZE()));
     if (!borrowed) {
-        r.expiry = b.get("BHEXPIRY"_sym);
-        r.mfg = b.get("BHMFG"_sym);
-        r.mfgcd = b.get("BHMFGCD"_sym);
-        r.lotno = b.get("LOTNO"_sym);
+        r.expiry = b.get(names::tables_common::BATCH::field::BHEXPIRY());
+        r.mfg = b.get(names::tables_common::BATCH::field::BHMFG());
+        r.mfgcd = b.get(names::tables_common::BATCH::field::BHMFGCD());
+        r.lotno = b.get(names::tables_common::BATCH::field::LOTNO());
     }
     double ratio = 1;
     if (!mrp_given || mrp_matched)
         r.mrp = Value(unit_mrp());
     else
-        ratio = div0(line_mrp * box, tables::num(b.get("BHMRP"_sym)) * f21);
+        ratio = div0(line_mrp * box, tables::num(b.get(names::tables_common::BATCH::field::BHMRP())) * f21);
     auto sale_price = [&](const char* field) {
         return Value(round_to(div0(tables::num(b.get(rt::Symbol(field))) * ratio * f21, box), 2));
     };
@@ -151,12 +161,13 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     r.nprice = sale_price("BHNPRICE");
     const double share =
         r.net_of_free && r.scheme_base > 0 && r.scheme_free > 0 ? r.scheme_base / (r.scheme_base + r.scheme_free) : 1;
-    const int decimals = tables::global_int("PR3DECIMAL"_sym, 2) == 2 ? 2 : 3;
-    r.pprice = Value(round_to(div0(tables::num(b.get("BHPPRICE"_sym)) * ratio * f19, box) * share, decimals));
-    r.exduty = Value(round_to(div0(tables::num(b.get("BHEXDUTY"_sym)) * f19, box), 4));
-    r.tpr = Value(round_to(div0(tables::num(b.get("BHTPR"_sym)) * f19, box), 2));
+    const int decimals = tables::global_int(names::core::setting::PR3DECIMAL(), 2) == 2 ? 2 : 3;
+    r.pprice = Value(round_to(
+        div0(tables::num(b.get(names::tables_common::BATCH::field::BHPPRICE())) * ratio * f19, box) * share, decimals));
+    r.exduty = Value(round_to(div0(tables::num(b.get(names::tables_common::BATCH::field::BHEXDUTY())) * f19, box), 4));
+    r.tpr = Value(round_to(div0(tables::num(b.get(names::tables_common::BATCH::field::BHTPR())) * f19, box), 2));
     if (!borrowed || !product) {
-        r.lti = Value(rt::is_true(b.get("BHLTI"_sym)) ? "I" : "E");
+        r.lti = Value(rt::is_true(b.get(names::tables_common::BATCH::field::BHLTI())) ? "I" : "E");
         return true;
     }
     batchrates_cpp::Keep keep_product(*product, true);
@@ -183,36 +194,40 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
     }
     const std::string code = rate_code.is_nil() ? "C" : rt::string_or_empty(rate_code);
     const bool less = rt::is_true(less_excise);
-    const std::string type = tables::field_text(line, "CDTYPE"_sym);
-    const double line_box = tables::at_least_one(line.get("CDBOXSIZE"_sym));
+    const std::string type = tables::field_text(line, names::tables_kn_stock::CR2DTL::field::CDTYPE());
+    const double line_box = tables::at_least_one(line.get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()));
     double rate = 0;
     if (code == "C" || type == "P") {
         box_out = Value(line_box);
-        rate = (tables::num(line.get("CDPRICE"_sym)) - (type == "P" ? tables::num(line.get("CDLESSBY"_sym)) : 0)) /
+        rate = (tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE())) -
+                (type == "P" ? tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDLESSBY())) : 0)) /
                line_box;
-        amount = line.get("CDAMOUNT"_sym);
+        amount = line.get(names::tables_kn_stock::CR2DTL::field::CDAMOUNT());
         return rate;
     }
     if (code == "M") {
         box_out = Value(line_box);
-        rate = tables::num(line.get("CDMRP"_sym)) / line_box;
+        rate = tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDMRP())) / line_box;
     } else {
-        const std::string key =
-            tables::field_text(line, "CDPDCODE"_sym) + tables::batch_key("", line.get("CDBHNO"_sym));
+        const std::string key = tables::field_text(line, names::tables_kn_stock::CR2DTL::field::CDPDCODE()) +
+                                tables::batch_key("", line.get(names::tables_kn_stock::CR2DTL::field::CDBHNO()));
         const bool found = batches.seek(Value(key), false);
         const bool expiry_or_breakage = type == "E" || type == "B";
         if (!expiry_or_breakage || found) {
-            const double bbox = tables::at_least_one(batches.get("BHBOXSIZE"_sym));
+            const double bbox = tables::at_least_one(batches.get(names::tables_common::BATCH::field::BHBOXSIZE()));
             box_out = Value(bbox);
             rate = batch->GETBHPRICE(Value(code), product ? Value(product) : Value(), Value(true));
-            const double excise = tables::kn_flag("CNFFLAG"_sym) && less ? tables::num(batches.get("BHEXDUTY"_sym)) : 0;
+            const double excise = tables::kn_flag(names::core::setting::CNFFLAG()) && less
+                                      ? tables::num(batches.get(names::tables_common::BATCH::field::BHEXDUTY()))
+                                      : 0;
             rate = (rate - excise) / bbox;
         } else {
-            double excise = 0, unit_mrp = tables::num(line.get("CDPRICE"_sym));
+            double excise = 0, unit_mrp = tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE()));
             if (code == "K" && product) {
-                rate = tables::num(product->get("PDKTSRATE"_sym));
+                rate = tables::num(product->get(names::tables_common::PRODUCT::field::PDKTSRATE()));
             } else if (code == "U") {
-                rt::Ref<DBFSERVER> ex = tables::open_table("EXBATCH"_sym, {Value(), Value(), Value(true)});
+                rt::Ref<DBFSERVER> ex =
+                    tables::open_table(names::tables_common::cls::EXBATCH(), {Value(), Value(), Value(true)});
                 if (auto* exb = dynamic_cast<BATCH*>(ex.get())) {
                     rt::send(*exb, dbf::msg::SUSPENDNOTIFICATION());
                     exb->SETORDER(Value("BH_PB"), Value());
@@ -222,16 +237,16 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                 tables::close_table(ex);
             } else {
                 ItemRates r;
-                r.code = tables::field_text(line, "CDPDCODE"_sym);
-                r.line_mrp = line.get("CDPRICE"_sym);
-                r.mrp = line.get("CDPRICE"_sym);
-                r.batch_no = line.get("CDBHNO"_sym);
+                r.code = tables::field_text(line, names::tables_kn_stock::CR2DTL::field::CDPDCODE());
+                r.line_mrp = line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE());
+                r.mrp = line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE());
+                r.batch_no = line.get(names::tables_kn_stock::CR2DTL::field::CDBHNO());
                 r.prev_batch = Value("");
                 r.exduty = Value(0);
                 r.tpr = Value(0);
-                r.pfactor = line.get("CDBOXSIZE"_sym);
+                r.pfactor = line.get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE());
                 r.prev_pfactor = Value(1);
-                r.sfactor = line.get("CDBOXSIZE"_sym);
+                r.sfactor = line.get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE());
                 r.prev_sfactor = Value(1);
                 for (Value* v : {&r.pprice, &r.tprice, &r.sprice, &r.iprice, &r.nprice}) *v = Value(0);
                 GETRATES(nullptr, batches, r);
@@ -245,14 +260,19 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                 excise = tables::num(r.exduty);
                 unit_mrp = tables::num(r.mrp);
             }
-            if (tables::kn_flag("CNFFLAG"_sym) && less)
-                rate -= excise * (unit_mrp == 0 ? 1 : tables::num(line.get("CDPRICE"_sym)) / unit_mrp);
+            if (tables::kn_flag(names::core::setting::CNFFLAG()) && less)
+                rate -=
+                    excise * (unit_mrp == 0
+                                  ? 1
+                                  : tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE())) / unit_mrp);
             box_out = Value(line_box);
             rate /= line_box;
         }
     }
-    double q = DECCDQTY(line.get("CDQTY"_sym), line.get("CDLOWUNIT"_sym));
-    const double base = tables::num(line.get("CDBASEQTY"_sym)), free = tables::num(line.get("CDFREEQTY"_sym));
+    double q = DECCDQTY(line.get(names::tables_kn_stock::CR2DTL::field::CDQTY()),
+                        line.get(names::tables_kn_stock::CR2DTL::field::CDLOWUNIT()));
+    const double base = tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDBASEQTY())),
+                 free = tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDFREEQTY()));
     if (base + free > 0) q = q * base / (base + free);
     q = round_to(q, 4);
     amount = Value(round_to(q * rate, 2));

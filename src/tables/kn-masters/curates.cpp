@@ -1,6 +1,8 @@
 #include "tables/kn-masters/curates.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
 #include "tables/kit/byname.h"
 
 namespace CURATES_decl {
@@ -18,8 +20,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace CURATES_decl
 
-rt::Value CURATES::CUNAME() { return tables::attached_field(CUSTTBL, get("CUCODE"_sym), "CUNAME"_sym); }
-rt::Value CURATES::PDNAME() { return tables::attached_field(PRODTBL, get("PDCODE"_sym), "PDNAME"_sym); }
+rt::Value CURATES::CUNAME() {
+    return tables::attached_field(CUSTTBL, get(names::tables_kn_masters::CURATES::field::CUCODE()),
+                                  names::tables_common::CUSTOMER::field::CUNAME());
+}
+rt::Value CURATES::PDNAME() {
+    return tables::attached_field(PRODTBL, get(names::tables_kn_masters::CURATES::field::PDCODE()),
+                                  names::tables_common::C_PDMST::field::PDNAME());
+}
 
 const rt::Class& CURATES::static_class() {
     using T = CURATES;

@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -58,9 +63,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // invoice headers their location (where empty) and series letters.
 Value DISCMAS::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "MDCATCODE")) return Value(true);
-    const bool agent = tables::kn_flag("YOMFLAG"_sym);
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
-    const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+    const bool agent = tables::kn_flag(::names::core::APPLICATIONID::YOMFLAG());
+    const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
     struct Header {
         rt::Symbol cls;
         const char* text;
@@ -69,12 +74,20 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
         bool agent_series;
     };
     const Header headers[] = {
-        {"CMHDR"_sym, "Updating WholeSale Please Wait... ", "SILOCCODE"_sym, "SISERIES"_sym, "C", true},
-        {"SIHDR"_sym, "Updating Distribution Please Wait... ", "SILOCCODE"_sym, "SISERIES"_sym, "S", true},
-        {"SI2HDR"_sym, "Updating Third Type Please Wait... ", "SILOCCODE"_sym, "SISERIES"_sym, "A", true},
-        {"TOHDR"_sym, "Updating Transfer out Please Wait... ", "SILOCCODE"_sym, "SISERIES"_sym, "O", true},
-        {"PIHDR"_sym, "Updating Purchase Please Wait... ", "PILOCCODE"_sym, "PISERIES"_sym, "P", false},
-        {"TIHDR"_sym, "Updating Transfer in Please Wait... ", "PILOCCODE"_sym, "PISERIES"_sym, "I", false},
+        {::names::tables_kn_documents::cls::CMHDR(), "Updating WholeSale Please Wait... ",
+         ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "C", true},
+        {::names::tables_kn_documents::cls::SIHDR(), "Updating Distribution Please Wait... ",
+         ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "S", true},
+        {::names::tables_kn_documents::cls::SI2HDR(), "Updating Third Type Please Wait... ",
+         ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "A", true},
+        {::names::tables_kn_documents::cls::TOHDR(), "Updating Transfer out Please Wait... ",
+         ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "O", true},
+        {::names::tables_kn_documents::cls::PIHDR(), "Updating Purchase Please Wait... ",
+         ::names::tables_kn_documents::PIHDR::field::PILOCCODE(),
+         ::names::tables_kn_documents::PIHDR::field::PISERIES(), "P", false},
+        {::names::tables_kn_documents::cls::TIHDR(), "Updating Transfer in Please Wait... ",
+         ::names::tables_kn_documents::PIHDR::field::PILOCCODE(),
+         ::names::tables_kn_documents::PIHDR::field::PISERIES(), "I", false},
     };
     for (const Header& h : headers) {
         rt::Ref<DBFSERVER> t = tables::open_table(h.cls, {Value(), Value(false)});
@@ -165,8 +178,9 @@ bool seek_disc(DBFSERVER& t, const Value& category, const Value& group, const Va
 
 // 1 - less-by / 100 at 2 x DISCWIDTH + 2 decimals.
 double less_by_factor(DBFSERVER& t) {
-    const int width = tables::sys_int("DISCWIDTH"_sym, 2);
-    return rt::round_half_away(1 - tables::num(t.get("MDLESS"_sym)) / 100, 2 * width + 2);
+    const int width = tables::sys_int(::names::core::setting::DISCWIDTH(), 2);
+    return rt::round_half_away(1 - tables::num(t.get(::names::tables_kn_masters::DISCMAS::field::MDLESS())) / 100,
+                               2 * width + 2);
 }
 
 }  // namespace discmas_cpp
@@ -174,14 +188,16 @@ double less_by_factor(DBFSERVER& t) {
 bool DISCMAS::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& customer,
                        const Value& amount) {
     return discmas_cpp::seek_disc(*this, category, group, product, customer, amount, [this] {
-        return tables::num(get("MDCASH"_sym)) == 0 && tables::num(get("MDCREDIT"_sym)) == 0;
+        return tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCASH())) == 0 &&
+               tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCREDIT())) == 0;
     });
 }
 
 bool DISCSUP::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& supplier,
                        const Value& amount) {
-    return discmas_cpp::seek_disc(*this, category, group, product, supplier, amount,
-                                  [this] { return tables::num(get("MDCREDIT"_sym)) == 0; });
+    return discmas_cpp::seek_disc(*this, category, group, product, supplier, amount, [this] {
+        return tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCREDIT())) == 0;
+    });
 }
 
 void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product, const Value& customer, bool cash,
@@ -190,11 +206,12 @@ void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product,
     if (r.no_discount.is_nil()) r.no_discount = Value(false);
     r.factor = 1;
     if (!SEEKDISC(category, group, product, customer, amount)) return;
-    double d = tables::num(get(cash ? "MDCASH"_sym : "MDCREDIT"_sym));
+    double d = tables::num(get(cash ? ::names::tables_kn_masters::DISCMAS::field::MDCASH()
+                                    : ::names::tables_kn_masters::DISCMAS::field::MDCREDIT()));
     if (d + adjustment >= 0) d += adjustment;
     r.factor = discmas_cpp::less_by_factor(*this);
-    r.scheme = get("MDSCHDISC"_sym);
-    const double less = tables::num(get("MDLESS"_sym));
+    r.scheme = get(::names::tables_kn_masters::DISCMAS::field::MDSCHDISC());
+    const double less = tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDLESS()));
     if (d == 0 && less != 0) {
         // the caller's discount stands
     } else if (d == 0) {
@@ -203,10 +220,11 @@ void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product,
     } else {
         r.discount = Value(d);
     }
-    if (tables::sys_text("DISCBASIS"_sym) == "P" && !rt::alltrim(rt::string_or_empty(tax_code)).empty() && taxes) {
+    if (tables::sys_text(::names::tables_kn_masters::setting::DISCBASIS()) == "P" &&
+        !rt::alltrim(rt::string_or_empty(tax_code)).empty() && taxes) {
         taxes->seek(tax_code, false);
-        if (!rt::is_true(taxes->get("TXLESSMRP"_sym)))
-            r.factor = 1 - (less + tables::num(taxes->get("TXLESSBY"_sym))) / 100;
+        if (!rt::is_true(taxes->get(::names::tables_common::TAXTYPE::field::TXLESSMRP())))
+            r.factor = 1 - (less + tables::num(taxes->get(::names::tables_common::TAXTYPE::field::TXLESSBY()))) / 100;
     }
 }
 
@@ -224,7 +242,8 @@ bool DISCMAS::GETMDRATE(rt::Args a) {
 }
 
 Value DISCMAS::GETMDSPCOMRATE(const Value& category, const Value& group, const Value& product, const Value& customer) {
-    if (SEEKDISC(category, group, product, customer, Value(0))) return get("MDSPCOMRT"_sym);
+    if (SEEKDISC(category, group, product, customer, Value(0)))
+        return get(::names::tables_kn_masters::DISCMAS::field::MDSPCOMRT());
     return Value(0);
 }
 
@@ -238,16 +257,21 @@ bool DISCMAS::SEEKDISCOLD(const Value& group, const Value& product, const Value&
     if (amt != 0) {
         seek(Value(rt::padr(c, 7) + std::string(3 + 19, ' ') + rt::str(Value(amt + 1), 9, 2)), true);
         skip(-1);
-        return !bof() && !eof() && tables::field_text(*this, "MDCUCODE"_sym) == rt::padr(c, 7) &&
-               tables::trimmed(*this, "MDGPCODE"_sym).empty() && tables::trimmed(*this, "MDPDCODE"_sym).empty() &&
-               tables::num(get("MDMINAMT"_sym)) <= amt;
+        return !bof() && !eof() &&
+               tables::field_text(*this, ::names::tables_kn_masters::DISCMAS::field::MDCUCODE()) == rt::padr(c, 7) &&
+               tables::trimmed(*this, ::names::tables_kn_masters::DISCMAS::field::MDGPCODE()).empty() &&
+               tables::trimmed(*this, ::names::tables_kn_masters::DISCMAS::field::MDPDCODE()).empty() &&
+               tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDMINAMT())) <= amt;
     }
     auto at = [&](bool party, bool grp, bool prd) {
         return seek(Value(rt::padr(party ? c : "", 7) + std::string(3, ' ') + rt::padr(grp ? g : "", 7) +
                           rt::padr(prd ? p : "", 12)),
                     false);
     };
-    auto zero = [&] { return tables::num(get("MDCASH"_sym)) == 0 && tables::num(get("MDCREDIT"_sym)) == 0; };
+    auto zero = [&] {
+        return tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCASH())) == 0 &&
+               tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCREDIT())) == 0;
+    };
     auto again = [&](bool party, bool grp, bool prd) {
         at(party, grp, prd);
         return true;
@@ -274,10 +298,10 @@ void DISCSUP::mdrate(const Value& group, const Value& product, const Value& supp
                      const Value& category, DiscountRate& r, Value& found) {
     r.factor = 1;
     if (!SEEKDISC(category, group, product, supplier, amount)) return;
-    const double d = tables::num(get("MDCREDIT"_sym));
+    const double d = tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCREDIT()));
     r.factor = discmas_cpp::less_by_factor(*this);
     found = Value(0);
-    if (!(d == 0 && tables::num(get("MDLESS"_sym)) != 0)) r.discount = Value(d);
+    if (!(d == 0 && tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDLESS())) != 0)) r.discount = Value(d);
 }
 
 bool DISCSUP::GETMDRATE(rt::Args a) {
@@ -291,14 +315,21 @@ bool DISCSUP::GETMDRATE(rt::Args a) {
     return true;
 }
 
-Value CUDISCMAS::MDCUNAME() { return tables::attached_field(CUSTTBL, get("MDCUCODE"_sym), "CUNAME"_sym); }
-
-Value CUDISCMAS::MDPDNAME() {
-    if (tables::trimmed(*this, "MDPDCODE"_sym).empty()) return Value("");
-    return tables::attached_field(PRODTBL, get("MDPDCODE"_sym), "PDNAME"_sym);
+Value CUDISCMAS::MDCUNAME() {
+    return tables::attached_field(CUSTTBL, get(::names::tables_kn_masters::DISCMAS::field::MDCUCODE()),
+                                  ::names::tables_common::CUSTOMER::field::CUNAME());
 }
 
-Value SUDISCMAS::MDCUNAME() { return tables::attached_field(SUPTBL, get("MDCUCODE"_sym), "SUNAME"_sym); }
+Value CUDISCMAS::MDPDNAME() {
+    if (tables::trimmed(*this, ::names::tables_kn_masters::DISCMAS::field::MDPDCODE()).empty()) return Value("");
+    return tables::attached_field(PRODTBL, get(::names::tables_kn_masters::DISCMAS::field::MDPDCODE()),
+                                  ::names::tables_common::C_PDMST::field::PDNAME());
+}
+
+Value SUDISCMAS::MDCUNAME() {
+    return tables::attached_field(SUPTBL, get(::names::tables_kn_masters::DISCMAS::field::MDCUCODE()),
+                                  ::names::tables_common::SUPPLIER::field::SUNAME());
+}
 
 Value CUDISCMAS::PREINIT(rt::Args a) {
     CNAME = Value("DISCMAS.DBF");

@@ -1,6 +1,8 @@
 #include "tables/kn-masters/itemrt.h"
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/oldstructure.h"
@@ -31,29 +33,31 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Value& date, const Value& rate,
                           const Value& box_size, const Value& series, const Value& number, const Value& sub_series) {
     auto write_rate = [&] {
-        put("IRDATE"_sym, date);
-        put("IRRATE"_sym, rate);
-        put("IRBOXSIZE"_sym, box_size);
-        put("IRSICMSR"_sym, series);
-        put("IRSICMNO"_sym, number);
-        put("IRSICMSERI"_sym, sub_series);
+        put(names::tables_kn_masters::ITEMRT::field::IRDATE(), date);
+        put(names::tables_kn_masters::ITEMRT::field::IRRATE(), rate);
+        put(names::tables_kn_masters::ITEMRT::field::IRBOXSIZE(), box_size);
+        put(names::tables_kn_masters::ITEMRT::field::IRSICMSR(), series);
+        put(names::tables_kn_masters::ITEMRT::field::IRSICMNO(), number);
+        put(names::tables_kn_masters::ITEMRT::field::IRSICMSERI(), sub_series);
         COMMITANDUNLOCK();
     };
     const std::string key = rt::padr(rt::string_or_empty(product), 12) + rt::padr(rt::string_or_empty(customer), 7);
     if (!seek(Value(key), false)) {
         if (APPEND(Value())) {
-            put("IRPDCODE"_sym, product);
-            put("IRCUCODE"_sym, customer);
+            put(names::tables_kn_masters::ITEMRT::field::IRPDCODE(), product);
+            put(names::tables_kn_masters::ITEMRT::field::IRCUCODE(), customer);
             write_rate();
         }
         return true;
     }
-    const Value stored = get("IRDATE"_sym);
+    const Value stored = get(names::tables_kn_masters::ITEMRT::field::IRDATE());
     const int32_t stored_day = stored.is_date() ? stored.date_value() : 0;
     const int32_t day = date.is_date() ? date.date_value() : 0;
-    const bool same_document = tables::field_text(*this, "IRSICMSR"_sym) == rt::string_or_empty(series) &&
-                               tables::num(get("IRSICMNO"_sym)) == tables::num(number) &&
-                               tables::field_text(*this, "IRSICMSERI"_sym) == rt::string_or_empty(sub_series);
+    const bool same_document =
+        tables::field_text(*this, names::tables_kn_masters::ITEMRT::field::IRSICMSR()) == rt::string_or_empty(series) &&
+        tables::num(get(names::tables_kn_masters::ITEMRT::field::IRSICMNO())) == tables::num(number) &&
+        tables::field_text(*this, names::tables_kn_masters::ITEMRT::field::IRSICMSERI()) ==
+            rt::string_or_empty(sub_series);
     if (stored_day <= day || same_document) write_rate();
     return true;
 }
@@ -62,10 +66,13 @@ bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Val
 // document the default sub-series.
 Value ITEMRT::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "IRSICMSERI") || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     tables::replace_all(
-        *this, "IRSICMSERI"_sym, [&] { return Value(sub_series); },
-        [this] { return !get("IRSICMNO"_sym).is_empty() && !get("IRSICMSR"_sym).is_empty(); });
+        *this, names::tables_kn_masters::ITEMRT::field::IRSICMSERI(), [&] { return Value(sub_series); },
+        [this] {
+            return !get(names::tables_kn_masters::ITEMRT::field::IRSICMNO()).is_empty() &&
+                   !get(names::tables_kn_masters::ITEMRT::field::IRSICMSR()).is_empty();
+        });
     tables::close_self(*this);
     return Value(true);
 }

@@ -2,6 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
@@ -49,7 +50,7 @@ constexpr Step kSteps[] = {
 
 bool LOCKDTL::FINDINVLOCK(const Value& supplier, const Value& category, const Value& group, const Value& product,
                           const Value& batch_no) {
-    const std::string wild = tables::sys_text("WILDBHNO"_sym);
+    const std::string wild = tables::sys_text(::names::tables_kn_masters::setting::WILDBHNO());
     const std::string bhno = rt::string_or_empty(batch_no);
     // An empty wild text matches no batch number: every line is looked up.
     if (!wild.empty() && bhno.find(wild) != std::string::npos) return true;

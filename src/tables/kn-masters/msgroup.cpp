@@ -1,6 +1,8 @@
 #include "tables/kn-masters/msgroup.h"
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_kn_masters.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 
@@ -51,10 +53,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // A new master-group table of the second edition gets the default group.
 Value MSGROUP::POSTCHANGENEWDBF(rt::Args) {
-    if (tables::sys_text("PACKAGE"_sym) != "QX" || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::sys_text(names::tables::setting::PACKAGE()) != "QX" || !tables::open_self_natural(*this))
+        return Value(true);
     if (APPEND(Value())) {
-        put("MGCODE"_sym, Value("***"));
-        put("MGNAME"_sym, Value("*DEFAULT*"));
+        put(names::tables_kn_masters::MSGROUP::field::MGCODE(), Value("***"));
+        put(names::tables_kn_masters::MSGROUP::field::MGNAME(), Value("*DEFAULT*"));
         COMMITANDUNLOCK();
     }
     tables::close_self(*this);

@@ -1,6 +1,8 @@
 #include "tables/kn-masters/msr.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 
@@ -89,21 +91,23 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace MP_decl
 
 std::string MS::MSCUNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("MSCUCODE"_sym), "CUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_masters::MS::field::MSCUCODE()),
+                                                      names::tables_common::CUSTOMER::field::CUNAME()));
 }
 
 std::string MS::MSMRNAME() {
-    return rt::string_or_empty(tables::attached_field(MSRTBL, get("MSMRCODE"_sym), "MRNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(MSRTBL, get(names::tables_kn_masters::MS::field::MSMRCODE()),
+                                                      names::tables_kn_masters::MSR::field::MRNAME()));
 }
 
 Value PDMP::MPPDNAME() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
-    return products ? products->get("PDNAME"_sym) : Value();
+    return products ? products->get(names::tables_common::C_PDMST::field::PDNAME()) : Value();
 }
 
 Value PDMP::MPPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
-    return products ? products->get("PDPACKING"_sym) : Value();
+    return products ? products->get(names::tables_common::PRODUCT::field::PDPACKING()) : Value();
 }
 
 Value PDMP::PREINIT(rt::Args a) {

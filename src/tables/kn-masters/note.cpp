@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/events.h"
@@ -41,14 +44,15 @@ std::string NOTE::GETNOTE(const Value& series, const Value& number, const Value&
     if (!seek(Value(note_cpp::key(series, number, sub_series)), false)) return std::string(80, ' ');
     std::string out;
     for (; !eof() && row_of_document(series, number, sub_series); skip(1))
-        out += tables::field_text(*this, "NTNOTE"_sym);
+        out += tables::field_text(*this, names::tables_kn_masters::NOTE::field::NTNOTE());
     return out;
 }
 
 bool NOTE::row_of_document(const Value& series, const Value& number, const Value& sub_series) {
-    return tables::field_text(*this, "NTSR"_sym) == rt::string_or_empty(series) &&
-           tables::num(get("NTNO"_sym)) == tables::num(number) &&
-           tables::field_text(*this, "NTSERIES"_sym) == rt::string_or_empty(sub_series);
+    return tables::field_text(*this, names::tables_kn_masters::NOTE::field::NTSR()) == rt::string_or_empty(series) &&
+           tables::num(get(names::tables_kn_masters::NOTE::field::NTNO())) == tables::num(number) &&
+           tables::field_text(*this, names::tables_kn_masters::NOTE::field::NTSERIES()) ==
+               rt::string_or_empty(sub_series);
 }
 
 void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& text, const Value& sub_series) {
@@ -63,15 +67,15 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
         if (rest.empty())
             delete_record();
         else
-            put("NTNOTE"_sym, Value(take()));
+            put(names::tables_kn_masters::NOTE::field::NTNOTE(), Value(take()));
     }
     while (!rest.empty()) {
         // A row the table refuses ends the remark there.
         if (!APPEND(Value())) return;
-        put("NTNO"_sym, number);
-        put("NTSERIES"_sym, sub_series);
-        put("NTSR"_sym, series);
-        put("NTNOTE"_sym, Value(take()));
+        put(names::tables_kn_masters::NOTE::field::NTNO(), number);
+        put(names::tables_kn_masters::NOTE::field::NTSERIES(), sub_series);
+        put(names::tables_kn_masters::NOTE::field::NTSR(), series);
+        put(names::tables_kn_masters::NOTE::field::NTNOTE(), Value(take()));
         COMMITANDUNLOCK();
     }
 }
@@ -81,16 +85,18 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
 Value NOTE::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "NTSERIES") || !tables::open_self_natural(*this)) return Value(true);
     tables::send_status("Updating Note Please Wait....", 4);
-    const std::string letters = tables::kn_flag("YOMFLAG"_sym) ? "PI" : "CSAOPI";
+    const std::string letters = tables::kn_flag(names::core::APPLICATIONID::YOMFLAG()) ? "PI" : "CSAOPI";
     auto in_set = [&] {
-        const std::string sr = tables::field_text(*this, "NTSR"_sym);
+        const std::string sr = tables::field_text(*this, names::tables_kn_masters::NOTE::field::NTSR());
         return sr.size() == 1 && letters.find(sr) != std::string::npos;
     };
     tables::replace_all(
-        *this, "NTSERIES"_sym, [this] { return get("NTSR"_sym); }, in_set);
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+        *this, names::tables_kn_masters::NOTE::field::NTSERIES(),
+        [this] { return get(names::tables_kn_masters::NOTE::field::NTSR()); }, in_set);
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     tables::replace_all(
-        *this, "NTSERIES"_sym, [&] { return Value(sub_series); }, [&] { return !in_set(); });
+        *this, names::tables_kn_masters::NOTE::field::NTSERIES(), [&] { return Value(sub_series); },
+        [&] { return !in_set(); });
     tables::close_self(*this);
     tables::send_status("", 4);
     return Value(true);

@@ -6,6 +6,9 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/tables_kn_masters.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/compiler.h"
@@ -159,10 +162,11 @@ rt::Array address_book_closing_list() {
                               {"LETHDR", 1}, {"LETDTL", 1}})
         row(name, kind);
     if (!os::is_file(DEFAULTDIR(Value("LETHDR.DBF")))) return list;
-    rt::Ref<DBFSERVER> types = table_by_name("LETHDR"_sym);
+    rt::Ref<DBFSERVER> types = table_by_name(names::tables_kn_masters::cls::LETHDR());
     if (!types || !types->used()) return list;
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        const std::string code = rt::alltrim(rt::string_or_empty(types->get("LHCODE"_sym)));
+        const std::string code =
+            rt::alltrim(rt::string_or_empty(types->get(names::tables_kn_masters::LETHDR::field::LHCODE())));
         if (code.empty() || code.find_first_of("\\/:") != std::string::npos || code.find("..") != std::string::npos)
             continue;
         for (const char* ext : {".DBT", ".TXT", ".DBF"}) row(code + ext, 3);
@@ -174,14 +178,15 @@ rt::Array address_book_closing_list() {
 bool index_letter_data_tables() {
     core::ui().run_progress(GOMAINWINDOW, "Indexing (Data Files)", true, [](core::Progress& p) {
         if (!os::is_file(DEFAULTDIR(Value("LETHDR.DBF")))) return;
-        rt::Ref<DBFSERVER> types = table_by_name("LETHDR"_sym);
+        rt::Ref<DBFSERVER> types = table_by_name(names::tables_kn_masters::cls::LETHDR());
         if (!types || !types->used()) return;
         types->lib_setorder(Value("LH_CD"));
         long total = 0;
         for (types->go_top(); !types->eof(); types->skip(1)) ++total;
         long n = 1;
         for (types->go_top(); !types->eof() && p.ok(); types->skip(1), ++n) {
-            const std::string code = rt::alltrim(rt::string_or_empty(types->get("LHCODE"_sym)));
+            const std::string code =
+                rt::alltrim(rt::string_or_empty(types->get(names::tables_kn_masters::LETHDR::field::LHCODE())));
             p.update(n, total, "Indexing Data File " + code, false);
             const bool plain = !code.empty() && code.find_first_of("\\/:") == std::string::npos &&
                                code.find("..") == std::string::npos;
@@ -190,8 +195,8 @@ bool index_letter_data_tables() {
                 continue;
             }
             rt::Ref<DBFSERVER> data = table_by_name(
-                "DBFSERVER"_sym, {Value(code + ".dbf"), Value(false), Value(false), Value(), Value(), Value(), Value(),
-                                  Value(true)});
+                names::core::cls::DBFSERVER(),
+                {Value(code + ".dbf"), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
             if (!data || !data->used()) continue;
             rt::send(*data, dbf::msg::CREATEORDER(),
                      {Value(code), Value(DEFAULTDIR(Value(code + ".CDX"))), Value("FLMNO"), Value(rt::compile("FLMNO")),
@@ -251,7 +256,8 @@ Value condition_spec(const Definition& d) {
 }
 
 std::string spec_type(const Value& spec) {
-    return spec.is_object() ? rt::string_or_empty(rt::access(spec, "VALTYPE"_sym)) : std::string();
+    return spec.is_object() ? rt::string_or_empty(rt::access(spec, names::platform_dbf::FIELDSPEC::VALTYPE()))
+                            : std::string();
 }
 
 }  // namespace
@@ -303,8 +309,8 @@ Value NAME::APPENDINDEX(const Value& tags) {
     return Value(true);
 }
 
-Value NAME::PACODE() { return get("CSCD"_sym); }
-Value NAME::PANAME() { return get("CSNAME"_sym); }
+Value NAME::PACODE() { return get(names::tables_kn_masters::NAME::field::CSCD()); }
+Value NAME::PANAME() { return get(names::tables_kn_masters::NAME::field::CSNAME()); }
 
 // The view keeps to the address book's file whatever its own name.
 Value PAMAILINGLIST::PREINIT(rt::Args) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tabledecl.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/events.h"
@@ -33,8 +34,9 @@ std::string PRODDTL::GETITEMDESC(const Value& code) {
     const std::string pd = proddtl_cpp::product_code(code);
     std::string out;
     seek(Value(pd), true);
-    for (; !eof() && tables::field_text(*this, "PLPDCODE"_sym) == pd; skip(1), tables::let_window_events_run())
-        out += tables::field_text(*this, "PLPDDESC"_sym);
+    for (; !eof() && tables::field_text(*this, names::tables_kn_masters::PRODDTL::field::PLPDCODE()) == pd;
+         skip(1), tables::let_window_events_run())
+        out += tables::field_text(*this, names::tables_kn_masters::PRODDTL::field::PLPDDESC());
     return out;
 }
 
@@ -43,12 +45,14 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     int line = 1;
     auto write_line = [&] {
-        put("PLPDCODE"_sym, Value(pd));
-        put("PLCD"_sym, Value(rt::padl(std::to_string(line), 2, '0')));
-        put("PLPDDESC"_sym, Value(rest.substr(0, 40)));
+        put(names::tables_kn_masters::PRODDTL::field::PLPDCODE(), Value(pd));
+        put(names::tables_kn_masters::PRODDTL::field::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
+        put(names::tables_kn_masters::PRODDTL::field::PLPDDESC(), Value(rest.substr(0, 40)));
     };
     seek(Value(pd), true);
-    for (; !eof() && tables::field_text(*this, "PLPDCODE"_sym) == pd && !rest.empty(); skip(1)) {
+    for (; !eof() && tables::field_text(*this, names::tables_kn_masters::PRODDTL::field::PLPDCODE()) == pd &&
+           !rest.empty();
+         skip(1)) {
         if (RECLOCK(Value())) {
             write_line();
             COMMITANDUNLOCK();
@@ -68,7 +72,7 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         }
         skip(1);
     }
-    for (; !eof() && tables::field_text(*this, "PLPDCODE"_sym) == pd; skip(1)) {
+    for (; !eof() && tables::field_text(*this, names::tables_kn_masters::PRODDTL::field::PLPDCODE()) == pd; skip(1)) {
         if (!RECLOCK(Value())) continue;
         delete_record();
         COMMITANDUNLOCK();

@@ -6,6 +6,10 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -58,12 +62,14 @@ Value SCHMAS::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
     if (!tables::had_field(a[0], "SMCATEGORY"))
         tables::replace_all(
-            *this, "SMCATEGORY"_sym, [] { return Value("ABC"); },
+            *this, names::tables_kn_masters::SCHMAS::field::SMCATEGORY(), [] { return Value("ABC"); },
             [this] {
-                return tables::field_text(*this, "SMSR"_sym) == "S" && tables::trimmed(*this, "SMSTOCKIST"_sym).empty();
+                return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSR()) == "S" &&
+                       tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMSTOCKIST()).empty();
             });
     go_top();
-    if (!tables::had_field(a[0], "SMAUTO")) tables::replace_all(*this, "SMAUTO"_sym, [] { return Value(true); });
+    if (!tables::had_field(a[0], "SMAUTO"))
+        tables::replace_all(*this, names::tables_kn_masters::SCHMAS::field::SMAUTO(), [] { return Value(true); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -88,21 +94,25 @@ void SCHMAS::to_last_of(const std::string& prefix) {
 }
 
 bool SCHMAS::dates_pass(int32_t from, int32_t to) {
-    const int32_t start = rt::date_or_zero(get("SMIDATE"_sym));
-    const int32_t end = rt::date_or_zero(get("SMFDATE"_sym));
-    return (start == 0 || start <= from) && (end == 0 || end >= to) && rt::is_true(get("SMAUTO"_sym));
+    const int32_t start = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMIDATE()));
+    const int32_t end = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMFDATE()));
+    return (start == 0 || start <= from) && (end == 0 || end >= to) &&
+           rt::is_true(get(names::tables_kn_masters::SCHMAS::field::SMAUTO()));
 }
 
 bool SCHMAS::quantity_passes(const Value& charged, const Value& total) {
-    if (tables::kn_text("FREEBASIS1"_sym) == "P") return true;
-    const double base = tables::num(get("SMBASEQTY"_sym));
+    if (tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P") return true;
+    const double base = tables::num(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
     if (!charged.is_nil()) return tables::num(charged) >= base;
-    if (!total.is_nil()) return tables::num(total) >= base + tables::num(get("SMFREEQTY"_sym));
+    if (!total.is_nil())
+        return tables::num(total) >= base + tables::num(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY()));
     return true;
 }
 
 bool SCHMAS::category_passes(const std::string& categories) {
-    return categories.empty() || tables::trimmed(*this, "SMCATEGORY"_sym).find(categories) != std::string::npos;
+    return categories.empty() ||
+           tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMCATEGORY()).find(categories) !=
+               std::string::npos;
 }
 
 bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value& batch, const Value& from,
@@ -121,11 +131,17 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
     bool found = false;
 
     auto same_product = [&] {
-        return tables::field_text(*this, "SMSR"_sym) == letter && tables::trimmed(*this, "SMPDCODE"_sym) == pd_trim;
+        return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSR()) == letter &&
+               tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMPDCODE()) == pd_trim;
     };
-    auto customers_row = [&] { return tables::field_text(*this, "SMSTOCKIST"_sym) == cust && same_product(); };
-    auto row_batch = [&] { return tables::field_text(*this, "SMBHNO"_sym); };
-    auto general = [&] { return tables::trimmed(*this, "SMSTOCKIST"_sym).empty(); };
+    auto customers_row = [&] {
+        return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSTOCKIST()) == cust &&
+               same_product();
+    };
+    auto row_batch = [&] { return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()); };
+    auto general = [&] {
+        return tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMSTOCKIST()).empty();
+    };
     auto own_row_passes = [&] { return dates_pass(day_from, day_to) && quantity_passes(charged, total); };
     auto general_row_passes = [&] {
         return general() && dates_pass(day_from, day_to) && category_passes(categories) &&
@@ -179,7 +195,7 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
             found = walk(same_product, [&] { return rt::alltrim(row_batch()).empty() && general_row_passes(); });
         }
     }
-    free_product = found ? get("SMFRPDCODE"_sym) : Value(std::string(12, ' '));
+    free_product = found ? get(names::tables_kn_masters::SCHMAS::field::SMFRPDCODE()) : Value(std::string(12, ' '));
     lib_setorder(order);
     return found;
 }
@@ -193,8 +209,9 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
     if (arg(18).is_nil()) arg(18) = Value("");
     const std::string letter = scheme_cpp::text(arg(2));
     const double box = num(arg(14));
-    const bool box_mode = tables::sys_flag("SALESINBOX"_sym) || tables::sys_flag("PURCHINBOX"_sym);
-    const bool percent = tables::kn_text("FREEBASIS1"_sym) == "P";
+    const bool box_mode =
+        tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
+    const bool percent = tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P";
     const double eps = util::epsilon();
     auto same = [](const Value& x, const Value& y) { return scheme_cpp::text(x) == scheme_cpp::text(y); };
     auto whole = [](double x) { return std::trunc(x); };
@@ -209,16 +226,16 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
         if (boxes) arg(9) = Value(units);
         const double qty = num(arg(9));
         if (SETSCHPTR(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), arg(9), Value(), arg(18), arg(19))) {
-            const double base = num(get("SMBASEQTY"_sym));
-            const double per_slab = num(get("SMFREEQTY"_sym));
+            const double base = num(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
+            const double per_slab = num(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY()));
             if (percent) {
                 free = whole(qty * per_slab / 100);
             } else if (qty >= base) {
                 const double r = num(ADVDIV(Value(qty), Value(base)));
                 free = decimal_part(per_slab) < eps ? whole(r * per_slab) : rt::round_half_away(r * per_slab, 1);
             }
-            arg(15) = get("SMSDISCOUN"_sym);
-            arg(16) = get("SMSDISCTYP"_sym);
+            arg(15) = get(names::tables_kn_masters::SCHMAS::field::SMSDISCOUN());
+            arg(16) = get(names::tables_kn_masters::SCHMAS::field::SMSDISCTYP());
         }
         if (boxes) {
             arg(11) = Value(whole(free / box));
@@ -234,18 +251,20 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
     arg(20) = Value(units);
     const double total = units;
     if (SETSCHPTR(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), Value(), arg(20), arg(18), arg(19))) {
-        const double base = num(get("SMBASEQTY"_sym));
-        const double per_slab = num(get("SMFREEQTY"_sym));
+        const double base = num(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
+        const double per_slab = num(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY()));
         if (percent) {
             free = whole(total * per_slab / (100 + per_slab));
         } else {
             const double slab = base + per_slab;
             if (std::fmod(total, slab) != 0 && rt::alltrim(scheme_cpp::text(arg(19))).empty())
-                core::ui().info_box(GOMAINWINDOW, "Scheme Slab",
-                                    "Order Qty " + rt::transform(Value(total), "99999") +
-                                        " not in Multiple OF Scheme Slab " +
-                                        rt::alltrim(rt::transform(get("SMBASEQTY"_sym), "99999")) + "+" +
-                                        rt::alltrim(rt::transform(get("SMFREEQTY"_sym), "9999.99")));
+                core::ui().info_box(
+                    GOMAINWINDOW, "Scheme Slab",
+                    "Order Qty " + rt::transform(Value(total), "99999") + " not in Multiple OF Scheme Slab " +
+                        rt::alltrim(rt::transform(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()), "99999")) +
+                        "+" +
+                        rt::alltrim(
+                            rt::transform(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY()), "9999.99")));
             if (total >= slab) {
                 if (decimal_part(per_slab) > 0)
                     free = rt::round_half_away(total / (base + whole(per_slab)) * per_slab, 1);
@@ -253,8 +272,8 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
                     free = whole(total / slab * per_slab);
             }
         }
-        arg(15) = get("SMSDISCOUN"_sym);
-        arg(16) = get("SMSDISCTYP"_sym);
+        arg(15) = get(names::tables_kn_masters::SCHMAS::field::SMSDISCOUN());
+        arg(16) = get(names::tables_kn_masters::SCHMAS::field::SMSDISCTYP());
     }
     if (box_mode && box > 1) {
         arg(11) = Value(whole(free / box));
@@ -278,14 +297,17 @@ bool SCHMAS::POSITIONED(const Value& product, const Value& batch, const Value& f
                         const Value& letter_arg) {
     const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
     const std::string bh = scheme_cpp::text(batch);
-    const bool batch_ok = (rt::alltrim(bh).empty() && tables::trimmed(*this, "SMBHNO"_sym).empty()) ||
-                          tables::field_text(*this, "SMBHNO"_sym) == rt::padr(bh, tables::bhno_width());
-    const int32_t start = rt::date_or_zero(get("SMIDATE"_sym));
-    const int32_t end = rt::date_or_zero(get("SMFDATE"_sym));
+    const bool batch_ok = (rt::alltrim(bh).empty() &&
+                           tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()).empty()) ||
+                          tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()) ==
+                              rt::padr(bh, tables::bhno_width());
+    const int32_t start = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMIDATE()));
+    const int32_t end = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMFDATE()));
     const int32_t day_from = rt::date_or_zero(from);
-    return tables::field_text(*this, "SMSR"_sym) == letter &&
-           tables::field_text(*this, "SMPDCODE"_sym) == scheme_cpp::padded(product, 12) &&
-           tables::trimmed(*this, "SMSTOCKIST"_sym).empty() && batch_ok &&
+    return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSR()) == letter &&
+           tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMPDCODE()) ==
+               scheme_cpp::padded(product, 12) &&
+           tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMSTOCKIST()).empty() && batch_ok &&
            (day_from == 0 || start == 0 || start <= day_from) && (end == 0 || end >= rt::date_or_zero(to));
 }
 
@@ -296,21 +318,25 @@ rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const 
     const std::string bh = batch ? scheme_cpp::padded(*batch, tables::bhno_width()) : std::string();
     const int32_t day = rt::date_or_zero(date);
     to_last_of(sr + pd);
-    for (; !bof() && !eof() && tables::field_text(*this, "SMSR"_sym) == sr &&
-           tables::field_text(*this, "SMPDCODE"_sym) == pd;
+    for (; !bof() && !eof() && tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSR()) == sr &&
+           tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMPDCODE()) == pd;
          skip(-1), tables::let_window_events_run()) {
         if (!date.is_nil()) {
-            const int32_t start = rt::date_or_zero(get("SMIDATE"_sym));
-            const int32_t end = rt::date_or_zero(get("SMFDATE"_sym));
+            const int32_t start = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMIDATE()));
+            const int32_t end = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMFDATE()));
             if (!(day == 0 || start == 0 || start <= day) || !(end == 0 || end >= day)) continue;
         }
         std::string line = PRNSCHEME(Value(4), Value(3));
         if (batch) {
-            const bool product_level = tables::trimmed(*this, "SMBHNO"_sym).empty();
-            if (!product_level && tables::field_text(*this, "SMBHNO"_sym) != bh) continue;
+            const bool product_level =
+                tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()).empty();
+            if (!product_level && tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()) != bh)
+                continue;
             if (product_level) line += " (Product)";
         }
-        if (date.is_nil()) line += " " + DTOC2(get("SMIDATE"_sym)) + " " + DTOC2(get("SMFDATE"_sym));
+        if (date.is_nil())
+            line += " " + DTOC2(get(names::tables_kn_masters::SCHMAS::field::SMIDATE())) + " " +
+                    DTOC2(get(names::tables_kn_masters::SCHMAS::field::SMFDATE()));
         out.add(Value(line));
     }
     return out;
@@ -327,22 +353,28 @@ rt::Array SCHMAS::GETTOTSCHEMES(const Value& letter, const Value& product, const
 std::string SCHMAS::PRNSCHEME(const Value& base_width, const Value& free_width) {
     const int bw = base_width.is_number() ? static_cast<int>(base_width.as_int()) : 5;
     const int fw = free_width.is_number() ? static_cast<int>(free_width.as_int()) : 3;
-    return rt::padl(tables::number_text(get("SMBASEQTY"_sym)), bw) + "+" +
-           rt::padr(rt::alltrim(rt::padl(tables::number_text(get("SMFREEQTY"_sym)), fw)), fw);
+    return rt::padl(tables::number_text(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY())), bw) + "+" +
+           rt::padr(rt::alltrim(
+                        rt::padl(tables::number_text(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY())), fw)),
+                    fw);
 }
 
 std::string PDSCHMAS::SMPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODUCT, get("SMPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(PRODUCT, get(names::tables_kn_masters::SCHMAS::field::SMPDCODE()),
+                                                      names::tables_common::C_PDMST::field::PDNAME()));
 }
 
 std::string PDSCHMAS::SMFRPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODUCT, get("SMFRPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(PRODUCT,
+                                                      get(names::tables_kn_masters::SCHMAS::field::SMFRPDCODE()),
+                                                      names::tables_common::C_PDMST::field::PDNAME()));
 }
 
 std::string PDSCHMAS::SMPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
     if (!products) return std::string();
-    return rt::string_or_empty(rt::send(*products, "GETPACKSIZE"_sym, {Value(), Value(), get("SMPDCODE"_sym)}));
+    return rt::string_or_empty(rt::send(*products, names::tables::msg::GETPACKSIZE(),
+                                        {Value(), Value(), get(names::tables_kn_masters::SCHMAS::field::SMPDCODE())}));
 }
 
 Value PDSCHMAS::PREINIT(rt::Args a) {

@@ -1,6 +1,9 @@
 #include "tables/kn-masters/transporter.h"
 
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/selftable.h"
@@ -64,14 +67,16 @@ rt::Array STPART::FIELDDESC() {
 // A new transporter table takes every transporter the customers name, with
 // the station of the first customer naming it.
 Value TRANMAS::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, "OPEN"_sym, {Value("TR_NM")});
+    rt::send(*this, names::core::DBFSERVER::OPEN(), {Value("TR_NM")});
     if (!used()) return Value(true);
-    if (rt::Ref<DBFSERVER> customers = tables::open_table("CUSTOMER"_sym, {Value(), Value(), Value(true)})) {
+    if (rt::Ref<DBFSERVER> customers =
+            tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(true)})) {
         tables::each_record(*customers, [&] {
-            const Value name = customers->get("CUTRANS"_sym);
+            const Value name = customers->get(names::tables_common::CUSTOMER::field::CUTRANS());
             if (name.is_empty() || seek(name, false) || !APPEND(Value())) return;
-            put("TRANNAME"_sym, name);
-            put("TRANSTN"_sym, customers->get("CUSTATION"_sym));
+            put(names::tables_kn_masters::TRANMAS::field::TRANNAME(), name);
+            put(names::tables_kn_masters::TRANMAS::field::TRANSTN(),
+                customers->get(names::tables_common::CUSTOMER::field::CUSTATION()));
             COMMITANDUNLOCK();
         });
         customers->CLOSE();

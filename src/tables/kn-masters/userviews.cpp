@@ -5,6 +5,9 @@
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
@@ -24,7 +27,7 @@ constexpr std::pair<const char*, const char*> kTakenOver[] = {
 // The principal's file "USER.DBF", the preferred-series entries on.
 Value preinit(rt::Object& o, rt::Args) {
     auto& users = dynamic_cast<USER&>(o);
-    users.SET_PCOMP(core::setting(GOKNCONST, "PCOMP"_sym));
+    users.SET_PCOMP(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP()));
     users.USEURSSR = true;
     users.CNAME = Value("USER.DBF");
     return users.USERSERVER::PREINIT({});
@@ -34,14 +37,14 @@ Value preinit(rt::Object& o, rt::Args) {
 // the table's own set-up (which names the same file).
 Value urfile_preinit(rt::Object& o, rt::Args) {
     auto& t = dynamic_cast<URFILE&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, "PCOMP"_sym));
+    t.SET_PCOMP(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP()));
     t.CNAME = Value("URFILE.DBF");
     return t.URFILESERVER::PREINIT({});
 }
 
 Value urmenu_preinit(rt::Object& o, rt::Args) {
     auto& t = dynamic_cast<URMENU&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, "PCOMP"_sym));
+    t.SET_PCOMP(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP()));
     t.CNAME = Value("URMENU.DBF");
     return t.URMENUSERVER::PREINIT({});
 }
@@ -55,11 +58,11 @@ Value postchange(rt::Object& o, rt::Args) {
     if (!users.used()) return Value(true);
     const std::string old_file = DEFAULTDIR(Value("C_USER.DBF"));
     auto old_users = core::file_exists(old_file)
-                         ? rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(old_file)}))
+                         ? rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(old_file)}))
                          : rt::Ref<DBFSERVER>();
     if (old_users && old_users->used()) {
         for (old_users->go_top(); !old_users->eof(); old_users->skip(1)) {
-            if (users.seek(old_users->get("URCD"_sym), false)) continue;
+            if (users.seek(old_users->get(::names::tables_exchange::PIHDRLP::field::URCD()), false)) continue;
             if (!users.APPEND(Value())) continue;
             for (const auto& [from, to] : kTakenOver) users.put(rt::Symbol(to), old_users->get(rt::Symbol(from)));
             users.COMMITANDUNLOCK();
@@ -76,10 +79,12 @@ namespace tables {
 
 void register_user_views() {
     auto& cls = const_cast<rt::Class&>(USER::static_class());
-    cls.add_method("PREINIT"_sym, userviews_cpp::preinit);
-    cls.add_method("POSTCHANGE"_sym, userviews_cpp::postchange);
-    const_cast<rt::Class&>(URFILE::static_class()).add_method("PREINIT"_sym, userviews_cpp::urfile_preinit);
-    const_cast<rt::Class&>(URMENU::static_class()).add_method("PREINIT"_sym, userviews_cpp::urmenu_preinit);
+    cls.add_method(::names::tables_kn_masters::PADBFSERVER::PREINIT(), userviews_cpp::preinit);
+    cls.add_method(::names::core::msg::POSTCHANGE(), userviews_cpp::postchange);
+    const_cast<rt::Class&>(URFILE::static_class())
+        .add_method(::names::tables_kn_masters::PADBFSERVER::PREINIT(), userviews_cpp::urfile_preinit);
+    const_cast<rt::Class&>(URMENU::static_class())
+        .add_method(::names::tables_kn_masters::PADBFSERVER::PREINIT(), userviews_cpp::urmenu_preinit);
 }
 
 }  // namespace tables

@@ -1,6 +1,9 @@
 #include "tables/kn-stock/challan.h"
 
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -84,24 +87,26 @@ bool empty_text(DBFSERVER& s, rt::Symbol field) { return tables::trimmed(s, fiel
 // Every upgrade fills empty series and locations; the modify stamps when
 // the upgrade adds them.
 Value CHLNHDR::POSTCHANGE(rt::Args a) {
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
-    const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
     tables::upgrade_step(*this, "Updating Challan Please Wait... ", 4, [&] {
         tables::replace_all(
-            *this, "LHSERIES"_sym, [&] { return Value(sub_series); },
-            [this] { return challan_cpp::empty_text(*this, "LHSERIES"_sym); });
+            *this, names::tables_kn_stock::CHLNHDR::field::LHSERIES(), [&] { return Value(sub_series); },
+            [this] { return challan_cpp::empty_text(*this, names::tables_kn_stock::CHLNHDR::field::LHSERIES()); });
         tables::replace_all(
-            *this, "LHLOCCODE"_sym, [&] { return Value(location); },
-            [this] { return challan_cpp::empty_text(*this, "LHLOCCODE"_sym); });
+            *this, names::tables_kn_stock::CHLNHDR::field::LHLOCCODE(), [&] { return Value(location); },
+            [this] { return challan_cpp::empty_text(*this, names::tables_kn_stock::CHLNHDR::field::LHLOCCODE()); });
     });
     if (!tables::had_field(a[0], "LHMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, "LHMODIFYDT"_sym, [this] { return get("LHDATE"_sym); });
+            tables::replace_all(*this, names::tables_kn_stock::CHLNHDR::field::LHMODIFYDT(),
+                                [this] { return get(names::tables_kn_stock::CHLNHDR::field::LHDATE()); });
         });
     if (!tables::had_field(a[0], "LHMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, "LHMODIFYTM"_sym, [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, names::tables_kn_stock::CHLNHDR::field::LHMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }
@@ -110,10 +115,16 @@ rt::Array CHLNDTL::FIELDDESC() {
     return tables::fields_with_caption(CHLNDTL_decl::kFields, "LDPART", tables::remark_prompt());
 }
 
-std::string CHLNDTL::LDBOXLOOSEFLAG() { return tables::num(get("LDBOXSIZE"_sym)) > 1 ? "*" : " "; }
-std::string CHLNDTL::LDBOXLOOSECQTY() { return tables::box_loose_qty(get("LDQTY"_sym), get("LDBOXSIZE"_sym), 0, 13); }
+std::string CHLNDTL::LDBOXLOOSEFLAG() {
+    return tables::num(get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE())) > 1 ? "*" : " ";
+}
+std::string CHLNDTL::LDBOXLOOSECQTY() {
+    return tables::box_loose_qty(get(names::tables_kn_stock::CHLNDTL::field::LDQTY()),
+                                 get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()), 0, 13);
+}
 std::string CHLNDTL::LDBOXLOOSEFQTY() {
-    return tables::box_loose_qty(get("LDFREEQTY"_sym), get("LDBOXSIZE"_sym), 2, 13);
+    return tables::box_loose_qty(get(names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()),
+                                 get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()), 2, 13);
 }
 
 // The series letters and locations that the layout with the purchase
@@ -121,43 +132,50 @@ std::string CHLNDTL::LDBOXLOOSEFQTY() {
 // from its batch when the upgrade adds the location.
 Value CHLNDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     if (!tables::had_field(old, "LDPSERIES") && tables::open_self_natural(*this)) {
-        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
         tables::send_status("Updating Challan dtl Please Wait... ", 4);
-        tables::replace_all(*this, "LDSERIES"_sym, [&] { return Value(sub_series); });
+        tables::replace_all(*this, names::tables_kn_stock::CHLNDTL::field::LDSERIES(),
+                            [&] { return Value(sub_series); });
         tables::replace_all(
-            *this, "LDPSERIES"_sym, [] { return Value("P"); },
-            [this] { return tables::num(get("LDPSEQNO"_sym)) != 0; });
+            *this, names::tables_kn_stock::CHLNDTL::field::LDPSERIES(), [] { return Value("P"); },
+            [this] { return tables::num(get(names::tables_kn_stock::CHLNDTL::field::LDPSEQNO())) != 0; });
         tables::replace_all(
-            *this, "LDOSSR"_sym, [&] { return Value(sub_series); },
-            [this] { return challan_cpp::empty_text(*this, "LDOSSR"_sym) && tables::num(get("LDPOSEQNO"_sym)) != 0; });
+            *this, names::tables_kn_stock::CHLNDTL::field::LDOSSR(), [&] { return Value(sub_series); },
+            [this] {
+                return challan_cpp::empty_text(*this, names::tables_kn_stock::CHLNDTL::field::LDOSSR()) &&
+                       tables::num(get(names::tables_kn_stock::CHLNDTL::field::LDPOSEQNO())) != 0;
+            });
         tables::replace_all(
-            *this, "LDLOCCODE"_sym, [&] { return Value(location); },
-            [this] { return challan_cpp::empty_text(*this, "LDLOCCODE"_sym); });
+            *this, names::tables_kn_stock::CHLNDTL::field::LDLOCCODE(), [&] { return Value(location); },
+            [this] { return challan_cpp::empty_text(*this, names::tables_kn_stock::CHLNDTL::field::LDLOCCODE()); });
         tables::close_self(*this);
     }
     if (!tables::had_field(old, "LDLOCCODE")) {
-        rt::Ref<DBFSERVER> products =
-            tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")});
-        rt::Ref<DBFSERVER> batches =
-            tables::open_table("BATCH"_sym, {Value(), Value(), Value(), Value(), Value("BH_PB")});
+        rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
+                                                         {Value(), Value(), Value(), Value(), Value("PD_CD")});
+        rt::Ref<DBFSERVER> batches = tables::open_table(names::tables_common::cls::BATCH(),
+                                                        {Value(), Value(), Value(), Value(), Value("BH_PB")});
         if (products && batches && tables::open_self_natural(*this)) {
             tables::each_record(*this, [&] {
-                tables::send_status("Updating Challan No. " + rt::padl(tables::number_text(get("LDSEQNO"_sym)), 6, '0'),
-                                    4);
-                const std::string code = tables::field_text(*this, "LDPDCODE"_sym);
+                tables::send_status(
+                    "Updating Challan No. " +
+                        rt::padl(tables::number_text(get(names::tables_kn_stock::CHLNDTL::field::LDSEQNO())), 6, '0'),
+                    4);
+                const std::string code = tables::field_text(*this, names::tables_kn_stock::CHLNDTL::field::LDPDCODE());
                 products->seek(Value(code), false);
-                batches->seek(Value(tables::batch_key(code, get("LDBHNO"_sym))), false);
-                const double mrp = tables::num(batches->get("BHMRP"_sym));
-                const double batch_box = tables::num(batches->get("BHBOXSIZE"_sym));
-                const double line_box = tables::num(get("LDBOXSIZE"_sym));
+                batches->seek(Value(tables::batch_key(code, get(names::tables_kn_stock::CHLNDTL::field::LDBHNO()))),
+                              false);
+                const double mrp = tables::num(batches->get(names::tables_common::BATCH::field::BHMRP()));
+                const double batch_box = tables::num(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
+                const double line_box = tables::num(get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()));
                 double value = mrp;
                 if (line_box > 1 && batch_box == 1)
-                    value = mrp * tables::num(products->get("PDBOXSIZE"_sym));
+                    value = mrp * tables::num(products->get(names::tables_common::PRODUCT::field::PDBOXSIZE()));
                 else if (line_box == 1 && batch_box > 1)
                     value = mrp / batch_box;
-                put("LDMRP"_sym, Value(value));
+                put(names::tables_kn_stock::CHLNDTL::field::LDMRP(), Value(value));
             });
             tables::close_self(*this);
         }
@@ -179,27 +197,31 @@ Value CHLNDTLWINDOW_CHLNDTL::PREINIT(rt::Args a) {
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHSPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get("LHSPCD"_sym), "SUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get(names::tables_kn_stock::CHLNHDR::field::LHSPCD()),
+                                                      names::tables_common::SUPPLIER::field::SUNAME()));
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHSTATION() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get("LHSPCD"_sym), "SUSTATION"_sym));
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get(names::tables_kn_stock::CHLNHDR::field::LHSPCD()),
+                                                      names::tables_common::SUPPLIER::field::SUSTATION()));
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHLOCATION() {
-    return rt::string_or_empty(tables::attached_field(LOCTBL, get("LHLOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(LOCTBL, get(names::tables_kn_stock::CHLNHDR::field::LHLOCCODE()),
+                                                      names::tables_kn_stock::LOCATION::field::LOCNAME()));
 }
 
 Value CHLNDTLWINDOW_CHLNDTL::LDPDNAME() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get("PDNAME"_sym) : Value();
+    return products ? products->get(names::tables_common::C_PDMST::field::PDNAME()) : Value();
 }
 
 std::string CHLNDTLWINDOW_CHLNDTL::LDPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(
-        rt::send(*products, "GETPACKSIZE"_sym, {Value(), get("LDBOXSIZE"_sym), get("LDPDCODE"_sym)}));
+    return rt::string_or_empty(rt::send(*products, names::tables::msg::GETPACKSIZE(),
+                                        {Value(), get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()),
+                                         get(names::tables_kn_stock::CHLNDTL::field::LDPDCODE())}));
 }
 
 Value CHLNDTLWINDOW_CHLNDTL::batch_field(rt::Symbol field) {
@@ -207,11 +229,11 @@ Value CHLNDTLWINDOW_CHLNDTL::batch_field(rt::Symbol field) {
     return batches ? batches->get(field) : Value();
 }
 
-Value CHLNDTLWINDOW_CHLNDTL::EXPDATE() { return batch_field("BHEXPIRY"_sym); }
-Value CHLNDTLWINDOW_CHLNDTL::MFGDATE() { return batch_field("BHMFG"_sym); }
-Value CHLNDTLWINDOW_CHLNDTL::MRP() { return batch_field("BHMRP"_sym); }
-Value CHLNDTLWINDOW_CHLNDTL::PPRICE() { return batch_field("BHPPRICE"_sym); }
-Value CHLNDTLWINDOW_CHLNDTL::SPRICE() { return batch_field("BHSPRICE"_sym); }
+Value CHLNDTLWINDOW_CHLNDTL::EXPDATE() { return batch_field(names::tables_common::BATCH::field::BHEXPIRY()); }
+Value CHLNDTLWINDOW_CHLNDTL::MFGDATE() { return batch_field(names::tables_common::BATCH::field::BHMFG()); }
+Value CHLNDTLWINDOW_CHLNDTL::MRP() { return batch_field(names::tables_common::BATCH::field::BHMRP()); }
+Value CHLNDTLWINDOW_CHLNDTL::PPRICE() { return batch_field(names::tables_common::BATCH::field::BHPPRICE()); }
+Value CHLNDTLWINDOW_CHLNDTL::SPRICE() { return batch_field(names::tables_common::BATCH::field::BHSPRICE()); }
 
 const rt::Class& CHLNHDR::static_class() {
     static const rt::Class& c = core::table_class<CHLNHDR>("CHLNHDR", PDBFSERVER::static_class(), CHLNHDR_decl::kTable)

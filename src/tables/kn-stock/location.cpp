@@ -5,6 +5,10 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "tables/common/batch.h"
@@ -102,24 +106,31 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace STTFDTL_decl
 
 std::string STTFHDR::LOCNAME() {
-    return rt::string_or_empty(tables::attached_field(OLOCATION, get("TOLOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(OLOCATION,
+                                                      get(names::tables_kn_stock::STTFHDR::field::TOLOCCODE()),
+                                                      names::tables_kn_stock::LOCATION::field::LOCNAME()));
 }
 
 std::string STTFDTL::LOCNAME() {
-    return rt::string_or_empty(tables::attached_field(OLOCATION, get("STKLOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(OLOCATION,
+                                                      get(names::tables_kn_stock::STTFDTL::field::STKLOCCODE()),
+                                                      names::tables_kn_stock::LOCATION::field::LOCNAME()));
 }
 
 std::string STTFDTL::STKPRODNAME() {
-    return rt::string_or_empty(tables::attached_field(OPRODUCT, get("STKPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(OPRODUCT,
+                                                      get(names::tables_kn_stock::STTFDTL::field::STKPDCODE()),
+                                                      names::tables_common::C_PDMST::field::PDNAME()));
 }
 
 Value STTFDTL::STKPACKING() {
     DBFSERVER* p = tables::attached(OPRODUCT).get();
     if (!p) return Value("");
-    p->seek(get("STKPDCODE"_sym), false);
-    std::optional<Value> text =
-        rt::try_send(OPRODUCT, "GETPACKSIZE"_sym, {Value(), get("STKBOXSIZE"_sym), get("STKPDCODE"_sym)});
-    return text ? *text : p->get("PDPACKING"_sym);
+    p->seek(get(names::tables_kn_stock::STTFDTL::field::STKPDCODE()), false);
+    std::optional<Value> text = rt::try_send(OPRODUCT, names::tables::msg::GETPACKSIZE(),
+                                             {Value(), get(names::tables_kn_stock::STTFDTL::field::STKBOXSIZE()),
+                                              get(names::tables_kn_stock::STTFDTL::field::STKPDCODE())});
+    return text ? *text : p->get(names::tables_common::PRODUCT::field::PDPACKING());
 }
 
 namespace kn_location {
@@ -132,27 +143,31 @@ bool add_to_location(DBFSERVER& rows, DBFSERVER* batches, const std::string& loc
     const std::string product = rt::padr(rt::string_or_empty(code), 12);
     if (rows.seek(Value(location + tables::batch_key(product, batch_no)), false)) {
         if (!rows.RECLOCK(Value())) return false;
-        rows.put("CURQTY"_sym, Value(tables::num(rows.get("CURQTY"_sym)) + qty));
+        rows.put(names::tables_kn_stock::STKLOC::field::CURQTY(),
+                 Value(tables::num(rows.get(names::tables_kn_stock::STKLOC::field::CURQTY())) + qty));
         return rows.COMMITANDUNLOCK();
     }
     if (no_new_row || (qty == 0 && op_free == 0 && cur_free == 0)) return true;
     auto* batch_table = dynamic_cast<BATCH*>(batches);
     const bool batch_found = batch_table && batch_table->SEEKBATCH(Value(product), batch_no, Value());
     if (!rows.APPEND(Value())) return false;
-    rows.put("LCLOCCODE"_sym, Value(location));
-    rows.put("LCPDCODE"_sym, code);
-    rows.put("LCBHNO"_sym, batch_no);
+    rows.put(names::tables_kn_stock::STKLOC::field::LCLOCCODE(), Value(location));
+    rows.put(names::tables_kn_stock::STKLOC::field::LCPDCODE(), code);
+    rows.put(names::tables_kn_stock::STKLOC::field::LCBHNO(), batch_no);
     if (batch_found) {
-        const Value box = batches->get("BHBOXSIZE"_sym);
-        rows.put("LCBBOXSIZE"_sym, box);
-        rows.put("LCBHMRP"_sym,
-                 Value(tables::num(box) == 0 ? 0.0 : tables::num(batches->get("BHMRP"_sym)) / tables::num(box)));
-        rows.put("LCBHEXPIRY"_sym, batches->get("BHEXPIRY"_sym));
+        const Value box = batches->get(names::tables_common::BATCH::field::BHBOXSIZE());
+        rows.put(names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(), box);
+        rows.put(names::tables_kn_stock::STKLOC::field::LCBHMRP(),
+                 Value(tables::num(box) == 0 ? 0.0
+                                             : tables::num(batches->get(names::tables_common::BATCH::field::BHMRP())) /
+                                                   tables::num(box)));
+        rows.put(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY(),
+                 batches->get(names::tables_common::BATCH::field::BHEXPIRY()));
     }
-    rows.put("CURQTY"_sym, Value(qty));
-    rows.put("CURQTY2"_sym, Value(0));
-    rows.put("OPFRQTY"_sym, Value(op_free));
-    rows.put("CURFRQTY"_sym, Value(cur_free));
+    rows.put(names::tables_kn_stock::STKLOC::field::CURQTY(), Value(qty));
+    rows.put(names::tables_kn_stock::STKLOC::field::CURQTY2(), Value(0));
+    rows.put(names::tables_kn_stock::STKLOC::field::OPFRQTY(), Value(op_free));
+    rows.put(names::tables_kn_stock::STKLOC::field::CURFRQTY(), Value(cur_free));
     return rows.COMMITANDUNLOCK();
 }
 
@@ -165,16 +180,16 @@ namespace tables {
 // current free qty): only while stock is kept per location. The tables not
 // passed are opened for the call and closed after it.
 bool UPDSTKLOCWISE(rt::Args a) {
-    if (!sys_flag("MULTIGODOWN"_sym)) return true;
+    if (!sys_flag(names::tables::setting::MULTIGODOWN())) return true;
     rt::Ref<DBFSERVER> own_rows, own_batches;
     DBFSERVER* rows = table_of(a[5]);
     DBFSERVER* batches = table_of(a[6]);
     if (!rows) {
-        own_rows = open_checked("STKLOC"_sym, Value("STK_LC"));
+        own_rows = open_checked(names::tables_kn_stock::cls::STKLOC(), Value("STK_LC"));
         rows = own_rows.get();
     }
     if (!batches) {
-        own_batches = open_checked("BATCH"_sym, Value("BH_PB"), true);
+        own_batches = open_checked(names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
         batches = own_batches.get();
     }
     bool ok = rows != nullptr;

@@ -7,6 +7,11 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -146,42 +151,50 @@ std::vector<Value> with_order(rt::Args a, size_t at, Value (*translate)(const Va
 // layout lacked.
 Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
     if (!tables::had_field(old, "CHLOCCODE")) {
-        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             tables::replace_all(
-                *this, "CHLOCCODE"_sym, [&] { return Value(location); },
-                [this] { return tables::trimmed(*this, "CHLOCCODE"_sym).empty(); });
+                *this, ::names::tables_kn_stock::CR2HDR::field::CHLOCCODE(), [&] { return Value(location); },
+                [this] {
+                    return tables::trimmed(*this, ::names::tables_kn_stock::CR2HDR::field::CHLOCCODE()).empty();
+                });
         });
     }
     if (!tables::had_field(old, "CHPHSSR")) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] : {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"},
                                        std::pair{"u", "O"}, std::pair{"p", "P"}, std::pair{"i", "I"}})
-                notes_cpp::by_series(*this, "CHSERIES"_sym, series, "CHSSR"_sym, Value(ssr));
+                notes_cpp::by_series(*this, ::names::tables_kn_stock::CR2HDR::field::CHSERIES(), series,
+                                     ::names::tables_kn_stock::CR2HDR::field::CHSSR(), Value(ssr));
             tables::replace_all(
-                *this, "CHSSR"_sym, [&] { return Value(sub_series); },
+                *this, ::names::tables_kn_stock::CR2HDR::field::CHSSR(), [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s = tables::field_text(*this, "CHSERIES"_sym);
-                    return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, "CHSSR"_sym).empty();
+                    const std::string s =
+                        tables::field_text(*this, ::names::tables_kn_stock::CR2HDR::field::CHSERIES());
+                    return (s == "o" || s == "m" || s == "t") &&
+                           tables::trimmed(*this, ::names::tables_kn_stock::CR2HDR::field::CHSSR()).empty();
                 });
             tables::replace_all(
-                *this, "CHSICMSERI"_sym, [this] { return get("CHSICMSR"_sym); },
-                [this] { return tables::num(get("CHSICMNO"_sym)) != 0; });
+                *this, ::names::tables_kn_stock::CR2HDR::field::CHSICMSERI(),
+                [this] { return get(::names::tables_kn_stock::CR2HDR::field::CHSICMSR()); },
+                [this] { return tables::num(get(::names::tables_kn_stock::CR2HDR::field::CHSICMNO())) != 0; });
             tables::replace_all(
-                *this, "CHPHSSR"_sym, [] { return Value("P"); },
-                [this] { return tables::num(get("CHPHSEQNO"_sym)) != 0; });
+                *this, ::names::tables_kn_stock::CR2HDR::field::CHPHSSR(), [] { return Value("P"); },
+                [this] { return tables::num(get(::names::tables_kn_stock::CR2HDR::field::CHPHSEQNO())) != 0; });
         });
     }
     if (!tables::had_field(old, "CHMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, "CHMODIFYDT"_sym, [this] { return get("CHDATE"_sym); });
+            tables::replace_all(*this, ::names::tables_kn_stock::CR2HDR::field::CHMODIFYDT(),
+                                [this] { return get(::names::tables_kn_stock::CR2HDR::field::CHDATE()); });
         });
     if (!tables::had_field(old, "CHMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, "CHMODIFYTM"_sym, [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, ::names::tables_kn_stock::CR2HDR::field::CHMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }
@@ -338,7 +351,7 @@ namespace notes_cpp {
 // amount and price with three decimals when purchase rates have three.
 rt::Array line_fields(std::span<const core::FieldDecl> rows) {
     rt::Array out = tables::fields_with_caption(rows, "CDPART", tables::remark_prompt());
-    if (tables::global_int("PR3DECIMAL"_sym, 2) == 2) return out;
+    if (tables::global_int(::names::core::setting::PR3DECIMAL(), 2) == 2) return out;
     for (const Value& r : out) {
         rt::Array row = r.array_value();
         const std::string name = rt::string_or_name(row.get(2));
@@ -349,65 +362,83 @@ rt::Array line_fields(std::span<const core::FieldDecl> rows) {
 
 }  // namespace notes_cpp
 
-std::string CRDRDTLSERVER::CDBOXLOOSEFLAG() { return tables::num(get("CDBOXSIZE"_sym)) > 1 ? "*" : " "; }
+std::string CRDRDTLSERVER::CDBOXLOOSEFLAG() {
+    return tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDBOXSIZE())) > 1 ? "*" : " ";
+}
 std::string CRDRDTLSERVER::CDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get("CDQTY"_sym), get("CDBOXSIZE"_sym), 2, 15);
+    return tables::box_loose_qty(get(::names::tables_kn_stock::CR2DTL::field::CDQTY()),
+                                 get(::names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()), 2, 15);
 }
 std::string CRDRDTLSERVER::CDSCHEME() {
-    return rt::str(get("CDBASEQTY"_sym), 4) + "+" + rt::alltrim(rt::str(get("CDFREEQTY"_sym), 3));
+    return rt::str(get(::names::tables_kn_stock::CR2DTL::field::CDBASEQTY()), 4) + "+" +
+           rt::alltrim(rt::str(get(::names::tables_kn_stock::CR2DTL::field::CDFREEQTY()), 3));
 }
 Value CRDRDTLSERVER::PRODUCTCODE() {
-    const std::string type = tables::field_text(*this, "CDTYPE"_sym);
+    const std::string type = tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDTYPE());
     const bool money = !type.empty() && std::string("CD").find(type) != std::string::npos;
-    return money ? get("CDPOSTAC"_sym) : get("CDPDCODE"_sym);
+    return money ? get(::names::tables_kn_stock::CR2DTL::field::CDPOSTAC())
+                 : get(::names::tables_kn_stock::CR2DTL::field::CDPDCODE());
 }
-rt::Array CRDRDTLSERVER::CDPRICEDETAIL() { return rt::Array{get("CDPRICE"_sym), get("CDBOXSIZE"_sym)}; }
-double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get("CDAMOUNT"_sym))); }
+rt::Array CRDRDTLSERVER::CDPRICEDETAIL() {
+    return rt::Array{get(::names::tables_kn_stock::CR2DTL::field::CDPRICE()),
+                     get(::names::tables_kn_stock::CR2DTL::field::CDBOXSIZE())};
+}
+double CRDRDTLSERVER::CDABSAMOUNT() {
+    return std::fabs(tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDAMOUNT())));
+}
 
 // The location, the sub-series letters and the lot numbers an older
 // layout lacked; the customer-note table also numbers the batches' lots.
 void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
-    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
-    const bool agent = tables::kn_flag("YOMFLAG"_sym);
+    const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
+    const bool agent = tables::kn_flag(::names::core::APPLICATIONID::YOMFLAG());
     if (!tables::had_field(old, "CDLOCCODE")) {
-        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
         tables::upgrade_step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, 4, [&] {
             tables::replace_all(
-                *this, "CDLOCCODE"_sym, [&] { return Value(location); },
-                [this] { return tables::trimmed(*this, "CDLOCCODE"_sym).empty(); });
+                *this, ::names::tables_kn_stock::CR2DTL::field::CDLOCCODE(), [&] { return Value(location); },
+                [this] {
+                    return tables::trimmed(*this, ::names::tables_kn_stock::CR2DTL::field::CDLOCCODE()).empty();
+                });
         });
     }
     if (!tables::had_field(old, "CDPHSSR")) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] :
                  {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"}, std::pair{"u", "O"}})
-                notes_cpp::by_series(*this, "CDSERIES"_sym, series, "CDSSR"_sym, Value(agent ? sub_series : ssr));
+                notes_cpp::by_series(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES(), series,
+                                     ::names::tables_kn_stock::CR2DTL::field::CDSSR(), Value(agent ? sub_series : ssr));
             tables::replace_all(
-                *this, "CDSICMSERI"_sym, [&] { return agent ? Value(sub_series) : get("CDSICMSR"_sym); },
-                [this] { return tables::num(get("CDSICMNO"_sym)) != 0; });
-            notes_cpp::by_series(*this, "CDSERIES"_sym, "p", "CDSSR"_sym, Value("P"));
-            notes_cpp::by_series(*this, "CDSERIES"_sym, "i", "CDSSR"_sym, Value("I"));
+                *this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI(),
+                [&] { return agent ? Value(sub_series) : get(::names::tables_kn_stock::CR2DTL::field::CDSICMSR()); },
+                [this] { return tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO())) != 0; });
+            notes_cpp::by_series(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES(), "p",
+                                 ::names::tables_kn_stock::CR2DTL::field::CDSSR(), Value("P"));
+            notes_cpp::by_series(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES(), "i",
+                                 ::names::tables_kn_stock::CR2DTL::field::CDSSR(), Value("I"));
             tables::replace_all(
-                *this, "CDSSR"_sym, [&] { return Value(sub_series); },
+                *this, ::names::tables_kn_stock::CR2DTL::field::CDSSR(), [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s = tables::field_text(*this, "CDSERIES"_sym);
-                    return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, "CDSSR"_sym).empty();
+                    const std::string s =
+                        tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES());
+                    return (s == "o" || s == "m" || s == "t") &&
+                           tables::trimmed(*this, ::names::tables_kn_stock::CR2DTL::field::CDSSR()).empty();
                 });
             tables::replace_all(
-                *this, "CDPHSSR"_sym, [&] { return Value(sub_series); },
-                [this] { return tables::num(get("CDPHSEQNO"_sym)) != 0; });
+                *this, ::names::tables_kn_stock::CR2DTL::field::CDPHSSR(), [&] { return Value(sub_series); },
+                [this] { return tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDPHSEQNO())) != 0; });
         });
     }
     if (!tables::had_field(old, "CDLOTNO")) {
-        rt::Ref<DBFSERVER> batches =
-            tables::open_table("BATCH"_sym, {Value(), Value(), Value(), Value(), Value("BH_PB")});
+        rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
+                                                        {Value(), Value(), Value(), Value(), Value("BH_PB")});
         if (tables::open_self_natural(*this)) {
             if (batches && customer_notes) {
-                double lot = tables::num(core::setting(GOSYSCONST, "FIRSTLOTNO"_sym));
+                double lot = tables::num(core::setting(GOSYSCONST, ::names::tables_kn_stock::setting::FIRSTLOTNO()));
                 tables::each_record(*batches, [&] {
                     tables::send_status("Update Lot No. In Batch ", 4);
                     if (!batches->RECLOCK(Value())) return;
-                    batches->put("LOTNO"_sym, Value(lot));
+                    batches->put(::names::tables_common::BATCH::field::LOTNO(), Value(lot));
                     batches->COMMITANDUNLOCK();
                     lot += 1;
                 });
@@ -416,9 +447,12 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 tables::send_status(customer_notes ? "Update Lot No. In CrdrNote  " : "Update Lot No. In CrdrNote1  ",
                                     4);
                 if (!batches) return;
-                batches->seek(Value(tables::batch_key(tables::field_text(*this, "CDPDCODE"_sym), get("CDBHNO"_sym))),
+                batches->seek(Value(tables::batch_key(
+                                  tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
+                                  get(::names::tables_kn_stock::CR2DTL::field::CDBHNO()))),
                               false);
-                put("CDLOTNO"_sym, batches->get("LOTNO"_sym));
+                put(::names::tables_kn_stock::CR2DTL::field::CDLOTNO(),
+                    batches->get(::names::tables_common::BATCH::field::LOTNO()));
             });
             tables::send_status("", 4);
             tables::close_self(*this);
@@ -466,31 +500,40 @@ bool CR2DTL::SETORDER(const Value& order, const Value& index_file) {
 // ---- Look-ups, amounts and the expired stock ------------------------------------------------
 
 Value CRDRHDRSERVER::party_field(rt::Symbol supplier_field, rt::Symbol customer_field) {
-    return LCR2HDR ? tables::attached_field(SUPTBL, get("CHSTOCKIST"_sym), supplier_field)
-                   : tables::attached_field(CUSTTBL, get("CHSTOCKIST"_sym), customer_field);
+    return LCR2HDR ? tables::attached_field(SUPTBL, get(::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()),
+                                            supplier_field)
+                   : tables::attached_field(CUSTTBL, get(::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()),
+                                            customer_field);
 }
 
-std::string CRDRHDRSERVER::CHCUSTNAME() { return rt::string_or_empty(party_field("SUNAME"_sym, "CUNAME"_sym)); }
+std::string CRDRHDRSERVER::CHCUSTNAME() {
+    return rt::string_or_empty(party_field(::names::tables_common::SUPPLIER::field::SUNAME(),
+                                           ::names::tables_common::CUSTOMER::field::CUNAME()));
+}
 
-std::string CRDRHDRSERVER::CHSTATION() { return rt::string_or_empty(party_field("SUSTATION"_sym, "CUSTATION"_sym)); }
+std::string CRDRHDRSERVER::CHSTATION() {
+    return rt::string_or_empty(party_field(::names::tables_common::SUPPLIER::field::SUSTATION(),
+                                           ::names::tables_common::CUSTOMER::field::CUSTATION()));
+}
 
 std::string CRDRHDRSERVER::CHLOCATION() {
-    return rt::string_or_empty(tables::attached_field(LOCTBL, get("CHLOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(LOCTBL, get(::names::tables_kn_stock::CR2HDR::field::CHLOCCODE()),
+                                                      ::names::tables_kn_stock::LOCATION::field::LOCNAME()));
 }
 
 namespace notes_cpp {
 
 // A money line ("C" or "D", as stored) carries an account, not a product.
 bool money_line(DBFSERVER& s) {
-    const std::string type = tables::field_text(s, "CDTYPE"_sym);
+    const std::string type = tables::field_text(s, ::names::tables_kn_stock::CR2DTL::field::CDTYPE());
     return type.size() == 1 && (type == "C" || type == "D");
 }
 
 // The line's amount with its sign: replacements ("M" issued, "T" received)
 // count against the others.
 double signed_amount(DBFSERVER& s) {
-    const double amount = std::fabs(tables::num(s.get("CDAMOUNT"_sym)));
-    const std::string type = tables::field_text(s, "CDTYPE"_sym);
+    const double amount = std::fabs(tables::num(s.get(::names::tables_kn_stock::CR2DTL::field::CDAMOUNT())));
+    const std::string type = tables::field_text(s, ::names::tables_kn_stock::CR2DTL::field::CDTYPE());
     return type == "M" || type == "T" ? -amount : amount;
 }
 
@@ -500,24 +543,32 @@ std::string padded_number(const Value& number, int width) { return rt::padl(tabl
 
 std::string CRDRDTLSERVER::CDPDACNAME() {
     if (notes_cpp::money_line(*this))
-        return rt::string_or_empty(tables::attached_field(ACCOUNT, get("CDPOSTAC"_sym), "ACNAME"_sym));
-    return rt::string_or_empty(tables::attached_field(PRODTBL, get("CDPDCODE"_sym), "PDNAME"_sym));
+        return rt::string_or_empty(tables::attached_field(ACCOUNT,
+                                                          get(::names::tables_kn_stock::CR2DTL::field::CDPOSTAC()),
+                                                          ::names::tables_accounts::ACCOUNT::field::ACNAME()));
+    return rt::string_or_empty(tables::attached_field(PRODTBL, get(::names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
+                                                      ::names::tables_common::C_PDMST::field::PDNAME()));
 }
 
 std::string CRDRDTLSERVER::CDPDPACKSTATION() {
     if (notes_cpp::money_line(*this))
-        return rt::string_or_empty(tables::attached_field(ACCOUNT, get("CDPOSTAC"_sym), "ACSTATION"_sym));
+        return rt::string_or_empty(tables::attached_field(ACCOUNT,
+                                                          get(::names::tables_kn_stock::CR2DTL::field::CDPOSTAC()),
+                                                          ::names::tables_accounts::ACADDRES::field::ACSTATION()));
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(
-        rt::send(*products, "GETPACKSIZE"_sym, {Value(), get("CDBOXSIZE"_sym), get("CDPDCODE"_sym)}));
+    return rt::string_or_empty(rt::send(*products, ::names::tables::msg::GETPACKSIZE(),
+                                        {Value(), get(::names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()),
+                                         get(::names::tables_kn_stock::CR2DTL::field::CDPDCODE())}));
 }
 
 std::string CRDRDTLSERVER::CDDISCTPRDISP() {
-    const std::string type = tables::line_disc_type(get("CDDISCTYPE"_sym));
-    double discount = tables::num(get("CDDISCTPR"_sym));
+    const std::string type = tables::line_disc_type(get(::names::tables_kn_stock::CR2DTL::field::CDDISCTYPE()));
+    double discount = tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDDISCTPR()));
     if (type == "W")
-        discount /= std::max(1.0, tables::num(tables::attached_field(PRODTBL, get("CDPDCODE"_sym), "PDWT"_sym)));
+        discount /= std::max(
+            1.0, tables::num(tables::attached_field(PRODTBL, get(::names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
+                                                    ::names::tables_common::PRODUCT::field::PDWT())));
     return rt::transform(Value(discount), "999.99") + type;
 }
 
@@ -526,13 +577,14 @@ double CRDRDTLSERVER::cd_amount_of_invoice(const Value& series, const Value& num
     double total = 0;
     repl = 0;
     const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
-    const int width = tables::sys_int("CMNOWIDTH"_sym, 6);
+    const int width = tables::sys_int(::names::tables::setting::CMNOWIDTH(), 6);
     seek(Value(sr + ssr + notes_cpp::padded_number(number, width)), true);
-    for (;
-         !eof() && tables::field_text(*this, "CDSICMSR"_sym) == sr &&
-         tables::num(get("CDSICMNO"_sym)) == tables::num(number) && tables::field_text(*this, "CDSICMSERI"_sym) == ssr;
+    for (; !eof() && tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()) == sr &&
+           tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO())) == tables::num(number) &&
+           tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) == ssr;
          skip(1), tables::let_window_events_run())
-        (tables::field_text(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
+        (tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDRTTYPE()) == "M" ? repl : total) +=
+            notes_cpp::signed_amount(*this);
     return total;
 }
 
@@ -545,11 +597,12 @@ double CRDRDTLSERVER::cd_amount_of_note(const Value& series, const Value& number
     double total = 0;
     repl = 0;
     const std::string sr = rt::string_or_empty(series);
-    seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int("CMNOWIDTH"_sym, 6))), true);
-    for (; !eof() && tables::field_text(*this, "CDSERIES"_sym) == sr &&
-           tables::num(get("CDSEQNO"_sym)) == tables::num(number);
+    seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int(::names::tables::setting::CMNOWIDTH(), 6))), true);
+    for (; !eof() && tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES()) == sr &&
+           tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSEQNO())) == tables::num(number);
          skip(1), tables::let_window_events_run())
-        (tables::field_text(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
+        (tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDRTTYPE()) == "M" ? repl : total) +=
+            notes_cpp::signed_amount(*this);
     return total;
 }
 
@@ -567,15 +620,17 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     const long here = recno();
     seek(Value(sr + ssr + notes_cpp::padded_number(number, kDocNoWidth)), true);
-    for (; !eof() && tables::field_text(*this, "CDSERIES"_sym) == sr &&
-           tables::num(get("CDSEQNO"_sym)) == tables::num(number) && tables::field_text(*this, "CDSSR"_sym) == ssr &&
-           (all || list.empty());
+    for (; !eof() && tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES()) == sr &&
+           tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSEQNO())) == tables::num(number) &&
+           tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSSR()) == ssr && (all || list.empty());
          skip(1), tables::let_window_events_run()) {
-        if (tables::num(get("CDSICMNO"_sym)) == 0)
+        if (tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO())) == 0)
             no_invoice = true;
         else
-            list += tables::field_text(*this, "CDSICMSR"_sym) + tables::field_text(*this, "CDSICMSERI"_sym) +
-                    notes_cpp::padded_number(get("CDSICMNO"_sym), kDocNoWidth) + ",";
+            list += tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()) +
+                    tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
+                    notes_cpp::padded_number(get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO()), kDocNoWidth) +
+                    ",";
     }
     go_to(here);
     rt::send(*this, dbf::msg::RESETNOTIFICATION());
@@ -624,15 +679,19 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     rt::Ref<DBFSERVER> ledger = tables::attached(stock), supplier = tables::attached(supplier_lines);
     if (first)
         walk(
-            *first, "BH_PX", pd, [&] { return tables::field_text(*first, "BHPDCODE"_sym) == pd; },
+            *first, "BH_PX", pd,
+            [&] { return tables::field_text(*first, ::names::tables_common::BATCH::field::BHPDCODE()) == pd; },
             [&] {
-                rows.add(Value(rt::Array{first->get("BHNO"_sym), Value(tables::num(first->get("BHOPQTY"_sym)))}));
+                rows.add(
+                    Value(rt::Array{first->get(::names::tables_common::BATCH::field::BHNO()),
+                                    Value(tables::num(first->get(::names::tables_common::BATCH::field::BHOPQTY())))}));
             });
     if (second)
         walk(
-            *second, "BH_PX", pd, [&] { return tables::field_text(*second, "BHPDCODE"_sym) == pd; },
+            *second, "BH_PX", pd,
+            [&] { return tables::field_text(*second, ::names::tables_common::BATCH::field::BHPDCODE()) == pd; },
             [&] {
-                const std::string bh = tables::field_text(*second, "BHNO"_sym);
+                const std::string bh = tables::field_text(*second, ::names::tables_common::BATCH::field::BHNO());
                 if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
             });
     if (ledger) {
@@ -641,13 +700,16 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         for (size_t i = 1; i <= rows.size(); ++i) {
             const std::string bh = rt::string_or_empty(rows.get(i).array_value().get(1));
             ledger->seek(Value(pd + bh + "B"), true);
-            for (; !ledger->eof() && tables::field_text(*ledger, "STPDCODE"_sym) == pd &&
-                   tables::field_text(*ledger, "STBHNO"_sym) == bh && tables::field_text(*ledger, "STSR"_sym) == "B" &&
-                   day_of(*ledger, "STDATE"_sym) <= as_on;
+            for (; !ledger->eof() &&
+                   tables::field_text(*ledger, ::names::tables_kn_stock::STOCK::field::STPDCODE()) == pd &&
+                   tables::field_text(*ledger, ::names::tables_kn_stock::STOCK::field::STBHNO()) == bh &&
+                   tables::field_text(*ledger, ::names::tables_kn_stock::STOCK::field::STSR()) == "B" &&
+                   day_of(*ledger, ::names::tables_kn_stock::STOCK::field::STDATE()) <= as_on;
                  ledger->skip(1), tables::let_window_events_run())
-                add_to(i, tables::num(ledger->get("STQTYIN"_sym)) +
-                              std::trunc(tables::num(ledger->get("STFREEQTY"_sym))) +
-                              tables::num(ledger->get("STREPLQTY"_sym)));
+                add_to(i,
+                       tables::num(ledger->get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                           std::trunc(tables::num(ledger->get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))) +
+                           tables::num(ledger->get(::names::tables_kn_stock::STOCK::field::STREPLQTY())));
         }
         ledger->lib_setorder(before);
     }
@@ -656,13 +718,18 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     auto note_lines = [&](DBFSERVER& t, const char* order, double sign) {
         walk(
             t, order, pd,
-            [&] { return tables::field_text(t, "CDPDCODE"_sym) == pd && day_of(t, "CDDATE"_sym) <= as_on; },
             [&] {
-                const std::string type = tables::field_text(t, "CDTYPE"_sym);
+                return tables::field_text(t, ::names::tables_kn_stock::CR2DTL::field::CDPDCODE()) == pd &&
+                       day_of(t, ::names::tables_kn_stock::CR2DTL::field::CDDATE()) <= as_on;
+            },
+            [&] {
+                const std::string type = tables::field_text(t, ::names::tables_kn_stock::CR2DTL::field::CDTYPE());
                 if (type != "B" && type != "E") return;
-                if (int i = find_row(tables::field_text(t, "CDBHNO"_sym)))
-                    add_to(static_cast<size_t>(i),
-                           sign * tables::boxes_of_box_loose(t.get("CDQTY"_sym), t.get("CDLOWUNIT"_sym)));
+                if (int i = find_row(tables::field_text(t, ::names::tables_kn_stock::CR2DTL::field::CDBHNO())))
+                    add_to(
+                        static_cast<size_t>(i),
+                        sign * tables::boxes_of_box_loose(t.get(::names::tables_kn_stock::CR2DTL::field::CDQTY()),
+                                                          t.get(::names::tables_kn_stock::CR2DTL::field::CDLOWUNIT())));
             });
     };
     note_lines(*this, "CD_DT", 1);

@@ -6,6 +6,11 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -72,53 +77,68 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
 
 Value PACKING::FIELDDESC() {
     rt::Array rows = core::build_fields(PACKING_decl::kFields);
-    Value prompt = core::setting(GOSYSCONST, "INVREMPROMPT"_sym);
+    Value prompt = core::setting(GOSYSCONST, names::core::setting::INVREMPROMPT());
     rows.at(PACKING_decl::kPartRow).array_value().at(4) = Value(rt::string_or_empty(prompt));
     return Value(rows);
 }
 
 double PACKING::PKAMOUNT() {
-    double charged = tables::num(get("PKQTY"_sym)) - tables::num(DECPART(get("PKFREEQTY"_sym)));
-    return charged * tables::num(get("PKRATE"_sym)) / tables::at_least_one(get("PKBOXSIZE"_sym));
+    double charged = tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())) -
+                     tables::num(DECPART(get(names::tables_kn_stock::PACKING::field::PKFREEQTY())));
+    return charged * tables::num(get(names::tables_kn_stock::PACKING::field::PKRATE())) /
+           tables::at_least_one(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
 }
 
 Value PACKING::PKCHARGEDQTY() {
-    return Value::number(kn_stock::charged_qty(tables::num(get("PKQTY"_sym)), tables::num(get("PKFREEQTY"_sym))), 2);
+    return Value::number(kn_stock::charged_qty(tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())),
+                                               tables::num(get(names::tables_kn_stock::PACKING::field::PKFREEQTY()))),
+                         2);
 }
 
-rt::Array PACKING::PKRATEDETAIL() { return rt::Array{get("PKRATE"_sym), get("PKBOXSIZE"_sym)}; }
+rt::Array PACKING::PKRATEDETAIL() {
+    return rt::Array{get(names::tables_kn_stock::PACKING::field::PKRATE()),
+                     get(names::tables_kn_stock::PACKING::field::PKBOXSIZE())};
+}
 
-std::string PACKING::PKBOXLOOSECQTY() { return tables::box_loose_qty(get("PKQTY"_sym), get("PKBOXSIZE"_sym), 0, 11); }
+std::string PACKING::PKBOXLOOSECQTY() {
+    return tables::box_loose_qty(get(names::tables_kn_stock::PACKING::field::PKQTY()),
+                                 get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()), 0, 11);
+}
 
 std::string PACKING::PKBOXLOOSEFQTY() {
-    return tables::box_loose_qty(get("PKFREEQTY"_sym), get("PKBOXSIZE"_sym), 2, 13);
+    return tables::box_loose_qty(get(names::tables_kn_stock::PACKING::field::PKFREEQTY()),
+                                 get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()), 2, 13);
 }
 
 Value PACKING::PKDISCOUNTEDAMT() {
-    const double box = tables::at_least_one(get("PKBOXSIZE"_sym));
+    const double box = tables::at_least_one(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
     return Value::number(
-        kn_stock::discounted_amt(tables::num(get("PKQTY"_sym)), tables::num(get("PKFREEQTY"_sym)),
-                                 tables::num(get("PKRATE"_sym)) / box, tables::num(get("PKDISCOUNT"_sym)),
-                                 tables::line_disc_type(get("PKDISCTYPE"_sym)), tables::num(get("PKSDISCOUN"_sym)),
-                                 kn_stock::sdisc_type(get("PKSDISCTYP"_sym))),
+        kn_stock::discounted_amt(tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())),
+                                 tables::num(get(names::tables_kn_stock::PACKING::field::PKFREEQTY())),
+                                 tables::num(get(names::tables_kn_stock::PACKING::field::PKRATE())) / box,
+                                 tables::num(get(names::tables_kn_stock::PACKING::field::PKDISCOUNT())),
+                                 tables::line_disc_type(get(names::tables_kn_stock::PACKING::field::PKDISCTYPE())),
+                                 tables::num(get(names::tables_kn_stock::PACKING::field::PKSDISCOUN())),
+                                 kn_stock::sdisc_type(get(names::tables_kn_stock::PACKING::field::PKSDISCTYP()))),
         2);
 }
 
 rt::Array PACKING::PKCALCARRAY(const Value& sign) {
-    const double box = tables::at_least_one(get("PKBOXSIZE"_sym));
-    return rt::Array{get("PKQTY"_sym),
-                     get("PKFREEQTY"_sym),
-                     ADVDIV(get("PKRATE"_sym), get("PKBOXSIZE"_sym)),
-                     get("PKDISCOUNT"_sym),
-                     Value(tables::line_disc_type(get("PKDISCTYPE"_sym))),
-                     get("PKSDISCOUN"_sym),
-                     Value(kn_stock::sdisc_type(get("PKSDISCTYP"_sym))),
-                     get("PKPDCODE"_sym),
-                     get("PKBHNO"_sym),
-                     get("PKDATE"_sym),
-                     get("PKLOTDISC"_sym),
+    const double box = tables::at_least_one(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
+    return rt::Array{get(names::tables_kn_stock::PACKING::field::PKQTY()),
+                     get(names::tables_kn_stock::PACKING::field::PKFREEQTY()),
+                     ADVDIV(get(names::tables_kn_stock::PACKING::field::PKRATE()),
+                            get(names::tables_kn_stock::PACKING::field::PKBOXSIZE())),
+                     get(names::tables_kn_stock::PACKING::field::PKDISCOUNT()),
+                     Value(tables::line_disc_type(get(names::tables_kn_stock::PACKING::field::PKDISCTYPE()))),
+                     get(names::tables_kn_stock::PACKING::field::PKSDISCOUN()),
+                     Value(kn_stock::sdisc_type(get(names::tables_kn_stock::PACKING::field::PKSDISCTYP()))),
+                     get(names::tables_kn_stock::PACKING::field::PKPDCODE()),
+                     get(names::tables_kn_stock::PACKING::field::PKBHNO()),
+                     get(names::tables_kn_stock::PACKING::field::PKDATE()),
+                     get(names::tables_kn_stock::PACKING::field::PKLOTDISC()),
                      sign,
-                     ADVDIV(get("PKMRP"_sym), Value(box)),
+                     ADVDIV(get(names::tables_kn_stock::PACKING::field::PKMRP()), Value(box)),
                      Value(box)};
 }
 
@@ -126,8 +146,8 @@ namespace kn_packing {
 
 // The current line belongs to the slip.
 bool in_slip(DBFSERVER& pk, double number, const std::string& series) {
-    return !pk.eof() && tables::num(pk.get("PKSEQNO"_sym)) == number &&
-           rt::string_or_empty(pk.get("PKSERIES"_sym)) == series;
+    return !pk.eof() && tables::num(pk.get(names::tables_kn_stock::PACKING::field::PKSEQNO())) == number &&
+           rt::string_or_empty(pk.get(names::tables_kn_stock::PACKING::field::PKSERIES())) == series;
 }
 
 std::string slip_key(const Value& series, const Value& number) {
@@ -147,7 +167,7 @@ bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, c
     seek(Value(key), true);
     double previous = 9999999;
     while (in_slip(*this, no, sr)) {
-        const double serial = tables::num(get("PKISEQNO"_sym));
+        const double serial = tables::num(get(names::tables_kn_stock::PACKING::field::PKISEQNO()));
         if (serial != previous) {
             previous = serial;
             skip(1);
@@ -158,24 +178,30 @@ bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, c
         bool matched = false;
         if (st) {
             st->seek(Value("K" + key), false);
-            for (; !st->eof() && !matched && rt::string_or_empty(st->get("STSR"_sym)) == "K" &&
-                   tables::num(st->get("STSEQNO"_sym)) == no && rt::string_or_empty(st->get("STSERIES"_sym)) == sr;
+            for (; !st->eof() && !matched &&
+                   rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STSR())) == "K" &&
+                   tables::num(st->get(names::tables_kn_stock::STOCK::field::STSEQNO())) == no &&
+                   rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STSERIES())) == sr;
                  st->skip(1)) {
-                matched = tables::num(st->get("STOSEQNO"_sym)) == serial &&
-                          st->get("STPDCODE"_sym).string_value() == get("PKPDCODE"_sym).string_value() &&
-                          rt::string_or_empty(st->get("STBHNO"_sym)) == rt::string_or_empty(get("PKBHNO"_sym)) &&
-                          tables::num(st->get("STQTYIN"_sym)) == tables::num(get("PKQTY"_sym)) &&
-                          tables::num(st->get("STFREEQTY"_sym)) == tables::num(get("PKFREEQTY"_sym));
+                matched = tables::num(st->get(names::tables_kn_stock::STOCK::field::STOSEQNO())) == serial &&
+                          st->get(names::tables_kn_stock::STOCK::field::STPDCODE()).string_value() ==
+                              get(names::tables_kn_stock::PACKING::field::PKPDCODE()).string_value() &&
+                          rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STBHNO())) ==
+                              rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKBHNO())) &&
+                          tables::num(st->get(names::tables_kn_stock::STOCK::field::STQTYIN())) ==
+                              tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())) &&
+                          tables::num(st->get(names::tables_kn_stock::STOCK::field::STFREEQTY())) ==
+                              tables::num(get(names::tables_kn_stock::PACKING::field::PKFREEQTY()));
                 if (matched) break;
             }
             if (matched && st->RECLOCK(Value())) {
-                st->put("STOSEQNO"_sym, Value(serial + 2000));
+                st->put(names::tables_kn_stock::STOCK::field::STOSEQNO(), Value(serial + 2000));
                 st->COMMITANDUNLOCK();
             }
         }
         bool renumbered = false;
         if (RECLOCK(Value())) {
-            put("PKISEQNO"_sym, Value(serial + 2000));
+            put(names::tables_kn_stock::PACKING::field::PKISEQNO(), Value(serial + 2000));
             renumbered = COMMITANDUNLOCK();
         }
         if (!matched && renumbered && st) SEEKSTREC(ledger);
@@ -197,18 +223,25 @@ bool PACKING::SEEKSTREC(const Value& ledger) {
     rt::Ref<STOCK> st = rt::Conv<rt::Ref<STOCK>>::from(ledger);
     if (!st) throw rt::Error::arg("SEEKSTREC", {ledger}, "Argument error: object of class STOCK expected");
     bool write = false;
-    if (st->SEEKOSEQNO(Value("K"), get("PKSEQNO"_sym), get("PKISEQNO"_sym), get("PKSERIES"_sym))) {
-        if (rt::string_or_empty(st->get("STPDCODE"_sym)) != rt::string_or_empty(get("PKPDCODE"_sym)) ||
-            rt::alltrim(rt::string_or_empty(st->get("STBHNO"_sym))) !=
-                rt::alltrim(rt::string_or_empty(get("PKBHNO"_sym)))) {
+    if (st->SEEKOSEQNO(Value("K"), get(names::tables_kn_stock::PACKING::field::PKSEQNO()),
+                       get(names::tables_kn_stock::PACKING::field::PKISEQNO()),
+                       get(names::tables_kn_stock::PACKING::field::PKSERIES()))) {
+        if (rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STPDCODE())) !=
+                rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKPDCODE())) ||
+            rt::alltrim(rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STBHNO()))) !=
+                rt::alltrim(rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKBHNO())))) {
             write = true;
         } else {
-            const double line = std::round(kn_stock::physical_qty(
-                tables::num(get("PKQTY"_sym)), tables::num(get("PKFREEQTY"_sym)), tables::num(get("PKREPLQTY"_sym))));
-            const double row = std::round(kn_stock::physical_qty(tables::num(st->get("STQTYIN"_sym)),
-                                                                 tables::num(st->get("STFREEQTY"_sym)),
-                                                                 tables::num(st->get("STREPLQTY"_sym))));
-            const double epsilon = tables::num(core::setting(GOGLOBALCONST, "EPSILON"_sym, Value(0.01)));
+            const double line = std::round(
+                kn_stock::physical_qty(tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())),
+                                       tables::num(get(names::tables_kn_stock::PACKING::field::PKFREEQTY())),
+                                       tables::num(get(names::tables_kn_stock::PACKING::field::PKREPLQTY()))));
+            const double row = std::round(
+                kn_stock::physical_qty(tables::num(st->get(names::tables_kn_stock::STOCK::field::STQTYIN())),
+                                       tables::num(st->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
+                                       tables::num(st->get(names::tables_kn_stock::STOCK::field::STREPLQTY()))));
+            const double epsilon =
+                tables::num(core::setting(GOGLOBALCONST, names::util::setting::EPSILON(), Value(0.01)));
             write = std::fabs(line - row) >= epsilon;
         }
     } else {
@@ -229,8 +262,10 @@ rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
     rt::Array list;
     const std::string sr = rt::padr(rt::string_or_empty(series), 1);
     for (; in_slip(*this, tables::num(number), sr); skip(1)) {
-        if (get("PKSTSEQNO"_sym).is_empty()) continue;
-        const Value st_sr = get("PKSTSR"_sym), st_no = get("PKSTSEQNO"_sym), st_series = get("PKSTSERIES"_sym);
+        if (get(names::tables_kn_stock::PACKING::field::PKSTSEQNO()).is_empty()) continue;
+        const Value st_sr = get(names::tables_kn_stock::PACKING::field::PKSTSR()),
+                    st_no = get(names::tables_kn_stock::PACKING::field::PKSTSEQNO()),
+                    st_series = get(names::tables_kn_stock::PACKING::field::PKSTSERIES());
         bool known = false;
         for (const Value& r : list) {
             rt::Array row = r.array_value();
@@ -247,31 +282,40 @@ rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
 Value PACKING::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "PKSERIES"_sym, tables::sys_text("DEFAULTSSR"_sym, "A"));
+        tables::fill_empty(*this, names::tables_kn_stock::PACKING::field::PKSERIES(),
+                           tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
         tables::each_record_natural(*this, [this] {
-            Value sr = get("PKSTSR"_sym);
-            if (get("PKSTSERIES"_sym).is_empty() && !sr.is_empty()) put("PKSTSERIES"_sym, sr);
+            Value sr = get(names::tables_kn_stock::PACKING::field::PKSTSR());
+            if (get(names::tables_kn_stock::PACKING::field::PKSTSERIES()).is_empty() && !sr.is_empty())
+                put(names::tables_kn_stock::PACKING::field::PKSTSERIES(), sr);
         });
-        tables::fill_empty(*this, "PKLOCCODE"_sym, tables::sys_text("DEFLOCATION"_sym, "01"));
+        tables::fill_empty(*this, names::tables_kn_stock::PACKING::field::PKLOCCODE(),
+                           tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
         CLOSE();
     }
-    if (!tables::had_field(old, "PKTOSALE")) rt::try_send(GOMAINWINDOW, "CONVERTPACKINGCRDREXIST"_sym);
+    if (!tables::had_field(old, "PKTOSALE"))
+        rt::try_send(GOMAINWINDOW, names::tables_kn_stock::msg::CONVERTPACKINGCRDREXIST());
     if (!tables::had_field(old, "PKMRP")) {
-        auto product = tables::table_by_name("PRODUCT"_sym);
-        auto batch = tables::table_by_name("BATCH"_sym);
+        auto product = tables::table_by_name(names::tables_common::cls::PRODUCT());
+        auto batch = tables::table_by_name(names::tables_common::cls::BATCH());
         if (product && batch && product->used() && batch->used() && tables::open_self_ordered(*this, false)) {
             product->SETORDER(Value("PD_CD"), Value());
             batch->SETORDER(Value("BH_PB"), Value());
             tables::each_record_natural(*this, [&] {
-                Value code = get("PKPDCODE"_sym);
-                std::string bhno = rt::alltrim(rt::string_or_empty(get("PKBHNO"_sym)));
+                Value code = get(names::tables_kn_stock::PACKING::field::PKPDCODE());
+                std::string bhno =
+                    rt::alltrim(rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKBHNO())));
                 if (!batch->seek(Value(tables::batch_key(rt::string_or_empty(code), Value(bhno))), false)) return;
                 if (!product->seek(code, false)) return;
-                tables::status_message("Updating Packing No. " + tables::six_digits(get("PKSEQNO"_sym)), 1);
-                put("PKMRP"_sym,
-                    kn_stock::line_mrp(tables::num(get("PKBOXSIZE"_sym)), tables::num(batch->get("BHMRP"_sym)),
-                                       tables::num(batch->get("BHBOXSIZE"_sym)),
-                                       tables::num(product->get("PDBOXSIZE"_sym)), true));
+                tables::status_message("Updating Packing No. " +
+                                           tables::six_digits(get(names::tables_kn_stock::PACKING::field::PKSEQNO())),
+                                       1);
+                put(names::tables_kn_stock::PACKING::field::PKMRP(),
+                    kn_stock::line_mrp(tables::num(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE())),
+                                       tables::num(batch->get(names::tables_common::BATCH::field::BHMRP())),
+                                       tables::num(batch->get(names::tables_common::BATCH::field::BHBOXSIZE())),
+                                       tables::num(product->get(names::tables_common::PRODUCT::field::PDBOXSIZE())),
+                                       true));
             });
             CLOSE();
         }
@@ -300,33 +344,37 @@ DBFSERVER* sought(const Value& member, const Value& key) {
 }  // namespace kn_packing
 
 std::string PKHDRDETAIL_PACKING::PKPDNAME() {
-    DBFSERVER* p = kn_packing::sought(PRODTBL, get("PKPDCODE"_sym));
-    return p ? rt::string_or_empty(p->get("PDNAME"_sym)) : std::string();
+    DBFSERVER* p = kn_packing::sought(PRODTBL, get(names::tables_kn_stock::PACKING::field::PKPDCODE()));
+    return p ? rt::string_or_empty(p->get(names::tables_common::C_PDMST::field::PDNAME())) : std::string();
 }
 
 Value PKHDRDETAIL_PACKING::PKPDPACKING() {
     DBFSERVER* p = tables::attached(PRODTBL).get();
     if (!p) return Value("");
-    std::optional<Value> text =
-        rt::try_send(PRODTBL, "GETPACKSIZE"_sym, {Value(), get("PKBOXSIZE"_sym), get("PKPDCODE"_sym)});
+    std::optional<Value> text = rt::try_send(PRODTBL, names::tables::msg::GETPACKSIZE(),
+                                             {Value(), get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()),
+                                              get(names::tables_kn_stock::PACKING::field::PKPDCODE())});
     if (text) return *text;
-    p->seek(get("PKPDCODE"_sym), false);
-    return p->get("PDPACKING"_sym);
+    p->seek(get(names::tables_kn_stock::PACKING::field::PKPDCODE()), false);
+    return p->get(names::tables_common::PRODUCT::field::PDPACKING());
 }
 
 Value PKHDRDETAIL_PACKING::PKDISCTPRDISP() {
-    Value disc = get("PKDISCTPR"_sym);
-    if (tables::line_disc_type(get("PKDISCTYPE"_sym)) != "W") return disc;
-    DBFSERVER* p = kn_packing::sought(PRODTBL, get("PKPDCODE"_sym));
-    return Value(tables::num(disc) / tables::at_least_one(p ? p->get("PDWT"_sym) : Value()));
+    Value disc = get(names::tables_kn_stock::PACKING::field::PKDISCTPR());
+    if (tables::line_disc_type(get(names::tables_kn_stock::PACKING::field::PKDISCTYPE())) != "W") return disc;
+    DBFSERVER* p = kn_packing::sought(PRODTBL, get(names::tables_kn_stock::PACKING::field::PKPDCODE()));
+    return Value(tables::num(disc) /
+                 tables::at_least_one(p ? p->get(names::tables_common::PRODUCT::field::PDWT()) : Value()));
 }
 
 double PKHDRDETAIL_PACKING::PKMRP() {
     DBFSERVER* b = kn_packing::sought(
-        BATCHTBL, Value(tables::batch_key(rt::string_or_empty(get("PKPDCODE"_sym)), get("PKBHNO"_sym))));
+        BATCHTBL, Value(tables::batch_key(rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKPDCODE())),
+                                          get(names::tables_kn_stock::PACKING::field::PKBHNO()))));
     if (!b) return 0;
-    return tables::num(b->get("BHMRP"_sym)) / tables::at_least_one(b->get("BHBOXSIZE"_sym)) *
-           tables::at_least_one(get("PKBOXSIZE"_sym));
+    return tables::num(b->get(names::tables_common::BATCH::field::BHMRP())) /
+           tables::at_least_one(b->get(names::tables_common::BATCH::field::BHBOXSIZE())) *
+           tables::at_least_one(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
 }
 
 const rt::Class& PACKING::static_class() {

@@ -2,6 +2,10 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -49,14 +53,15 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::had_field(old, "PHCASHCR") && tables::open_self_ordered(*this, true)) {
         // A customer the master does not hold (or no master) reads 0 credit days.
-        auto customer = tables::checked_table("CUSTOMER"_sym, true);
+        auto customer = tables::checked_table(names::tables_common::cls::CUSTOMER(), true);
         bool have_customers = customer && customer->used() && customer->SETORDER(Value("CU_CD"), Value());
         tables::each_record_natural(*this, [&] {
-            if (!get("PHCASHCR"_sym).is_empty()) return;
-            bool credit = have_customers && customer->seek(get("PHSTOCKIST"_sym), false) &&
-                          !customer->get("CUCREDITDY"_sym).is_empty();
+            if (!get(names::tables_kn_stock::PKHDR::field::PHCASHCR()).is_empty()) return;
+            bool credit = have_customers &&
+                          customer->seek(get(names::tables_kn_stock::PKHDR::field::PHSTOCKIST()), false) &&
+                          !customer->get(names::tables_common::CUSTOMER::field::CUCREDITDY()).is_empty();
             if (RECLOCK(Value())) {
-                put("PHCASHCR"_sym, Value(credit ? "R" : "C"));
+                put(names::tables_kn_stock::PKHDR::field::PHCASHCR(), Value(credit ? "R" : "C"));
                 COMMITANDUNLOCK();
             }
         });
@@ -66,25 +71,30 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
     if ((!tables::had_field(old, "PHLOCCODE") || !tables::had_field(old, "PHCRDRSSR")) &&
         tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Packing Please Wait..", 4);
-        Value series = tables::sys_text("DEFAULTSSR"_sym, "A");
-        tables::fill_empty(*this, "PHSERIES"_sym, series);
-        tables::fill_empty(*this, "PHLOCCODE"_sym, tables::sys_text("DEFLOCATION"_sym, "01"));
+        Value series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+        tables::fill_empty(*this, names::tables_kn_stock::PKHDR::field::PHSERIES(), series);
+        tables::fill_empty(*this, names::tables_kn_stock::PKHDR::field::PHLOCCODE(),
+                           tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
         tables::each_record_natural(*this, [&] {
-            if (!get("PHCRDRNO"_sym).is_empty()) put("PHCRDRSSR"_sym, series);
+            if (!get(names::tables_kn_stock::PKHDR::field::PHCRDRNO()).is_empty())
+                put(names::tables_kn_stock::PKHDR::field::PHCRDRSSR(), series);
         });
         CLOSE();
         tables::status_message("", 4);
     }
     if (!tables::had_field(old, "PHMODIFYDT") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify date Please Wait....", 4);
-        tables::each_record_natural(*this, [this] { put("PHMODIFYDT"_sym, get("PHDATE"_sym)); });
+        tables::each_record_natural(*this, [this] {
+            put(names::tables_kn_stock::PKHDR::field::PHMODIFYDT(),
+                get(names::tables_kn_stock::PKHDR::field::PHDATE()));
+        });
         CLOSE();
         tables::status_message("", 4);
     }
     if (!tables::had_field(old, "PHMODIFYTM") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify time Please Wait....", 4);
         const Value now(tables::time_hhmmss());
-        tables::each_record_natural(*this, [&] { put("PHMODIFYTM"_sym, now); });
+        tables::each_record_natural(*this, [&] { put(names::tables_kn_stock::PKHDR::field::PHMODIFYTM(), now); });
         CLOSE();
         tables::status_message("", 4);
     }
@@ -92,40 +102,49 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
 }
 
 double PKHDR::PHAMOUNT() {
-    rt::Ref<DBFSERVER> lines =
-        tables::open_table("PACKING"_sym, {Value(), Value(), Value(true), Value(), Value("PK_NO")});
+    rt::Ref<DBFSERVER> lines = tables::open_table(names::tables_kn_stock::cls::PACKING(),
+                                                  {Value(), Value(), Value(true), Value(), Value("PK_NO")});
     if (!lines) return 0;
-    const std::string series = rt::string_or_empty(get("PHSERIES"_sym));
-    const double number = tables::num(get("PHSEQNO"_sym));
-    const int width = tables::sys_int("CMNOWIDTH"_sym, 6);
+    const std::string series = rt::string_or_empty(get(names::tables_kn_stock::PKHDR::field::PHSERIES()));
+    const double number = tables::num(get(names::tables_kn_stock::PKHDR::field::PHSEQNO()));
+    const int width = tables::sys_int(names::tables::setting::CMNOWIDTH(), 6);
     double amount = 0;
-    lines->seek(Value(series + rt::padl(tables::number_text(get("PHSEQNO"_sym)), width, '0')), false);
-    for (; !lines->eof() && tables::num(lines->get("PKSEQNO"_sym)) == number &&
-           rt::string_or_empty(lines->get("PKSERIES"_sym)) == series;
+    lines->seek(
+        Value(series + rt::padl(tables::number_text(get(names::tables_kn_stock::PKHDR::field::PHSEQNO())), width, '0')),
+        false);
+    for (; !lines->eof() && tables::num(lines->get(names::tables_kn_stock::PACKING::field::PKSEQNO())) == number &&
+           rt::string_or_empty(lines->get(names::tables_kn_stock::PACKING::field::PKSERIES())) == series;
          lines->skip(1))
-        amount += tables::num(rt::access(*lines, "PKAMOUNT"_sym));
+        amount += tables::num(rt::access(*lines, names::tables_kn_stock::msg::PKAMOUNT()));
     lines->CLOSE();
     return amount;
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHSTOCKISTNAME() {
-    return tables::attached_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUNAME"_sym);
+    return tables::attached_field(CUSTTBL, get(names::tables_kn_stock::PKHDR::field::PHSTOCKIST()),
+                                  names::tables_common::CUSTOMER::field::CUNAME());
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHCUSTATION() {
-    return tables::attached_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUSTATION"_sym);
+    return tables::attached_field(CUSTTBL, get(names::tables_kn_stock::PKHDR::field::PHSTOCKIST()),
+                                  names::tables_common::CUSTOMER::field::CUSTATION());
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHLOCATION() {
-    return tables::attached_field(LOCTBL, get("PHLOCCODE"_sym), "LOCNAME"_sym);
+    return tables::attached_field(LOCTBL, get(names::tables_kn_stock::PKHDR::field::PHLOCCODE()),
+                                  names::tables_kn_stock::LOCATION::field::LOCNAME());
 }
 
 Value PKHDR_SUPMST::PARTYNAME() {
     DBFSERVER* t = tables::attached(SUPMSTTBL).get();
     if (!t) return Value();
-    Value code = rt::is_access(*this, "PARTYCD"_sym) ? rt::access(*this, "PARTYCD"_sym) : Value();
+    Value code = rt::is_access(*this, names::tables_kn_documents::TTRAN::field::PARTYCD())
+                     ? rt::access(*this, names::tables_kn_documents::TTRAN::field::PARTYCD())
+                     : Value();
     t->seek(code, false);
-    return rt::is_access(*t, "PARTYNAME"_sym) ? rt::access(*t, "PARTYNAME"_sym) : Value();
+    return rt::is_access(*t, names::tables_kn_documents::TTRAN::field::PARTYNAME())
+               ? rt::access(*t, names::tables_kn_documents::TTRAN::field::PARTYNAME())
+               : Value();
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PREINIT(rt::Args a) {

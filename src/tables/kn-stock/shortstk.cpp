@@ -2,6 +2,11 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -48,21 +53,26 @@ rt::Ref<DBFSERVER> table_in_order(rt::Symbol cls, const char* order) {
 
 // Sales-invoice narrations of the ledger carry the invoice's reference number.
 void narrations() {
-    rt::Ref<DBFSERVER> ledger = table_in_order("GRLEDGER"_sym, "GL_SR");
-    rt::Ref<DBFSERVER> parts = table_in_order("GLPART"_sym, "GP_SR");
+    rt::Ref<DBFSERVER> ledger = table_in_order(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    rt::Ref<DBFSERVER> parts = table_in_order(names::tables_accounts::BLEDGER::field::GLPART(), "GP_SR");
     if (ledger && parts) {
         const std::string lead = "Sales Invoice No.";
         tables::each_record_natural(*parts, [&] {
-            std::string part = rt::string_or_empty(parts->get("GPPART"_sym));
-            if (!second_in(parts->get("GPVTSERIES"_sym), "C") || part.compare(0, lead.size(), lead) != 0) return;
-            Value key(rt::string_or_empty(parts->get("GPVTSERIES"_sym)) +
-                      rt::string_or_empty(parts->get("GPVHNO"_sym)) + rt::string_or_empty(parts->get("GPISNO"_sym)));
+            std::string part = rt::string_or_empty(parts->get(names::tables_accounts::GLPART::field::GPPART()));
+            if (!second_in(parts->get(names::tables_accounts::GLPART::field::GPVTSERIES()), "C") ||
+                part.compare(0, lead.size(), lead) != 0)
+                return;
+            Value key(rt::string_or_empty(parts->get(names::tables_accounts::GLPART::field::GPVTSERIES())) +
+                      rt::string_or_empty(parts->get(names::tables_accounts::GLPART::field::GPVHNO())) +
+                      rt::string_or_empty(parts->get(names::tables_accounts::GLPART::field::GPISNO())));
             if (!ledger->seek(key, false)) return;
             size_t mark = part.find('\x1A');
             std::string rest = mark == std::string::npos ? std::string() : part.substr(mark);
-            parts->put("GPPART"_sym,
+            parts->put(names::tables_accounts::GLPART::field::GPPART(),
                        Value(rt::left("Sales Invoice No. " +
-                                          rt::alltrim(rt::string_or_empty(ledger->get("GLREFVNO"_sym))) + " " + rest,
+                                          rt::alltrim(rt::string_or_empty(
+                                              ledger->get(names::tables_accounts::BLEDGER::field::GLREFVNO()))) +
+                                          " " + rest,
                                       40)));
         });
     }
@@ -72,12 +82,13 @@ void narrations() {
 
 // Receipts against bills of the note series o and m count negative.
 void receipt_amounts() {
-    rt::Ref<DBFSERVER> bills = table_in_order("RCDTL2"_sym, "RD2_SR");
+    rt::Ref<DBFSERVER> bills = table_in_order(names::tables_kn_documents::cls::RCDTL2(), "RD2_SR");
     if (bills) {
         tables::each_record_natural(*bills, [&] {
-            Value amount = bills->get("RD2AMTRECD"_sym);
-            if (second_in(bills->get("RD2BILLSR"_sym), "om") && tables::num(amount) > 0)
-                bills->put("RD2AMTRECD"_sym, Value(-tables::num(amount)));
+            Value amount = bills->get(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD());
+            if (second_in(bills->get(names::tables_kn_documents::RCDTL2::field::RD2BILLSR()), "om") &&
+                tables::num(amount) > 0)
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD(), Value(-tables::num(amount)));
         });
     }
     tables::close_table(bills);
@@ -85,13 +96,14 @@ void receipt_amounts() {
 
 // Links of receipts to those notes count positive.
 void link_amounts() {
-    rt::Ref<DBFSERVER> links = table_in_order("LINK"_sym, nullptr);
+    rt::Ref<DBFSERVER> links = table_in_order(names::tables_accounts::cls::LINK(), nullptr);
     if (links) {
         tables::each_record_natural(*links, [&] {
-            Value amount = links->get("LINKAMOUNT"_sym);
-            if (second_in(links->get("LINKEDGLSR"_sym), "om") && tables::num(amount) < 0 &&
-                rt::string_or_empty(links->get("LINKGLSR"_sym)) == "Rc ")
-                links->put("LINKAMOUNT"_sym, Value(-tables::num(amount)));
+            Value amount = links->get(names::tables_accounts::LINK::field::LINKAMOUNT());
+            if (second_in(links->get(names::tables_accounts::LINK::field::LINKEDGLSR()), "om") &&
+                tables::num(amount) < 0 &&
+                rt::string_or_empty(links->get(names::tables_accounts::LINK::field::LINKGLSR())) == "Rc ")
+                links->put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(-tables::num(amount)));
         });
     }
     tables::close_table(links);
@@ -99,10 +111,12 @@ void link_amounts() {
 
 // Purchase-challan headers get the default series and location.
 void challan_defaults() {
-    rt::Ref<DBFSERVER> challans = table_in_order("CHLNHDR"_sym, nullptr);
+    rt::Ref<DBFSERVER> challans = table_in_order(names::tables_kn_stock::cls::CHLNHDR(), nullptr);
     if (challans) {
-        tables::fill_empty(*challans, "LHSERIES"_sym, tables::sys_text("DEFAULTSSR"_sym, "A"));
-        tables::fill_empty(*challans, "LHLOCCODE"_sym, tables::sys_text("DEFLOCATION"_sym, "01"));
+        tables::fill_empty(*challans, names::tables_kn_stock::CHLNHDR::field::LHSERIES(),
+                           tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
+        tables::fill_empty(*challans, names::tables_kn_stock::CHLNHDR::field::LHLOCCODE(),
+                           tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
     }
     tables::close_table(challans);
 }
@@ -113,15 +127,17 @@ Value SHORTSTK::POSTCHANGE(rt::Args a) {
     using namespace kn_shortstk;
     const Value& old = a[0];
     if (!tables::had_field(old, "SSINVSR") && tables::open_self_ordered(*this, false)) {
-        const bool yom = core::flag(GOKNCONST, "YOMFLAG"_sym);
-        const Value default_ssr = tables::sys_text("DEFAULTSSR"_sym, "A");
+        const bool yom = core::flag(GOKNCONST, names::core::APPLICATIONID::YOMFLAG());
+        const Value default_ssr = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
         tables::each_record_natural(*this, [&] {
-            put("SSINVSR"_sym, yom ? default_ssr : Value(rt::right(rt::string_or_empty(get("SSSR"_sym)), 1)));
+            put(names::tables_kn_stock::SHORTSTK::field::SSINVSR(),
+                yom ? default_ssr
+                    : Value(rt::right(rt::string_or_empty(get(names::tables_kn_stock::SHORTSTK::field::SSSR())), 1)));
         });
         CLOSE();
     }
     if (!tables::had_field(old, "SSREMARK")) {
-        if (rt::string_or_empty(core::setting(GOSYSCONST, "WPOSTMETHOD"_sym)) == "D") narrations();
+        if (rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::WPOSTMETHOD())) == "D") narrations();
         receipt_amounts();
         link_amounts();
         challan_defaults();

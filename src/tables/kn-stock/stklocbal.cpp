@@ -9,6 +9,12 @@
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -43,23 +49,29 @@ bool same_quantity(double a, double b) { return std::fabs(a - b) < 0.00005; }
 // The threshold before which stock lines without an entry number are
 // opening lines already counted in the batch's opening.
 Value threshold_date() {
-    return rt::access(GOGLOBALCONST, tables::kn_flag("CNFFLAG"_sym) ? "SDATE"_sym : "STARTFY"_sym);
+    return rt::access(GOGLOBALCONST, tables::kn_flag(names::core::setting::CNFFLAG())
+                                         ? names::tables_second_edition_sales::C_COUNT::field::SDATE()
+                                         : names::core::setting::STARTFY());
 }
 
 bool counted(DBFSERVER& stock, const Value& threshold) {
-    for (rt::Symbol f : {"STSERIES"_sym, "STCHSERIES"_sym}) {
+    for (rt::Symbol f :
+         {names::tables_kn_stock::STOCK::field::STSERIES(), names::tables_kn_stock::STOCK::field::STCHSERIES()}) {
         const std::string s = tables::field_text(stock, f);
         if (!s.empty() && s[0] >= '0' && s[0] <= '9') return false;
     }
-    const Value date = stock.get("STDATE"_sym);
+    const Value date = stock.get(names::tables_kn_stock::STOCK::field::STDATE());
     if (date.is_date() && threshold.is_date() && date.date_value() < threshold.date_value() &&
-        tables::num(stock.get("STSEQNO"_sym)) <= 0)
+        tables::num(stock.get(names::tables_kn_stock::STOCK::field::STSEQNO())) <= 0)
         return false;
     return true;
 }
 
 // MRP per unit of the batch's box (0 for a box size of 0).
-double unit_mrp(DBFSERVER& batch) { return tables::num(ADVDIV(batch.get("BHMRP"_sym), batch.get("BHBOXSIZE"_sym))); }
+double unit_mrp(DBFSERVER& batch) {
+    return tables::num(ADVDIV(batch.get(names::tables_common::BATCH::field::BHMRP()),
+                              batch.get(names::tables_common::BATCH::field::BHBOXSIZE())));
+}
 
 // Everything the rebuild of one batch needs.
 struct Run {
@@ -77,7 +89,7 @@ struct Run {
 // row could not be written (the caller takes the run back).
 bool rebuild_batch(Run& run, const Value& product_code, const std::string& product_name) {
     DBFSERVER& batch = run.batches;
-    const Value batch_no = batch.get("BHNO"_sym);
+    const Value batch_no = batch.get(names::tables_common::BATCH::field::BHNO());
     const std::string code = rt::padr(rt::string_or_empty(product_code), 12);
     tables::status_message("Please Wait...Updating Product - " + product_name + "-" + trimmed_text(batch_no));
 
@@ -88,8 +100,8 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
         work.push_back({loc, o.quantity, o.free, o.quantity, o.free});
         if (run.rows.seek(Value(loc + tables::batch_key(code, batch_no)), false)) {
             if (!run.rows.RECLOCK(Value())) return false;
-            run.rows.put("OPQTY"_sym, Value(o.quantity));
-            run.rows.put("OPFRQTY"_sym, Value(o.free));
+            run.rows.put(names::tables_kn_stock::STKLOC::field::OPQTY(), Value(o.quantity));
+            run.rows.put(names::tables_kn_stock::STKLOC::field::OPFRQTY(), Value(o.free));
         }
     }
     run.rows.commit();
@@ -98,16 +110,19 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
     const std::string product = rt::alltrim(code), number = trimmed_text(batch_no);
     run.stock.seek(Value(code + rt::string_or_empty(batch_no)), true);
     for (; !run.stock.eof(); run.stock.skip(1)) {
-        if (tables::trimmed(run.stock, "STPDCODE"_sym) != product || tables::trimmed(run.stock, "STBHNO"_sym) != number)
+        if (tables::trimmed(run.stock, names::tables_kn_stock::STOCK::field::STPDCODE()) != product ||
+            tables::trimmed(run.stock, names::tables_kn_stock::STOCK::field::STBHNO()) != number)
             break;
         if (!counted(run.stock, run.threshold)) continue;
-        const std::string sr = tables::field_text(run.stock, "STSR"_sym);
+        const std::string sr = tables::field_text(run.stock, names::tables_kn_stock::STOCK::field::STSR());
         const double sign = tables::letter_in(sr, run.issues) ? -1 : tables::letter_in(sr, run.receipts) ? 1 : 0;
         if (sign == 0) continue;
-        const double free = tables::num(run.stock.get("STFREEQTY"_sym));
-        const double qty =
-            tables::num(run.stock.get("STQTYIN"_sym)) + std::trunc(free) + tables::num(run.stock.get("STREPLQTY"_sym));
-        const std::string at = rt::rtrim(tables::field_text(run.stock, "STLOCCODE"_sym));
+        const double free = tables::num(run.stock.get(names::tables_kn_stock::STOCK::field::STFREEQTY()));
+        const double qty = tables::num(run.stock.get(names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                           std::trunc(free) +
+                           tables::num(run.stock.get(names::tables_kn_stock::STOCK::field::STREPLQTY()));
+        const std::string at =
+            rt::rtrim(tables::field_text(run.stock, names::tables_kn_stock::STOCK::field::STLOCCODE()));
         for (Working& w : work)
             if (rt::rtrim(w.location) == at) {
                 w.current += sign * qty;
@@ -122,34 +137,39 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
             if (!run.rows.RECLOCK(Value())) return false;
         } else {
             if (!run.rows.APPEND(Value())) return false;
-            run.rows.put("LCLOCCODE"_sym, Value(w.location));
-            run.rows.put("LCPDCODE"_sym, product_code);
-            run.rows.put("LCBHNO"_sym, batch_no);
+            run.rows.put(names::tables_kn_stock::STKLOC::field::LCLOCCODE(), Value(w.location));
+            run.rows.put(names::tables_kn_stock::STKLOC::field::LCPDCODE(), product_code);
+            run.rows.put(names::tables_kn_stock::STKLOC::field::LCBHNO(), batch_no);
             if (w.location == run.default_location) {
-                run.rows.put("OPQTY"_sym, Value(w.opening));
-                run.rows.put("OPFRQTY"_sym, Value(w.opening_free));
+                run.rows.put(names::tables_kn_stock::STKLOC::field::OPQTY(), Value(w.opening));
+                run.rows.put(names::tables_kn_stock::STKLOC::field::OPFRQTY(), Value(w.opening_free));
             }
         }
-        run.rows.put("LCBHEXPIRY"_sym, batch.get("BHEXPIRY"_sym));
-        run.rows.put("LCBBOXSIZE"_sym, batch.get("BHBOXSIZE"_sym));
-        run.rows.put("LCBHMRP"_sym, Value(unit_mrp(batch)));
-        run.rows.put("CURQTY"_sym, Value(w.current));
-        run.rows.put("CURFRQTY"_sym, Value(w.current_free));
+        run.rows.put(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY(),
+                     batch.get(names::tables_common::BATCH::field::BHEXPIRY()));
+        run.rows.put(names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(),
+                     batch.get(names::tables_common::BATCH::field::BHBOXSIZE()));
+        run.rows.put(names::tables_kn_stock::STKLOC::field::LCBHMRP(), Value(unit_mrp(batch)));
+        run.rows.put(names::tables_kn_stock::STKLOC::field::CURQTY(), Value(w.current));
+        run.rows.put(names::tables_kn_stock::STKLOC::field::CURFRQTY(), Value(w.current_free));
         if (!run.rows.COMMITANDUNLOCK()) return false;
     }
 
     // Transfers between locations, whatever their date.
     const long batch_record = batch.recno();
-    const Value opening_free = batch.get("BHOPFRQTY"_sym), current_free = batch.get("BHCURFRQTY"_sym);
+    const Value opening_free = batch.get(names::tables_common::BATCH::field::BHOPFRQTY()),
+                current_free = batch.get(names::tables_common::BATCH::field::BHCURFRQTY());
     bool ok = true;
     run.transfers.seek(Value(tables::batch_key(code, batch_no)), false);
     for (; ok && !run.transfers.eof(); run.transfers.skip(1)) {
-        if (tables::trimmed(run.transfers, "STKPDCODE"_sym) != product ||
-            tables::trimmed(run.transfers, "STKBHNO"_sym) != number)
+        if (tables::trimmed(run.transfers, names::tables_kn_stock::STTFDTL::field::STKPDCODE()) != product ||
+            tables::trimmed(run.transfers, names::tables_kn_stock::STTFDTL::field::STKBHNO()) != number)
             break;
-        ok = tables::UPDSTKLOCWISE({run.transfers.get("STKFRLOCCD"_sym), run.transfers.get("STKLOCCODE"_sym),
-                                    product_code, batch_no, run.transfers.get("STKTRNQTY"_sym), Value(&run.rows),
-                                    Value(&batch), Value(false), opening_free, current_free});
+        ok = tables::UPDSTKLOCWISE({run.transfers.get(names::tables_kn_stock::STTFDTL::field::STKFRLOCCD()),
+                                    run.transfers.get(names::tables_kn_stock::STTFDTL::field::STKLOCCODE()),
+                                    product_code, batch_no,
+                                    run.transfers.get(names::tables_kn_stock::STTFDTL::field::STKTRNQTY()),
+                                    Value(&run.rows), Value(&batch), Value(false), opening_free, current_free});
     }
     batch.go_to(batch_record);
     return ok;
@@ -172,21 +192,22 @@ LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSER
     double own_qty = 0, own_free = 0;
     rows.seek(Value(batch_key(rt::padr(product, 12), batch_no)), false);
     for (; !rows.eof(); rows.skip(1)) {
-        if (rt::rtrim(tables::field_text(rows, "LCPDCODE"_sym)) != rt::rtrim(product) ||
-            trimmed(rows, "LCBHNO"_sym) != number)
+        if (rt::rtrim(tables::field_text(rows, names::tables_kn_stock::STKLOC::field::LCPDCODE())) !=
+                rt::rtrim(product) ||
+            trimmed(rows, names::tables_kn_stock::STKLOC::field::LCBHNO()) != number)
             break;
         any = true;
-        total += num(rows.get("OPQTY"_sym));
-        if (rt::rtrim(tables::field_text(rows, "LCLOCCODE"_sym)) == where) {
+        total += num(rows.get(names::tables_kn_stock::STKLOC::field::OPQTY()));
+        if (rt::rtrim(tables::field_text(rows, names::tables_kn_stock::STKLOC::field::LCLOCCODE())) == where) {
             own = true;
-            own_qty = num(rows.get("OPQTY"_sym));
-            own_free = num(rows.get("OPFRQTY"_sym));
+            own_qty = num(rows.get(names::tables_kn_stock::STKLOC::field::OPQTY()));
+            own_free = num(rows.get(names::tables_kn_stock::STKLOC::field::OPFRQTY()));
         }
     }
-    const bool is_default = where == rt::rtrim(sys_text("DEFLOCATION"_sym));
-    const double batch_opening = num(batch.get("BHOPQTY"_sym));
+    const bool is_default = where == rt::rtrim(sys_text(names::tables::setting::DEFLOCATION()));
+    const double batch_opening = num(batch.get(names::tables_common::BATCH::field::BHOPQTY()));
     if (!any) {
-        if (is_default) out = {batch_opening, num(batch.get("BHOPFRQTY"_sym))};
+        if (is_default) out = {batch_opening, num(batch.get(names::tables_common::BATCH::field::BHOPFRQTY()))};
     } else if (own) {
         // The rows' openings should add up to the batch's: the default
         // location takes up any difference, the others keep their own.
@@ -203,17 +224,17 @@ LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSER
 }
 
 bool STKLOCBALVALID() {
-    if (!sys_flag("MULTIGODOWN"_sym)) return true;
+    if (!sys_flag(names::tables::setting::MULTIGODOWN())) return true;
     using namespace kn_stklocbal;
     struct Need {
         rt::Symbol cls;
         const char* order;
         rt::Ref<DBFSERVER> table;
     };
-    Need need[] = {{"PRODUCT"_sym, "PD_CD", {}},
-                   {"BATCH"_sym, "BH_PB", {}},
-                   {"STOCK"_sym, "ST_PB", {}},
-                   {"LOCATION"_sym, "LC_CD", {}}};
+    Need need[] = {{names::tables_common::cls::PRODUCT(), "PD_CD", {}},
+                   {names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", {}},
+                   {names::tables_kn_stock::cls::STOCK(), "ST_PB", {}},
+                   {names::tables_exchange::LOCDIR::field::LOCATION(), "LC_CD", {}}};
     auto close_all = [&] {
         for (Need& n : need) close_table(n.table);
     };
@@ -227,8 +248,8 @@ bool STKLOCBALVALID() {
         }
     }
     // The table rebuilt and the transfers are made when the company has none yet.
-    rt::Ref<DBFSERVER> rows = open_checked("STKLOC"_sym, Value("STK_LC"));
-    rt::Ref<DBFSERVER> transfers = open_checked("STTFDTL"_sym, Value("STK_PB"));
+    rt::Ref<DBFSERVER> rows = open_checked(names::tables_kn_stock::cls::STKLOC(), Value("STK_LC"));
+    rt::Ref<DBFSERVER> transfers = open_checked(names::tables_kn_stock::cls::STTFDTL(), Value("STK_PB"));
     if (!rows || !transfers) {
         core::ui().error_box(GOMAINWINDOW, std::string("Stock by location was not rebuilt: ") +
                                                (rows ? "STTFDTL.DBF" : "STKLOC.DBF") + " could not be opened.");
@@ -242,8 +263,12 @@ bool STKLOCBALVALID() {
 
     bool ok = false;
     {
-        RowJournal journal(*rows, {"OPQTY"_sym, "OPFRQTY"_sym, "CURQTY"_sym, "CURFRQTY"_sym, "LCBHMRP"_sym,
-                                   "LCBBOXSIZE"_sym, "LCBHEXPIRY"_sym});
+        RowJournal journal(
+            *rows,
+            {names::tables_kn_stock::STKLOC::field::OPQTY(), names::tables_kn_stock::STKLOC::field::OPFRQTY(),
+             names::tables_kn_stock::STKLOC::field::CURQTY(), names::tables_kn_stock::STKLOC::field::CURFRQTY(),
+             names::tables_kn_stock::STKLOC::field::LCBHMRP(), names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(),
+             names::tables_kn_stock::STKLOC::field::LCBHEXPIRY()});
         if (!journal.locked()) {
             core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: " + rows->pcomp_file("STKLOC.DBF") +
                                                    " is in use on another computer. Please try again when it is free.");
@@ -253,8 +278,8 @@ bool STKLOCBALVALID() {
                 const Value order = rt::send(*rows, dbf::msg::INDEXORD());
                 rows->lib_setorder(Value(0));
                 for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-                    rows->put("CURQTY"_sym, Value(0));
-                    rows->put("CURFRQTY"_sym, Value(0));
+                    rows->put(names::tables_kn_stock::STKLOC::field::CURQTY(), Value(0));
+                    rows->put(names::tables_kn_stock::STKLOC::field::CURFRQTY(), Value(0));
                 }
                 rows->commit();
                 rows->lib_setorder(order);
@@ -262,24 +287,26 @@ bool STKLOCBALVALID() {
                 std::vector<std::string> locations;
                 DBFSERVER& places = *need[3].table;
                 for (places.go_top(); !places.eof(); places.skip(1))
-                    locations.push_back(tables::field_text(places, "LOCCODE"_sym));
+                    locations.push_back(tables::field_text(places, names::tables_kn_stock::LOCATION::field::LOCCODE()));
 
                 Run run{batches,
                         *need[2].table,
                         *rows,
                         *transfers,
                         locations,
-                        sys_text("DEFLOCATION"_sym),
+                        sys_text(names::tables::setting::DEFLOCATION()),
                         threshold_date(),
                         settings::ISSUESERIES(),
                         settings::RECEIPTSERIES()};
                 ok = true;
                 for (products.go_top(); ok && !products.eof(); products.skip(1)) {
-                    const Value code = products.get("PDCODE"_sym);
+                    const Value code = products.get(names::tables_common::PRODUCT::field::PDCODE());
                     const std::string product = rt::alltrim(rt::string_or_empty(code));
-                    const std::string name = trimmed(products, "PDNAME"_sym);
+                    const std::string name = trimmed(products, names::tables_common::C_PDMST::field::PDNAME());
                     batches.seek(Value(rt::string_or_empty(code)), true);
-                    for (; ok && !batches.eof() && trimmed(batches, "BHPDCODE"_sym) == product; batches.skip(1))
+                    for (; ok && !batches.eof() &&
+                           trimmed(batches, names::tables_common::BATCH::field::BHPDCODE()) == product;
+                         batches.skip(1))
                         ok = rebuild_batch(run, code, name);
                 }
             } catch (...) {

@@ -7,6 +7,9 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -188,109 +191,126 @@ double physical_qty(double qty_in, double free_qty, double repl_qty) {
 
 std::string STOCK::STTRNTYPE() {
     using namespace kn_stock_ledger;
-    return trn_type(rt::string_or_empty(get("STSR"_sym)), [](char c) {
+    return trn_type(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR())), [](char c) {
         switch (c) {
             case 'C':
-                return prompt("WSALEPRMPT"_sym);
+                return prompt(::names::tables_kn_stock::setting::WSALEPRMPT());
             case 'S':
-                return prompt("DISTPRMPT"_sym);
+                return prompt(::names::tables_kn_stock::setting::DISTPRMPT());
             case 'A':
-                return prompt("PKINVNAME"_sym);
+                return prompt(::names::tables_kn_stock::setting::PKINVNAME());
             case 'P':
-                return prompt("PURPRMPT"_sym);
+                return prompt(::names::tables_kn_stock::setting::PURPRMPT());
             case 'O':
-                return prompt("TOINVNAME"_sym);
+                return prompt(::names::tables_kn_stock::setting::TOINVNAME());
             default:
-                return prompt("TRNINPRMPT"_sym);
+                return prompt(::names::tables_kn_stock::setting::TRNINPRMPT());
         }
     });
 }
 
 std::string STOCK::STTRNTYPEKN() {
     using namespace kn_stock_ledger;
-    return trn_type(rt::string_or_empty(get("STSR"_sym)), [](char c) -> std::string {
-        switch (c) {
-            case 'C':
-                return "W.Sale";
-            case 'S':
-                return "Dist.";
-            case 'A':
-                return "Third";
-            case 'P':
-                return "Pur";
-            case 'O':
-                return "Trnout";
-            default:
-                return "TrnIn";
-        }
-    });
+    return trn_type(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR())),
+                    [](char c) -> std::string {
+                        switch (c) {
+                            case 'C':
+                                return "W.Sale";
+                            case 'S':
+                                return "Dist.";
+                            case 'A':
+                                return "Third";
+                            case 'P':
+                                return "Pur";
+                            case 'O':
+                                return "Trnout";
+                            default:
+                                return "TrnIn";
+                        }
+                    });
 }
 
 Value STOCK::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
-    return Value::number(kn_stock::charged_qty(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym))), 2);
+    return Value::number(kn_stock::charged_qty(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())),
+                                               tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))),
+                         2);
 }
 
 Value STOCK::STREPLQTY() {
     using namespace kn_stock_ledger;
-    double repl = tables::num(get("STREPLQTY"_sym));
-    if (tables::num(get("STQTYIN"_sym)) > 0) return Value::number(repl, 2);
-    return Value::number(rt::round_half_away(repl - fraction(tables::num(get("STFREEQTY"_sym))), 2), 2);
+    double repl = tables::num(get(::names::tables_kn_stock::STOCK::field::STREPLQTY()));
+    if (tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())) > 0) return Value::number(repl, 2);
+    return Value::number(
+        rt::round_half_away(repl - fraction(tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))), 2),
+        2);
 }
 
 double STOCK::STTOTQTY() {
     using namespace kn_stock_ledger;
-    return std::trunc(tables::num(get("STQTYIN"_sym)) + std::trunc(tables::num(get("STFREEQTY"_sym))) +
-                      tables::num(get("STREPLQTY"_sym)));
+    return std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                      std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))) +
+                      tables::num(get(::names::tables_kn_stock::STOCK::field::STREPLQTY())));
 }
 
 double STOCK::STLOOSERATE() {
     using namespace kn_stock_ledger;
-    return tables::num(get("STRATE"_sym)) / tables::at_least_one(get("STBOXSIZE"_sym));
+    return tables::num(get(::names::tables_kn_stock::STOCK::field::STRATE())) /
+           tables::at_least_one(get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()));
 }
 
-rt::Array STOCK::STRATEDETAIL() { return rt::Array{get("STRATE"_sym), get("STBOXSIZE"_sym)}; }
+rt::Array STOCK::STRATEDETAIL() {
+    return rt::Array{get(::names::tables_kn_stock::STOCK::field::STRATE()),
+                     get(::names::tables_kn_stock::STOCK::field::STBOXSIZE())};
+}
 
 rt::Array STOCK::GETSTRATE() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get("STSR"_sym));
-    Value box_size = get("STBOXSIZE"_sym);
+    const std::string sr = rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR()));
+    Value box_size = get(::names::tables_kn_stock::STOCK::field::STBOXSIZE());
     if (tables::letter_in(sr, "RHUBLD") || !receipt_or_issue(sr)) return rt::Array{Value(0), box_size};
-    return rt::Array{get("STRATE"_sym), Value(tables::at_least_one(box_size))};
+    return rt::Array{get(::names::tables_kn_stock::STOCK::field::STRATE()), Value(tables::at_least_one(box_size))};
 }
 
 Value STOCK::GETSTAMT() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get("STSR"_sym));
-    if (tables::letter_in(sr, "RHUBLD")) return get("STRATE"_sym);
+    const std::string sr = rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR()));
+    if (tables::letter_in(sr, "RHUBLD")) return get(::names::tables_kn_stock::STOCK::field::STRATE());
     if (!receipt_or_issue(sr)) return Value(0);
-    double amount =
-        tables::num(STCHARGEDQTY()) * tables::num(get("STRATE"_sym)) / tables::at_least_one(get("STBOXSIZE"_sym));
+    double amount = tables::num(STCHARGEDQTY()) * tables::num(get(::names::tables_kn_stock::STOCK::field::STRATE())) /
+                    tables::at_least_one(get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()));
     return Value::number(rt::round_half_away(amount, 2), 2);
 }
 
 Value STOCK::PDQRYSTRATE() {
     using namespace kn_stock_ledger;
-    Value rate = get("STRATE"_sym);
-    if (!tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "UHB")) return rate;
-    double qty = tables::num(get("STQTYIN"_sym));
+    Value rate = get(::names::tables_kn_stock::STOCK::field::STRATE());
+    if (!tables::letter_in(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR())), "UHB"))
+        return rate;
+    double qty = tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN()));
     return qty == 0 ? Value(0) : Value(tables::num(rate) / qty);
 }
 
-std::string STOCK::STBOXLOOSEFLAG() { return tables::num(get("STBOXSIZE"_sym)) > 1 ? "*" : " "; }
+std::string STOCK::STBOXLOOSEFLAG() {
+    return tables::num(get(::names::tables_kn_stock::STOCK::field::STBOXSIZE())) > 1 ? "*" : " ";
+}
 
 Value STOCK::STDISCOUNTEDAMT() {
-    double box = tables::at_least_one(get("STBOXSIZE"_sym));
+    double box = tables::at_least_one(get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()));
     return Value::number(
-        kn_stock::discounted_amt(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym)),
-                                 tables::num(get("STRATE"_sym)) / box, tables::num(get("STDISCOUNT"_sym)),
-                                 tables::line_disc_type(get("STDISCTYPE"_sym)), tables::num(get("STSDISCOUN"_sym)),
-                                 kn_stock::sdisc_type(get("STSDISCTYP"_sym))),
+        kn_stock::discounted_amt(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())),
+                                 tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY())),
+                                 tables::num(get(::names::tables_kn_stock::STOCK::field::STRATE())) / box,
+                                 tables::num(get(::names::tables_kn_stock::STOCK::field::STDISCOUNT())),
+                                 tables::line_disc_type(get(::names::tables_kn_stock::STOCK::field::STDISCTYPE())),
+                                 tables::num(get(::names::tables_kn_stock::STOCK::field::STSDISCOUN())),
+                                 kn_stock::sdisc_type(get(::names::tables_kn_stock::STOCK::field::STSDISCTYP()))),
         2);
 }
 
 Value STOCK::PDQRYAMT() {
-    if (tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "UHB")) return get("STRATE"_sym);
+    if (tables::letter_in(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR())), "UHB"))
+        return get(::names::tables_kn_stock::STOCK::field::STRATE());
     return STDISCOUNTEDAMT();
 }
 
@@ -310,52 +330,75 @@ const Value& related(Value& slot, rt::Symbol cls) {
 
 std::string STOCK::STSTOCKISTNAME() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get("STSR"_sym));
-    const Value code = get("STSTOCKIST"_sym);
+    const std::string sr = rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR()));
+    const Value code = get(::names::tables_kn_stock::STOCK::field::STSTOCKIST());
     if (tables::letter_in(sr, "CSAOKHBLD") || tables::letter_in(sr, replisu()) || tables::letter_in(sr, sret()))
-        return rt::string_or_empty(tables::attached_field(related(CUSTTBL, "CUSTOMER"_sym), code, "CUNAME"_sym));
-    return rt::string_or_empty(tables::attached_field(related(SUPTBL, "SUPPLIER"_sym), code, "SUNAME"_sym));
+        return rt::string_or_empty(tables::attached_field(related(CUSTTBL, ::names::tables_common::cls::CUSTOMER()),
+                                                          code, ::names::tables_common::CUSTOMER::field::CUNAME()));
+    return rt::string_or_empty(tables::attached_field(related(SUPTBL, ::names::tables_common::cls::SUPPLIER()), code,
+                                                      ::names::tables_common::SUPPLIER::field::SUNAME()));
 }
 
-std::string STOCK::STBOXLOOSEOQTY() { return tables::box_loose_qty(get("STQTYOUT"_sym), get("STBOXSIZE"_sym), 0, 13); }
-std::string STOCK::STBOXLOOSECQTY() { return tables::box_loose_qty(get("STQTYIN"_sym), get("STBOXSIZE"_sym), 0, 13); }
-std::string STOCK::STBOXLOOSEFQTY() { return tables::box_loose_qty(get("STFREEQTY"_sym), get("STBOXSIZE"_sym), 2, 17); }
-std::string STOCK::STBOXLOOSERQTY() { return tables::box_loose_qty(get("STREPLQTY"_sym), get("STBOXSIZE"_sym), 0, 13); }
+std::string STOCK::STBOXLOOSEOQTY() {
+    return tables::box_loose_qty(get(::names::tables_kn_stock::STOCK::field::STQTYOUT()),
+                                 get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 0, 13);
+}
+std::string STOCK::STBOXLOOSECQTY() {
+    return tables::box_loose_qty(get(::names::tables_kn_stock::STOCK::field::STQTYIN()),
+                                 get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 0, 13);
+}
+std::string STOCK::STBOXLOOSEFQTY() {
+    return tables::box_loose_qty(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()),
+                                 get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 2, 17);
+}
+std::string STOCK::STBOXLOOSERQTY() {
+    return tables::box_loose_qty(get(::names::tables_kn_stock::STOCK::field::STREPLQTY()),
+                                 get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 0, 13);
+}
 std::string STOCK::STBOXLOOSETQTY() {
-    double total = std::trunc(tables::num(get("STQTYIN"_sym))) + std::trunc(tables::num(get("STFREEQTY"_sym))) +
-                   std::trunc(tables::num(get("STREPLQTY"_sym)));
-    return tables::box_loose_qty(Value(total), get("STBOXSIZE"_sym), 0, 13);
+    double total = std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN()))) +
+                   std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))) +
+                   std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STREPLQTY())));
+    return tables::box_loose_qty(Value(total), get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 0, 13);
 }
 
 std::string SIHDRWINDOWDETAIL_STOCK::STPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(PRODTBL, get(::names::tables_kn_stock::STOCK::field::STPDCODE()),
+                                                      ::names::tables_common::C_PDMST::field::PDNAME()));
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
     if (!tables::attached(PRODTBL).get()) return Value("");
-    std::optional<Value> text =
-        rt::try_send(PRODTBL, "GETPACKSIZE"_sym, {Value(), get("STBOXSIZE"_sym), get("STPDCODE"_sym)});
+    std::optional<Value> text = rt::try_send(PRODTBL, ::names::tables::msg::GETPACKSIZE(),
+                                             {Value(), get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()),
+                                              get(::names::tables_kn_stock::STOCK::field::STPDCODE())});
     if (text) return *text;
     // A product class without the packing method: its plain packing text.
-    return tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDPACKING"_sym);
+    return tables::attached_field(PRODTBL, get(::names::tables_kn_stock::STOCK::field::STPDCODE()),
+                                  ::names::tables_common::PRODUCT::field::PDPACKING());
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
     if (DBFSERVER* b = tables::attached(BATCHTBL).get())
-        b->seek(Value(tables::batch_key(rt::string_or_empty(get("STPDCODE"_sym)), get("STBHNO"_sym))), false);
-    return get("STMRP"_sym);
+        b->seek(Value(tables::batch_key(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STPDCODE())),
+                                        get(::names::tables_kn_stock::STOCK::field::STBHNO()))),
+                false);
+    return get(::names::tables_kn_stock::STOCK::field::STMRP());
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STDISCTPRDISP() {
-    Value disc = get("STDISCTPR"_sym);
-    if (tables::line_disc_type(get("STDISCTYPE"_sym)) != "W") return disc;
-    Value wt = tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDWT"_sym);
+    Value disc = get(::names::tables_kn_stock::STOCK::field::STDISCTPR());
+    if (tables::line_disc_type(get(::names::tables_kn_stock::STOCK::field::STDISCTYPE())) != "W") return disc;
+    Value wt = tables::attached_field(PRODTBL, get(::names::tables_kn_stock::STOCK::field::STPDCODE()),
+                                      ::names::tables_common::PRODUCT::field::PDWT());
     return Value(tables::num(disc) / tables::at_least_one(wt));
 }
 
 Value STHIST::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
-    return Value::number(kn_stock::charged_qty(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym))), 2);
+    return Value::number(kn_stock::charged_qty(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())),
+                                               tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))),
+                         2);
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::PREINIT(rt::Args a) {

@@ -2,6 +2,9 @@
 // packing lines handed to a document's tax engine.
 #include <cmath>
 
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -30,7 +33,7 @@ Value calc_array(DBFSERVER& line, rt::Symbol builder, const Value& value) {
 Value feed(DBFSERVER& line, const Value& engine, const Value& taxes, const Value& batches, rt::Symbol tax_field,
            rt::Symbol builder, const Value& value) {
     if (!engine.is_object()) return Value();
-    return rt::send(engine, "SCALCITVALUE"_sym,
+    return rt::send(engine, names::tables_kn_stock::msg::SCALCITVALUE(),
                     {taxes, batches, line.get(tax_field), calc_array(line, builder, value)});
 }
 
@@ -46,22 +49,24 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
     const std::string rate_code = rt::string_or_empty(a[6]);
     seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
     for (; !eof(); skip(1)) {
-        if (tables::trimmed(*this, "STPDCODE"_sym) != rt::alltrim(code)) break;
-        const Value date = get("STDATE"_sym);
+        if (tables::trimmed(*this, names::tables_kn_stock::STOCK::field::STPDCODE()) != rt::alltrim(code)) break;
+        const Value date = get(names::tables_kn_stock::STOCK::field::STDATE());
         if (has_to && date.is_date() && date.date_value() > a[4].date_value()) break;
-        const Value bhno = get("STBHNO"_sym);
+        const Value bhno = get(names::tables_kn_stock::STOCK::field::STBHNO());
         // Quantities in the ledger are whole units; a fraction is cut.
-        const double q = std::trunc(tables::num(get("STQTYIN"_sym)));
-        const double free = tables::num(get("STFREEQTY"_sym));
-        if (tables::field_text(*this, "STSR"_sym) != "B") continue;
-        batches->seek(Value(tables::field_text(*this, "STPDCODE"_sym) + tables::batch_key("", bhno)), false);
-        const Value mrp = batches->get("BHMRP"_sym);
+        const double q = std::trunc(tables::num(get(names::tables_kn_stock::STOCK::field::STQTYIN())));
+        const double free = tables::num(get(names::tables_kn_stock::STOCK::field::STFREEQTY()));
+        if (tables::field_text(*this, names::tables_kn_stock::STOCK::field::STSR()) != "B") continue;
+        batches->seek(Value(tables::field_text(*this, names::tables_kn_stock::STOCK::field::STPDCODE()) +
+                            tables::batch_key("", bhno)),
+                      false);
+        const Value mrp = batches->get(names::tables_common::BATCH::field::BHMRP());
         double rate = 0, box = 1;
         if (rate_code == "C") {
-            rate = q == 0 ? 0 : tables::num(get("STRATE"_sym)) / q;
+            rate = q == 0 ? 0 : tables::num(get(names::tables_kn_stock::STOCK::field::STRATE())) / q;
         } else {
             rate = batches->GETBHPRICE(Value(rate_code), Value(), Value(true));
-            box = tables::at_least_one(batches->get("BHBOXSIZE"_sym));
+            box = tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
         }
         const double amount = q * rate / box;
         CRDRARRAY* row = nullptr;
@@ -73,9 +78,10 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
             }
         }
         if (!row) {
-            Value made(rt::create("CRDRARRAY"_sym));
-            rt::send(made, "INITVALUES"_sym,
-                     {a[1], a[2], bhno, batches->get("BHEXPIRY"_sym), Value(box), Value(rate), Value(true), mrp});
+            Value made(rt::create(names::tables_common::cls::CRDRARRAY()));
+            rt::send(made, names::tables::msg::INITVALUES(),
+                     {a[1], a[2], bhno, batches->get(names::tables_common::BATCH::field::BHEXPIRY()), Value(box),
+                      Value(rate), Value(true), mrp});
             rows.add(made);
             row = dynamic_cast<CRDRARRAY*>(made.object_value());
         }
@@ -86,11 +92,13 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
 }
 
 Value STOCK::CALCITVALUE(const Value& engine, const Value& taxes, const Value& batches, const Value& value) {
-    return stockfeed_cpp::feed(*this, engine, taxes, batches, "STTXSEQNO"_sym, "SICALCARRAY"_sym, value);
+    return stockfeed_cpp::feed(*this, engine, taxes, batches, names::tables_kn_stock::STOCK::field::STTXSEQNO(),
+                               names::tables_kn_stock::msg::SICALCARRAY(), value);
 }
 
 Value PACKING::CALCITVALUE(const Value& engine, const Value& taxes, const Value& batches, const Value& value) {
-    return stockfeed_cpp::feed(*this, engine, taxes, batches, "PKTXSEQNO"_sym, "PKCALCARRAY"_sym, value);
+    return stockfeed_cpp::feed(*this, engine, taxes, batches, names::tables_kn_stock::PACKING::field::PKTXSEQNO(),
+                               names::tables_kn_stock::msg::PKCALCARRAY(), value);
 }
 
 bool STOCK::to_tax_system(rt::Args a, double& excise) {
@@ -102,19 +110,22 @@ bool STOCK::to_tax_system(rt::Args a, double& excise) {
     excise = 0;
     const std::string letter = rt::string_or_empty(a[3]), series = rt::string_or_empty(a[8]);
     seek(Value(letter + series + tables::six_digits(a[4])), false);
-    while (!eof() && tables::field_text(*this, "STSR"_sym) == letter &&
-           tables::num(get("STSEQNO"_sym)) == tables::num(a[4]) &&
-           tables::field_text(*this, "STSERIES"_sym) == series) {
-        stockfeed_cpp::feed(*this, a[0], a[1], a[2], "STTXSEQNO"_sym, "SICALCARRAY"_sym, value);
+    while (!eof() && tables::field_text(*this, names::tables_kn_stock::STOCK::field::STSR()) == letter &&
+           tables::num(get(names::tables_kn_stock::STOCK::field::STSEQNO())) == tables::num(a[4]) &&
+           tables::field_text(*this, names::tables_kn_stock::STOCK::field::STSERIES()) == series) {
+        stockfeed_cpp::feed(*this, a[0], a[1], a[2], names::tables_kn_stock::STOCK::field::STTXSEQNO(),
+                            names::tables_kn_stock::msg::SICALCARRAY(), value);
         if (add_excise && batches) {
-            batches->seek(Value(tables::field_text(*this, "STPDCODE"_sym) + tables::batch_key("", get("STBHNO"_sym))),
+            batches->seek(Value(tables::field_text(*this, names::tables_kn_stock::STOCK::field::STPDCODE()) +
+                                tables::batch_key("", get(names::tables_kn_stock::STOCK::field::STBHNO()))),
                           false);
-            const double free = tables::num(get("STFREEQTY"_sym));
+            const double free = tables::num(get(names::tables_kn_stock::STOCK::field::STFREEQTY()));
             const double fraction = rt::round_half_away(free - std::trunc(free), 2);
-            const double line = rt::round_half_away((tables::num(get("STQTYIN"_sym)) - fraction) *
-                                                        tables::num(batches->get("BHEXDUTY"_sym)) /
-                                                        tables::at_least_one(batches->get("BHBOXSIZE"_sym)),
-                                                    4);
+            const double line = rt::round_half_away(
+                (tables::num(get(names::tables_kn_stock::STOCK::field::STQTYIN())) - fraction) *
+                    tables::num(batches->get(names::tables_common::BATCH::field::BHEXDUTY())) /
+                    tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE())),
+                4);
             excise = rt::round_half_away(excise + line, 4);
         }
         skip(1);

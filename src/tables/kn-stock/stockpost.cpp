@@ -10,6 +10,10 @@
 
 #include "core/context.h"
 #include "core/undolog.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -63,15 +67,16 @@ std::string doc_key(const Value& letter, const Value& ssr, const Value& number) 
 
 // The current row belongs to the document.
 bool in_document(DBFSERVER& t, const std::string& letter, const std::string& ssr, double number) {
-    return !t.eof() && rt::string_or_empty(t.get("STSR"_sym)) == letter &&
-           tables::num(t.get("STSEQNO"_sym)) == number && rt::string_or_empty(t.get("STSERIES"_sym)) == ssr;
+    return !t.eof() && rt::string_or_empty(t.get(names::tables_kn_stock::STOCK::field::STSR())) == letter &&
+           tables::num(t.get(names::tables_kn_stock::STOCK::field::STSEQNO())) == number &&
+           rt::string_or_empty(t.get(names::tables_kn_stock::STOCK::field::STSERIES())) == ssr;
 }
 
-bool remark_used() { return tables::sys_int("INVREMWIDTH"_sym, 0) > 0; }
-bool cargo_used() { return tables::sys_int("CARGOWIDTH"_sym, 0) > 0; }
+bool remark_used() { return tables::sys_int(names::core::setting::INVREMWIDTH(), 0) > 0; }
+bool cargo_used() { return tables::sys_int(names::core::setting::CARGOWIDTH(), 0) > 0; }
 bool own_disc_type_used() {
-    const std::string dt = tables::sys_text("DISCTYPE"_sym);
-    return dt == "R" || dt == "W" || tables::sys_flag("EDTDISCTYPE"_sym);
+    const std::string dt = tables::sys_text(names::tables_exchange::EXINVDTL::field::DISCTYPE());
+    return dt == "R" || dt == "W" || tables::sys_flag(names::core::setting::EDTDISCTYPE());
 }
 
 // The fields of a ledger row that the balances read, by position in the
@@ -210,10 +215,11 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
     const double no = tables::num(number);
     lines.seek(Value(series + s + doc_no(number)), true);
     for (; !lines.eof(); lines.skip(1)) {
-        if (rt::string_or_empty(lines.get("CDSERIES"_sym)) != series || tables::num(lines.get("CDSEQNO"_sym)) != no ||
-            rt::string_or_empty(lines.get("CDSSR"_sym)) != s)
+        if (rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDSERIES())) != series ||
+            tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDSEQNO())) != no ||
+            rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDSSR())) != s)
             break;
-        const std::string type = rt::string_or_empty(lines.get("CDTYPE"_sym));
+        const std::string type = rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDTYPE()));
         const bool replacement = type == "M" || type == "T";
         const bool moves = ((type == "R" || type == "N") && no > 0) || replacement;
         if (!moves || pair.empty()) continue;
@@ -228,39 +234,59 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
         std::vector<std::pair<rt::Symbol, Value>> row;
         auto put = [&row](rt::Symbol f, const Value& v) { row.emplace_back(f, v); };
 
-        const double qty = tables::num(lines.get("CDQTY"_sym));
-        const double base = tables::num(lines.get("CDBASEQTY"_sym));
-        const double free = tables::num(lines.get("CDFREEQTY"_sym));
+        const double qty = tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDQTY()));
+        const double base = tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDBASEQTY()));
+        const double free = tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDFREEQTY()));
         const double free_share =
             free == 0 ? 0.0 : rt::round_half_away(tables::num(ADVDIV(Value(qty * free), Value(base + free))), 2);
         const double moved = free == 0 ? qty : qty - std::trunc(free_share);
 
-        put("STSR"_sym, pair.get(replacement ? 2 : 1));
-        put("STSEQNO"_sym, lines.get("CDSEQNO"_sym));
-        put("STDATE"_sym, lines.get("CDDATE"_sym));
-        put("STPDCODE"_sym, lines.get("CDPDCODE"_sym));
-        put("STBHNO"_sym, Value(rt::alltrim(rt::string_or_empty(lines.get("CDBHNO"_sym)))));
-        put("STRATE"_sym, lines.get("CDPRICE"_sym));
-        put("STDISCOUNT"_sym, lines.get("CDDISCOUNT"_sym));
-        put("STDISCTPR"_sym, lines.get("CDDISCOUNT"_sym));
-        put("STFREEQTY"_sym, Value(free_share));
-        put("STQTYIN"_sym, Value(replacement ? 0.0 : moved));
-        put("STREPLQTY"_sym, Value(replacement ? moved : 0.0));
-        put("STSCHBASE"_sym, lines.get("CDBASEQTY"_sym));
-        put("STSCHFREE"_sym, lines.get("CDFREEQTY"_sym));
-        put("STQTYOUT"_sym, lines.get("CDQTY"_sym));
-        put("STTXSEQNO"_sym, lines.get("CDTXSEQNO"_sym));
-        put("STBOXSIZE"_sym, lines.get("CDBOXSIZE"_sym));
-        if (remark_used()) put("STPART"_sym, lines.get("CDPART"_sym));
-        put("STLOTDISC"_sym, lines.get("CDLOTDISC"_sym));
-        if (own_disc_type_used()) put("STDISCTYPE"_sym, Value("%"));
-        put("STSDISCOUN"_sym, lines.get("CDSDISCOUN"_sym));
-        put("STSDISCTYP"_sym, lines.get("CDSDISCTYP"_sym));
-        put("STSTOCKIST"_sym, lines.get("CDSTOCKIST"_sym));
-        put("STMRP"_sym, lines.get("CDMRP"_sym));
-        put("STLOCCODE"_sym, lines.get("CDLOCCODE"_sym));
-        put("STSERIES"_sym, lines.get("CDSSR"_sym));
-        put("STLOTNO"_sym, lines.get("CDLOTNO"_sym));
+        put(names::tables_kn_stock::STOCK::field::STSR(), pair.get(replacement ? 2 : 1));
+        put(names::tables_kn_stock::STOCK::field::STSEQNO(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDSEQNO()));
+        put(names::tables_kn_stock::STOCK::field::STDATE(), lines.get(names::tables_kn_stock::CR2DTL::field::CDDATE()));
+        put(names::tables_kn_stock::STOCK::field::STPDCODE(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDPDCODE()));
+        put(names::tables_kn_stock::STOCK::field::STBHNO(),
+            Value(rt::alltrim(rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDBHNO())))));
+        put(names::tables_kn_stock::STOCK::field::STRATE(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDPRICE()));
+        put(names::tables_kn_stock::STOCK::field::STDISCOUNT(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDDISCOUNT()));
+        put(names::tables_kn_stock::STOCK::field::STDISCTPR(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDDISCOUNT()));
+        put(names::tables_kn_stock::STOCK::field::STFREEQTY(), Value(free_share));
+        put(names::tables_kn_stock::STOCK::field::STQTYIN(), Value(replacement ? 0.0 : moved));
+        put(names::tables_kn_stock::STOCK::field::STREPLQTY(), Value(replacement ? moved : 0.0));
+        put(names::tables_kn_stock::STOCK::field::STSCHBASE(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDBASEQTY()));
+        put(names::tables_kn_stock::STOCK::field::STSCHFREE(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDFREEQTY()));
+        put(names::tables_kn_stock::STOCK::field::STQTYOUT(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDQTY()));
+        put(names::tables_kn_stock::STOCK::field::STTXSEQNO(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()));
+        put(names::tables_kn_stock::STOCK::field::STBOXSIZE(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()));
+        if (remark_used())
+            put(names::tables_kn_stock::STOCK::field::STPART(),
+                lines.get(names::tables_kn_stock::CR2DTL::field::CDPART()));
+        put(names::tables_kn_stock::STOCK::field::STLOTDISC(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDLOTDISC()));
+        if (own_disc_type_used()) put(names::tables_kn_stock::STOCK::field::STDISCTYPE(), Value("%"));
+        put(names::tables_kn_stock::STOCK::field::STSDISCOUN(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDSDISCOUN()));
+        put(names::tables_kn_stock::STOCK::field::STSDISCTYP(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDSDISCTYP()));
+        put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()));
+        put(names::tables_kn_stock::STOCK::field::STMRP(), lines.get(names::tables_kn_stock::CR2DTL::field::CDMRP()));
+        put(names::tables_kn_stock::STOCK::field::STLOCCODE(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDLOCCODE()));
+        put(names::tables_kn_stock::STOCK::field::STSERIES(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDSSR()));
+        put(names::tables_kn_stock::STOCK::field::STLOTNO(),
+            lines.get(names::tables_kn_stock::CR2DTL::field::CDLOTNO()));
         if (log)
             log->put_all(st, row);
         else
@@ -307,32 +333,51 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     using namespace kn_stock_post;
     DBFSERVER* pk = tables::attached(slip_line).get();
     if (!pk) return true;
-    put("STSR"_sym, letter);
-    put("STSEQNO"_sym, pk->get("PKSEQNO"_sym));
-    put("STOSEQNO"_sym, pk->get("PKISEQNO"_sym));
-    put("STDATE"_sym, pk->get("PKDATE"_sym));
-    put("STPDCODE"_sym, pk->get("PKPDCODE"_sym));
-    put("STBHNO"_sym, Value(tables::trimmed(*pk, "PKBHNO"_sym)));
-    put("STRATE"_sym, pk->get("PKRATE"_sym));
-    put("STDISCOUNT"_sym, pk->get("PKDISCOUNT"_sym));
-    put("STDISCTPR"_sym, pk->get("PKDISCTPR"_sym));
-    if (own_disc_type_used()) put("STDISCTYPE"_sym, pk->get("PKDISCTYPE"_sym));
-    put("STQTYIN"_sym, pk->get("PKQTY"_sym));
-    put("STFREEQTY"_sym, pk->get("PKFREEQTY"_sym));
-    put("STSCHBASE"_sym, pk->get("PKSCHBASE"_sym));
-    put("STSCHFREE"_sym, pk->get("PKSCHFREE"_sym));
-    put("STREPLQTY"_sym, pk->get("PKREPLQTY"_sym));
-    put("STBOXSIZE"_sym, pk->get("PKBOXSIZE"_sym));
-    put("STTXSEQNO"_sym, pk->get("PKTXSEQNO"_sym));
-    put("STSDISCTYP"_sym, pk->get("PKSDISCTYP"_sym));
-    put("STSDISCOUN"_sym, pk->get("PKSDISCOUN"_sym));
-    put("STLOTDISC"_sym, pk->get("PKLOTDISC"_sym));
-    if (remark_used()) put("STPART"_sym, pk->get("PKPART"_sym));
-    if (cargo_used()) put("STCARGO"_sym, pk->get("PKCARGO"_sym));
-    put("STMRP"_sym, pk->get("PKMRP"_sym));
-    put("STSTOCKIST"_sym, pk->get("PKSTOCKIST"_sym));
-    put("STLOCCODE"_sym, pk->get("PKLOCCODE"_sym));
-    put("STSERIES"_sym, pk->get("PKSERIES"_sym));
+    put(names::tables_kn_stock::STOCK::field::STSR(), letter);
+    put(names::tables_kn_stock::STOCK::field::STSEQNO(), pk->get(names::tables_kn_stock::PACKING::field::PKSEQNO()));
+    put(names::tables_kn_stock::STOCK::field::STOSEQNO(), pk->get(names::tables_kn_stock::PACKING::field::PKISEQNO()));
+    put(names::tables_kn_stock::STOCK::field::STDATE(), pk->get(names::tables_kn_stock::PACKING::field::PKDATE()));
+    put(names::tables_kn_stock::STOCK::field::STPDCODE(), pk->get(names::tables_kn_stock::PACKING::field::PKPDCODE()));
+    put(names::tables_kn_stock::STOCK::field::STBHNO(),
+        Value(tables::trimmed(*pk, names::tables_kn_stock::PACKING::field::PKBHNO())));
+    put(names::tables_kn_stock::STOCK::field::STRATE(), pk->get(names::tables_kn_stock::PACKING::field::PKRATE()));
+    put(names::tables_kn_stock::STOCK::field::STDISCOUNT(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKDISCOUNT()));
+    put(names::tables_kn_stock::STOCK::field::STDISCTPR(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKDISCTPR()));
+    if (own_disc_type_used())
+        put(names::tables_kn_stock::STOCK::field::STDISCTYPE(),
+            pk->get(names::tables_kn_stock::PACKING::field::PKDISCTYPE()));
+    put(names::tables_kn_stock::STOCK::field::STQTYIN(), pk->get(names::tables_kn_stock::PACKING::field::PKQTY()));
+    put(names::tables_kn_stock::STOCK::field::STFREEQTY(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKFREEQTY()));
+    put(names::tables_kn_stock::STOCK::field::STSCHBASE(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKSCHBASE()));
+    put(names::tables_kn_stock::STOCK::field::STSCHFREE(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKSCHFREE()));
+    put(names::tables_kn_stock::STOCK::field::STREPLQTY(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKREPLQTY()));
+    put(names::tables_kn_stock::STOCK::field::STBOXSIZE(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
+    put(names::tables_kn_stock::STOCK::field::STTXSEQNO(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKTXSEQNO()));
+    put(names::tables_kn_stock::STOCK::field::STSDISCTYP(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKSDISCTYP()));
+    put(names::tables_kn_stock::STOCK::field::STSDISCOUN(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKSDISCOUN()));
+    put(names::tables_kn_stock::STOCK::field::STLOTDISC(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKLOTDISC()));
+    if (remark_used())
+        put(names::tables_kn_stock::STOCK::field::STPART(), pk->get(names::tables_kn_stock::PACKING::field::PKPART()));
+    if (cargo_used())
+        put(names::tables_kn_stock::STOCK::field::STCARGO(),
+            pk->get(names::tables_kn_stock::PACKING::field::PKCARGO()));
+    put(names::tables_kn_stock::STOCK::field::STMRP(), pk->get(names::tables_kn_stock::PACKING::field::PKMRP()));
+    put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKSTOCKIST()));
+    put(names::tables_kn_stock::STOCK::field::STLOCCODE(),
+        pk->get(names::tables_kn_stock::PACKING::field::PKLOCCODE()));
+    put(names::tables_kn_stock::STOCK::field::STSERIES(), pk->get(names::tables_kn_stock::PACKING::field::PKSERIES()));
     return true;
 }
 
@@ -341,29 +386,45 @@ bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
     DBFSERVER* ld = tables::attached(challan_line).get();
     if (!ld || !RECLOCK(Value())) return true;
     const bool challan = rt::string_or_empty(letter) == "p";
-    put("STSR"_sym, letter);
+    put(names::tables_kn_stock::STOCK::field::STSR(), letter);
     if (challan) {
-        put("STSEQNO"_sym, ld->get("LDSEQNO"_sym));
-        put("STSERIES"_sym, ld->get("LDSERIES"_sym));
+        put(names::tables_kn_stock::STOCK::field::STSEQNO(),
+            ld->get(names::tables_kn_stock::CHLNDTL::field::LDSEQNO()));
+        put(names::tables_kn_stock::STOCK::field::STSERIES(),
+            ld->get(names::tables_kn_stock::CHLNDTL::field::LDSERIES()));
     } else {
-        put("STSEQNO"_sym, ld->get("LDPSEQNO"_sym));
-        put("STSERIES"_sym, ld->get("LDPSERIES"_sym));
-        put("STCHSEQNO"_sym, ld->get("LDSEQNO"_sym));
-        put("STCHSERIES"_sym, ld->get("LDSERIES"_sym));
+        put(names::tables_kn_stock::STOCK::field::STSEQNO(),
+            ld->get(names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()));
+        put(names::tables_kn_stock::STOCK::field::STSERIES(),
+            ld->get(names::tables_kn_stock::CHLNDTL::field::LDPSERIES()));
+        put(names::tables_kn_stock::STOCK::field::STCHSEQNO(),
+            ld->get(names::tables_kn_stock::CHLNDTL::field::LDSEQNO()));
+        put(names::tables_kn_stock::STOCK::field::STCHSERIES(),
+            ld->get(names::tables_kn_stock::CHLNDTL::field::LDSERIES()));
     }
-    put("STOSEQNO"_sym, ld->get("LDISEQNO"_sym));
-    put("STDATE"_sym, ld->get("LDDATE"_sym));
-    put("STPDCODE"_sym, ld->get("LDPDCODE"_sym));
-    put("STBHNO"_sym, Value(tables::trimmed(*ld, "LDBHNO"_sym)));
-    put("STQTYOUT"_sym, Value(tables::num(ld->get("LDQTY"_sym)) + tables::num(ld->get("LDFREEQTY"_sym))));
-    put("STQTYIN"_sym, ld->get("LDQTY"_sym));
-    put("STFREEQTY"_sym, ld->get("LDFREEQTY"_sym));
-    put("STBOXSIZE"_sym, ld->get("LDBOXSIZE"_sym));
-    if (remark_used()) put("STPART"_sym, ld->get("LDPART"_sym));
-    if (cargo_used()) put("STCARGO"_sym, ld->get("LDCARGO"_sym));
-    put("STMRP"_sym, ld->get("LDMRP"_sym));
-    put("STSTOCKIST"_sym, ld->get("LDSPCODE"_sym));
-    put("STLOCCODE"_sym, ld->get("LDLOCCODE"_sym));
+    put(names::tables_kn_stock::STOCK::field::STOSEQNO(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDISEQNO()));
+    put(names::tables_kn_stock::STOCK::field::STDATE(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDDATE()));
+    put(names::tables_kn_stock::STOCK::field::STPDCODE(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDPDCODE()));
+    put(names::tables_kn_stock::STOCK::field::STBHNO(),
+        Value(tables::trimmed(*ld, names::tables_kn_stock::CHLNDTL::field::LDBHNO())));
+    put(names::tables_kn_stock::STOCK::field::STQTYOUT(),
+        Value(tables::num(ld->get(names::tables_kn_stock::CHLNDTL::field::LDQTY())) +
+              tables::num(ld->get(names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()))));
+    put(names::tables_kn_stock::STOCK::field::STQTYIN(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDQTY()));
+    put(names::tables_kn_stock::STOCK::field::STFREEQTY(),
+        ld->get(names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()));
+    put(names::tables_kn_stock::STOCK::field::STBOXSIZE(),
+        ld->get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()));
+    if (remark_used())
+        put(names::tables_kn_stock::STOCK::field::STPART(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDPART()));
+    if (cargo_used())
+        put(names::tables_kn_stock::STOCK::field::STCARGO(),
+            ld->get(names::tables_kn_stock::CHLNDTL::field::LDCARGO()));
+    put(names::tables_kn_stock::STOCK::field::STMRP(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDMRP()));
+    put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
+        ld->get(names::tables_kn_stock::CHLNDTL::field::LDSPCODE()));
+    put(names::tables_kn_stock::STOCK::field::STLOCCODE(),
+        ld->get(names::tables_kn_stock::CHLNDTL::field::LDLOCCODE()));
     COMMITANDUNLOCK();
     return true;
 }
@@ -376,14 +437,14 @@ bool STOCK::SEEKOSEQNO(const Value& letter, const Value& number, const Value& li
     const double serial = tables::num(line);
     seek(Value(doc_key(letter, ssr, number)), false);
     for (; in_document(*this, l, s, no); skip(1))
-        if (tables::num(get("STOSEQNO"_sym)) == serial) return true;
+        if (tables::num(get(names::tables_kn_stock::STOCK::field::STOSEQNO())) == serial) return true;
     return false;
 }
 
 bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     using namespace kn_stock_post;
-    const std::string mode = tables::sys_text("STOCKCTRL"_sym);
-    if (mode == "3" || mode == "4" || tables::sys_flag("STFALLOW"_sym)) return true;
+    const std::string mode = tables::sys_text(names::tables::setting::STOCKCTRL());
+    if (mode == "3" || mode == "4" || tables::sys_flag(names::tables::setting::STFALLOW())) return true;
     const Value& letter = a[0];
     const Value& number = a[1];
     const Value& product = a[2];
@@ -399,12 +460,14 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     const double no = tables::num(number);
     bool ok = true;
     for (; ok && in_document(*this, l, s, no); skip(1)) {
-        if (l == "P" && !get("STQTYOUT"_sym).is_empty()) continue;
-        const double qty = kn_stock::physical_qty(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym)),
-                                                  tables::num(get("STREPLQTY"_sym)));
-        ok = rt::is_true(rt::send(
-            product, "CHECKNEWSTOCK"_sym,
-            {batch, get("STPDCODE"_sym), Value(""), get("STBHNO"_sym), Value(""), Value(qty), Value(0), location}));
+        if (l == "P" && !get(names::tables_kn_stock::STOCK::field::STQTYOUT()).is_empty()) continue;
+        const double qty = kn_stock::physical_qty(tables::num(get(names::tables_kn_stock::STOCK::field::STQTYIN())),
+                                                  tables::num(get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
+                                                  tables::num(get(names::tables_kn_stock::STOCK::field::STREPLQTY())));
+        ok = rt::is_true(
+            rt::send(product, names::tables_kn_stock::msg::CHECKNEWSTOCK(),
+                     {batch, get(names::tables_kn_stock::STOCK::field::STPDCODE()), Value(""),
+                      get(names::tables_kn_stock::STOCK::field::STBHNO()), Value(""), Value(qty), Value(0), location}));
         tables::let_window_events_run();
     }
     lib_setorder(order);
@@ -438,20 +501,20 @@ double STOCK::STOCKAMTASON(const Value& product, const Value& batch, const Value
 }
 
 rt::Array STOCK::SICALCARRAY(const Value& sign) {
-    const double box = tables::at_least_one(get("STBOXSIZE"_sym));
-    return rt::Array{get("STQTYIN"_sym),
-                     get("STFREEQTY"_sym),
-                     Value(tables::num(get("STRATE"_sym)) / box),
-                     get("STDISCOUNT"_sym),
-                     Value(tables::line_disc_type(get("STDISCTYPE"_sym))),
-                     get("STSDISCOUN"_sym),
-                     Value(kn_stock::sdisc_type(get("STSDISCTYP"_sym))),
-                     get("STPDCODE"_sym),
-                     get("STBHNO"_sym),
-                     get("STDATE"_sym),
-                     get("STLOTDISC"_sym),
+    const double box = tables::at_least_one(get(names::tables_kn_stock::STOCK::field::STBOXSIZE()));
+    return rt::Array{get(names::tables_kn_stock::STOCK::field::STQTYIN()),
+                     get(names::tables_kn_stock::STOCK::field::STFREEQTY()),
+                     Value(tables::num(get(names::tables_kn_stock::STOCK::field::STRATE())) / box),
+                     get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
+                     Value(tables::line_disc_type(get(names::tables_kn_stock::STOCK::field::STDISCTYPE()))),
+                     get(names::tables_kn_stock::STOCK::field::STSDISCOUN()),
+                     Value(kn_stock::sdisc_type(get(names::tables_kn_stock::STOCK::field::STSDISCTYP()))),
+                     get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+                     get(names::tables_kn_stock::STOCK::field::STBHNO()),
+                     get(names::tables_kn_stock::STOCK::field::STDATE()),
+                     get(names::tables_kn_stock::STOCK::field::STLOTDISC()),
                      sign,
-                     Value(tables::num(get("STMRP"_sym)) / box),
+                     Value(tables::num(get(names::tables_kn_stock::STOCK::field::STMRP())) / box),
                      Value(box)};
 }
 
@@ -462,18 +525,20 @@ bool STOCK::CHECKDISC(const Value& letter, const Value& number, const Value& ssr
     const double no = tables::num(number);
     seek(Value(doc_key(letter, ssr, number)), false);
     for (; in_document(*this, l, s, no); skip(1)) {
-        if (tables::num(get("STDISCOUNT"_sym)) != 0) return true;
+        if (tables::num(get(names::tables_kn_stock::STOCK::field::STDISCOUNT())) != 0) return true;
         tables::let_window_events_run();
     }
     return false;
 }
 
 double STOCK::STSIHDRDISC(const Value& s_hdr, const Value& a_hdr, const Value& c_hdr, const Value& o_hdr) {
-    const std::string sr = rt::string_or_empty(get("STSR"_sym));
+    const std::string sr = rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR()));
     const Value* header = sr == "S" ? &s_hdr : sr == "A" ? &a_hdr : sr == "C" ? &c_hdr : sr == "O" ? &o_hdr : nullptr;
     if (!header) return 0;
     DBFSERVER* t = tables::attached(*header).get();
     if (!t) return 0;
-    t->seek(Value(rt::string_or_empty(get("STSERIES"_sym)) + kn_stock_post::doc_no(get("STSEQNO"_sym))), false);
-    return tables::num(rt::access(*t, "SIHDRDISC"_sym));
+    t->seek(Value(rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSERIES())) +
+                  kn_stock_post::doc_no(get(names::tables_kn_stock::STOCK::field::STSEQNO()))),
+            false);
+    return tables::num(rt::access(*t, names::tables_kn_stock::msg::SIHDRDISC()));
 }

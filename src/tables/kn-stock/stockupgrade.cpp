@@ -3,6 +3,12 @@
 #include <string>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
@@ -35,11 +41,13 @@ Value series_of(const std::string& sr, const Value& default_ssr, bool yom) {
 
 // The batch key of a row: its product code and batch number.
 Value batch_key(DBFSERVER& s) {
-    return Value(tables::batch_key(tables::field_text(s, "STPDCODE"_sym), s.get("STBHNO"_sym)));
+    return Value(tables::batch_key(tables::field_text(s, names::tables_kn_stock::STOCK::field::STPDCODE()),
+                                   s.get(names::tables_kn_stock::STOCK::field::STBHNO())));
 }
 
 std::string row_number(DBFSERVER& s) {
-    return rt::string_or_empty(s.get("STSR"_sym)) + "-" + tables::six_digits(s.get("STSEQNO"_sym));
+    return rt::string_or_empty(s.get(names::tables_kn_stock::STOCK::field::STSR())) + "-" +
+           tables::six_digits(s.get(names::tables_kn_stock::STOCK::field::STSEQNO()));
 }
 
 // A master or header table opened by name for the run, in an order; null
@@ -77,33 +85,42 @@ constexpr StockistSource kStockistSources[] = {
 Value STOCK::POSTCHANGE(rt::Args a) {
     using namespace kn_stock_upgrade;
     const Value& old = a[0];
-    const Value default_ssr = tables::sys_text("DEFAULTSSR"_sym, "A");
-    const bool yom = core::flag(GOKNCONST, "YOMFLAG"_sym);
+    const Value default_ssr = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const bool yom = core::flag(GOKNCONST, names::core::APPLICATIONID::YOMFLAG());
 
     if (!tables::had_field(old, "STCHSERIES")) {
         // Series of every line, and the challan link out of the fields that kept it.
         if (tables::open_self_ordered(*this, false)) {
             tables::status_message("Updating Stock Series Please Wait.....", 4);
-            tables::each_record_natural(
-                *this, [&] { put("STSERIES"_sym, series_of(rt::string_or_empty(get("STSR"_sym)), default_ssr, yom)); });
             tables::each_record_natural(*this, [&] {
-                const std::string sr = rt::string_or_empty(get("STSR"_sym));
-                if (tables::letter_in(sr, "CASO") && tables::num(get("STEXTDON"_sym)) != 0) {
-                    put("STCHSERIES"_sym, default_ssr);
-                    put("STCHSEQNO"_sym, get("STEXTDON"_sym));
-                    put("STEXTDON"_sym, Value(0));
-                } else if (tables::letter_in(sr, "PI") && tables::num(get("STOSEQNO"_sym)) != 0) {
-                    put("STCHSERIES"_sym, default_ssr);
-                    put("STCHSEQNO"_sym, get("STOSEQNO"_sym));
-                    put("STOSEQNO"_sym, Value(0));
-                    if (!get("STOISEQNO"_sym).is_empty()) {
-                        put("STOSEQNO"_sym, get("STOISEQNO"_sym));
-                        put("STOISEQNO"_sym, Value(0));
+                put(names::tables_kn_stock::STOCK::field::STSERIES(),
+                    series_of(rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR())), default_ssr,
+                              yom));
+            });
+            tables::each_record_natural(*this, [&] {
+                const std::string sr = rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR()));
+                if (tables::letter_in(sr, "CASO") &&
+                    tables::num(get(names::tables_kn_stock::STOCK::field::STEXTDON())) != 0) {
+                    put(names::tables_kn_stock::STOCK::field::STCHSERIES(), default_ssr);
+                    put(names::tables_kn_stock::STOCK::field::STCHSEQNO(),
+                        get(names::tables_kn_stock::STOCK::field::STEXTDON()));
+                    put(names::tables_kn_stock::STOCK::field::STEXTDON(), Value(0));
+                } else if (tables::letter_in(sr, "PI") &&
+                           tables::num(get(names::tables_kn_stock::STOCK::field::STOSEQNO())) != 0) {
+                    put(names::tables_kn_stock::STOCK::field::STCHSERIES(), default_ssr);
+                    put(names::tables_kn_stock::STOCK::field::STCHSEQNO(),
+                        get(names::tables_kn_stock::STOCK::field::STOSEQNO()));
+                    put(names::tables_kn_stock::STOCK::field::STOSEQNO(), Value(0));
+                    if (!get(names::tables_kn_stock::STOCK::field::STOISEQNO()).is_empty()) {
+                        put(names::tables_kn_stock::STOCK::field::STOSEQNO(),
+                            get(names::tables_kn_stock::STOCK::field::STOISEQNO()));
+                        put(names::tables_kn_stock::STOCK::field::STOISEQNO(), Value(0));
                     }
                     // The free quantity's fraction is dropped: only whole units travel out.
-                    put("STQTYOUT"_sym,
-                        Value(tables::num(get("STQTYIN"_sym)) +
-                              static_cast<double>(static_cast<int64_t>(tables::num(get("STFREEQTY"_sym))))));
+                    put(names::tables_kn_stock::STOCK::field::STQTYOUT(),
+                        Value(tables::num(get(names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                              static_cast<double>(static_cast<int64_t>(
+                                  tables::num(get(names::tables_kn_stock::STOCK::field::STFREEQTY()))))));
                 }
             });
             CLOSE();
@@ -112,31 +129,34 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         auto current = [](const rt::Ref<DBFSERVER>& t) {
             return t && t->used() && !t->ISSTRUCTURECHANGED(Value(t->GETDBSTRUCT()));
         };
-        rt::Ref<DBFSERVER> packing = tables::table_by_name("PACKING"_sym);
+        rt::Ref<DBFSERVER> packing = tables::table_by_name(names::tables_kn_stock::cls::PACKING());
         if (current(packing)) {
             tables::each_record_natural(*packing, [&] {
-                Value sr = packing->get("PKSTSR"_sym);
-                if (packing->get("PKSTSERIES"_sym).is_empty() && !sr.is_empty()) packing->put("PKSTSERIES"_sym, sr);
+                Value sr = packing->get(names::tables_kn_stock::PACKING::field::PKSTSR());
+                if (packing->get(names::tables_kn_stock::PACKING::field::PKSTSERIES()).is_empty() && !sr.is_empty())
+                    packing->put(names::tables_kn_stock::PACKING::field::PKSTSERIES(), sr);
             });
         }
         tables::close_table(packing);
-        rt::Ref<DBFSERVER> note = tables::table_by_name("NOTE"_sym);
+        rt::Ref<DBFSERVER> note = tables::table_by_name(names::tables_kn_masters::cls::NOTE());
         if (current(note)) {
             note->lib_setorder(Value(0));
             tables::each_record_natural(*note, [&] {
-                if (!note->get("NTSERIES"_sym).is_empty()) return;
-                Value sr = note->get("NTSR"_sym);
-                note->put("NTSERIES"_sym,
+                if (!note->get(names::tables_kn_masters::NOTE::field::NTSERIES()).is_empty()) return;
+                Value sr = note->get(names::tables_kn_masters::NOTE::field::NTSR());
+                note->put(names::tables_kn_masters::NOTE::field::NTSERIES(),
                           tables::letter_in(rt::string_or_empty(sr), yom ? "PI" : "CSAOPI") ? sr : default_ssr);
             });
         }
         tables::close_table(note);
     } else if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
-        if (!core::flag(GOSYSCONST, "MULTISERIES"_sym)) {
+        if (!core::flag(GOSYSCONST, names::tables_kn_stock::setting::MULTISERIES())) {
             tables::each_record_natural(*this, [&] {
-                if (get("STSERIES"_sym).is_empty())
-                    put("STSERIES"_sym, series_of(rt::string_or_empty(get("STSR"_sym)), default_ssr, yom));
+                if (get(names::tables_kn_stock::STOCK::field::STSERIES()).is_empty())
+                    put(names::tables_kn_stock::STOCK::field::STSERIES(),
+                        series_of(rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR())), default_ssr,
+                                  yom));
             });
         }
         CLOSE();
@@ -144,20 +164,22 @@ Value STOCK::POSTCHANGE(rt::Args a) {
 
     rt::Ref<DBFSERVER> batch;
     if (!tables::had_field(old, "STMRP") || !tables::had_field(old, "STLOTNO"))
-        batch = lookup_table("BATCH"_sym, "BH_PB");
+        batch = lookup_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
 
     if (!tables::had_field(old, "STMRP") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Please Wait.....", 1);
-        rt::Ref<DBFSERVER> product = lookup_table("PRODUCT"_sym, "PD_CD");
+        rt::Ref<DBFSERVER> product = lookup_table(names::tables_common::cls::PRODUCT(), "PD_CD");
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Mrp of Stock No. " + row_number(*this));
             bool have_batch = batch && batch->seek(batch_key(*this), false);
-            bool have_product = product && product->seek(get("STPDCODE"_sym), false);
-            double mrp = have_batch ? tables::num(batch->get("BHMRP"_sym)) : 0.0;
-            double box = have_batch ? tables::num(batch->get("BHBOXSIZE"_sym)) : 0.0;
-            double product_box = have_product ? tables::num(product->get("PDBOXSIZE"_sym)) : 0.0;
-            put("STMRP"_sym,
-                kn_stock::line_mrp(tables::num(get("STBOXSIZE"_sym)), mrp, box, product_box, have_product));
+            bool have_product = product && product->seek(get(names::tables_kn_stock::STOCK::field::STPDCODE()), false);
+            double mrp = have_batch ? tables::num(batch->get(names::tables_common::BATCH::field::BHMRP())) : 0.0;
+            double box = have_batch ? tables::num(batch->get(names::tables_common::BATCH::field::BHBOXSIZE())) : 0.0;
+            double product_box =
+                have_product ? tables::num(product->get(names::tables_common::PRODUCT::field::PDBOXSIZE())) : 0.0;
+            put(names::tables_kn_stock::STOCK::field::STMRP(),
+                kn_stock::line_mrp(tables::num(get(names::tables_kn_stock::STOCK::field::STBOXSIZE())), mrp, box,
+                                   product_box, have_product));
         });
         tables::close_table(product);
         CLOSE();
@@ -165,8 +187,9 @@ Value STOCK::POSTCHANGE(rt::Args a) {
 
     if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
-        tables::fill_empty(*this, "STSERIES"_sym, default_ssr);
-        tables::fill_empty(*this, "STLOCCODE"_sym, tables::sys_text("DEFLOCATION"_sym, "01"));
+        tables::fill_empty(*this, names::tables_kn_stock::STOCK::field::STSERIES(), default_ssr);
+        tables::fill_empty(*this, names::tables_kn_stock::STOCK::field::STLOCCODE(),
+                           tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
         CLOSE();
     }
 
@@ -176,14 +199,16 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(rt::Symbol(s.table), s.order));
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Stockist of Stock No. " + row_number(*this), 1);
-            const std::string sr = rt::string_or_empty(get("STSR"_sym));
+            const std::string sr = rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR()));
             for (size_t i = 0; i < std::size(kStockistSources); ++i) {
                 const StockistSource& s = kStockistSources[i];
                 if (!tables::letter_in(sr, s.letters)) continue;
                 const rt::Ref<DBFSERVER>& h = headers[i];
-                Value key(std::string(s.prefix) + rt::string_or_empty(get("STSERIES"_sym)) +
-                          tables::six_digits(get("STSEQNO"_sym)));
-                if (h && h->seek(key, false)) put("STSTOCKIST"_sym, h->get(rt::Symbol(s.field)));
+                Value key(std::string(s.prefix) +
+                          rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSERIES())) +
+                          tables::six_digits(get(names::tables_kn_stock::STOCK::field::STSEQNO())));
+                if (h && h->seek(key, false))
+                    put(names::tables_kn_stock::STOCK::field::STSTOCKIST(), h->get(rt::Symbol(s.field)));
                 break;
             }
         });
@@ -195,7 +220,8 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Lot of Stock No. " + row_number(*this), 4);
             bool have_batch = batch && batch->seek(batch_key(*this), false);
-            put("STLOTNO"_sym, have_batch ? batch->get("LOTNO"_sym) : Value(0));
+            put(names::tables_kn_stock::STOCK::field::STLOTNO(),
+                have_batch ? batch->get(names::tables_common::BATCH::field::LOTNO()) : Value(0));
         });
         CLOSE();
     }

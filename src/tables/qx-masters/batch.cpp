@@ -3,6 +3,9 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/tables.h"
+#include "names/tables_qx_masters.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -28,7 +31,7 @@ std::string left6(const Value& v) { return rt::padr(rt::alltrim(rt::str(v)), 6);
 // The expiry placed on its day of the month by the settings.
 int32_t expiry_day(int32_t expiry) {
     rt::Ymd d = rt::day_to_ymd(expiry);
-    std::string rule = rt::string_or_empty(core::setting(GOSYSCONST, "DATEFOREXP"_sym));
+    std::string rule = rt::string_or_empty(core::setting(GOSYSCONST, names::tables_qx_masters::setting::DATEFOREXP()));
     int day = 1;
     if (rule == "L")
         day = NTOTDAYOFMONTH(Value::date(expiry));
@@ -40,18 +43,18 @@ int32_t expiry_day(int32_t expiry) {
 // The as-on date of the tests: the one passed, else the first of the working month.
 int32_t as_on_day(const Value& as_on) {
     if (!as_on.is_nil()) return as_on.is_date() ? as_on.date_value() : 0;
-    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
     return rt::ymd_to_day(d.year, d.month, 1);
 }
 
 bool expired_by(const Value& expiry, const Value& as_on, int32_t days_ahead) {
-    if (!core::flag(GOSYSCONST, "USEEXPIRY"_sym)) return false;
+    if (!core::flag(GOSYSCONST, names::tables::setting::USEEXPIRY())) return false;
     if (!expiry.is_date() || expiry.date_value() == 0) return false;
     return expiry_day(expiry.date_value()) <= as_on_day(as_on) + days_ahead;
 }
 
-std::string batch_word() { return rt::string_or_empty(core::setting(GOSYSCONST, "BHPRMPT"_sym)); }
+std::string batch_word() { return rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BHPRMPT())); }
 
 }  // namespace qx_batch
 
@@ -110,7 +113,7 @@ constexpr core::TableDecl kTable{kFields, {}};
 bool ISCEXPIREDBH(const Value& expiry, const Value& as_on) { return qx_batch::expired_by(expiry, as_on, 0); }
 
 bool ISCNEAREXPIREDBH(const Value& expiry, const Value& as_on) {
-    Value days = core::setting(GOSYSCONST, "EXPLIMIT"_sym, Value(0));
+    Value days = core::setting(GOSYSCONST, names::tables::setting::EXPLIMIT(), Value(0));
     return qx_batch::expired_by(expiry, as_on, days.is_number() ? static_cast<int32_t>(days.as_int()) : 0);
 }
 
@@ -131,7 +134,7 @@ int32_t NTOTDAYOFMONTH(const Value& date) {
 }
 
 Value C_BATCH::INDEXLIST() {
-    Value basis = core::setting(GOSYSCONST, "STOCKBASIS"_sym, Value(1));
+    Value basis = core::setting(GOSYSCONST, names::tables::setting::STOCKBASIS(), Value(1));
     bool by_expiry = basis.is_number() && basis.number_value() == 1;
     return Value(core::build_indexes(*this, by_expiry
                                                 ? std::span<const core::IndexDecl>(C_BATCH_decl::kExpiryIndexes)
@@ -139,16 +142,18 @@ Value C_BATCH::INDEXLIST() {
 }
 
 std::string C_BATCH::CURQTY() {
-    return qx_batch::right6(get("CURQTY1"_sym)) + " - " + qx_batch::left6(get("CURQTY2"_sym));
+    return qx_batch::right6(get(names::tables_qx_masters::C_BATCH::field::CURQTY1())) + " - " +
+           qx_batch::left6(get(names::tables_qx_masters::C_BATCH::field::CURQTY2()));
 }
 std::string C_BATCH::OPQTY() {
-    return qx_batch::right6(get("OPQTY1"_sym)) + " - " + qx_batch::left6(get("OPQTY2"_sym));
+    return qx_batch::right6(get(names::tables_qx_masters::C_BATCH::field::OPQTY1())) + " - " +
+           qx_batch::left6(get(names::tables_qx_masters::C_BATCH::field::OPQTY2()));
 }
-std::string C_BATCH::EXPDT() { return rt::right(DTOC2(get("EXPIRY"_sym)), 5); }
-std::string C_BATCH::MFGDT() { return rt::right(DTOC2(get("MFGDATE"_sym)), 5); }
+std::string C_BATCH::EXPDT() { return rt::right(DTOC2(get(names::tables_qx_masters::C_BATCH::field::EXPIRY())), 5); }
+std::string C_BATCH::MFGDT() { return rt::right(DTOC2(get(names::tables_qx_masters::C_BATCH::field::MFGDATE())), 5); }
 
 bool C_BATCH::EXPIREDBATCH(const Value& as_on, const Value& message) {
-    bool expired = ISCEXPIREDBH(get("EXPIRY"_sym), as_on);
+    bool expired = ISCEXPIREDBH(get(names::tables_qx_masters::C_BATCH::field::EXPIRY()), as_on);
     if (expired && rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Expiry",
                             "This " + rt::alltrim(qx_batch::batch_word()) + " Has already Expired");
@@ -156,7 +161,7 @@ bool C_BATCH::EXPIREDBATCH(const Value& as_on, const Value& message) {
 }
 
 bool C_BATCH::NEAREXPIREDBATCH(const Value& as_on, const Value& message) {
-    bool near = ISCNEAREXPIREDBH(get("EXPIRY"_sym), as_on);
+    bool near = ISCNEAREXPIREDBH(get(names::tables_qx_masters::C_BATCH::field::EXPIRY()), as_on);
     if (near && rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Expiry", "This " + rt::alltrim(qx_batch::batch_word()) + " Has Near Expiry");
     return near;
@@ -164,7 +169,9 @@ bool C_BATCH::NEAREXPIREDBATCH(const Value& as_on, const Value& message) {
 
 bool C_BATCH::HAVINGQTY(const Value& message) {
     auto positive = [](const Value& v) { return v.is_number() && v.number_value() > 0; };
-    if (positive(get("CURQTY1"_sym)) || positive(get("CURQTY2"_sym))) return true;
+    if (positive(get(names::tables_qx_masters::C_BATCH::field::CURQTY1())) ||
+        positive(get(names::tables_qx_masters::C_BATCH::field::CURQTY2())))
+        return true;
     if (rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Stock", "This " + qx_batch::batch_word() + " Has no Stock");
     return false;

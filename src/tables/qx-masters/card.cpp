@@ -1,6 +1,8 @@
 #include "tables/qx-masters/card.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
 #include "tables/kit/byname.h"
 
 using rt::Value;
@@ -74,11 +76,13 @@ Value PRESCRIPTIONDETAIL_CATDTL::PREINIT(rt::Args a) {
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PACKING() {
-    return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym);
+    return tables::attached_field(PD1MSTTBL, get(names::tables_qx_masters::C_CATDTL::field::PDCD()),
+                                  names::tables_common::PRODUCT::field::PDPACKING());
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym);
+    return tables::attached_field(PD1MSTTBL, get(names::tables_qx_masters::C_CATDTL::field::PDCD()),
+                                  names::tables_qx_masters::C_PD1MST::field::PDNAME());
 }
 
 const rt::Class& CARDMAS::static_class() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/tabledecl.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -39,14 +41,22 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace C_DICMST_decl
 
-Value C_DISMST::PARTYCD() { return get("SUPCD"_sym); }
-Value C_DISMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUPCD"_sym), v); }
-Value C_DISMST::TXCD() { return get("TXPCD"_sym); }
-Value C_DISMST::SET_TXCD(const Value& v) { return FIELDPUT(Value("TXPCD"_sym), v); }
-Value C_DICMST::PARTYCD() { return get("CUCD"_sym); }
-Value C_DICMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("CUCD"_sym), v); }
-Value C_DICMST::TXCD() { return get("TXSCD"_sym); }
-Value C_DICMST::SET_TXCD(const Value& v) { return FIELDPUT(Value("TXSCD"_sym), v); }
+Value C_DISMST::PARTYCD() { return get(names::tables_qx_masters::C_DISMST::field::SUPCD()); }
+Value C_DISMST::SET_PARTYCD(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_DISMST::field::SUPCD()), v);
+}
+Value C_DISMST::TXCD() { return get(names::tables_qx_masters::C_DISMST::field::TXPCD()); }
+Value C_DISMST::SET_TXCD(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_DISMST::field::TXPCD()), v);
+}
+Value C_DICMST::PARTYCD() { return get(names::tables_qx_masters::C_DICMST::field::CUCD()); }
+Value C_DICMST::SET_PARTYCD(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_DICMST::field::CUCD()), v);
+}
+Value C_DICMST::TXCD() { return get(names::tables_qx_masters::C_DICMST::field::TXSCD()); }
+Value C_DICMST::SET_TXCD(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_DICMST::field::TXSCD()), v);
+}
 
 Value DISMST_GPSUP::PREINIT(rt::Args a) {
     CNAME = Value("C_DISMST.DBF");
@@ -67,11 +77,12 @@ Value C_DISMST::GETBESTSUPPLIERGP(rt::Args a) {
     std::vector<std::string> candidates;
     go_top();
     seek(Value(group), false);
-    for (; !eof() && rt::string_or_empty(get("GPCD"_sym)) == group; skip(1)) {
-        const Value code = get("SUPCD"_sym);
+    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_DICMST::field::GPCD())) == group; skip(1)) {
+        const Value code = get(names::tables_qx_masters::C_DISMST::field::SUPCD());
         if (suppliers) suppliers->seek(code, false);
         if (day != 0) {
-            const Value weekday = suppliers ? rt::access(*suppliers, "WEEKDAY"_sym) : Value();
+            const Value weekday =
+                suppliers ? rt::access(*suppliers, names::tables_qx_masters::msg::WEEKDAY()) : Value();
             if (tables::num(weekday) != day) continue;
         }
         candidates.push_back(rt::string_or_empty(code));
@@ -101,22 +112,30 @@ Value view_name(DBFSERVER& row, rt::Symbol code_field, rt::Symbol other_field, c
 }  // namespace qx_discount
 
 Value DISMST_GPSUP::GROUPNAME() {
-    return qx_discount::view_name(*this, "GPCD"_sym, "SUPCD"_sym, GROUPTBL, "GPNAME"_sym,
-                                  "<<All Group and All Supplier>>", "<<All Group>>");
+    return qx_discount::view_name(*this, names::tables_qx_masters::C_DICMST::field::GPCD(),
+                                  names::tables_qx_masters::C_DISMST::field::SUPCD(), GROUPTBL,
+                                  names::tables_qx_masters::C_GROUP::field::GPNAME(), "<<All Group and All Supplier>>",
+                                  "<<All Group>>");
 }
 
 Value DISMST_GPSUP::PARTYNAME() {
-    return qx_discount::view_name(*this, "SUPCD"_sym, "GPCD"_sym, SUPCUMSTTBL, "PARTYNAME"_sym,
+    return qx_discount::view_name(*this, names::tables_qx_masters::C_DISMST::field::SUPCD(),
+                                  names::tables_qx_masters::C_DICMST::field::GPCD(), SUPCUMSTTBL,
+                                  names::tables_kn_documents::TTRAN::field::PARTYNAME(),
                                   "<<All Supplier and All Group>>", "<<All Supplier>>");
 }
 
 Value DICMST_GPCU::GROUPNAME() {
-    return qx_discount::view_name(*this, "GPCD"_sym, "CUCD"_sym, GROUPTBL, "GPNAME"_sym,
-                                  "<<All Group and All Customer>>", "<<All Group>>");
+    return qx_discount::view_name(*this, names::tables_qx_masters::C_DICMST::field::GPCD(),
+                                  names::tables_qx_masters::C_DICMST::field::CUCD(), GROUPTBL,
+                                  names::tables_qx_masters::C_GROUP::field::GPNAME(), "<<All Group and All Customer>>",
+                                  "<<All Group>>");
 }
 
 Value DICMST_GPCU::PARTYNAME() {
-    return qx_discount::view_name(*this, "CUCD"_sym, "GPCD"_sym, SUPCUMSTTBL, "PARTYNAME"_sym,
+    return qx_discount::view_name(*this, names::tables_qx_masters::C_DICMST::field::CUCD(),
+                                  names::tables_qx_masters::C_DICMST::field::GPCD(), SUPCUMSTTBL,
+                                  names::tables_kn_documents::TTRAN::field::PARTYNAME(),
                                   "<<All Customer and All Group>>", "<<All Customer>>");
 }
 

@@ -1,6 +1,7 @@
 #include "tables/qx-masters/doctor.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_qx_masters.h"
 #include "platform/runtime/convert.h"
 #include "tables/qx-masters/party.h"
 
@@ -40,7 +41,8 @@ rt::Value C_DOCTOR::PAIMPORT() {
 }
 
 rt::Value C_DOCTOR::SDOCTORNAME(const rt::Value& code, const rt::Value& fallback) {
-    if (rt::string_or_empty(code) != "ZZZZZZZ" && seek(code, false)) return get("DTNAME"_sym);
+    if (rt::string_or_empty(code) != "ZZZZZZZ" && seek(code, false))
+        return get(names::tables_qx_masters::C_DOCTOR::field::DTNAME());
     return fallback;
 }
 

@@ -1,6 +1,7 @@
 #include "tables/qx-masters/note.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_qx_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -40,10 +41,11 @@ std::string C_NOTE::GETNOTE(const Value& series, const Value& inv_series, const 
     if (!seek(Value(sr + ssr + qx_note::six(number)), false)) return std::string(80, ' ');
     const double no = tables::num(rt::val(qx_note::six(number)));
     std::string text;
-    for (; !eof() && rt::string_or_empty(get("NTSR"_sym)) == sr && rt::string_or_empty(get("NTSSR"_sym)) == ssr &&
-           tables::num(get("NTNO"_sym)) == no;
+    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NTSR())) == sr &&
+           rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NTSSR())) == ssr &&
+           tables::num(get(names::tables_qx_masters::C_NOTE::field::NTNO())) == no;
          skip(1))
-        text += rt::string_or_empty(get("NOTE"_sym));
+        text += rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NOTE()));
     return text;
 }
 
@@ -52,24 +54,25 @@ Value C_NOTE::UPDATENOTE(const Value& series, const Value& inv_series, const Val
     const std::string no = qx_note::six(number);
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     seek(Value(sr + ssr + no), false);
-    for (; !eof() && rt::string_or_empty(get("NTSR"_sym)) == sr && rt::string_or_empty(get("NTSSR"_sym)) == ssr &&
-           qx_note::six(get("NTNO"_sym)) == no;
+    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NTSR())) == sr &&
+           rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NTSSR())) == ssr &&
+           qx_note::six(get(names::tables_qx_masters::C_NOTE::field::NTNO())) == no;
          skip(1)) {
         if (!RECLOCK(Value())) continue;
         if (rest.empty()) {
             delete_record();
         } else {
-            put("NOTE"_sym, Value(rest.substr(0, 80)));
+            put(names::tables_qx_masters::C_NOTE::field::NOTE(), Value(rest.substr(0, 80)));
             rest.erase(0, std::min<size_t>(80, rest.size()));
         }
         COMMITANDUNLOCK();
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) break;
-        put("NTSR"_sym, series);
-        put("NTSSR"_sym, inv_series);
-        put("NTNO"_sym, rt::val(no));
-        put("NOTE"_sym, Value(rest.substr(0, 80)));
+        put(names::tables_qx_masters::C_NOTE::field::NTSR(), series);
+        put(names::tables_qx_masters::C_NOTE::field::NTSSR(), inv_series);
+        put(names::tables_qx_masters::C_NOTE::field::NTNO(), rt::val(no));
+        put(names::tables_qx_masters::C_NOTE::field::NOTE(), Value(rest.substr(0, 80)));
         rest.erase(0, std::min<size_t>(80, rest.size()));
         COMMITANDUNLOCK();
     }
@@ -77,7 +80,7 @@ Value C_NOTE::UPDATENOTE(const Value& series, const Value& inv_series, const Val
 }
 
 Value C_NOTE::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_NOTE"_sym, C_NOTE_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_qx_masters::cls::C_NOTE(), C_NOTE_decl::kNumbers, a[0]);
     return Value(true);
 }
 

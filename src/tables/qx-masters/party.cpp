@@ -1,6 +1,11 @@
 #include "tables/qx-masters/party.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -127,7 +132,7 @@ Value posting(DBFSERVER& t, rt::Symbol account, rt::Symbol code) {
 namespace qx_masters {
 
 Value import_record(DBFSERVER& row, std::initializer_list<std::pair<const char*, const char*>> members) {
-    Value record(rt::create("PAIMPORT"_sym));
+    Value record(rt::create(names::tables_common::cls::PAIMPORT()));
     for (const auto& [member, field] : members)
         rt::assign(record, rt::Symbol(member), Value(rt::string_or_empty(row.get(rt::Symbol(field)))));
     return record;
@@ -135,21 +140,26 @@ Value import_record(DBFSERVER& row, std::initializer_list<std::pair<const char*,
 
 }  // namespace qx_masters
 
-Value C_CUMST::OPBAL() { return tables::attached_field(ACCOUNT, POSTAC(), "ACOPBAL"_sym); }
+Value C_CUMST::OPBAL() {
+    return tables::attached_field(ACCOUNT, POSTAC(), names::tables_accounts::ACCOUNT::field::ACOPBAL());
+}
 
 Value C_CUMST::DUEOPBAL() {
     const std::string account = rt::padr(rt::string_or_empty(POSTAC()), 7);
-    double sum = tables::num(tables::attached_field(ACCOUNT, Value(account), "ACOPBAL"_sym));
-    rt::Ref<DBFSERVER> lines = tables::table_by_name("C_RCDTL"_sym);
+    double sum =
+        tables::num(tables::attached_field(ACCOUNT, Value(account), names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+    rt::Ref<DBFSERVER> lines = tables::table_by_name(names::tables_second_edition_sales::cls::C_RCDTL());
     if (lines && lines->used()) {
         rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
         lines->SETORDER(Value("RCD_PT"), Value());
         lines->seek(Value(account + "OC"), true);
         for (; !lines->eof(); lines->skip(1)) {
-            if (rt::padr(rt::string_or_empty(lines->get("PTCD"_sym)), 7) != account ||
-                rt::string_or_empty(lines->get("SR"_sym)) != "O" || rt::string_or_empty(lines->get("SRSSR"_sym)) != "C")
+            if (rt::padr(rt::string_or_empty(lines->get(names::tables_qx_masters::C_PATMST::field::PTCD())), 7) !=
+                    account ||
+                rt::string_or_empty(lines->get(names::tables_second_edition_sales::C_RCDTL::field::SR())) != "O" ||
+                rt::string_or_empty(lines->get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR())) != "C")
                 break;
-            sum += tables::num(lines->get("AMOUNT"_sym));
+            sum += tables::num(lines->get(names::tables_exchange::CNDTLLP::field::AMOUNT()));
         }
     }
     tables::close_table(lines);
@@ -190,45 +200,74 @@ Value C_SUPMST::PAIMPORT() {
                                              {"CSEMAIL", "EMAIL"}});
 }
 
-Value C_CUMST::PARTYCD() { return get("CUCODE"_sym); }
-Value C_CUMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("CUCODE"_sym), v); }
-Value C_CUMST::PARTYNAME() { return get("CUNAME"_sym); }
-Value C_CUMST::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value("CUNAME"_sym), v); }
-Value C_CUMST::POSTAC() { return qx_party::posting(*this, "CUACISNO"_sym, "CUCODE"_sym); }
-Value C_CUMST::SET_POSTAC(const Value& v) { return FIELDPUT(Value("CUACISNO"_sym), v); }
-Value C_CUMST::WEEKDAY() { return get("CUDAY"_sym); }
-Value C_CUMST::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value("CUDAY"_sym), v); }
-Value C_CUMST::AISTATUS() { return get("CUSTATUS"_sym); }
-Value C_CUMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value("CUSTATUS"_sym), v); }
+Value C_CUMST::PARTYCD() { return get(names::tables_common::CUDLTBL::field::CUCODE()); }
+Value C_CUMST::SET_PARTYCD(const Value& v) {
+    return FIELDPUT(Value(names::tables_common::CUDLTBL::field::CUCODE()), v);
+}
+Value C_CUMST::PARTYNAME() { return get(names::tables_qx_masters::C_CUMST::field::CUNAME()); }
+Value C_CUMST::SET_PARTYNAME(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::CUNAME()), v);
+}
+Value C_CUMST::POSTAC() {
+    return qx_party::posting(*this, names::tables_common::CUSTOMER::field::CUACISNO(),
+                             names::tables_common::CUDLTBL::field::CUCODE());
+}
+Value C_CUMST::SET_POSTAC(const Value& v) {
+    return FIELDPUT(Value(names::tables_common::CUSTOMER::field::CUACISNO()), v);
+}
+Value C_CUMST::WEEKDAY() { return get(names::tables_qx_masters::C_CUMST::field::CUDAY()); }
+Value C_CUMST::SET_WEEKDAY(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::CUDAY()), v);
+}
+Value C_CUMST::AISTATUS() { return get(names::tables_qx_masters::C_CUMST::field::CUSTATUS()); }
+Value C_CUMST::SET_AISTATUS(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::CUSTATUS()), v);
+}
 
 Value C_CUMST::POSTCHANGE(rt::Args) {
     if (!tables::open_self_ordered(*this, false)) return Value(true);
     tables::each_record_natural(*this, [this] {
-        if (get("CUACISNO"_sym).is_empty()) put("CUACISNO"_sym, get("CUCODE"_sym));
+        if (get(names::tables_common::CUSTOMER::field::CUACISNO()).is_empty())
+            put(names::tables_common::CUSTOMER::field::CUACISNO(), get(names::tables_common::CUDLTBL::field::CUCODE()));
     });
-    tables::fill_empty(*this, "CUDAY"_sym, Value(0));
+    tables::fill_empty(*this, names::tables_qx_masters::C_CUMST::field::CUDAY(), Value(0));
     CLOSE();
     return Value(true);
 }
 
-Value C_SUPMST::PARTYCD() { return get("SUPCD"_sym); }
-Value C_SUPMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUPCD"_sym), v); }
-Value C_SUPMST::PARTYNAME() { return get("SUNAME"_sym); }
-Value C_SUPMST::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value("SUNAME"_sym), v); }
-Value C_SUPMST::POSTAC() { return qx_party::posting(*this, "ACISNO"_sym, "SUPCD"_sym); }
-Value C_SUPMST::SET_POSTAC(const Value& v) { return FIELDPUT(Value("ACISNO"_sym), v); }
-Value C_SUPMST::WEEKDAY() { return get("SUPDAY"_sym); }
-Value C_SUPMST::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value("SUPDAY"_sym), v); }
-Value C_SUPMST::AISTATUS() { return get("SUPSTATUS"_sym); }
-Value C_SUPMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value("SUPSTATUS"_sym), v); }
+Value C_SUPMST::PARTYCD() { return get(names::tables_qx_masters::C_SUPMST::field::SUPCD()); }
+Value C_SUPMST::SET_PARTYCD(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_SUPMST::field::SUPCD()), v);
+}
+Value C_SUPMST::PARTYNAME() { return get(names::tables_qx_masters::C_SUPMST::field::SUNAME()); }
+Value C_SUPMST::SET_PARTYNAME(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_SUPMST::field::SUNAME()), v);
+}
+Value C_SUPMST::POSTAC() {
+    return qx_party::posting(*this, names::tables_qx_masters::C_CUMST::field::ACISNO(),
+                             names::tables_qx_masters::C_SUPMST::field::SUPCD());
+}
+Value C_SUPMST::SET_POSTAC(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::ACISNO()), v);
+}
+Value C_SUPMST::WEEKDAY() { return get(names::tables_qx_masters::C_SUPMST::field::SUPDAY()); }
+Value C_SUPMST::SET_WEEKDAY(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_SUPMST::field::SUPDAY()), v);
+}
+Value C_SUPMST::AISTATUS() { return get(names::tables_qx_masters::C_SUPMST::field::SUPSTATUS()); }
+Value C_SUPMST::SET_AISTATUS(const Value& v) {
+    return FIELDPUT(Value(names::tables_qx_masters::C_SUPMST::field::SUPSTATUS()), v);
+}
 
 Value C_SUPMST::POSTCHANGE(rt::Args) {
     if (!tables::open_self_ordered(*this, false)) return Value(true);
-    tables::fill_empty(*this, "SUSTATUS"_sym, Value("A"));
+    tables::fill_empty(*this, names::tables_common::SUPPLIER::field::SUSTATUS(), Value("A"));
     tables::each_record_natural(*this, [this] {
-        if (get("SUACISNO"_sym).is_empty()) put("SUACISNO"_sym, get("SUCODE"_sym));
+        if (get(names::tables_common::SUPPLIER::field::SUACISNO()).is_empty())
+            put(names::tables_common::SUPPLIER::field::SUACISNO(),
+                get(names::tables_common::SUPPLIER::field::SUCODE()));
     });
-    tables::fill_empty(*this, "SUPDAY"_sym, Value(0));
+    tables::fill_empty(*this, names::tables_qx_masters::C_SUPMST::field::SUPDAY(), Value(0));
     CLOSE();
     return Value(true);
 }

@@ -2,6 +2,9 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/tables_accounts.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -135,38 +138,43 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value C_PATMST::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::had_field(old, "CASHCR") && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, "CASHCR"_sym, Value("C"));
+        tables::fill_empty(*this, names::tables_qx_masters::C_PATMST::field::CASHCR(), Value("C"));
         CLOSE();
     }
     if (!tables::had_field(old, "CATEGORY") && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, "CATEGORY"_sym, Value("PT"));
+        tables::fill_empty(*this, names::tables_qx_masters::C_PATMST::field::CATEGORY(), Value("PT"));
         CLOSE();
     }
     if ((!tables::had_field(old, "STATION") || !tables::had_field(old, "PTAGE") || !tables::had_field(old, "PTSEX")) &&
         tables::open_self_ordered(*this, true)) {
         // The pensioner file may carry the station, age and sex; the fields it lacks are left.
-        rt::Ref<DBFSERVER> pensioners = tables::table_by_name("PANMST"_sym);
+        rt::Ref<DBFSERVER> pensioners = tables::table_by_name(names::tables_qx_masters::cls::PANMST());
         if (pensioners && pensioners->used() && pensioners->SETORDER(Value("PA_CD"), Value())) {
             struct Copy {
                 rt::Symbol from, to;
             };
             std::vector<Copy> copies;
-            for (Copy c :
-                 {Copy{"STATION"_sym, "STATION"_sym}, Copy{"AGE"_sym, "PTAGE"_sym}, Copy{"SEX"_sym, "PTSEX"_sym}})
+            for (Copy c : {Copy{names::tables_qx_masters::C_PATMST::field::STATION(),
+                                names::tables_qx_masters::C_PATMST::field::STATION()},
+                           Copy{names::tables_qx_masters::CARDMAS::field::AGE(),
+                                names::tables_qx_masters::C_PATMST::field::PTAGE()},
+                           Copy{names::tables_qx_masters::CARDMAS::field::SEX(),
+                                names::tables_qx_masters::C_PATMST::field::PTSEX()}})
                 if (pensioners->ISFIELDEXIST(Value(c.from))) copies.push_back(c);
             tables::each_record_natural(*this, [&] {
-                if (!pensioners->seek(get("PTCD"_sym), false)) return;
+                if (!pensioners->seek(get(names::tables_qx_masters::C_PATMST::field::PTCD()), false)) return;
                 for (const Copy& c : copies) put(c.to, pensioners->get(c.from));
             });
         }
         tables::close_table(pensioners);
         CLOSE();
     }
-    std::string company = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
+    std::string company =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::tables_qx_masters::setting::ISNO())));
     Value branch(rt::right(company, 2));
     if (!tables::had_field(old, "BRANCHID") && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, "BRANCHID"_sym, branch);
-        tables::fill_empty(*this, "CATEGORY"_sym, Value("PT"));
+        tables::fill_empty(*this, names::tables_qx_masters::C_PATMST::field::BRANCHID(), branch);
+        tables::fill_empty(*this, names::tables_qx_masters::C_PATMST::field::CATEGORY(), Value("PT"));
         CLOSE();
     }
     return Value(true);
@@ -177,7 +185,7 @@ std::string C_PATMST::NEWPTCD() {
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     lib_setorder(Value("PT_CD"));
     rt::send(*this, dbf::msg::GOBOTTOM());
-    const std::string last = rt::padr(rt::string_or_empty(get("PTCD"_sym)), 5);
+    const std::string last = rt::padr(rt::string_or_empty(get(names::tables_qx_masters::C_PATMST::field::PTCD())), 5);
     const std::string code = std::string(2, '\xFF') + NEXTISNO(Value(last.substr(2, 3)));
     lib_setorder(order);
     go_to(record);
@@ -198,13 +206,14 @@ Value C_PATMST::PATIENTNAME(const Value& code_or_name) {
     const std::string text = rt::string_or_empty(code_or_name);
     if (text.size() < 2 || text[0] != '\xFF' || text[1] != '\xFF') return code_or_name;
     if (!seek(Value(text.substr(0, 5)), false)) return code_or_name;
-    return get("PTNAME"_sym);
+    return get(names::tables_qx_masters::C_PATMST::field::PTNAME());
 }
 
 bool C_PATMST::UPDPTBAL(const Value& code, const Value& amount) {
     seek(code, false);
     if (eof() || !RECLOCK(Value())) return true;
-    put("CURBAL"_sym, Value(tables::num(get("CURBAL"_sym)) + tables::num(amount)));
+    put(names::tables_qx_masters::C_PATMST::field::CURBAL(),
+        Value(tables::num(get(names::tables_qx_masters::C_PATMST::field::CURBAL())) + tables::num(amount)));
     COMMITANDUNLOCK();
     return true;
 }
@@ -230,7 +239,7 @@ Value PANMST::UPDATEPANSIONERINFO(rt::Args a) {
                                           "SCCODENO", "SCCODEDT", "BALANCE"};
     if (!seek(a[0], false)) {
         if (!APPEND(Value())) return Value();
-        put("PTCD"_sym, a[0]);
+        put(names::tables_qx_masters::C_PATMST::field::PTCD(), a[0]);
     }
     if (!RECLOCK(Value())) return Value();
     for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i + 1]);
@@ -242,8 +251,8 @@ Value C_PATCAT::POSTCHANGENEWDBF(rt::Args) {
     if (!tables::open_self_ordered(*this, true)) return Value(true);
     for (const auto& row : C_PATCAT_decl::kSeed) {
         if (!APPEND(Value())) continue;
-        put("CATCD"_sym, Value(row[0]));
-        put("CATNAME"_sym, Value(row[1]));
+        put(names::tables_qx_masters::C_PATCAT::field::CATCD(), Value(row[0]));
+        put(names::tables_qx_masters::C_PATCAT::field::CATNAME(), Value(row[1]));
     }
     COMMITANDUNLOCK();
     CLOSE();
@@ -255,7 +264,10 @@ Value PATMST_ACCOUNT::PREINIT(rt::Args a) {
     return C_PATMST::PREINIT(a);
 }
 
-Value PATMST_ACCOUNT::ACNAME() { return tables::attached_field(ACCOUNT, get("ACISNO"_sym), "ACNAME"_sym); }
+Value PATMST_ACCOUNT::ACNAME() {
+    return tables::attached_field(ACCOUNT, get(names::tables_qx_masters::C_PATMST::field::ACISNO()),
+                                  names::tables_accounts::ACCOUNT::field::ACNAME());
+}
 
 Value PATMST_ACCOUNT::CLOSE() {
     if (!ACCOUNT.is_nil()) rt::send(ACCOUNT, dbf::msg::CLOSE());
@@ -268,12 +280,15 @@ Value SIHDR_PAT::PREINIT(rt::Args a) {
 }
 
 Value SIHDR_PAT::PTNAME() {
-    Value patient = get("PATIENT"_sym);
+    Value patient = get(names::tables_second_edition_sales::C_NCHDR::field::PATIENT());
     auto* patients = dynamic_cast<C_PATMST*>(tables::attached(PTMSTTBL).get());
     return patients ? patients->PATIENTNAME(patient) : patient;
 }
 
-std::string SIHDR_PAT::SHNO() { return rt::string_or_empty(get("SHSSR"_sym)) + tables::six_digits(get("SHINVNO"_sym)); }
+std::string SIHDR_PAT::SHNO() {
+    return rt::string_or_empty(get(names::tables_second_edition_sales::C_NCHDR::field::SHSSR())) +
+           tables::six_digits(get(names::tables_second_edition_sales::C_NCHDR::field::SHINVNO()));
+}
 
 const rt::Class& C_PATMST::static_class() {
     static const rt::Class& c =

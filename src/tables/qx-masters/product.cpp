@@ -3,6 +3,8 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/tables_qx_masters.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -128,16 +130,22 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace REODATA_decl
 
-std::string C_PD1MST::CURQTY() { return tables::pair_text_with_decimals(get("CURQTY1"_sym), 8, get("CURQTY2"_sym), 4); }
-std::string C_PD1MST::OPQTY() { return tables::pair_text_with_decimals(get("OPQTY1"_sym), 8, get("OPQTY2"_sym), 4); }
+std::string C_PD1MST::CURQTY() {
+    return tables::pair_text_with_decimals(get(names::tables_qx_masters::C_PD1MST::field::CURQTY1()), 8,
+                                           get(names::tables_qx_masters::C_PD1MST::field::CURQTY2()), 4);
+}
+std::string C_PD1MST::OPQTY() {
+    return tables::pair_text_with_decimals(get(names::tables_qx_masters::C_PD1MST::field::OPQTY1()), 8,
+                                           get(names::tables_qx_masters::C_PD1MST::field::OPQTY2()), 4);
+}
 
 bool C_PD1MST::CHKDISCONTINUED(const Value& date) {
     Value on = date;
     if (on.is_nil()) {
-        on = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+        on = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
         if (!on.is_date()) on = Value::date(rt::today());
     }
-    Value from = get("DISDATE"_sym);
+    Value from = get(names::tables_qx_masters::C_PD1MST::field::DISDATE());
     if (from.is_date() && from.date_value() != 0 && on.is_date() && on.date_value() >= from.date_value())
         core::ui().warning_box(Value(), "WARNING", "Product already Discontinued");
     return true;
@@ -147,8 +155,8 @@ std::string C_PDDTL::GETITEMDESC(const Value& code) {
     const std::string pdcd = rt::string_or_empty(code);
     std::string text;
     seek(code, true);
-    for (; !eof() && rt::string_or_empty(get("PDCD"_sym)) == pdcd; skip(1))
-        text += rt::string_or_empty(get("DESC"_sym));
+    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_PD1MST::field::PDCD())) == pdcd; skip(1))
+        text += rt::string_or_empty(get(names::tables_qx_masters::C_PDDTL::field::DESC()));
     return text;
 }
 
@@ -157,15 +165,17 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     int line = 1;
     auto write_line = [&] {
-        put("PDCD"_sym, code);
-        put("PLCD"_sym, Value(rt::padl(std::to_string(line), 2, '0')));
-        put("DESC"_sym, Value(rest.substr(0, 40)));
+        put(names::tables_qx_masters::C_PD1MST::field::PDCD(), code);
+        put(names::tables_qx_masters::C_PDDTL::field::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
+        put(names::tables_qx_masters::C_PDDTL::field::DESC(), Value(rest.substr(0, 40)));
         ++line;
         rest.erase(0, std::min<size_t>(40, rest.size()));
     };
     seek(code, true);
     // The product's lines are rewritten in turn ...
-    for (; !eof() && rt::string_or_empty(get("PDCD"_sym)) == pdcd && !rest.empty(); skip(1)) {
+    for (;
+         !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_PD1MST::field::PDCD())) == pdcd && !rest.empty();
+         skip(1)) {
         if (!RECLOCK(Value())) continue;
         write_line();
         COMMITANDUNLOCK();
@@ -180,7 +190,7 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         skip(1);
     }
     // ... and the lines the shorter text no longer needs deleted.
-    for (; !eof() && rt::string_or_empty(get("PDCD"_sym)) == pdcd; skip(1)) {
+    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_PD1MST::field::PDCD())) == pdcd; skip(1)) {
         if (!RECLOCK(Value())) continue;
         delete_record();
         COMMITANDUNLOCK();

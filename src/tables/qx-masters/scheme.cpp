@@ -1,6 +1,8 @@
 #include "tables/qx-masters/scheme.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -52,8 +54,10 @@ int64_t width(const Value& v, int64_t dflt) { return v.is_number() ? v.as_int() 
 
 std::string C_SCHMST::PRNSCHEME(const Value& base_width, const Value& free_width) {
     const int64_t bw = qx_scheme::width(base_width, 5), fw = qx_scheme::width(free_width, 3);
-    std::string base = rt::left(rt::padl(qx_scheme::quantity(get("BASEQTY"_sym)), bw), bw);
-    std::string free = rt::left(rt::padl(qx_scheme::quantity(get("FREEQTY"_sym)), fw), fw);
+    std::string base =
+        rt::left(rt::padl(qx_scheme::quantity(get(names::tables_qx_masters::C_SCHMST::field::BASEQTY())), bw), bw);
+    std::string free =
+        rt::left(rt::padl(qx_scheme::quantity(get(names::tables_qx_masters::C_SCHMST::field::FREEQTY())), fw), fw);
     return base + "+" + rt::padr(rt::alltrim(free), fw);
 }
 
@@ -70,8 +74,9 @@ rt::Array C_SCHMST::GETTOTSCHEMES(rt::Args a) {
     const std::string wanted = rt::alltrim(code);
     const bool any_date = !date.is_date() || date.is_empty();
     for (; !bof(); skip(-1)) {
-        if (rt::alltrim(rt::string_or_empty(get("PDCD"_sym))) != wanted) break;
-        const Value from = get("IDATE"_sym), to = get("FDATE"_sym);
+        if (rt::alltrim(rt::string_or_empty(get(names::tables_qx_masters::C_SCHMST::field::PDCD()))) != wanted) break;
+        const Value from = get(names::tables_qx_masters::C_SCHMST::field::IDATE()),
+                    to = get(names::tables_qx_masters::C_SCHMST::field::FDATE());
         // An empty date takes every row (no end date lies before it).
         if (dated && !any_date) {
             const bool started = from.is_empty() || from.date_value() <= date.date_value();
@@ -85,10 +90,22 @@ rt::Array C_SCHMST::GETTOTSCHEMES(rt::Args a) {
     return out;
 }
 
-Value CPDSCHMAS::SMPDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
-Value CPDSCHMAS::SMPDPACKING() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
-Value PDCSCHMAS::SMPDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
-Value PDCSCHMAS::SMPDPACKING() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+Value CPDSCHMAS::SMPDNAME() {
+    return tables::attached_field(PD1MSTTBL, get(names::tables_qx_masters::C_SCHMST::field::PDCD()),
+                                  names::tables_qx_masters::C_PD1MST::field::PDNAME());
+}
+Value CPDSCHMAS::SMPDPACKING() {
+    return tables::attached_field(PD1MSTTBL, get(names::tables_qx_masters::C_SCHMST::field::PDCD()),
+                                  names::tables_common::PRODUCT::field::PDPACKING());
+}
+Value PDCSCHMAS::SMPDNAME() {
+    return tables::attached_field(PD1MSTTBL, get(names::tables_qx_masters::C_SCHMST::field::PDCD()),
+                                  names::tables_qx_masters::C_PD1MST::field::PDNAME());
+}
+Value PDCSCHMAS::SMPDPACKING() {
+    return tables::attached_field(PD1MSTTBL, get(names::tables_qx_masters::C_SCHMST::field::PDCD()),
+                                  names::tables_common::PRODUCT::field::PDPACKING());
+}
 
 Value CPDSCHMAS::PREINIT(rt::Args a) {
     CNAME = Value("C_SCHMST.DBF");

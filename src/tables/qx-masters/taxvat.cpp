@@ -1,6 +1,8 @@
 #include "tables/qx-masters/taxvat.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -128,17 +130,20 @@ Value C_TAXMST::POSTCHANGE(rt::Args a) {
     const Value abatement(static_cast<int64_t>(area()->table().field_pos("ABATERT")));
     if (!tables::had_field(old, "ABATERT") && abatement.long_value() > 0) {
         tables::each_record_natural(*this, [&] {
-            if (rt::is_true(get("TXMRPFLAG"_sym))) FIELDPUT(abatement, get("TXRSTRATE"_sym));
+            if (rt::is_true(get(::names::tables_common::TAXTYPE::field::TXMRPFLAG())))
+                FIELDPUT(abatement, get(::names::tables_common::TAXTYPE::field::TXRSTRATE()));
         });
     }
     if (!tables::had_field(old, "TXINCLLTE")) {
         tables::each_record_natural(*this, [this] {
-            Value incl = get("TXINCLINRT"_sym);
-            if (incl.is_number() && incl.number_value() > 0) put("TXINCLLTE"_sym, Value(true));
+            Value incl = get(::names::tables_qx_masters::field::TXINCLINRT());
+            if (incl.is_number() && incl.number_value() > 0)
+                put(::names::tables_qx_masters::C_TAXMST::field::TXINCLLTE(), Value(true));
         });
     }
     if (!tables::had_field(old, "TXVATINCL"))
-        tables::each_record_natural(*this, [this] { put("TXVATINCL"_sym, Value(false)); });
+        tables::each_record_natural(
+            *this, [this] { put(::names::tables_qx_masters::C_TAXMST::field::TXVATINCL(), Value(false)); });
     CLOSE();
     return Value(true);
 }

@@ -1,6 +1,10 @@
 #include "tables/second-edition-sales/invhdr.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/familynames.h"
@@ -109,14 +113,14 @@ const tables::EntryNumbers kNumbers{"SEQPIH.DBF",
 }  // namespace C_PIHDR_decl
 
 Value C_INVHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_INVHDR"_sym, C_INVHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_INVHDR::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
-        tables::fill_empty(*this, "CDISCBASIS"_sym, Value("%"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_INVHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_INVHDR::field::CDISCBASIS(), Value("%"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_INVHDR_decl::kNumbers, a[0]);
@@ -129,31 +133,35 @@ Value INVHDR_CUMST::PREINIT(rt::Args a) {
 }
 
 Value C_PIHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_PIHDR"_sym, C_PIHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_PIHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "PHSSR"_sym, Value("A"));
-        tables::fill_empty(*this, "CNSSR"_sym, Value("A"), [this] { return !get("CNSEQNO"_sym).is_empty(); });
-        tables::fill_empty(*this, "CDISCBASIS"_sym, Value("%"));
-        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::PHSSR(), Value("A"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::CNSSR(), Value("A"), [this] {
+            return !get(names::tables_second_edition_sales::C_PIHDR::field::CNSEQNO()).is_empty();
+        });
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_INVHDR::field::CDISCBASIS(), Value("%"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_INVHDR::field::URCD(), Value("ADMIN"));
         CLOSE();
     }
     // The purchase-side lines of the stock ledger and the purchase notes, brought up to date first.
-    rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, true);
+    rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), true);
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"), [&stock] {
-            return tables::letter_in(rt::string_or_empty(stock->get("STSR"_sym)), "TtMmP");
+        tables::fill_empty(*stock, names::tables_second_edition_sales::C_NCDTL::field::STSEQSR(), Value("A"), [&stock] {
+            return tables::letter_in(
+                rt::string_or_empty(stock->get(names::tables_second_edition_sales::C_NCDTL::field::STSR())), "TtMmP");
         });
     }
     tables::close_table(stock);
-    rt::Ref<DBFSERVER> notes = tables::checked_table("C_NOTE"_sym, true);
+    rt::Ref<DBFSERVER> notes = tables::checked_table(names::tables_qx_masters::cls::C_NOTE(), true);
     if (notes && notes->used()) {
-        tables::fill_empty(*notes, "NTSSR"_sym, Value("A"), [&notes] {
-            return rt::string_or_empty(notes->get("NTSR"_sym)) == "P" && !notes->get("NTNO"_sym).is_empty();
+        tables::fill_empty(*notes, names::tables_qx_masters::C_NOTE::field::NTSSR(), Value("A"), [&notes] {
+            return rt::string_or_empty(notes->get(names::tables_kn_masters::NOTE::field::NTSR())) == "P" &&
+                   !notes->get(names::tables_kn_masters::NOTE::field::NTNO()).is_empty();
         });
     }
     tables::close_table(notes);
@@ -161,11 +169,15 @@ Value C_PIHDR::POSTCHANGE(rt::Args a) {
 
     const Value now(tables::time_hhmm());
     tables::fill_new_field(*this, old, "PHTIME", "Updating invoice time Please Wait....",
-                           [&] { put("PHTIME"_sym, now); });
-    tables::fill_new_field(*this, old, "PHMODIFYDT", "Updating invoice modify date Please Wait....",
-                           [this] { put("PHMODIFYDT"_sym, get("PHDATE"_sym)); });
+                           [&] { put(names::tables_second_edition_sales::C_PIHDR::field::PHTIME(), now); });
+    tables::fill_new_field(*this, old, "PHMODIFYDT", "Updating invoice modify date Please Wait....", [this] {
+        put(names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYDT(),
+            get(names::tables_second_edition_sales::C_PIHDR::field::PHDATE()));
+    });
     tables::fill_new_field(*this, old, "PHMODIFYTM", "Updating  modify time Please Wait....", [this] {
-        put("PHMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(get("PHTIME"_sym))) + ":00"));
+        put(names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYTM(),
+            Value(rt::alltrim(rt::string_or_empty(get(names::tables_second_edition_sales::C_PIHDR::field::PHTIME()))) +
+                  ":00"));
     });
     return Value(true);
 }

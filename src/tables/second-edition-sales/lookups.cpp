@@ -7,6 +7,11 @@
 #include <cstdlib>
 
 #include "core/browsecolumn.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -31,38 +36,42 @@ namespace qx_saleslookups {
 // posting account. A master whose user attached no account table reads it
 // from the company's accounts, opened for this reading only.
 double customer_opening_balance(DBFSERVER& customer) {
-    if (!rt::is_access(customer, "OPBAL"_sym)) return tables::num(customer.get("OPBAL"_sym));
-    if (rt::is_instance_of(customer, "C_CUMST"_sym) && !tables::attached(rt::access(customer, "ACCOUNT"_sym))) {
-        rt::Ref<DBFSERVER> accounts = tables::open_checked("ACCOUNT"_sym, Value("AC_SR"), true);
+    if (!rt::is_access(customer, ::names::tables_common::CASHREG::field::OPBAL()))
+        return tables::num(customer.get(::names::tables_common::CASHREG::field::OPBAL()));
+    if (rt::is_instance_of(customer, ::names::tables_qx_masters::cls::C_CUMST()) &&
+        !tables::attached(rt::access(customer, ::names::util::upper::ACCOUNT()))) {
+        rt::Ref<DBFSERVER> accounts = tables::open_checked(::names::util::upper::ACCOUNT(), Value("AC_SR"), true);
         if (!accounts) return 0;
-        rt::assign(customer, "ACCOUNT"_sym, Value(accounts));
-        const double balance = tables::num(rt::access(customer, "OPBAL"_sym));
-        rt::assign(customer, "ACCOUNT"_sym, Value());
+        rt::assign(customer, ::names::util::upper::ACCOUNT(), Value(accounts));
+        const double balance = tables::num(rt::access(customer, ::names::tables_common::CASHREG::field::OPBAL()));
+        rt::assign(customer, ::names::util::upper::ACCOUNT(), Value());
         tables::close_table(accounts);
         return balance;
     }
-    return tables::num(rt::access(customer, "OPBAL"_sym));
+    return tables::num(rt::access(customer, ::names::tables_common::CASHREG::field::OPBAL()));
 }
 
 // The master's PARTYNAME after a seek of the code (not tested).
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
     rt::send(master, dbf::msg::SEEK(), {code});
-    return rt::access(master, "PARTYNAME"_sym);
+    return rt::access(master, ::names::tables_kn_documents::TTRAN::field::PARTYNAME());
 }
 
 DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
 // The document key of the current note line: series, entry series, six digits.
 std::string note_key(DBFSERVER& lines) {
-    return rt::string_or_empty(lines.get("CNSERIES"_sym)) + rt::string_or_empty(lines.get("CDSSR"_sym)) +
-           tables::six_digits(lines.get("CDSEQNO"_sym));
+    return rt::string_or_empty(lines.get(::names::tables_second_edition_sales::C_CNDTL::field::CNSERIES())) +
+           rt::string_or_empty(lines.get(::names::tables_second_edition_sales::C_CNDTL::field::CDSSR())) +
+           tables::six_digits(lines.get(::names::tables_second_edition_sales::C_CNDTL::field::CDSEQNO()));
 }
 
 bool in_document(DBFSERVER& lines, const std::string& key) { return !lines.eof() && note_key(lines) == key; }
 
 std::string invoice_reference(DBFSERVER& lines) {
-    return rt::string_or_empty(lines.get("CDINVSSR"_sym)) + tables::six_digits(lines.get("CDINVNO"_sym));
+    return rt::string_or_empty(lines.get(::names::tables_second_edition_sales::C_CNDTL::field::CDINVSSR())) +
+           tables::six_digits(lines.get(::names::tables_second_edition_sales::C_CNDTL::field::CDINVNO()));
 }
 
 }  // namespace qx_saleslookups
@@ -71,31 +80,34 @@ namespace second_edition {
 
 Value master_patient_name(const Value& patients, const Value& patient) {
     if (!patients.is_object()) return patient;
-    if (auto name = rt::try_send(patients, "PATIENTNAME"_sym, {patient})) return *name;
+    if (auto name = rt::try_send(patients, ::names::tables_second_edition_sales::msg::PATIENTNAME(), {patient}))
+        return *name;
     // A patient master without a look-up of its own: the same rule here.
     const std::string p = rt::string_or_empty(patient);
     DBFSERVER* master = qx_saleslookups::server_of(patients);
     if (!is_patient_code(p) || !master || !master->seek(Value(p.substr(0, 5)), false)) return patient;
-    return master->get("PTNAME"_sym);
+    return master->get(::names::tables_second_edition_sales::C_COUNT::field::PTNAME());
 }
 
 Value master_doctor_name(const Value& doctors, const Value& code, const Value& name) {
     if (!doctors.is_object()) return name;
-    if (auto found = rt::try_send(doctors, "SDOCTORNAME"_sym, {code, name})) return *found;
+    if (auto found = rt::try_send(doctors, ::names::tables_second_edition_sales::msg::SDOCTORNAME(), {code, name}))
+        return *found;
     DBFSERVER* master = qx_saleslookups::server_of(doctors);
     if (rt::alltrim(rt::string_or_empty(code)) == "ZZZZZZZ" || !master || !master->seek(code, false)) return name;
-    return master->get("DTNAME"_sym);
+    return master->get(::names::tables_second_edition_sales::C_NCHDR::field::DTNAME());
 }
 
 std::string patient_name_of(DBFSERVER& document, const Value& patients, Value& regno) {
-    const std::string patient = rt::string_or_empty(document.get("PATIENT"_sym));
+    const std::string patient =
+        rt::string_or_empty(document.get(::names::tables_second_edition_sales::C_NCHDR::field::PATIENT()));
     if (!is_patient_code(patient)) return patient;
     DBFSERVER* master = qx_saleslookups::server_of(patients);
     if (!master) return std::string();
     const long at = master->recno();
     master->seek(Value(patient.substr(0, 5)), false);
-    std::string name = rt::string_or_empty(master->get("PTNAME"_sym));
-    regno = master->get("REGNO"_sym);
+    std::string name = rt::string_or_empty(master->get(::names::tables_second_edition_sales::C_COUNT::field::PTNAME()));
+    regno = master->get(::names::tables_second_edition_sales::C_NCHDR::field::REGNO());
     master->go_to(at);
     return name;
 }
@@ -113,12 +125,20 @@ Value C_SIHDR::patient_name_call(rt::Args a) {
     return Value(PATIENTNAME(a[0], regno));
 }
 
-Value SIHDR_PATIENT::VIEW_PATIENTNAME() { return second_edition::master_patient_name(PATMSTTBL, get("PATIENT"_sym)); }
+Value SIHDR_PATIENT::VIEW_PATIENTNAME() {
+    return second_edition::master_patient_name(PATMSTTBL,
+                                               get(::names::tables_second_edition_sales::C_NCHDR::field::PATIENT()));
+}
 
-Value SIHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get("SPCD"_sym), "SPNAME"_sym); }
+Value SIHDR_PATIENT::SPNAME() {
+    return seek_field(SPMSTTBL, get(::names::tables_second_edition_sales::C_NCHDR::field::SPCD()),
+                      ::names::tables_kn_documents::SPMAS::field::SPNAME());
+}
 
 Value SIHDR_PATIENT::SDOCTORNAME() {
-    return second_edition::master_doctor_name(ODOCTOR, get("DTCD"_sym), get("DTNAME"_sym));
+    return second_edition::master_doctor_name(ODOCTOR,
+                                              get(::names::tables_second_edition_sales::C_NCHDR::field::DTCD()),
+                                              get(::names::tables_second_edition_sales::C_NCHDR::field::DTNAME()));
 }
 
 std::string C_SRHDR::PATIENTNAME(const Value& patients, Value& regno) {
@@ -130,9 +150,15 @@ Value C_SRHDR::patient_name_call(rt::Args a) {
     return Value(PATIENTNAME(a[0], regno));
 }
 
-Value C_SRHDR::SPNAME() { return seek_field(SPMSTTBL, get("SPCD"_sym), "SPNAME"_sym); }
+Value C_SRHDR::SPNAME() {
+    return seek_field(SPMSTTBL, get(::names::tables_second_edition_sales::C_NCHDR::field::SPCD()),
+                      ::names::tables_kn_documents::SPMAS::field::SPNAME());
+}
 
-Value SRHDR_PAT::PTNAME() { return second_edition::master_patient_name(PTMSTTBL, get("PATIENT"_sym)); }
+Value SRHDR_PAT::PTNAME() {
+    return second_edition::master_patient_name(PTMSTTBL,
+                                               get(::names::tables_second_edition_sales::C_NCHDR::field::PATIENT()));
+}
 
 rt::Array C_SRHDR::SRETBROWSERCOLS() {
     constexpr auto column = core::browse_column;
@@ -166,11 +192,19 @@ rt::Array C_SRHDR::SRETBROWSERCOLS() {
 
 // ---- Wholesale and purchase invoices, wholesale returns
 
-Value INVHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, rt::access(*this, "PARTYCD"_sym)); }
+Value INVHDR_CUMST::PARTYNAME() {
+    return qx_saleslookups::party_name(CUMSTTBL,
+                                       rt::access(*this, ::names::tables_kn_documents::TTRAN::field::PARTYCD()));
+}
 
-Value PIHDR_SUPMST::PARTYNAME() { return qx_saleslookups::party_name(SUPMSTTBL, rt::access(*this, "PARTYCD"_sym)); }
+Value PIHDR_SUPMST::PARTYNAME() {
+    return qx_saleslookups::party_name(SUPMSTTBL,
+                                       rt::access(*this, ::names::tables_kn_documents::TTRAN::field::PARTYCD()));
+}
 
-Value RETHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, get("CUCD"_sym)); }
+Value RETHDR_CUMST::PARTYNAME() {
+    return qx_saleslookups::party_name(CUMSTTBL, get(::names::tables_second_edition_sales::C_INVHDR::field::CUCD()));
+}
 
 rt::Array RETURNHDRSERVER::GETBROWSERCOLS(const Value& type, const Value& purchase, const Value& with_name) {
     constexpr auto column = core::browse_column;
@@ -206,7 +240,7 @@ std::string C_CNDTL::CDINVNODIRECT(const Value& series, const Value& entry_serie
     std::string list;
     seek(Value(key), true);
     for (; qx_saleslookups::in_document(*this, key); skip(1)) {
-        if (get("CDINVNO"_sym).is_empty()) {
+        if (get(::names::tables_second_edition_sales::C_CNDTL::field::CDINVNO()).is_empty()) {
             direct = true;
             continue;
         }
@@ -233,8 +267,10 @@ rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& serie
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     lib_setorder(Value("CD_SINO"));
     seek(Value(rt::string_or_empty(type) + ssr + no), false);
-    for (; !eof() && rt::string_or_empty(get("CDINVSTSR"_sym)) == "I" &&
-           rt::string_or_empty(get("CDINVSSR"_sym)) == ssr && tables::six_digits(get("CDINVNO"_sym)) == no;
+    for (;
+         !eof() && rt::string_or_empty(get(::names::tables_second_edition_sales::C_CNDTL::field::CDINVSTSR())) == "I" &&
+         rt::string_or_empty(get(::names::tables_second_edition_sales::C_CNDTL::field::CDINVSSR())) == ssr &&
+         tables::six_digits(get(::names::tables_second_edition_sales::C_CNDTL::field::CDINVNO())) == no;
          skip(1)) {
         const std::string key = qx_saleslookups::note_key(*this);
         bool held = false;
@@ -258,7 +294,7 @@ bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Va
     std::string refs;
     seek(Value(key), false);
     for (; qx_saleslookups::in_document(*this, key); skip(1)) {
-        if (get("CDINVNO"_sym).is_empty()) {
+        if (get(::names::tables_second_edition_sales::C_CNDTL::field::CDINVNO()).is_empty()) {
             direct = true;
             if (!mixed) break;
             continue;
@@ -281,12 +317,15 @@ Value C_CNDTL::ispending_call(rt::Args a) {
 // ---- Receipts
 
 Value C_RCDTL::PTNAME() {
-    return second_edition::master_patient_name(PATMSTTBL, Value(rt::left(rt::string_or_empty(get("PTCD"_sym)), 5)));
+    return second_edition::master_patient_name(
+        PATMSTTBL,
+        Value(rt::left(rt::string_or_empty(get(::names::tables_second_edition_sales::C_RCDTL::field::PTCD())), 5)));
 }
 
 Value C_RCDTL::PTCUNAME() {
-    const std::string sr = rt::string_or_empty(get("SR"_sym));
-    const Value number(rt::string_or_empty(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)));
+    const std::string sr = rt::string_or_empty(get(::names::tables_second_edition_sales::C_RCDTL::field::SR()));
+    const Value number(rt::string_or_empty(get(::names::tables_second_edition_sales::C_NCHDR::field::SRSSR())) +
+                       tables::six_digits(get(::names::tables_second_edition_sales::C_NCHDR::field::SRNO())));
     if (tables::letter_in(sr, "SRO")) {
         if (sr == "S") {
             rt::send(SHTBL, dbf::msg::SEEK(), {number});
@@ -294,30 +333,48 @@ Value C_RCDTL::PTCUNAME() {
                 Value regno;
                 return Value(invoices->PATIENTNAME(PATMSTTBL, regno));
             }
-            return SHTBL.is_object() ? rt::send(SHTBL, "PATIENTNAME"_sym, {PATMSTTBL}) : Value();
+            return SHTBL.is_object()
+                       ? rt::send(SHTBL, ::names::tables_second_edition_sales::msg::PATIENTNAME(), {PATMSTTBL})
+                       : Value();
         }
-        return seek_field(PATMSTTBL, Value(rt::left(rt::string_or_empty(get("PTCD"_sym)), 5)), "PTNAME"_sym);
+        return seek_field(
+            PATMSTTBL,
+            Value(rt::left(rt::string_or_empty(get(::names::tables_second_edition_sales::C_RCDTL::field::PTCD())), 5)),
+            ::names::tables_second_edition_sales::C_COUNT::field::PTNAME());
     }
-    if (tables::letter_in(sr, "Io")) return seek_field(CUMSTTBL, get("PTCD"_sym), "CUNAME"_sym);
+    if (tables::letter_in(sr, "Io"))
+        return seek_field(CUMSTTBL, get(::names::tables_second_edition_sales::C_RCDTL::field::PTCD()),
+                          ::names::tables_common::CUSTOMER::field::CUNAME());
     return Value("Advance");
 }
 
 double C_RCDTL::RCDBILLAMT() {
-    const std::string sr = rt::string_or_empty(get("SR"_sym)), ssr = rt::string_or_empty(get("SRSSR"_sym));
-    const std::string number = ssr + tables::six_digits(get("SRNO"_sym));
+    const std::string sr = rt::string_or_empty(get(::names::tables_second_edition_sales::C_RCDTL::field::SR())),
+                      ssr = rt::string_or_empty(get(::names::tables_second_edition_sales::C_NCHDR::field::SRSSR()));
+    const std::string number =
+        ssr + tables::six_digits(get(::names::tables_second_edition_sales::C_NCHDR::field::SRNO()));
     auto found = [](const Value& table, const Value& key) {
         DBFSERVER* s = qx_saleslookups::server_of(table);
         return s && s->seek(key, false) ? s : nullptr;
     };
     DBFSERVER* s = nullptr;
-    if (sr == "S" && (s = found(SHTBL, Value(number)))) return tables::num(s->get("NETAMT"_sym));
-    if (sr == "I" && (s = found(INVHDRTBL, Value(number)))) return tables::num(s->get("NETAMT"_sym));
-    if (sr == "R" && (s = found(SRTBL, Value("R" + number)))) return tables::num(s->get("NETAMT"_sym));
-    if (sr == "o" && (s = found(RETHDRTBL, Value("o" + number)))) return tables::num(s->get("NETAMT"_sym));
-    if (sr == "A" && (s = found(ADVRCHTBL, get("SRNO"_sym)))) return tables::num(s->get("ADVAMT"_sym));
-    if (sr == "O" && ssr == "O" && (s = found(PATMSTTBL, Value(rt::left(rt::string_or_empty(get("PTCD"_sym)), 5)))))
-        return -tables::num(s->get("OPBAL"_sym));
-    if (sr == "O" && ssr == "C" && (s = found(CUMSTTBL, get("PTCD"_sym))))
+    if (sr == "S" && (s = found(SHTBL, Value(number))))
+        return tables::num(s->get(::names::tables_second_edition_sales::C_CNHDR::field::NETAMT()));
+    if (sr == "I" && (s = found(INVHDRTBL, Value(number))))
+        return tables::num(s->get(::names::tables_second_edition_sales::C_CNHDR::field::NETAMT()));
+    if (sr == "R" && (s = found(SRTBL, Value("R" + number))))
+        return tables::num(s->get(::names::tables_second_edition_sales::C_CNHDR::field::NETAMT()));
+    if (sr == "o" && (s = found(RETHDRTBL, Value("o" + number))))
+        return tables::num(s->get(::names::tables_second_edition_sales::C_CNHDR::field::NETAMT()));
+    if (sr == "A" && (s = found(ADVRCHTBL, get(::names::tables_second_edition_sales::C_NCHDR::field::SRNO()))))
+        return tables::num(s->get(::names::tables_second_edition_sales::C_RCHDR::field::ADVAMT()));
+    if (sr == "O" && ssr == "O" &&
+        (s = found(PATMSTTBL,
+                   Value(rt::left(
+                       rt::string_or_empty(get(::names::tables_second_edition_sales::C_RCDTL::field::PTCD())), 5)))))
+        return -tables::num(s->get(::names::tables_common::CASHREG::field::OPBAL()));
+    if (sr == "O" && ssr == "C" &&
+        (s = found(CUMSTTBL, get(::names::tables_second_edition_sales::C_RCDTL::field::PTCD()))))
         return -qx_saleslookups::customer_opening_balance(*s);
     return 0;
 }
@@ -329,11 +386,13 @@ double C_RCDTL::GETRCPTASON(const Value& type, const Value& series, const Value&
     double total = 0;
     go_top();
     seek(Value(sr + ssr + no), false);
-    for (; !eof() && rt::string_or_empty(get("SR"_sym)) == sr && rt::string_or_empty(get("SRSSR"_sym)) == ssr &&
-           tables::six_digits(get("SRNO"_sym)) == no;
+    for (; !eof() && rt::string_or_empty(get(::names::tables_second_edition_sales::C_RCDTL::field::SR())) == sr &&
+           rt::string_or_empty(get(::names::tables_second_edition_sales::C_NCHDR::field::SRSSR())) == ssr &&
+           tables::six_digits(get(::names::tables_second_edition_sales::C_NCHDR::field::SRNO())) == no;
          skip(1)) {
-        const Value day = get("RCDATE"_sym);
-        if ((day.is_date() ? day.date_value() : 0) <= until) total += tables::num(get("AMOUNT"_sym));
+        const Value day = get(::names::tables_second_edition_sales::C_RCDTL::field::RCDATE());
+        if ((day.is_date() ? day.date_value() : 0) <= until)
+            total += tables::num(get(::names::tables_second_edition_sales::C_CNDTL::field::AMOUNT()));
     }
     return total;
 }
@@ -357,34 +416,53 @@ rt::Array C_ORDHDR::SALESORDERBROWSERCOLS() {
     return cols;
 }
 
-Value ORDHDR_CUMST::CUNAME() { return seek_field(CUMSTTBL, get("CUCD"_sym), "CUNAME"_sym); }
+Value ORDHDR_CUMST::CUNAME() {
+    return seek_field(CUMSTTBL, get(::names::tables_second_edition_sales::C_INVHDR::field::CUCD()),
+                      ::names::tables_common::CUSTOMER::field::CUNAME());
+}
 
-Value SALESORDERDETAIL_ORDDTL::PDNAME() { return field_of(PD1MSTTBL, "PDNAME"_sym); }
-Value SALESORDERDETAIL_ORDDTL::PACKING() { return field_of(PD1MSTTBL, "PDPACKING"_sym); }
+Value SALESORDERDETAIL_ORDDTL::PDNAME() {
+    return field_of(PD1MSTTBL, ::names::tables_common::C_PDMST::field::PDNAME());
+}
+Value SALESORDERDETAIL_ORDDTL::PACKING() {
+    return field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDPACKING());
+}
 int64_t SALESORDERDETAIL_ORDDTL::CURQTY1() {
-    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, "PDCURQTY"_sym)));
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDCURQTY())));
 }
 int64_t SALESORDERDETAIL_ORDDTL::MINLEVEL() {
-    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, "PDMINSTOCK"_sym)));
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDMINSTOCK())));
 }
 int64_t SALESORDERDETAIL_ORDDTL::MAXLEVEL() {
-    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, "PDMAXSTOCK"_sym)));
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDMAXSTOCK())));
 }
 
 Value PERFORMAHDR_PATIENT::VIEW_PATIENTNAME() {
-    return second_edition::master_patient_name(PATMSTTBL, get("PATIENT"_sym));
+    return second_edition::master_patient_name(PATMSTTBL,
+                                               get(::names::tables_second_edition_sales::C_NCHDR::field::PATIENT()));
 }
 
 Value PERFORMAHDR_PATIENT::SDOCTORNAME() {
-    return second_edition::master_doctor_name(ODOCTOR, get("DTCD"_sym), get("DTNAME"_sym));
+    return second_edition::master_doctor_name(ODOCTOR,
+                                              get(::names::tables_second_edition_sales::C_NCHDR::field::DTCD()),
+                                              get(::names::tables_second_edition_sales::C_NCHDR::field::DTNAME()));
 }
 
-Value PERDETAILBROWSER_STOCK::PDNAME() { return seek_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+Value PERDETAILBROWSER_STOCK::PDNAME() {
+    return seek_field(PD1MSTTBL, get(::names::tables_second_edition_sales::C_NCDTL::field::PDCD()),
+                      ::names::tables_common::C_PDMST::field::PDNAME());
+}
 
-Value NCHDR_PATIENT::PATIENTNAME() { return second_edition::master_patient_name(PATMSTTBL, get("PATIENT"_sym)); }
-Value NCHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get("SPCD"_sym), "SPNAME"_sym); }
-Value NACDETAIL_NCDTL::NACPDNAME() { return field_of(PD1MSTTBL, "PDNAME"_sym); }
-Value NACDETAIL_NCDTL::PACKING() { return field_of(PD1MSTTBL, "PDPACKING"_sym); }
+Value NCHDR_PATIENT::PATIENTNAME() {
+    return second_edition::master_patient_name(PATMSTTBL,
+                                               get(::names::tables_second_edition_sales::C_NCHDR::field::PATIENT()));
+}
+Value NCHDR_PATIENT::SPNAME() {
+    return seek_field(SPMSTTBL, get(::names::tables_second_edition_sales::C_NCHDR::field::SPCD()),
+                      ::names::tables_kn_documents::SPMAS::field::SPNAME());
+}
+Value NACDETAIL_NCDTL::NACPDNAME() { return field_of(PD1MSTTBL, ::names::tables_common::C_PDMST::field::PDNAME()); }
+Value NACDETAIL_NCDTL::PACKING() { return field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDPACKING()); }
 
 // ---- Counter cash lists
 
@@ -393,14 +471,16 @@ namespace qx_saleslookups {
 // The invoice's key in SH_NO form: character 4 of INVNO, then characters 5
 // to 10 padded on the left with "0" to six.
 std::string cash_invoice_key(DBFSERVER& list) {
-    const std::string no = rt::string_or_empty(list.get("INVNO"_sym));
+    const std::string no =
+        rt::string_or_empty(list.get(::names::tables_second_edition_sales::CASHDTLC::field::INVNO()));
     return rt::substr(no, 4, 1) + rt::padl(rt::alltrim(rt::substr(no, 5, 6)), 6, '0');
 }
 
 // The token's key: characters 1 to 5 of INVNO and the two-character code of
 // the number in characters 6 onwards.
 std::string token_key(DBFSERVER& list) {
-    const std::string no = rt::string_or_empty(list.get("INVNO"_sym));
+    const std::string no =
+        rt::string_or_empty(list.get(::names::tables_second_edition_sales::CASHDTLC::field::INVNO()));
     const long n = std::clamp(static_cast<long>(std::atol(rt::alltrim(rt::substr(no, 6, 4)).c_str())), 0L, 16383L);
     return rt::left(no, 5) + std::string{static_cast<char>(128 + n / 128), static_cast<char>(128 + n % 128)};
 }
@@ -414,10 +494,12 @@ Value CASHDTLC::invoice_field(rt::Symbol field) {
 Value CASHDTLC::PATIENTNAME() {
     if (!OINVHDR.is_object()) return Value();
     rt::send(OINVHDR, dbf::msg::SEEK(), {Value(qx_saleslookups::cash_invoice_key(*this))});
-    return rt::access(OINVHDR, "PATIENTNAME"_sym);
+    return rt::access(OINVHDR, ::names::tables_second_edition_sales::msg::PATIENTNAME());
 }
 
-std::string CASHDTLC::SHINVNO() { return tables::six_digits_of_number(invoice_field("SHINVNO"_sym)); }
+std::string CASHDTLC::SHINVNO() {
+    return tables::six_digits_of_number(invoice_field(::names::tables_second_edition_sales::C_NCHDR::field::SHINVNO()));
+}
 
 Value CCASHDTL::token_field(rt::Symbol field) {
     return seek_field(OCOUNTHDR, Value(qx_saleslookups::token_key(*this)), field);

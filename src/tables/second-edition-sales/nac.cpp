@@ -4,6 +4,9 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -124,7 +127,7 @@ const tables::EntryNumbers kNumbers{"SEQNCD.DBF",
 }  // namespace C_NCDTL_decl
 
 Value C_NCHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_NCHDR"_sym, C_NCHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_NCHDR(), C_NCHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -135,9 +138,9 @@ Value C_NCHDR::POSTCHANGE(rt::Args a) {
 
 Value C_NCDTL::FIELDDESC() {
     using namespace C_NCDTL_decl;
-    const bool disc_type = core::flag(GOSYSCONST, "EDITDISCTYPE"_sym);
-    const bool scheme = core::flag(GOSYSCONST, "EDITSCHDISC"_sym);
-    const bool lot = core::flag(GOSYSCONST, "EDITLOTDISC"_sym);
+    const bool disc_type = core::flag(GOSYSCONST, names::tables::setting::EDITDISCTYPE());
+    const bool scheme = core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC());
+    const bool lot = core::flag(GOSYSCONST, names::tables::setting::EDITLOTDISC());
     rt::Array rows = core::build_fields(kFields);
     rt::Array out;
     for (size_t i = 1; i <= rows.size(); ++i) {
@@ -161,7 +164,7 @@ Value C_NCDTL::PRECHANGE(rt::Args a) {
             }
         CLOSE();
     }
-    tables::save_entry_numbers("C_NCDTL"_sym, C_NCDTL_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_NCDTL(), C_NCDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -169,7 +172,7 @@ Value C_NCDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_NCDTL.IMP")));
     if (tables::had_field(old, "PDNAME") && dbf::file_exists(kept)) {
-        rt::Ref<DBFSERVER> products = tables::table_by_name("PRODUCT"_sym);
+        rt::Ref<DBFSERVER> products = tables::table_by_name(names::tables_common::cls::PRODUCT());
         if (products && products->used() && products->SETORDER(Value("PD_CD"), Value()) &&
             tables::open_self_ordered(*this, false)) {
             lib_setorder(Value(0));
@@ -180,9 +183,9 @@ Value C_NCDTL::POSTCHANGE(rt::Args a) {
                 Value code = code_pos ? before->get(code_pos) : Value("");
                 Value name = before->get(name_pos);
                 if (!code.is_empty() || name.is_empty()) continue;
-                Value product = rt::send(*products, "GETPDCD"_sym, {name});
+                Value product = rt::send(*products, names::tables_second_edition_sales::msg::GETPDCD(), {name});
                 go_to(static_cast<long>(before->recno()));
-                put("PDCD"_sym, product);
+                put(names::tables_second_edition_sales::C_NCDTL::field::PDCD(), product);
             }
             before->close();
             commit();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/tabledecl.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
@@ -146,7 +147,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace CCASHDTL_decl
 
 Value C_ORDHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_ORDHDR"_sym, C_ORDHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_ORDHDR(), C_ORDHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -156,12 +157,13 @@ Value C_ORDHDR::POSTCHANGE(rt::Args a) {
 }
 
 double C_ORDDTL::ORDAMOUNT() {
-    Value rate = get("RATE"_sym), qty = get("QTY1"_sym);
+    Value rate = get(names::tables_second_edition_sales::C_ORDDTL::field::RATE()),
+          qty = get(names::tables_second_edition_sales::C_ORDDTL::field::QTY1());
     return tables::num(rate) * tables::num(qty);
 }
 
 Value C_ORDDTL::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_ORDDTL"_sym, C_ORDDTL_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_ORDDTL(), C_ORDDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -181,7 +183,7 @@ Value SALESORDERDETAIL_ORDDTL::PREINIT(rt::Args a) {
 }
 
 Value C_COUNT::SEQUENCENO() {
-    std::string code = rt::string_or_empty(get("SSEQNO"_sym));
+    std::string code = rt::string_or_empty(get(names::tables_second_edition_sales::C_COUNT::field::SSEQNO()));
     if (rt::alltrim(code).empty()) return Value(1);
     code = rt::padl(code, 2, '\x80');
     // A character below code 128 holds no count: it reads as 0.
@@ -191,7 +193,7 @@ Value C_COUNT::SEQUENCENO() {
 }
 
 Value C_COUNTER::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_COUNTER"_sym, C_COUNTER_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_COUNTER(), C_COUNTER_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -200,7 +202,10 @@ Value C_COUNTER::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
-std::string CCASHDTL::SHINVNO() { return rt::padl(rt::substr(rt::string_or_empty(get("INVNO"_sym)), 6, 4), 4); }
+std::string CCASHDTL::SHINVNO() {
+    return rt::padl(
+        rt::substr(rt::string_or_empty(get(names::tables_second_edition_sales::CASHDTLC::field::INVNO())), 6, 4), 4);
+}
 std::string CCASHDTL::SHSSR() { return "Z"; }
 
 const rt::Class& C_ORDHDR::static_class() {
@@ -287,9 +292,15 @@ const rt::Class& CCASHDTL::static_class() {
         core::table_class<T>("CCASHDTL", DBFSERVER::static_class(), CCASHDTL_decl::kTable)
             .ivar("OCOUNTHDR", &T::OCOUNTHDR)
             .ivar("MSR", &T::MSR)
-            .access("CASHRECD", std::function<Value(T&)>([](T& t) { return t.token_field("DUEAMT"_sym); }))
-            .access("PATIENT", std::function<Value(T&)>([](T& t) { return t.token_field("PTNAME"_sym); }))
-            .access("SHDATE", std::function<Value(T&)>([](T& t) { return t.token_field("SDATE"_sym); }))
+            .access("CASHRECD", std::function<Value(T&)>([](T& t) {
+                        return t.token_field(names::tables_second_edition_sales::C_COUNT::field::DUEAMT());
+                    }))
+            .access("PATIENT", std::function<Value(T&)>([](T& t) {
+                        return t.token_field(names::tables_second_edition_sales::C_COUNT::field::PTNAME());
+                    }))
+            .access("SHDATE", std::function<Value(T&)>([](T& t) {
+                        return t.token_field(names::tables_second_edition_sales::C_COUNT::field::SDATE());
+                    }))
             .access("SHINVNO", &T::SHINVNO)
             .access("SHSSR", &T::SHSSR)
             .build();

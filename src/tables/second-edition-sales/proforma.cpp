@@ -1,6 +1,7 @@
 #include "tables/second-edition-sales/proforma.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_second_edition_sales.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
@@ -116,18 +117,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace PERDTL_decl
 
 Value C_PERHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_PERHDR"_sym, C_PERHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_PERHDR(), C_PERHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_PERHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     tables::restore_entry_numbers(*this, C_PERHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, "SHMODIFYDT", "Updating Performa modify date Please Wait....",
-                           [this] { put("SHMODIFYDT"_sym, get("SHDATE"_sym)); });
+    tables::fill_new_field(*this, old, "SHMODIFYDT", "Updating Performa modify date Please Wait....", [this] {
+        put(names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYDT(),
+            get(names::tables_second_edition_sales::C_PERHDR::field::SHDATE()));
+    });
     const Value now(tables::time_hhmmss());
     tables::fill_new_field(*this, old, "SHMODIFYTM", "Updating  Performa time Please Wait....",
-                           [&] { put("SHMODIFYTM"_sym, now); });
+                           [&] { put(names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYTM(), now); });
     return Value(true);
 }
 

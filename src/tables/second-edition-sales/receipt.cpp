@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/tabledecl.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/selftable.h"
@@ -77,42 +78,51 @@ const tables::EntryNumbers kNumbers{"SEQRCD.DBF",
 }  // namespace C_RCDTL_decl
 
 Value C_RCHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_RCHDR"_sym, C_RCHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_RCHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_RCHDR::field::URCD(), Value("ADMIN"));
         // Without an advance, what the bills exceed the cash by is a rebate, what the cash exceeds them by interest.
         tables::each_record_natural(*this, [this] {
-            if (tables::num(get("ADVAMT"_sym)) != 0) return;
-            double diff = tables::num(get("TOTAMT"_sym)) - tables::num(get("CASHRECD"_sym));
+            if (tables::num(get(names::tables_second_edition_sales::C_RCHDR::field::ADVAMT())) != 0) return;
+            double diff = tables::num(get(names::tables_second_edition_sales::C_RCHDR::field::TOTAMT())) -
+                          tables::num(get(names::tables_second_edition_sales::C_RCHDR::field::CASHRECD()));
             if (diff >= 0)
-                put("REBATE"_sym, Value(diff));
+                put(names::tables_second_edition_sales::C_RCHDR::field::REBATE(), Value(diff));
             else
-                put("INTEREST"_sym, Value(std::fabs(diff)));
+                put(names::tables_second_edition_sales::C_RCHDR::field::INTEREST(), Value(std::fabs(diff)));
         });
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_RCHDR_decl::kNumbers, old);
     const Value now(tables::time_hhmm());
     tables::fill_new_field(*this, old, "RCTIME", "Updating Receipt time Please Wait....",
-                           [&] { put("RCTIME"_sym, now); });
-    tables::fill_new_field(*this, old, "RCMODIFYDT", "Updating Receipt modify date Please Wait....",
-                           [this] { put("RCMODIFYDT"_sym, get("RCDATE"_sym)); });
+                           [&] { put(names::tables_second_edition_sales::C_RCHDR::field::RCTIME(), now); });
+    tables::fill_new_field(*this, old, "RCMODIFYDT", "Updating Receipt modify date Please Wait....", [this] {
+        put(names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYDT(),
+            get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()));
+    });
     tables::fill_new_field(*this, old, "RCMODIFYTM", "Updating Receipt modify time Please Wait....", [this] {
-        put("RCMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(get("RCTIME"_sym))) + ":00"));
+        put(names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYTM(),
+            Value(rt::alltrim(rt::string_or_empty(get(names::tables_second_edition_sales::C_RCHDR::field::RCTIME()))) +
+                  ":00"));
     });
     return Value(true);
 }
 
-std::string C_RCDTL::SRINVNO() { return rt::string_or_empty(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)); }
+std::string C_RCDTL::SRINVNO() {
+    return rt::string_or_empty(get(names::tables_second_edition_sales::C_RCDTL::field::SRSSR())) +
+           tables::six_digits(get(names::tables_second_edition_sales::C_RCDTL::field::SRNO()));
+}
 
 std::string C_RCDTL::RCDREFNO() {
-    const std::string sr = rt::string_or_empty(get("SR"_sym)), ssr = rt::string_or_empty(get("SRSSR"_sym));
-    const std::string number = tables::six_digits(get("SRNO"_sym));
+    const std::string sr = rt::string_or_empty(get(names::tables_second_edition_sales::C_RCDTL::field::SR())),
+                      ssr = rt::string_or_empty(get(names::tables_second_edition_sales::C_RCDTL::field::SRSSR()));
+    const std::string number = tables::six_digits(get(names::tables_second_edition_sales::C_RCDTL::field::SRNO()));
     if (sr == "A") return "Rcpt.No." + number;
     const char* label = sr == "S"   ? "InvNo. "
                         : sr == "R" ? "RtnNo. "
@@ -123,7 +133,7 @@ std::string C_RCDTL::RCDREFNO() {
 }
 
 Value C_RCDTL::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_RCDTL"_sym, C_RCDTL_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
 

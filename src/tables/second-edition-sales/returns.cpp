@@ -1,6 +1,8 @@
 #include "tables/second-edition-sales/returns.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -191,21 +193,24 @@ namespace qx_returns {
 // The discount basis "%" of every header of the table and of its stock
 // lines that have none, walking each document's lines in the ledger.
 void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entry_series, rt::Symbol number) {
-    rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
+    rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
     if (stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value())) {
         rt::send(*stock, dbf::msg::SUSPENDNOTIFICATION());
         tables::each_record_natural(headers, [&] {
-            headers.put("CDISCBASIS"_sym, Value("%"));
+            headers.put(names::tables_second_edition_sales::C_CNHDR::field::CDISCBASIS(), Value("%"));
             const std::string sr = rt::string_or_empty(headers.get(series)),
                               ssr = rt::string_or_empty(headers.get(entry_series));
             const double no = tables::num(headers.get(number));
             stock->seek(Value(sr + ssr + tables::six_digits(headers.get(number))), true);
-            while (!stock->eof() && rt::string_or_empty(stock->get("STSR"_sym)) == sr &&
-                   rt::string_or_empty(stock->get("STSEQSR"_sym)) == ssr &&
-                   tables::num(stock->get("STSEQNO"_sym)) == no) {
-                if (stock->get("CDISCBASIS"_sym).is_empty() && stock->RECLOCK(Value())) {
-                    stock->put("CDISCBASIS"_sym, Value("%"));
-                    stock->put("NDISCBASIS"_sym, Value(0));
+            while (!stock->eof() &&
+                   rt::string_or_empty(stock->get(names::tables_second_edition_sales::C_NCDTL::field::STSR())) == sr &&
+                   rt::string_or_empty(stock->get(names::tables_second_edition_sales::C_NCDTL::field::STSEQSR())) ==
+                       ssr &&
+                   tables::num(stock->get(names::tables_second_edition_sales::C_NCDTL::field::STSEQNO())) == no) {
+                if (stock->get(names::tables_second_edition_sales::C_CNHDR::field::CDISCBASIS()).is_empty() &&
+                    stock->RECLOCK(Value())) {
+                    stock->put(names::tables_second_edition_sales::C_CNHDR::field::CDISCBASIS(), Value("%"));
+                    stock->put(names::tables_second_edition_sales::C_NCDTL::field::NDISCBASIS(), Value(0));
                     stock->COMMITANDUNLOCK();
                 }
                 stock->skip(1);
@@ -219,56 +224,68 @@ void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entr
 void time_stamps(DBFSERVER& t, const Value& old, rt::Symbol date_field) {
     const Value now(tables::time_hhmm());
     tables::fill_new_field(t, old, "RTTIME", "Updating invoice time Please Wait....",
-                           [&] { t.put("RTTIME"_sym, now); });
-    tables::fill_new_field(t, old, "RTMODIFYDT", "Updating invoice modify date Please Wait....",
-                           [&] { t.put("RTMODIFYDT"_sym, t.get(date_field)); });
+                           [&] { t.put(names::tables_second_edition_sales::C_CNHDR::field::RTTIME(), now); });
+    tables::fill_new_field(t, old, "RTMODIFYDT", "Updating invoice modify date Please Wait....", [&] {
+        t.put(names::tables_second_edition_sales::C_CNHDR::field::RTMODIFYDT(), t.get(date_field));
+    });
     tables::fill_new_field(t, old, "RTMODIFYTM", "Updating Cmhdr modify time Please Wait....", [&] {
-        t.put("RTMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(t.get("RTTIME"_sym))) + ":00"));
+        t.put(names::tables_second_edition_sales::C_CNHDR::field::RTMODIFYTM(),
+              Value(rt::alltrim(
+                        rt::string_or_empty(t.get(names::tables_second_edition_sales::C_CNHDR::field::RTTIME()))) +
+                    ":00"));
     });
 }
 
 }  // namespace qx_returns
 
 Value C_CNHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_CNHDR"_sym, C_CNHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_CNHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        if (!tables::had_field(old, "CNSSR")) tables::fill_empty(*this, "CNSSR"_sym, Value("A"));
+        if (!tables::had_field(old, "CNSSR"))
+            tables::fill_empty(*this, names::tables_second_edition_sales::C_CNHDR::field::CNSSR(), Value("A"));
         if (!tables::had_field(old, "PHSSR"))
-            tables::fill_empty(*this, "PHSSR"_sym, Value("A"), [this] { return !get("PHSEQNO"_sym).is_empty(); });
-        if (!tables::had_field(old, "URCD")) tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+            tables::fill_empty(*this, names::tables_second_edition_sales::C_CNHDR::field::PHSSR(), Value("A"), [this] {
+                return !get(names::tables_second_edition_sales::C_CNHDR::field::PHSEQNO()).is_empty();
+            });
+        if (!tables::had_field(old, "URCD"))
+            tables::fill_empty(*this, names::tables_second_edition_sales::C_CNHDR::field::URCD(), Value("ADMIN"));
         if (!tables::had_field(old, "CDISCBASIS"))
-            qx_returns::stock_discount_basis(*this, "CNSERIES"_sym, "CNSSR"_sym, "CNSEQNO"_sym);
+            qx_returns::stock_discount_basis(*this, names::tables_second_edition_sales::C_CNDTL::field::CNSERIES(),
+                                             names::tables_second_edition_sales::C_CNHDR::field::CNSSR(),
+                                             names::tables_second_edition_sales::C_CNHDR::field::CNSEQNO());
         CLOSE();
     }
     if (!tables::had_field(old, "PURRTINCTX")) {
         tables::status_message("Updating Local Tax from Last Batch", 1);
-        rt::try_send(GOMAINWINDOW, "UPDPDLTFROMLASTBH"_sym);
+        rt::try_send(GOMAINWINDOW, names::tables_second_edition_sales::msg::UPDPDLTFROMLASTBH());
     }
     tables::restore_entry_numbers(*this, C_CNHDR_decl::kNumbers, old);
-    qx_returns::time_stamps(*this, old, "CNDATE"_sym);
+    qx_returns::time_stamps(*this, old, names::tables_second_edition_sales::C_CNHDR::field::CNDATE());
     return Value(true);
 }
 
 Value C_RETHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_RETHDR"_sym, C_RETHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_RETHDR(), C_RETHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_RETHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_CNHDR::field::URCD(), Value("ADMIN"));
         if (!tables::had_field(old, "CDISCBASIS"))
-            qx_returns::stock_discount_basis(*this, "SRETSERIES"_sym, "SRETSSR"_sym, "SRETSEQNO"_sym);
+            qx_returns::stock_discount_basis(*this, names::tables_second_edition_sales::C_RETHDR::field::SRETSERIES(),
+                                             names::tables_second_edition_sales::C_RETHDR::field::SRETSSR(),
+                                             names::tables_second_edition_sales::C_RETHDR::field::SRETSEQNO());
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_RETHDR_decl::kNumbers, old);
-    qx_returns::time_stamps(*this, old, "SRETDATE"_sym);
+    qx_returns::time_stamps(*this, old, names::tables_second_edition_sales::C_RETHDR::field::SRETDATE());
     return Value(true);
 }
 
@@ -278,15 +295,15 @@ Value RETHDR_CUMST::PREINIT(rt::Args a) {
 }
 
 Value C_CNDTL::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_CNDTL"_sym, C_CNDTL_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_CNDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::had_field(old, "CDPARTYCD")) {
-        rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
-        rt::Ref<DBFSERVER> headers = tables::checked_table("C_CNHDR"_sym, false);
+        rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
+        rt::Ref<DBFSERVER> headers = tables::checked_table(names::tables_second_edition_sales::cls::C_CNHDR(), false);
         bool ledger = stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value());
         if (headers && headers->used() && tables::open_self_ordered(*this, false) &&
             SETORDER(Value("CD_NO"), Value())) {
@@ -298,36 +315,56 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                 t.COMMITANDUNLOCK();
             };
             for (headers->go_top(); !headers->eof(); headers->skip(1)) {
-                const Value stockist = headers->get("STOCKIST"_sym), inv_ssr = headers->get("PHSSR"_sym),
-                            inv_no = headers->get("PHSEQNO"_sym);
-                const std::string sr = rt::string_or_empty(headers->get("CNSERIES"_sym)),
-                                  ssr = rt::string_or_empty(headers->get("CNSSR"_sym));
-                const Value no = headers->get("CNSEQNO"_sym);
+                const Value stockist = headers->get(names::tables_second_edition_sales::C_CNHDR::field::STOCKIST()),
+                            inv_ssr = headers->get(names::tables_second_edition_sales::C_CNHDR::field::PHSSR()),
+                            inv_no = headers->get(names::tables_second_edition_sales::C_CNHDR::field::PHSEQNO());
+                const std::string sr = rt::string_or_empty(
+                                      headers->get(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES())),
+                                  ssr = rt::string_or_empty(
+                                      headers->get(names::tables_second_edition_sales::C_CNHDR::field::CNSSR()));
+                const Value no = headers->get(names::tables_second_edition_sales::C_CNHDR::field::CNSEQNO());
                 const bool replacement = sr == "M" || sr == "m", renumber = sr == "m";
                 if (replacement)
                     locked(*headers, [&] {
-                        headers->put("REPLBALAMT"_sym, headers->get("NETAMT"_sym));
-                        headers->put("NETAMT"_sym, Value(0));
+                        headers->put(names::tables_second_edition_sales::C_CNHDR::field::REPLBALAMT(),
+                                     headers->get(names::tables_second_edition_sales::C_CNHDR::field::NETAMT()));
+                        headers->put(names::tables_second_edition_sales::C_CNHDR::field::NETAMT(), Value(0));
                     });
                 const Value key(sr + ssr + tables::six_digits(no));
                 seek(key, false);
-                while (!eof() && rt::string_or_empty(get("CNSERIES"_sym)) == sr &&
-                       rt::string_or_empty(get("CDSSR"_sym)) == ssr &&
-                       tables::six_digits(get("CDSEQNO"_sym)) == tables::six_digits(no)) {
-                    bool line_found = ledger && stock->seek(Value(sr + ssr + tables::six_digits(get("CDSEQNO"_sym)) +
-                                                                  rt::string_or_empty(get("CDISEQNO"_sym))),
-                                                            false);
+                while (!eof() &&
+                       rt::string_or_empty(get(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES())) == sr &&
+                       rt::string_or_empty(get(names::tables_second_edition_sales::C_CNDTL::field::CDSSR())) == ssr &&
+                       tables::six_digits(get(names::tables_second_edition_sales::C_CNDTL::field::CDSEQNO())) ==
+                           tables::six_digits(no)) {
+                    bool line_found =
+                        ledger &&
+                        stock->seek(Value(sr + ssr +
+                                          tables::six_digits(
+                                              get(names::tables_second_edition_sales::C_CNDTL::field::CDSEQNO())) +
+                                          rt::string_or_empty(
+                                              get(names::tables_second_edition_sales::C_CNDTL::field::CDISEQNO()))),
+                                    false);
                     locked(*this, [&] {
-                        put("CDPARTYCD"_sym, stockist);
-                        if (tables::num(inv_no) > 0) put("CDINVSTSR"_sym, Value("P"));
-                        put("CDINVSSR"_sym, inv_ssr);
-                        put("CDINVNO"_sym, inv_no);
-                        put("CDRTTYPE"_sym, Value(replacement ? "M" : "C"));
-                        put("TYPE"_sym, line_found ? stock->get("STISEQSR"_sym) : Value(" "));
+                        put(names::tables_second_edition_sales::C_CNDTL::field::CDPARTYCD(), stockist);
+                        if (tables::num(inv_no) > 0)
+                            put(names::tables_second_edition_sales::C_CNDTL::field::CDINVSTSR(), Value("P"));
+                        put(names::tables_second_edition_sales::C_CNDTL::field::CDINVSSR(), inv_ssr);
+                        put(names::tables_second_edition_sales::C_CNDTL::field::CDINVNO(), inv_no);
+                        put(names::tables_second_edition_sales::C_CNDTL::field::CDRTTYPE(),
+                            Value(replacement ? "M" : "C"));
+                        put(names::tables_second_edition_sales::C_CNDTL::field::TYPE(),
+                            line_found ? stock->get(names::tables_second_edition_sales::C_NCDTL::field::STISEQSR())
+                                       : Value(" "));
                     });
-                    const std::string type = rt::string_or_empty(get("TYPE"_sym));
-                    if (type != "M" && type != "T" && headers->get("REPLDATE"_sym).is_empty())
-                        locked(*headers, [&] { headers->put("REPLDATE"_sym, headers->get("CNDATE"_sym)); });
+                    const std::string type =
+                        rt::string_or_empty(get(names::tables_second_edition_sales::C_CNDTL::field::TYPE()));
+                    if (type != "M" && type != "T" &&
+                        headers->get(names::tables_second_edition_sales::C_CNHDR::field::REPLDATE()).is_empty())
+                        locked(*headers, [&] {
+                            headers->put(names::tables_second_edition_sales::C_CNHDR::field::REPLDATE(),
+                                         headers->get(names::tables_second_edition_sales::C_CNHDR::field::CNDATE()));
+                        });
                     if (!renumber) {
                         skip(1);
                         continue;
@@ -335,15 +372,15 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                     // The note moves under series "t" with its purchase invoice's series and number.
                     if (line_found)
                         locked(*stock, [&] {
-                            stock->put("STSR"_sym, Value("t"));
-                            stock->put("STSEQSR"_sym, inv_ssr);
-                            stock->put("STSEQNO"_sym, inv_no);
+                            stock->put(names::tables_second_edition_sales::C_NCDTL::field::STSR(), Value("t"));
+                            stock->put(names::tables_second_edition_sales::C_NCDTL::field::STSEQSR(), inv_ssr);
+                            stock->put(names::tables_second_edition_sales::C_NCDTL::field::STSEQNO(), inv_no);
                         });
                     bool moved = false;
                     locked(*this, [&] {
-                        put("CNSERIES"_sym, Value("t"));
-                        put("CDSSR"_sym, inv_ssr);
-                        put("CDSEQNO"_sym, inv_no);
+                        put(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES(), Value("t"));
+                        put(names::tables_second_edition_sales::C_CNDTL::field::CDSSR(), inv_ssr);
+                        put(names::tables_second_edition_sales::C_CNDTL::field::CDSEQNO(), inv_no);
                         moved = true;
                     });
                     if (!moved) break;  // a line that stays would be found again without end
@@ -351,12 +388,16 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                 }
                 if (renumber)
                     locked(*headers, [&] {
-                        headers->put("CNSERIES"_sym, Value("t"));
-                        headers->put("CNSSR"_sym, inv_ssr);
-                        headers->put("CNSEQNO"_sym, inv_no);
+                        headers->put(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES(), Value("t"));
+                        headers->put(names::tables_second_edition_sales::C_CNHDR::field::CNSSR(), inv_ssr);
+                        headers->put(names::tables_second_edition_sales::C_CNHDR::field::CNSEQNO(), inv_no);
                     });
-                if (sr == "M" && (headers->get("REPLDATE"_sym).is_empty() || tables::num(inv_no) > 0))
-                    locked(*headers, [&] { headers->put("ADJ"_sym, Value(true)); });
+                if (sr == "M" &&
+                    (headers->get(names::tables_second_edition_sales::C_CNHDR::field::REPLDATE()).is_empty() ||
+                     tables::num(inv_no) > 0))
+                    locked(*headers, [&] {
+                        headers->put(names::tables_second_edition_sales::C_CNHDR::field::ADJ(), Value(true));
+                    });
             }
             CLOSE();
         }
@@ -367,21 +408,26 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
-std::string C_SRHDR::SRINVNO() { return rt::string_or_empty(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)); }
+std::string C_SRHDR::SRINVNO() {
+    return rt::string_or_empty(get(names::tables_second_edition_sales::C_SRHDR::field::SRSSR())) +
+           tables::six_digits(get(names::tables_second_edition_sales::C_SRHDR::field::SRNO()));
+}
 
 Value C_SRHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_SRHDR"_sym, C_SRHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_SRHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     tables::restore_entry_numbers(*this, C_SRHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, "SRMODIFYDT", "Updating invoice modify date Please Wait....",
-                           [this] { put("SRMODIFYDT"_sym, get("SRDATE"_sym)); });
+    tables::fill_new_field(*this, old, "SRMODIFYDT", "Updating invoice modify date Please Wait....", [this] {
+        put(names::tables_second_edition_sales::C_SRHDR::field::SRMODIFYDT(),
+            get(names::tables_second_edition_sales::C_SRHDR::field::SRDATE()));
+    });
     const Value now(tables::time_hhmmss());
     tables::fill_new_field(*this, old, "SRMODIFYTM", "Updating Cmhdr modify time Please Wait....",
-                           [&] { put("SRMODIFYTM"_sym, now); });
+                           [&] { put(names::tables_second_edition_sales::C_SRHDR::field::SRMODIFYTM(), now); });
     return Value(true);
 }
 

@@ -1,6 +1,8 @@
 #include "tables/second-edition-sales/sihdr.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -65,7 +67,7 @@ const tables::EntryNumbers kNumbers{"SEQSIH.DBF",
 }  // namespace C_SIHDR_decl
 
 Value C_SIHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_SIHDR"_sym, C_SIHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -73,20 +75,24 @@ Value C_SIHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     // Invoices made before the printed flag count as printed.
     if (!tables::had_field(old, "PRINTED") && tables::open_self_ordered(*this, true)) {
-        tables::each_record_natural(*this, [this] { put("PRINTED"_sym, Value(true)); });
+        tables::each_record_natural(
+            *this, [this] { put(names::tables_second_edition_sales::C_SIHDR::field::PRINTED(), Value(true)); });
         CLOSE();
     }
     if (!tables::had_field(old, "REGNO")) {
-        rt::Ref<DBFSERVER> patients = tables::table_by_name("C_PATMST"_sym);
-        if (patients && patients->used()) tables::fill_empty(*patients, "REGNO"_sym, Value("Empty"));
+        rt::Ref<DBFSERVER> patients = tables::table_by_name(names::tables_qx_masters::cls::C_PATMST());
+        if (patients && patients->used())
+            tables::fill_empty(*patients, names::tables_second_edition_sales::C_SIHDR::field::REGNO(), Value("Empty"));
         tables::close_table(patients);
     }
     tables::restore_entry_numbers(*this, C_SIHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, "SHMODIFYDT", "Updating invoice modify date Please Wait....",
-                           [this] { put("SHMODIFYDT"_sym, get("SHDATE"_sym)); });
+    tables::fill_new_field(*this, old, "SHMODIFYDT", "Updating invoice modify date Please Wait....", [this] {
+        put(names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYDT(),
+            get(names::tables_second_edition_sales::C_SIHDR::field::SHDATE()));
+    });
     const Value now(tables::time_hhmmss());
     tables::fill_new_field(*this, old, "SHMODIFYTM", "Updating  modify time Please Wait....",
-                           [&] { put("SHMODIFYTM"_sym, now); });
+                           [&] { put(names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYTM(), now); });
     return Value(true);
 }
 

@@ -4,6 +4,9 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -46,34 +49,51 @@ namespace qx_adjust {
 // The billing rate of the batch the batch table stands on (0 when none).
 double billing_rate(DBFSERVER* batch, bool found) {
     if (!batch || !found) return 0.0;
-    if (rt::string_or_empty(core::setting(GOSYSCONST, "BILLRT"_sym)) == "S")
-        return tables::num(batch->get("BHMRP"_sym));
-    return tables::num(GETSBILLRATE(batch->get("BHMRP"_sym), batch->get("BHTPR"_sym), batch->get("BHSPRICE"_sym),
-                                    batch->get("VATPERUNIT"_sym), Value(0)));
+    if (rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BILLRT())) == "S")
+        return tables::num(batch->get(names::tables_common::BATCH::field::BHMRP()));
+    return tables::num(GETSBILLRATE(batch->get(names::tables_common::BATCH::field::BHMRP()),
+                                    batch->get(names::tables_common::BATCH::field::BHTPR()),
+                                    batch->get(names::tables_common::BATCH::field::BHSPRICE()),
+                                    batch->get(names::tables_common::BATCH::field::VATPERUNIT()), Value(0)));
 }
 
 // The amounts of the adjustments of one series, from their lines.
 void rebuild_amounts(DBFSERVER& headers, DBFSERVER& stock, DBFSERVER* batch, const char* series) {
     headers.seek(Value(series), false);
-    while (!headers.eof() && rt::string_or_empty(headers.get("ADSR"_sym)) == series) {
-        const std::string ssr = rt::string_or_empty(headers.get("ADSSR"_sym));
-        const double no = tables::num(headers.get("ADSEQNO"_sym));
+    while (!headers.eof() &&
+           rt::string_or_empty(headers.get(names::tables_second_edition_stock::C_ADJHDR::field::ADSR())) == series) {
+        const std::string ssr =
+            rt::string_or_empty(headers.get(names::tables_second_edition_stock::C_ADJHDR::field::ADSSR()));
+        const double no = tables::num(headers.get(names::tables_second_edition_stock::C_ADJHDR::field::ADSEQNO()));
         double total = 0;
-        stock.seek(Value(std::string(series) + ssr + tables::six_digits(headers.get("ADSEQNO"_sym))), false);
-        while (!stock.eof() && rt::string_or_empty(stock.get("STSR"_sym)) == series &&
-               rt::string_or_empty(stock.get("STSEQSR"_sym)) == ssr && tables::num(stock.get("STSEQNO"_sym)) == no) {
+        stock.seek(
+            Value(std::string(series) + ssr +
+                  tables::six_digits(headers.get(names::tables_second_edition_stock::C_ADJHDR::field::ADSEQNO()))),
+            false);
+        while (!stock.eof() &&
+               rt::string_or_empty(stock.get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == series &&
+               rt::string_or_empty(stock.get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR())) == ssr &&
+               tables::num(stock.get(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO())) == no) {
             bool found =
                 batch &&
-                batch->seek(Value(tables::batch_key(rt::string_or_empty(stock.get("PDCD"_sym)), stock.get("BHNO"_sym))),
-                            false);
-            double qty = tables::num(stock.get("TOTQTY1"_sym)) +
-                         tables::num(ADVDIV(stock.get("TOTQTY2"_sym), stock.get("CONVFACTOR"_sym)));
+                batch->seek(
+                    Value(tables::batch_key(
+                        rt::string_or_empty(stock.get(names::tables_second_edition_stock::C_OPSTK::field::PDCD())),
+                        stock.get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()))),
+                    false);
+            double qty =
+                tables::num(stock.get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())) +
+                tables::num(ADVDIV(stock.get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()),
+                                   stock.get(names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR())));
             double value = rt::round_half_away(qty * billing_rate(batch, found), 2);
-            total += rt::string_or_empty(stock.get("STISEQSR"_sym)) == "+" ? value : -value;
+            total +=
+                rt::string_or_empty(stock.get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR())) == "+"
+                    ? value
+                    : -value;
             stock.skip(1);
         }
         if (headers.RECLOCK(Value())) {
-            headers.put("ADJAMT"_sym, Value(std::fabs(total)));
+            headers.put(names::tables_second_edition_stock::C_ADJHDR::field::ADJAMT(), Value(std::fabs(total)));
             headers.COMMITANDUNLOCK();
         }
         headers.skip(1);
@@ -86,7 +106,8 @@ Value GETSBILLRATE(const Value& mrp, const Value& tpr, const Value& sales_price,
                    const Value& discount) {
     if (discount.is_empty()) {
         double rate = tables::num(sales_price);
-        if (core::flag(GOSYSCONST, "COMPOSITION"_sym) && core::flag(GOSYSCONST, "INCLUDEVAT"_sym))
+        if (core::flag(GOSYSCONST, names::tables_second_edition_stock::setting::COMPOSITION()) &&
+            core::flag(GOSYSCONST, names::tables_second_edition_stock::setting::INCLUDEVAT()))
             rate += tables::num(tax_per_unit);
         return Value(rate);
     }
@@ -95,28 +116,32 @@ Value GETSBILLRATE(const Value& mrp, const Value& tpr, const Value& sales_price,
 }
 
 Value C_ADJHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_ADJHDR"_sym, C_ADJHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_ADJHDR(), C_ADJHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_ADJHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "ADSR"_sym, Value("U"), [this] { return !get("ADSEQNO"_sym).is_empty(); });
-        tables::fill_empty(*this, "ADSSR"_sym, Value("A"));
-        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_ADJHDR::field::ADSR(), Value("U"), [this] {
+            return !get(names::tables_second_edition_stock::C_ADJHDR::field::ADSEQNO()).is_empty();
+        });
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_ADJHDR::field::ADSSR(), Value("A"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_ADJHDR::field::URCD(), Value("ADMIN"));
         CLOSE();
     }
-    rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
+    rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"), [&stock] {
-            std::string sr = rt::string_or_empty(stock->get("STSR"_sym));
-            return sr == "D" || sr == "U";
-        });
+        tables::fill_empty(
+            *stock, names::tables_second_edition_stock::C_STOCK1::field::STSEQSR(), Value("A"), [&stock] {
+                std::string sr =
+                    rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK1::field::STSR()));
+                return sr == "D" || sr == "U";
+            });
     }
     if (!tables::had_field(old, "ADJAMT") && stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value()) &&
         tables::open_self_ordered(*this, false) && SETORDER(Value("AD_NO"), Value())) {
-        rt::Ref<DBFSERVER> batch = tables::table_by_name("BATCH"_sym);
+        rt::Ref<DBFSERVER> batch = tables::table_by_name(names::tables_common::cls::BATCH());
         DBFSERVER* batches = batch && batch->used() && batch->SETORDER(Value("BH_PB"), Value()) ? batch.get() : nullptr;
         qx_adjust::rebuild_amounts(*this, *stock, batches, "H");
         qx_adjust::rebuild_amounts(*this, *stock, batches, "U");

@@ -4,6 +4,8 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/core.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -187,7 +189,7 @@ Value line_fields(std::span<const core::FieldDecl> decl) {
         }
         if (second_edition::extra_field_width() <= 0) continue;
         rt::Array part = rows.at(i).array_value();
-        part.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, "EXTRAFPROMPT"_sym)));
+        part.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::core::setting::EXTRAFPROMPT())));
         out.add(Value(part));
     }
     return Value(out);
@@ -199,10 +201,11 @@ void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const cha
     if (headers && headers->used() && headers->SETORDER(Value(order), Value()) &&
         tables::open_self_ordered(lines, false)) {
         tables::each_record_natural(lines, [&] {
-            Value key(rt::string_or_empty(rt::access(lines, "CHLNSSR"_sym)) +
-                      tables::six_digits(rt::access(lines, "CHLNSEQNO"_sym)));
+            Value key(rt::string_or_empty(rt::access(lines, names::tables_second_edition_stock::msg::CHLNSSR())) +
+                      tables::six_digits(rt::access(lines, names::tables_second_edition_stock::msg::CHLNSEQNO())));
             if (headers->seek(key, false) && lines.RECLOCK(Value())) {
-                lines.put("CHALANNO"_sym, headers->get("CHALANNO"_sym));
+                lines.put(names::tables_second_edition_stock::C_PKDTL::field::CHALANNO(),
+                          headers->get(names::tables_second_edition_stock::C_PKDTL::field::CHALANNO()));
                 lines.COMMITANDUNLOCK();
             }
         });
@@ -218,11 +221,14 @@ rt::Symbol CHALLANDTLSERVER::field(rt::Symbol purchase, rt::Symbol sale) const {
 }
 
 double CHALLANDTLSERVER::DECIMALTOTQTY() {
-    return tables::num(get("TOTQTY1"_sym)) + tables::num(ADVDIV(get("TOTQTY2"_sym), get("CONVFACTOR"_sym)));
+    return tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())) +
+           tables::num(ADVDIV(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()),
+                              get(names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR())));
 }
 
 Value CHALLANDTLSERVER::CHARGEQTYFACTOR() {
-    double b = tables::num(get("SCHBASEQTY"_sym)), f = tables::num(get("SCHFREEQTY"_sym));
+    double b = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY())),
+           f = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY()));
     return b > 0 || f > 0 ? ADVDIV(Value(b), Value(b + f)) : Value(1);
 }
 
@@ -230,11 +236,15 @@ double CHALLANDTLSERVER::CHARGEQTY() { return DECIMALTOTQTY() * tables::num(CHAR
 double CHALLANDTLSERVER::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
 
 Value CHALLANDTLSERVER::FREEQTYFACTOR() {
-    double b = tables::num(get("SCHBASEQTY"_sym)), f = tables::num(get("SCHFREEQTY"_sym));
+    double b = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY())),
+           f = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY()));
     return f > 0 ? Value(f / (f + b)) : Value(0);
 }
 
-double CHALLANDTLSERVER::LDAMOUNT() { return rt::round_half_away(CHARGEQTY() * tables::num(get("RATE"_sym)), 2); }
+double CHALLANDTLSERVER::LDAMOUNT() {
+    return rt::round_half_away(
+        CHARGEQTY() * tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::RATE())), 2);
+}
 
 Value C_PKDTL::FIELDDESC() { return qx_challan::line_fields(C_PKDTL_decl::kFields); }
 Value C_SPKDTL::FIELDDESC() { return qx_challan::line_fields(C_SPKDTL_decl::kFields); }
@@ -259,7 +269,7 @@ Value C_PKDTL::PRECHANGE(rt::Args a) {
         if (tables::had_field(structure, "PENDQTY") && !tables::had_field(structure, "PENDQTY1")) pack();
         CLOSE();
     }
-    tables::save_entry_numbers("C_PKDTL"_sym, C_PKDTL_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_PKDTL(), C_PKDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -284,36 +294,49 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         if (old_quantities)
             copy([&] {
                 double q1 = tables::num(old_value("QTY1")), q2 = tables::num(old_value("QTY2"));
-                put("TOTQTY1"_sym, Value(q1 + q2));
-                put("SCHBASEQTY"_sym, Value(q1));
-                put("SCHFREEQTY"_sym, Value(q2));
+                put(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(), Value(q1 + q2));
+                put(names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY(), Value(q1));
+                put(names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY(), Value(q2));
             });
-        if (old_pending) copy([&] { put("PENDQTY1"_sym, old_value("PENDQTY")); });
+        if (old_pending)
+            copy([&] { put(names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(), old_value("PENDQTY")); });
         before->close();
     }
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "LDSSR"_sym, Value("A"));
-        tables::fill_empty(*this, "PHSSR"_sym, Value("A"), [this] { return !get("PHSEQNO"_sym).is_empty(); });
-        tables::each_record_natural(*this, [this] {
-            if (get("PHSEQNO"_sym).is_empty())
-                put("PENDQTY1"_sym, Value(tables::num(get("TOTQTY1"_sym)) + tables::num(get("TOTQTY2"_sym))));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKDTL::field::LDSSR(), Value("A"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKDTL::field::PHSSR(), Value("A"), [this] {
+            return !get(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO()).is_empty();
         });
         tables::each_record_natural(*this, [this] {
-            std::string list = rt::alltrim(rt::string_or_empty(get("PHSEQNO"_sym)));
-            if (list.size() == 5) put("PHSEQNO"_sym, Value(rt::string_or_empty(get("PHSSR"_sym)) + list));
+            if (get(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO()).is_empty())
+                put(names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(),
+                    Value(tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())) +
+                          tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()))));
+        });
+        tables::each_record_natural(*this, [this] {
+            std::string list =
+                rt::alltrim(rt::string_or_empty(get(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO())));
+            if (list.size() == 5)
+                put(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO(),
+                    Value(rt::string_or_empty(get(names::tables_second_edition_stock::C_PKDTL::field::PHSSR())) +
+                          list));
         });
         CLOSE();
     }
-    qx_challan::challan_numbers(*this, "C_PKHDR"_sym, "LH_NO");
-    rt::Ref<DBFSERVER> stock = tables::table_by_name(
-        "C_STOCK"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO");
+    rt::Ref<DBFSERVER> stock =
+        tables::table_by_name(names::tables_second_edition_stock::cls::C_STOCK(),
+                              {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"),
-                           [&] { return rt::string_or_empty(stock->get("STSR"_sym)) == "K"; });
+        tables::fill_empty(*stock, names::tables_second_edition_stock::C_STOCK1::field::STSEQSR(), Value("A"), [&] {
+            return rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == "K";
+        });
         tables::each_record_natural(*stock, [&] {
-            std::string reference = rt::alltrim(rt::string_or_empty(stock->get("STOSEQNO"_sym)));
-            if (reference.size() == 7 && rt::string_or_empty(stock->get("STSR"_sym)) == "P")
-                stock->put("STOSEQNO"_sym, Value("A" + reference));
+            std::string reference = rt::alltrim(
+                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())));
+            if (reference.size() == 7 &&
+                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == "P")
+                stock->put(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(), Value("A" + reference));
         });
     }
     tables::close_table(stock);
@@ -322,48 +345,50 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
 }
 
 Value C_SPKDTL::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_SPKDTL"_sym, C_SPKDTL_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_SPKDTL(), C_SPKDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_SPKDTL::POSTCHANGE(rt::Args a) {
-    qx_challan::challan_numbers(*this, "C_SPKHDR"_sym, "PK_NO");
+    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_SPKHDR(), "PK_NO");
     tables::restore_entry_numbers(*this, C_SPKDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_PKHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_PKHDR"_sym, C_PKHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_PKHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "LHSSR"_sym, Value("A"));
-        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKHDR::field::LHSSR(), Value("A"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKHDR::field::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_PKHDR_decl::kNumbers, old);
     const Value time(tables::time_hhmm());
     tables::fill_new_field(*this, old, "LHTIME", "Updating invoice time Please Wait....",
-                           [&] { put("LHTIME"_sym, time); });
-    tables::fill_new_field(*this, old, "LHMODIFYDT", "Updating invoice modify date Please Wait....",
-                           [this] { put("LHMODIFYDT"_sym, get("LHDATE"_sym)); });
+                           [&] { put(names::tables_second_edition_stock::C_PKHDR::field::LHTIME(), time); });
+    tables::fill_new_field(*this, old, "LHMODIFYDT", "Updating invoice modify date Please Wait....", [this] {
+        put(names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYDT(),
+            get(names::tables_second_edition_stock::C_PKHDR::field::LHDATE()));
+    });
     const Value now(tables::time_hhmmss());
     tables::fill_new_field(*this, old, "LHMODIFYTM", "Updating  modify time Please Wait....",
-                           [&] { put("LHMODIFYTM"_sym, now); });
+                           [&] { put(names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYTM(), now); });
     return Value(true);
 }
 
 Value C_SPKHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_SPKHDR"_sym, C_SPKHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_SPKHDR(), C_SPKHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_SPKHDR::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKHDR::field::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_SPKHDR_decl::kNumbers, a[0]);

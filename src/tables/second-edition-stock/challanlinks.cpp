@@ -7,6 +7,11 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/platform_dbf.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -27,14 +32,20 @@ namespace second_edition {
 
 std::string next_stock_line_number(const std::string& series, const std::string& entry_series, const Value& number) {
     long last = -1;
-    rt::Ref<DBFSERVER> stock = tables::open_table("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value("St_no")});
+    rt::Ref<DBFSERVER> stock = tables::open_table(::names::tables_second_edition_stock::cls::C_STOCK(),
+                                                  {Value(), Value(), Value(), Value(), Value("St_no")});
     if (stock && stock->used()) {
         const double no = tables::num(tables::entry_number(number));
         stock->seek(Value(series + entry_series + tables::six_digits(number)), true);
-        while (!stock->eof() && rt::string_or_empty(stock->get("STSR"_sym)) == series &&
-               rt::string_or_empty(stock->get("STSEQSR"_sym)) == entry_series &&
-               tables::num(stock->get("STSEQNO"_sym)) == no) {
-            std::string seq = rt::padl(rt::string_or_empty(stock->get("STISEQNO"_sym)), 2, '\x80');
+        while (!stock->eof() &&
+               rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK1::field::STSR())) ==
+                   series &&
+               rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK1::field::STSEQSR())) ==
+                   entry_series &&
+               tables::num(stock->get(::names::tables_second_edition_stock::C_STOCK1::field::STSEQNO())) == no) {
+            std::string seq = rt::padl(
+                rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK1::field::STISEQNO())), 2,
+                '\x80');
             long n = (std::max(static_cast<unsigned char>(seq[0]), static_cast<unsigned char>(128)) - 128) * 128 +
                      (std::max(static_cast<unsigned char>(seq[1]), static_cast<unsigned char>(128)) - 128);
             last = std::max(last, n);
@@ -61,14 +72,16 @@ void error_box(const std::string& text) { core::ui().info_box(GOMAINWINDOW, "Err
 // product is not there (shown as such: `found` FALSE).
 double product_factor(const std::string& product, bool& found, std::string& stored_code) {
     found = false;
-    rt::Ref<DBFSERVER> products = tables::open_foreign("PRODUCT"_sym, true, {});
+    rt::Ref<DBFSERVER> products = tables::open_foreign(::names::tables_common::cls::PRODUCT(), true, {});
     if (!products) return 0;
     double factor = 0;
     products->seek(Value(product), false);
-    if (!products->eof() && rt::alltrim(product) == rt::alltrim(rt::string_or_empty(products->get("PDCODE"_sym)))) {
+    if (!products->eof() &&
+        rt::alltrim(product) ==
+            rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDCODE())))) {
         found = true;
-        factor = tables::num(products->get("PDLOWUNIT"_sym));
-        stored_code = rt::string_or_empty(products->get("PDCODE"_sym));
+        factor = tables::num(products->get(::names::tables_common::PRODUCT::field::PDLOWUNIT()));
+        stored_code = rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDCODE()));
     }
     products->CLOSE();
     return factor;
@@ -76,12 +89,12 @@ double product_factor(const std::string& product, bool& found, std::string& stor
 
 // The lot number of a batch from the batch master; NIL when not found.
 Value lot_number(const Value& product, const Value& batch) {
-    rt::Ref<DBFSERVER> batches = tables::open_foreign("BATCH"_sym, true, {});
+    rt::Ref<DBFSERVER> batches = tables::open_foreign(::names::tables_exchange::INV_DTL::field::BATCH(), true, {});
     if (!batches) return Value();
     Value lot;
     if (batches->SETORDER(Value("BH_PB"), Value()) &&
         batches->seek(Value(tables::batch_key(rt::string_or_empty(product), batch)), false))
-        lot = batches->get("LOTNO"_sym);
+        lot = batches->get(::names::tables_second_edition_stock::C_STOCK::field::LOTNO());
     batches->CLOSE();
     return lot;
 }
@@ -95,9 +108,9 @@ bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
     if (v.is_string()) {
         if (static_cast<int64_t>(v.string_value().size()) <= rt::access(spec, dbf::msg::LENGTH()).as_int()) return true;
     } else {
-        Value ok = rt::send(spec, "PERFORMVALIDATIONS"_sym, {v});
+        Value ok = rt::send(spec, ::names::platform_dbf::FIELDSPEC::PERFORMVALIDATIONS(), {v});
         if (!ok.is_logical() || ok.logical_value()) return true;
-        rt::send(spec, "CLEARSTATUS"_sym);
+        rt::send(spec, ::names::platform_dbf::FIELDSPEC::CLEARSTATUS());
     }
     std::string caption(field.name());
     for (const Value& r : t.fielddesc()) {
@@ -156,26 +169,38 @@ bool FCONV_STRIP_TAB(const Value& product, const Value& packs_field, const Value
     return result;
 }
 
-Value CHALLANDTLSERVER::PDNAME() { return second_edition::field_of(PD1MSTTBL, "PDNAME"_sym); }
+Value CHALLANDTLSERVER::PDNAME() {
+    return second_edition::field_of(PD1MSTTBL, ::names::tables_common::C_PDMST::field::PDNAME());
+}
 
-Value CHALLANDTLSERVER::PACKING() { return second_edition::seek_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+Value CHALLANDTLSERVER::PACKING() {
+    return second_edition::seek_field(PD1MSTTBL, get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
+                                      ::names::tables_common::PRODUCT::field::PDPACKING());
+}
 
 double CHALLANDTLSERVER::RATELOOSE() {
-    double low = tables::num(second_edition::seek_field(PD1MSTTBL, get("PDCD"_sym), "PDLOWUNIT"_sym));
-    return tables::num(get("RATE"_sym)) / std::max(low, 1.0);
+    double low = tables::num(
+        second_edition::seek_field(PD1MSTTBL, get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
+                                   ::names::tables_common::PRODUCT::field::PDLOWUNIT()));
+    return tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::RATE())) / std::max(low, 1.0);
 }
 
 bool CHALLANDTLSERVER::ISPANDING(const Value& series, const Value& number) {
     const std::string sr = rt::string_or_empty(series);
     const std::string no = tables::six_digits(number);
-    const rt::Symbol series_field = field("LDSSR"_sym, "PKSSR"_sym), number_field = field("LDSEQNO"_sym, "PKSEQNO"_sym);
-    const rt::Symbol list_field = field("PHSEQNO"_sym, "SISEQNO"_sym);
+    const rt::Symbol series_field = field(::names::tables_second_edition_stock::C_PKDTL::field::LDSSR(),
+                                          ::names::tables_second_edition_stock::C_SPKDTL::field::PKSSR()),
+                     number_field = field(::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO(),
+                                          ::names::tables_second_edition_stock::C_SPKDTL::field::PKSEQNO());
+    const rt::Symbol list_field = field(::names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO(),
+                                        ::names::tables_second_edition_stock::C_SPKDTL::field::SISEQNO());
     seek(Value(sr + no), true);
     bool pending = false;
     while (!eof() && rt::string_or_empty(get(series_field)) == sr && tables::six_digits(get(number_field)) == no &&
            !pending) {
-        pending = tables::trimmed(*this, list_field).empty() || tables::num(get("PENDQTY1"_sym)) > 0 ||
-                  tables::num(get("PENDQTY2"_sym)) > 0;
+        pending = tables::trimmed(*this, list_field).empty() ||
+                  tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1())) > 0 ||
+                  tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2())) > 0;
         skip(1);
     }
     return pending;
@@ -195,52 +220,84 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
     // Everything the line gets is worked out before it is appended or locked.
     double q1 = tables::num(a[2]), q2 = tables::num(a[3]);
     if (q1 == 0 || q2 == 0) {
-        const double t1 = tables::num(get("TOTQTY1"_sym)), t2 = tables::num(get("TOTQTY2"_sym));
-        q1 = t1 * tables::num(ADVDIV(get("PENDQTY1"_sym), Value(t1 + t2)));
-        q2 = t2 * tables::num(ADVDIV(get("PENDQTY2"_sym), Value(t1 + t2)));
+        const double t1 = tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())),
+                     t2 = tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
+        q1 = t1 *
+             tables::num(ADVDIV(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1()), Value(t1 + t2)));
+        q2 = t2 *
+             tables::num(ADVDIV(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2()), Value(t1 + t2)));
     }
     const Value qty1(static_cast<int64_t>(rt::round_half_away(q1, 0)));
     const Value qty2(static_cast<int64_t>(rt::round_half_away(q2, 0)));
     // Quantities the ledger's fields cannot hold would leave a line without
     // its quantity: such a line is not written at all.
-    if (!qx_challanlinks::fits(*stock, "TOTQTY1"_sym, qty1) || !qx_challanlinks::fits(*stock, "TOTQTY2"_sym, qty2))
+    if (!qx_challanlinks::fits(*stock, ::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(), qty1) ||
+        !qx_challanlinks::fits(*stock, ::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2(), qty2))
         return true;
-    const Value lot = qx_challanlinks::lot_number(get("PDCD"_sym), get("BHNO"_sym));
+    const Value lot = qx_challanlinks::lot_number(get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
+                                                  get(::names::tables_second_edition_stock::C_OPSTK::field::BHNO()));
 
     if (append ? !stock->APPEND(Value()) : !stock->RECLOCK(Value())) return true;
     auto copy = [&](rt::Symbol f) { stock->put(f, get(f)); };
-    stock->put("STSR"_sym, Value(series));
-    stock->put("STSEQSR"_sym, own_number ? get(field("LDSSR"_sym, "PKSSR"_sym)) : Value(entry_series));
-    stock->put("STSEQNO"_sym, tables::entry_number(own_number ? get(field("LDSEQNO"_sym, "PKSEQNO"_sym)) : number));
-    stock->put("STISEQNO"_sym, own_number ? get(field("LDISEQNO"_sym, "PKISEQNO"_sym)) : Value(item));
-    if (!a[8].is_empty()) stock->put("STOSEQNO"_sym, a[8]);
-    stock->put("STDATE"_sym, get(field("LDDATE"_sym, "PKDATE"_sym)));
-    copy("PDCD"_sym);
-    copy("BHNO"_sym);
-    stock->put("TOTQTY1"_sym, qty1);
-    stock->put("TOTQTY2"_sym, qty2);
-    for (rt::Symbol f : {"SCHBASEQTY"_sym, "SCHFREEQTY"_sym, "CONVFACTOR"_sym, "TXCD"_sym, "LT"_sym, "LTRT"_sym,
-                         "DISCRT"_sym, "TPR"_sym})
+    stock->put(::names::tables_second_edition_stock::C_STOCK1::field::STSR(), Value(series));
+    stock->put(::names::tables_second_edition_stock::C_STOCK1::field::STSEQSR(),
+               own_number ? get(field(::names::tables_second_edition_stock::C_PKDTL::field::LDSSR(),
+                                      ::names::tables_second_edition_stock::C_SPKDTL::field::PKSSR()))
+                          : Value(entry_series));
+    stock->put(
+        ::names::tables_second_edition_stock::C_STOCK1::field::STSEQNO(),
+        tables::entry_number(own_number ? get(field(::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO(),
+                                                    ::names::tables_second_edition_stock::C_SPKDTL::field::PKSEQNO()))
+                                        : number));
+    stock->put(::names::tables_second_edition_stock::C_STOCK1::field::STISEQNO(),
+               own_number ? get(field(::names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO(),
+                                      ::names::tables_second_edition_stock::C_SPKDTL::field::PKISEQNO()))
+                          : Value(item));
+    if (!a[8].is_empty()) stock->put(::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(), a[8]);
+    stock->put(::names::tables_second_edition_stock::C_STOCK::field::STDATE(),
+               get(field(::names::tables_second_edition_stock::C_PKDTL::field::LDDATE(),
+                         ::names::tables_second_edition_stock::C_SPKDTL::field::PKDATE())));
+    copy(::names::tables_second_edition_stock::C_OPSTK::field::PDCD());
+    copy(::names::tables_second_edition_stock::C_OPSTK::field::BHNO());
+    stock->put(::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(), qty1);
+    stock->put(::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2(), qty2);
+    for (rt::Symbol f : {::names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::TXCD(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::LT(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::LTRT(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::DISCRT(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::TPR()})
         copy(f);
-    stock->put("NETRTINCTX"_sym, Value(false));
-    if (core::flag(GOSYSCONST, "EDITDISCTYPE"_sym)) copy("DISCTYPE"_sym);
-    if (core::flag(GOSYSCONST, "EDITSCHDISC"_sym)) {
-        copy("SDISCRT"_sym);
-        copy("SDISCTYPE"_sym);
+    stock->put(::names::tables_second_edition_stock::C_STOCK::field::NETRTINCTX(), Value(false));
+    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITDISCTYPE()))
+        copy(::names::tables_second_edition_stock::C_PKDTL::field::DISCTYPE());
+    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITSCHDISC())) {
+        copy(::names::tables_second_edition_stock::C_PKDTL::field::SDISCRT());
+        copy(::names::tables_second_edition_stock::C_PKDTL::field::SDISCTYPE());
     }
-    if (core::flag(GOSYSCONST, "EDITLOTDISC"_sym)) copy("LOTDISC"_sym);
-    for (rt::Symbol f : {"RATE"_sym, "NETRT"_sym, "EXPIRY"_sym, "NETDISCRT"_sym}) copy(f);
-    stock->put("CDISCBASIS"_sym, Value("%"));
+    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITLOTDISC()))
+        copy(::names::tables_second_edition_stock::C_PKDTL::field::LOTDISC());
+    for (rt::Symbol f : {::names::tables_second_edition_stock::C_PKDTL::field::RATE(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::NETRT(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::EXPIRY(),
+                         ::names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT()})
+        copy(f);
+    stock->put(::names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS(), Value("%"));
     // A sale-challan line names its customer where a purchase line names its supplier.
-    stock->put("STSTOCKIST"_sym, get(field("SUPCD"_sym, "CUCD"_sym)));
-    if (second_edition::extra_field_width() > 0) copy("PART"_sym);
-    if (!lot.is_nil()) stock->put("LOTNO"_sym, lot);
+    stock->put(::names::tables_second_edition_stock::C_STOCK::field::STSTOCKIST(),
+               get(field(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD(),
+                         ::names::tables_second_edition_stock::C_SPKDTL::field::CUCD())));
+    if (second_edition::extra_field_width() > 0) copy(::names::tables_second_edition_stock::C_PKDTL::field::PART());
+    if (!lot.is_nil()) stock->put(::names::tables_second_edition_stock::C_STOCK::field::LOTNO(), lot);
     stock->COMMITANDUNLOCK();
     return true;
 }
 
 std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value& add, const Value& save) {
-    const rt::Symbol list_field = field("PHSEQNO"_sym, "SISEQNO"_sym);
+    const rt::Symbol list_field = field(::names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO(),
+                                        ::names::tables_second_edition_stock::C_SPKDTL::field::SISEQNO());
     const std::string ref = rt::string_or_empty(reference);
     std::string list = tables::trimmed(*this, list_field);
     if (rt::is_true(add)) {
@@ -261,11 +318,17 @@ std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value
 
 bool CHALLANDTLSERVER::UPDATEPENDQTY(const Value& packs, const Value& loose) {
     if (RECLOCK(Value())) {
-        put("PENDQTY1"_sym, Value(tables::num(get("PENDQTY1"_sym)) + tables::num(packs)));
-        put("PENDQTY2"_sym, Value(tables::num(get("PENDQTY2"_sym)) + tables::num(loose)));
+        put(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(),
+            Value(tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1())) +
+                  tables::num(packs)));
+        put(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2(),
+            Value(tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2())) +
+                  tables::num(loose)));
         COMMITANDUNLOCK();
     }
-    FCONV_STRIP_TAB(Value(), Value("PENDQTY1"_sym), Value("PENDQTY2"_sym), get("CONVFACTOR"_sym),
+    FCONV_STRIP_TAB(Value(), Value(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1()),
+                    Value(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2()),
+                    get(::names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR()),
                     Value(static_cast<rt::Object*>(this)));
     return true;
 }

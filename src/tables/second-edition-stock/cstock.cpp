@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/tabledecl.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -133,11 +134,14 @@ Value C_STOCK::FIELDDESC() {
 }
 
 double C_STOCK::DECIMALTOTQTY() {
-    return tables::num(get("TOTQTY1"_sym)) + tables::num(ADVDIV(get("TOTQTY2"_sym), get("CONVFACTOR"_sym)));
+    return tables::num(get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY1())) +
+           tables::num(ADVDIV(get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY2()),
+                              get(names::tables_second_edition_stock::C_STOCK::field::CONVFACTOR())));
 }
 
 double C_STOCK::CHARGEQTYFACTOR() {
-    double b = tables::num(get("SCHBASEQTY"_sym)), f = tables::num(get("SCHFREEQTY"_sym));
+    double b = tables::num(get(names::tables_second_edition_stock::C_STOCK::field::SCHBASEQTY())),
+           f = tables::num(get(names::tables_second_edition_stock::C_STOCK::field::SCHFREEQTY()));
     return b > 0 || f > 0 ? b / (b + f) : 1.0;
 }
 
@@ -145,20 +149,33 @@ double C_STOCK::CHARGEQTY() { return DECIMALTOTQTY() * CHARGEQTYFACTOR(); }
 double C_STOCK::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
 
 double C_STOCK::FREEQTYFACTOR() {
-    double b = tables::num(get("SCHBASEQTY"_sym)), f = tables::num(get("SCHFREEQTY"_sym));
+    double b = tables::num(get(names::tables_second_edition_stock::C_STOCK::field::SCHBASEQTY())),
+           f = tables::num(get(names::tables_second_edition_stock::C_STOCK::field::SCHFREEQTY()));
     return f > 0 ? f / (f + b) : 0.0;
 }
 
-int64_t C_STOCK::INTQTY1() { return static_cast<int64_t>(std::trunc(tables::num(get("TOTQTY1"_sym)))); }
-int64_t C_STOCK::INTQTY2() { return static_cast<int64_t>(std::trunc(tables::num(get("TOTQTY2"_sym)))); }
+int64_t C_STOCK::INTQTY1() {
+    return static_cast<int64_t>(
+        std::trunc(tables::num(get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY1()))));
+}
+int64_t C_STOCK::INTQTY2() {
+    return static_cast<int64_t>(
+        std::trunc(tables::num(get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY2()))));
+}
 
-double C_STOCK::STAMOUNT() { return rt::round_half_away(DECIMALTOTQTY() * tables::num(get("NETRT"_sym)), 2); }
+double C_STOCK::STAMOUNT() {
+    return rt::round_half_away(
+        DECIMALTOTQTY() * tables::num(get(names::tables_second_edition_stock::C_STOCK::field::NETRT())), 2);
+}
 
-std::string C_STOCK::EXPDT() { return rt::right(DTOC2(get("EXPIRY"_sym)), 5); }
+std::string C_STOCK::EXPDT() {
+    return rt::right(DTOC2(get(names::tables_second_edition_stock::C_STOCK::field::EXPIRY())), 5);
+}
 
 std::string C_STOCK::TRANTYPE() {
-    auto kind =
-        second_edition::stock_kind(rt::string_or_empty(get("STSR"_sym)), rt::string_or_empty(get("STISEQSR"_sym)));
+    auto kind = second_edition::stock_kind(
+        rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STSR())),
+        rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR())));
     return rt::padr(kind.caption, 10);
 }
 
@@ -167,8 +184,9 @@ namespace qx_stock {
 second_edition::StockKind kind_of(C_STOCK& s, const Value& series, const Value& sequence_series) {
     std::string sr = rt::string_or_empty(series);
     if (rt::alltrim(sr).empty())
-        return second_edition::stock_kind(rt::string_or_empty(s.get("STSR"_sym)),
-                                          rt::string_or_empty(s.get("STISEQSR"_sym)));
+        return second_edition::stock_kind(
+            rt::string_or_empty(s.get(names::tables_second_edition_stock::C_STOCK::field::STSR())),
+            rt::string_or_empty(s.get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR())));
     return second_edition::stock_kind(sr, rt::string_or_empty(sequence_series));
 }
 

@@ -3,6 +3,14 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -15,19 +23,27 @@ using rt::Value;
 
 namespace second_edition {
 
-std::string disc_type(DBFSERVER& line) { return rt::string_or_empty(line.get("DISCTYPE"_sym)) == "R" ? "R" : "%"; }
+std::string disc_type(DBFSERVER& line) {
+    return rt::string_or_empty(line.get(names::tables_second_edition_stock::C_PKDTL::field::DISCTYPE())) == "R" ? "R"
+                                                                                                                : "%";
+}
 
 Value scheme_disc(DBFSERVER& line) {
-    return core::flag(GOSYSCONST, "EDITSCHDISC"_sym) ? line.get("SDISCRT"_sym) : Value(0);
+    return core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC())
+               ? line.get(names::tables_second_edition_stock::C_PKDTL::field::SDISCRT())
+               : Value(0);
 }
 
 std::string scheme_disc_type(DBFSERVER& line) {
-    if (!core::flag(GOSYSCONST, "EDITSCHDISC"_sym)) return "%";
-    return rt::string_or_empty(line.get("SDISCTYPE"_sym)) == "R" ? "R" : "%";
+    if (!core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC())) return "%";
+    return rt::string_or_empty(line.get(names::tables_second_edition_stock::C_PKDTL::field::SDISCTYPE())) == "R" ? "R"
+                                                                                                                 : "%";
 }
 
 Value lot_disc(DBFSERVER& line) {
-    return core::flag(GOSYSCONST, "EDITLOTDISC"_sym) ? line.get("LOTDISC"_sym) : Value(0);
+    return core::flag(GOSYSCONST, names::tables::setting::EDITLOTDISC())
+               ? line.get(names::tables_second_edition_stock::C_PKDTL::field::LOTDISC())
+               : Value(0);
 }
 
 Value field_of(const Value& table, rt::Symbol field) {
@@ -61,9 +77,11 @@ bool high_first(const std::string& s) { return !s.empty() && static_cast<unsigne
 // The patient's name of a retail document found in `headers`: a typed name
 // as stored, a patient code through the patient master.
 std::string patient_name(const Value& headers, const Value& key, const Value& patients) {
-    std::string patient = rt::string_or_empty(second_edition::seek_field(headers, key, "PATIENT"_sym));
+    std::string patient = rt::string_or_empty(
+        second_edition::seek_field(headers, key, names::tables_second_edition_sales::C_NCHDR::field::PATIENT()));
     if (!second_edition::is_patient_code(patient)) return patient;
-    return rt::string_or_empty(second_edition::seek_field(patients, Value(patient.substr(0, 5)), "PTNAME"_sym));
+    return rt::string_or_empty(second_edition::seek_field(patients, Value(patient.substr(0, 5)),
+                                                          names::tables_qx_masters::C_PATMST::field::PTNAME()));
 }
 
 }  // namespace qx_stockcalc
@@ -79,29 +97,35 @@ bool C_STOCK::calc_qty(const Value& product, const Value& batch, const Value& da
     const bool any_batch = !exact_batch && rt::alltrim(bh).empty();
     const bool any_date = date.is_empty();
     const int32_t before = rt::date_or_zero(date);
-    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, "STARTFY"_sym));
-    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, "ENDFY"_sym));
+    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
     double s1 = 0, s2 = 0;
     seek(Value(rt::padr(rt::alltrim(code), 12)), true);
-    while (!eof() && rt::string_or_empty(get("PDCD"_sym)) == code &&
-           (any_date || rt::date_or_zero(get("STDATE"_sym)) < before)) {
-        const std::string sr = rt::string_or_empty(get("STSR"_sym));
-        const std::string sq = rt::string_or_empty(get("STISEQSR"_sym));
-        const int32_t day = rt::date_or_zero(get("STDATE"_sym));
-        const bool held = qx_stockcalc::high_first(rt::string_or_empty(get("STSEQSR"_sym))) && sq != "M";
+    while (!eof() && rt::string_or_empty(get(names::tables_second_edition_stock::C_OPSTK::field::PDCD())) == code &&
+           (any_date || rt::date_or_zero(get(names::tables_second_edition_stock::C_STOCK::field::STDATE())) < before)) {
+        const std::string sr = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR()));
+        const std::string sq = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
+        const int32_t day = rt::date_or_zero(get(names::tables_second_edition_stock::C_STOCK::field::STDATE()));
+        const bool held = qx_stockcalc::high_first(rt::string_or_empty(
+                              get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR()))) &&
+                          sq != "M";
         const bool counted =
             !held && day >= start && day <= end &&
-            (any_batch || (exact_batch ? rt::rtrim(rt::string_or_empty(get("BHNO"_sym))) == rt::rtrim(bh)
-                                       : rt::string_or_empty(get("BHNO"_sym)) == bh));
+            (any_batch ||
+             (exact_batch
+                  ? rt::rtrim(rt::string_or_empty(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()))) ==
+                        rt::rtrim(bh)
+                  : rt::string_or_empty(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO())) == bh));
         if (counted) {
-            const bool marked = qx_stockcalc::high_first(rt::string_or_empty(get("STOSEQNO"_sym)));
+            const bool marked = qx_stockcalc::high_first(
+                rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())));
             const auto kind = second_edition::stock_kind(sr, sq);
             if (kind.receipt && !(sr == "P" && marked)) {
-                s1 += tables::num(get("TOTQTY1"_sym));
-                s2 += tables::num(get("TOTQTY2"_sym));
+                s1 += tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
+                s2 += tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
             } else if (kind.issue && !(sr == "I" && marked)) {
-                s1 -= tables::num(get("TOTQTY1"_sym));
-                s2 -= tables::num(get("TOTQTY2"_sym));
+                s1 -= tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
+                s2 -= tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
             }
         }
         skip(1);
@@ -116,8 +140,10 @@ bool C_STOCK::SEEKOSEQNO(const Value& series, const Value& number, const Value& 
     const double no = tables::num(tables::entry_number(number));
     const std::string ref = rt::string_or_empty(reference);
     seek(Value(sr + " " + tables::six_digits(number)), false);
-    while (!eof() && rt::string_or_empty(get("STSR"_sym)) == sr && tables::num(get("STSEQNO"_sym)) == no) {
-        if (rt::string_or_empty(get("STOSEQNO"_sym)) == ref) return true;
+    while (!eof() && rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == sr &&
+           tables::num(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO())) == no) {
+        if (rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())) == ref)
+            return true;
         skip(1);
     }
     return false;
@@ -126,69 +152,71 @@ bool C_STOCK::SEEKOSEQNO(const Value& series, const Value& number, const Value& 
 rt::Array C_STOCK::PCALCARR(const Value& factor) {
     const double f = tables::num(factor);
     rt::Array a;
-    a.add(get("TXCD"_sym));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TXCD()));
     a.add(Value(f * CHARGEQTY()));
     a.add(Value(f * FREEQTY()));
-    a.add(get("RATE"_sym));
-    a.add(get("CONVFACTOR"_sym));
-    a.add(get("DISCRT"_sym));
-    a.add(get("NETDISCRT"_sym));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::RATE()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::DISCRT()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
     a.add(second_edition::lot_disc(*this));
-    a.add(get("PDCD"_sym));
-    a.add(get("BHNO"_sym));
+    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::PDCD()));
+    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()));
     a.add(Value());
     a.add(Value());
-    a.add(get("CDISCBASIS"_sym));
-    a.add(get("NDISCBASIS"_sym));
+    a.add(get(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS()));
+    a.add(get(names::tables_second_edition_stock::C_STOCK::field::NDISCBASIS()));
     return a;
 }
 
 rt::Array C_STOCK::PRCALCARR(const Value& note_line) {
     using second_edition::field_of;
     rt::Array a;
-    a.add(get("STISEQSR"_sym));
-    a.add(get("TOTQTY1"_sym));
-    a.add(get("TOTQTY2"_sym));
-    a.add(field_of(note_line, "LOWUNIT"_sym));
-    a.add(field_of(note_line, "BASEQTY"_sym));
-    a.add(field_of(note_line, "FREEQTY"_sym));
-    a.add(get("RATE"_sym));
-    a.add(get("DISCRT"_sym));
+    a.add(get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
+    a.add(field_of(note_line, names::tables_exchange::CNDTLLP::field::LOWUNIT()));
+    a.add(field_of(note_line, names::tables_second_edition_stock::C_SVDTL1::field::BASEQTY()));
+    a.add(field_of(note_line, names::tables_second_edition_stock::C_SVDTL1::field::FREEQTY()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::RATE()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::DISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
     a.add(second_edition::lot_disc(*this));
-    a.add(field_of(note_line, "LESSBY"_sym));
-    a.add(get("TXCD"_sym));
-    a.add(get("PDCD"_sym));
-    a.add(get("BHNO"_sym));
+    a.add(field_of(note_line, names::tables_exchange::CNDTLLP::field::LESSBY()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TXCD()));
+    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::PDCD()));
+    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()));
     a.add(Value());
     a.add(Value());
-    a.add(get("CDISCBASIS"_sym));
-    a.add(get("NDISCBASIS"_sym));
-    a.add(get("NETDISCRT"_sym));
-    a.add(field_of(note_line, "CDRTTYPE"_sym));
+    a.add(get(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS()));
+    a.add(get(names::tables_second_edition_stock::C_STOCK::field::NDISCBASIS()));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT()));
+    a.add(field_of(note_line, names::tables_exchange::CNDTLLP::field::CDRTTYPE()));
     return a;
 }
 
 rt::Array C_STOCK::SICALCARRAY(const Value& arg) {
     rt::Array a;
-    a.add(get("TOTQTY1"_sym));
-    a.add(get("STFREEQTY"_sym));
-    a.add(ADVDIV(get("RATE"_sym), Value(std::max(tables::num(get("STBOXSIZE"_sym)), 1.0))));
-    a.add(get("DISCRT"_sym));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
+    a.add(get(names::tables_second_edition_stock::C_STOCK::field::STFREEQTY()));
+    a.add(ADVDIV(
+        get(names::tables_second_edition_stock::C_PKDTL::field::RATE()),
+        Value(std::max(tables::num(get(names::tables_second_edition_stock::C_STOCK::field::STBOXSIZE())), 1.0))));
+    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::DISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
-    a.add(get("PDCD"_sym));
-    a.add(get("BHNO"_sym));
-    a.add(get("STDATE"_sym));
+    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::PDCD()));
+    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()));
+    a.add(get(names::tables_second_edition_stock::C_STOCK::field::STDATE()));
     a.add(second_edition::lot_disc(*this));
     a.add(arg);
-    a.add(get("STMRP"_sym));
+    a.add(get(names::tables_second_edition_stock::C_STOCK::field::STMRP()));
     return a;
 }
 
@@ -197,9 +225,10 @@ bool C_STOCK::CHECKDISC(const Value& series, const Value& entry_series, const Va
     const double no = tables::num(tables::entry_number(number));
     seek(Value(sr + ssr + tables::six_digits(number)), false);
     bool found = false;
-    while (!eof() && rt::string_or_empty(get("STSR"_sym)) == sr && tables::num(get("STSEQNO"_sym)) == no &&
-           rt::string_or_empty(get("STSEQSR"_sym)) == ssr && !found) {
-        found = tables::num(get("NETDISCRT"_sym)) != 0;
+    while (!eof() && rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == sr &&
+           tables::num(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO())) == no &&
+           rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR())) == ssr && !found) {
+        found = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT())) != 0;
         skip(1);
     }
     return found;
@@ -207,20 +236,21 @@ bool C_STOCK::CHECKDISC(const Value& series, const Value& entry_series, const Va
 
 std::string C_STOCK::STSTOCKISTNAME() {
     using second_edition::seek_field;
-    const std::string sr = rt::string_or_empty(get("STSR"_sym));
-    const std::string sq = rt::string_or_empty(get("STISEQSR"_sym));
-    const std::string number = tables::six_digits(get("STSEQNO"_sym));
-    const std::string ssr = rt::string_or_empty(get("STSEQSR"_sym));
-    const Value party = get("STSTOCKIST"_sym);
+    const std::string sr = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR()));
+    const std::string sq = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
+    const std::string number = tables::six_digits(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO()));
+    const std::string ssr = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR()));
+    const Value party = get(names::tables_second_edition_stock::C_STOCK::field::STSTOCKIST());
     if (second_edition::stock_kind(sr, sq).issue) {
         if (sr == "S" && (sq == "S" || sq == "x"))
             return qx_stockcalc::patient_name(SIHDRTBL, Value(ssr + number), PATTBL);
         if ((sr == "T" || sr == "t") && !tables::letter_in(sq, "MPeb")) {
-            Value supplier = seek_field(CNHDRTBL, Value(sr + ssr + number), "STOCKIST"_sym);
-            return rt::string_or_empty(seek_field(SUPTBL, supplier, "SUNAME"_sym));
+            Value supplier =
+                seek_field(CNHDRTBL, Value(sr + ssr + number), names::tables_kn_documents::SMTHDR::field::STOCKIST());
+            return rt::string_or_empty(seek_field(SUPTBL, supplier, names::tables_common::SUPPLIER::field::SUNAME()));
         }
-        return rt::string_or_empty(seek_field(CUSTTBL, party, "CUNAME"_sym));
+        return rt::string_or_empty(seek_field(CUSTTBL, party, names::tables_common::CUSTOMER::field::CUNAME()));
     }
     if (sr == "R" || sr == "r") return qx_stockcalc::patient_name(SRHDRTBL, Value(sr + ssr + number), PATTBL);
-    return rt::string_or_empty(seek_field(SUPTBL, party, "SUNAME"_sym));
+    return rt::string_or_empty(seek_field(SUPTBL, party, names::tables_common::SUPPLIER::field::SUNAME()));
 }

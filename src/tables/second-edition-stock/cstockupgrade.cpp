@@ -3,6 +3,7 @@
 // form it converts.
 #include <string>
 
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
@@ -27,21 +28,25 @@ const tables::EntryNumbers kNumbers{"SEQSTK.DBF", {"STSEQNO"}, nullptr, "Updatin
 
 // The hooks act on the stock ledger itself; the proforma lines (a subclass
 // with a file of its own) must not rewrite the ledger from their structure.
-bool ledger_itself(const C_STOCK& s) { return s.rt_class().name() == "C_STOCK"_sym; }
+bool ledger_itself(const C_STOCK& s) {
+    return s.rt_class().name() == names::tables_second_edition_stock::cls::C_STOCK();
+}
 
 // The discount basis value of a line with a discount: the share of the
 // line's net discount left after its second discount (NETDISCRT), in percent.
 Value basis_value(C_STOCK& s) {
-    double disc = tables::num(s.get("DISCRT"_sym));
+    double disc = tables::num(s.get(names::tables_second_edition_stock::C_PKDTL::field::DISCRT()));
     if (disc == 0) return Value(0);
-    return Value(rt::round_half_away((disc - tables::num(s.get("NETDISCRT"_sym))) / disc * 100, 2));
+    return Value(rt::round_half_away(
+        (disc - tables::num(s.get(names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT()))) / disc * 100, 2));
 }
 
 // Challan references of purchase lines from the older eight-character form.
 void challan_references() {
-    rt::Ref<DBFSERVER> stock = tables::table_by_name("C_STOCK"_sym);
-    rt::Ref<DBFSERVER> lines = tables::table_by_name(
-        "C_PKDTL"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    rt::Ref<DBFSERVER> stock = tables::table_by_name(names::tables_second_edition_stock::cls::C_STOCK());
+    rt::Ref<DBFSERVER> lines =
+        tables::table_by_name(names::tables_second_edition_stock::cls::C_PKDTL(),
+                              {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
     const std::string index = lines ? lines->DBFPATH() + "C_PKDTL.Cdx" : std::string();
     bool order = lines && lines->used();
     if (order) {
@@ -51,35 +56,45 @@ void challan_references() {
     }
     if (stock && stock->used()) {
         tables::each_record_natural(*stock, [&] {
-            const std::string reference = rt::string_or_empty(stock->get("STOSEQNO"_sym));
-            if (rt::string_or_empty(stock->get("STSR"_sym)) != "P" || rt::alltrim(reference).empty()) return;
+            const std::string reference =
+                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO()));
+            if (rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) != "P" ||
+                rt::alltrim(reference).empty())
+                return;
             const std::string f = reference.substr(0, 1), t = rt::right(reference, 3);
             if (!t.empty() && static_cast<unsigned char>(t[0]) == 128) {
                 // The line number is there already: widen the entry number to six digits.
                 Value n = rt::val(rt::substr(reference, 2, 5));
-                stock->put("STOSEQNO"_sym, Value(f + tables::six_digits(n) + t.substr(0, 2)));
+                stock->put(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(),
+                           Value(f + tables::six_digits(n) + t.substr(0, 2)));
                 return;
             }
             Value m = rt::val(rt::substr(reference, 2, 6));
             if (!order) return;
-            Value key(f + tables::six_digits(m) + rt::string_or_empty(stock->get("PDCD"_sym)) +
-                      rt::string_or_empty(stock->get("BHNO"_sym)) + rt::str(stock->get("TOTQTY1"_sym)));
+            Value key(f + tables::six_digits(m) +
+                      rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_OPSTK::field::PDCD())) +
+                      rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_OPSTK::field::BHNO())) +
+                      rt::str(stock->get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())));
             if (lines->seek(key, false))
-                stock->put("STOSEQNO"_sym,
-                           Value(f + tables::six_digits(m) + rt::string_or_empty(lines->get("LDISEQNO"_sym))));
+                stock->put(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(),
+                           Value(f + tables::six_digits(m) +
+                                 rt::string_or_empty(
+                                     lines->get(names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO()))));
         });
     }
     tables::close_table(stock);
-    if (lines && lines->used()) rt::send(*lines, "DELETEORDER"_sym, {Value("T_PK1"), Value(index)});
+    if (lines && lines->used())
+        rt::send(*lines, names::tables_second_edition_stock::msg::DELETEORDER(), {Value("T_PK1"), Value(index)});
     tables::close_table(lines);
 }
 
 // Invoice lists of the challan lines from the older five-digit numbers.
 void invoice_lists() {
-    rt::Ref<DBFSERVER> lines = tables::table_by_name("C_PKDTL"_sym);
+    rt::Ref<DBFSERVER> lines = tables::table_by_name(names::tables_second_edition_stock::cls::C_PKDTL());
     if (lines && lines->used()) {
         tables::each_record_natural(*lines, [&] {
-            std::string p = rt::alltrim(rt::string_or_empty(lines->get("PHSEQNO"_sym)));
+            std::string p = rt::alltrim(
+                rt::string_or_empty(lines->get(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO())));
             if (p.empty()) return;
             size_t comma = p.find(',');
             std::string list;
@@ -94,7 +109,7 @@ void invoice_lists() {
             } else {
                 return;
             }
-            lines->put("PHSEQNO"_sym, Value(list));
+            lines->put(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO(), Value(list));
         });
     }
     tables::close_table(lines);
@@ -111,7 +126,7 @@ Value C_STOCK::PRECHANGE(rt::Args a) {
         if (tables::had_field(structure, "QTY1") && !tables::had_field(structure, "TOTQTY1")) pack();
         CLOSE();
     }
-    tables::save_entry_numbers("C_STOCK"_sym, kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_STOCK(), kNumbers, a[0]);
     return Value(true);
 }
 
@@ -122,12 +137,13 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
         if (!tables::had_field(old, "CDISCBASIS")) {
             tables::each_record_natural(*this, [this] {
-                if (!get("CDISCBASIS"_sym).is_empty() ||
-                    !tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "PQIKH"))
+                if (!get(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS()).is_empty() ||
+                    !tables::letter_in(
+                        rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())), "PQIKH"))
                     return;
                 if (!RECLOCK(Value())) return;
-                put("CDISCBASIS"_sym, Value("%"));
-                put("NDISCBASIS"_sym, basis_value(*this));
+                put(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS(), Value("%"));
+                put(names::tables_second_edition_stock::C_STOCK::field::NDISCBASIS(), basis_value(*this));
                 COMMITANDUNLOCK();
             });
         }
@@ -144,13 +160,15 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
             tables::each_record_natural(*this, [&] {
                 before->go_to(static_cast<uint32_t>(recno()));
                 Value q1 = before->get(q1_pos), q2 = q2_pos ? before->get(q2_pos) : Value(0);
-                if (tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "PK")) {
-                    put("TOTQTY1"_sym, Value(tables::num(q1) + tables::num(q2)));
-                    put("SCHBASEQTY"_sym, q1);
-                    put("SCHFREEQTY"_sym, q2);
+                if (tables::letter_in(
+                        rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())), "PK")) {
+                    put(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(),
+                        Value(tables::num(q1) + tables::num(q2)));
+                    put(names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY(), q1);
+                    put(names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY(), q2);
                 } else {
-                    put("TOTQTY1"_sym, q1);
-                    put("TOTQTY2"_sym, q2);
+                    put(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(), q1);
+                    put(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2(), q2);
                 }
             });
             CLOSE();
@@ -166,10 +184,12 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
         if (tables::open_self_ordered(*this, false)) {
             // Cash lines are numbered by their date: yymmdd as a number.
             tables::each_record_natural(*this, [this] {
-                if (!tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "CQ")) return;
-                Value date = get("STDATE"_sym);
+                if (!tables::letter_in(
+                        rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())), "CQ"))
+                    return;
+                Value date = get(names::tables_second_edition_stock::C_STOCK::field::STDATE());
                 std::string ymd = date.is_date() ? rt::dtos(date.date_value()) : std::string();
-                put("STSEQNO"_sym, rt::val(rt::right(ymd, 6)));
+                put(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO(), rt::val(rt::right(ymd, 6)));
             });
             CLOSE();
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "names/core.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
@@ -48,7 +49,7 @@ void save_entry_numbers(rt::Symbol member, const EntryNumbers& row, const Value&
         fields.push_back({kWorkFields[i], 'N', 6, 0});
     dbf::Table::create(path, fields);
 
-    rt::Ref<DBFSERVER> work = table_by_name("DBFSERVER"_sym, {Value(work_name(row))});
+    rt::Ref<DBFSERVER> work = table_by_name(::names::core::cls::DBFSERVER(), {Value(work_name(row))});
     rt::Ref<DBFSERVER> old = table_by_name(member);
     if (work && old && work->used() && old->used()) {
         old->lib_setorder(Value(0));
@@ -73,7 +74,7 @@ void restore_entry_numbers(DBFSERVER& table, const EntryNumbers& row, const Valu
     if (!entry_numbers_were_text(old_structure, row)) return;
     const std::string path = work_path(row);
     if (!dbf::file_exists(path)) return;
-    rt::Ref<DBFSERVER> work = table_by_name("DBFSERVER"_sym, {Value(work_name(row))});
+    rt::Ref<DBFSERVER> work = table_by_name(::names::core::cls::DBFSERVER(), {Value(work_name(row))});
     if (work && work->used() && open_self_ordered(table, true)) {
         table.lib_setorder(Value(0));
         table.go_top();

@@ -1,6 +1,7 @@
 #include "tables/second-edition-stock/smallstock.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -182,13 +183,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace qx_smallstock {
 
 std::string scheme(DBFSERVER& t, const char* joint) {
-    return rt::transform(t.get("BASEQTY"_sym), "9999999") + joint + rt::transform(t.get("FREEQTY"_sym), "9999999");
+    return rt::transform(t.get(names::tables_second_edition_stock::C_SVDTL1::field::BASEQTY()), "9999999") + joint +
+           rt::transform(t.get(names::tables_second_edition_stock::C_SVDTL1::field::FREEQTY()), "9999999");
 }
 
 }  // namespace qx_smallstock
 
 Value C_SRTSTK::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_SRTSTK"_sym, C_SRTSTK_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_SRTSTK(), C_SRTSTK_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -198,7 +200,7 @@ Value C_SRTSTK::POSTCHANGE(rt::Args a) {
 }
 
 Value C_STOCK1::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_STOCK1"_sym, C_STOCK1_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_STOCK1(), C_STOCK1_decl::kNumbers, a[0]);
     return Value(true);
 }
 
@@ -207,29 +209,36 @@ Value C_STOCK1::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
-Value C_FHHDR::PARTYCD() { return get("SUPCD"_sym); }
-Value C_FHHDR::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUPCD"_sym), v); }
+Value C_FHHDR::PARTYCD() { return get(names::tables_second_edition_stock::C_FHHDR::field::SUPCD()); }
+Value C_FHHDR::SET_PARTYCD(const Value& v) {
+    return FIELDPUT(Value(names::tables_second_edition_stock::C_FHHDR::field::SUPCD()), v);
+}
 
 Value C_FHHDR::PRECHANGE(rt::Args a) {
-    tables::save_entry_numbers("C_FHHDR"_sym, C_FHHDR_decl::kNumbers, a[0]);
+    tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_FHHDR(), C_FHHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_FHHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, "FHSR"_sym, Value("E"));
-        tables::fill_empty(*this, "FHSSR"_sym, Value("A"));
-        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_FHHDR::field::FHSR(), Value("E"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_FHHDR::field::FHSSR(), Value("A"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_FHHDR::field::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_FHHDR_decl::kNumbers, old);
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, "FHTIME", "Updating  time Please Wait....", [&] { put("FHTIME"_sym, now); });
-    tables::fill_new_field(*this, old, "FHMODIFYDT", "Updating  modify date Please Wait....",
-                           [this] { put("FHMODIFYDT"_sym, get("FHDATE"_sym)); });
+    tables::fill_new_field(*this, old, "FHTIME", "Updating  time Please Wait....",
+                           [&] { put(names::tables_second_edition_stock::C_FHHDR::field::FHTIME(), now); });
+    tables::fill_new_field(*this, old, "FHMODIFYDT", "Updating  modify date Please Wait....", [this] {
+        put(names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYDT(),
+            get(names::tables_second_edition_stock::C_FHHDR::field::FHDATE()));
+    });
     tables::fill_new_field(*this, old, "FHMODIFYTM", "Updating  modify time Please Wait....", [this] {
-        put("FHMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(get("FHTIME"_sym))) + ":00"));
+        put(names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYTM(),
+            Value(rt::alltrim(rt::string_or_empty(get(names::tables_second_edition_stock::C_FHHDR::field::FHTIME()))) +
+                  ":00"));
     });
     return Value(true);
 }
@@ -244,11 +253,17 @@ Value OPSTK_PDSUP::PREINIT(rt::Args) {
     return C_OPSTK::PREINIT({});
 }
 
-double OPSTK_PDSUP::OPQTYVAL() { return tables::num(get("OPQTY"_sym)) * tables::num(get("PURRT"_sym)); }
+double OPSTK_PDSUP::OPQTYVAL() {
+    return tables::num(get(names::tables_second_edition_stock::C_OPSTK::field::OPQTY())) *
+           tables::num(get(names::tables_second_edition_stock::C_OPSTK::field::PURRT()));
+}
 
-double OPSTK_PDSUP::STAXAMT() { return tables::num(get("OPQTY"_sym)) * tables::num(get("STPERQTY"_sym)); }
+double OPSTK_PDSUP::STAXAMT() {
+    return tables::num(get(names::tables_second_edition_stock::C_OPSTK::field::OPQTY())) *
+           tables::num(get(names::tables_second_edition_stock::C_OPSTK::field::STPERQTY()));
+}
 
-std::string OPSTK_PDSUP::PHDATE99() { return DTOC2(get("PHDATE"_sym)); }
+std::string OPSTK_PDSUP::PHDATE99() { return DTOC2(get(names::tables_second_edition_stock::C_OPSTK::field::PHDATE())); }
 
 double OPSTK_PDSUP::GETSTAXPERQTY(const Value& rate, const Value& percent) {
     return tables::num(rate) * tables::num(percent) / 100;
@@ -263,7 +278,7 @@ Value OPSTK_PDSUP::CLOSE() {
 std::string C_SVDTL1::SV1SCHEME() { return qx_smallstock::scheme(*this, "+"); }
 
 std::string C_SVDTL1::SV1STATUS() {
-    std::string flag = rt::string_or_empty(get("FLAG"_sym));
+    std::string flag = rt::string_or_empty(get(names::tables_second_edition_stock::C_SVDTL1::field::FLAG()));
     const char* text = flag == "#"   ? "SCHEME NOT OK"
                        : flag == "$" ? "AMOUNT NOT OK"
                        : flag == "*" ? "Scheme & Amt Not Ok"
@@ -271,10 +286,14 @@ std::string C_SVDTL1::SV1STATUS() {
     return rt::padr(text, 19);
 }
 
-Value C_SVDTL2::INVSSR() { return get("PHSSR"_sym); }
-Value C_SVDTL2::SET_INVSSR(const Value& v) { return FIELDPUT(Value("PHSSR"_sym), v); }
-Value C_SVDTL2::INVSEQNO() { return get("PHSEQNO"_sym); }
-Value C_SVDTL2::SET_INVSEQNO(const Value& v) { return FIELDPUT(Value("PHSEQNO"_sym), v); }
+Value C_SVDTL2::INVSSR() { return get(names::tables_second_edition_stock::C_SVDTL2::field::PHSSR()); }
+Value C_SVDTL2::SET_INVSSR(const Value& v) {
+    return FIELDPUT(Value(names::tables_second_edition_stock::C_SVDTL2::field::PHSSR()), v);
+}
+Value C_SVDTL2::INVSEQNO() { return get(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO()); }
+Value C_SVDTL2::SET_INVSEQNO(const Value& v) {
+    return FIELDPUT(Value(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO()), v);
+}
 std::string C_SVDTL2::SV2SCHEME() { return qx_smallstock::scheme(*this, " + "); }
 
 Value CSVHDRDETAIL_SVDTL1::PREINIT(rt::Args a) {

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "core/browsecolumn.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -26,20 +29,20 @@ namespace qx_stocklookups {
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
     rt::send(master, dbf::msg::SEEK(), {code});
-    return rt::access(master, "PARTYNAME"_sym);
+    return rt::access(master, ::names::tables_kn_documents::TTRAN::field::PARTYNAME());
 }
 
 }  // namespace qx_stocklookups
 
 bool C_SRTSTK::SHORTITEM(rt::Args a) {
     if (!APPEND(Value())) return true;
-    put("SSTSR"_sym, a[0]);
-    put("SSTSSR"_sym, a[1]);
-    put("SSTINVNO"_sym, tables::entry_number(a[2]));
-    put("SSDATE"_sym, a[3]);
-    put("PDCD"_sym, a[4]);
-    put("INVQTY"_sym, a[5]);
-    put("STOCKQTY"_sym, a[6]);
+    put(::names::tables_second_edition_stock::C_SRTSTK::field::SSTSR(), a[0]);
+    put(::names::tables_second_edition_stock::C_SRTSTK::field::SSTSSR(), a[1]);
+    put(::names::tables_second_edition_stock::C_SRTSTK::field::SSTINVNO(), tables::entry_number(a[2]));
+    put(::names::tables_second_edition_stock::C_SRTSTK::field::SSDATE(), a[3]);
+    put(::names::tables_second_edition_stock::C_OPSTK::field::PDCD(), a[4]);
+    put(::names::tables_second_edition_stock::C_SRTSTK::field::INVQTY(), a[5]);
+    put(::names::tables_second_edition_stock::C_SRTSTK::field::STOCKQTY(), a[6]);
     COMMITANDUNLOCK();
     return true;
 }
@@ -63,20 +66,47 @@ rt::Array C_FHHDR::PURCHORDERBROWSERCOLS() {
     return cols;
 }
 
-Value FHHDR_SUPMST::SUPNAME() { return qx_stocklookups::party_name(SUPMSTTBL, get("SUPCD"_sym)); }
+Value FHHDR_SUPMST::SUPNAME() {
+    return qx_stocklookups::party_name(SUPMSTTBL, get(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD()));
+}
 
-Value SPKHDR_CUMST::PARTYNAME() { return qx_stocklookups::party_name(CUMSTTBL, get("CUCD"_sym)); }
+Value SPKHDR_CUMST::PARTYNAME() {
+    return qx_stocklookups::party_name(CUMSTTBL, get(::names::tables_second_edition_stock::C_SPKDTL::field::CUCD()));
+}
 
-Value OPSTK_PDSUP::PDNAME() { return seek_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
-Value OPSTK_PDSUP::PACKING() { return seek_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
-Value OPSTK_PDSUP::SUPNAME() { return seek_field(SUPMSTTBL, get("SUPCD"_sym), "SUNAME"_sym); }
-Value OPSTK_PDSUP::STATION() { return seek_field(SUPMSTTBL, get("SUPCD"_sym), "SUSTATION"_sym); }
-Value OPSTK_PDSUP::STREGNO() { return seek_field(SUPMSTTBL, get("SUPCD"_sym), "SUSTNO"_sym); }
+Value OPSTK_PDSUP::PDNAME() {
+    return seek_field(PD1MSTTBL, get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
+                      ::names::tables_common::C_PDMST::field::PDNAME());
+}
+Value OPSTK_PDSUP::PACKING() {
+    return seek_field(PD1MSTTBL, get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
+                      ::names::tables_common::PRODUCT::field::PDPACKING());
+}
+Value OPSTK_PDSUP::SUPNAME() {
+    return seek_field(SUPMSTTBL, get(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD()),
+                      ::names::tables_common::SUPPLIER::field::SUNAME());
+}
+Value OPSTK_PDSUP::STATION() {
+    return seek_field(SUPMSTTBL, get(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD()),
+                      ::names::tables_common::SUPPLIER::field::SUSTATION());
+}
+Value OPSTK_PDSUP::STREGNO() {
+    return seek_field(SUPMSTTBL, get(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD()),
+                      ::names::tables_common::SUPPLIER::field::SUSTNO());
+}
 
-Value CSVHDRDETAIL_SVDTL1::SV1PDNAME() { return field_of(PD1MSTTBL, "PDNAME"_sym); }
-Value CSVHDRDETAIL_SVDTL1::SV1PACKING() { return field_of(PD1MSTTBL, "PDPACKING"_sym); }
-std::string CSVHDRDETAIL_SVDTL1::SV1PRNQTY() { return PRNQTY(get("QTY"_sym), get("CONVFACTOR"_sym)); }
-std::string CSVDTL1DETAIL_SVDTL2::SV2PRNQTY() { return PRNQTY(get("QTY"_sym), field_of(PD1MSTTBL, "PDLOWUNIT"_sym)); }
+Value CSVHDRDETAIL_SVDTL1::SV1PDNAME() { return field_of(PD1MSTTBL, ::names::tables_common::C_PDMST::field::PDNAME()); }
+Value CSVHDRDETAIL_SVDTL1::SV1PACKING() {
+    return field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDPACKING());
+}
+std::string CSVHDRDETAIL_SVDTL1::SV1PRNQTY() {
+    return PRNQTY(get(::names::tables_second_edition_stock::C_SVDTL1::field::QTY()),
+                  get(::names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR()));
+}
+std::string CSVDTL1DETAIL_SVDTL2::SV2PRNQTY() {
+    return PRNQTY(get(::names::tables_second_edition_stock::C_SVDTL1::field::QTY()),
+                  field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDLOWUNIT()));
+}
 
 std::string PRNQTY(const Value& qty, const Value& factor) {
     constexpr int kLooseWidth = 3, kWidth = 11;

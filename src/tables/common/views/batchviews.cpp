@@ -1,5 +1,6 @@
 #include "tables/common/views/batchviews.h"
 
+#include "names/tables_common.h"
 #include "tables/common/views/stockviews.h"
 #include "tables/kit/byname.h"
 
@@ -25,13 +26,24 @@ Value C_BATCHPD::PREINIT(rt::Args) {
     return BATCH::PREINIT({});
 }
 
-Value BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, "PDNAME"_sym); }
-Value BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, "PDPACKING"_sym); }
-Value BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, "PDGPCODE"_sym); }
-Value BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, "PDSTXSEQNO"_sym); }
-Value BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, "PDLOWUNIT"_sym); }
+Value BATCHPD::PDNAME() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::C_PDMST::field::PDNAME());
+}
+Value BATCHPD::PACKING() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDPACKING());
+}
+Value BATCHPD::GPCD() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDGPCODE());
+}
+Value BATCHPD::TXSCD() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDSTXSEQNO());
+}
+Value BATCHPD::CONVFACTOR() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDLOWUNIT());
+}
 std::string BATCHPD::SUPPLIERNAME() {
-    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get("BHPDCODE"_sym), get("BHNO"_sym));
+    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(names::tables_common::BATCH::field::BHPDCODE()),
+                           get(names::tables_common::BATCH::field::BHNO()));
 }
 
 const rt::Class& BATCHPD::static_class() {
@@ -54,13 +66,24 @@ const rt::Class& BATCHPD::static_class() {
     return c;
 }
 
-Value C_BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, "PDNAME"_sym); }
-Value C_BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, "PDPACKING"_sym); }
-Value C_BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, "PDGPCODE"_sym); }
-Value C_BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, "PDSTXSEQNO"_sym); }
-Value C_BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, "PDLOWUNIT"_sym); }
+Value C_BATCHPD::PDNAME() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::C_PDMST::field::PDNAME());
+}
+Value C_BATCHPD::PACKING() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDPACKING());
+}
+Value C_BATCHPD::GPCD() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDGPCODE());
+}
+Value C_BATCHPD::TXSCD() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDSTXSEQNO());
+}
+Value C_BATCHPD::CONVFACTOR() {
+    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDLOWUNIT());
+}
 std::string C_BATCHPD::SUPPLIERNAME() {
-    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get("BHPDCODE"_sym), get("BHNO"_sym));
+    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(names::tables_common::BATCH::field::BHPDCODE()),
+                           get(names::tables_common::BATCH::field::BHNO()));
 }
 
 const rt::Class& C_BATCHPD::static_class() {

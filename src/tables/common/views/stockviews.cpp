@@ -4,6 +4,10 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -28,17 +32,22 @@ double round2(double x) { return rt::round_half_away(x, 2); }
 // The batch key of a line: its product code and its batch number trimmed
 // and padded on the left to the batch width.
 std::string batch_key_of(DBFSERVER& line) {
-    return tables::field_text(line, "PDCD"_sym) + tables::batch_key("", line.get("BHNO"_sym));
+    return tables::field_text(line, names::tables_common::C_FDDTL::field::PDCD()) +
+           tables::batch_key("", line.get(names::tables_common::BATCH::field::BHNO()));
 }
 
 // The entry key of a stock line and of a note line.
 std::string stock_entry_key(DBFSERVER& s) {
-    return tables::field_text(s, "STSR"_sym) + tables::field_text(s, "STSEQSR"_sym) +
-           tables::six_digits(s.get("STSEQNO"_sym)) + tables::field_text(s, "STISEQNO"_sym);
+    return tables::field_text(s, names::tables_exchange::EXSTOCK::field::STSR()) +
+           tables::field_text(s, names::tables_exchange::EXSTOCK::field::STSEQSR()) +
+           tables::six_digits(s.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) +
+           tables::field_text(s, names::tables_exchange::EXSTOCK::field::STISEQNO());
 }
 std::string note_entry_key(DBFSERVER& n) {
-    return tables::field_text(n, "CNSERIES"_sym) + tables::field_text(n, "CDSSR"_sym) +
-           tables::six_digits(n.get("CDSEQNO"_sym)) + tables::field_text(n, "CDISEQNO"_sym);
+    return tables::field_text(n, names::tables_exchange::CNDTLLP::field::CNSERIES()) +
+           tables::field_text(n, names::tables_exchange::CNDTLLP::field::CDSSR()) +
+           tables::six_digits(n.get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) +
+           tables::field_text(n, names::tables_exchange::CNDTLLP::field::CDISEQNO());
 }
 
 std::string strip_tab_text(const Value& strips, const Value& tablets) {
@@ -55,11 +64,12 @@ double promo_amount(DBFSERVER* taxes, DBFSERVER* batches, double free_qty, const
                     const std::string& batch_key) {
     if (!taxes || !taxes->used()) return 0;
     taxes->seek(tax_code, false);
-    const double rate = tables::num(taxes->get("TXPROMORT"_sym));
+    const double rate = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXPROMORT()));
     if (rate == 0 || free_qty == 0) return 0;
     double unit_mrp = 0;
     if (batches && batches->used() && batches->seek(Value(batch_key), false))
-        unit_mrp = tables::num(batches->get("BHMRP"_sym)) / tables::at_least_one(batches->get("BHBOXSIZE"_sym));
+        unit_mrp = tables::num(batches->get(names::tables_common::BATCH::field::BHMRP())) /
+                   tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
     return round2(free_qty * round2(unit_mrp * rate / 100));
 }
 
@@ -72,34 +82,46 @@ Value STOCKEXTENDED::PREINIT(rt::Args a) {
     return C_STOCK::PREINIT(a);
 }
 
-Value STOCKEXTENDED::PDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
-Value STOCKEXTENDED::PACKING() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+Value STOCKEXTENDED::PDNAME() {
+    return tables::attached_field(PD1MSTTBL, get(names::tables_common::C_FDDTL::field::PDCD()),
+                                  names::tables_common::C_PDMST::field::PDNAME());
+}
+Value STOCKEXTENDED::PACKING() {
+    return tables::attached_field(PD1MSTTBL, get(names::tables_common::C_FDDTL::field::PDCD()),
+                                  names::tables_common::PRODUCT::field::PDPACKING());
+}
 
 std::string STOCKEXTENDED::STRIPBASEQTY() {
-    const double base = tables::num(get("SCHBASEQTY"_sym)), free = tables::num(get("SCHFREEQTY"_sym));
+    const double base = tables::num(get(names::tables_exchange::EORDER::field::SCHBASEQTY())),
+                 free = tables::num(get(names::tables_exchange::EORDER::field::SCHFREEQTY()));
     if (base == 0 && free == 0)
-        return rt::padl(rt::alltrim(rt::str(get("TOTQTY1"_sym), 7)) + "-" + rt::alltrim(rt::str(get("TOTQTY2"_sym), 7)),
+        return rt::padl(rt::alltrim(rt::str(get(names::tables_exchange::EXINVDTL::field::TOTQTY1()), 7)) + "-" +
+                            rt::alltrim(rt::str(get(names::tables_exchange::EXINVDTL::field::TOTQTY2()), 7)),
                         10);
-    return TRANS(get("SCHBASEQTY"_sym), Value("99999999.99"));
+    return TRANS(get(names::tables_exchange::EORDER::field::SCHBASEQTY()), Value("99999999.99"));
 }
 
 double STOCKEXTENDED::PROMOAMT() {
     const std::string key = stockviews_cpp::batch_key_of(*this);
-    if (rt::is_function("GETPROMOAMT"_sym))
-        return tables::num(
-            rt::call_function("GETPROMOAMT"_sym, {TAXTBL, BATCHTBL, Value(CHARGEQTY()), Value(FREEQTY()),
-                                                  get("RATE"_sym), get("TXCD"_sym), get("PDCD"_sym), get("BHNO"_sym)}));
+    if (rt::is_function(names::tables_common::fn::GETPROMOAMT()))
+        return tables::num(rt::call_function(
+            names::tables_common::fn::GETPROMOAMT(),
+            {TAXTBL, BATCHTBL, Value(CHARGEQTY()), Value(FREEQTY()), get(names::tables_common::C_FDDTL::field::RATE()),
+             get(names::tables_exchange::EXINVDTL::field::TXCD()), get(names::tables_common::C_FDDTL::field::PDCD()),
+             get(names::tables_common::BATCH::field::BHNO())}));
     return stockviews_cpp::promo_amount(tables::table_of(TAXTBL), tables::table_of(BATCHTBL), FREEQTY(),
-                                        get("TXCD"_sym), key);
+                                        get(names::tables_exchange::EXINVDTL::field::TXCD()), key);
 }
 
 double STOCKEXTENDED::AMOUNT() {
-    return stockviews_cpp::round2(CHARGEQTY() * tables::num(get("RATE"_sym))) + stockviews_cpp::round2(PROMOAMT());
+    return stockviews_cpp::round2(CHARGEQTY() * tables::num(get(names::tables_common::C_FDDTL::field::RATE()))) +
+           stockviews_cpp::round2(PROMOAMT());
 }
 
 double STOCKEXTENDED::RATELOOSE() {
-    const Value strip = tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDLOWUNIT"_sym);
-    return tables::num(get("RATE"_sym)) / tables::at_least_one(strip);
+    const Value strip = tables::attached_field(PD1MSTTBL, get(names::tables_common::C_FDDTL::field::PDCD()),
+                                               names::tables_common::PRODUCT::field::PDLOWUNIT());
+    return tables::num(get(names::tables_common::C_FDDTL::field::RATE())) / tables::at_least_one(strip);
 }
 
 DBFSERVER* STOCKEXTENDED::batch_row() {
@@ -111,15 +133,15 @@ DBFSERVER* STOCKEXTENDED::batch_row() {
 
 Value STOCKEXTENDED::LOTNO() {
     DBFSERVER* b = batch_row();
-    return b ? b->get("LOTNO"_sym) : Value();
+    return b ? b->get(names::tables_common::BATCH::field::LOTNO()) : Value();
 }
 Value STOCKEXTENDED::MRP() {
     DBFSERVER* b = batch_row();
-    return b ? b->get("BHMRP"_sym) : Value();
+    return b ? b->get(names::tables_common::BATCH::field::BHMRP()) : Value();
 }
 Value STOCKEXTENDED::SALRT() {
     DBFSERVER* b = batch_row();
-    return b ? b->get("BHSPRICE"_sym) : Value();
+    return b ? b->get(names::tables_common::BATCH::field::BHSPRICE()) : Value();
 }
 
 double STOCKEXTENDED::quantity_at(double rate) { return stockviews_cpp::round2(DECIMALTOTQTY() * rate); }
@@ -130,25 +152,46 @@ namespace stockviews_cpp {
 int64_t whole(const Value& v) { return static_cast<int64_t>(tables::num(v)); }
 }  // namespace stockviews_cpp
 
-int64_t STOCKDETAILSERVER::ADJQTY1() { return stockviews_cpp::whole(get("TOTQTY1"_sym)); }
-int64_t STOCKDETAILSERVER::ADJQTY2() { return stockviews_cpp::whole(get("TOTQTY2"_sym)); }
-int64_t STOCKDETAILSERVER::CURQTY1() { return stockviews_cpp::whole(get("RATE"_sym)); }
-int64_t STOCKDETAILSERVER::CURQTY2() { return stockviews_cpp::whole(get("NETRT"_sym)); }
-Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) { return FIELDPUT(Value("TOTQTY1"_sym), v); }
-Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) { return FIELDPUT(Value("TOTQTY2"_sym), v); }
-Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) { return FIELDPUT(Value("RATE"_sym), v); }
-Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) { return FIELDPUT(Value("NETRT"_sym), v); }
+int64_t STOCKDETAILSERVER::ADJQTY1() {
+    return stockviews_cpp::whole(get(names::tables_exchange::EXINVDTL::field::TOTQTY1()));
+}
+int64_t STOCKDETAILSERVER::ADJQTY2() {
+    return stockviews_cpp::whole(get(names::tables_exchange::EXINVDTL::field::TOTQTY2()));
+}
+int64_t STOCKDETAILSERVER::CURQTY1() {
+    return stockviews_cpp::whole(get(names::tables_common::C_FDDTL::field::RATE()));
+}
+int64_t STOCKDETAILSERVER::CURQTY2() {
+    return stockviews_cpp::whole(get(names::tables_exchange::EXSTOCK::field::NETRT()));
+}
+Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) {
+    return FIELDPUT(Value(names::tables_exchange::EXINVDTL::field::TOTQTY1()), v);
+}
+Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) {
+    return FIELDPUT(Value(names::tables_exchange::EXINVDTL::field::TOTQTY2()), v);
+}
+Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) {
+    return FIELDPUT(Value(names::tables_common::C_FDDTL::field::RATE()), v);
+}
+Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) {
+    return FIELDPUT(Value(names::tables_exchange::EXSTOCK::field::NETRT()), v);
+}
 
 bool STOCKDETAILSERVER::actual_qty(double& strips, double& tablets) {
-    const double direction = tables::field_text(*this, "STISEQSR"_sym) == "+" ? 1 : -1;
-    const double conv = tables::num(get("CONVFACTOR"_sym));
+    const double direction =
+        tables::field_text(*this, names::tables_exchange::EXSTOCK::field::STISEQSR()) == "+" ? 1 : -1;
+    const double conv = tables::num(get(names::tables_common::C_UNIT::field::CONVFACTOR()));
     strips = 0;
-    tablets = (tables::num(get("RATE"_sym)) * conv + tables::num(get("NETRT"_sym))) +
-              direction * (tables::num(get("TOTQTY1"_sym)) * conv + tables::num(get("TOTQTY2"_sym)));
+    tablets = (tables::num(get(names::tables_common::C_FDDTL::field::RATE())) * conv +
+               tables::num(get(names::tables_exchange::EXSTOCK::field::NETRT()))) +
+              direction * (tables::num(get(names::tables_exchange::EXINVDTL::field::TOTQTY1())) * conv +
+                           tables::num(get(names::tables_exchange::EXINVDTL::field::TOTQTY2())));
     if (tablets == 0) return true;
     if (conv <= 0) {
-        core::ui().error_box(
-            GOMAINWINDOW, "Convfactor Factor " + TRAN(get("CONVFACTOR"_sym), Value("9999")) + "is negative or zero.");
+        core::ui().error_box(GOMAINWINDOW,
+                             "Convfactor Factor " +
+                                 TRAN(get(names::tables_common::C_UNIT::field::CONVFACTOR()), Value("9999")) +
+                                 "is negative or zero.");
         return true;
     }
     const double total = tablets;
@@ -178,22 +221,29 @@ int64_t STOCKDETAILSERVER::ACTQTY2() {
     return static_cast<int64_t>(tablets);
 }
 
-double STOCKDETAILSERVER::DETAILAMOUNT() { return quantity_at(tables::num(get("RATE"_sym))); }
+double STOCKDETAILSERVER::DETAILAMOUNT() {
+    return quantity_at(tables::num(get(names::tables_common::C_FDDTL::field::RATE())));
+}
 
 std::string STOCKDETAILSERVER::STRIPTABQTY() {
-    return stockviews_cpp::strip_tab_text(get("TOTQTY1"_sym), get("TOTQTY2"_sym));
+    return stockviews_cpp::strip_tab_text(get(names::tables_exchange::EXINVDTL::field::TOTQTY1()),
+                                          get(names::tables_exchange::EXINVDTL::field::TOTQTY2()));
 }
 
 double STOCKDETAILSERVER::billing_rate() {
     DBFSERVER* b = batch_row();
     if (!b) return 0;
-    if (tables::sys_text("BILLRT"_sym) == "S") return tables::num(b->get("BHMRP"_sym));
-    return tables::num(GETSBILLRATE(b->get("BHMRP"_sym), b->get("BHTPR"_sym), b->get("BHSPRICE"_sym),
-                                    b->get("VATPERUNIT"_sym), Value(0)));
+    if (tables::sys_text(names::tables::setting::BILLRT()) == "S")
+        return tables::num(b->get(names::tables_common::BATCH::field::BHMRP()));
+    return tables::num(GETSBILLRATE(b->get(names::tables_common::BATCH::field::BHMRP()),
+                                    b->get(names::tables_common::BATCH::field::BHTPR()),
+                                    b->get(names::tables_common::BATCH::field::BHSPRICE()),
+                                    b->get(names::tables_common::BATCH::field::VATPERUNIT()), Value(0)));
 }
 
 double STOCKDETAILSERVER::MADJAMT() {
-    const double direction = tables::field_text(*this, "STISEQSR"_sym) == "+" ? 1 : -1;
+    const double direction =
+        tables::field_text(*this, names::tables_exchange::EXSTOCK::field::STISEQSR()) == "+" ? 1 : -1;
     return direction * quantity_at(billing_rate());
 }
 
@@ -208,23 +258,25 @@ DBFSERVER* STOCKDETAILSERVER::note_line() {
 
 Value STOCKDETAILSERVER::CDAMOUNT() {
     DBFSERVER* n = note_line();
-    return n ? Value(std::fabs(tables::num(n->get("AMOUNT"_sym)))) : Value();
+    return n ? Value(std::fabs(tables::num(n->get(names::tables_exchange::CNDTLLP::field::AMOUNT())))) : Value();
 }
 Value STOCKDETAILSERVER::CDINVNO() {
     DBFSERVER* n = note_line();
-    return n ? n->get("CDINVNO"_sym) : Value();
+    return n ? n->get(names::tables_exchange::CNDTLLP::field::CDINVNO()) : Value();
 }
 Value STOCKDETAILSERVER::CDINVSSR() {
     DBFSERVER* n = note_line();
-    return n ? n->get("CDINVSSR"_sym) : Value();
+    return n ? n->get(names::tables_exchange::CNDTLLP::field::CDINVSSR()) : Value();
 }
 Value STOCKDETAILSERVER::CDLESSBY() {
     DBFSERVER* n = note_line();
-    return n ? n->get("LESSBY"_sym) : Value();
+    return n ? n->get(names::tables_exchange::CNDTLLP::field::LESSBY()) : Value();
 }
 std::string STOCKDETAILSERVER::CDSCHEMEQTY() {
     DBFSERVER* n = note_line();
-    return n ? stockviews_cpp::scheme_text(n->get("BASEQTY"_sym), n->get("FREEQTY"_sym)) : std::string();
+    return n ? stockviews_cpp::scheme_text(n->get(names::tables_exchange::CNDTLLP::field::BASEQTY()),
+                                           n->get(names::tables_exchange::CNDTLLP::field::FREEQTY()))
+             : std::string();
 }
 
 // ---- C_CNDTLSTOCK ----------------------------------------------------------------------------
@@ -238,20 +290,25 @@ Value C_CNDTLSTOCK::stock_field(rt::Symbol field) {
     return tables::attached_field(STOCK, Value(stockviews_cpp::note_entry_key(*this)), field);
 }
 
-Value C_CNDTLSTOCK::PDCD() { return stock_field("PDCD"_sym); }
-Value C_CNDTLSTOCK::BHNO() { return stock_field("BHNO"_sym); }
-Value C_CNDTLSTOCK::RATE() { return stock_field("RATE"_sym); }
-Value C_CNDTLSTOCK::DISCRT() { return stock_field("DISCRT"_sym); }
-Value C_CNDTLSTOCK::DISCTYPE() { return stock_field("DISCTYPE"_sym); }
-Value C_CNDTLSTOCK::CDISCBASIS() { return stock_field("CDISCBASIS"_sym); }
-Value C_CNDTLSTOCK::EXPIRY() { return stock_field("EXPIRY"_sym); }
-Value C_CNDTLSTOCK::STISEQSR() { return stock_field("STISEQSR"_sym); }
-Value C_CNDTLSTOCK::TOTQTY1() { return stock_field("TOTQTY1"_sym); }
-Value C_CNDTLSTOCK::TOTQTY2() { return stock_field("TOTQTY2"_sym); }
+Value C_CNDTLSTOCK::PDCD() { return stock_field(names::tables_common::C_FDDTL::field::PDCD()); }
+Value C_CNDTLSTOCK::BHNO() { return stock_field(names::tables_common::BATCH::field::BHNO()); }
+Value C_CNDTLSTOCK::RATE() { return stock_field(names::tables_common::C_FDDTL::field::RATE()); }
+Value C_CNDTLSTOCK::DISCRT() { return stock_field(names::tables_exchange::EXPIHDR::field::DISCRT()); }
+Value C_CNDTLSTOCK::DISCTYPE() { return stock_field(names::tables_exchange::EXINVDTL::field::DISCTYPE()); }
+Value C_CNDTLSTOCK::CDISCBASIS() { return stock_field(names::tables_exchange::EXSTOCK::field::CDISCBASIS()); }
+Value C_CNDTLSTOCK::EXPIRY() { return stock_field(names::tables_exchange::EXINVDTL::field::EXPIRY()); }
+Value C_CNDTLSTOCK::STISEQSR() { return stock_field(names::tables_exchange::EXSTOCK::field::STISEQSR()); }
+Value C_CNDTLSTOCK::TOTQTY1() { return stock_field(names::tables_exchange::EXINVDTL::field::TOTQTY1()); }
+Value C_CNDTLSTOCK::TOTQTY2() { return stock_field(names::tables_exchange::EXINVDTL::field::TOTQTY2()); }
 std::string C_CNDTLSTOCK::EXPDT() { return rt::right(DTOC2(EXPIRY()), 5); }
 std::string C_CNDTLSTOCK::STRIPTABQTY() { return stockviews_cpp::strip_tab_text(TOTQTY1(), TOTQTY2()); }
-Value C_CNDTLSTOCK::PDNAME() { return tables::attached_field(PD1MSTTBL, PDCD(), "PDNAME"_sym); }
-std::string C_CNDTLSTOCK::CDSCHEMEQTY() { return stockviews_cpp::scheme_text(get("BASEQTY"_sym), get("FREEQTY"_sym)); }
+Value C_CNDTLSTOCK::PDNAME() {
+    return tables::attached_field(PD1MSTTBL, PDCD(), names::tables_common::C_PDMST::field::PDNAME());
+}
+std::string C_CNDTLSTOCK::CDSCHEMEQTY() {
+    return stockviews_cpp::scheme_text(get(names::tables_exchange::CNDTLLP::field::BASEQTY()),
+                                       get(names::tables_exchange::CNDTLLP::field::FREEQTY()));
+}
 
 // ---- GETLASTSUPPLIER -------------------------------------------------------------------------
 
@@ -263,18 +320,21 @@ std::string GETLASTSUPPLIER(const Value& purchases, const Value& challans, const
     lines->seek(Value(tables::after_code(code)), true);
     lines->skip(-1);
     const std::string wanted = rt::string_or_empty(batch_no);
-    while (!lines->bof() && tables::trimmed(*lines, "PDCD"_sym) == rt::alltrim(code)) {
-        const std::string sr = tables::field_text(*lines, "STSR"_sym);
-        if ((sr == "P" || sr == "K") && tables::field_text(*lines, "BHNO"_sym) == wanted) {
-            const Value entry(tables::field_text(*lines, "STSEQSR"_sym) +
-                              tables::six_digits(lines->get("STSEQNO"_sym)));
+    while (!lines->bof() &&
+           tables::trimmed(*lines, names::tables_common::C_FDDTL::field::PDCD()) == rt::alltrim(code)) {
+        const std::string sr = tables::field_text(*lines, names::tables_exchange::EXSTOCK::field::STSR());
+        if ((sr == "P" || sr == "K") &&
+            tables::field_text(*lines, names::tables_common::BATCH::field::BHNO()) == wanted) {
+            const Value entry(tables::field_text(*lines, names::tables_exchange::EXSTOCK::field::STSEQSR()) +
+                              tables::six_digits(lines->get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
             DBFSERVER* header = tables::table_of(sr == "P" ? purchases : challans);
             Value party;
             if (header && header->used()) {
                 header->seek(entry, false);
-                party = rt::access(*header, "PARTYCD"_sym);
+                party = rt::access(*header, names::tables_kn_documents::TTRAN::field::PARTYCD());
             }
-            return rt::string_or_empty(tables::attached_field(suppliers, party, "SUNAME"_sym));
+            return rt::string_or_empty(
+                tables::attached_field(suppliers, party, names::tables_common::SUPPLIER::field::SUNAME()));
         }
         lines->skip(-1);
     }
