@@ -63,6 +63,28 @@ protected:
         }
         d->CLOSE();
     }
+    // A sale bill of C1 settled in part by a receipt through its link, the
+    // bill's and the receipt line's link totals not written yet, and C1's
+    // balance out of step (55 where its lines make -2000).
+    void receipt_linked_and_balance_drifted() {
+        sale_bill(1, 3000);
+        ASSERT_TRUE(LEDGERPOST({Value("Rc "), Value(1), date(2024, 4, 20), Value(rt::Array{Value("C1"), Value("BANK")}),
+                                Value(rt::Array{Value(1000.0), Value(-1000.0)})}));
+        auto links = open("LINK");
+        add(*links, {{"LINKGLSR", Value("Rc ")},
+                     {"LINKGLVN", Value("000001")},
+                     {"LINKGLIS", Value(serial(128, 129))},
+                     {"LINKEDGLSR", Value("SI ")},
+                     {"LINKEDGLVN", Value("000001")},
+                     {"LINKEDGLIS", Value(serial(128, 129))},
+                     {"LINKAMOUNT", Value(-1000.0)}});
+        links->CLOSE();
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        ASSERT_TRUE(a->seek(Value("C1     "), false));
+        edit(*a, {{"ACCURBAL", Value(55.0)}});
+        a->CLOSE();
+    }
     bool run(int from_month = 4, int to_month = 12) {
         auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
         r->IDATE = date(2024, from_month, 1), r->LDATE = date(2024, to_month, 28);
@@ -176,24 +198,7 @@ TEST_F(Repost, AConvertedChequeKeepsItsVoucherAndLosesItsOwnLinks) {
 }
 
 TEST_F(Repost, BalanceValidationRebuildsBalancesAndLinkTotals) {
-    sale_bill(1, 3000);
-    ASSERT_TRUE(LEDGERPOST({Value("Rc "), Value(1), date(2024, 4, 20), Value(rt::Array{Value("C1"), Value("BANK")}),
-                            Value(rt::Array{Value(1000.0), Value(-1000.0)})}));
-    auto links = open("LINK");
-    add(*links, {{"LINKGLSR", Value("Rc ")},
-                 {"LINKGLVN", Value("000001")},
-                 {"LINKGLIS", Value(serial(128, 129))},
-                 {"LINKEDGLSR", Value("SI ")},
-                 {"LINKEDGLVN", Value("000001")},
-                 {"LINKEDGLIS", Value(serial(128, 129))},
-                 {"LINKAMOUNT", Value(-1000.0)}});
-    links->CLOSE();
-    // A balance and both link totals out of step.
-    auto a = open("ACCOUNT");
-    a->lib_setorder(Value("AC_SR"));
-    ASSERT_TRUE(a->seek(Value("C1     "), false));
-    edit(*a, {{"ACCURBAL", Value(55.0)}});
-    a->CLOSE();
+    ASSERT_NO_FATAL_FAILURE(receipt_linked_and_balance_drifted());
     ASSERT_NE(ledger_faults(), "");
     // Sent to the main window as the reposting sends it.
     accounts_windows::add_balance_commands(PDCTESTMAIN::static_class());
@@ -209,23 +214,7 @@ TEST_F(Repost, BalanceValidationRebuildsBalancesAndLinkTotals) {
 // The links-only run (BAL_VALIDUPDLINK's defaults: run now, no reposting,
 // links only) rebuilds the link totals and leaves the balances alone.
 TEST_F(Repost, TheLinksOnlyRunLeavesTheBalancesAlone) {
-    sale_bill(1, 3000);
-    ASSERT_TRUE(LEDGERPOST({Value("Rc "), Value(1), date(2024, 4, 20), Value(rt::Array{Value("C1"), Value("BANK")}),
-                            Value(rt::Array{Value(1000.0), Value(-1000.0)})}));
-    auto links = open("LINK");
-    add(*links, {{"LINKGLSR", Value("Rc ")},
-                 {"LINKGLVN", Value("000001")},
-                 {"LINKGLIS", Value(serial(128, 129))},
-                 {"LINKEDGLSR", Value("SI ")},
-                 {"LINKEDGLVN", Value("000001")},
-                 {"LINKEDGLIS", Value(serial(128, 129))},
-                 {"LINKAMOUNT", Value(-1000.0)}});
-    links->CLOSE();
-    auto a = open("ACCOUNT");
-    a->lib_setorder(Value("AC_SR"));
-    ASSERT_TRUE(a->seek(Value("C1     "), false));
-    edit(*a, {{"ACCURBAL", Value(55.0)}});
-    a->CLOSE();
+    ASSERT_NO_FATAL_FAILURE(receipt_linked_and_balance_drifted());
     accounts_windows::add_balance_commands(PDCTESTMAIN::static_class());
     auto main = rt::create("PDCTESTMAIN"_sym);
     EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALID"_sym, {Value(true), Value(false), Value(true)})));
