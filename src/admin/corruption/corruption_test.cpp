@@ -5,6 +5,7 @@
 // left as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,38 @@ TEST_F(Corruption, TheCharacterTestCountsEveryCodeOutsideTheBlankToTheTilde) {
         {"PARACETAMOL 500", false},
     };
     for (const auto& [text, bad] : cases) EXPECT_EQ(CHECKSTRCURR(text), bad) << text;
+}
+
+TEST_F(Corruption, TheCodeListFindsEveryCodeItHoldsAndNoOther) {
+    // Codes of every length up to twenty (the blank one too), differing in
+    // one character anywhere, across many growths of the list.
+    std::vector<std::string> held;
+    Codes codes{""};
+    held.push_back("");
+    for (int i = 0; i < 6000; ++i) {
+        std::string c = std::to_string(i * 7919 % 100003);
+        c = std::string(static_cast<size_t>(i % 14), "PZ\xe9 "[i % 4]) + c;
+        codes.insert(c);
+        codes.insert(c);  // once only
+        held.push_back(c);
+    }
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    EXPECT_EQ(codes.size(), held.size());
+    for (const std::string& c : held) {
+        ASSERT_TRUE(codes.contains(c)) << c;
+        for (size_t at = 0; at < c.size(); ++at) {
+            std::string other = c;
+            other[at] = static_cast<char>(other[at] ^ 0x40);
+            if (!std::binary_search(held.begin(), held.end(), other)) {
+                EXPECT_FALSE(codes.contains(other)) << other;
+            }
+        }
+        if (!std::binary_search(held.begin(), held.end(), c + " ")) {
+            EXPECT_FALSE(codes.contains(c + " ")) << c;
+        }
+    }
+    EXPECT_FALSE(Codes{}.contains(""));
 }
 
 TEST_F(Corruption, ACustomerIsReportedOnceByItsFirstDamageAndTheSupplierLineStartsWithItsName) {

@@ -7,7 +7,10 @@
 #include "admin/corruption/scans.h"
 #include "core/globalconst.h"
 #include "core/tabletools.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -48,6 +51,37 @@ rt::Ref<DBFSERVER> plain(const std::string& file) {
     return t && t->used() ? t : rt::Ref<DBFSERVER>();
 }
 
+// A text field of a master read for its order key, found by name once for
+// the table it is read from: a character field read in place in the record,
+// a field of another type through its value (empty when that is not text).
+class KeyText {
+public:
+    explicit KeyText(rt::Symbol name) : name_(name) {}
+    // The field's text in the current record; `is_text`: its value is text.
+    std::string_view operator()(DBFSERVER& t, bool* is_text = nullptr) {
+        dbf::WorkArea* a = t.area();
+        if (a != area_) {
+            area_ = a;
+            pos_ = a ? t.field_pos(Value(name_)) : 0;
+            in_place_ = pos_ && a->table().fields()[pos_ - 1].type == 'C';
+        }
+        if (in_place_) {
+            if (is_text) *is_text = true;
+            return a->field_bytes(pos_);
+        }
+        held_ = t.get(name_);
+        if (is_text) *is_text = held_.is_string();
+        return held_.is_string() ? held_.string_value() : std::string_view();
+    }
+
+private:
+    rt::Symbol name_;
+    dbf::WorkArea* area_ = nullptr;
+    size_t pos_ = 0;
+    bool in_place_ = false;
+    Value held_;
+};
+
 // One row of the table list: the file, whether the prefix goes in front of
 // it, the header, and the test over the opened table.
 struct Row {
@@ -79,21 +113,25 @@ bool CHECKCORRUPTION(const std::string& prefix) {
     Codes products, suppliers;
     bool suppliers_read = false;
     auto code_of = [](rt::Symbol field, Codes& codes, bool* read = nullptr) {
-        return [field, &codes, read](DBFSERVER& t) {
+        return [key = KeyText(field), &codes, read](DBFSERVER& t) mutable {
             if (read) *read = true;
-            Value v = t.get(field);
-            std::string code = v.is_string() ? std::string(v.string_value()) : std::string();
-            if (v.is_string()) codes.insert(rt::rtrim(code));
-            return code;
+            bool is_text = false;
+            const std::string_view code = key(t, &is_text);
+            if (is_text) codes.insert(rt::rtrim_view(code));
+            return std::string(code);
         };
     };
     const OrderKey product_order = code_of("PDCODE"_sym, products);
     const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym)));
-    const OrderKey batch_order = [width](DBFSERVER& t) {
-        return tables::field_text(t, "BHPDCODE"_sym) +
-               rt::padl(rt::alltrim(tables::field_text(t, "BHNO"_sym)), width > 0 ? width : 0);
+    const OrderKey batch_order = [width, code = KeyText("BHPDCODE"_sym), no = KeyText("BHNO"_sym)](
+                                     DBFSERVER& t) mutable {
+        std::string key(code(t));
+        key += rt::padl(rt::trim_view(no(t)), width > 0 ? width : 0);
+        return key;
     };
-    const OrderKey customer_order = [](DBFSERVER& t) { return tables::field_text(t, "CUCODE"_sym); };
+    const OrderKey customer_order = [code = KeyText("CUCODE"_sym)](DBFSERVER& t) mutable {
+        return std::string(code(t));
+    };
     const OrderKey supplier_order = code_of("SUCODE"_sym, suppliers, &suppliers_read);
 
     const std::vector<Row> list = {

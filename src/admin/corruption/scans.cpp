@@ -22,8 +22,21 @@ namespace corruption {
 namespace scans_cpp {
 
 bool bad_chars(std::string_view text) {
-    for (unsigned char c : text)
+    // Eight characters at a time: a byte below 32 borrows into its top bit,
+    // one above 126 carries into it (or has it set already).
+    constexpr uint64_t ones = 0x0101010101010101ull, tops = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        const uint64_t below = (w - ones * 32) & ~w;  // a byte below 32
+        const uint64_t above = (w + ones) | w;        // a byte above 126
+        if ((below | above) & tops) return true;
+    }
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 32 || c > 126) return true;
+    }
     return false;
 }
 
@@ -35,44 +48,88 @@ bool CHECKSTRCURR(const std::string& text) { return scans_cpp::bad_chars(text); 
 
 namespace scans_cpp {
 
-// The current record of a scan, read field by field as the tests ask. Each
-// field's place and type are found once a scan; a text field is read in
-// place in the work area's record (no copy), a date as its day number, and
-// other values are made once a record when a test asks for them.
+// A field of a scan: its slot in the scan's record, found by name once.
+struct Fld {
+    uint16_t slot = 0;
+};
+
+// The current record of a scan, read field by field as the tests ask. The
+// scan finds each field's place and type once (`field`) before the walk;
+// for each record the work area's record buffer is taken once (no copy)
+// and a text field read in place at its offset, a date as its day number,
+// and other values made once a record when a test asks for them.
 class Rec {
 public:
-    explicit Rec(DBFSERVER& table) : t(table), area_(table.area()) {}
+    explicit Rec(DBFSERVER& table) : t(table), area_(table.area()), table_(area_ ? &area_->table() : nullptr) {}
     DBFSERVER& t;
 
-    // The record moved: fields are read afresh.
-    void moved() { ++generation_; }
-    const Value& get(const char* f) const { return value(slot(f)); }
-    // A text field as stored (a number as its text, other values empty).
-    std::string s(const char* f) const { return std::string(text(f)); }
-    std::string_view view(const char* f) const { return text(f); }
-    std::string tr(const char* f) const { return std::string(trim_view(text(f))); }
-    // A number's text is never blank and has printable characters only, so
-    // it need not be made for these two.
-    bool empty(const char* f) const {
-        Slot& sl = slot(f);
-        return !is_number(sl) && trim_view(text(sl)).empty();
+    // The field of the table by name (a field it does not have reads as NIL).
+    Fld field(const char* f) {
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (std::strcmp(slots_[i].name, f) == 0) return {static_cast<uint16_t>(i)};
+        Slot sl;
+        sl.name = f;
+        sl.pos = area_ ? t.field_pos(Value(rt::Symbol(f))) : 0;
+        if (sl.pos) {
+            const dbf::Field& def = table_->fields()[sl.pos - 1];
+            sl.type = def.type;
+            sl.kind = kind_of(def.type);
+            sl.offset = def.offset;
+            sl.len = def.len;
+        }
+        slots_.push_back(std::move(sl));
+        return {static_cast<uint16_t>(slots_.size() - 1)};
     }
-    bool chr(const char* f) const {
-        Slot& sl = slot(f);
-        return !is_number(sl) && bad_chars(trim_view(text(sl)));
+
+    // The record moved: fields are read afresh.
+    void moved() {
+        ++generation_;
+        rec_ = area_ ? area_->record_bytes().data() : nullptr;
+    }
+    const Value& get(Fld f) const { return value(slots_[f.slot]); }
+    // The value is a number, a logical (a number or logical field always is).
+    bool is_number(Fld f) const {
+        const Slot& sl = slots_[f.slot];
+        return sl.kind == Kind::number || (sl.pos && sl.kind == Kind::value && value(sl).is_number());
+    }
+    bool is_logical(Fld f) const {
+        const Slot& sl = slots_[f.slot];
+        return sl.type == 'L' || (sl.pos && sl.kind == Kind::value && value(sl).is_logical());
+    }
+    // A text field as stored (a number as its text, other values empty).
+    std::string s(Fld f) const { return std::string(text(f)); }
+    std::string_view view(Fld f) const { return text(f); }
+    std::string tr(Fld f) const { return std::string(trim(text(f))); }
+    std::string_view trimmed_view(Fld f) const { return trim(text(f)); }
+    // A number's text is never blank and has printable characters only, so
+    // it need not be made for these two; the blanks a trim takes are
+    // printable, so the characters are judged untrimmed.
+    bool empty(Fld f) const {
+        const Slot& sl = slots_[f.slot];
+        if (sl.kind == Kind::number) return false;
+        for (char c : text(sl))
+            if (c != ' ') return false;
+        return true;
+    }
+    bool chr(Fld f) const {
+        const Slot& sl = slots_[f.slot];
+        return sl.kind != Kind::number && bad_chars(text(sl));
     }
     // The number text: a number in its default text form, trimmed; a text
     // field trimmed; anything else empty.
-    std::string num(const char* f) const { return tr(f); }
-    bool num_empty(const char* f) const { return empty(f); }
-    bool num_chr(const char* f) const { return chr(f); }
+    std::string num(Fld f) const { return tr(f); }
+    bool num_empty(Fld f) const { return empty(f); }
+    bool num_chr(Fld f) const { return chr(f); }
     // Blank, or not a date at all.
-    bool date_empty(const char* f) const {
-        Slot& sl = slot(f);
-        return sl.kind != Kind::day || sl.day == 0;
+    bool date_empty(Fld f) const {
+        const Slot& sl = slots_[f.slot];
+        if (sl.kind != Kind::day) return true;
+        int32_t day = 0;
+        table_->day_in(rec_, sl.pos - 1, day);
+        return day == 0;
     }
     // The first character of a field as stored (0 when empty).
-    unsigned char first(const char* f) const {
+    unsigned char first(Fld f) const {
         std::string_view v = text(f);
         return v.empty() ? 0 : static_cast<unsigned char>(v[0]);
     }
@@ -86,21 +143,22 @@ private:
         const char* name = nullptr;
         size_t pos = 0;
         Kind kind = Kind::value;
-        unsigned long generation = 0;
-        std::string_view bytes;  // text: the field in the record buffer
-        int32_t day = 0;         // day
-        bool has_value = false;
-        Value value;
-        bool has_text = false;
-        std::string number_text;  // a number's text
+        char type = 0;
+        uint32_t offset = 0, len = 0;
+        // Made for the record of `generation` when a test asks.
+        mutable unsigned long generation = 0;
+        mutable Value value;
+        mutable bool has_text = false;
+        mutable std::string number_text;  // a number's text
     };
     dbf::WorkArea* area_;
-    mutable std::vector<Slot> slots_;
+    const dbf::Table* table_;
+    const char* rec_ = nullptr;
+    std::vector<Slot> slots_;
     unsigned long generation_ = 1;
 
-    Kind kind_of(size_t pos) const {
-        if (!pos) return Kind::value;
-        switch (area_->table().fields()[pos - 1].type) {
+    static Kind kind_of(char type) {
+        switch (type) {
             case 'C': return Kind::text;
             case 'N':
             case 'F':
@@ -113,51 +171,28 @@ private:
         }
         return Kind::value;
     }
-    Slot& slot(const char* f) const {
-        Slot* found = nullptr;
-        for (Slot& sl : slots_)
-            if (sl.name == f) {
-                found = &sl;
-                break;
-            }
-        if (!found)
-            for (Slot& sl : slots_)
-                if (std::strcmp(sl.name, f) == 0) {
-                    found = &sl;
-                    break;
-                }
-        if (!found) {
-            const size_t pos = area_ ? t.field_pos(Value(rt::Symbol(f))) : 0;
-            Slot sl;
-            sl.name = f;
-            sl.pos = pos;
-            sl.kind = kind_of(pos);
-            slots_.push_back(std::move(sl));
-            found = &slots_.back();
-        }
-        if (found->generation != generation_) {
-            found->generation = generation_;
-            found->has_value = found->has_text = false;
-            if (found->kind == Kind::text) found->bytes = area_->field_bytes(found->pos);
-            else if (found->kind == Kind::day)
-                found->day = area_->field_day(found->pos);
-        }
-        return *found;
+    static std::string_view trim(std::string_view v) {
+        while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+        while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+        return v;
     }
-    static bool is_number(const Slot& sl) { return sl.kind == Kind::number; }
-    const Value& value(Slot& sl) const {
-        if (!sl.has_value) {
-            if (sl.kind == Kind::text) sl.value = Value(sl.bytes);
+    const Value& value(const Slot& sl) const {
+        if (sl.generation != generation_) {
+            sl.generation = generation_;
+            sl.has_text = false;
+            if (sl.kind == Kind::text) sl.value = Value(std::string_view(rec_ + sl.offset, sl.len));
             else
                 sl.value = sl.pos ? area_->get(sl.pos) : Value();
-            sl.has_value = true;
         }
         return sl.value;
     }
-    std::string_view text(const char* f) const { return text(slot(f)); }
-    std::string_view text(Slot& sl) const {
-        if (sl.kind == Kind::text) return sl.bytes;
+    std::string_view text(Fld f) const { return text(slots_[f.slot]); }
+    std::string_view text(const Slot& sl) const {
+        if (sl.kind == Kind::text) return {rec_ + sl.offset, sl.len};
         if (sl.kind == Kind::day) return {};
+        return value_text(sl);
+    }
+    std::string_view value_text(const Slot& sl) const {
         const Value& v = value(sl);
         if (v.is_string()) return v.string_value();
         if (!v.is_number()) return {};
@@ -189,13 +224,13 @@ struct Scan {
     bool rows = true;
 };
 
-Text field(const char* f) {
+Text field(Fld f) {
     return [f](const Rec& r) { return r.s(f); };
 }
-Text trimmed(const char* f) {
+Text trimmed(Fld f) {
     return [f](const Rec& r) { return r.tr(f); };
 }
-Text number(const char* f) {
+Text number(Fld f) {
     return [f](const Rec& r) { return r.num(f); };
 }
 Text joined(Text a, Text b) {
@@ -209,9 +244,9 @@ Text fixed(std::string s) {
 // `order`, the table is read once from its first record in record order and
 // the findings are given in the order of the keys (equal keys in record
 // order), kept in memory.
-bool walk(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
+bool walk(const Scan& scan, Rec& r, std::string& text, rt::Array& rows, const OrderKey* order) {
+    DBFSERVER& t = r.t;
     bool found = false;
-    Rec r{t};
     auto judge = [&](std::string& out, rt::Array& out_rows) {
         r.moved();
         for (const Test& test : scan.tests) {
@@ -240,17 +275,16 @@ bool walk(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, co
         std::string text;
         rt::Array rows;
     };
-    std::vector<std::pair<std::string, size_t>> keys;  // every record's key, by record order
     std::vector<Finding> findings;
     std::string line;
     rt::Array line_rows;
     for (t.go_top(); !t.eof(); t.skip(1)) {
         std::string key = (*order)(t);
         line.clear();
-        line_rows = rt::Array();
         judge(line, line_rows);
         if (line.empty()) continue;
         findings.push_back({std::move(key), line, line_rows});
+        line_rows = rt::Array();
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.key < b.key; });
@@ -261,33 +295,33 @@ bool walk(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, co
     return found;
 }
 
-bool run(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order = nullptr) {
-    const bool found = walk(scan, t, text, rows, order);
+bool run(const Scan& scan, Rec& r, std::string& text, rt::Array& rows, const OrderKey* order = nullptr) {
+    const bool found = walk(scan, r, text, rows, order);
     text += "\r\n" + (found ? scan.found : scan.clean);
     return found;
 }
 
 // Tests of the form "the field's trimmed text has bad characters".
-Test bad(const char* f, std::string remark, Text key) {
+Test bad(Fld f, std::string remark, Text key) {
     return {[f](const Rec& r) { return r.chr(f); }, std::move(remark), std::move(key)};
 }
-Test bad_number(const char* f, std::string remark, Text key) {
+Test bad_number(Fld f, std::string remark, Text key) {
     return {[f](const Rec& r) { return r.num_chr(f); }, std::move(remark), std::move(key)};
 }
 
-Scan batch_scan(const std::string& table, const std::string& length_remark, const std::string& mrp_remark,
+Scan batch_scan(Rec& rec, const std::string& table, const std::string& length_remark, const std::string& mrp_remark,
                 const std::string& mrp_message) {
-    Text key = joined(field("BHPDCODE"), joined(fixed(","), field("BHNO")));
-    Test length{[](const Rec& r) {
-                    auto is_num_text_empty = [&](const char* f) { return !r.get(f).is_number(); };
-                    return r.empty("BHPDCODE") || r.empty("BHNO") || is_num_text_empty("BHMRP") ||
-                           is_num_text_empty("BHSPRICE") || is_num_text_empty("BHCURQTY") ||
-                           !r.get("BHLTI").is_logical();
+    const Fld code = rec.field("BHPDCODE"), no = rec.field("BHNO"), mrp_field = rec.field("BHMRP"),
+              price = rec.field("BHSPRICE"), qty = rec.field("BHCURQTY"), lti = rec.field("BHLTI");
+    Text key = joined(field(code), joined(fixed(","), field(no)));
+    Test length{[=](const Rec& r) {
+                    return r.empty(code) || r.empty(no) || !r.is_number(mrp_field) || !r.is_number(price) ||
+                           !r.is_number(qty) || !r.is_logical(lti);
                 },
                 length_remark, key};
-    Test mrp = bad_number("BHMRP", mrp_remark, key);
+    Test mrp = bad_number(mrp_field, mrp_remark, key);
     mrp.message = mrp_message;
-    return {table, field("BHPDCODE"), field("BHNO"), {length, mrp}, "", "", true};
+    return {table, field(code), field(no), {length, mrp}, "", "", true};
 }
 
 // The customer and supplier scans: the fields of one party table.
@@ -303,21 +337,23 @@ struct Party {
     bool code_keyed_by_code;  // the bad-code line starts with the code
 };
 
-Scan party_scan(const Party& p) {
+Scan party_scan(Rec& rec, const Party& p) {
     const std::string who = p.who, mixed = p.mixed;
-    Test length{[p](const Rec& r) {
-                    return r.empty(p.name) || r.empty(p.code) || r.s(p.address1).empty() || r.s(p.address2).empty() ||
-                           r.s(p.station).empty();
+    const Fld name = rec.field(p.name), code = rec.field(p.code), address1 = rec.field(p.address1),
+              address2 = rec.field(p.address2), station = rec.field(p.station);
+    Test length{[=](const Rec& r) {
+                    return r.empty(name) || r.empty(code) || r.view(address1).empty() || r.view(address2).empty() ||
+                           r.view(station).empty();
                 },
-                "Length of " + who + " Name or " + who + " Code May be zero", field(p.name)};
+                "Length of " + who + " Name or " + who + " Code May be zero", field(name)};
     return {p.table,
-            field(p.code),
-            field(p.name),
-            {length, bad(p.code, who + " Code may be not properly", field(p.code_keyed_by_code ? p.code : p.name)),
-             bad(p.name, who + " Name may be not properly", field(p.name)),
-             bad(p.address1, who + " " + mixed + "Address1 may be not properly", field(p.name)),
-             bad(p.address2, who + " " + mixed + "Address2 may be not properly", field(p.name)),
-             bad(p.station, who + " " + mixed + "Station may be not properly", field(p.name))},
+            field(code),
+            field(name),
+            {length, bad(code, who + " Code may be not properly", field(p.code_keyed_by_code ? code : name)),
+             bad(name, who + " Name may be not properly", field(name)),
+             bad(address1, who + " " + mixed + "Address1 may be not properly", field(name)),
+             bad(address2, who + " " + mixed + "Address2 may be not properly", field(name)),
+             bad(station, who + " " + mixed + "Station may be not properly", field(name))},
             "Corruption in " + who,
             "No Corruption in " + who,
             true};
@@ -339,23 +375,26 @@ rt::Ref<DBFSERVER> open_exbatch() {
 using namespace scans_cpp;
 
 bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
-    Text key = field("PDNAME");
+    Rec rec{t};
+    const Fld name = rec.field("PDNAME"), code = rec.field("PDCODE");
+    Text key = field(name);
     Scan scan{"PRODUCT",
-              field("PDCODE"),
-              field("PDNAME"),
-              {{[](const Rec& r) { return r.empty("PDNAME") || r.empty("PDCODE"); },
+              field(code),
+              field(name),
+              {{[=](const Rec& r) { return r.empty(name) || r.empty(code); },
                 "Length of Product Name or Product Code May be zero", key},
-               bad("PDSTXSEQNO", "Sales Tax Type may be not properly", key),
-               bad("PDPTXSEQNO", "Purchase Tax Type may be not properly", key)},
+               bad(rec.field("PDSTXSEQNO"), "Sales Tax Type may be not properly", key),
+               bad(rec.field("PDPTXSEQNO"), "Purchase Tax Type may be not properly", key)},
               "Corruption in Product",
               "No Corruption in Product"};
-    return run(scan, t, text, rows, order);
+    return run(scan, rec, text, rows, order);
 }
 
 bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
+    Rec rec{t};
     Scan batches =
-        batch_scan("BATCH", "Length of Batch Name or Batch Code May be zero", "Batch Mrp may be not properly", "");
-    const bool in_batch = walk(batches, t, text, rows, order);
+        batch_scan(rec, "BATCH", "Length of Batch Name or Batch Code May be zero", "Batch Mrp may be not properly", "");
+    const bool in_batch = walk(batches, rec, text, rows, order);
     text += "\r\n" + std::string(in_batch ? "Corruption in Batch" : "No Corruption in Batch");
     text += "\r\nChecking ExBatch";
     bool in_ex = false;
@@ -363,9 +402,10 @@ bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, co
     // not create it.
     if (rt::Ref<DBFSERVER> ex = open_exbatch()) {
         ex->go_top();
-        Scan expired = batch_scan("EXBATCH", "Length of ExBatch Name or Batch Code May be zero",
+        Rec ex_rec{*ex};
+        Scan expired = batch_scan(ex_rec, "EXBATCH", "Length of ExBatch Name or Batch Code May be zero",
                                   " ExBatch Mrp may be not properly", " ExBatch Mrp may be not properly");
-        in_ex = walk(expired, *ex, text, rows, nullptr);
+        in_ex = walk(expired, ex_rec, text, rows, nullptr);
         ex->CLOSE();
     }
     text += "\r\n" + std::string(in_ex ? "Corruption in ExBatch" : "No Corruption in ExBatch");
@@ -373,77 +413,86 @@ bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, co
 }
 
 bool CHECKCORRUPTIONINCUSTOMER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
-    return run(
-        party_scan({"CUSTOMER", "Customer", "Cu", "CUNAME", "CUCODE", "CUADDRESS1", "CUADDRESS2", "CUSTATION", true}),
-        t, text, rows, order);
+    Rec rec{t};
+    return run(party_scan(rec, {"CUSTOMER", "Customer", "Cu", "CUNAME", "CUCODE", "CUADDRESS1", "CUADDRESS2",
+                                "CUSTATION", true}),
+               rec, text, rows, order);
 }
 
 bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
-    return run(
-        party_scan({"SUPPLIER", "Supplier", "Su", "SUNAME", "SUCODE", "SUADDRESS1", "SUADDRESS2", "SUSTATION", false}),
-        t, text, rows, order);
+    Rec rec{t};
+    return run(party_scan(rec, {"SUPPLIER", "Supplier", "Su", "SUNAME", "SUCODE", "SUADDRESS1", "SUADDRESS2",
+                                "SUSTATION", false}),
+               rec, text, rows, order);
 }
 
 bool CHECKCORRUPTIONINSTOCK(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text key = joined(field("STSR"), number("STSEQNO"));
+    Rec rec{t};
+    const Fld sr = rec.field("STSR"), seqno = rec.field("STSEQNO"), date = rec.field("STDATE"),
+              product = rec.field("STPDCODE"), batch = rec.field("STBHNO"), qty = rec.field("STQTYIN");
+    Text key = joined(field(sr), number(seqno));
     Scan scan{"STOCK",
               key,
-              field("STPDCODE"),
-              {{[](const Rec& r) {
-                    return (r.empty("STSR") || r.num_empty("STSEQNO") || r.date_empty("STDATE") ||
-                            r.empty("STPDCODE") || r.empty("STBHNO")) &&
-                           tables::num(r.get("STQTYIN")) > 0;
+              field(product),
+              {{[=](const Rec& r) {
+                    return (r.empty(sr) || r.num_empty(seqno) || r.date_empty(date) || r.empty(product) ||
+                            r.empty(batch)) &&
+                           tables::num(r.get(qty)) > 0;
                 },
                 "Length of stsr or StSeqno or stdate or stpdcode or stbhno or STQtyin May be zero", key},
-               {[](const Rec& r) { return r.first("STSR") < 65 || r.first("STSR") > 122; }, "Stsr not proper", key},
-               bad_number("STSEQNO", "stseqno may be not properly", key),
-               {[](const Rec& r) { return r.date_empty("STDATE"); }, "StDate Not Proper", key}},
+               {[=](const Rec& r) { return r.first(sr) < 65 || r.first(sr) > 122; }, "Stsr not proper", key},
+               bad_number(seqno, "stseqno may be not properly", key),
+               {[=](const Rec& r) { return r.date_empty(date); }, "StDate Not Proper", key}},
               "Corruption in Stock",
               "No Corruption in Stock"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
-    Text code = joined(trimmed("CDSERIES"), number("CDSEQNO"));
+    Rec rec{t};
+    const Fld series = rec.field("CDSERIES"), seqno = rec.field("CDSEQNO"), date = rec.field("CDDATE"),
+              stockist = rec.field("CDSTOCKIST");
+    Text code = joined(trimmed(series), number(seqno));
     Scan scan{kind == 1 ? "CRDRDTL" : "CR2DTL",
               code,
-              trimmed("CDSTOCKIST"),
-              {{[](const Rec& r) {
-                    return r.num_empty("CDSEQNO") || r.empty("CDSERIES") || r.date_empty("CDDATE") ||
-                           r.empty("CDSTOCKIST");
+              trimmed(stockist),
+              {{[=](const Rec& r) {
+                    return r.num_empty(seqno) || r.empty(series) || r.date_empty(date) || r.empty(stockist);
                 },
                 "Length of CDSEQNO or CDSERIES or CDdate or CDSTOCKIST  May be zero", code},
-               bad("CDSERIES", "CDSERIES may be not properly", trimmed("CDSERIES")),
-               bad_number("CDSEQNO", "CDSEQNO may be not properly", code),
-               bad("CDSTOCKIST", "CDSTOCKIST may not Proper", trimmed("CDSTOCKIST"))},
+               bad(series, "CDSERIES may be not properly", trimmed(series)),
+               bad_number(seqno, "CDSEQNO may be not properly", code),
+               bad(stockist, "CDSTOCKIST may not Proper", trimmed(stockist))},
               "Corruption in CRDRDTL",
               "No Corruption in CRDRDTL"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
-    Text code = joined(trimmed("CHSERIES"), number("CHSEQNO"));
+    Rec rec{t};
+    const Fld series = rec.field("CHSERIES"), seqno = rec.field("CHSEQNO"), date = rec.field("CHDATE"),
+              stockist = rec.field("CHSTOCKIST");
+    Text code = joined(trimmed(series), number(seqno));
     Scan scan{kind == 1 ? "CRDRHDR" : "CR2HDR",
               code,
-              trimmed("CHSTOCKIST"),
-              {{[](const Rec& r) {
-                    return r.num_empty("CHSEQNO") || r.empty("CHSERIES") || r.date_empty("CHDATE") ||
-                           r.empty("CHSTOCKIST");
+              trimmed(stockist),
+              {{[=](const Rec& r) {
+                    return r.num_empty(seqno) || r.empty(series) || r.date_empty(date) || r.empty(stockist);
                 },
                 "Length of CHSEQNO or CHSERIES or CHdate or CHSTOCKIST  May be zero", code},
-               bad("CHSERIES", "CHSERIES may be not properly", trimmed("CHSERIES")),
-               bad_number("CHSEQNO", "CHSEQNO may be not properly", code),
-               bad("CHSTOCKIST", "CHSTOCKIST may not Proper", trimmed("CHSTOCKIST"))},
+               bad(series, "CHSERIES may be not properly", trimmed(series)),
+               bad_number(seqno, "CHSEQNO may be not properly", code),
+               bad(stockist, "CHSTOCKIST may not Proper", trimmed(stockist))},
               "Corruption in CRDRHDR",
               "No Corruption in CRDRHDR"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt::Array& rows, int kind) {
-    const char* no = cash_memo ? "CMNO" : "SINO";
-    const char* cashcr = cash_memo ? "CMCASHCR" : "SICASHCR";
-    const char* date = cash_memo ? "CMDATE" : "SIDATE";
-    const char* stockist = cash_memo ? "CMSTOCKIST" : "SISTOCKIST";
+    Rec rec{t};
+    const Fld no = rec.field(cash_memo ? "CMNO" : "SINO"), cashcr = rec.field(cash_memo ? "CMCASHCR" : "SICASHCR"),
+              date = rec.field(cash_memo ? "CMDATE" : "SIDATE"),
+              stockist = rec.field(cash_memo ? "CMSTOCKIST" : "SISTOCKIST");
     std::string table, letter;
     if (cash_memo && kind == 1) table = "CMHDR", letter = "C";
     if (!cash_memo && kind == 2) table = "SIHDR", letter = "S";
@@ -462,250 +511,306 @@ bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt:
         "Corruption in Sales Invoice",
         "No Corruption in Sales Invoice",
         !table.empty()};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINPURCHASE(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
-    Text key = number("PISEQNO");
+    Rec rec{t};
+    const Fld seqno = rec.field("PISEQNO"), date = rec.field("PIDATE"), supplier = rec.field("PISPCD");
+    Text key = number(seqno);
     Scan scan{kind == 1 ? "PIHDR" : "TIHDR",
               joined(fixed(kind == 1 ? "P" : "I"), key),
-              trimmed("PISPCD"),
-              {{[](const Rec& r) { return r.num_empty("PISEQNO") || r.date_empty("PIDATE") || r.empty("PISPCD"); },
+              trimmed(supplier),
+              {{[=](const Rec& r) { return r.num_empty(seqno) || r.date_empty(date) || r.empty(supplier); },
                 "Length of PISEQNO or PISPCD or PIDATE  May be zero", key},
-               bad_number("PISEQNO", "PISEQNO may be not properly", key),
-               bad("PISPCD", "PISPCD may not Proper", trimmed("PISPCD"))},
+               bad_number(seqno, "PISEQNO may be not properly", key),
+               bad(supplier, "PISPCD may not Proper", trimmed(supplier))},
               "Corruption in Purchase Invoice",
               "No Corruption in Purchase Invoice"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINPACKINGHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text key = number("PHSEQNO");
-    Test length{[](const Rec& r) {
-                    return r.num_empty("PHSEQNO") || r.empty("PHCASHCR") || r.date_empty("PHDATE") ||
-                           r.empty("PHSTOCKIST");
+    Rec rec{t};
+    const Fld seqno = rec.field("PHSEQNO"), cashcr = rec.field("PHCASHCR"), date = rec.field("PHDATE"),
+              stockist = rec.field("PHSTOCKIST");
+    Text key = number(seqno);
+    Test length{[=](const Rec& r) {
+                    return r.num_empty(seqno) || r.empty(cashcr) || r.date_empty(date) || r.empty(stockist);
                 },
                 " Length of PHSEQNO or PHSTOCKIST or PIDATE  May be zero", key,
                 " Length of PHSEQNO or PHSTOCKIST or PIDATE  May be zero"};
     Scan scan{"PKHDR",
               key,
-              trimmed("PHSTOCKIST"),
-              {length, bad_number("PHSEQNO", "PHSEQNO may be not properly", key),
-               bad("PHCASHCR", "PHCASHCR may not Proper", key),
-               bad("PHSTOCKIST", "PHSTOCKIST may not Proper", trimmed("PHSTOCKIST"))},
+              trimmed(stockist),
+              {length, bad_number(seqno, "PHSEQNO may be not properly", key),
+               bad(cashcr, "PHCASHCR may not Proper", key),
+               bad(stockist, "PHSTOCKIST may not Proper", trimmed(stockist))},
               "Corruption in PKHDR ",
               "No Corruption in PKHDR "};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINPACKINGDTL(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text key = number("PKSEQNO");
-    Test seqno = bad_number("PKSEQNO", " PKSEQNO may be not properly", key);
+    Rec rec{t};
+    const Fld seqno_field = rec.field("PKSEQNO"), product = rec.field("PKPDCODE"), date = rec.field("PKDATE"),
+              batch = rec.field("PKBHNO"), stockist = rec.field("PKSTOCKIST");
+    Text key = number(seqno_field);
+    Test seqno = bad_number(seqno_field, " PKSEQNO may be not properly", key);
     seqno.message = " PKSEQNO may be not properly";
     Scan scan{"PACKING",
               key,
-              trimmed("PKSTOCKIST"),
-              {{[](const Rec& r) {
-                    return r.num_empty("PKSEQNO") || r.empty("PKPDCODE") || r.date_empty("PKDATE") ||
-                           r.empty("PKBHNO") || r.empty("PKSTOCKIST");
+              trimmed(stockist),
+              {{[=](const Rec& r) {
+                    return r.num_empty(seqno_field) || r.empty(product) || r.date_empty(date) || r.empty(batch) ||
+                           r.empty(stockist);
                 },
                 "Length of PKSEQNO or PKSTOCKIST or PKDATE or PKBHNO or PKPDCODE May be zero", key},
                seqno,
-               bad("PKSTOCKIST", "PKSTOCKIST may not Proper", trimmed("PKSTOCKIST"))},
+               bad(stockist, "PKSTOCKIST may not Proper", trimmed(stockist))},
               "Corruption in Packing ",
               "No Corruption in Packing"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINCHLNHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text key = number("LHSEQNO");
+    Rec rec{t};
+    const Fld seqno = rec.field("LHSEQNO"), date = rec.field("LHDATE"), supplier = rec.field("LHSPCD");
+    Text key = number(seqno);
     Scan scan{"CHLNHDR",
               key,
-              trimmed("LHSPCD"),
-              {{[](const Rec& r) { return r.num_empty("LHSEQNO") || r.date_empty("LHDATE") || r.empty("LHSPCD"); },
+              trimmed(supplier),
+              {{[=](const Rec& r) { return r.num_empty(seqno) || r.date_empty(date) || r.empty(supplier); },
                 "Length of LHSEQNO or LHSPCD or LHDATE  May be zero", key},
-               bad_number("LHSEQNO", "LHSEQNO may be not properly", key),
-               bad("LHSPCD", "LHSPCD may not Proper", trimmed("LHSPCD"))},
+               bad_number(seqno, "LHSEQNO may be not properly", key),
+               bad(supplier, "LHSPCD may not Proper", trimmed(supplier))},
               "Corruption in Challan Hdr ",
               "No Corruption in Challan Hdr "};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINACCOUNT(DBFSERVER& t, std::string& text, rt::Array& rows) {
+    Rec rec{t};
+    const Fld isno = rec.field("ACISNO"), name = rec.field("ACNAME");
     Scan scan{"ACCOUNT",
-              trimmed("ACISNO"),
-              trimmed("ACNAME"),
-              {{[](const Rec& r) { return r.empty("ACISNO") || r.empty("ACNAME"); },
-                "Length of ACISNO or ACNAME  May be zero", trimmed("ACNAME")}},
+              trimmed(isno),
+              trimmed(name),
+              {{[=](const Rec& r) { return r.empty(isno) || r.empty(name); }, "Length of ACISNO or ACNAME  May be zero",
+                trimmed(name)}},
               "Corruption in Account ",
               "No Corruption in Account"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINGRLEDGER(DBFSERVER& t, std::string& text, rt::Array& rows) {
+    Rec rec{t};
+    const Fld series = rec.field("GLVTSERIES"), no = rec.field("GLVHNO"), date = rec.field("GLDATE"),
+              account = rec.field("GLACISNO");
     Scan scan{"GRLEDGER",
-              joined(trimmed("GLVTSERIES"), trimmed("GLVHNO")),
-              trimmed("GLACISNO"),
-              {{[](const Rec& r) {
-                    return r.empty("GLVHNO") || r.date_empty("GLDATE") || r.empty("GLACISNO") || r.empty("GLVTSERIES");
-                },
-                "Length of GLVTSERIES or GLVHNO or GLdate or GLACISNO May be zero", trimmed("GLVHNO")},
-               bad("GLVTSERIES", "GLVTSERIES may be not properly", trimmed("GLVTSERIES")),
-               bad("GLVHNO", "GLVHNO may not Proper", trimmed("GLVHNO")),
-               bad("GLACISNO", "GLACISNO may not Proper", trimmed("GLACISNO"))},
+              joined(trimmed(series), trimmed(no)),
+              trimmed(account),
+              {{[=](const Rec& r) { return r.empty(no) || r.date_empty(date) || r.empty(account) || r.empty(series); },
+                "Length of GLVTSERIES or GLVHNO or GLdate or GLACISNO May be zero", trimmed(no)},
+               bad(series, "GLVTSERIES may be not properly", trimmed(series)),
+               bad(no, "GLVHNO may not Proper", trimmed(no)),
+               bad(account, "GLACISNO may not Proper", trimmed(account))},
               "Corruption in GrLedger ",
               "No Corruption in GrLedger"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINVHEADER(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text key = trimmed("VHNO");
+    Rec rec{t};
+    const Fld series = rec.field("VHVTSERIES"), no = rec.field("VHNO"), date = rec.field("VHDATE");
+    Text key = trimmed(no);
     Scan scan{"VHEADER",
-              joined(trimmed("VHVTSERIES"), trimmed("VHNO")),
-              trimmed("VHACISNO"),
-              {{[](const Rec& r) { return r.empty("VHVTSERIES") || r.empty("VHNO") || r.date_empty("VHDATE"); },
+              joined(trimmed(series), trimmed(no)),
+              trimmed(rec.field("VHACISNO")),
+              {{[=](const Rec& r) { return r.empty(series) || r.empty(no) || r.date_empty(date); },
                 "Length of VHVTSERIES or VHNO or VHdate May be zero", key},
-               bad("VHVTSERIES", "VHVTSERIES may be not properly", key),
-               bad("VHNO", "VHNO may not Proper", key)},
+               bad(series, "VHVTSERIES may be not properly", key),
+               bad(no, "VHNO may not Proper", key)},
               "Corruption in Vheader ",
               "No Corruption in Vheader"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINGLPART(DBFSERVER& t, std::string& text, rt::Array& rows) {
+    Rec rec{t};
+    const Fld series = rec.field("GPVTSERIES"), no = rec.field("GPVHNO");
     Scan scan{"GLPART",
-              joined(trimmed("GPVTSERIES"), trimmed("GPVHNO")),
+              joined(trimmed(series), trimmed(no)),
               fixed(""),
-              {{[](const Rec& r) { return r.empty("GPVHNO") || r.empty("GPVTSERIES"); },
-                "Length of GPVTSERIES or GPVHNO  May be zero", trimmed("GPVHNO")},
-               bad("GPVTSERIES", "GPVTSERIES may be not properly", trimmed("GPVTSERIES")),
-               bad("GPVHNO", "GPVHNO may not Proper", trimmed("GPVHNO"))},
+              {{[=](const Rec& r) { return r.empty(no) || r.empty(series); },
+                "Length of GPVTSERIES or GPVHNO  May be zero", trimmed(no)},
+               bad(series, "GPVTSERIES may be not properly", trimmed(series)),
+               bad(no, "GPVHNO may not Proper", trimmed(no))},
               "Corruption in GlPart ",
               "No Corruption in GlPart"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINLINK(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text code = joined(trimmed("LINKGLSR"), trimmed("LINKGLVN"));
+    Rec rec{t};
+    const Fld sr = rec.field("LINKGLSR"), vn = rec.field("LINKGLVN"), linked_sr = rec.field("LINKEDGLSR"),
+              linked_vn = rec.field("LINKEDGLVN");
+    Text code = joined(trimmed(sr), trimmed(vn));
     Scan scan{"LINK",
               code,
               fixed(""),
-              {{[](const Rec& r) {
-                    return r.empty("LINKGLSR") || r.empty("LINKGLVN") || r.empty("LINKEDGLSR") || r.empty("LINKEDGLVN");
-                },
+              {{[=](const Rec& r) { return r.empty(sr) || r.empty(vn) || r.empty(linked_sr) || r.empty(linked_vn); },
                 "Length May be zero", code, " Length of LINKGLSR or LINKGLVN or LINKEDGLSR or LINKEDGLVN  May be zero"},
-               bad("LINKGLSR", "LINKGLSR may be not properly", trimmed("LINKGLSR")),
-               bad("LINKGLVN", "LINKGLVN may not Proper", trimmed("LINKGLVN")),
-               bad("LINKEDGLVN", "LINKEDGLVN may be not properly", trimmed("LINKEDGLVN")),
-               bad("LINKEDGLSR", "LINKEDGLSR may not Proper", trimmed("LINKEDGLSR"))},
+               bad(sr, "LINKGLSR may be not properly", trimmed(sr)),
+               bad(vn, "LINKGLVN may not Proper", trimmed(vn)),
+               bad(linked_vn, "LINKEDGLVN may be not properly", trimmed(linked_vn)),
+               bad(linked_sr, "LINKEDGLSR may not Proper", trimmed(linked_sr))},
               "Corruption in Link ",
               "No Corruption in Link"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 // ---- The second edition ----------------------------------------------------------------------
 
 namespace scans_cpp {
 
-bool has_code(const Codes& codes, std::string_view code) { return codes.find(rt::rtrim_view(code)) != codes.end(); }
+bool has_code(const Codes& codes, std::string_view code) { return codes.contains(rt::rtrim_view(code)); }
 
 // A patient's name beginning with two characters 255 is a coded name.
-bool patient_bad(const Rec& r) {
-    const std::string p = r.s("PATIENT");
-    const bool coded =
-        p.size() >= 2 && static_cast<unsigned char>(p[0]) == 255 && static_cast<unsigned char>(p[1]) == 255;
-    return !coded && r.chr("PATIENT");
+Test patient_test(Rec& rec) {
+    const Fld patient = rec.field("PATIENT");
+    return {[patient](const Rec& r) {
+                const std::string_view p = r.view(patient);
+                const bool coded = p.size() >= 2 && static_cast<unsigned char>(p[0]) == 255 &&
+                                   static_cast<unsigned char>(p[1]) == 255;
+                return !coded && r.chr(patient);
+            },
+            "Patient may not Proper", trimmed(patient)};
 }
 
 }  // namespace scans_cpp
 
 bool CHECKCORRUPTIONINCSTOCK(DBFSERVER& t, const Codes& products, std::string& text, rt::Array& rows) {
-    Text num = number("STSEQNO");
+    Rec rec{t};
+    const Fld sr = rec.field("STSR"), seqsr = rec.field("STSEQSR"), seqno = rec.field("STSEQNO"),
+              date = rec.field("STDATE"), product = rec.field("PDCD"), batch = rec.field("BHNO"),
+              tax = rec.field("TXCD"), sign_field = rec.field("STISEQSR");
+    Text num = number(seqno);
     Scan scan{
         "C_STOCK",
-        joined(field("STSR"), joined(trimmed("STSEQSR"), num)),
-        field("PDCD"),
-        {{[](const Rec& r) {
-              const unsigned char sign = r.first("STISEQSR");
-              return r.empty("STSR") || r.num_empty("STSEQNO") || r.date_empty("STDATE") || r.empty("PDCD") ||
-                     r.empty("BHNO") || (r.empty("TXCD") && sign != '+' && sign != '-');
+        joined(field(sr), joined(trimmed(seqsr), num)),
+        field(product),
+        {{[=](const Rec& r) {
+              const unsigned char sign = r.first(sign_field);
+              return r.empty(sr) || r.num_empty(seqno) || r.date_empty(date) || r.empty(product) || r.empty(batch) ||
+                     (r.empty(tax) && sign != '+' && sign != '-');
           },
-          "Length of stsr or StSeqno or stdate or stpdcode or stbhno  May be zero", joined(field("STSR"), num)},
-         {[](const Rec& r) { return r.chr("STSR") || r.first("STSR") == '0'; }, "Stsr not proper", trimmed("STSR")},
-         bad("STSEQSR", "StSeqsr not proper", joined(field("STSR"), trimmed("STSEQSR"))),
-         bad_number("STSEQNO", "stseqno may be not properly", joined(field("STSR"), num)),
-         {[&products](const Rec& r) { return !has_code(products, r.view("PDCD")); }, "Product Code not found in Master",
-          field("PDCD")}},
+          "Length of stsr or StSeqno or stdate or stpdcode or stbhno  May be zero", joined(field(sr), num)},
+         {[=](const Rec& r) { return r.chr(sr) || r.first(sr) == '0'; }, "Stsr not proper", trimmed(sr)},
+         bad(seqsr, "StSeqsr not proper", joined(field(sr), trimmed(seqsr))),
+         bad_number(seqno, "stseqno may be not properly", joined(field(sr), num)),
+         {[&products, product](const Rec& r) { return !has_code(products, r.view(product)); },
+          "Product Code not found in Master", field(product)}},
         "Corruption in Stock",
         "No Corruption in Stock"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINCSALES(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text num = number("SHINVNO");
+    Rec rec{t};
+    const Fld ssr = rec.field("SHSSR"), no = rec.field("SHINVNO"), date = rec.field("SHDATE");
+    Text num = number(no);
     Scan scan{"C_SIHDR",
-              joined(trimmed("SHSSR"), num),
-              field("PATIENT"),
-              {{[](const Rec& r) { return r.num_empty("SHINVNO") || r.empty("SHSSR") || r.date_empty("SHDATE"); },
+              joined(trimmed(ssr), num),
+              field(rec.field("PATIENT")),
+              {{[=](const Rec& r) { return r.num_empty(no) || r.empty(ssr) || r.date_empty(date); },
                 "Length of SHINVNO or Shssr or Shdate  May be zero", num},
-               bad("SHSSR", "Shssr may be not properly", trimmed("SHSSR")),
-               bad_number("SHINVNO", "SHINVNO may be not properly", num),
-               {patient_bad, "Patient may not Proper", trimmed("PATIENT")}},
+               bad(ssr, "Shssr may be not properly", trimmed(ssr)),
+               bad_number(no, "SHINVNO may be not properly", num),
+               patient_test(rec)},
               "Corruption in Sales Invoice",
               "No Corruption in Sales Invoice"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINCPURCHASE(DBFSERVER& t, const Codes& suppliers, std::string& text, rt::Array& rows) {
-    Text num = number("PHSEQNO");
+    Rec rec{t};
+    const Fld ssr = rec.field("PHSSR"), seqno = rec.field("PHSEQNO"), date = rec.field("PHDATE"),
+              supplier = rec.field("SUPCD");
+    Text num = number(seqno);
     Scan scan{"C_PIHDR",
-              joined(field("PHSSR"), num),
-              field("SUPCD"),
-              {{[](const Rec& r) { return r.num_empty("PHSEQNO") || r.empty("PHSSR") || r.date_empty("PHDATE"); },
+              joined(field(ssr), num),
+              field(supplier),
+              {{[=](const Rec& r) { return r.num_empty(seqno) || r.empty(ssr) || r.date_empty(date); },
                 "Length of PhSEQNO or Phssr or Phdate  May be zero", num},
-               bad("PHSSR", "Phssr may be not properly", trimmed("PHSSR")),
-               bad_number("PHSEQNO", "PhSEQNO may be not properly", num),
-               {[&suppliers](const Rec& r) { return r.tr("SUPCD") != "CANCL" && !has_code(suppliers, r.view("SUPCD")); },
-                "SUPCD Not Found in master", trimmed("SUPCD")}},
+               bad(ssr, "Phssr may be not properly", trimmed(ssr)),
+               bad_number(seqno, "PhSEQNO may be not properly", num),
+               {[&suppliers, supplier](const Rec& r) {
+                    return r.trimmed_view(supplier) != "CANCL" && !has_code(suppliers, r.view(supplier));
+                },
+                "SUPCD Not Found in master", trimmed(supplier)}},
               "Corruption in Purchase Invoice",
               "No Corruption in Purchase Invoice"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINCCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text num = number("SRNO");
-    Text series_num = joined(trimmed("SRSERIES"), num);
+    Rec rec{t};
+    const Fld series = rec.field("SRSERIES"), ssr = rec.field("SRSSR"), no = rec.field("SRNO"),
+              date = rec.field("SRDATE");
+    Text num = number(no);
+    Text series_num = joined(trimmed(series), num);
     Scan scan{"C_SRHDR",
-              joined(trimmed("SRSERIES"), joined(trimmed("SRSSR"), num)),
-              field("PATIENT"),
-              {{[](const Rec& r) {
-                    return r.num_empty("SRNO") || r.empty("SRSERIES") || r.date_empty("SRDATE") || r.empty("SRSSR");
-                },
+              joined(trimmed(series), joined(trimmed(ssr), num)),
+              field(rec.field("PATIENT")),
+              {{[=](const Rec& r) { return r.num_empty(no) || r.empty(series) || r.date_empty(date) || r.empty(ssr); },
                 "Length of SRNO or SRSERIES or SRdate or SRSSR  May be zero", series_num},
-               bad("SRSERIES", "SRSERIES may be not properly", trimmed("SRSERIES")),
-               bad_number("SRNO", "SRNO may be not properly", series_num),
-               bad("SRSSR", "SRSSR may not Proper", trimmed("SRSSR")),
-               {patient_bad, "Patient may not Proper", trimmed("PATIENT")}},
+               bad(series, "SRSERIES may be not properly", trimmed(series)),
+               bad_number(no, "SRNO may be not properly", series_num),
+               bad(ssr, "SRSSR may not Proper", trimmed(ssr)),
+               patient_test(rec)},
               "Corruption in C_SRHDR",
               "No Corruption in C_SRHDR"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
 }
 
 bool CHECKCORRUPTIONINCCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows) {
-    Text num = number("CDSEQNO");
+    Rec rec{t};
+    const Fld series = rec.field("CNSERIES"), ssr = rec.field("CDSSR"), seqno = rec.field("CDSEQNO"),
+              date = rec.field("CDDATE");
+    Text num = number(seqno);
     Scan scan{"C_CNDTL",
-              joined(trimmed("CNSERIES"), joined(trimmed("CDSSR"), num)),
-              field("CDPARTYCD"),
-              {{[](const Rec& r) {
-                    return r.num_empty("CDSEQNO") || r.empty("CNSERIES") || r.date_empty("CDDATE") || r.empty("CDSSR");
+              joined(trimmed(series), joined(trimmed(ssr), num)),
+              field(rec.field("CDPARTYCD")),
+              {{[=](const Rec& r) {
+                    return r.num_empty(seqno) || r.empty(series) || r.date_empty(date) || r.empty(ssr);
                 },
-                "Length of CDSEQNO or CNSERIES or CDdate or CDSsr  May be zero", joined(trimmed("CNSERIES"), num)},
-               bad("CNSERIES", "CNSERIES may be not properly", trimmed("CNSERIES")),
-               bad_number("CDSEQNO", "CDSEQNO may be not properly", num),
-               bad("CDSSR", "CDssr may be not properly", trimmed("CDSSR"))},
+                "Length of CDSEQNO or CNSERIES or CDdate or CDSsr  May be zero", joined(trimmed(series), num)},
+               bad(series, "CNSERIES may be not properly", trimmed(series)),
+               bad_number(seqno, "CDSEQNO may be not properly", num),
+               bad(ssr, "CDssr may be not properly", trimmed(ssr))},
               "Corruption in CRDRDTL",
               "No Corruption in CRDRDTL"};
-    return run(scan, t, text, rows);
+    return run(scan, rec, text, rows);
+}
+
+void Codes::insert(std::string_view code) {
+    if (contains(code)) return;
+    spans_.emplace_back(static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(code.size()));
+    texts_.append(code);
+    // At most half the slots taken: a miss ends at a free slot soon.
+    if (spans_.size() * 2 > slots_.size()) {
+        slots_.assign(std::max<size_t>(16, slots_.size() * 2), Slot{});
+        mask_ = slots_.size() - 1;
+        for (uint32_t i = 0; i < spans_.size(); ++i) place(i, hash(text(i)));
+    } else {
+        place(static_cast<uint32_t>(spans_.size() - 1), hash(code));
+    }
+}
+
+void Codes::place(uint32_t i, uint64_t h) noexcept {
+    size_t at = h & mask_;
+    while (slots_[at].number) at = (at + 1) & mask_;
+    slots_[at] = {i + 1, static_cast<uint32_t>(h >> 32)};
 }
 
 Codes codes_of(DBFSERVER& t, const char* f) {

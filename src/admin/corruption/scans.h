@@ -16,10 +16,12 @@
 // for every record, so it may gather what else the caller needs of it.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <initializer_list>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -27,13 +29,79 @@
 namespace corruption {
 
 using OrderKey = std::function<std::string(DBFSERVER&)>;
-// Codes of a master table as stored with trailing blanks removed.
-// Looked up by text or by a view of one.
-struct CodeHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+// Codes of a master table as stored with trailing blanks removed, looked
+// up by a view of the text (a document's every line looks its code up):
+// the texts side by side in one buffer, found through a table of slots of
+// a power of two with a part of each code's hash beside its number.
+class Codes {
+public:
+    Codes() = default;
+    Codes(std::initializer_list<std::string_view> codes) {
+        for (std::string_view c : codes) insert(c);
+    }
+    void insert(std::string_view code);
+    bool contains(std::string_view code) const noexcept {
+        if (slots_.empty()) return false;
+        const uint64_t h = hash(code);
+        const uint32_t tag = static_cast<uint32_t>(h >> 32);
+        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (!s.number) return false;
+            if (s.tag == tag && text(s.number - 1) == code) return true;
+        }
+    }
+    size_t size() const noexcept { return spans_.size(); }
+
+private:
+    struct Slot {
+        uint32_t number = 0;  // the code's place + 1, 0 for a free slot
+        uint32_t tag = 0;     // the high half of its hash
+    };
+    std::string texts_;
+    std::vector<std::pair<uint32_t, uint32_t>> spans_;  // offset and length in texts_
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+
+    std::string_view text(uint32_t i) const noexcept {
+        return std::string_view(texts_).substr(spans_[i].first, spans_[i].second);
+    }
+    void place(uint32_t i, uint64_t h) noexcept;
+    // The bytes mixed eight at a time; the last word of a code of more
+    // than eight overlaps the one before.
+    static uint64_t hash(std::string_view s) noexcept {
+        uint64_t h = 0x9e3779b97f4a7c15ull ^ s.size();
+        const size_t n = s.size();
+        const char* p = s.data();
+        if (n >= 8) {
+            size_t i = 0;
+            for (; i + 8 < n; i += 8) h = mix(h, load(p + i, 8));
+            h = mix(h, load(p + n - 8, 8));
+        } else if (n >= 4) {
+            h = mix(h, load(p, 4) | load(p + n - 4, 4) << 32);
+        } else if (n > 0) {
+            h = mix(h, uint64_t(static_cast<unsigned char>(p[0])) | uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 |
+                           uint64_t(static_cast<unsigned char>(p[n - 1])) << 16);
+        }
+        // Every bit of the words into the low bits the slot is taken from.
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ull;
+        return h ^ (h >> 33);
+    }
+    static uint64_t load(const char* p, size_t n) noexcept {
+        uint64_t w = 0;
+        if (n == 8) std::memcpy(&w, p, 8);
+        else {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            w = v;
+        }
+        return w;
+    }
+    static uint64_t mix(uint64_t h, uint64_t w) noexcept {
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        return h ^ (h >> 32);
+    }
 };
-using Codes = std::unordered_set<std::string, CodeHash, std::equal_to<>>;
 
 // TRUE when the text holds a character below 32 or above 126 (8-bit).
 bool CHECKSTRCURR(const std::string& text);

@@ -426,6 +426,13 @@ std::string_view WorkArea::field_bytes(size_t pos) {
     return table_->raw(rec, pos - 1);
 }
 
+std::string_view WorkArea::record_bytes() {
+    Table& t = table();
+    if (eval_buf_) return {eval_buf_, t.record_length()};
+    need_record();
+    return {rec_.data(), t.record_length()};
+}
+
 double WorkArea::field_number(size_t pos) {
     const char* rec = field_record(pos, "FIELDGET");
     double n = 0;

@@ -123,6 +123,11 @@ public:
     // written, a date as YYYYMMDD, a memo's block pointer (its text only
     // through get()). A bad position: EG_ARG.
     std::string_view field_bytes(size_t pos);
+    // The whole current record read in place, its deletion flag first
+    // (record_length() bytes; the blank record at end of file), on the same
+    // terms as field_bytes(): a scan that reads several fields of every
+    // record finds each at its offset once instead of asking for each.
+    std::string_view record_bytes();
     // The number an N, F, I, B or Y field reads as, and the day number of a
     // D or T field (0 when blank), as get() gives them, without text. A
     // field of another type: EG_DATATYPE; a bad position: EG_ARG.

@@ -345,6 +345,14 @@ TEST_F(WorkAreas, FieldsReadInPlaceFollowTheRecordTheAreaStandsOn) {
         a->put(3, Value::number(3.5, 2));
         EXPECT_EQ(a->field_bytes(1), "NEW   ");
         EXPECT_DOUBLE_EQ(a->field_number(3), 3.5);
+        // The whole record in place: the flag, then each field at its offset.
+        const std::string_view whole = a->record_bytes();
+        ASSERT_EQ(whole.size(), a->table().record_length());
+        EXPECT_EQ(whole[0], ' ');
+        for (size_t f = 1; f <= 5; ++f) {
+            const dbf::Field& def = a->table().fields()[f - 1];
+            EXPECT_EQ(whole.substr(def.offset, def.len), a->field_bytes(f)) << f;
+        }
         a->go_to(1);  // moving writes it; the area reads record 1 now
         EXPECT_EQ(a->field_bytes(1), "AB    ");
         a->go_to(3);
@@ -359,6 +367,7 @@ TEST_F(WorkAreas, FieldsReadInPlaceFollowTheRecordTheAreaStandsOn) {
         EXPECT_EQ(a->field_bytes(1), "      ");
         EXPECT_EQ(a->field_number(3), 0);
         EXPECT_EQ(a->field_day(4), 0);
+        EXPECT_EQ(a->record_bytes().substr(0, 7), "       ");
         // A text is not a number nor a date; no field 0 or 6.
         for (auto read : std::vector<std::function<void()>>{[&] { a->field_number(1); }, [&] { a->field_day(3); },
                                                              [&] { a->field_number(5); }}) {
