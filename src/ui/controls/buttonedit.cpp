@@ -314,15 +314,7 @@ const rt::Class& TBBUTTONSLE::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<B> d("TBBUTTONSLE", TBSINGLELINEEDIT::static_class());
         d.creatable()
-            .method("INIT", &B::INIT)
-            .method("CLOSETABLE", &B::CLOSETABLE)
-            .method("BUTTONTEXT", &B::BUTTONTEXT)
-            .method("GETBUTTONAREA", &B::GETBUTTONAREA)
-            .method("OPENTABLE", &B::OPENTABLE)
-            .method("SLEVALIDATION", &B::SLEVALIDATION)
-            .method("OPENWINDOW", &B::OPENWINDOW)
-            .method("OPENINDIRECT", &B::OPENINDIRECT)
-            .method("DRAWBUTTON", &B::DRAWBUTTON)
+            .declared()
             .method("PREINIT", Method<B>([](B&, rt::Args) { return rt::Value(true); }))
             .method("POSTINIT", Method<B>([](B&, rt::Args) { return rt::Value(); }))
             .access("MODIFIED", Getter<B>([](B&) { return rt::Value(true); }))
@@ -368,10 +360,7 @@ const rt::Class& TBFONTDIALOGSLE::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<F> d("TBFONTDIALOGSLE", TBBUTTONSLE::static_class());
         buttonedit::with_open(d)
-            .method("INIT", &F::INIT)
-            .ivar("FONTFAMILY", &F::FONTFAMILY)
-            .ivar("FONTFACE", &F::FONTFACE)
-            .ivar("FONTSIZE", &F::FONTSIZE);
+            .declared();
         return d.build();
     }();
     return c;
@@ -382,8 +371,7 @@ const rt::Class& TBACAMOUNTSLE::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<A> d("TBACAMOUNTSLE", TBBUTTONSLE::static_class());
         buttonedit::with_open(d)
-            .method("INIT", &A::INIT)
-            .method("BUTTONTEXT", &A::BUTTONTEXT)
+            .declared()
             .access("CAPTIONDR", Getter<A>([](A&) { return rt::Value("Dr."); }))
             .access("CAPTIONCR", Getter<A>([](A&) { return rt::Value("Cr."); }))
             // A signed amount: its side on the button, its magnitude in the text.

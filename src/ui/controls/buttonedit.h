@@ -29,6 +29,8 @@ namespace ui {
 
 class TBBUTTONSLE : public TBSINGLELINEEDIT {
     RT_CLASS(TBBUTTONSLE)
+    RT_METHOD(INIT, CLOSETABLE, BUTTONTEXT, GETBUTTONAREA, OPENTABLE, SLEVALIDATION, OPENWINDOW, OPENINDIRECT)
+    RT_METHOD(DRAWBUTTON)
 public:
     // The message the edit sends or posts itself to open its window
     // (wParam 1) or only to move the focus on (wParam 0).
@@ -86,6 +88,8 @@ public:
 
 class TBFONTDIALOGSLE : public TBBUTTONSLE {
     RT_CLASS(TBFONTDIALOGSLE)
+    RT_METHOD(INIT)
+    RT_IVAR(FONTFAMILY, FONTFACE, FONTSIZE)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value OPENWINDOW(rt::Args a);
@@ -95,6 +99,7 @@ public:
 
 class TBACAMOUNTSLE : public TBBUTTONSLE {
     RT_CLASS(TBACAMOUNTSLE)
+    RT_METHOD(INIT, BUTTONTEXT)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value OPENWINDOW(rt::Args a);

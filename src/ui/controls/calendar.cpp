@@ -327,7 +327,7 @@ const rt::Class& CALENDARCONTROL::static_class() {
     using C = CALENDARCONTROL;
     static const rt::Class& c = rt::ClassDef<C>("CALENDARCONTROL", gui::CUSTOMCONTROL::static_class())
                                     .creatable()
-                                    .method("INIT", &C::INIT)
+                                    .declared()
                                     .access("CURRENTDATE", Getter<C>([](C& c) { return rt::Value::date(c.current()); }))
                                     .assign("CURRENTDATE", Setter<C>([](C& c, const rt::Value& v) {
                                                 c.set_current(v.is_date() ? v.date_value() : 0);
@@ -358,9 +358,7 @@ const rt::Class& CALENDARWINDOW::static_class() {
                 layout_of(CALENDARWINDOW_decl::kWindow)
                     .with_style(gui::WS_POPUP | gui::WS_CAPTION | gui::WS_SYSMENU | gui::DS_MODALFRAME));
         return window_class<W>("CALENDARWINDOW", gui::DIALOGWINDOW::static_class(), CALENDARWINDOW_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("SELECT", &W::SELECT)
-            .ivar("SELECTBYENTER", &W::SELECTBYENTER)
+            .declared()
             .access("CURRENTDATE", Getter<W>([](W& w) {
                         CALENDARCONTROL* c = w.calendar();
                         return c ? rt::Value::date(c->current()) : rt::Value::empty_date();
@@ -378,8 +376,7 @@ const rt::Class& TBMONTHCALENDARSLE::static_class() {
     using E = TBMONTHCALENDARSLE;
     static const rt::Class& c = rt::ClassDef<E>("TBMONTHCALENDARSLE", TBBUTTONSLE::static_class())
                                     .creatable()
-                                    .method("INIT", &E::INIT)
-                                    .method("OPENWINDOW", &E::OPENWINDOW)
+                                    .declared()
                                     .build();
     return c;
 }

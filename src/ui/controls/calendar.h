@@ -28,6 +28,7 @@ namespace ui {
 
 class CALENDARCONTROL : public gui::CUSTOMCONTROL {
     RT_CLASS(CALENDARCONTROL)
+    RT_METHOD(INIT)
 public:
     static constexpr int kHeader = 25;
 
@@ -70,6 +71,8 @@ private:
 
 class CALENDARWINDOW : public gui::DIALOGWINDOW {
     RT_CLASS(CALENDARWINDOW)
+    RT_METHOD(INIT, SELECT)
+    RT_IVAR(SELECTBYENTER)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SELECT(rt::Args a);
@@ -79,6 +82,7 @@ public:
 
 class TBMONTHCALENDARSLE : public TBBUTTONSLE {
     RT_CLASS(TBMONTHCALENDARSLE)
+    RT_METHOD(INIT, OPENWINDOW)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value OPENWINDOW(rt::Args a);

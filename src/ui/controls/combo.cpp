@@ -139,11 +139,7 @@ const rt::Class& TBCOMBOBOX::static_class() {
         d.creatable();
         add_layout_members(d, true);
         add_value_member(d);
-        d.method("FILLUSINGBLANK", &C::FILLUSINGBLANK)
-            .method("FILLCONDITIONALY", &C::FILLCONDITIONALY)
-            .method("SETDROPPEDWIDTH", &C::SETDROPPEDWIDTH)
-            .method("ISDROPPED", &C::ISDROPPED)
-            .method("SHOWDROPPED", &C::SHOWDROPPED)
+        d.declared()
             .assign("TEXTLIMIT", Setter<C>([](C& c, const rt::Value& v) {
                         c.send(gui::CB_LIMITTEXT, static_cast<uintptr_t>(int_of(v)), 0);
                         return v;

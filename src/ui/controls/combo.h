@@ -24,6 +24,7 @@ namespace ui {
 
 class TBCOMBOBOX : public gui::COMBOBOX {
     RT_CLASS(TBCOMBOBOX)
+    RT_METHOD(FILLUSINGBLANK, FILLCONDITIONALY, SETDROPPEDWIDTH, ISDROPPED, SHOWDROPPED)
 public:
     rt::Value DISABLE(rt::Args a) override;
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;

@@ -607,11 +607,7 @@ const rt::Class& TBRICHEDIT::static_class() {
         });
     };
     static const rt::Class& c = text_control<R>("TBRICHEDIT", gui::RICHEDIT::static_class())
-                                    .ivar("TOP", &R::TOP)
-                                    .ivar("LEFT", &R::LEFT)
-                                    .ivar("BOTTOM", &R::BOTTOM)
-                                    .ivar("RIGHT", &R::RIGHT)
-                                    .ivar("PRINTPAGENO", &R::PRINTPAGENO)
+                                    .declared()
                                     .assign("TOPMARGIN", margin(&R::TOP))
                                     .assign("LEFTMARGIN", margin(&R::LEFT))
                                     .assign("BOTTOMMARGIN", margin(&R::BOTTOM))
@@ -620,7 +616,6 @@ const rt::Class& TBRICHEDIT::static_class() {
                                                 r.background_color = v.is_object() ? v : rt::Value();
                                                 return r.background_color;
                                             }))
-                                    .method("PRINTWITHMARGIN", &R::PRINTWITHMARGIN)
                                     .build();
     return c;
 }
@@ -652,7 +647,7 @@ const rt::Class& TBPUSHBUTTONONFOCUS::static_class() {
 const rt::Class& TBDATESLE::static_class() {
     static const rt::Class& c = rt::ClassDef<TBDATESLE>("TBDATESLE", TBSINGLELINEEDIT::static_class())
                                     .creatable()
-                                    .method("INIT", &TBDATESLE::INIT)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -112,6 +112,8 @@ public:
 // top left of each page when PRINTPAGENO is set.
 class TBRICHEDIT : public gui::RICHEDIT {
     RT_CLASS(TBRICHEDIT)
+    RT_IVAR(TOP, LEFT, BOTTOM, RIGHT, PRINTPAGENO)
+    RT_METHOD(PRINTWITHMARGIN)
 public:
     rt::Value DISABLE(rt::Args a) override;
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
@@ -158,6 +160,7 @@ public:
 // A date edit: a date field spec, nothing selected on focus.
 class TBDATESLE : public TBSINGLELINEEDIT {
     RT_CLASS(TBDATESLE)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };

@@ -12,7 +12,7 @@ rt::Value TBFIXEDICON::SETICON(rt::Args a) {
 const rt::Class& TBFIXEDICON::static_class() {
     static const rt::Class& c = rt::ClassDef<TBFIXEDICON>("TBFIXEDICON", gui::FIXEDICON::static_class())
                                     .creatable()
-                                    .method("SETICON", &TBFIXEDICON::SETICON)
+                                    .declared()
                                     .build();
     return c;
 }

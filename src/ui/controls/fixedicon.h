@@ -8,6 +8,7 @@ namespace ui {
 
 class TBFIXEDICON : public gui::FIXEDICON {
     RT_CLASS(TBFIXEDICON)
+    RT_METHOD(SETICON)
 public:
     rt::Value SETICON(rt::Args a);
 };

@@ -215,12 +215,7 @@ const rt::Class& TBLISTSLE::static_class() {
     using L = TBLISTSLE;
     static const rt::Class& c = rt::ClassDef<L>("TBLISTSLE", TBBUTTONSLE::static_class())
                                     .creatable()
-                                    .method("CREATETABLE", &L::CREATETABLE)
-                                    .method("FILLUSING", &L::FILLUSING)
-                                    .method("SETTOOLTIP", &L::SETTOOLTIP)
-                                    .method("OPENWINDOW", &L::OPENWINDOW)
-                                    .ivar("ACHOICES", &L::ACHOICES)
-                                    .ivar("LISTSIZE", &L::LISTSIZE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -238,9 +233,7 @@ const rt::Class& TBLISTWINDOW::static_class() {
         if (!gui::resources().dialog(TBLISTWINDOW_decl::kWindow.layout))
             gui::resources().add(layout_of(TBLISTWINDOW_decl::kWindow).with_style(gui::WS_POPUP | gui::DS_MODALFRAME));
         return window_class<W>("TBLISTWINDOW", TBDIALOGWINDOW::static_class(), TBLISTWINDOW_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("LISTBOXCLICK", &W::LISTBOXCLICK)
-            .ivar("RTNVAL", &W::RTNVAL)
+            .declared()
             .build();
     }();
     return c;
@@ -250,14 +243,7 @@ const rt::Class& TBSELECTIONPUSHBUTTON1::static_class() {
     using B = TBSELECTIONPUSHBUTTON1;
     static const rt::Class& c = rt::ClassDef<B>("TBSELECTIONPUSHBUTTON1", gui::PUSHBUTTON::static_class())
                                     .creatable()
-                                    .method("INIT", &B::INIT)
-                                    .method("CREATEARRAY", &B::CREATEARRAY)
-                                    .method("GETSELECTION", &B::GETSELECTION)
-                                    .ivar("NROWS", &B::NROWS)
-                                    .ivar("NCOLS", &B::NCOLS)
-                                    .ivar("ORIGINSELWIN", &B::ORIGINSELWIN)
-                                    .ivar("CLEARSELECTION", &B::CLEARSELECTION)
-                                    .ivar("LASTSELECTION", &B::LASTSELECTION)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -23,6 +23,8 @@ namespace ui {
 
 class TBLISTSLE : public TBBUTTONSLE {
     RT_CLASS(TBLISTSLE)
+    RT_METHOD(CREATETABLE, FILLUSING, SETTOOLTIP, OPENWINDOW)
+    RT_IVAR(ACHOICES, LISTSIZE)
 public:
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
     rt::Value CREATETABLE(rt::Args a);
@@ -40,6 +42,8 @@ public:
 
 class TBLISTWINDOW : public TBDIALOGWINDOW {
     RT_CLASS(TBLISTWINDOW)
+    RT_METHOD(INIT, LISTBOXCLICK)
+    RT_IVAR(RTNVAL)
 public:
     rt::Value INIT(rt::Args a) override;
     // SHOW(nil, choices, size, edit): RTNVAL.
@@ -51,6 +55,8 @@ public:
 
 class TBSELECTIONPUSHBUTTON1 : public gui::PUSHBUTTON {
     RT_CLASS(TBSELECTIONPUSHBUTTON1)
+    RT_METHOD(INIT, CREATEARRAY, GETSELECTION)
+    RT_IVAR(NROWS, NCOLS, ORIGINSELWIN, CLEARSELECTION, LASTSELECTION)
 public:
     rt::Value INIT(rt::Args a) override;
     void set_hyperlabel(const rt::Value& hl) override;

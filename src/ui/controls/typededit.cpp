@@ -227,15 +227,10 @@ const rt::Class& TBSLEWITHTYPE::static_class() {
     using E = TBSLEWITHTYPE;
     static const rt::Class& c = rt::ClassDef<E>("TBSLEWITHTYPE", TBSINGLELINEEDIT::static_class())
                                     .creatable()
-                                    .method("INIT", &E::INIT)
+                                    .declared()
                                     .method("PREINIT", Method<E>([](E&, rt::Args) { return rt::Value(true); }))
                                     .method("POSTINIT", Method<E>([](E&, rt::Args) { return rt::Value(); }))
-                                    .method("SETTYPES", &E::SETTYPES)
-                                    .method("SHOWTYPEMENU", &E::SHOWTYPEMENU)
-                                    .method("OPENTABLE", &E::OPENTABLE)
                                     .method("__PREMENUCOMMAND", &E::PREMENUCOMMAND)
-                                    .method("REFRESH", &E::REFRESH)
-                                    .method("DRAWBUTTON", &E::DRAWBUTTON)
                                     .access("VALUETYPENO", Getter<E>([](E& e) { return rt::Value(e.VALUETYPENO); }))
                                     .assign("VALUETYPENO", Setter<E>([](E& e, const rt::Value& v) {
                                                 e.set_type(int_of(v));
@@ -263,7 +258,7 @@ const rt::Class& TBSLEWITHTYPEMENUMAIN::static_class() {
         }
         return rt::ClassDef<M>("TBSLEWITHTYPEMENUMAIN", gui::MENU::static_class())
             .creatable()
-            .method("INIT", &M::INIT)
+            .declared()
             .method("PREINIT", Method<M>([](M&, rt::Args) { return rt::Value(); }))
             .method("POSTINIT", Method<M>([](M&, rt::Args) { return rt::Value(); }))
             .build();
@@ -275,7 +270,7 @@ const rt::Class& TBSLEWITHTYPEMENUSUB::static_class() {
     static const rt::Class& c =
         rt::ClassDef<TBSLEWITHTYPEMENUSUB>("TBSLEWITHTYPEMENUSUB", TBSLEWITHTYPEMENUMAIN::static_class())
             .creatable()
-            .method("INIT", &TBSLEWITHTYPEMENUSUB::INIT)
+            .declared()
             .build();
     return c;
 }

@@ -23,6 +23,7 @@ namespace ui {
 
 class TBSLEWITHTYPE : public TBSINGLELINEEDIT {
     RT_CLASS(TBSLEWITHTYPE)
+    RT_METHOD(INIT, SETTYPES, SHOWTYPEMENU, OPENTABLE, REFRESH, DRAWBUTTON)
 public:
     static constexpr uint32_t kOpenMessage = 0x1301;
     static constexpr int kFirstTypeId = 1959;
@@ -53,6 +54,7 @@ public:
 // (1958) with its first entry "Type001" (1959).
 class TBSLEWITHTYPEMENUMAIN : public gui::MENU {
     RT_CLASS(TBSLEWITHTYPEMENUMAIN)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
@@ -60,6 +62,7 @@ public:
 // The same with one entry per caption: ids 1959 on, names Type001 on.
 class TBSLEWITHTYPEMENUSUB : public TBSLEWITHTYPEMENUMAIN {
     RT_CLASS(TBSLEWITHTYPEMENUSUB)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };

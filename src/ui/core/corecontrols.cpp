@@ -103,14 +103,10 @@ const rt::Class& TBCOMBOBOXCOMPARISON::static_class() {
     using C = TBCOMBOBOXCOMPARISON;
     static const rt::Class& c = rt::ClassDef<C>("TBCOMBOBOXCOMPARISON", TBCOMBOBOX::static_class())
                                     .creatable()
-                                    .method("INIT", &C::INIT)
-                                    .access("VALUE", &C::VALUE_)
+                                    .declared()
                                     .access("VALUEC", &C::VALUE_)
-                                    .access("NOT", &C::NOT_)
-                                    .access("VALUEN", &C::VALUEN)
                                     .access("VALUED", &C::VALUEN)
                                     .access("VALUEL", &C::VALUEN)
-                                    .method("FILTERSTRING", &C::FILTERSTRING)
                                     .build();
     return c;
 }
@@ -137,7 +133,7 @@ const rt::Class& DISCTYPECOMBOBOX::static_class() {
     using C = DISCTYPECOMBOBOX;
     static const rt::Class& c = rt::ClassDef<C>("DISCTYPECOMBOBOX", TBCOMBOBOX::static_class())
                                     .creatable()
-                                    .method("INIT", &C::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -244,18 +240,7 @@ const rt::Class& SELECTIONLISTBOX::static_class() {
     using L = SELECTIONLISTBOX;
     static const rt::Class& c = rt::ClassDef<L>("SELECTIONLISTBOX", gui::LISTBOX::static_class())
                                     .creatable()
-                                    .ivar("INITIALSELECTED", &L::INITIALSELECTED)
-                                    .ivar("LSENDSELECTITEM", &L::LSENDSELECTITEM)
-                                    .ivar("LSENDDESELECTITEM", &L::LSENDDESELECTITEM)
-                                    .ivar("LSENDCHANGESELECTED", &L::LSENDCHANGESELECTED)
-                                    .ivar("SELECTIONCHR", &L::SELECTIONCHR)
-                                    .method("INIT", &L::INIT)
-                                    .method("ADDITEM", &L::ADDITEM_)
-                                    .method("SELECTITEM", &L::SELECTITEM)
-                                    .method("DESELECTITEM", &L::DESELECTITEM)
-                                    .method("SETITEM", &L::SETITEM)
-                                    .method("ISSELECTEDCHR", &L::ISSELECTEDCHR)
-                                    .method("CHANGESELECTED", &L::CHANGESELECTED)
+                                    .declared()
                                     .build();
     return c;
 }

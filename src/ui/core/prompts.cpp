@@ -83,8 +83,7 @@ const rt::Class& FILEOPENDIALOG::static_class() {
     using D = FILEOPENDIALOG;
     static const rt::Class& c = rt::ClassDef<D>("FILEOPENDIALOG", gui::OPENDIALOG::static_class())
                                     .creatable()
-                                    .method("INIT", &D::INIT_)
-                                    .method("SHOW", &D::SHOW)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -113,8 +112,7 @@ const rt::Class& FILESAVEDIALOG::static_class() {
     using D = FILESAVEDIALOG;
     static const rt::Class& c = rt::ClassDef<D>("FILESAVEDIALOG", gui::SAVEASDIALOG::static_class())
                                     .creatable()
-                                    .method("INIT", &D::INIT_)
-                                    .method("SHOW", &D::SHOW)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -185,16 +183,7 @@ const rt::Class& SELECTCOMPANY::static_class() {
     using S = SELECTCOMPANY;
     static const rt::Class& c = rt::ClassDef<S>("SELECTCOMPANY")
                                     .creatable()
-                                    .ivar("MCOISNO", &S::MCOISNO)
-                                    .ivar("LALLOWBLANK", &S::LALLOWBLANK)
-                                    .ivar("CBCOND", &S::CBCOND)
-                                    .ivar("OPARAMWINDOW", &S::OPARAMWINDOW)
-                                    .ivar("OCOMPANY", &S::OCOMPANY)
-                                    .method("INIT", &S::INIT)
-                                    .method("POSTINIT", &S::POSTINIT)
-                                    .method("UPDATEPARAM", &S::UPDATEPARAM)
-                                    .method("DESTROY", &S::DESTROY)
-                                    .method("SHOW", &S::SHOW)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -229,9 +218,7 @@ const rt::Class& DATERANGEWINDOW::static_class() {
     static const rt::Class& c =
         rt::ClassDef<D>("DATERANGEWINDOW")
             .creatable()
-            .ivar("DATEFROM", &D::DATEFROM)
-            .ivar("DATEUPTO", &D::DATEUPTO)
-            .method("UPDATEPARAM", &D::UPDATEPARAM)
+            .declared()
             // Called by name the dates come back through the object's
             // DATEFROM and DATEUPTO and the arguments passed by reference.
             .method("SHOW", std::function<rt::Value(D&, rt::Args)>([](D& d, rt::Args a) {

@@ -13,6 +13,7 @@ namespace ui {
 
 class FILEOPENDIALOG : public gui::OPENDIALOG {
     RT_CLASS(FILEOPENDIALOG)
+    RT_METHOD(INIT_, SHOW)
 public:
     // FILEOPENDIALOG(owner): initial name "*.PRN".
     rt::Value INIT_(rt::Args a);
@@ -23,6 +24,7 @@ public:
 
 class FILESAVEDIALOG : public gui::SAVEASDIALOG {
     RT_CLASS(FILESAVEDIALOG)
+    RT_METHOD(INIT_, SHOW)
 public:
     // FILESAVEDIALOG(owner, file "*.PRN").
     rt::Value INIT_(rt::Args a);
@@ -34,6 +36,8 @@ public:
 
 class SELECTCOMPANY : public rt::Object {
     RT_CLASS(SELECTCOMPANY)
+    RT_IVAR(MCOISNO, LALLOWBLANK, CBCOND, OPARAMWINDOW, OCOMPANY)
+    RT_METHOD(INIT, POSTINIT, UPDATEPARAM, DESTROY, SHOW)
 public:
     rt::Value MCOISNO;
     bool LALLOWBLANK = false;
@@ -52,6 +56,8 @@ public:
 
 class DATERANGEWINDOW : public rt::Object {
     RT_CLASS(DATERANGEWINDOW)
+    RT_IVAR(DATEFROM, DATEUPTO)
+    RT_METHOD(UPDATEPARAM)
 public:
     rt::Value DATEFROM;
     rt::Value DATEUPTO;

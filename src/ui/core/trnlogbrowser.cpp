@@ -149,17 +149,8 @@ const rt::Class& TRNLOGBROWSER::static_class() {
     using B = TRNLOGBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("TRNLOGBROWSER", TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("CTRNID", &B::CTRNID)
-                                    .ivar("LSENDTRNLOGSELECT", &B::LSENDTRNLOGSELECT)
-                                    .ivar("MSEQNO", &B::MSEQNO)
-                                    .ivar("CPROMPT", &B::CPROMPT)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
-                                    .method("TBSELECT", &B::TBSELECT_)
+                                    .declared()
                                     .method("CELLDOUBLECLICK", &B::TBSELECT_)
-                                    .method("UPDATEVERIFIED", &B::UPDATEVERIFIED)
-                                    .method("TBREMOVE", &B::TBREMOVE_)
-                                    .method("TRNLOGSELECT", &B::TRNLOGSELECT)
                                     .build();
     return c;
 }
@@ -251,9 +242,7 @@ const rt::Class& TRNLOGREMOVEWINDOW::static_class() {
     using W = TRNLOGREMOVEWINDOW;
     static const rt::Class& c = rt::ClassDef<W>("TRNLOGREMOVEWINDOW", PARAMETERWINDOW::static_class())
                                     .creatable()
-                                    .ivar("OTRNLOGBROWSER", &W::OTRNLOGBROWSER)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -327,12 +316,7 @@ const rt::Class& VIEWGLOBAL::static_class() {
     using V = VIEWGLOBAL;
     static const rt::Class& c = rt::ClassDef<V>("VIEWGLOBAL", TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &V::POSTINIT)
-                                    .method("ADDTOOLBAR", &V::ADDTOOLBAR)
-                                    .method("GETCOLS", &V::GETCOLS)
-                                    .method("MARKCANCEL", &V::MARKCANCEL)
-                                    .method("TIMER", &V::TIMER)
-                                    .method("DESTROY", &V::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -13,6 +13,8 @@ namespace ui {
 
 class TRNLOGBROWSER : public TBTABLE {
     RT_CLASS(TRNLOGBROWSER)
+    RT_IVAR(CTRNID, LSENDTRNLOGSELECT, MSEQNO, CPROMPT)
+    RT_METHOD(POSTINIT, GETBROWSERCOL, TBSELECT_, UPDATEVERIFIED, TBREMOVE_, TRNLOGSELECT)
 public:
     rt::Value CTRNID;
     bool LSENDTRNLOGSELECT = false;
@@ -36,6 +38,8 @@ public:
 
 class TRNLOGREMOVEWINDOW : public PARAMETERWINDOW {
     RT_CLASS(TRNLOGREMOVEWINDOW)
+    RT_IVAR(OTRNLOGBROWSER)
+    RT_METHOD(SHOW, PUSHOKBUTTON)
 public:
     rt::Value OTRNLOGBROWSER;
     // SHOW(browser): the three choices, then the modal window.
@@ -51,6 +55,7 @@ namespace ui {
 // second), with "Mark Cancel" to free a row left behind.
 class VIEWGLOBAL : public TBTABLE {
     RT_CLASS(VIEWGLOBAL)
+    RT_METHOD(POSTINIT, ADDTOOLBAR, GETCOLS, MARKCANCEL, TIMER, DESTROY)
 public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value ADDTOOLBAR(rt::Args a) override;

@@ -281,11 +281,7 @@ rt::Value INPUTBOXCOMBO::PBEXIT(rt::Args) {
 const rt::Class& INPUTBOX::static_class() {
     using B = INPUTBOX;
     static const rt::Class& c = window_class<B>("INPUTBOX", TBDIALOGWINDOW::static_class(), INPUTBOX_decl::kWindow)
-                                    .ivar("OKPRESSED", &B::OKPRESSED)
-                                    .method("INIT", &B::INIT)
-                                    .method("SHOW", &B::SHOW)
-                                    .method("PBOK", &B::PBOK)
-                                    .method("PBEXIT", &B::PBEXIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -293,12 +289,7 @@ const rt::Class& INPUTBOX::static_class() {
 const rt::Class& MODIFYBOX::static_class() {
     using B = MODIFYBOX;
     static const rt::Class& c = window_class<B>("MODIFYBOX", TBDIALOGWINDOW::static_class(), MODIFYBOX_decl::kWindow)
-                                    .ivar("OKPRESSED", &B::OKPRESSED)
-                                    .method("INIT", &B::INIT)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("SHOW", &B::SHOW)
-                                    .method("PBOK", &B::PBOK)
-                                    .method("PBEXIT", &B::PBEXIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -307,11 +298,7 @@ const rt::Class& INPUTBOXCOMBO::static_class() {
     using B = INPUTBOXCOMBO;
     static const rt::Class& c =
         window_class<B>("INPUTBOXCOMBO", gui::DIALOGWINDOW::static_class(), INPUTBOXCOMBO_decl::kWindow)
-            .ivar("OKPRESSED", &B::OKPRESSED)
-            .method("INIT", &B::INIT)
-            .method("SHOW", &B::SHOW)
-            .method("PBOK", &B::PBOK)
-            .method("PBEXIT", &B::PBEXIT)
+            .declared()
             .build();
     return c;
 }

@@ -25,6 +25,8 @@ namespace ui {
 
 class INPUTBOX : public TBDIALOGWINDOW {
     RT_CLASS(INPUTBOX)
+    RT_IVAR(OKPRESSED)
+    RT_METHOD(INIT, SHOW, PBOK, PBEXIT)
 public:
     bool OKPRESSED = false;
 
@@ -39,6 +41,8 @@ protected:
 
 class MODIFYBOX : public TBDIALOGWINDOW {
     RT_CLASS(MODIFYBOX)
+    RT_IVAR(OKPRESSED)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBOK, PBEXIT)
 public:
     bool OKPRESSED = false;
 
@@ -54,6 +58,8 @@ private:
 
 class INPUTBOXCOMBO : public gui::DIALOGWINDOW {
     RT_CLASS(INPUTBOXCOMBO)
+    RT_IVAR(OKPRESSED)
+    RT_METHOD(INIT, SHOW, PBOK, PBEXIT)
 public:
     bool OKPRESSED = false;
 

@@ -367,15 +367,7 @@ rt::Value QUESTIONBOX::SHOW(rt::Args a) {
 const rt::Class& DLGTEXTBOX::static_class() {
     using D = DLGTEXTBOX;
     static const rt::Class& c = window_class<D>("DLGTEXTBOX", TBDIALOGWINDOW::static_class(), DLGTEXTBOX_decl::kWindow)
-                                    .ivar("NSTYLE", &D::NSTYLE)
-                                    .ivar("RTNVAL", &D::RTNVAL)
-                                    .method("INIT", &D::INIT)
-                                    .method("POSTINIT", &D::POSTINIT)
-                                    .method("SHOW", &D::SHOW)
-                                    .method("CHANGESIZE", &D::CHANGESIZE)
-                                    .method("SHOWINCENTER", &D::SHOWINCENTER)
-                                    .method("PBYES", &D::PBYES)
-                                    .method("PBNO", &D::PBNO)
+                                    .declared()
                                     .method("KEYUP", on_event(&D::KEYUP))
                                     .access("MESSAGE", Getter<D>([](D& d) { return rt::Value(d.message()); }))
                                     .assign("MESSAGE", Setter<D>([](D& d, const rt::Value& v) {
@@ -399,10 +391,7 @@ const rt::Class& TBYESNOBOX::static_class() {
     using D = TBYESNOBOX;
     static const rt::Class& c = rt::ClassDef<D>("TBYESNOBOX", DLGTEXTBOX::static_class())
                                     .creatable()
-                                    .ivar("YESCAPTION", &D::YESCAPTION)
-                                    .ivar("NOCAPTION", &D::NOCAPTION)
-                                    .method("INIT", &D::INIT)
-                                    .method("CHANGESIZE", &D::CHANGESIZE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -448,8 +437,7 @@ const rt::Class& QUESTIONBOX::static_class() {
     using D = QUESTIONBOX;
     static const rt::Class& c = rt::ClassDef<D>("QUESTIONBOX", gui::TEXTBOX::static_class())
                                     .creatable()
-                                    .method("INIT", &D::INIT)
-                                    .method("SHOW", &D::SHOW)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -31,6 +31,8 @@ namespace ui {
 
 class DLGTEXTBOX : public TBDIALOGWINDOW {
     RT_CLASS(DLGTEXTBOX)
+    RT_IVAR(NSTYLE, RTNVAL)
+    RT_METHOD(INIT, POSTINIT, SHOW, CHANGESIZE, SHOWINCENTER, PBYES, PBNO)
 public:
     int32_t NSTYLE = 1;
     rt::Value RTNVAL{false};
@@ -61,6 +63,8 @@ protected:
 
 class TBYESNOBOX : public DLGTEXTBOX {
     RT_CLASS(TBYESNOBOX)
+    RT_IVAR(YESCAPTION, NOCAPTION)
+    RT_METHOD(INIT, CHANGESIZE)
 public:
     std::string YESCAPTION = "&Yes";
     std::string NOCAPTION = "&No";
@@ -116,6 +120,7 @@ public:
 
 class QUESTIONBOX : public gui::TEXTBOX {
     RT_CLASS(QUESTIONBOX)
+    RT_METHOD(INIT, SHOW)
 public:
     // INIT(owner, caption, text, Yes/No = TRUE, OK/Cancel = FALSE, unused).
     rt::Value INIT(rt::Args a);

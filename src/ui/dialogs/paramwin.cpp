@@ -610,8 +610,7 @@ const rt::Class& PARAMETERDATAWINDOW::static_class() {
         auto d = window_class<PARAMETERDATAWINDOW>("PARAMETERDATAWINDOW", TBDATAWINDOW::static_class(),
                                                    PARAMETERDATAWINDOW_decl::kWindow);
         add_protocol(d);
-        d.method("TBSLEVALID", &PARAMETERDATAWINDOW::TBSLEVALID)
-            .method("TBSLECELLDOUBLECLICK", &PARAMETERDATAWINDOW::TBSLECELLDOUBLECLICK);
+        d.declared();
         return d.build();
     }();
     return c;

@@ -112,6 +112,7 @@ protected:
 
 class PARAMETERDATAWINDOW : public TBDATAWINDOW, public ParamProtocol {
     RT_CLASS(PARAMETERDATAWINDOW)
+    RT_METHOD(TBSLEVALID, TBSLECELLDOUBLECLICK)
 public:
     // INIT(owner, control id, server, extra): a data window of the owner on
     // "ParameterDataWindow".

@@ -101,12 +101,7 @@ const rt::Class& PASSWORDDIALOG::static_class() {
     using D = PASSWORDDIALOG;
     static const rt::Class& c =
         window_class<D>("PASSWORDDIALOG", TBDIALOGWINDOW::static_class(), PASSWORDDIALOG_decl::kWindow)
-            .ivar("PASSWORD1OK", &D::PASSWORD1OK)
-            .ivar("PASSWORD2OK", &D::PASSWORD2OK)
-            .method("INIT", &D::INIT)
-            .method("PREINIT", &D::PREINIT)
-            .method("OK", &D::OK)
-            .method("QUIT", &D::QUIT)
+            .declared()
             .build();
     return c;
 }

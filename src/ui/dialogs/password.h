@@ -14,6 +14,8 @@ namespace ui {
 
 class PASSWORDDIALOG : public TBDIALOGWINDOW {
     RT_CLASS(PASSWORDDIALOG)
+    RT_IVAR(PASSWORD1OK, PASSWORD2OK)
+    RT_METHOD(INIT, PREINIT, OK, QUIT)
 public:
     bool PASSWORD1OK = false;
     bool PASSWORD2OK = false;

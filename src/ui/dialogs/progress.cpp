@@ -312,10 +312,7 @@ const rt::Class& MULTISCROLLBARWINDOW::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         auto d = window_class<MULTISCROLLBARWINDOW>("MULTISCROLLBARWINDOW", SCROLLBARPROCESS::static_class(),
                                                     MULTISCROLLBARWINDOW_decl::kWindow);
-        d.method("INIT", &MULTISCROLLBARWINDOW::INIT)
-            .method("SHOW", &MULTISCROLLBARWINDOW::SHOW)
-            .method("UPDATEVALUE", &MULTISCROLLBARWINDOW::UPDATEVALUE)
-            .method("UPDATEMAINVALUE", &MULTISCROLLBARWINDOW::UPDATEMAINVALUE);
+        d.declared();
         return d.build();
     }();
     return c;

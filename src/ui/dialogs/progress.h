@@ -51,6 +51,7 @@ protected:
 
 class MULTISCROLLBARWINDOW : public SCROLLBARPROCESS {
     RT_CLASS(MULTISCROLLBARWINDOW)
+    RT_METHOD(INIT, SHOW, UPDATEVALUE, UPDATEMAINVALUE)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;

@@ -71,9 +71,7 @@ const rt::Class& SPLASHSCREEN::static_class() {
     using S = SPLASHSCREEN;
     static const rt::Class& c =
         window_class<S>("SPLASHSCREEN", gui::DIALOGWINDOW::static_class(), SPLASHSCREEN_decl::kWindow)
-            .method("INIT", &S::INIT)
-            .method("SHOW", &S::SHOW)
-            .method("TIMER", &S::TIMER)
+            .declared()
             .build();
     return c;
 }

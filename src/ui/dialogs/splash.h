@@ -13,6 +13,7 @@ namespace ui {
 
 class SPLASHSCREEN : public gui::DIALOGWINDOW {
     RT_CLASS(SPLASHSCREEN)
+    RT_METHOD(INIT, SHOW, TIMER)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;

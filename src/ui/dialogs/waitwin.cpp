@@ -79,12 +79,7 @@ const rt::Class& WAITWINDOW::static_class() {
     using W = WAITWINDOW;
     static const rt::Class& c = []() -> const rt::Class& {
         auto d = window_class<W>("WAITWINDOW", TBDATAWINDOW::static_class(), WAITWINDOW_decl::kWindow);
-        d.ivar("OATTECHEDCLASS", &W::OATTECHEDCLASS)
-            .ivar("CONTINUE", &W::CONTINUE)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("WAITQUIT", &W::WAITQUIT)
+        d.declared()
             .assign("CAPTIONOFBUTTON", Setter<W>([](W& w, const rt::Value& v) {
                         w.set_button_caption(rt::string_or_empty(v));
                         return v;

@@ -18,6 +18,8 @@ namespace ui {
 
 class WAITWINDOW : public TBDATAWINDOW {
     RT_CLASS(WAITWINDOW)
+    RT_IVAR(OATTECHEDCLASS, CONTINUE)
+    RT_METHOD(INIT, POSTINIT, SHOW, WAITQUIT)
 public:
     rt::Value OATTECHEDCLASS;
     bool CONTINUE = true;

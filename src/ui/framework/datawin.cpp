@@ -746,33 +746,11 @@ const rt::Class& TBDATAWINDOW::static_class() {
         rt::ClassDef<D> d("TBDATAWINDOW", gui::DATAWINDOW::static_class());
         d.creatable();
         add_layout_members(d, false);
-        d.ivar("ACONTROLSDATA", &D::ACONTROLSDATA)
-            .ivar("ACONTROLSNONDATA", &D::ACONTROLSNONDATA)
-            .ivar("LNOTSHOWN", &D::LNOTSHOWN)
-            .ivar("LCLOSING", &D::LCLOSING)
-            .ivar("LEDITCHANGEOFF", &D::LEDITCHANGEOFF)
-            .ivar("LLASTCONTROLOK", &D::LLASTCONTROLOK)
-            .ivar("SYMLASTINVALID", &D::SYMLASTINVALID)
-            .ivar("ONEXTCONTROL", &D::ONEXTCONTROL)
-            .ivar("OFIRSTDATECONTROL", &D::OFIRSTDATECONTROL)
-            .ivar("ACHECKINGCONTROLS", &D::ACHECKINGCONTROLS)
-            .ivar("NCHECKINGCONTROLS", &D::NCHECKINGCONTROLS)
-            .ivar("ASDIALOG", &D::ASDIALOG)
-            .ivar("ATBBUTTONS", &D::ATBBUTTONS)
-            .ivar("ATBENABLED", &D::ATBENABLED)
-            .ivar("NTBBUTTONS", &D::NTBBUTTONS)
-            .ivar("NTBGAPS", &D::NTBGAPS)
-            .ivar("TBTBWIDTH", &D::TBTBWIDTH)
-            .ivar("TBTBHEIGHT", &D::TBTBHEIGHT)
-            .ivar("TBTBGAPSIZE", &D::TBTBGAPSIZE)
+        d.declared()
             .access("LDATAAWARE", Getter<D>([](D& w) { return rt::Value(w.data_aware); }))
-            .method("INIT", &D::INIT)
-            .method("SHOWDIALOG", &D::SHOWDIALOG)
             .method("__SETUPDATACONTROL", &D::SETUPDATACONTROL)
             .method("__SETUPNONDATACONTROL", &D::SETUPNONDATACONTROL)
             .access("ALLCONTROLS", Getter<D>([](D& w) { return rt::Value(w.all_controls()); }))
-            .method("ENABLEDISABLEEDITCONTROLS", &D::ENABLEDISABLEEDITCONTROLS)
-            .method("CLEARALL", &D::CLEARALL)
             .access("EDITFOCUSCHANGEISDISABLE", Getter<D>([](D& w) { return rt::Value(w.edit_events_off()); }))
             .access("EDITCHANGEISDISABLE", Getter<D>([](D& w) { return rt::Value(w.edit_events_off()); }))
             .method("STOPEDITCHANGE", Method<D>([](D& w, rt::Args) {
@@ -783,7 +761,6 @@ const rt::Class& TBDATAWINDOW::static_class() {
                         w.LEDITCHANGEOFF = false;
                         return rt::Value(&w);
                     }))
-            .method("LASTCONTROLVALIDATION", &D::LASTCONTROLVALIDATION)
             .access("LASTCONTROLOK", Getter<D>([](D& w) { return rt::Value(w.LLASTCONTROLOK); }))
             .assign("LASTCONTROLOK", Setter<D>([](D& w, const rt::Value& v) {
                         w.set_last_control_ok(truthy(v));
@@ -813,29 +790,9 @@ const rt::Class& TBDATAWINDOW::static_class() {
                         }
                         return v;
                     }))
-            .method("ADDCHECKINGCONTROL", &D::ADDCHECKINGCONTROL)
-            .method("ENABLECHECKINGCONTROLS", &D::ENABLECHECKINGCONTROLS)
-            .method("CHANGEPOINTER", &D::CHANGEPOINTER)
-            .method("ORIGINASDIALOG", &D::ORIGINASDIALOG)
-            .method("SHOWINCENTER", &D::SHOWINCENTER)
-            .method("SETRESIZEABLE", &D::SETRESIZEABLE)
-            .method("UPDATESCROLLPOS", &D::UPDATESCROLLPOS)
-            .method("REMOVEKEYEVENTS", &D::REMOVEKEYEVENTS)
             .method("ABNORMALDESTROY", Method<D>([](D& w, rt::Args) { return rt::send(w, gui::msg::DESTROY()); }))
             .method("ISENABLED", Method<D>([](D& w, rt::Args) { return rt::Value(w.alive() && w.enabled()); }))
             .method("TBPRINT", Method<D>([](D&, rt::Args) { return rt::Value(true); }))
-            .method("TBTOOLBARADD", &D::TBTOOLBARADD)
-            .method("TBTOOLBARADDGAP", &D::TBTOOLBARADDGAP)
-            .method("TBTOOLBARSHOW", &D::TBTOOLBARSHOW)
-            .method("TBTOOLBARENABLE", &D::TBTOOLBARENABLE)
-            .method("TBTOOLBARDISABLE", &D::TBTOOLBARDISABLE)
-            .method("TBTOOLBARISACTIVE", &D::TBTOOLBARISACTIVE)
-            .method("TBTOOLBARSETFOCUS", &D::TBTOOLBARSETFOCUS)
-            .method("TBTOOLBARCONTROL", &D::TBTOOLBARCONTROL)
-            .method("TBTOOLBARCAPTION", &D::TBTOOLBARCAPTION)
-            .method("TBTOOLBARDESTROY", &D::TBTOOLBARDESTROY)
-            .method("ADDMISSINGTB", &D::ADDMISSINGTB)
-            .method("ADDTRANSQRYTB", &D::ADDTRANSQRYTB)
             .assign("DATAAWARE", Setter<D>([](D& w, const rt::Value& v) {
                         w.data_aware = truthy(v);
                         return rt::Value(w.data_aware);

@@ -317,12 +317,8 @@ const rt::Class& TBDIALOGWINDOW::static_class() {
         rt::ClassDef<D> d("TBDIALOGWINDOW", gui::DIALOGWINDOW::static_class());
         d.creatable();
         add_style_members(d);
-        d.ivar("SYMESCKEYMETHOD", &D::SYMESCKEYMETHOD)
-            .ivar("LCLOSINGDOWN", &D::LCLOSINGDOWN)
-            .method("ENDDIALOG", &D::ENDDIALOG)
+        d.declared()
             .method("__DOVALIDATE", &D::DOVALIDATE)
-            .method("SHOWINCENTER", &D::SHOWINCENTER)
-            .method("ENABLEBORDER", &D::ENABLEBORDER)
             .access("EDITFOCUSCHANGEISDISABLE", Getter<D>([](D& w) { return rt::Value(w.LCLOSINGDOWN); }));
         return d.build();
     }();

@@ -167,31 +167,7 @@ const rt::Class& TBFORM::static_class() {
     using F = TBFORM;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<F> d("TBFORM", TBDATAWINDOW::static_class());
-        d.ivar("NCURRENTREC", &F::NCURRENTREC)
-            .ivar("TBMASTERBROWSER", &F::TBMASTERBROWSER)
-            .ivar("TBMASTERWINDOW", &F::TBMASTERWINDOW)
-            .ivar("TBDETAILWINDOW", &F::TBDETAILWINDOW)
-            .ivar("TBDETAILWINDOWSYM", &F::TBDETAILWINDOWSYM)
-            .ivar("TBDETAILBROWSER", &F::TBDETAILBROWSER)
-            .ivar("LAPPENDMODE", &F::LAPPENDMODE)
-            .ivar("LDELETEMODE", &F::LDELETEMODE)
-            .ivar("LVIEWMODE", &F::LVIEWMODE)
-            .ivar("CONTINUE", &F::CONTINUE)
-            .ivar("APPENDRECORD", &F::APPENDRECORD)
-            .ivar("ISDETAIL", &F::ISDETAIL)
-            .ivar("LISDETAILOPTIONAL", &F::LISDETAILOPTIONAL)
-            .ivar("ISMASTER", &F::ISMASTER)
-            .ivar("NDETAILCOUNT", &F::NDETAILCOUNT)
-            .ivar("LESCPRESSED", &F::LESCPRESSED)
-            .ivar("APPENDDETAIL", &F::APPENDDETAIL)
-            .ivar("CREATELOGENTRY", &F::CREATELOGENTRY)
-            .ivar("OTRNLOG", &F::OTRNLOG)
-            .ivar("AF2EDITABLECONTROLS", &F::AF2EDITABLECONTROLS)
-            .ivar("AVIEWLOCKCONTROLS", &F::AVIEWLOCKCONTROLS)
-            .ivar("MACHINEID", &F::MACHINEID)
-            .ivar("LSETRESOLUTION", &F::LSETRESOLUTION)
-            .ivar("LLOCKOVERRIDE", &F::LLOCKOVERRIDE)
-            .ivar("STATUS", &F::STATUS)
+        d.declared()
             .access("ISAPPENDMODE", Getter<F>([](F& f) { return rt::Value(f.LAPPENDMODE); }))
             .access("ISDELETEMODE", Getter<F>([](F& f) { return rt::Value(f.LDELETEMODE); }))
             .access("ISVIEWMODE", Getter<F>([](F& f) { return rt::Value(f.LVIEWMODE); }))
@@ -200,38 +176,11 @@ const rt::Class& TBFORM::static_class() {
             .access("MACHINEIDCLASSNAME", Getter<F>([](F&) { return rt::Value("TBWINDOW"); }))
             .access("CDEFMSGSTRING",
                     Getter<F>([](F&) { return rt::Value("Invalid Record or InSufficiant Information"); }))
-            .method("TBDISPLAY", &F::TBDISPLAY)
-            .method("MAKEREADONLY", &F::MAKEREADONLY)
             .method("ISSECONDFORM", Method<F>([](F& f, rt::Args) { return rt::Value(f.ISSECONDFORM()); }))
-            .method("OWNERBROWSERREFRESH", &F::OWNERBROWSERREFRESH)
             .method("ISVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.alive() && f.visible()); }))
             // hooks
-            .method("TBINIT", &F::TBINIT)
-            .method("TBREAD", &F::TBREAD)
-            .method("TBFORMAT", &F::TBFORMAT)
-            .method("SETSCOPE", &F::SETSCOPE)
-            .method("TBFORMLOAD", &F::TBFORMLOAD)
-            .method("TBSETFOCUS", &F::TBSETFOCUS)
-            .method("TBVALIDATERECORD", &F::TBVALIDATERECORD)
-            .method("TBUPDATE", &F::TBUPDATE)
-            .method("TBDELETE", &F::TBDELETE)
-            .method("TBFORMUNLOAD", &F::TBFORMUNLOAD)
-            .method("TBSHOW", &F::TBSHOW)
-            .method("UPDATELOG", &F::UPDATELOG)
-            .method("SERVERAPPEND", &F::SERVERAPPEND)
             // commands
-            .method("TBOK", &F::TBOK)
-            .method("TBAPPEND", &F::TBAPPEND)
-            .method("TBCANCEL", &F::TBCANCEL)
-            .method("TBCLOSE", &F::TBCLOSE)
-            .method("KEYESCPRESSED", &F::KEYESCPRESSED)
             .method("ABNORMALDESTROY", Method<F>([](F& f, rt::Args) { return f.hook("TBCANCEL"_sym); }))
-            .method("TBDEL", &F::TBDEL)
-            .method("TBDELETEALL", &F::TBDELETEALL)
-            .method("TBDELONOK", &F::TBDELONOK)
-            .method("TBADD", &F::TBADD)
-            .method("TBMODIFY", &F::TBMODIFY)
-            .method("TBREMOVE", &F::TBREMOVE)
             .method("GETLOGSERIES", Method<F>([](F& f, rt::Args a) {
                         rt::Value series = f.GETLOGSERIES({});
                         // The series goes to the argument passed by reference, or
@@ -241,15 +190,6 @@ const rt::Class& TBFORM::static_class() {
                         return rt::Value(true);
                     }))
             // checks
-            .method("TBVALID", &F::TBVALID)
-            .method("TBVALIDCHECK", &F::TBVALIDCHECK)
-            .method("CREATESLETABLE", &F::CREATESLETABLE)
-            .method("FIRSTDATECONTROL", &F::FIRSTDATECONTROL)
-            .method("FIRSTDATEINIT", &F::FIRSTDATEINIT)
-            .method("FIRSTDATEVALIDATION", &F::FIRSTDATEVALIDATION)
-            .method("FIRSTDATEDELCHECK", &F::FIRSTDATEDELCHECK)
-            .method("GLOBALUNIQUECHECK", &F::GLOBALUNIQUECHECK)
-            .method("CHECKGLOBALNOCTRL", &F::CHECKGLOBALNOCTRL)
             .access("GLOBALNOCTRL", Getter<F>([](F& f) { return f.OGLOBALNOCTRL; }))
             .assign("GLOBALNOCTRL", Setter<F>([](F& f, const rt::Value& v) {
                         if (!v.is_nil() && !as<gui::CONTROL>(v))
@@ -258,10 +198,7 @@ const rt::Class& TBFORM::static_class() {
                         return v;
                     }))
             // detail
-            .method("UPDATEISMASTER", &F::UPDATEISMASTER)
             .access("CHANGETBHEIGHTTOZERO", Getter<F>([](F& f) { return rt::Value(f.CHANGETBHEIGHTTOZERO()); }))
-            .method("TBDETAILDISPLAY", &F::TBDETAILDISPLAY)
-            .method("TBDETAILDESTROY", &F::TBDETAILDESTROY)
             .method("TBDETAILVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.TBDETAILVISIBLE()); }))
             .access("TBDETAILVISIBLE", Getter<F>([](F& f) { return rt::Value(f.TBDETAILVISIBLE()); }))
             .access("DETAILCOUNT", Getter<F>([](F& f) {
@@ -278,17 +215,11 @@ const rt::Class& TBFORM::static_class() {
                         f.LISDETAILOPTIONAL = truthy(v);
                         return v;
                     }))
-            .method("CELLSELECT", &F::CELLSELECT)
-            .method("TBWINDOWPOS", &F::TBWINDOWPOS)
-            .method("TABONDTLCANCEL", &F::TABONDTLCANCEL)
             .access("TBDETAILWINDOWATTOP", Getter<F>([](F&) { return rt::Value(false); }))
             .access("TBDETAILWINDOWATTOPONGRID", Getter<F>([](F&) { return rt::Value(false); }))
             .access("TBDETAILWINDOWORIGIN", Getter<F>([](F& f) { return gui::make_point(f.origin()); }))
             // keys and toolbar
-            .method("ADDTOOLBAR", &F::ADDTOOLBAR)
             .method("DISPLAYTOOLBAR", Method<F>([](F&, rt::Args) { return rt::Value(true); }))
-            .method("TBSEARCH", &F::TBSEARCH)
-            .method("F2EDIT", &F::F2EDIT)
             .access("F2EDITABLECONTROLS", Getter<F>([](F&) { return rt::Value(rt::Array()); }));
         struct Switch {
             const char* name;

@@ -174,7 +174,7 @@ const rt::Class& MRWLBARRAYSERVER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<S>("MRWLBARRAYSERVER", gui::BARRAYSERVER::static_class())
             .creatable()
-            .ivar("CNAME", &S::CNAME)
+            .declared()
             .method("COUNT", Method<S>([](S& s, rt::Args) { return rt::Value(s.last_rec()); }))
             .access("FILTERUSUAL", Getter<S>([](S& s) { return s.filter(); }))
             .method("INDEXLISTARRAY", Method<S>([](S& s, rt::Args) { return rt::Value(s.INDEXLISTARRAY()); }))
@@ -188,12 +188,7 @@ const rt::Class& FILTERARRAYSERVER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<S>("FILTERARRAYSERVER", gui::BARRAYSERVER::static_class())
             .creatable()
-            .method("INIT", &S::INIT)
-            .ivar("OSERVER", &S::OSERVER)
-            .ivar("ASTRU", &S::ASTRU)
-            .ivar("AFIELDS", &S::AFIELDS)
-            .ivar("FCOUNT", &S::FCOUNT)
-            .ivar("ADATAREC", &S::ADATAREC)
+            .declared()
             .method("ADDREC", Method<S>([](S& s, rt::Args) { return rt::Value(s.ADDREC()); }))
             .method("CLEAR", Method<S>([](S& s, rt::Args) { return rt::Value(s.CLEAR()); }))
             .method("CLOSE", Method<S>([](S& s, rt::Args) { return s.CLOSE(); }))
@@ -218,8 +213,7 @@ const rt::Class& TBARRAYSERVER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<S>("TBARRAYSERVER", gui::BARRAYSERVER::static_class())
             .creatable()
-            .method("INIT", &S::INIT)
-            .ivar("OATTECHEDSERVER", &S::OATTECHEDSERVER)
+            .declared()
             .access("ATTECHEDRECNO", Getter<S>([](S& s) { return rt::Value(s.attached_recno()); }))
             .assign("ATTECHEDRECNO", Setter<S>([](S& s, const rt::Value& v) {
                         s.set_attached_recno(int_of(v));
@@ -239,7 +233,6 @@ const rt::Class& TBARRAYSERVER::static_class() {
                             return rt::send(s.OATTECHEDSERVER, dbf::msg::FIELDGET(), {a[0]});
                         return s.field(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 1);
                     }))
-            .method("FILL", &S::FILL)
             .method("GOTOP", moved([](S& s, rt::Args) { s.go_top(); }))
             .method("GOBOTTOM", moved([](S& s, rt::Args) { s.go_bottom(); }))
             .method("GOTO", moved([](S& s, rt::Args a) { s.go_to(int_of(a[0])); }))

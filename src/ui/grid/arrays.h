@@ -24,6 +24,7 @@ namespace ui {
 
 class MRWLBARRAYSERVER : public gui::BARRAYSERVER {
     RT_CLASS(MRWLBARRAYSERVER)
+    RT_IVAR(CNAME)
 public:
     std::string CNAME;
     rt::Array INDEXLISTARRAY();
@@ -31,6 +32,8 @@ public:
 
 class FILTERARRAYSERVER : public gui::BARRAYSERVER {
     RT_CLASS(FILTERARRAYSERVER)
+    RT_METHOD(INIT)
+    RT_IVAR(OSERVER, ASTRU, AFIELDS, FCOUNT, ADATAREC)
 public:
     rt::Value OSERVER;
     rt::Array ASTRU;
@@ -49,6 +52,9 @@ public:
 
 class TBARRAYSERVER : public gui::BARRAYSERVER {
     RT_CLASS(TBARRAYSERVER)
+    RT_METHOD(INIT)
+    RT_IVAR(OATTECHEDSERVER)
+    RT_METHOD(FILL)
 public:
     rt::Value OATTECHEDSERVER;
 

@@ -519,7 +519,7 @@ const rt::Class& TBDATACOLUMN::static_class() {
     static const rt::Class& c =
         rt::ClassDef<C>("TBDATACOLUMN", gui::BDATACOLUMN::static_class())
             .creatable()
-            .ivar("EDITABLEBYF2", &C::EDITABLEBYF2)
+            .declared()
             .access("CAPTIONASTEXT", Getter<C>([](C& c) { return rt::Value(CAPTIONASTEXT(c)); }))
             .access("FIELDSPECEXPLICIT", Getter<C>([](C& c) { return FIELDSPECEXPLICIT(c); }))
             .access("HYPERLABELFIELD", Getter<C>([](C& c) { return c.hyperlabel; }))
@@ -534,15 +534,7 @@ const rt::Class& TBCOLORCONDITION::static_class() {
     static const rt::Class& c =
         rt::ClassDef<C>("TBCOLORCONDITION", gui::BCOLORCONDITION::static_class())
             .creatable()
-            .method("INIT", &C::INIT)
-            .method("EVAL", &C::EVAL)
-            .ivar("CMETHODPREFIX", &C::CMETHODPREFIX)
-            .ivar("SENDBG", &C::SENDBG)
-            .ivar("SENDFG", &C::SENDFG)
-            .ivar("SENDISBG", &C::SENDISBG)
-            .ivar("SENDISFG", &C::SENDISFG)
-            .ivar("SENDSBG", &C::SENDSBG)
-            .ivar("SENDSFG", &C::SENDSFG)
+            .declared()
             .access("SERVER", Getter<C>([](C& c) { return c.server; }))
             .assign("SERVER", Setter<C>([](C& c, const rt::Value& v) {
                         c.server = v;
@@ -566,26 +558,12 @@ const rt::Class& TBBROWSER::static_class() {
         rt::ClassDef<B> d("TBBROWSER", gui::BBROWSER::static_class());
         d.creatable();
         add_layout_members(d, false);
-        d.ivar("NFCOLS", &B::NFCOLS)
-            .ivar("TBFILTERFILTERCOND", &B::TBFILTERFILTERCOND)
-            .ivar("TBORDERINDEXORDER", &B::TBORDERINDEXORDER)
-            .ivar("LALLOWCOLUMNAUTOADJUST", &B::LALLOWCOLUMNAUTOADJUST)
-            .ivar("NCOLTOADJUST", &B::NCOLTOADJUST)
-            .ivar("LFIREKEYCHAR", &B::LFIREKEYCHAR)
-            .ivar("PREVRECNO", &B::PREVRECNO)
-            .method("USEWITHFS", &B::USEWITHFS)
-            .method("ADDVIRTUALCOLUMN", &B::ADDVIRTUALCOLUMN)
-            .method("FORMATCOLUMN", &B::FORMATCOLUMN)
-            .method("FORMATVIEW", &B::FORMATVIEW)
+        d.declared()
             .method("ISVERTICALSCROLLBARNEEDED",
                     Method<B>([](B& b, rt::Args) { return rt::Value(b.ISVERTICALSCROLLBARNEEDED()); }))
-            .method("SETCURRENTCOLUMNWITHFOCUS", &B::SETCURRENTCOLUMNWITHFOCUS)
-            .method("SETCURRENTROWWITHFOCUS", &B::SETCURRENTROWWITHFOCUS)
-            .method("SETDEFAULTCONTEXTMENU", &B::SETDEFAULTCONTEXTMENU)
             .access("CSECTIONNAME", Getter<B>([](B& b) { return rt::Value(b.CSECTIONNAME()); }))
             .access("INISECTIONNAME", Getter<B>([](B& b) { return rt::Value(b.INISECTIONNAME()); }))
             .access("ISCOLUMNPOSSAVED", Getter<B>([](B& b) { return rt::Value(b.ISCOLUMNPOSSAVED()); }))
-            .method("COLUMNPOSWIDTHSAVE", &B::COLUMNPOSWIDTHSAVE)
             .method("COLUMNPOSWIDTHRESTORE", Method<B>([](B& b, rt::Args a) {
                         int frozen = 0;
                         bool ok = b.restore_layout(frozen);
@@ -593,30 +571,17 @@ const rt::Class& TBBROWSER::static_class() {
                         rt::store(a, 0, rt::Value(frozen));
                         return rt::Value(ok);
                     }))
-            .method("COLUMNPOSWIDTHSELECT", &B::COLUMNPOSWIDTHSELECT)
             .method("TBBROWSERSETCOLUMNS", &B::COLUMNPOSWIDTHSELECT)
             .method("TBBROWSERSETCOLUMNSDEFAULT", Method<B>([](B& b, rt::Args) {
                         b.COLUMNPOSWIDTHSAVE({rt::Value(true), rt::Value(b.NFCOLS)});
                         return rt::Value(true);
                     }))
-            .method("SETDEFAULTCOLUMNPOSOLS", &B::SETDEFAULTCOLUMNPOSOLS)
-            .method("SETCOLUMNWIDTHTOFIT", &B::SETCOLUMNWIDTHTOFIT)
             .method("TOTALCOLUMNWIDTH", Method<B>([](B& b, rt::Args a) {
                         gui::BDATACOLUMN* widest = nullptr;
                         const int width = b.total_column_width(&widest);
                         if (widest) rt::store(a, 0, rt::Value(static_cast<rt::Object*>(widest)));
                         return rt::Value(width);
                     }))
-            .method("FIELDSPECOFTHECOLUMN", &B::FIELDSPECOFTHECOLUMN)
-            .method("SEEKCOLVALUE", &B::SEEKCOLVALUE)
-            .method("SEEKCOLVALUEOLD", &B::SEEKCOLVALUEOLD)
-            .method("SEEKCOLCOND", &B::SEEKCOLCOND)
-            .method("TBSEARCH", &B::TBSEARCH)
-            .method("TBORDER", &B::TBORDER)
-            .method("TBFILTER", &B::TBFILTER)
-            .method("TBBROWSERPRINT", &B::TBBROWSERPRINT)
-            .method("BBEXPORTXL", &B::BBEXPORTXL)
-            .method("ADDCRDRDTLBROWSERCOLORS", &B::ADDCRDRDTLBROWSERCOLORS)
             .method("TBBROWSERSEARCH", Method<B>([](B& b, rt::Args) {
                         if (has_method(b.owner(), "TBSEARCH"_sym))
                             rt::send(b.owner(), "TBSEARCH"_sym);

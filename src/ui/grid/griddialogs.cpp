@@ -533,11 +533,7 @@ const rt::Class& BROWSERSEARCHWINDOW::static_class() {
     using W = BROWSERSEARCHWINDOW;
     static const rt::Class& c = rt::ClassDef<W>("BROWSERSEARCHWINDOW", PARAMETERWINDOW::static_class())
                                     .creatable()
-                                    .ivar("OTBBROWSER", &W::OTBBROWSER)
-                                    .method("INIT", &W::INIT)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
-                                    .method("SETVALUE", &W::SETVALUE)
-                                    .method("UPDATEPARAM", &W::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -546,7 +542,7 @@ const rt::Class& BROWSERORDERWINDOW::static_class() {
     using W = BROWSERORDERWINDOW;
     static const rt::Class& c = rt::ClassDef<W>("BROWSERORDERWINDOW", PARAMETERWINDOW::static_class())
                                     .creatable()
-                                    .method("SHOW", &W::SHOW)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -555,10 +551,7 @@ const rt::Class& BROWSERFILTERWINDOW::static_class() {
     using W = BROWSERFILTERWINDOW;
     static const rt::Class& c = rt::ClassDef<W>("BROWSERFILTERWINDOW", PARAMETERWINDOW::static_class())
                                     .creatable()
-                                    .ivar("OTBBROWSER", &W::OTBBROWSER)
-                                    .method("INIT", &W::INIT)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
-                                    .method("PREPCONDITION", &W::PREPCONDITION)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -241,7 +241,7 @@ const rt::Class& EBATCHARRSLE::static_class() {
             .method("FILLPURCHASEBATCHES", fill("FILLPURCHASEBATCHES"))
             .method("FILLADJBATCHES", fill("FILLADJBATCHES"))
             .method("FILLALLBATCHES", fill("FILLALLBATCHES"))
-            .method("OPEN", &T::OPEN)
+            .declared()
             .assign("VALUE", &T::set_VALUE)
             .build();
     return c;
@@ -251,8 +251,7 @@ const rt::Class& EUNITCODENEWSLE::static_class() {
     using T = EUNITCODENEWSLE;
     static const rt::Class& c = rt::ClassDef<T>("EUNITCODENEWSLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("UNITTBL", &T::UNITTBL)
-                                    .method("FILLUNITS", &T::FILLUNITS)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -476,30 +476,8 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
     static const rt::Class& c = [&]() -> const rt::Class& {
         rt::ClassDef<T> d("TBTABLEBARRAYSLE", TBSINGLELINEEDIT::static_class());
         d.creatable()
-            .ivar("OPENBYENTER", &T::OPENBYENTER)
-            .ivar("TABONENTER", &T::TABONENTER)
-            .ivar("PRESSEXTRATAB", &T::PRESSEXTRATAB)
-            .ivar("USEARCHVALUE", &T::USEARCHVALUE)
-            .ivar("NARRAYROWS", &T::NARRAYROWS)
-            .method("INIT", &T::INIT)
-            .method("PREINIT", &T::PREINIT)
-            .method("POSTINIT", &T::POSTINIT)
-            .method("CREATETABLE", &T::CREATETABLE)
+            .declared()
             .method("POSTCREATETABLE", Method<T>([](T&, rt::Args) { return rt::Value(true); }))
-            .method("SETORDER", &T::SETORDER)
-            .method("SERVERSEEK", &T::SERVERSEEK)
-            .method("TBSEEK", &T::TBSEEK)
-            .method("SLEVALIDATION", &T::SLEVALIDATION)
-            .method("OPENTABLE", &T::OPENTABLE)
-            .method("CLOSETABLE", &T::CLOSETABLE)
-            .method("OPENINDIRECT", &T::OPENINDIRECT)
-            .method("GETDATA", &T::GETDATA)
-            .method("KEYF4", &T::KEYF4)
-            .method("CELLDOUBLECLICK", &T::CELLDOUBLECLICK)
-            .method("FIELDGET", &T::FIELDGET)
-            .method("FIELDPUT", &T::FIELDPUT)
-            .method("GETBUTTONAREA", &T::GETBUTTONAREA)
-            .method("DRAWBUTTON", &T::DRAWBUTTON)
             .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
             .assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
                         t.set_fieldspec(v);
@@ -580,7 +558,7 @@ const rt::Class& EMPTYTBTABLEBARRAYSLE::static_class() {
     static const rt::Class& c =
         rt::ClassDef<EMPTYTBTABLEBARRAYSLE>("EMPTYTBTABLEBARRAYSLE", TBTABLEBARRAYSLE::static_class())
             .creatable()
-            .method("PREINIT", &EMPTYTBTABLEBARRAYSLE::PREINIT)
+            .declared()
             .build();
     return c;
 }

@@ -182,7 +182,7 @@ const rt::Class& TBTABLEBARRAY::static_class() {
         register_layout(TBTABLEBARRAY_decl::kWindow);
         rt::ClassDef<T> d("TBTABLEBARRAY", TBTABLE::static_class());
         d.creatable()
-            .ivar("ODBF", &T::ODBF)
+            .declared()
             // The list's own names for the state it shares with the browse list.
             .ivar("SYMFORMCLASS", static_cast<rt::Value T::*>(&T::TBWINDOWSYM))
             .ivar("OENTRYMENU", static_cast<rt::Value T::*>(&T::OTBENTRY))
@@ -194,8 +194,6 @@ const rt::Class& TBTABLEBARRAY::static_class() {
             .ivar("SYMGRIDMODE", static_cast<rt::Value T::*>(&T::SYMBROWSERMODE))
             .ivar("LSELECTEDBYKEY", static_cast<bool T::*>(&T::LSELECTED))
             .ivar("OLISTSIZE", static_cast<rt::Value T::*>(&T::ODEFAULTSIZE))
-            .method("INIT", &T::INIT)
-            .method("GETDATA", &T::GETDATA)
             .method("TBSELECT", &T::pick)
             .method("CELLDOUBLECLICK", &T::pick)
             .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }));

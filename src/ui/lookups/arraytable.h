@@ -25,6 +25,8 @@ class TBTABLEBARRAYSLE;
 
 class TBTABLEBARRAY : public TBTABLE {
     RT_CLASS(TBTABLEBARRAY)
+    RT_IVAR(ODBF)
+    RT_METHOD(INIT, GETDATA)
 public:
     TBTABLEBARRAY() { fits_resolution_ = false; }
     rt::Value ODBF;

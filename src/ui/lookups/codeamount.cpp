@@ -269,15 +269,7 @@ const rt::Class& EDITCODEAMTARRAY::static_class() {
     using T = EDITCODEAMTARRAY;
     static const rt::Class& c =
         window_class<T>("EDITCODEAMTARRAY", TBDIALOGWINDOW::static_class(), EDITCODEAMTARRAY_decl::kWindow)
-            .ivar("RTNVAL", &T::RTNVAL)
-            .ivar("CODEAMTSERVER", &T::CODEAMTSERVER)
-            .ivar("LEDITABLE", &T::LEDITABLE)
-            .method("INIT", &T::INIT)
-            .method("PBF10", &T::PBF10)
-            .method("TBOK", &T::TBOK)
-            .method("CELLEDIT", &T::CELLEDIT)
-            .method("PBOK", &T::PBOK)
-            .method("SHOW", &T::SHOW)
+            .declared()
             .build();
     return c;
 }

@@ -35,6 +35,8 @@ namespace ui {
 
 class ECUSTOMERNAMESLE : public CatalogueLookup {
     RT_CLASS(ECUSTOMERNAMESLE)
+    RT_IVAR(ALLOWCASH)
+    RT_ACCESS(ISCASH, CASHACNAME, CASHACISNO, CUCODE, CUNAME)
 public:
     ECUSTOMERNAMESLE();
     bool ALLOWCASH = false;
@@ -91,6 +93,7 @@ protected:
 
 class EMESSAGESLE : public CatalogueLookup {
     RT_CLASS(EMESSAGESLE)
+    RT_IVAR(MMSR)
 public:
     EMESSAGESLE();
     std::string MMSR;
@@ -99,6 +102,8 @@ public:
 
 class DUELISTSLE : public CatalogueLookup {
     RT_CLASS(DUELISTSLE)
+    RT_IVAR(MACISNO, EXCLUDEVTSERIES, ASONDATE, PFILTER)
+    RT_METHOD(SETSCOPE, SETFILTER)
 public:
     DUELISTSLE();
     std::string MACISNO;
@@ -120,6 +125,8 @@ private:
 
 class CHEQUEISSUESLE : public CatalogueLookup {
     RT_CLASS(CHEQUEISSUESLE)
+    RT_IVAR(PFILTER)
+    RT_METHOD(SETFILTER)
 public:
     CHEQUEISSUESLE();
     std::string PFILTER;
@@ -129,6 +136,8 @@ public:
 
 class EPRODUCTNAMESLE : public CatalogueLookup {
     RT_CLASS(EPRODUCTNAMESLE)
+    RT_IVAR(BATCHTBL, MBHNOOFLOT, LPDNAMEBYLOTNO, CLOTNO, PLOTNO, STBHNAME)
+    RT_METHOD(SETMASTERPRODUCTS, SETALLPRODUCTS, VALIDLOTNO, CHECKNEXTBARCODE, ISBARCODEOK, ISSAMEBARCODE)
 public:
     EPRODUCTNAMESLE();
     rt::Value BATCHTBL;
@@ -155,6 +164,7 @@ private:
 
 class EBATCHARRSLE : public CatalogueLookup {
     RT_CLASS(EBATCHARRSLE)
+    RT_METHOD(OPEN)
 public:
     EBATCHARRSLE();
     bool LALLOWNEWBATCH = false;
@@ -173,6 +183,8 @@ public:
 
 class EUNITCODENEWSLE : public CatalogueLookup {
     RT_CLASS(EUNITCODENEWSLE)
+    RT_IVAR(UNITTBL)
+    RT_METHOD(FILLUNITS)
 public:
     EUNITCODENEWSLE();
     rt::Value UNITTBL;

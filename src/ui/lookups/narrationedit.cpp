@@ -129,11 +129,7 @@ const rt::Class& TBNARRATIONEDIT::static_class() {
     using N = TBNARRATIONEDIT;
     static const rt::Class& c = rt::ClassDef<N>("TBNARRATIONEDIT", TBMULTILINEEDIT::static_class())
                                     .creatable()
-                                    .ivar("ONARRATIONBROWSER", &N::ONARRATIONBROWSER)
-                                    .method("CREATETABLE", &N::CREATETABLE)
-                                    .method("OPENTABLE", &N::OPENTABLE)
-                                    .method("GETBUTTONAREA", &N::GETBUTTONAREA)
-                                    .method("DRAWBUTTON", &N::DRAWBUTTON)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -16,6 +16,8 @@ namespace ui {
 
 class TBNARRATIONEDIT : public TBMULTILINEEDIT {
     RT_CLASS(TBNARRATIONEDIT)
+    RT_IVAR(ONARRATIONBROWSER)
+    RT_METHOD(CREATETABLE, OPENTABLE, GETBUTTONAREA, DRAWBUTTON)
 public:
     // The private message that opens the list (wParam 1).
     static constexpr uint32_t kOpenList = 0x1301;

@@ -233,12 +233,7 @@ const rt::Class& ECUSTOMERNAMESLE::static_class() {
     using T = ECUSTOMERNAMESLE;
     static const rt::Class& c = rt::ClassDef<T>("ECUSTOMERNAMESLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("ALLOWCASH", &T::ALLOWCASH)
-                                    .access("ISCASH", &T::ISCASH)
-                                    .access("CASHACNAME", &T::CASHACNAME)
-                                    .access("CASHACISNO", &T::CASHACISNO)
-                                    .access("CUCODE", &T::CUCODE)
-                                    .access("CUNAME", &T::CUNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -272,7 +267,7 @@ const rt::Class& EREPSUPSCHEDULENAMESLE::static_class() {
 const rt::Class& EMESSAGESLE::static_class() {
     static const rt::Class& c = rt::ClassDef<EMESSAGESLE>("EMESSAGESLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("MMSR", &EMESSAGESLE::MMSR)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -281,12 +276,7 @@ const rt::Class& DUELISTSLE::static_class() {
     using T = DUELISTSLE;
     static const rt::Class& c = rt::ClassDef<T>("DUELISTSLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("MACISNO", &T::MACISNO)
-                                    .ivar("EXCLUDEVTSERIES", &T::EXCLUDEVTSERIES)
-                                    .ivar("ASONDATE", &T::ASONDATE)
-                                    .ivar("PFILTER", &T::PFILTER)
-                                    .method("SETSCOPE", &T::SETSCOPE)
-                                    .method("SETFILTER", &T::SETFILTER)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -295,8 +285,7 @@ const rt::Class& CHEQUEISSUESLE::static_class() {
     using T = CHEQUEISSUESLE;
     static const rt::Class& c = rt::ClassDef<T>("CHEQUEISSUESLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("PFILTER", &T::PFILTER)
-                                    .method("SETFILTER", &T::SETFILTER)
+                                    .declared()
                                     .build();
     return c;
 }

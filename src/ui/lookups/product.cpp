@@ -241,18 +241,7 @@ const rt::Class& EPRODUCTNAMESLE::static_class() {
     using T = EPRODUCTNAMESLE;
     static const rt::Class& c = rt::ClassDef<T>("EPRODUCTNAMESLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .ivar("MBHNOOFLOT", &T::MBHNOOFLOT)
-                                    .ivar("LPDNAMEBYLOTNO", &T::LPDNAMEBYLOTNO)
-                                    .ivar("CLOTNO", &T::CLOTNO)
-                                    .ivar("PLOTNO", &T::PLOTNO)
-                                    .ivar("STBHNAME", &T::STBHNAME)
-                                    .method("SETMASTERPRODUCTS", &T::SETMASTERPRODUCTS)
-                                    .method("SETALLPRODUCTS", &T::SETALLPRODUCTS)
-                                    .method("VALIDLOTNO", &T::VALIDLOTNO)
-                                    .method("CHECKNEXTBARCODE", &T::CHECKNEXTBARCODE)
-                                    .method("ISBARCODEOK", &T::ISBARCODEOK)
-                                    .method("ISSAMEBARCODE", &T::ISSAMEBARCODE)
+                                    .declared()
                                     .build();
     return c;
 }

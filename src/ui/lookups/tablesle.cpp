@@ -559,28 +559,7 @@ const rt::Class& TBTABLESLE::static_class() {
     static const rt::Class& c = [&]() -> const rt::Class& {
         rt::ClassDef<T> d("TBTABLESLE", TBSINGLELINEEDIT::static_class());
         d.creatable()
-            .ivar("OPENBYENTER", &T::OPENBYENTER)
-            .ivar("TABONENTER", &T::TABONENTER)
-            .ivar("PRESSEXTRATAB", &T::PRESSEXTRATAB)
-            .ivar("USEARCHVALUE", &T::USEARCHVALUE)
-            .method("INIT", &T::INIT)
-            .method("PREINIT", &T::PREINIT)
-            .method("POSTINIT", &T::POSTINIT)
-            .method("CREATETABLE", &T::CREATETABLE)
-            .method("POSTCREATETABLE", &T::POSTCREATETABLE)
-            .method("SETORDER", &T::SETORDER)
-            .method("SERVERSEEK", &T::SERVERSEEK)
-            .method("TBSEEK", &T::TBSEEK)
-            .method("SLEVALIDATION", &T::SLEVALIDATION)
-            .method("OPENTABLE", &T::OPENTABLE)
-            .method("CLOSETABLE", &T::CLOSETABLE)
-            .method("OPENINDIRECT", &T::OPENINDIRECT)
-            .method("KEYF4", &T::KEYF4)
-            .method("CELLDOUBLECLICK", &T::CELLDOUBLECLICK)
-            .method("FIELDGET", &T::FIELDGET)
-            .method("FIELDPUT", &T::FIELDPUT)
-            .method("GETBUTTONAREA", &T::GETBUTTONAREA)
-            .method("DRAWBUTTON", &T::DRAWBUTTON)
+            .declared()
             .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
             .assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
                         t.set_fieldspec(v);
@@ -643,7 +622,7 @@ const rt::Class& TBTABLESLE::static_class() {
 const rt::Class& EMPTYTBTABLESLE::static_class() {
     static const rt::Class& c = rt::ClassDef<EMPTYTBTABLESLE>("EMPTYTBTABLESLE", TBTABLESLE::static_class())
                                     .creatable()
-                                    .method("PREINIT", &EMPTYTBTABLESLE::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }

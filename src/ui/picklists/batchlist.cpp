@@ -323,25 +323,8 @@ const rt::Class& CBATCHARRAYBROWSER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<W> def("CBATCHARRAYBROWSER", FILTERARRAYBROWSER::static_class());
         def.creatable()
-            .ivar("ODCMPARTYCODE", &W::ODCMPARTYCODE)
-            .ivar("ODCENTRYDATE", &W::ODCENTRYDATE)
-            .ivar("ODCMRATE", &W::ODCMRATE)
-            .ivar("CUSTFLAG", &W::CUSTFLAG)
-            .ivar("TLOTQTY", &W::TLOTQTY)
-            .ivar("TLOTFRQTY", &W::TLOTFRQTY)
-            .ivar("CRATE", &W::CRATE)
-            .ivar("MRATE", &W::MRATE)
-            .ivar("SCHARR", &W::SCHARR)
-            .ivar("MPSCHEME", &W::MPSCHEME)
-            .ivar("SMTBL", &W::SMTBL)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("KEYDOWN", on_event(&W::KEYDOWN))
-            .method("KEYSHIFTF2", &W::KEYSHIFTF2)
-            .method("INITALIZEVALUES", &W::INITALIZEVALUES)
-            .method("LOTPOSTINIT", &W::LOTPOSTINIT)
-            .method("LOTEDITFOCUSCHANGE", &W::LOTEDITFOCUSCHANGE)
-            .method("LOTUPDATEPARAM", &W::LOTUPDATEPARAM)
-            .method("DESTROY", &W::DESTROY);
+            .declared()
+            .method("KEYDOWN", on_event(&W::KEYDOWN));
         for (const char* n : {"LOTQTY", "LOTFRQTY", "PLOTQTY", "PLOTFRQTY", "PLTPDCD", "PLTBHNO"}) {
             rt::Symbol sym(n);
             def.access(n, Getter<W>([sym](W& w) { return w.form_value(sym); }));

@@ -182,19 +182,10 @@ const rt::Class& EBATCHARRPXSLE::static_class() {
     static const rt::Class& c = rt::ClassDef<E>("EBATCHARRPXSLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
                                     .access("ORDERKEYVAL", Getter<E>([](E& e) { return e.ORDERKEYVAL(); }))
-                                    .method("PREINIT", &E::PREINIT)
-                                    .method("SETORDER", &E::SETORDER)
+                                    .declared()
                                     .assign("TAG", &E::set_TAG)
                                     .assign("TBFILTER", &E::set_TBFILTER)
                                     .assign("PDCD", &E::set_PDCD)
-                                    .method("CLEARBATCHES", &E::CLEARBATCHES)
-                                    .method("OPEN", &E::OPEN)
-                                    .method("CREATETABLE", &E::CREATETABLE)
-                                    .method("OPENTABLE", &E::OPENTABLE)
-                                    .method("TBSEEK", &E::TBSEEK)
-                                    .method("SETCOLORFORROW", &E::SETCOLORFORROW)
-                                    .method("SERVERSEEK", &E::SERVERSEEK)
-                                    .method("FILLBATCHES", &E::FILLBATCHES)
                                     .build();
     return c;
 }

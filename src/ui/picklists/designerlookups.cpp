@@ -180,14 +180,8 @@ const rt::Class& ARRAYSLE::static_class() {
     using E = ARRAYSLE;
     static const rt::Class& c = rt::ClassDef<E>("ARRAYSLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("CORDFIELD", &E::CORDFIELD)
-                                    .ivar("ASTRU", &E::ASTRU)
-                                    .ivar("ADATA", &E::ADATA)
-                                    .ivar("ACOLS", &E::ACOLS)
-                                    .method("PREINIT", &E::PREINIT)
+                                    .declared()
                                     .access("ORDERKEYVAL", Getter<E>([](E& e) { return e.ORDERKEYVAL(); }))
-                                    .method("SETORDER", &E::SETORDER)
-                                    .method("TBSEEK", &E::TBSEEK)
                                     .build();
     return c;
 }
@@ -216,7 +210,7 @@ const rt::Class& FIELDSLE::static_class() {
 const rt::Class& ARRAYSLEBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<ARRAYSLEBROWSER>("ARRAYSLEBROWSER", TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &ARRAYSLEBROWSER::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }

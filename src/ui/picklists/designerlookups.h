@@ -19,6 +19,8 @@ namespace ui {
 
 class ARRAYSLE : public EMPTYTBTABLESLE {
     RT_CLASS(ARRAYSLE)
+    RT_IVAR(CORDFIELD, ASTRU, ADATA, ACOLS)
+    RT_METHOD(PREINIT, SETORDER, TBSEEK)
 public:
     std::string CORDFIELD;
     rt::Array ASTRU;
@@ -67,6 +69,7 @@ public:
 
 class ARRAYSLEBROWSER : public TBTABLE {
     RT_CLASS(ARRAYSLEBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };

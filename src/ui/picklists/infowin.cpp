@@ -179,12 +179,7 @@ const rt::Class& INFORMATIONWINDOW::static_class() {
     using W = INFORMATIONWINDOW;
     static const rt::Class& c =
         window_class<W>("INFORMATIONWINDOW", TBDATADIALOG::static_class(), INFORMATIONWINDOW_decl::kWindow)
-            .ivar("OWNERWINDOW", &W::OWNERWINDOW)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
-            .method("SETDOSFONT", &W::SETDOSFONT)
+            .declared()
             .assign("NEWSIZE", &W::set_NEWSIZE)
             .build();
     return c;
@@ -194,9 +189,7 @@ const rt::Class& TAXDETAILWINDOW::static_class() {
     using W = TAXDETAILWINDOW;
     static const rt::Class& c =
         window_class<W>("TAXDETAILWINDOW", TBDIALOGWINDOW::static_class(), TAXDETAILWINDOW_decl::kWindow)
-            .ivar("NOOFLINES", &W::NOOFLINES)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
+            .declared()
             .build();
     return c;
 }

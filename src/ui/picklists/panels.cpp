@@ -839,17 +839,10 @@ const rt::Class& MAINOPTIONWINDOW::static_class() {
     using W = MAINOPTIONWINDOW;
     static const rt::Class& c =
         window_class<W>("MAINOPTIONWINDOW", TBDATAWINDOW::static_class(), MAINOPTIONWINDOW_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
+            .declared()
             .method("ACTIVATE", on_event(&W::ACTIVATE))
-            .method("ADDIMAGES", &W::ADDIMAGES)
-            .method("MENUITEMENABLEALL", &W::MENUITEMENABLEALL)
             .method("KEYUP", on_event(&W::KEYUP))
-            .method("PBEXIT", &W::PBEXIT)
             .method("QUERYCLOSE", on_event(&W::QUERYCLOSE))
-            .method("ENDWINDOW", &W::ENDWINDOW)
-            .method("STRUCTUREVERIFY", &W::STRUCTUREVERIFY)
             .method("__COMMANDFROMEVENT", on_event(&W::COMMANDFROMEVENT))
             .build();
     return c;
@@ -858,7 +851,7 @@ const rt::Class& MAINOPTIONWINDOW::static_class() {
 const rt::Class& CMAINOPTIONWINDOW::static_class() {
     static const rt::Class& c = window_class<CMAINOPTIONWINDOW>("CMAINOPTIONWINDOW", MAINOPTIONWINDOW::static_class(),
                                                                 CMAINOPTIONWINDOW_decl::kWindow)
-                                    .method("INIT", &CMAINOPTIONWINDOW::INIT)
+                                    .declared()
                                     .build();
     return c;
 }

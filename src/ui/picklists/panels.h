@@ -19,6 +19,7 @@ namespace ui {
 
 class MAINOPTIONWINDOW : public TBDATAWINDOW {
     RT_CLASS(MAINOPTIONWINDOW)
+    RT_METHOD(INIT, POSTINIT, SHOW, ADDIMAGES, MENUITEMENABLEALL, PBEXIT, ENDWINDOW, STRUCTUREVERIFY)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
@@ -44,6 +45,7 @@ protected:
 
 class CMAINOPTIONWINDOW : public MAINOPTIONWINDOW {
     RT_CLASS(CMAINOPTIONWINDOW)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 

@@ -347,11 +347,7 @@ const rt::Class& CFILTERCHLNDTLSERVER::static_class() {
     using S = CFILTERCHLNDTLSERVER;
     static const rt::Class& c = rt::ClassDef<S>("CFILTERCHLNDTLSERVER", FILTERARRAYSERVER::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &S::PD1MSTTBL)
-                                    .method("INIT", &S::INIT)
-                                    .method("CLOSE", &S::CLOSE)
-                                    .access("PDNAME", &S::PDNAME)
-                                    .access("PACKING", &S::PACKING)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -360,18 +356,7 @@ const rt::Class& CFILTERCRDRDTLSERVER::static_class() {
     using S = CFILTERCRDRDTLSERVER;
     static const rt::Class& c = rt::ClassDef<S>("CFILTERCRDRDTLSERVER", FILTERARRAYSERVER::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &S::PD1MSTTBL)
-                                    .ivar("CDTBL", &S::CDTBL)
-                                    .method("INIT", &S::INIT)
-                                    .method("CLOSE", &S::CLOSE)
-                                    .access("CDPRMPT", &S::CDPRMPT)
-                                    .access("CDPRNSEQNO", &S::CDPRNSEQNO)
-                                    .access("CDDATEYY", &S::CDDATEYY)
-                                    .access("PDNAME", &S::PDNAME)
-                                    .access("PACKING", &S::PACKING)
-                                    .access("STRIPTABQTY", &S::STRIPTABQTY)
-                                    .access("CDABSAMOUNT", &S::CDABSAMOUNT)
-                                    .access("CDSCHEME", &S::CDSCHEME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -395,15 +380,7 @@ rt::ClassDef<W> list_class(const char* name, const rt::Class& base) {
 const rt::Class& CPENDCRDRDTLARRAYBROWSER::static_class() {
     using W = CPENDCRDRDTLARRAYBROWSER;
     static const rt::Class& c = list_class<W>("CPENDCRDRDTLARRAYBROWSER", FILTERARRAYBROWSER::static_class())
-                                    .ivar("ODCTXTCRDRAMT", &W::ODCTXTCRDRAMT)
-                                    .ivar("ODCTXTREPLAMT", &W::ODCTXTREPLAMT)
-                                    .ivar("CHTBL", &W::CHTBL)
-                                    .ivar("PURCHASEFLAG", &W::PURCHASEFLAG)
-                                    .method("BROWSERCOLS", &W::BROWSERCOLS)
-                                    .method("ADDCONTROLS", &W::ADDCONTROLS)
-                                    .method("TBSHOW", &W::TBSHOW)
-                                    .method("KEYF6CLEARALLCRDRDTL", &W::KEYF6CLEARALLCRDRDTL)
-                                    .method("DESTROY", &W::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -425,7 +402,7 @@ const rt::Class& CSRETPENDCRDRDTLARRAYBROWSER::static_class() {
 const rt::Class& PINVPENDCHLNARRAYBROWSER::static_class() {
     using W = PINVPENDCHLNARRAYBROWSER;
     static const rt::Class& c = list_class<W>("PINVPENDCHLNARRAYBROWSER", FILTERARRAYBROWSER::static_class())
-                                    .method("CLEARALLCHLN", &W::CLEARALLCHLN)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -440,7 +417,7 @@ const rt::Class& PURCHPENDCHLNARRAYBROWSER::static_class() {
 const rt::Class& WPENDCHLNARRAYBROWSER::static_class() {
     using W = WPENDCHLNARRAYBROWSER;
     static const rt::Class& c = list_class<W>("WPENDCHLNARRAYBROWSER", FILTERARRAYBROWSER::static_class())
-                                    .method("CLEARALLCHLN", &W::CLEARALLCHLN)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -448,7 +425,7 @@ const rt::Class& WPENDCHLNARRAYBROWSER::static_class() {
 const rt::Class& PURCHORDERARRAYBROWSER::static_class() {
     using W = PURCHORDERARRAYBROWSER;
     static const rt::Class& c = list_class<W>("PURCHORDERARRAYBROWSER", FILTERARRAYBROWSER::static_class())
-                                    .method("KEYF12CLEARALLPORDER", &W::KEYF12CLEARALLPORDER)
+                                    .declared()
                                     .build();
     return c;
 }

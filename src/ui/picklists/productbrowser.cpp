@@ -249,19 +249,8 @@ const rt::Class& PRODUCTBARRAYBROWSER::static_class() {
     using W = PRODUCTBARRAYBROWSER;
     static const rt::Class& c = rt::ClassDef<W>("PRODUCTBARRAYBROWSER", TBTABLEBARRAY::static_class())
                                     .creatable()
-                                    .ivar("OPD_GPGENBARRAY", &W::OPD_GPGENBARRAY)
-                                    .ivar("PDDTLTBL", &W::PDDTLTBL)
-                                    .ivar("WITHBATCHBROWSER", &W::WITHBATCHBROWSER)
-                                    .ivar("MITEM", &W::MITEM)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR)
+                                    .declared()
                                     .method("KEYDOWN", on_event(&W::KEYDOWN))
-                                    .method("KEYF11", &W::KEYF11)
-                                    .method("KEYSHIFTF2", &W::KEYSHIFTF2)
-                                    .method("KEYCTRLF9", &W::KEYCTRLF9)
-                                    .method("TBPRINT", &W::TBPRINT)
-                                    .method("DESTROY", &W::DESTROY)
                                     .build();
     return c;
 }

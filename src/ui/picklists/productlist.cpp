@@ -330,19 +330,7 @@ const rt::Class& PRODUCTLISTBROWSER::static_class() {
     using W = PRODUCTLISTBROWSER;
     static const rt::Class& c = rt::ClassDef<W>("PRODUCTLISTBROWSER", TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("OINVHDRBROWSER", &W::OINVHDRBROWSER)
-                                    .ivar("PD1MSTTBL", &W::PD1MSTTBL)
-                                    .ivar("PDLINKTBL", &W::PDLINKTBL)
-                                    .ivar("MPDARRAY", &W::MPDARRAY)
-                                    .ivar("UPDATELOT", &W::UPDATELOT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR)
-                                    .method("USEARRAY", &W::USEARRAY)
-                                    .method("CHANGEPDCODE", &W::CHANGEPDCODE)
-                                    .method("CHANGEPDCODECSV", &W::CHANGEPDCODECSV)
-                                    .method("TBEXIT", &W::TBEXIT)
-                                    .method("CLOSEWIN", &W::CLOSEWIN)
-                                    .method("DESTROY", &W::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

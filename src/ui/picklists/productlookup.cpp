@@ -277,25 +277,9 @@ const rt::Class& EPRODUCTNAMEBARRAYSLE::static_class() {
     using E = EPRODUCTNAMEBARRAYSLE;
     static const rt::Class& c = rt::ClassDef<E>("EPRODUCTNAMEBARRAYSLE", EMPTYTBTABLEBARRAYSLE::static_class())
                                     .creatable()
-                                    .ivar("BATCHTBL", &E::BATCHTBL)
-                                    .ivar("MBHNOOFLOT", &E::MBHNOOFLOT)
-                                    .ivar("LPDNAMEBYLOTNO", &E::LPDNAMEBYLOTNO)
-                                    .ivar("CLOTNO", &E::CLOTNO)
-                                    .ivar("PLOTNO", &E::PLOTNO)
-                                    .ivar("MPDNAMELOT", &E::MPDNAMELOT)
-                                    .ivar("PRODTBL1", &E::PRODTBL1)
-                                    .ivar("OPDARRSERVER", &E::OPDARRSERVER)
-                                    .ivar("GROUPTBL", &E::GROUPTBL)
-                                    .ivar("GENMSTTBL", &E::GENMSTTBL)
-                                    .method("PREINIT", &E::PREINIT)
-                                    .method("GETDATA", &E::GETDATA)
-                                    .method("SERVERSEEK", &E::SERVERSEEK)
+                                    .declared()
                                     .method("SLEVALIDATION", &E::validate)
-                                    .method("VALIDLOTNO", &E::VALIDLOTNO)
                                     .assign("RETURNVALUE", &E::set_RETURNVALUE)
-                                    .method("ISSAMEBARCODE", &E::ISSAMEBARCODE)
-                                    .method("ISBARCODEOK", &E::ISBARCODEOK)
-                                    .method("CHECKNEXTBARCODE", &E::CHECKNEXTBARCODE)
                                     .build();
     return c;
 }

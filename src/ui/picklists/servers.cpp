@@ -199,9 +199,7 @@ const rt::Class& PD_GPGENBARRAY::static_class() {
     using S = PD_GPGENBARRAY;
     static const rt::Class& c = rt::ClassDef<S>("PD_GPGENBARRAY", PDSERVER::static_class())
                                     .creatable()
-                                    .ivar("PDTYPETBL", &S::PDTYPETBL)
-                                    .method("PREINIT", &S::PREINIT)
-                                    .method("SETRELATION", &S::SETRELATION)
+                                    .declared()
                                     .build();
     return c;
 }

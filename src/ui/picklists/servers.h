@@ -35,6 +35,8 @@ public:
 
 class PD_GPGENBARRAY : public PDSERVER {
     RT_CLASS(PD_GPGENBARRAY)
+    RT_IVAR(PDTYPETBL)
+    RT_METHOD(PREINIT, SETRELATION)
 public:
     rt::Value PDTYPETBL;
     rt::Value PREINIT(rt::Args a);

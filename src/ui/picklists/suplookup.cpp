@@ -144,18 +144,10 @@ const rt::Class& EPREFEREDSUPARRSLE::static_class() {
     using E = EPREFEREDSUPARRSLE;
     static const rt::Class& c = rt::ClassDef<E>("EPREFEREDSUPARRSLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("DISCMSTTBL", &E::DISCMSTTBL)
-                                    .ivar("PGPCD", &E::PGPCD)
-                                    .ivar("PSUPCD", &E::PSUPCD)
-                                    .method("SETORDER", &E::SETORDER)
+                                    .declared()
                                     .assign("TAG", &E::set_TAG)
                                     .assign("TBFILTER", &E::set_TBFILTER)
-                                    .method("TBSEEK", &E::TBSEEK)
-                                    .method("PREINIT", &E::PREINIT)
-                                    .method("DESTROY", &E::DESTROY)
-                                    .method("FILLSUPPLIERS", &E::FILLSUPPLIERS)
                                     .access("ORDERKEYVAL", Getter<E>([](E& e) { return e.ORDERKEYVAL(); }))
-                                    .method("SERVERSEEK", &E::SERVERSEEK)
                                     .build();
     return c;
 }
@@ -164,7 +156,7 @@ const rt::Class& EPREFEREDSUPCDARRSLE::static_class() {
     static const rt::Class& c =
         rt::ClassDef<EPREFEREDSUPCDARRSLE>("EPREFEREDSUPCDARRSLE", EPREFEREDSUPARRSLE::static_class())
             .creatable()
-            .method("PREINIT", &EPREFEREDSUPCDARRSLE::PREINIT)
+            .declared()
             .build();
     return c;
 }
@@ -173,7 +165,7 @@ const rt::Class& EPREFEREDSUPNAMEARRSLE::static_class() {
     static const rt::Class& c =
         rt::ClassDef<EPREFEREDSUPNAMEARRSLE>("EPREFEREDSUPNAMEARRSLE", EPREFEREDSUPARRSLE::static_class())
             .creatable()
-            .method("PREINIT", &EPREFEREDSUPNAMEARRSLE::PREINIT)
+            .declared()
             .build();
     return c;
 }

@@ -433,12 +433,7 @@ const rt::Class& SEARCHCOLUMN::static_class() {
     using S = SEARCHCOLUMN;
     static const rt::Class& c = rt::ClassDef<S>("SEARCHCOLUMN")
                                     .creatable()
-                                    .method("INIT", &S::INIT)
-                                    .ivar("SYMCOLUMN", &S::SYMCOLUMN)
-                                    .ivar("UVALUE", &S::UVALUE)
-                                    .ivar("LEXACT", &S::LEXACT)
-                                    .ivar("OPTSYMCOLUMN", &S::OPTSYMCOLUMN)
-                                    .ivar("OPTUVALUE", &S::OPTUVALUE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -447,9 +442,7 @@ const rt::Class& FILTERARRAYBROWSER::static_class() {
     using F = FILTERARRAYBROWSER;
     static const rt::Class& c = rt::ClassDef<F>("FILTERARRAYBROWSER", TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("ODBFSERVER", &F::ODBFSERVER)
-                                    .ivar("OARRAYSERVER", &F::OARRAYSERVER)
-                                    .ivar("ABROWSERCOL", &F::ABROWSERCOL)
+                                    .declared()
                                     .build();
     return c;
 }

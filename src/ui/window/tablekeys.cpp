@@ -390,40 +390,7 @@ const rt::Class& TBTABLE::static_class() {
     using T = TBTABLE;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> d = window_class<T>("TBTABLE", TBDATAWINDOW::static_class(), tbtable_window());
-        d.ivar("TBWINDOW", &T::TBWINDOW)
-            .ivar("TBWINDOWSYM", &T::TBWINDOWSYM)
-            .ivar("OTBENTRY", &T::OTBENTRY)
-            .ivar("NMARGINWIDTH", &T::NMARGINWIDTH)
-            .ivar("NMARGINHEIGHT", &T::NMARGINHEIGHT)
-            .ivar("NMINBROWSERHEIGHT", &T::NMINBROWSERHEIGHT)
-            .ivar("NMINBROWSERWIDTH", &T::NMINBROWSERWIDTH)
-            .ivar("LRESIZEBROWSER", &T::LRESIZEBROWSER)
-            .ivar("BROWSERPOS", &T::BROWSERPOS)
-            .ivar("SYMBROWSERMODE", &T::SYMBROWSERMODE)
-            .ivar("FOREIGNSLE", &T::FOREIGNSLE)
-            .ivar("LSELECTED", &T::LSELECTED)
-            .ivar("CSEARCHVALUE", &T::CSEARCHVALUE)
-            .ivar("CTYPEDVALUE", &T::CTYPEDVALUE)
-            .ivar("ODEFAULTSIZE", &T::ODEFAULTSIZE)
-            .ivar("LADDALLOWED", &T::LADDALLOWED)
-            .ivar("LMODIFYALLOWED", &T::LMODIFYALLOWED)
-            .ivar("LREMOVEALLOWED", &T::LREMOVEALLOWED)
-            .ivar("LPRINTALLOWED", &T::LPRINTALLOWED)
-            .ivar("LF2EDITALLOWED", &T::LF2EDITALLOWED)
-            .ivar("LVIEWLOGALLOWED", &T::LVIEWLOGALLOWED)
-            .ivar("TBDIRECTADDFLAG", &T::TBDIRECTADDFLAG)
-            .ivar("LPRINTDEFAULTALLOWED", &T::LPRINTDEFAULTALLOWED)
-            .ivar("DBLIBSTYLE", &T::DBLIBSTYLE)
-            .ivar("READONLY", &T::READONLY)
-            .ivar("OTBWINDOWSERVER", &T::OTBWINDOWSERVER)
-            .ivar("QUERYFLAG", &T::QUERYFLAG)
-            .ivar("ODTLSEARCHCOLUMN", &T::ODTLSEARCHCOLUMN)
-            .ivar("PFILTER", &T::PFILTER)
-            .ivar("LSETRESOLUTION", &T::LSETRESOLUTION)
-            .method("INIT", &T::INIT)
-            .method("ADDTOOLBAR", &T::ADDTOOLBAR)
-            .method("SHOWOO", &T::SHOWOO)
-            .method("RESIZEBROWSER", &T::RESIZEBROWSER)
+        d.declared()
             .assign("CAPTION", Setter<T>([](T& t, const rt::Value& v) {
                         std::string text = t.list_caption(rt::string_or_text(v));
                         rt::Value self(&t);
@@ -435,8 +402,6 @@ const rt::Class& TBTABLE::static_class() {
                         t.set_caption(text);
                         return rt::Value(text);
                     }))
-            .method("CELLSELECT", &T::CELLSELECT)
-            .method("TBEXIT", &T::TBEXIT)
             .method("ABNORMALDESTROY", Method<T>([](T& t, rt::Args) { return t.run("TBEXIT"_sym); }))
             .access("AUTOCLOSESERVER", Getter<T>([](T& t) { return rt::Value(t.AUTOCLOSESERVER); }))
             .access("SELECTABLE", Getter<T>([](T& t) { return rt::Value(t.SELECTABLE); }))
@@ -458,22 +423,7 @@ const rt::Class& TBTABLE::static_class() {
             .method("TBSHOW", Method<T>([](T&, rt::Args) { return rt::Value(true); }))
             .access("OPRINTINGREPORT", Getter<T>([](T&) { return rt::Value(); }))
             // commands
-            .method("TBADD", &T::TBADD)
-            .method("TBMODIFY", &T::TBMODIFY)
-            .method("TBREMOVE", &T::TBREMOVE)
-            .method("TBVIEW", &T::TBVIEW)
-            .method("TBWINDOWDISPLAY", &T::TBWINDOWDISPLAY)
-            .method("TBWINDOWSERVER", &T::TBWINDOWSERVER)
-            .method("TBDISPLAY", &T::TBDISPLAY)
-            .method("TBF2EDIT", &T::TBF2EDIT)
-            .method("CELLEDIT", &T::CELLEDIT)
-            .method("TBPRINT", &T::TBPRINT)
             .method("TBPRINTDEFAULT", &T::TBPRINT)
-            .method("SETFOCUSTOPREVIEWWINDOW", &T::SETFOCUSTOPREVIEWWINDOW)
-            .method("TBORDER", &T::TBORDER)
-            .method("TBSEARCH", &T::TBSEARCH)
-            .method("TBVIEWLOG", &T::TBVIEWLOG)
-            .method("SEEK", &T::SEEK)
             .access("ISEOF", Getter<T>([](T& t) { return rt::Value(t.ISEOF()); }))
             .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
             // keys and the pop-up list
@@ -482,9 +432,7 @@ const rt::Class& TBTABLE::static_class() {
                         t.set_search_value(rt::string_or_text(v));
                         return v;
                     }))
-            .method("TBSELECT", &T::TBSELECT)
-            .method("CELLDOUBLECLICK", Method<T>([](T& t, rt::Args) { return rt::send(t, "TBSELECT"_sym); }))
-            .method("REPOSITIONFORSLE", &T::REPOSITIONFORSLE);
+            .method("CELLDOUBLECLICK", Method<T>([](T& t, rt::Args) { return rt::send(t, "TBSELECT"_sym); }));
         struct Switch {
             const char* word;
             const char* command;
