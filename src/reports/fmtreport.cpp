@@ -444,32 +444,8 @@ const rt::Class& TBWINFMTREPORT::static_class() {
     static const rt::Class& c = [] () -> const rt::Class& {
         rt::ClassDef<T> d("TBWINFMTREPORT", TBWINREPORT::static_class());
         d.creatable()
-            .ivar("IVARARRAY", &T::IVARARRAY)
-            .ivar("DEBUG", &T::DEBUG)
-            .ivar("ABARPOINTS", &T::ABARPOINTS)
-            .ivar("WITHBARS", &T::WITHBARS)
-            .ivar("PDOSFONTON", &T::PDOSFONTON)
-            .ivar("PDOSFONTOFF", &T::PDOSFONTOFF)
-            .ivar("MNTHARRAY", &T::MNTHARRAY)
-            .ivar("MNTHRNGARRAY", &T::MNTHRNGARRAY)
-            .method("PBMONTHLIST", &T::PBMONTHLIST)
-            .method("COLSPRNWIDTHRESET", &T::COLSPRNWIDTHRESET)
-            .method("DEFINECOLUMNS", &T::DEFINECOLUMNS)
-            .method("COLSPRNWIDTH", &T::COLSPRNWIDTH)
-            .method("__QOUT", &T::QOUT_)
-            .method("UPDATEFORDOSFORMAT", &T::UPDATEFORDOSFORMAT)
-            .method("UPDATEFORFORMAT", &T::UPDATEFORFORMAT)
-            .method("SKIPLINES", &T::SKIPLINES)
-            .method("UNDERLINE", &T::UNDERLINE)
-            .method("QQOUT", &T::QQOUT)
-            .method("QOUT", &T::QOUT)
-            .method("ADDTBFONT", &T::ADDTBFONT)
-            .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE)
-            .method("SKIPPAGE", &T::SKIPPAGE)
-            .method("PRINTOFF", &T::PRINTOFF)
-            .method("QOUTHZLINE", &T::QOUTHZLINE)
-            .method("SETPLOTTER", &T::SETPLOTTER)
-            .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS);
+            .declared()
+            .method("__QOUT", &T::QOUT_);
         d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));
         for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
             const rt::Symbol name(a.name);

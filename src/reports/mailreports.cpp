@@ -358,7 +358,7 @@ void PRODSALE::produce(reports::Rows& rows) {
 const rt::Class& RMDMOS::static_class() {
     static const rt::Class& c = rt::ClassDef<RMDMOS>("RMDMOS", TBWINREPORTKN::static_class())
                                     .creatable()
-                                    .method("EXPOSE", &RMDMOS::EXPOSE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -366,7 +366,7 @@ const rt::Class& RMDMOS::static_class() {
 const rt::Class& CUAGREP::static_class() {
     static const rt::Class& c = rt::ClassDef<CUAGREP>("CUAGREP", TBWINREPORTKN::static_class())
                                     .creatable()
-                                    .method("EXPOSE", &CUAGREP::EXPOSE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -374,8 +374,7 @@ const rt::Class& CUAGREP::static_class() {
 const rt::Class& SALESTKST::static_class() {
     static const rt::Class& c = rt::ClassDef<SALESTKST>("SALESTKST", TBWINREPORTKN::static_class())
                                     .creatable()
-                                    .ivar("MMRCODE", &SALESTKST::MMRCODE)
-                                    .method("EXPOSE", &SALESTKST::EXPOSE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -383,8 +382,7 @@ const rt::Class& SALESTKST::static_class() {
 const rt::Class& PRODSALE::static_class() {
     static const rt::Class& c = rt::ClassDef<PRODSALE>("PRODSALE", TBWINREPORTKN::static_class())
                                     .creatable()
-                                    .ivar("MMRCODE", &PRODSALE::MMRCODE)
-                                    .method("EXPOSE", &PRODSALE::EXPOSE)
+                                    .declared()
                                     .build();
     return c;
 }

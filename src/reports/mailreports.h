@@ -14,6 +14,7 @@
 
 class RMDMOS : public TBWINREPORTKN {
     RT_CLASS(RMDMOS)
+    RT_METHOD(EXPOSE)
 public:
     // EXPOSE(to file, file, first date, last date, representative code)
     rt::Value EXPOSE(rt::Args a);
@@ -27,6 +28,7 @@ private:
 
 class CUAGREP : public TBWINREPORTKN {
     RT_CLASS(CUAGREP)
+    RT_METHOD(EXPOSE)
 public:
     // EXPOSE(kind, customer code, text, as-on date, to file, file, first date)
     rt::Value EXPOSE(rt::Args a);
@@ -40,6 +42,8 @@ private:
 
 class SALESTKST : public TBWINREPORTKN {
     RT_CLASS(SALESTKST)
+    RT_IVAR(MMRCODE)
+    RT_METHOD(EXPOSE)
 public:
     rt::Value MMRCODE;
     // EXPOSE(to file, file, first date, last date, group codes)
@@ -53,6 +57,8 @@ private:
 
 class PRODSALE : public TBWINREPORTKN {
     RT_CLASS(PRODSALE)
+    RT_IVAR(MMRCODE)
+    RT_METHOD(EXPOSE)
 public:
     rt::Value MMRCODE;
     // EXPOSE(#PD or #GP, to file, #NONE or #CUST, caption, bill-wise, -,

@@ -149,12 +149,7 @@ const rt::Class& TBPRINTER::static_class() {
             });
         };
         d.creatable()
-            .method("INIT", &P::INIT)
-            .method("START", &P::START)
-            .method("DRAW", &P::DRAW)
-            .method("TEXTPRINT", &P::TEXTPRINT)
-            .method("DESTROY", &P::DESTROY)
-            .method("SHOWPAPERINFO", &P::SHOWPAPERINFO)
+            .declared()
             // A new printer waits for START; IDLE keeps it so.
             .method("IDLE", Method([](P& p, rt::Args) { return Value(&p); }))
             .access("DOTSPERINCHX", cap(gui::LOGPIXELSX))

@@ -76,6 +76,7 @@ std::string paper_info_text(const PaperInfo& p);
 
 class TBPRINTER : public reports::Plotter<gui::PRINTER> {
     RT_CLASS(TBPRINTER)
+    RT_METHOD(INIT, START, DRAW, TEXTPRINT, DESTROY, SHOWPAPERINFO)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value START(rt::Args a);

@@ -98,16 +98,7 @@ const rt::Class& TBREPORTREDIRECTION::static_class() {
     using T = TBREPORTREDIRECTION;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTREDIRECTION", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("EXTERNALDATASOURCE", &T::EXTERNALDATASOURCE)
-                                    .ivar("EXTERNALDATAMODULE", &T::EXTERNALDATAMODULE)
-                                    .ivar("LCHECKPAGE", &T::LCHECKPAGE)
-                                    .ivar("REDIRECTIONFILE", &T::REDIRECTIONFILE)
-                                    .method("START", &T::START)
-                                    .method("CHECKPAGE", &T::CHECKPAGE)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("OUTPUTFILEOPEN", &T::OUTPUTFILEOPEN)
-                                    .method("DEFINECOLUMNS", &T::DEFINECOLUMNS)
-                                    .method("EXPOSE", &T::EXPOSE)
+                                    .declared()
                                     .build();
     return c;
 }

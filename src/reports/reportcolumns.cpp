@@ -461,34 +461,7 @@ namespace reports_engine {
 
 void add_column_methods(ReportDef& d) {
     using T = TBWINREPORT;
-    d.method("ADDCOLUMN", &T::ADDCOLUMN);
-    d.method("ADDAMTCOLUMN", &T::ADDAMTCOLUMN);
-    d.method("ADDACAMTCOLUMN", &T::ADDACAMTCOLUMN);
-    d.method("ADDBOXSIZECOL", &T::ADDBOXSIZECOL);
-    d.method("ADDCARGOCOL", &T::ADDCARGOCOL);
-    d.method("GETCOLUMN", &T::GETCOLUMN);
-    d.method("CLEARCOLUMNLIST", &T::CLEARCOLUMNLIST);
-    d.method("EMPTYALLCOLS", &T::EMPTYALLCOLS);
-    d.method("EMPTYALLFOOTER", &T::EMPTYALLFOOTER);
-    d.method("LASTPRINTABLECOL", &T::LASTPRINTABLECOL);
-    d.method("GETPRNWIDTH", &T::GETPRNWIDTH);
-    d.method("COLSPRNWIDTH", &T::COLSPRNWIDTH);
-    d.method("COLSDATAWIDTH", &T::COLSDATAWIDTH);
-    d.method("COLSPRNWIDTHRESET", &T::COLSPRNWIDTHRESET);
-    d.method("RESETCAPTIONS", &T::RESETCAPTIONS);
-    d.method("COLBARPOINTS", &T::COLBARPOINTS);
-    d.method("SETBARS", &T::SETBARS);
-    d.method("PRINTTOTALS", &T::PRINTTOTALS);
-    d.method("PRINTTOTALS_UPDATE", &T::PRINTTOTALS_UPDATE);
-    d.method("COLVALUEBYTOTAL", &T::COLVALUEBYTOTAL);
-    d.method("COLVALUEBYEVAL", &T::COLVALUEBYEVAL);
-    d.method("COLVALUEAREZERO", &T::COLVALUEAREZERO);
-    d.method("COLTOTALAREZERO", &T::COLTOTALAREZERO);
-    d.method("COLTOTALCHANGED", &T::COLTOTALCHANGED);
-    d.method("AMTROUNDEDBY", &T::AMTROUNDEDBY);
-    d.access("COLCOMPRESS", &T::COLCOMPRESS);
     d.assign("COLCOMPRESS", &T::SET_COLCOMPRESS);
-    d.access("COLELITE", &T::COLELITE);
     d.assign("COLELITE", &T::SET_COLELITE);
 }
 

@@ -9,8 +9,6 @@ namespace reports_engine {
 
 using ReportDef = rt::ClassDef<TBWINREPORT>;
 
-void add_run_methods(ReportDef& d);      // reportrun.cpp
-void add_param_methods(ReportDef& d);    // reportparams.cpp
 void add_target_methods(ReportDef& d);   // reporttargets.cpp
 void add_page_methods(ReportDef& d);     // reportpages.cpp
 void add_line_methods(ReportDef& d);     // reportlines.cpp

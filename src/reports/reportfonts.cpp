@@ -358,20 +358,7 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
 namespace reports_engine {
 
 void add_font_methods(ReportDef& d) {
-    using T = TBWINREPORT;
-    d.method("ADDTBFONT", &T::ADDTBFONT);
-    d.method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS);
-    d.method("__ADDFONTSTOPLOTTER", &T::__ADDFONTSTOPLOTTER);
-    d.method("SETCURRENTFONT", &T::SETCURRENTFONT);
-    d.method("FONTCHANGEFORCED", &T::FONTCHANGEFORCED);
-    d.method("SETPRINTCODES", &T::SETPRINTCODES);
-    d.method("UPDATECOLFONT", &T::UPDATECOLFONT);
-    d.method("SETPLOTTER", &T::SETPLOTTER);
-    d.access("CHRWIDTH", &T::CHRWIDTH);
-    d.access("LINEHEIGHT", &T::LINEHEIGHT);
     // Read as messages too, as stored formats and subclasses send them.
-    d.method("CHRWIDTH", &T::CHRWIDTH);
-    d.method("LINEHEIGHT", &T::LINEHEIGHT);
 }
 
 }  // namespace reports_engine

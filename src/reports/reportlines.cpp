@@ -729,17 +729,6 @@ namespace reports_engine {
 
 void add_line_methods(ReportDef& d) {
     using T = TBWINREPORT;
-    d.method("QOUTROW", &T::QOUTROW);
-    d.method("QQOUTROW", &T::QQOUTROW);
-    d.method("QOUTCOLS", &T::QOUTCOLS);
-    d.method("QOUTEMPTYLINE", &T::QOUTEMPTYLINE);
-    d.method("QOUTHZLINE", &T::QOUTHZLINE);
-    d.method("QOUTCOLHZLINE", &T::QOUTCOLHZLINE);
-    d.method("QOUTBITMAP", &T::QOUTBITMAP);
-    d.method("QOUTIMAGE", &T::QOUTIMAGE);
-    d.method("QOUTGRIDLINE", &T::QOUTGRIDLINE);
-    d.method("LINEFEEDREV", &T::LINEFEEDREV);
-    d.method("LINEFEEDFWD", &T::LINEFEEDFWD);
     d.method("__QOUT", &T::QOUT_);
     d.method("__QQOUT", &T::QQOUT_);
     d.method("__DOSQOUT", &T::DOSQOUT_);
@@ -752,7 +741,6 @@ void add_line_methods(ReportDef& d) {
     d.method("__WINQOUTCOLS", &T::WINQOUTCOLS_);
     d.method("__GRIDQOUTCOLS", &T::GRIDQOUTCOLS_);
     d.method("__UNDERLINE", &T::UNDERLINE_);
-    d.method("HZLINE", &T::HZLINE);
     d.method("__WINQOUTHZLINE", &T::WINQOUTHZLINE_);
     d.method("__GRIDQOUTHZLINE", &T::GRIDQOUTHZLINE_);
     d.method("__WINQQOUTBARS", &T::WINQQOUTBARS_);

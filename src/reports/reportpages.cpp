@@ -454,28 +454,10 @@ namespace reports_engine {
 
 void add_page_methods(ReportDef& d) {
     using T = TBWINREPORT;
-    d.method("PRINTHEADING", &T::PRINTHEADING);
-    d.method("PRINTCOMPANY", &T::PRINTCOMPANY);
-    d.method("PRINTREPONAME", &T::PRINTREPONAME);
     d.method("__PRINTHEADLINE", &T::PRINTHEADLINE_);
-    d.method("PRINTHEADLINE", &T::PRINTHEADLINE);
     d.method("__PRINTFOOTLINE", &T::PRINTFOOTLINE_);
-    d.method("PRINTFOOTLINE", &T::PRINTFOOTLINE);
-    d.method("PRINTREPORTFOOTER", &T::PRINTREPORTFOOTER);
-    d.method("PRINTGROUPHEADING", &T::PRINTGROUPHEADING);
-    d.method("CHECKPAGE", &T::CHECKPAGE);
-    d.method("CHECKOUTOFPAGE", &T::CHECKOUTOFPAGE);
-    d.access("FOOTLINEHEIGHT", &T::FOOTLINEHEIGHT);
-    d.method("CHECKINGPAGESTOP", &T::CHECKINGPAGESTOP);
-    d.method("CHECKINGPAGESTART", &T::CHECKINGPAGESTART);
-    d.method("PAGEBREAK", &T::PAGEBREAK);
-    d.method("SKIPPAGE", &T::SKIPPAGE);
-    d.method("SKIPLINES", &T::SKIPLINES);
-    d.method("PRINTLASTLINE", &T::PRINTLASTLINE);
     d.method("__ADDTEXTLINE", &T::ADDTEXTLINE_);
     d.method("__ADDPAGE", &T::ADDPAGE_);
-    d.access("COLORCONDITIONLIST", &T::COLORCONDITIONLIST);
-    d.method("ADDCOLORCONDITION", &T::ADDCOLORCONDITION);
 }
 
 }  // namespace reports_engine

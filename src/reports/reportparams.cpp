@@ -2,7 +2,7 @@
 // inclusion check boxes with their "Set Default" button and the print menu
 // (output choice and the Options, Setup, OK and Exit buttons); reading them
 // back on OK, and the window's event hooks.
-#include "reports/reportdef.h"
+#include "reports/tbwinreport.h"
 #include "reports/kit.h"
 
 #include <cmath>
@@ -337,28 +337,3 @@ rt::Value TBWINREPORT::BUTTONCLICK(rt::Args) { return Value(true); }
 rt::Value TBWINREPORT::LISTBOXSELECT(rt::Args) { return Value(true); }
 
 rt::Value TBWINREPORT::GRIDCELLDOUBLECLICK(rt::Args) { return Value(true); }
-
-namespace reports_engine {
-
-void add_param_methods(ReportDef& d) {
-    using T = TBWINREPORT;
-    d.method("ADDPARAM", &T::ADDPARAM);
-    d.method("ADDDATERANGE", &T::ADDDATERANGE);
-    d.method("ADDREPORTBLOCK", &T::ADDREPORTBLOCK);
-    d.method("DRAWWINDOW", &T::DRAWWINDOW);
-    d.method("ADDPRINTMENU", &T::ADDPRINTMENU);
-    d.method("UPDATEPARAM", &T::UPDATEPARAM);
-    d.method("GETPARAMVALUE", &T::GETPARAMVALUE);
-    d.method("GETCONTROL", &T::GETCONTROL);
-    d.method("SETDEFAULTVALUES", &T::SETDEFAULTVALUES);
-    d.method("PBSETDEFAULT", &T::PBSETDEFAULT);
-    d.method("PUSHREPOKBUTTON", &T::PUSHREPOKBUTTON);
-    d.method("PUSHREPEXITBUTTON", &T::PUSHREPEXITBUTTON);
-    d.method("F2OPTIONS", &T::F2OPTIONS);
-    d.method("EDITFOCUSCHANGE", &T::EDITFOCUSCHANGE);
-    d.method("BUTTONCLICK", &T::BUTTONCLICK);
-    d.method("LISTBOXSELECT", &T::LISTBOXSELECT);
-    d.method("GRIDCELLDOUBLECLICK", &T::GRIDCELLDOUBLECLICK);
-}
-
-}  // namespace reports_engine

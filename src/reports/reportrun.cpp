@@ -1,7 +1,7 @@
 // The report's run cycle: creation, the print settings, the parameter
 // window's reading, one run from PRINTON to the delivery of the output, the
 // wait window and its Quit, and the release of the object.
-#include "reports/reportdef.h"
+#include "reports/tbwinreport.h"
 #include "reports/kit.h"
 
 #include <algorithm>
@@ -581,36 +581,3 @@ rt::Value TBWINREPORT::DESTRUCT(rt::Args) {
 }
 
 rt::Value TBWINREPORT::AXIT(rt::Args) { return rt::send(*this, "DESTRUCT"_sym); }
-
-namespace reports_engine {
-
-void add_run_methods(ReportDef& d) {
-    using T = TBWINREPORT;
-    d.access("PARAMWINDOW", &T::PARAMWINDOW);
-    d.method("INIT", &T::INIT);
-    d.method("INITFROMGLOBALCONST", &T::INITFROMGLOBALCONST);
-    d.method("REINIT", &T::REINIT);
-    d.method("EXPOSE", &T::EXPOSE);
-    d.method("READPARAM", &T::READPARAM);
-    d.method("DIRECTRUN", &T::DIRECTRUN);
-    d.method("STARTPRINTING", &T::STARTPRINTING);
-    d.method("START", &T::START);
-    d.method("POSTINIT", &T::POSTINIT);
-    d.method("DEFINECOLUMNS", &T::DEFINECOLUMNS);
-    d.method("PRINTON", &T::PRINTON);
-    d.method("PRINTOFF", &T::PRINTOFF);
-    d.method("PRINTSTART", &T::PRINTSTART);
-    d.method("STOPREPORT", &T::STOPREPORT);
-    d.method("WAITQUIT", &T::WAITQUIT);
-    d.method("SHOWWINDOW", &T::SHOWWINDOW);
-    d.method("HIDEWINDOW", &T::HIDEWINDOW);
-    d.method("STATUSMESSAGE", &T::STATUSMESSAGE);
-    d.method("SETPRINTON", &T::SETPRINTON);
-    d.method("SETPRINTOFF", &T::SETPRINTOFF);
-    d.method("ISPRINTERON", &T::ISPRINTERON);
-    d.method("DESTROY", &T::DESTROY);
-    d.method("DESTRUCT", &T::DESTRUCT);
-    d.method("AXIT", &T::AXIT);
-}
-
-}  // namespace reports_engine

@@ -662,30 +662,7 @@ namespace reports_engine {
 
 void add_target_methods(ReportDef& d) {
     using T = TBWINREPORT;
-    d.access("ONSCREEN", &T::ONSCREEN);
-    d.access("ONPRINTER", &T::ONPRINTER);
-    d.access("ONFILE", &T::ONFILE);
-    d.access("ONGRID", &T::ONGRID);
-    d.access("ONEXPORT", &T::ONEXPORT);
-    d.access("ONPDF", &T::ONPDF);
-    d.method("GETPRNFILENAME", &T::GETPRNFILENAME);
-    d.method("OUTPUTFILEOPEN", &T::OUTPUTFILEOPEN);
-    d.method("OUTPUTFILECLOSE", &T::OUTPUTFILECLOSE);
-    d.access("PORTNAME", &T::PORTNAME);
-    d.method("PRINTTEXTFILE", &T::PRINTTEXTFILE);
-    d.method("SETPRINTINGDEVICE", &T::SETPRINTINGDEVICE);
-    d.method("PRINTINGDEVICESETUP", &T::PRINTINGDEVICESETUP);
-    d.method("__PRINTPAGE", &T::__PRINTPAGE);
-    d.method("__PRINTALLPAGES", &T::__PRINTALLPAGES);
-    d.method("__PRINTTOPRINTER", &T::__PRINTTOPRINTER);
-    d.access("DOSBASEDONLY", &T::DOSBASEDONLY);
     d.assign("DOSBASEDONLY", &T::SET_DOSBASEDONLY);
-    d.method("PREVIEWPRINT", &T::PREVIEWPRINT);
-    d.method("PREVIEWDESTROY", &T::PREVIEWDESTROY);
-    d.method("PREVIEWGRAPH", &T::PREVIEWGRAPH);
-    d.method("GRAPHQOUT", &T::GRAPHQOUT);
-    d.method("GETGRAPHDATA", &T::GETGRAPHDATA);
-    d.method("EMAILREPORT", &T::EMAILREPORT);
 }
 
 }  // namespace reports_engine

@@ -89,25 +89,8 @@ const rt::Class& TBARRAY::static_class() {
     using T = TBARRAY;
     static const rt::Class& c = rt::ClassDef<T>("TBARRAY")
                                     .creatable()
-                                    .method("ADD", &T::ADD)
-                                    .method("CLEAR", &T::CLEAR)
-                                    .access("COUNT", &T::COUNT)
-                                    .method("DEL", &T::DEL)
-                                    .method("DESTRUCT", &T::DESTRUCT)
-                                    .method("GET", &T::GET)
-                                    .method("PUT", &T::PUT)
-                                    .method("SCAN", &T::SCAN)
-                                    .method("INIT", &T::INIT)
-                                    .method("AXIT", &T::AXIT)
-                                    .method("SORT", &T::SORT)
-                                    .access("LASTITEM", &T::LASTITEM)
-                                    .access("LIST", &T::LIST)
-                                    .access("TOTALITEMS", &T::TOTALITEMS)
+                                    .declared()
                                     // the properties answer as methods too
-                                    .method("COUNT", &T::COUNT)
-                                    .method("LASTITEM", &T::LASTITEM)
-                                    .method("LIST", &T::LIST)
-                                    .method("TOTALITEMS", &T::TOTALITEMS)
                                     .build();
     return c;
 }

@@ -273,18 +273,7 @@ const rt::Class& TBGRAPH::static_class() {
     using T = TBGRAPH;
     static const rt::Class& c = rt::ClassDef<T>("TBGRAPH", rt::Object::static_class())
                                     .creatable()
-                                    .ivar("GRAPHOPT", &T::GRAPHOPT)
-                                    .ivar("PARAMWINDOW", &T::PARAMWINDOW)
-                                    .method("INIT", &T::INIT)
-                                    .method("ADDDATAINGRAPH", &T::ADDDATAINGRAPH)
-                                    .method("SHOW", &T::SHOW)
-                                    .method("SHOWGRAPHOPTIONWIN", &T::SHOWGRAPHOPTIONWIN)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("SELECTVALUES", &T::SELECTVALUES)
-                                    .method("SELECTRECORD", &T::SELECTRECORD)
-                                    .method("PBOK", &T::PBOK)
-                                    .method("PBDESTROY", &T::PBDESTROY)
-                                    .method("SHOWGRAPHWINDOW", &T::SHOWGRAPHWINDOW)
+                                    .declared()
                                     .build();
     return c;
 }

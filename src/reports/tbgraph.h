@@ -19,6 +19,9 @@
 
 class TBGRAPH : public rt::Object {
     RT_CLASS(TBGRAPH)
+    RT_IVAR(GRAPHOPT, PARAMWINDOW)
+    RT_METHOD(INIT, ADDDATAINGRAPH, SHOW, SHOWGRAPHOPTIONWIN, UPDATEPARAM, SELECTVALUES, SELECTRECORD, PBOK, PBDESTROY)
+    RT_METHOD(SHOWGRAPHWINDOW)
 public:
     // Reachable by name.
     std::string GRAPHOPT = "C";  // "B" bar, "C" column, "L" line, "P" pie

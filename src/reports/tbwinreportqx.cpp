@@ -471,17 +471,7 @@ const rt::Class& TBWINREPORTQX::static_class() {
 #define TBWINREPORTQX_IVAR(N) d.ivar(#N, &T::N);
         TBWINREPORTQX_FIELDS(TBWINREPORTQX_IVAR)
 #undef TBWINREPORTQX_IVAR
-        d.method("COMPANYPRODUCTADDPARAM", &T::COMPANYPRODUCTADDPARAM)
-            .method("COMPANYPRODUCTUPDATEPARAM", &T::COMPANYPRODUCTUPDATEPARAM)
-            .method("PBDOCTORLIST", &T::PBDOCTORLIST)
-            .method("PBPATIENTLIST", &T::PBPATIENTLIST)
-            .method("PBPDTYPELIST", &T::PBPDTYPELIST)
-            .method("PBCOMPLIST", &T::PBCOMPLIST)
-            .method("PBPRODLIST", &T::PBPRODLIST)
-            .method("PBGENPRODLIST", &T::PBGENPRODLIST)
-            .method("PBGENLIST", &T::PBGENLIST)
-            .method("PBSUPLIST", &T::PBSUPLIST)
-            .method("PBCULIST", &T::PBCULIST);
+        d.declared();
         return d.build();
     }();
     return c;

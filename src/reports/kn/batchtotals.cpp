@@ -45,11 +45,9 @@ const rt::Class& SSTBHARRAY::static_class() {
     if (std::string_view(#N) != "MRP" && std::string_view(#N) != "EXDUTY") d.ivar(#N, &T::N);
         SSTBHARRAY_FIGURES(SSTBHARRAY_REST, SSTBHARRAY_REST)
 #undef SSTBHARRAY_REST
-        d.ivar("PISTKDATE", &T::PISTKDATE);
+        d.declared();
         d.method("INITWITHZERO", &T::INITWITHZERO)
-            .access("KTSRATE", &T::KTSRATE)
-            .assign("KTSRATE", &T::set_KTSRATE)
-            .method("UPDATETOTALS", &T::UPDATETOTALS);
+            .assign("KTSRATE", &T::set_KTSRATE);
         return d.build();
     }();
     return c;

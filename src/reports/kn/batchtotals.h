@@ -23,6 +23,9 @@
 
 class SSTBHARRAY : public rt::Object {
     RT_CLASS(SSTBHARRAY)
+    RT_IVAR(PISTKDATE)
+    RT_ACCESS(KTSRATE)
+    RT_METHOD(UPDATETOTALS)
 public:
     rt::Value BHNO;
     rt::Value EXPIRY;

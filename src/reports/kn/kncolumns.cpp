@@ -159,13 +159,8 @@ const rt::Class& TBREPORTPACKCOL::static_class() {
     using T = TBREPORTPACKCOL;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTPACKCOL", TBREPORTCOL::static_class())
                                     .creatable()
-                                    .ivar("CASELOT", &T::CASELOT)
-                                    .ivar("BOXSIZE", &T::BOXSIZE)
-                                    .ivar("STRIPSIZE", &T::STRIPSIZE)
-                                    .ivar("REPORTINBOX", &T::REPORTINBOX)
-                                    .method("TRANSFORM", &T::TRANSFORM)
+                                    .declared()
                                     .assign("VALUE", &T::SET_VALUE)
-                                    .access("VALUE", &T::VALUE)
                                     .build();
     return c;
 }
@@ -174,12 +169,7 @@ const rt::Class& TBREPORTQTYCOL::static_class() {
     using T = TBREPORTQTYCOL;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTQTYCOL", TBREPORTCOL::static_class())
                                     .creatable()
-                                    .ivar("ZEROASDESH", &T::ZEROASDESH)
-                                    .ivar("REPORTINBOX", &T::REPORTINBOX)
-                                    .ivar("PACKINGCOL", &T::PACKINGCOL)
-                                    .ivar("BOXQTYPICT", &T::BOXQTYPICT)
-                                    .ivar("LOOSEQTYPICT", &T::LOOSEQTYPICT)
-                                    .method("TRANSFORM", &T::TRANSFORM)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -188,10 +178,7 @@ const rt::Class& TBREPORTRATECOL::static_class() {
     using T = TBREPORTRATECOL;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTRATECOL", TBREPORTCOL::static_class())
                                     .creatable()
-                                    .ivar("BOXSIZE", &T::BOXSIZE)
-                                    .ivar("REPORTINBOX", &T::REPORTINBOX)
-                                    .ivar("PACKINGCOL", &T::PACKINGCOL)
-                                    .method("TRANSFORM", &T::TRANSFORM)
+                                    .declared()
                                     .assign("VALUE", &T::SET_VALUE)
                                     .build();
     return c;

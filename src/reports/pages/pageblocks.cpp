@@ -1047,18 +1047,7 @@ const rt::Class& TBREPORTTEXTBLOCK::static_class() {
     using T = TBREPORTTEXTBLOCK;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTTEXTBLOCK")
                                     .creatable()
-                                    .ivar("OREPORT", &T::OREPORT)
-                                    .ivar("TEXTVALUE", &T::TEXTVALUE)
-                                    .ivar("CHRS", &T::CHRS)
-                                    .ivar("ALIGNMENT", &T::ALIGNMENT)
-                                    .ivar("FONTNAME", &T::FONTNAME)
-                                    .ivar("FONTFACE", &T::FONTFACE)
-                                    .ivar("VALUE", &T::VALUE)
-                                    .ivar("BARCHR", &T::BARCHR)
-                                    .method("INIT", &T::INIT)
-                                    .access("BALIGN", &T::BALIGN)
-                                    .method("_FWRITELINE", &T::_FWRITELINE)
-                                    .method("_FCREATENEW", &T::_FCREATENEW)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1067,20 +1056,7 @@ const rt::Class& TBREPORTTEXTLINE::static_class() {
     using T = TBREPORTTEXTLINE;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTTEXTLINE")
                                     .creatable()
-                                    .ivar("OREPORT", &T::OREPORT)
-                                    .ivar("ABLOCKS", &T::ABLOCKS)
-                                    .ivar("TOTALBLOCKS", &T::TOTALBLOCKS)
-                                    .ivar("OFONT", &T::OFONT)
-                                    .method("INIT", &T::INIT)
-                                    .method("REINIT", &T::REINIT)
-                                    .method("CUTTEXTTOFITINLEN", &T::CUTTEXTTOFITINLEN)
-                                    .method("DRAWDOSDATA", &T::DRAWDOSDATA)
-                                    .method("ADDBLOCK", &T::ADDBLOCK)
-                                    .method("ADDTEXTTOFITINLEN", &T::ADDTEXTTOFITINLEN)
-                                    .method("_FCREATENEW", &T::_FCREATENEW)
-                                    .method("DRAW", &T::DRAW)
-                                    .method("MAXHEIGHT", &T::MAXHEIGHT)
-                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1089,23 +1065,7 @@ const rt::Class& TBREPORTHZLINE::static_class() {
     using T = TBREPORTHZLINE;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTHZLINE")
                                     .creatable()
-                                    .ivar("TOTCHRS", &T::TOTCHRS)
-                                    .ivar("CHRFROM", &T::CHRFROM)
-                                    .ivar("PEN", &T::PEN)
-                                    .ivar("DOTTED", &T::DOTTED)
-                                    .ivar("TOTALBLOCKS", &T::TOTALBLOCKS)
-                                    .ivar("HEIGHT", &T::HEIGHT)
-                                    .ivar("BARPOINTARR", &T::BARPOINTARR)
-                                    .ivar("SYMBAR", &T::SYMBAR)
-                                    .ivar("LINEFEEDFLAG", &T::LINEFEEDFLAG)
-                                    .ivar("DRAWLINE", &T::DRAWLINE)
-                                    .method("REINIT", &T::REINIT)
-                                    .method("DRAW", &T::DRAW)
-                                    .method("DRAWDOSDATA", &T::DRAWDOSDATA)
-                                    .method("INIT", &T::INIT)
-                                    .method("MAXHEIGHT", &T::MAXHEIGHT)
-                                    .method("_FCREATENEW", &T::_FCREATENEW)
-                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1114,16 +1074,7 @@ const rt::Class& TBREPORTVSPACE::static_class() {
     using T = TBREPORTVSPACE;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTVSPACE")
                                     .creatable()
-                                    .ivar("TOTALBLOCKS", &T::TOTALBLOCKS)
-                                    .ivar("NLINES", &T::NLINES)
-                                    .ivar("BALANCELINES", &T::BALANCELINES)
-                                    .method("DRAW", &T::DRAW)
-                                    .method("DRAWDOSDATA", &T::DRAWDOSDATA)
-                                    .method("MAXHEIGHT", &T::MAXHEIGHT)
-                                    .method("REINIT", &T::REINIT)
-                                    .method("INIT", &T::INIT)
-                                    .method("_FCREATENEW", &T::_FCREATENEW)
-                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1132,16 +1083,7 @@ const rt::Class& TBREPORTBITMAP::static_class() {
     using T = TBREPORTBITMAP;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTBITMAP")
                                     .creatable()
-                                    .ivar("R1", &T::R1)
-                                    .ivar("C1", &T::C1)
-                                    .ivar("R2", &T::R2)
-                                    .ivar("C2", &T::C2)
-                                    .ivar("OBITMAP", &T::OBITMAP)
-                                    .ivar("CRESID", &T::CRESID)
-                                    .method("INIT", &T::INIT)
-                                    .method("DRAW", &T::DRAW)
-                                    .method("_FCREATENEW", &T::_FCREATENEW)
-                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1150,15 +1092,7 @@ const rt::Class& TBREPORTIMAGE::static_class() {
     using T = TBREPORTIMAGE;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTIMAGE")
                                     .creatable()
-                                    .ivar("R1", &T::R1)
-                                    .ivar("C1", &T::C1)
-                                    .ivar("R2", &T::R2)
-                                    .ivar("C2", &T::C2)
-                                    .ivar("IFILE", &T::IFILE)
-                                    .method("DRAW", &T::DRAW)
-                                    .method("INIT", &T::INIT)
-                                    .method("_FCREATENEW", &T::_FCREATENEW)
-                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1167,14 +1101,7 @@ const rt::Class& TBREPORTGRIDLINE::static_class() {
     using T = TBREPORTGRIDLINE;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTGRIDLINE")
                                     .creatable()
-                                    .ivar("PEN", &T::PEN)
-                                    .ivar("DOTTED", &T::DOTTED)
-                                    .ivar("BARPOINTARR", &T::BARPOINTARR)
-                                    .method("DRAW", &T::DRAW)
-                                    .method("INIT", &T::INIT)
-                                    .method("GETYPOINT", &T::GETYPOINT)
-                                    .method("_FCREATENEW", &T::_FCREATENEW)
-                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1183,16 +1110,7 @@ const rt::Class& TBREPORTONEPAGE::static_class() {
     using T = TBREPORTONEPAGE;
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTONEPAGE")
                                     .creatable()
-                                    .ivar("PAGENO", &T::PAGENO)
-                                    .ivar("ALINES", &T::ALINES)
-                                    .ivar("ABITMAPS", &T::ABITMAPS)
-                                    .ivar("AIMAGES", &T::AIMAGES)
-                                    .ivar("AGRIDLINES", &T::AGRIDLINES)
-                                    .method("INIT", &T::INIT)
-                                    .method("ADDBITMAP", &T::ADDBITMAP)
-                                    .method("ADDLINE", &T::ADDLINE)
-                                    .method("ADDGRIDLINE", &T::ADDGRIDLINE)
-                                    .method("ADDIMAGE", &T::ADDIMAGE)
+                                    .declared()
                                     .build();
     return c;
 }

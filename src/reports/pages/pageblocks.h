@@ -28,6 +28,10 @@ class PageFileFields;
 // name and face, the value the text was made from, the bar that closes it.
 class TBREPORTTEXTBLOCK : public rt::Object {
     RT_CLASS(TBREPORTTEXTBLOCK)
+    RT_IVAR(OREPORT, TEXTVALUE, CHRS, ALIGNMENT, FONTNAME, FONTFACE, VALUE, BARCHR)
+    RT_METHOD(INIT)
+    RT_ACCESS(BALIGN)
+    RT_METHOD(_FWRITELINE, _FCREATENEW)
 public:
     rt::Value OREPORT{};
     std::string TEXTVALUE{};
@@ -55,6 +59,9 @@ public:
 // One printed row of text blocks side by side.
 class TBREPORTTEXTLINE : public rt::Object {
     RT_CLASS(TBREPORTTEXTLINE)
+    RT_IVAR(OREPORT, ABLOCKS, TOTALBLOCKS, OFONT)
+    RT_METHOD(INIT, REINIT, CUTTEXTTOFITINLEN, DRAWDOSDATA, ADDBLOCK, ADDTEXTTOFITINLEN, _FCREATENEW, DRAW, MAXHEIGHT)
+    RT_METHOD(_FWRITELINE)
 public:
     rt::Value OREPORT{};
     rt::Array ABLOCKS{};
@@ -87,6 +94,8 @@ public:
 // A horizontal rule and/or the vertical bars of a row.
 class TBREPORTHZLINE : public rt::Object {
     RT_CLASS(TBREPORTHZLINE)
+    RT_IVAR(TOTCHRS, CHRFROM, PEN, DOTTED, TOTALBLOCKS, HEIGHT, BARPOINTARR, SYMBAR, LINEFEEDFLAG, DRAWLINE)
+    RT_METHOD(REINIT, DRAW, DRAWDOSDATA, INIT, MAXHEIGHT, _FCREATENEW, _FWRITELINE)
 public:
     double TOTCHRS{};
     double CHRFROM{};
@@ -117,6 +126,8 @@ public:
 // foot margin; NLINES empty lines in plain text.
 class TBREPORTVSPACE : public rt::Object {
     RT_CLASS(TBREPORTVSPACE)
+    RT_IVAR(TOTALBLOCKS, NLINES, BALANCELINES)
+    RT_METHOD(DRAW, DRAWDOSDATA, MAXHEIGHT, REINIT, INIT, _FCREATENEW, _FWRITELINE)
 public:
     int32_t TOTALBLOCKS{1};
     int32_t NLINES{};
@@ -138,6 +149,8 @@ public:
 // A bitmap of the program's resources in a rectangle of rows and columns.
 class TBREPORTBITMAP : public rt::Object {
     RT_CLASS(TBREPORTBITMAP)
+    RT_IVAR(R1, C1, R2, C2, OBITMAP, CRESID)
+    RT_METHOD(INIT, DRAW, _FCREATENEW, _FWRITELINE)
 public:
     double R1{};
     double C1{};
@@ -159,6 +172,8 @@ public:
 // A picture file in a rectangle of rows and columns.
 class TBREPORTIMAGE : public rt::Object {
     RT_CLASS(TBREPORTIMAGE)
+    RT_IVAR(R1, C1, R2, C2, IFILE)
+    RT_METHOD(DRAW, INIT, _FCREATENEW, _FWRITELINE)
 public:
     double R1{};
     double C1{};
@@ -179,6 +194,8 @@ public:
 // drawn on the page.
 class TBREPORTGRIDLINE : public rt::Object {
     RT_CLASS(TBREPORTGRIDLINE)
+    RT_IVAR(PEN, DOTTED, BARPOINTARR)
+    RT_METHOD(DRAW, INIT, GETYPOINT, _FCREATENEW, _FWRITELINE)
 public:
     int32_t PEN{1};
     bool DOTTED{};
@@ -202,6 +219,8 @@ public:
 // bitmaps, images and grid lines.
 class TBREPORTONEPAGE : public rt::Object {
     RT_CLASS(TBREPORTONEPAGE)
+    RT_IVAR(PAGENO, ALINES, ABITMAPS, AIMAGES, AGRIDLINES)
+    RT_METHOD(INIT, ADDBITMAP, ADDLINE, ADDGRIDLINE, ADDIMAGE)
 public:
     int32_t PAGENO{};
     rt::Array ALINES{};

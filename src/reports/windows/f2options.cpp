@@ -323,10 +323,7 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
 const rt::Class& F2OPTIONSWINDOW::static_class() {
     using F = F2OPTIONSWINDOW;
     static const rt::Class& c = ui::window_class<F>("F2OPTIONSWINDOW", ui::TBDIALOGWINDOW::static_class(), decl::kWindow)
-                                    .ivar("OTBREPORT", &F::OTBREPORT)
-                                    .method("PBHEADERFILE", &F::PBHEADERFILE)
-                                    .method("PBFOOTERFILE", &F::PBFOOTERFILE)
-                                    .method("PBOK", &F::PBOK)
+                                    .declared()
                                     .build();
     return c;
 }

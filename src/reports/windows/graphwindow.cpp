@@ -493,29 +493,7 @@ const rt::Class& GRAPHWINDOW::static_class() {
     };
     static const rt::Class& c =
         ui::window_class<T>("GRAPHWINDOW", ui::TBDATAWINDOW::static_class(), GRAPHWINDOW_decl::kWindow)
-            .ivar("ASERIES", &T::ASERIES)
-            .ivar("NROWCOUNT", &T::NROWCOUNT)
-            .ivar("NSERIESCOUNT", &T::NSERIESCOUNT)
-            .ivar("ACAPTIONNAMES", &T::ACAPTIONNAMES)
-            .ivar("CUNIT", &T::CUNIT)
-            .ivar("NMAXDATA", &T::NMAXDATA)
-            .ivar("NMINDATA", &T::NMINDATA)
-            .ivar("NTOTALDATA", &T::NTOTALDATA)
-            .ivar("NCOLORCOUNT", &T::NCOLORCOUNT)
-            .ivar("NTIPSHOWN", &T::NTIPSHOWN)
-            .ivar("LSHOWALLCAPTION1", &T::LSHOWALLCAPTION1)
-            .ivar("LSHOWALLCAPTION2", &T::LSHOWALLCAPTION2)
-            .ivar("OEXITBUTTON", &T::OEXITBUTTON)
-            .ivar("OPRINTBUTTON", &T::OPRINTBUTTON)
-            .ivar("COMPANY", &T::COMPANY)
-            .ivar("COADDRESS", &T::COADDRESS)
-            .ivar("LFITSWINDOW", &T::LFITSWINDOW)
-            .ivar("NPIERADIUS", &T::NPIERADIUS)
-            .ivar("NSCROLLX", &T::NSCROLLX)
-            .ivar("NLEGENDSHIFT", &T::NLEGENDSHIFT)
-            .ivar("OTOOLTIP", &T::OTOOLTIP)
-            .ivar("HEIGHTOFSCROLLBAR", &T::HEIGHTOFSCROLLBAR)
-            .ivar("SYMLASTTYPE", &T::SYMLASTTYPE)
+            .declared()
             .access("ACOLORS", std::function<Value(T&)>(colours))
             .access("ABRUSHES", std::function<Value(T&)>(brushes))
             .access("ATIPAREAS", std::function<Value(T&)>(tip_list))
@@ -528,16 +506,6 @@ const rt::Class& GRAPHWINDOW::static_class() {
             .access("TYPE", std::function<Value(T&)>([](T& w) { return Value(w.TYPE); }))
             .assign("TYPE", std::function<Value(T&, const Value&)>([](T& w, const Value& v) { return w.set_type(v); }))
             .access("LPRINTCOMANY", std::function<Value(T&)>([](T& w) { return Value(w.LPRINTCOMANY); }))
-            .method("DRAWCOLUMN", &T::DRAWCOLUMN)
-            .method("DRAWBAR", &T::DRAWBAR)
-            .method("DRAWLINE", &T::DRAWLINE)
-            .method("DRAWPIE", &T::DRAWPIE)
-            .method("GETCOLORS", &T::GETCOLORS)
-            .method("GETSCALE", &T::GETSCALE)
-            .method("DRAWMAXDATA", &T::DRAWMAXDATA)
-            .method("SHOWHIDETOOLTIP", &T::SHOWHIDETOOLTIP)
-            .method("PBEXIT", &T::PBEXIT)
-            .method("PBPRINT", &T::PBPRINT)
             .build();
     return c;
 }
@@ -546,9 +514,7 @@ const rt::Class& GRAPHPRINTER::static_class() {
     using T = GRAPHPRINTER;
     static const rt::Class& c = rt::ClassDef<T>("GRAPHPRINTER", gui::PRINTER::static_class())
                                     .creatable()
-                                    .ivar("OOWNER", &T::OOWNER)
-                                    .method("INIT", &T::INIT)
-                                    .method("PRINTEREXPOSE", &T::PRINTEREXPOSE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -128,7 +128,7 @@ const rt::Class& GRIDBROWSERARRAYSERVER::static_class() {
     using S = GRIDBROWSERARRAYSERVER;
     static const rt::Class& c = rt::ClassDef<S>("GRIDBROWSERARRAYSERVER", ui::MRWLBARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("GETSPECIALROWTEXT", &S::GETSPECIALROWTEXT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -240,12 +240,7 @@ const rt::Class& TBGRIDBROWSER::static_class() {
     using B = TBGRIDBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("TBGRIDBROWSER", ui::TBBROWSER::static_class())
                                     .creatable()
-                                    .method("SEEKCOLCOND", &B::SEEKCOLCOND_)
-                                    .method("COLUMNRESIZE", &B::COLUMNRESIZE)
-                                    .access("INISECTIONNAME", &B::INISECTIONNAME_)
-                                    .method("TBBROWSERSETCOLUMNS", &B::TBBROWSERSETCOLUMNS)
-                                    .method("GETCELLRECT", &B::GETCELLRECT)
-                                    .method("ROWBANDTEXT", &B::ROWBANDTEXT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -732,27 +727,7 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
 const rt::Class& GRIDWINDOW::static_class() {
     using W = GRIDWINDOW;
     static const rt::Class& c = ui::window_class<W>("GRIDWINDOW", ui::TBDATAWINDOW::static_class(), GRIDWINDOW_decl::kWindow)
-                                    .ivar("OTBWINREPORT", &W::OTBWINREPORT)
-                                    .ivar("OSELCOLUMNWIN", &W::OSELCOLUMNWIN)
-                                    .method("INIT", &W::INIT)
-                                    .method("PBCOLUMN", &W::PBCOLUMN)
-                                    .method("PBSEARCH", &W::PBSEARCH)
-                                    .method("SELECTFIELDWIN", &W::SELECTFIELDWIN)
-                                    .method("EMAILREP", &W::EMAILREP)
-                                    .method("PRINTREPORT", &W::PRINTREPORT)
-                                    .method("GRIDREPORTPRINTINGDEFINECOLUMNS", &W::GRIDREPORTPRINTINGDEFINECOLUMNS)
-                                    .method("PBEXPORTTOEXCEL", &W::PBEXPORTTOEXCEL)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PBFREEZECOL", &W::PBFREEZECOL)
-                                    .method("PBEXPORTTOTEXTFILE", &W::PBEXPORTTOTEXTFILE)
-                                    .method("CREATEGRIDBROWSER", &W::CREATEGRIDBROWSER)
-                                    .method("REDIRECTDATA", &W::REDIRECTDATA)
-                                    .method("GRIDREPORTPRINTINGSTART", &W::GRIDREPORTPRINTINGSTART)
-                                    .method("EMAILFILE", &W::EMAILFILE)
-                                    .method("PBEXPORTTODBFFILE", &W::PBEXPORTTODBFFILE)
-                                    .method("GETROWVALUE", &W::GETROWVALUE)
-                                    .method("PBSHOWGRAPH", &W::PBSHOWGRAPH)
-                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+                                    .declared()
                                     .build();
     return c;
 }

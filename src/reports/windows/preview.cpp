@@ -213,17 +213,7 @@ const rt::Class& PREVIEWWINDOW::static_class() {
     using P = PREVIEWWINDOW;
     static const rt::Class& c =
         ui::window_class<P>("PREVIEWWINDOW", ui::TBDATAWINDOW::static_class(), PREVIEWWINDOW_decl::kWindow)
-            .ivar("CFILENAME", &P::CFILENAME)
-            .ivar("LEDITABLE", &P::LEDITABLE)
-            .ivar("ATTACHEDCLASS", &P::ATTACHEDCLASS)
-            .method("CREATE", &P::CREATE)
-            .access("PORTNAME", &P::PORTNAME)
-            .method("PREVIEWGRAPH", &P::PREVIEWGRAPH)
-            .method("PREVIEWPRINT", &P::PREVIEWPRINT)
-            .method("PREVIEWEMAIL", &P::PREVIEWEMAIL)
-            .method("PREVIEWDESTROY", &P::PREVIEWDESTROY)
-            .method("EDITSAVE", &P::EDITSAVE)
-            .method("EDITQUIT", &P::EDITQUIT)
+            .declared()
             .build();
     return c;
 }

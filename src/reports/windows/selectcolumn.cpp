@@ -334,18 +334,7 @@ Value SELECTCOLUMN::PBOK(rt::Args) {
 const rt::Class& SELECTCOLUMN::static_class() {
     using W = SELECTCOLUMN;
     static const rt::Class& c = ui::window_class<W>("SELECTCOLUMN", ui::TBDATAWINDOW::static_class(), SELECTCOLUMN_decl::kWindow)
-                                    .method("INIT", &W::INIT)
-                                    .method("CELLDRAGDROP", &W::CELLDRAGDROP)
-                                    .method("PBDESELECTALLVAL", &W::PBDESELECTALLVAL)
-                                    .method("PBDESELECTCOL", &W::PBDESELECTCOL)
-                                    .method("PBDESELECTVAL", &W::PBDESELECTVAL)
-                                    .method("PBSELECTALLCOL", &W::PBSELECTALLCOL)
-                                    .method("PBSELECTALLVAL", &W::PBSELECTALLVAL)
-                                    .method("PBSELECTCOL", &W::PBSELECTCOL)
-                                    .method("PBSELECTVAL", &W::PBSELECTVAL)
-                                    .method("REFRESHSERVER", &W::REFRESHSERVER)
-                                    .method("PBDESELECTALLCOL", &W::PBDESELECTALLCOL)
-                                    .method("PBOK", &W::PBOK)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -172,10 +172,7 @@ const rt::Class& SETCONDITIONWINDOW::static_class() {
     using W = SETCONDITIONWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("SETCONDITIONWINDOW", ui::TBDIALOGWINDOW::static_class(), SETCONDITIONWINDOW_decl::kWindow)
-            .ivar("APRINTABLECOLS", &W::APRINTABLECOLS)
-            .method("PBSAVE", &W::PBSAVE)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("INIT", &W::INIT)
+            .declared()
             .build();
     return c;
 }

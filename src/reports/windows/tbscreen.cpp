@@ -418,21 +418,10 @@ const rt::Class& TBSCREEN::static_class() {
         auto d = ui::window_class<S>("TBSCREEN", ui::TBDATAWINDOW::static_class(), TBSCREEN_decl::kPortrait);
         reports::add_plotter_fields(d);
         using M = std::function<Value(S&, rt::Args)>;
-        d.method("START", &S::START)
+        d.declared()
             .method("BEGINDOC", M([](S&, rt::Args) { return Value(); }))
             .method("NEWPAGE", M([](S&, rt::Args) { return Value(); }))
-            .method("FIRSTPAGE", &S::FIRSTPAGE)
-            .method("PREVPAGE", &S::PREVPAGE)
-            .method("NEXTPAGE", &S::NEXTPAGE)
-            .method("LASTPAGE", &S::LASTPAGE)
-            .method("GOTOPAGE", &S::GOTOPAGE)
-            .method("PRINT", &S::PRINT)
-            .method("PRINTSETUP", &S::PRINTSETUP)
-            .method("EMAILREP", &S::EMAILREP)
-            .method("QOUTREPDATADEFINECOLUMNS", M([](S&, rt::Args) { return Value(true); }))
-            .method("QOUTREPDATASTART", &S::QOUTREPDATASTART)
-            .method("UPDATESCROLLPOS", &S::UPDATESCROLLPOS)
-            .method("SIZETEXT", &S::SIZETEXT);
+            .method("QOUTREPDATADEFINECOLUMNS", M([](S&, rt::Args) { return Value(true); }));
         return d.build();
     }();
     return c;
@@ -527,9 +516,7 @@ const rt::Class& PRINTOPTWIN::static_class() {
     using P = PRINTOPTWIN;
     static const rt::Class& c =
         ui::window_class<P>("PRINTOPTWIN", ui::TBDATADIALOG::static_class(), PRINTOPTWIN_decl::kWindow)
-            .ivar("OSCREEN", &P::OSCREEN)
-            .method("PBPRINT", &P::PBPRINT)
-            .method("PBEXIT", &P::PBEXIT)
+            .declared()
             .build();
     return c;
 }

@@ -31,6 +31,8 @@ class Canvas;
 
 class TBSCREEN : public reports::Plotter<ui::TBDATAWINDOW> {
     RT_CLASS(TBSCREEN)
+    RT_METHOD(START, FIRSTPAGE, PREVPAGE, NEXTPAGE, LASTPAGE, GOTOPAGE, PRINT, PRINTSETUP, EMAILREP, QOUTREPDATASTART)
+    RT_METHOD(UPDATESCROLLPOS, SIZETEXT)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value START(rt::Args a);
@@ -71,6 +73,8 @@ public:
 
 class PRINTOPTWIN : public ui::TBDATADIALOG {
     RT_CLASS(PRINTOPTWIN)
+    RT_IVAR(OSCREEN)
+    RT_METHOD(PBPRINT, PBEXIT)
 public:
     rt::Value OSCREEN;
 
