@@ -45,14 +45,7 @@ const rt::Class& FORMATCONVERTWINDOW::static_class() {
     using W = FORMATCONVERTWINDOW;
     static const rt::Class& c = rt::ClassDef<W>("FORMATCONVERTWINDOW")
                                     .creatable()
-                                    .ivar("MREPLSTRARR", &W::MREPLSTRARR)
-                                    .ivar("MDATA", &W::MDATA)
-                                    .method("INIT", &W::INIT)
-                                    .method("GETWINFMTARRAY", &W::GETWINFMTARRAY)
-                                    .method("GETFIELDSARRAY", &W::GETFIELDSARRAY)
-                                    .method("GETEXTRAARRAY", &W::GETEXTRAARRAY)
-                                    .method("GETFIELDSARRAYOFSERVER", &W::GETFIELDSARRAYOFSERVER)
-                                    .method("STRTRAN", &W::STRTRAN)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -363,19 +363,8 @@ const rt::Class& IMPORTFORMAT::static_class() {
     using I = IMPORTFORMAT;
     static const rt::Class& c = rt::ClassDef<I>("IMPORTFORMAT")
                                     .creatable()
-                                    .ivar("OWNER", &I::OWNER)
-                                    .ivar("OPARAMWINDOW", &I::OPARAMWINDOW)
-                                    .ivar("MFILENAME", &I::MFILENAME)
-                                    .ivar("MFMTDESC", &I::MFMTDESC)
-                                    .ivar("MFORMATTYPE", &I::MFORMATTYPE)
-                                    .ivar("MFMTSR", &I::MFMTSR)
-                                    .ivar("MFMTID", &I::MFMTID)
-                                    .ivar("BLOCKSARRAY", &I::BLOCKSARRAY)
-                                    .method("INIT", &I::INIT)
-                                    .method("SHOW", &I::SHOW)
-                                    .method("PUSHOKBUTTON", &I::PUSHOKBUTTON)
+                                    .declared()
                                     .method("UPDATEPARAM", &I::PUSHOKBUTTON)
-                                    .method("TbSLEValid_MFMTDESC", &I::TBSLEVALID_MFMTDESC)
                                     .build();
     return c;
 }

@@ -59,6 +59,8 @@ void add_list_exchange_methods(rt::Class& list_class);
 // or an old text format file, on a parameter data window "Import Format".
 class IMPORTFORMAT : public rt::Object {
     RT_CLASS(IMPORTFORMAT)
+    RT_IVAR(OWNER, OPARAMWINDOW, MFILENAME, MFMTDESC, MFORMATTYPE, MFMTSR, MFMTID, BLOCKSARRAY)
+    RT_METHOD(INIT, SHOW, PUSHOKBUTTON, TBSLEVALID_MFMTDESC)
 public:
     rt::Value OWNER;
     rt::Value OPARAMWINDOW;

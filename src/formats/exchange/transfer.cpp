@@ -123,10 +123,7 @@ const rt::Class& TRANSFERFORMATDESC::static_class() {
     using T = TRANSFERFORMATDESC;
     static const rt::Class& c = rt::ClassDef<T>("TRANSFERFORMATDESC")
                                     .creatable()
-                                    .ivar("OFORMAT", &T::OFORMAT)
-                                    .method("INIT", &T::INIT)
-                                    .method("START", &T::START)
-                                    .method("TRANSFERDESC", &T::TRANSFERDESC)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -216,14 +213,7 @@ const rt::Class& CTRANSFERFORMATDESC::static_class() {
     using T = CTRANSFERFORMATDESC;
     static const rt::Class& c = rt::ClassDef<T>("CTRANSFERFORMATDESC")
                                     .creatable()
-                                    .ivar("OFORMAT", &T::OFORMAT)
-                                    .ivar("MDESCARR", &T::MDESCARR)
-                                    .ivar("MFILEARR", &T::MFILEARR)
-                                    .method("INIT", &T::INIT)
-                                    .method("START", &T::START)
-                                    .method("TRANSFERDESC", &T::TRANSFERDESC)
-                                    .method("TRANSFERARRDESC", &T::TRANSFERARRDESC)
-                                    .method("UPDATEFMTDESC", &T::UPDATEFMTDESC)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -16,6 +16,8 @@
 // The first edition's transfer.
 class TRANSFERFORMATDESC : public rt::Object {
     RT_CLASS(TRANSFERFORMATDESC)
+    RT_IVAR(OFORMAT)
+    RT_METHOD(INIT, START, TRANSFERDESC)
 public:
     rt::Value OFORMAT;
 
@@ -29,6 +31,8 @@ public:
 // The second edition's transfer.
 class CTRANSFERFORMATDESC : public rt::Object {
     RT_CLASS(CTRANSFERFORMATDESC)
+    RT_IVAR(OFORMAT, MDESCARR, MFILEARR)
+    RT_METHOD(INIT, START, TRANSFERDESC, TRANSFERARRDESC, UPDATEFMTDESC)
 public:
     rt::Value OFORMAT;
     rt::Array MDESCARR;

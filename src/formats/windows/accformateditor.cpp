@@ -257,18 +257,7 @@ const rt::Class& FORMATEDITORAC::static_class() {
     using E = FORMATEDITORAC;
     static const rt::Class& c =
         ui::window_class<E>("FORMATEDITORAC", ui::TBFORM::static_class(), FORMATEDITORAC_decl::kWindow)
-            .ivar("ADATAARRAY", &E::ADATAARRAY)
-            .ivar("FMTARRAY", &E::FMTARRAY)
-            .method("ADDTOOLBAR", &E::ADDTOOLBAR)
-            .method("TBValid_MFMTBLOCK", &E::TBVALID_MFMTBLOCK)
-            .method("GETALLBLOCKS", &E::GETALLBLOCKS)
-            .method("KEYF2", &E::KEYF2)
-            .method("UPDATELINE", &E::UPDATELINE)
-            .access("DETAILCOUNT", &E::DETAILCOUNT)
-            .access("TBDETAILWINDOWATTOP", &E::TBDETAILWINDOWATTOP)
-            .access("TBDETAILWINDOWATTOPONGRID", &E::TBDETAILWINDOWATTOPONGRID)
-            .method("TBOK", &E::TBOK)
-            .method("TBCANCEL", &E::TBCANCEL)
+            .declared()
             .build();
     return c;
 }

@@ -225,21 +225,7 @@ const rt::Class& FORMATDESCBROWSERAC::static_class() {
     using L = FORMATDESCBROWSERAC;
     static const rt::Class& c = rt::ClassDef<L>("FORMATDESCBROWSERAC", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("FORMATDESCWINDOW", &L::FORMATDESCWINDOW)
-                                    .ivar("FORMATEDITWINDOW", &L::FORMATEDITWINDOW)
-                                    .ivar("MCAPTION", &L::MCAPTION)
-                                    .ivar("MPATH", &L::MPATH)
-                                    .ivar("OPARAMWINDOW", &L::OPARAMWINDOW)
-                                    .ivar("MFILENAME", &L::MFILENAME)
-                                    .method("POSTINIT", &L::POSTINIT)
-                                    .method("SHOW", &L::SHOW)
-                                    .method("ADDTOOLBAR", &L::ADDTOOLBAR)
-                                    .method("CHANGEWINDOW", &L::CHANGEWINDOW)
-                                    .method("EDITFORMAT", &L::EDITFORMAT)
-                                    .method("DEFAULTFMT", &L::DEFAULTFMT)
-                                    .method("COPYFORMAT", &L::COPYFORMAT)
-                                    .method("TBEXIT", &L::TBEXIT)
-                                    .method("GETFMTBLOCKSAC", &L::GETFMTBLOCKSAC)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -263,7 +249,7 @@ Value EFORMATDESCACSLE::PREINIT(rt::Args a) {
 const rt::Class& EFORMATDESCACSLE::static_class() {
     static const rt::Class& c = rt::ClassDef<EFORMATDESCACSLE>("EFORMATDESCACSLE", EFORMATDESCSLE::static_class())
                                     .creatable()
-                                    .method("PREINIT", &EFORMATDESCACSLE::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -278,7 +264,7 @@ Value IMPORTFORMATAC::INIT(rt::Args a) {
 const rt::Class& IMPORTFORMATAC::static_class() {
     static const rt::Class& c = rt::ClassDef<IMPORTFORMATAC>("IMPORTFORMATAC", IMPORTFORMAT::static_class())
                                     .creatable()
-                                    .method("INIT", &IMPORTFORMATAC::INIT)
+                                    .declared()
                                     .build();
     return c;
 }

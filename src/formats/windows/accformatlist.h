@@ -19,6 +19,8 @@
 
 class FORMATDESCBROWSERAC : public ui::TBTABLE {
     RT_CLASS(FORMATDESCBROWSERAC)
+    RT_IVAR(FORMATDESCWINDOW, FORMATEDITWINDOW, MCAPTION, MPATH, OPARAMWINDOW, MFILENAME)
+    RT_METHOD(POSTINIT, SHOW, ADDTOOLBAR, CHANGEWINDOW, EDITFORMAT, DEFAULTFMT, COPYFORMAT, TBEXIT, GETFMTBLOCKSAC)
 public:
     rt::Value FORMATDESCWINDOW{};
     rt::Value FORMATEDITWINDOW{};
@@ -60,6 +62,7 @@ protected:
 // The lookup edit of format descriptions over the accounts format list.
 class EFORMATDESCACSLE : public EFORMATDESCSLE {
     RT_CLASS(EFORMATDESCACSLE)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a) override;
 };
@@ -68,6 +71,7 @@ public:
 // row picks the format from the accounts format list.
 class IMPORTFORMATAC : public IMPORTFORMAT {
     RT_CLASS(IMPORTFORMATAC)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };

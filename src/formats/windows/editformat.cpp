@@ -300,13 +300,7 @@ const rt::Class& EDITFORMAT::static_class() {
     using E = EDITFORMAT;
     static const rt::Class& c =
         ui::window_class<E>("EDITFORMAT", ui::TBDATAWINDOW::static_class(), EDITFORMAT_decl::kWindow)
-            .ivar("FMTARRAY", &E::FMTARRAY)
-            .ivar("OWNERBROWSER", &E::OWNERBROWSER)
-            .ivar("OCALLINGWINDOW", &E::OCALLINGWINDOW)
-            .method("UPDDATAARRAY", &E::UPDDATAARRAY)
-            .method("KEYF2", &E::KEYF2)
-            .method("UPDATELINE", &E::UPDATELINE)
-            .method("PBOK", &E::PBOK)
+            .declared()
             .build();
     return c;
 }

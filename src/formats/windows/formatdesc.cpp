@@ -187,8 +187,7 @@ Value FORMATDESC::TBDELETE(rt::Args) {
 const rt::Class& FORMATDESC::static_class() {
     static const rt::Class& c =
         ui::window_class<FORMATDESC>("FORMATDESC", ui::TBFORM::static_class(), FORMATDESC_decl::kWindow)
-            .ivar("MSTSR", &FORMATDESC::MSTSR)
-            .ivar("OFORMAT", &FORMATDESC::OFORMAT)
+            .declared()
             .build();
     return c;
 }
@@ -224,10 +223,7 @@ const rt::Class& EFORMATDESCSLE::static_class() {
     using E = EFORMATDESCSLE;
     static const rt::Class& c = rt::ClassDef<E>("EFORMATDESCSLE", ui::EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("MFMTSR", &E::MFMTSR)
-                                    .ivar("MPRNFMTSR", &E::MPRNFMTSR)
-                                    .method("PREINIT", &E::PREINIT)
-                                    .method("APPENDRECORD", &E::APPENDRECORD)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -18,6 +18,7 @@ struct WindowDecl;
 
 class FORMATDESC : public ui::TBFORM {
     RT_CLASS(FORMATDESC)
+    RT_IVAR(MSTSR, OFORMAT)
 public:
     std::string MSTSR{};
     rt::Value OFORMAT{};
@@ -50,6 +51,8 @@ const ui::WindowDecl& accounts_description_layout();
 
 class EFORMATDESCSLE : public ui::EMPTYTBTABLESLE {
     RT_CLASS(EFORMATDESCSLE)
+    RT_IVAR(MFMTSR, MPRNFMTSR)
+    RT_METHOD(PREINIT, APPENDRECORD)
 public:
     std::string MFMTSR{};
     std::string MPRNFMTSR{};

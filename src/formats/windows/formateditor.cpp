@@ -307,15 +307,7 @@ const rt::Class& FORMATEDITOR::static_class() {
     using F = FORMATEDITOR;
     static const rt::Class& c =
         ui::window_class<F>("FORMATEDITOR", ui::TBFORM::static_class(), FORMATEDITOR_decl::kWindow)
-            .ivar("ADATAARRAY", &F::ADATAARRAY)
-            .ivar("FMTARRAY", &F::FMTARRAY)
-            .method("ADDTOOLBAR", &F::ADDTOOLBAR_)
-            .method("TBValid_MFMTBLOCK", &F::TBVALID_MFMTBLOCK)
-            .method("KEYF2", &F::KEYF2)
-            .method("UPDATELINE", &F::UPDATELINE)
-            .method("FONTHELP", &F::FONTHELP)
-            .method("TBOK", &F::TBOK_)
-            .method("TBCANCEL", &F::TBCANCEL_)
+            .declared()
             // OK without lines is refused and stays: the format's master
             // row is never offered for deletion from here.
             .method("TBDELONOK", ui::Method<F>([](F& f, rt::Args) {
@@ -417,7 +409,7 @@ Value FORMATDETAIL::TBWINDOWPOS_(rt::Args a) {
 const rt::Class& FORMATDETAIL::static_class() {
     static const rt::Class& c =
         ui::window_class<FORMATDETAIL>("FORMATDETAIL", ui::TBFORM::static_class(), FORMATDETAIL_decl::kWindow)
-            .method("TBWINDOWPOS", &FORMATDETAIL::TBWINDOWPOS_)
+            .declared()
             .build();
     return c;
 }

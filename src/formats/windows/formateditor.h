@@ -15,6 +15,8 @@ struct WindowDecl;
 
 class FORMATEDITOR : public ui::TBFORM {
     RT_CLASS(FORMATEDITOR)
+    RT_IVAR(ADATAARRAY, FMTARRAY)
+    RT_METHOD(ADDTOOLBAR_, TBVALID_MFMTBLOCK, KEYF2, UPDATELINE, FONTHELP, TBOK_, TBCANCEL_)
 public:
     rt::Array ADATAARRAY;
     rt::Array FMTARRAY;
@@ -47,6 +49,7 @@ private:
 
 class FORMATDETAIL : public ui::TBFORM {
     RT_CLASS(FORMATDETAIL)
+    RT_METHOD(TBWINDOWPOS_)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;

@@ -177,20 +177,7 @@ const rt::Class& FORMATDESCBROWSER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<L> d("FORMATDESCBROWSER", ui::TBTABLE::static_class());
         d.creatable()
-            .ivar("FORMATDESCWINDOW", &L::FORMATDESCWINDOW)
-            .ivar("FORMATEDITWINDOW", &L::FORMATEDITWINDOW)
-            .ivar("MCAPTION", &L::MCAPTION)
-            .ivar("MPATH", &L::MPATH)
-            .ivar("OPARAMWINDOW", &L::OPARAMWINDOW)
-            .ivar("MFILENAME", &L::MFILENAME)
-            .method("POSTINIT", &L::POSTINIT)
-            .method("ADDTOOLBAR", &L::ADDTOOLBAR)
-            .method("CHANGEWINDOW", &L::CHANGEWINDOW)
-            .method("EDITFORMAT", &L::EDITFORMAT_)
-            .method("DEFAULTFMT", &L::DEFAULTFMT)
-            .method("COPYFORMAT", &L::COPYFORMAT)
-            .method("VARLIST", &L::VARLIST)
-            .method("TBEXIT", &L::TBEXIT_);
+            .declared();
         const rt::Class& built = d.build();
         formats::exchange::add_list_exchange_methods(const_cast<rt::Class&>(built));
         return built;

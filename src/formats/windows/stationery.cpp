@@ -101,23 +101,7 @@ const rt::Class& STATIONARYCLASS::static_class() {
     using T = STATIONARYCLASS;
     static const rt::Class& c = rt::ClassDef<T>("STATIONARYCLASS", rt::Object::static_class())
                                     .creatable()
-                                    .ivar("LPRINTFILE", &T::LPRINTFILE)
-                                    .ivar("STANDPLAIN", &T::STANDPLAIN)
-                                    .ivar("STANDPRINTED", &T::STANDPRINTED)
-                                    .ivar("MSTATIONARY", &T::MSTATIONARY)
-                                    .ivar("PSTATIONARY", &T::PSTATIONARY)
-                                    .ivar("MFMTFILE", &T::MFMTFILE)
-                                    .ivar("PFMTFILE", &T::PFMTFILE)
-                                    .ivar("FIRST", &T::FIRST)
-                                    .ivar("LAST", &T::LAST)
-                                    .ivar("COPIES", &T::COPIES)
-                                    .ivar("MPROMPT", &T::MPROMPT)
-                                    .ivar("OPARAMWINDOW", &T::OPARAMWINDOW)
-                                    .method("INIT", &T::INIT)
-                                    .method("SHOW", &T::SHOW)
-                                    .method("POSTINIT", &T::POSTINIT)
-                                    .method("LISTBOXSELECT", &T::LISTBOXSELECT)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -91,10 +91,7 @@ Value VARWINDOW::DESTROY(rt::Args a) { return ui::TBDATAWINDOW::DESTROY(a); }
 const rt::Class& VARWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<VARWINDOW>("VARWINDOW", ui::TBDATAWINDOW::static_class(), VARWINDOW_decl::kWindow)
-            .ivar("OVARSERVER", &VARWINDOW::OVARSERVER)
-            .ivar("MSR", &VARWINDOW::MSR)
-            .method("CREATESTRU", &VARWINDOW::CREATESTRU)
-            .method("PBOK", &VARWINDOW::PBOK)
+            .declared()
             .build();
     return c;
 }

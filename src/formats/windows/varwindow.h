@@ -12,6 +12,8 @@
 
 class VARWINDOW : public ui::TBDATAWINDOW {
     RT_CLASS(VARWINDOW)
+    RT_IVAR(OVARSERVER, MSR)
+    RT_METHOD(CREATESTRU, PBOK)
 public:
     rt::Value OVARSERVER{};
     std::string MSR{};
