@@ -78,17 +78,7 @@ const rt::Class& CEMAIL::static_class() {
     using C = CEMAIL;
     static const rt::Class& c = rt::ClassDef<C>("CEMAIL")
                                     .creatable()
-                                    .ivar("SUBJECT", &C::SUBJECT)
-                                    .ivar("DESTLIST", &C::DESTLIST)
-                                    .ivar("CCLIST", &C::CCLIST)
-                                    .ivar("BCCLIST", &C::BCCLIST)
-                                    .ivar("MAILBODY", &C::MAILBODY)
-                                    .ivar("FROMADDRESS", &C::FROMADDRESS)
-                                    .ivar("FROMNAME", &C::FROMNAME)
-                                    .ivar("REPLYTO", &C::REPLYTO)
-                                    .ivar("ATTACHMENTS", &C::ATTACHMENTS)
-                                    .method("ADDATTACHMENT", &C::ADDATTACHMENT)
-                                    .method("SETHEADERINFO", &C::SETHEADERINFO)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -97,14 +87,7 @@ const rt::Class& MYSMTP::static_class() {
     using S = MYSMTP;
     static const rt::Class& c = rt::ClassDef<S>("MYSMTP")
                                     .creatable()
-                                    .ivar("MAILAPPLICATION", &S::MAILAPPLICATION)
-                                    .ivar("SECURESMTP", &S::SECURESMTP)
-                                    .ivar("USERNAME", &S::USERNAME)
-                                    .ivar("PASSWORD", &S::PASSWORD)
-                                    .ivar("TIMEOUT", &S::TIMEOUT)
-                                    .method("INIT", &S::INIT)
-                                    .method("SENDMAIL", &S::SENDMAIL)
-                                    .method("INTERNETSTATUS", &S::INTERNETSTATUS)
+                                    .declared()
                                     .build();
     return c;
 }

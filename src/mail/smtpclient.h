@@ -8,6 +8,8 @@
 
 class CEMAIL : public rt::Object {
     RT_CLASS(CEMAIL)
+    RT_IVAR(SUBJECT, DESTLIST, CCLIST, BCCLIST, MAILBODY, FROMADDRESS, FROMNAME, REPLYTO, ATTACHMENTS)
+    RT_METHOD(ADDATTACHMENT, SETHEADERINFO)
 public:
     rt::Value SUBJECT = rt::Value(""), DESTLIST = rt::Value(""), CCLIST = rt::Value(""), BCCLIST = rt::Value(""),
               MAILBODY = rt::Value(""), FROMADDRESS = rt::Value(""), FROMNAME = rt::Value(""), REPLYTO = rt::Value(""),
@@ -19,6 +21,8 @@ public:
 
 class MYSMTP : public rt::Object {
     RT_CLASS(MYSMTP)
+    RT_IVAR(MAILAPPLICATION, SECURESMTP, USERNAME, PASSWORD, TIMEOUT)
+    RT_METHOD(INIT, SENDMAIL, INTERNETSTATUS)
 public:
     rt::Value OWNER, MESSAGE, SERVER;
     rt::Value MAILAPPLICATION = rt::Value("VRQ Mail");

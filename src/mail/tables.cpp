@@ -100,8 +100,7 @@ std::string MAILSCH::EMAIL() { return rt::string_or_empty(get("MAILFLAG"_sym)) =
 
 const rt::Class& MAILSCH::static_class() {
     static const rt::Class& c = core::table_class<MAILSCH>("MAILSCH", DBFSERVER::static_class(), MAILSCH_decl::kTable)
-                                    .access("TRANS", &MAILSCH::TRANS)
-                                    .access("EMAIL", &MAILSCH::EMAIL)
+                                    .declared()
                                     .build();
     return c;
 }

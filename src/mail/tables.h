@@ -9,6 +9,7 @@
 
 class MAILSCH : public DBFSERVER {
     RT_CLASS(MAILSCH)
+    RT_ACCESS(TRANS, EMAIL)
 public:
     // "Anniversary", "BirthDay", "Report" or "Transaction" by TRANFLAG.
     std::string TRANS();

@@ -152,11 +152,7 @@ const rt::Class& EMAILCONFIG::static_class() {
     using W = EMAILCONFIG;
     static const rt::Class& c =
         ui::window_class<W>("EMAILCONFIG", ui::TBDIALOGWINDOW::static_class(), EMAILCONFIG_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
-            .method("SETSMTPAUTHENTICATION", &W::SETSMTPAUTHENTICATION)
+            .declared()
             .build();
     return c;
 }

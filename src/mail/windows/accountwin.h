@@ -8,6 +8,7 @@
 
 class EMAILCONFIG : public ui::TBDIALOGWINDOW {
     RT_CLASS(EMAILCONFIG)
+    RT_METHOD(INIT, POSTINIT, PBOK, PBCANCEL, SETSMTPAUTHENTICATION)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value POSTINIT(rt::Args a) override;

@@ -479,29 +479,7 @@ const rt::Class& EMAILWINDOW::static_class() {
     using W = EMAILWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("EMAILWINDOW", ui::TBDIALOGWINDOW::static_class(), EMAILWINDOW_decl::kWindow)
-            .ivar("LCHANGECAPTION", &W::LCHANGECAPTION)
-            .ivar("EMAIL_ADDRESS", &W::EMAIL_ADDRESS)
-            .ivar("EMAIL_SMTPSERVER", &W::EMAIL_SMTPSERVER)
-            .ivar("EMAIL_FULLNAME", &W::EMAIL_FULLNAME)
-            .ivar("EMAIL_SMTPPASSWORD", &W::EMAIL_SMTPPASSWORD)
-            .ivar("EMAIL_SMTPUSERNAME", &W::EMAIL_SMTPUSERNAME)
-            .ivar("EMAIL_SMTPAUTHENTICATION", &W::EMAIL_SMTPAUTHENTICATION)
-            .ivar("DELIVERY", &W::DELIVERY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("SETTITLE", &W::SETTITLE)
-            .method("SETFILES", &W::SETFILES)
-            .method("GETFILE", &W::GETFILE)
-            .method("PBATTACHFILES", &W::PBATTACHFILES)
-            .method("PBTOBOOK", &W::PBTOBOOK)
-            .method("PBCCBOOK", &W::PBCCBOOK)
-            .method("PBADDRESSBOOK", &W::PBADDRESSBOOK)
-            .method("PBEMAILCONFIG", &W::PBEMAILCONFIG)
-            .method("UPDATEFROMREG", &W::UPDATEFROMREG)
-            .method("SENDEMAIL", &W::SENDEMAIL)
-            .method("SENDEMAILOLD", &W::SENDEMAILOLD)
-            .method("SENDDIRECTMAIL", &W::SENDDIRECTMAIL)
+            .declared()
             .build();
     return c;
 }

@@ -116,11 +116,7 @@ const rt::Class& MAILSETUP::static_class() {
     using W = MAILSETUP;
     static const rt::Class& c =
         ui::window_class<W>("MAILSETUP", ui::TBDIALOGWINDOW::static_class(), MAILSETUP_decl::kWindow)
-            .ivar("PPASSWORD", &W::PPASSWORD)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBSAVE", &W::PBSAVE)
-            .method("PBEXIT", &W::PBEXIT)
+            .declared()
             .build();
     return c;
 }

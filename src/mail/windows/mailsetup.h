@@ -7,6 +7,8 @@
 
 class MAILSETUP : public ui::TBDIALOGWINDOW {
     RT_CLASS(MAILSETUP)
+    RT_IVAR(PPASSWORD)
+    RT_METHOD(INIT, POSTINIT, PBSAVE, PBEXIT)
 public:
     rt::Value PPASSWORD = rt::Value("");
     rt::Value INIT(rt::Args a);

@@ -207,25 +207,7 @@ const rt::Class& MAILMESSAGEWIN::static_class() {
     using W = MAILMESSAGEWIN;
     static const rt::Class& c =
         ui::window_class<W>("MAILMESSAGEWIN", ui::TBDATADIALOG::static_class(), MAILMESSAGEWIN_decl::kWindow)
-            .ivar("FORMID", &W::FORMID)
-            .ivar("TOMAIL", &W::TOMAIL)
-            .ivar("MPARTY", &W::MPARTY)
-            .ivar("MPARTYNAME", &W::MPARTYNAME)
-            .ivar("INVOICENO", &W::INVOICENO)
-            .ivar("INVOICEDATE", &W::INVOICEDATE)
-            .ivar("AMOUNT", &W::AMOUNT)
-            .ivar("DUEDATE", &W::DUEDATE)
-            .ivar("MMOBILENO", &W::MMOBILENO)
-            .ivar("MSUBJECT", &W::MSUBJECT)
-            .ivar("MLRNO", &W::MLRNO)
-            .ivar("MLRDATE", &W::MLRDATE)
-            .ivar("MTRANS", &W::MTRANS)
-            .ivar("MCASES", &W::MCASES)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBSEND", &W::PBSEND)
-            .method("PBDONOTSEND", &W::PBDONOTSEND)
+            .declared()
             .build();
     return c;
 }

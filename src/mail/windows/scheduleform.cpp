@@ -538,18 +538,7 @@ const rt::Class& MAILSCHEDULAR::static_class() {
     using F = MAILSCHEDULAR;
     static const rt::Class& c =
         ui::window_class<F>("MAILSCHEDULAR", ui::TBFORM::static_class(), MAILSCHEDULAR_decl::kWindow)
-            .ivar("APARTYARR", &F::APARTYARR)
-            .ivar("APARTYRNGARR", &F::APARTYRNGARR)
-            .access("GLOBALSR", &F::GLOBALSR)
-            .method("PBLIST", &F::PBLIST)
-            .method("PBMAILSETUP", &F::PBMAILSETUP)
-            .method("PBSMSSETUP", &F::PBSMSSETUP)
-            .method("UPDATEINMAILLINK", &F::UPDATEINMAILLINK)
-            .method("SALESINVOICEFORMAT", &F::SALESINVOICEFORMAT)
-            .method("PURCHASEORDERFORMAT", &F::PURCHASEORDERFORMAT)
-            .method("REPORTFORMAT", &F::REPORTFORMAT)
-            .method("BIRTHDAYMESSAGE", &F::BIRTHDAYMESSAGE)
-            .method("ANNIVERSARYMESSAGE", &F::ANNIVERSARYMESSAGE)
+            .declared()
             .build();
     return c;
 }
@@ -626,9 +615,7 @@ const rt::Class& MAILSCHEDULARBROWSER::static_class() {
     using L = MAILSCHEDULARBROWSER;
     static const rt::Class& c = rt::ClassDef<L>("MAILSCHEDULARBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &L::POSTINIT)
-                                    .method("ADDTOOLBAR", &L::ADDTOOLBAR)
-                                    .method("COPYMAILSCH", &L::COPYMAILSCH)
+                                    .declared()
                                     .build();
     return c;
 }

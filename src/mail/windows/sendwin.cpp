@@ -325,25 +325,7 @@ const rt::Class& SENDMAILSMSWIN::static_class() {
     using W = SENDMAILSMSWIN;
     static const rt::Class& c =
         ui::window_class<W>("SENDMAILSMSWIN", ui::TBDATAWINDOW::static_class(), SENDMAILSMSWIN_decl::kWindow)
-            .ivar("OMRWLMAIL", &W::OMRWLMAIL)
-            .ivar("OMRWLSMS", &W::OMRWLSMS)
-            .ivar("AMAILARRAY", &W::AMAILARRAY)
-            .ivar("ASMSARRAY", &W::ASMSARRAY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("GETMRWLARRAY", &W::GETMRWLARRAY)
-            .method("GETMAILCOLS", &W::GETMAILCOLS)
-            .method("PBEMAIL", &W::PBEMAIL)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("PBSELECT", &W::PBSELECT)
-            .method("PBSELECTALL", &W::PBSELECTALL)
-            .method("PBDESELECTALL", &W::PBDESELECTALL)
-            .method("PBINVERTALL", &W::PBINVERTALL)
-            .method("PBSELECT1", &W::PBSELECT1)
-            .method("PBSELECTALL1", &W::PBSELECTALL1)
-            .method("PBDESELECTALL1", &W::PBDESELECTALL1)
-            .method("PBINVERTALL1", &W::PBINVERTALL1)
+            .declared()
             .build();
     return c;
 }

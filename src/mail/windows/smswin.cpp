@@ -184,11 +184,7 @@ const rt::Class& SMSSETUP::static_class() {
     using W = SMSSETUP;
     static const rt::Class& c =
         ui::window_class<W>("SMSSETUP", ui::TBDIALOGWINDOW::static_class(), SMSSETUP_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBSAVE", &W::PBSAVE)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("PBGETBALANCE", &W::PBGETBALANCE)
+            .declared()
             .build();
     return c;
 }

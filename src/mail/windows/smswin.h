@@ -7,6 +7,7 @@
 
 class SMSSETUP : public ui::TBDIALOGWINDOW {
     RT_CLASS(SMSSETUP)
+    RT_METHOD(INIT, POSTINIT, PBSAVE, PBEXIT, PBGETBALANCE)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value POSTINIT(rt::Args a) override;
