@@ -178,8 +178,7 @@ const rt::Class& QRYPARAM::static_class() {
 
 const rt::Class& QRYNOTE::static_class() {
     static const rt::Class& c = core::table_class<QRYNOTE>("QRYNOTE", DBFSERVER::static_class(), QRYNOTE_decl::kTable)
-                                    .method("GETNOTE", &QRYNOTE::GETNOTE)
-                                    .method("UPDATENOTE", &QRYNOTE::UPDATENOTE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -29,6 +29,7 @@ class QRYPARAM : public DBFSERVER {
 
 class QRYNOTE : public DBFSERVER {
     RT_CLASS(QRYNOTE)
+    RT_METHOD(GETNOTE, UPDATENOTE)
 public:
     // (code, kind, number): the text stored under them, its pieces joined
     // with the blanks at either end of each piece trimmed; 255 blanks when

@@ -363,16 +363,10 @@ const rt::Class& MYCOMPILER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<T>("MYCOMPILER")
             .factory([](rt::Args) { return rt::Ref<rt::Object>(new T()); })
-            .ivar("ADATA", &T::ADATA)
-            .ivar("CURLINENO", &T::CURLINENO)
-            .ivar("TOTALLINES", &T::TOTALLINES)
-            .method("INIT", &T::INIT)
-            .method("RUN", &T::RUN)
+            .declared()
             .method("__RUN", &T::RUN_RANGE)
             .method("__IFSTATEMENT", &T::IFSTATEMENT)
             .method("__WHILESTATEMENT", &T::WHILESTATEMENT)
-            .method("EVAL", &T::EVAL)
-            .method("EVALUATE", &T::EVALUATE)
             .method("CHECKLINE", std::function<rt::Value(T&, rt::Args)>(
                                      [](T&, rt::Args a) { return rt::Value(CHECKLINE(rt::string_or_empty(a[0]))); }))
             .method("LINESARRAY",

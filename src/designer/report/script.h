@@ -44,6 +44,8 @@ rt::Ref<rt::Block> compile_definition_text(std::string_view text);
 
 class MYCOMPILER : public rt::Object {
     RT_CLASS(MYCOMPILER)
+    RT_IVAR(ADATA, CURLINENO, TOTALLINES)
+    RT_METHOD(INIT, RUN, EVAL, EVALUATE)
 public:
     // One statement: its marker ("", "DOWHILE001", "ENDDO001", "IF001",
     // "ELSE001", "ENDIF001"), its compiled block, the text compiled and the

@@ -111,7 +111,7 @@ rt::Symbol REPMAST::SYMFONTNAME() { return font_symbol(rt::alltrim(tables::field
 
 const rt::Class& REPMAST::static_class() {
     static const rt::Class& c = core::table_class<REPMAST>("REPMAST", DBFSERVER::static_class(), REPMAST_decl::kTable)
-                                    .access("SYMFONTNAME", &REPMAST::SYMFONTNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -158,11 +158,7 @@ std::string REPDTL::BLOCK() {
 const rt::Class& REPDTL::static_class() {
     using T = REPDTL;
     static const rt::Class& c = core::table_class<T>("REPDTL", DBFSERVER::static_class(), REPDTL_decl::kTable)
-                                    .ivar("NOTETBL", &T::NOTETBL)
-                                    .access("COLUMN", &T::COLUMN)
-                                    .access("DATAFS", &T::DATAFS)
-                                    .access("DWALIGNMENT", &T::DWALIGNMENT)
-                                    .access("BLOCK", &T::BLOCK)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -186,10 +182,7 @@ std::string REPFILES::LOOPCOND() { return loop_note("L"); }
 const rt::Class& REPFILES::static_class() {
     using T = REPFILES;
     static const rt::Class& c = core::table_class<T>("REPFILES", DBFSERVER::static_class(), REPFILES_decl::kTable)
-                                    .ivar("NOTETBL", &T::NOTETBL)
-                                    .access("PERRECCOND", &T::PERRECCOND)
-                                    .access("LOOPSKIPCOND", &T::LOOPSKIPCOND)
-                                    .access("LOOPCOND", &T::LOOPCOND)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -285,8 +278,7 @@ Value REPNOTE::UPDATENOTE(rt::Args a) {
 const rt::Class& REPNOTE::static_class() {
     using T = REPNOTE;
     static const rt::Class& c = core::table_class<T>("REPNOTE", DBFSERVER::static_class(), REPNOTE_decl::kTable)
-                                    .method("GETNOTE", &T::GETNOTE)
-                                    .method("UPDATENOTE", &T::UPDATENOTE)
+                                    .declared()
                                     .build();
     return c;
 }

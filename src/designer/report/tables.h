@@ -10,6 +10,7 @@
 
 class REPMAST : public DBFSERVER {
     RT_CLASS(REPMAST)
+    RT_ACCESS(SYMFONTNAME)
 public:
     std::string INDEXFILENAME() const override { return "RepMast.CDX"; }
     // The report font's symbol from FONTNAME (FONTNORMAL for any other code).
@@ -19,6 +20,8 @@ public:
 
 class REPDTL : public DBFSERVER {
     RT_CLASS(REPDTL)
+    RT_IVAR(NOTETBL)
+    RT_ACCESS(COLUMN, DATAFS, DWALIGNMENT, BLOCK)
 public:
     rt::Value NOTETBL;  // the open REPNOTE the note accesses read
 
@@ -32,6 +35,8 @@ public:
 
 class REPFILES : public DBFSERVER {
     RT_CLASS(REPFILES)
+    RT_IVAR(NOTETBL)
+    RT_ACCESS(PERRECCOND, LOOPSKIPCOND, LOOPCOND)
 public:
     rt::Value NOTETBL;
 
@@ -52,6 +57,7 @@ public:
 
 class REPNOTE : public DBFSERVER {
     RT_CLASS(REPNOTE)
+    RT_METHOD(GETNOTE, UPDATENOTE)
 public:
     static constexpr size_t kPiece = 255;
 

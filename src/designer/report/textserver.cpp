@@ -167,20 +167,9 @@ const rt::Class& TEXTSERVER::static_class() {
     using T = TEXTSERVER;
     static const rt::Class& c = rt::ClassDef<T>("TEXTSERVER")
                                     .factory([](rt::Args) { return rt::Ref<rt::Object>(new T()); })
-                                    .method("INIT", &T::INIT)
-                                    .access("USED", &T::USED)
-                                    .method("CLOSE", &T::CLOSE)
-                                    .method("GOTOP", &T::GOTOP)
-                                    .method("GOBOTTOM", &T::GOBOTTOM)
-                                    .method("GONEXTLN", &T::GONEXTLN)
-                                    .method("GOPREVLN", &T::GOPREVLN)
-                                    .method("SKIP", &T::SKIP)
-                                    .access("VALUE", &T::VALUE)
+                                    .declared()
                                     .assign("VALUE", &T::SET_VALUE)
-                                    .access("RECNO", &T::RECNO)
                                     .assign("RECNO", &T::SET_RECNO)
-                                    .access("EOF", &T::EOF_)
-                                    .method("LINESARRAY", &T::LINESARRAY)
                                     .build();
     return c;
 }

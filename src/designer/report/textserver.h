@@ -14,6 +14,11 @@ namespace designer {
 
 class TEXTSERVER : public rt::Object {
     RT_CLASS(TEXTSERVER)
+    RT_METHOD(INIT)
+    RT_ACCESS(USED)
+    RT_METHOD(CLOSE, GOTOP, GOBOTTOM, GONEXTLN, GOPREVLN, SKIP)
+    RT_ACCESS(VALUE, RECNO, EOF_)
+    RT_METHOD(LINESARRAY)
 public:
     // Bytes one forward read takes; bytes a step back looks behind the line.
     static constexpr size_t kReadSize = 540;

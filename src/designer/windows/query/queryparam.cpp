@@ -298,9 +298,7 @@ const rt::Class& QRYPARAMBROWSER::static_class() {
     using T = QRYPARAMBROWSER;
     static const rt::Class& c = rt::ClassDef<T>("QRYPARAMBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("OWIN", &T::OWIN)
-                                    .ivar("QRYCODE", &T::QRYCODE)
-                                    .method("TBEXIT", &T::TBEXIT_)
+                                    .declared()
                                     .access("TBWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
                                     .build();
     return c;
@@ -310,10 +308,7 @@ const rt::Class& PARAMDETAILWIN::static_class() {
     using T = PARAMDETAILWIN;
     static const rt::Class& c =
         ui::window_class<T>("PARAMDETAILWIN", ui::TBFORM::static_class(), PARAMDETAILWIN_decl::kWindow)
-            .ivar("AFIELDS", &T::AFIELDS)
-            .ivar("AFIELDSPC", &T::AFIELDSPC)
-            .ivar("ASYMCLASS", &T::ASYMCLASS)
-            .method("TbSLEValid_FILENAME", &T::TBSLEVALID_FILENAME)
+            .declared()
             .method("HIDESHOWCONTROL", ui::Method<T>([](T& w, rt::Args) {
                         w.HIDESHOWCONTROL();
                         return Value(true);

@@ -15,6 +15,8 @@
 
 class QRYPARAMBROWSER : public ui::TBTABLE {
     RT_CLASS(QRYPARAMBROWSER)
+    RT_IVAR(OWIN, QRYCODE)
+    RT_METHOD(TBEXIT_)
 public:
     rt::Value OWIN;
     std::string QRYCODE;
@@ -26,6 +28,8 @@ public:
 
 class PARAMDETAILWIN : public ui::TBFORM {
     RT_CLASS(PARAMDETAILWIN)
+    RT_IVAR(AFIELDS, AFIELDSPC, ASYMCLASS)
+    RT_METHOD(TBSLEVALID_FILENAME)
 public:
     rt::Array AFIELDS;
     // The file the index-order and field lists were filled for.

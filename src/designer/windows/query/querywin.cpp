@@ -730,7 +730,7 @@ const rt::Class& QUERYMASTBROWSER::static_class() {
     using T = QUERYMASTBROWSER;
     static const rt::Class& c = rt::ClassDef<T>("QUERYMASTBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("TBPRINT", &T::TBPRINT_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -739,34 +739,17 @@ const rt::Class& QUERYWIN::static_class() {
     using T = QUERYWIN;
     static const rt::Class& c =
         ui::window_class<T>("QUERYWIN", ui::TBFORM::static_class(), QUERYWIN_decl::kWindow)
-            .ivar("AFIELDS", &T::AFIELDS)
-            .ivar("FIELDSDETAIL", &T::FIELDSDETAIL)
-            .ivar("MVARIABLES", &T::MVARIABLES)
-            .ivar("COLUMNBLOCK", &T::COLUMNBLOCK)
-            .ivar("CLICKEVENTBLOCK", &T::CLICKEVENTBLOCK)
-            .ivar("ISFILEBROWSER", &T::ISFILEBROWSER)
-            .ivar("ODCFILEWINDOW", &T::ODCFILEWINDOW)
-            .ivar("ODCFIELDWINDOW", &T::ODCFIELDWINDOW)
-            .ivar("NOTETBL", &T::NOTETBL)
-            .method("TBValid_QRYCODE", &T::TBVALID_QRYCODE)
-            .method("TBDETAILDESTROY", &T::TBDETAILDESTROY_)
-            .access("DETAILCOUNT", &T::DETAILCOUNT_)
+            .declared()
             .assign("DETAILCOUNT", ui::Setter<T>([](T& w, const Value& v) {
                         w.set_detail_count(v.is_number() ? static_cast<int32_t>(v.as_int()) : 0);
                         return v;
                     }))
             .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
             .access("GLOBALQRYCD", ui::Getter<T>([](T&) { return Value("QRYCD"); }))
-            .method("CHANGEBROWSER", &T::CHANGEBROWSER)
             .method("CHECKVARIABLE", ui::Method<T>([](T& w, rt::Args a) {
                         w.CHECKVARIABLE(a[0]);
                         return Value();
                     }))
-            .method("INFOWINDOWSHOW", &T::INFOWINDOWSHOW)
-            .method("INFOSAVE", &T::INFOSAVE)
-            .method("PBVARIABLES", &T::PBVARIABLES)
-            .method("PBCLICKEVENT", &T::PBCLICKEVENT)
-            .method("PBPARAMETERS", &T::PBPARAMETERS)
             .build();
     return c;
 }
@@ -775,15 +758,11 @@ const rt::Class& QRYFILESDETAILWINDOW::static_class() {
     using T = QRYFILESDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<T>("QRYFILESDETAILWINDOW", ui::TBFORM::static_class(), QRYFILESDETAILWINDOW_decl::kWindow)
-            .ivar("PLEVEL", &T::PLEVEL)
-            .method("TBDEL", &T::TBDEL_)
-            .method("INDEXLIST", &T::INDEXLIST)
+            .declared()
             .method("ENDISCONTROL", ui::Method<T>([](T& w, rt::Args) {
                         w.ENDISCONTROL();
                         return Value(true);
                     }))
-            .method("TbSLEValid_FILENAME", &T::TBSLEVALID_FILENAME)
-            .method("TBValid_FILELEVEL", &T::TBVALID_FILELEVEL)
             .build();
     return c;
 }
@@ -792,7 +771,7 @@ const rt::Class& QRYFIELDSDETAILWINDOW::static_class() {
     using T = QRYFIELDSDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<T>("QRYFIELDSDETAILWINDOW", ui::TBFORM::static_class(), QRYFIELDSDETAILWINDOW_decl::kWindow)
-            .ivar("PSNO", &T::PSNO)
+            .declared()
             .method("ENABLEDISABLECONTROL", ui::Method<T>([](T& w, rt::Args) {
                         w.ENABLEDISABLECONTROL();
                         return Value(true);
@@ -801,7 +780,6 @@ const rt::Class& QRYFIELDSDETAILWINDOW::static_class() {
                         w.ENDISCONTROL();
                         return Value(true);
                     }))
-            .method("PBCODEBLOCK", &T::PBCODEBLOCK)
             .build();
     return c;
 }

@@ -170,11 +170,7 @@ Value IMPORTWINDOW::PBCANCEL(rt::Args) { return rt::send(*this, gui::msg::DESTRO
 const rt::Class& EXPORTWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<EXPORTWINDOW>("EXPORTWINDOW", ui::TBDATAWINDOW::static_class(), EXPORTWINDOW_decl::kWindow)
-            .ivar("REPARRAY", &EXPORTWINDOW::REPARRAY)
-            .ivar("REPRNGARRAY", &EXPORTWINDOW::REPRNGARRAY)
-            .method("PBREPCODE", &EXPORTWINDOW::PBREPCODE)
-            .method("PBOK", &EXPORTWINDOW::PBOK)
-            .method("PBCANCEL", &EXPORTWINDOW::PBCANCEL)
+            .declared()
             .build();
     return c;
 }
@@ -182,10 +178,7 @@ const rt::Class& EXPORTWINDOW::static_class() {
 const rt::Class& IMPORTWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<IMPORTWINDOW>("IMPORTWINDOW", ui::TBDATAWINDOW::static_class(), IMPORTWINDOW_decl::kWindow)
-            .ivar("TMREPTBL", &IMPORTWINDOW::TMREPTBL)
-            .method("TbSLEValid_IMPORTPATH", &IMPORTWINDOW::TBSLEVALID_IMPORTPATH)
-            .method("PBOK", &IMPORTWINDOW::PBOK)
-            .method("PBCANCEL", &IMPORTWINDOW::PBCANCEL)
+            .declared()
             .build();
     return c;
 }

@@ -9,6 +9,8 @@
 
 class EXPORTWINDOW : public ui::TBDATAWINDOW {
     RT_CLASS(EXPORTWINDOW)
+    RT_IVAR(REPARRAY, REPRNGARRAY)
+    RT_METHOD(PBREPCODE, PBOK, PBCANCEL)
 public:
     rt::Array REPARRAY;     // one row per definition: its list text
     rt::Array REPRNGARRAY;  // one row per definition: {definition key, ticked}
@@ -23,6 +25,8 @@ public:
 
 class IMPORTWINDOW : public ui::TBDATAWINDOW {
     RT_CLASS(IMPORTWINDOW)
+    RT_IVAR(TMREPTBL)
+    RT_METHOD(TBSLEVALID_IMPORTPATH, PBOK, PBCANCEL)
 public:
     rt::Value TMREPTBL;  // the folder whose exchange head table was found (nil until then)
 

@@ -261,7 +261,7 @@ const rt::Class& FIELDSDETAILWINDOW::static_class() {
     using T = FIELDSDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<T>("FIELDSDETAILWINDOW", ui::TBFORM::static_class(), FIELDSDETAILWINDOW_decl::kWindow)
-            .ivar("PSNO", &T::PSNO)
+            .declared()
             .method("TBDELETEALL", ui::Method<T>([](T&, rt::Args) { return Value(false); }))
             .method("ENABLEDISABLECONTROL", ui::Method<T>([](T& w, rt::Args) {
                         w.ENABLEDISABLECONTROL();
@@ -271,7 +271,6 @@ const rt::Class& FIELDSDETAILWINDOW::static_class() {
                         w.ENDISCONTROL();
                         return Value(true);
                     }))
-            .method("PBCODEBLOCK", &T::PBCODEBLOCK)
             .build();
     return c;
 }

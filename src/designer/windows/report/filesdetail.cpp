@@ -300,15 +300,8 @@ const rt::Class& FILESDETAILWINDOW::static_class() {
     using T = FILESDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<T>("FILESDETAILWINDOW", ui::TBFORM::static_class(), FILESDETAILWINDOW_decl::kWindow)
-            .ivar("PLEVEL", &T::PLEVEL)
-            .method("TBDEL", &T::TBDEL_)
+            .declared()
             .method("TBDELETEALL", ui::Method<T>([](T&, rt::Args) { return Value(false); }))
-            .method("INDEXLIST", &T::INDEXLIST)
-            .method("TbSLEValid_FILENAME", &T::TBSLEVALID_FILENAME)
-            .method("TBValid_LOOPLEVEL", &T::TBVALID_LOOPLEVEL)
-            .method("PBRECORDBLOCK", &T::PBRECORDBLOCK)
-            .method("PBLOOPBLOCK", &T::PBLOOPBLOCK)
-            .method("PBLOOPSKIPBLOCK", &T::PBLOOPSKIPBLOCK)
             .build();
     return c;
 }

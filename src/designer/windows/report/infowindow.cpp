@@ -281,12 +281,7 @@ const rt::Class& INFOWINDOW::static_class() {
     using W = INFOWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("INFOWINDOW", ui::TBDIALOGWINDOW::static_class(), INFOWINDOW_decl::kWindow)
-            .ivar("OWNERWINDOW", &W::OWNERWINDOW)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("NEWSIZE", &W::NEWSIZE)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
+            .declared()
             .access("MLEINFORMATION", ui::Getter<W>([](W& w) {
                         return rt::access(ui::control(w, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE());
                     }))
@@ -307,14 +302,12 @@ const rt::Class& REPMULTILINEEDIT::static_class() {
     using W = REPMULTILINEEDIT;
     static const rt::Class& c = rt::ClassDef<W>("REPMULTILINEEDIT", ui::TBMULTILINEEDIT::static_class())
                                     .creatable()
-                                    .ivar("NCURPOS", &W::NCURPOS)
+                                    .declared()
                                     .access("__CURPOS", ui::Getter<W>([](W& w) { return Value(w.curpos()); }))
                                     .assign("__CURPOS", ui::Setter<W>([](W& w, const Value& v) {
                                                 w.set_curpos(v.is_number() ? static_cast<int32_t>(v.as_int()) : 0);
                                                 return v;
                                             }))
-                                    .method("INSERT", &W::INSERT)
-                                    .method("LIST", &W::LIST)
                                     .build();
     return c;
 }
@@ -323,9 +316,7 @@ const rt::Class& LISTWINDOW::static_class() {
     using W = LISTWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("LISTWINDOW", ui::TBDIALOGWINDOW::static_class(), LISTWINDOW_decl::kWindow)
-            .ivar("OEDIT", &W::OEDIT)
-            .method("KEYENTER", &W::KEYENTER)
-            .method("KEYESC", &W::KEYESC)
+            .declared()
             .build();
     return c;
 }

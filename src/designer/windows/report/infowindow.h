@@ -17,6 +17,8 @@
 
 class INFOWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(INFOWINDOW)
+    RT_IVAR(OWNERWINDOW)
+    RT_METHOD(INIT, SHOW, NEWSIZE, PBOK, PBCANCEL)
 public:
     rt::Value OWNERWINDOW;
     std::string MCAPTION;
@@ -33,6 +35,8 @@ public:
 
 class REPMULTILINEEDIT : public ui::TBMULTILINEEDIT {
     RT_CLASS(REPMULTILINEEDIT)
+    RT_IVAR(NCURPOS)
+    RT_METHOD(INSERT, LIST)
 public:
     uint32_t NCURPOS = 0;
 
@@ -47,6 +51,8 @@ public:
 
 class LISTWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(LISTWINDOW)
+    RT_IVAR(OEDIT)
+    RT_METHOD(KEYENTER, KEYESC)
 public:
     rt::Value OEDIT;  // the edit that receives the choice
 

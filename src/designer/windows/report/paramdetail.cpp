@@ -258,10 +258,7 @@ const rt::Class& PARAMBROWSER::static_class() {
     using T = PARAMBROWSER;
     static const rt::Class& c = rt::ClassDef<T>("PARAMBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("OWIN", &T::OWIN)
-                                    .ivar("REPCODE", &T::REPCODE)
-                                    .ivar("REPCLCODE", &T::REPCLCODE)
-                                    .method("TBEXIT", &T::TBEXIT_)
+                                    .declared()
                                     .access("TBWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
                                     .build();
     return c;
@@ -271,8 +268,7 @@ const rt::Class& PARAMDETAILWINDOW::static_class() {
     using T = PARAMDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<T>("PARAMDETAILWINDOW", ui::TBFORM::static_class(), PARAMDETAILWINDOW_decl::kWindow)
-            .ivar("AFIELDS", &T::AFIELDS)
-            .method("TbSLEValid_FILENAME", &T::TBSLEVALID_FILENAME)
+            .declared()
             .method("HIDESHOWCONTROL", ui::Method<T>([](T& w, rt::Args) {
                         w.HIDESHOWCONTROL();
                         return Value(true);

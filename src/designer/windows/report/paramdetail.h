@@ -16,6 +16,8 @@ class REPORTWINDOW;
 
 class PARAMBROWSER : public ui::TBTABLE {
     RT_CLASS(PARAMBROWSER)
+    RT_IVAR(OWIN, REPCODE, REPCLCODE)
+    RT_METHOD(TBEXIT_)
 public:
     rt::Value OWIN;
     std::string REPCODE;
@@ -28,6 +30,8 @@ public:
 
 class PARAMDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(PARAMDETAILWINDOW)
+    RT_IVAR(AFIELDS)
+    RT_METHOD(TBSLEVALID_FILENAME)
 public:
     rt::Array AFIELDS;
     // The file the index-order and field lists were filled for.

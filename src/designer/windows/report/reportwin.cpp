@@ -565,8 +565,7 @@ const rt::Class& REPMASTBROWSER::static_class() {
     using T = REPMASTBROWSER;
     static const rt::Class& c = rt::ClassDef<T>("REPMASTBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("TBPRINT", &T::TBPRINT_)
-                                    .method("TBEXIT", &T::TBEXIT_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -575,42 +574,13 @@ const rt::Class& REPORTWINDOW::static_class() {
     using T = REPORTWINDOW;
     static const rt::Class& c =
         ui::window_class<T>("REPORTWINDOW", ui::TBFORM::static_class(), REPORTWINDOW_decl::kWindow)
-            .ivar("AFIELDS", &T::AFIELDS)
-            .ivar("FIELDSDETAIL", &T::FIELDSDETAIL)
-            .ivar("PREREPORT", &T::PREREPORT)
-            .ivar("ENDREPORT", &T::ENDREPORT)
-            .ivar("MVARIABLES", &T::MVARIABLES)
-            .ivar("CBLOCK", &T::CBLOCK)
-            .ivar("RECORDBLOCK", &T::RECORDBLOCK)
-            .ivar("LOOPBLOCK", &T::LOOPBLOCK)
-            .ivar("LOOPSKIPBLOCK", &T::LOOPSKIPBLOCK)
-            .ivar("COLUMNBLOCK", &T::COLUMNBLOCK)
-            .ivar("ISFILEBROWSER", &T::ISFILEBROWSER)
-            .ivar("ODCFIELDWINDOW", &T::ODCFIELDWINDOW)
-            .ivar("ODCFILEWINDOW", &T::ODCFILEWINDOW)
-            .ivar("NOTETBL", &T::NOTETBL)
-            .ivar("TOTWIDTH", &T::TOTWIDTH)
-            .ivar("MTOTWIDTH", &T::MTOTWIDTH)
-            .method("TBValid_REPCODE", &T::TBVALID_REPCODE)
-            .method("GLOBALUNIQUECHECK", &T::GLOBALUNIQUECHECK_)
-            .method("TBDETAILDESTROY", &T::TBDETAILDESTROY_)
-            .access("DETAILCOUNT", &T::DETAILCOUNT_)
+            .declared()
             .assign("DETAILCOUNT", ui::Setter<T>([](T& w, const Value& v) {
                         w.set_detail_count(v.is_number() ? static_cast<int32_t>(v.as_int()) : 0);
                         return v;
                     }))
             .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
             .access("GLOBALREPCD", ui::Getter<T>([](T&) { return Value("REPCD"); }))
-            .method("CHANGEBROWSER", &T::CHANGEBROWSER)
-            .method("CHECKVARIABLE", &T::CHECKVARIABLE)
-            .method("INFOWINDOWSHOW", &T::INFOWINDOWSHOW)
-            .method("INFOSAVE", &T::INFOSAVE)
-            .method("UPDATEFOOTER", &T::UPDATEFOOTER)
-            .method("PBVARIABLES", &T::PBVARIABLES)
-            .method("PBPARAMETERS", &T::PBPARAMETERS)
-            .method("PREREPORTBLOCK", &T::PREREPORTBLOCK)
-            .method("ENDREPORTBLOCK", &T::ENDREPORTBLOCK)
-            .method("PBCODEBLOCK", &T::PBCODEBLOCK)
             .build();
     return c;
 }
@@ -618,7 +588,7 @@ const rt::Class& REPORTWINDOW::static_class() {
 const rt::Class& ETBREPCODE::static_class() {
     static const rt::Class& c = rt::ClassDef<ETBREPCODE>("ETBREPCODE", ui::EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .method("PREINIT", &ETBREPCODE::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }
