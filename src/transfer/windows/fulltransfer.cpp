@@ -219,19 +219,7 @@ const rt::Class& TRANSFERFILESVRQ::static_class() {
     using T = TRANSFERFILESVRQ;
     static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESVRQ")
                                     .creatable()
-                                    .ivar("PATH", &T::PATH)
-                                    .ivar("DRIVEL", &T::DRIVEL)
-                                    .ivar("MTRANDATE", &T::MTRANDATE)
-                                    .ivar("MSTKCODE", &T::MSTKCODE)
-                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
-                                    .ivar("LPURCHASEFLAG", &T::LPURCHASEFLAG)
-                                    .ivar("OPARAMWIN", &T::OPARAMWIN)
-                                    .method("SHOW", &T::SHOW)
-                                    .method("POSTINIT", &T::POSTINIT)
-                                    .method("LISTBOXSELECT", &T::LISTBOXSELECT)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("RUN", &T::RUN)
-                                    .method("CHECK_DRIVE", &T::CHECK_DRIVE)
+                                    .declared()
                                     .build();
     return c;
 }

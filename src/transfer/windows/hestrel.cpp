@@ -182,21 +182,7 @@ const rt::Class& HESTRELEXPORTTXTSALES::static_class() {
     using W = HESTRELEXPORTTXTSALES;
     static const rt::Class& c = rt::ClassDef<W>("HESTRELEXPORTTXTSALES", ui::PARAMETERDATAWINDOW::static_class())
                                     .creatable()
-                                    .ivar("DATEFROM", &W::DATEFROM)
-                                    .ivar("DATEUPTO", &W::DATEUPTO)
-                                    .ivar("MGARRAY", &W::MGARRAY)
-                                    .ivar("MGRNGARRAY", &W::MGRNGARRAY)
-                                    .ivar("MGLIST", &W::MGLIST)
-                                    .ivar("PATH", &W::PATH)
-                                    .ivar("STKCODE", &W::STKCODE)
-                                    .ivar("MPACKAGE", &W::MPACKAGE)
-                                    .ivar("MSCHEME", &W::MSCHEME)
-                                    .method("INIT", &W::INIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
-                                    .method("PBGROUPLIST", &W::PBGROUPLIST)
-                                    .method("EXPORTTRANSACTION", &W::EXPORTTRANSACTION)
-                                    .method("EXPORTSCHEME", &W::EXPORTSCHEME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -236,19 +222,7 @@ const rt::Class& HESTRELEXPORTTXTMASTER::static_class() {
     using W = HESTRELEXPORTTXTMASTER;
     static const rt::Class& c = rt::ClassDef<W>("HESTRELEXPORTTXTMASTER", ui::PARAMETERDATAWINDOW::static_class())
                                     .creatable()
-                                    .ivar("DATEFROM", &W::DATEFROM)
-                                    .ivar("DATEUPTO", &W::DATEUPTO)
-                                    .ivar("MGARRAY", &W::MGARRAY)
-                                    .ivar("MGRNGARRAY", &W::MGRNGARRAY)
-                                    .ivar("MGLIST", &W::MGLIST)
-                                    .ivar("PATH", &W::PATH)
-                                    .ivar("STKCODE", &W::STKCODE)
-                                    .ivar("LRURAL", &W::LRURAL)
-                                    .ivar("MPACKAGE", &W::MPACKAGE)
-                                    .method("INIT", &W::INIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
-                                    .method("EXPORTMASTERDATA", &W::EXPORTMASTERDATA)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -336,7 +310,7 @@ const rt::Class& HESTRELMAINMENU::static_class() {
         ui::register_menu_layout(hestrelwin_detail::kMenu);
         return rt::ClassDef<HESTRELMAINMENU>("HESTRELMAINMENU", gui::MENU::static_class())
             .creatable()
-            .method("SYSTEMCONTROL", &HESTRELMAINMENU::SYSTEMCONTROL)
+            .declared()
             .build();
     }();
     return c;
@@ -346,7 +320,7 @@ const rt::Class& HESTRELSALEMAINMENU::static_class() {
     static const rt::Class& c =
         rt::ClassDef<HESTRELSALEMAINMENU>("HESTRELSALEMAINMENU", HESTRELMAINMENU::static_class())
             .creatable()
-            .ivar("MPACKAGE", &HESTRELSALEMAINMENU::MPACKAGE)
+            .declared()
             .build();
     return c;
 }

@@ -218,8 +218,7 @@ Value VRQMRPPTREXPORT::PUSHOKBUTTON(rt::Args a) {
 const rt::Class& VRQMRPPTREXPORT::static_class() {
     static const rt::Class& c = rt::ClassDef<VRQMRPPTREXPORT>("VRQMRPPTREXPORT", VRQMRPPTREXPORTSEP::static_class())
                                     .creatable()
-                                    .method("SHOW", &VRQMRPPTREXPORT::SHOW)
-                                    .method("PUSHOKBUTTON", &VRQMRPPTREXPORT::PUSHOKBUTTON)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -228,17 +227,7 @@ const rt::Class& VRQMRPPTREXPORTSEP::static_class() {
     static const rt::Class& c =
         rt::ClassDef<VRQMRPPTREXPORTSEP>("VRQMRPPTREXPORTSEP", ui::PARAMETERDATAWINDOW::static_class())
             .creatable()
-            .ivar("MSTKCODE", &VRQMRPPTREXPORTSEP::MSTKCODE)
-            .ivar("DATEFROM", &VRQMRPPTREXPORTSEP::DATEFROM)
-            .ivar("DATEUPTO", &VRQMRPPTREXPORTSEP::DATEUPTO)
-            .ivar("LPACKAGE", &VRQMRPPTREXPORTSEP::LPACKAGE)
-            .method("INIT", &VRQMRPPTREXPORTSEP::INIT)
-            .method("SHOW", &VRQMRPPTREXPORTSEP::SHOW)
-            .method("PUSHOKBUTTON", &VRQMRPPTREXPORTSEP::PUSHOKBUTTON)
-            .method("CREATEFILES", &VRQMRPPTREXPORTSEP::CREATEFILES)
-            .method("CREATEFILESBRASK", &VRQMRPPTREXPORTSEP::CREATEFILESBRASK)
-            .method("EXPORTPURCHASE", &VRQMRPPTREXPORTSEP::EXPORTPURCHASE)
-            .method("EXPORTPURCHASEBRASK", &VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK)
+            .declared()
             .build();
     return c;
 }

@@ -18,6 +18,8 @@ class OutputTable;
 
 class VRQMRPPTREXPORTSEP : public ui::PARAMETERDATAWINDOW {
     RT_CLASS(VRQMRPPTREXPORTSEP)
+    RT_IVAR(MSTKCODE, DATEFROM, DATEUPTO, LPACKAGE)
+    RT_METHOD(INIT, SHOW, PUSHOKBUTTON, CREATEFILES, CREATEFILESBRASK, EXPORTPURCHASE, EXPORTPURCHASEBRASK)
 public:
     std::string MSTKCODE;
     rt::Value DATEFROM;
@@ -58,6 +60,7 @@ private:
 // 25th of this one, nothing kept between runs.
 class VRQMRPPTREXPORT : public VRQMRPPTREXPORTSEP {
     RT_CLASS(VRQMRPPTREXPORT)
+    RT_METHOD(SHOW, PUSHOKBUTTON)
 public:
     // SHOW(stockist code).
     rt::Value SHOW(rt::Args a) override;

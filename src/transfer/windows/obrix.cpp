@@ -200,26 +200,7 @@ const rt::Class& OBRIXEXPORTTXTSALESSEP::static_class() {
     using W = OBRIXEXPORTTXTSALESSEP;
     static const rt::Class& c = rt::ClassDef<W>("OBRIXEXPORTTXTSALESSEP", ui::PARAMETERDATAWINDOW::static_class())
                                     .creatable()
-                                    .ivar("DATEFROM", &W::DATEFROM)
-                                    .ivar("DATEUPTO", &W::DATEUPTO)
-                                    .ivar("MGARRAY", &W::MGARRAY)
-                                    .ivar("MGRNGARRAY", &W::MGRNGARRAY)
-                                    .ivar("MGLIST", &W::MGLIST)
-                                    .ivar("PATH", &W::PATH)
-                                    .ivar("STKCODE", &W::STKCODE)
-                                    .ivar("LRURAL", &W::LRURAL)
-                                    .ivar("MPACKAGE", &W::MPACKAGE)
-                                    .ivar("LSENDOMBREL", &W::LSENDOMBREL)
-                                    .method("INIT", &W::INIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PBGROUPLIST", &W::PBGROUPLIST)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
-                                    .method("EXPORTRURALSALESBRASK", &W::EXPORTRURALSALESBRASK)
-                                    .method("EXPORTSALESBRASK", &W::EXPORTSALESBRASK)
-                                    .method("EXPORTSALES", &W::EXPORTSALES)
-                                    .method("EXPORTSALESOMBREL", &W::EXPORTSALESOMBREL)
-                                    .method("EXPORTSALESBRASKOMBREL", &W::EXPORTSALESBRASKOMBREL)
-                                    .method("EXPORTRURALSALES", &W::EXPORTRURALSALES)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -115,12 +115,7 @@ const rt::Class& OBRIXLARKSPINDLE::static_class() {
             ui::window_class<W>("OBRIXLARKSPINDLE", ui::TBDATAWINDOW::static_class(), OBRIXLARKSPINDLE_decl::kWindow);
         retail_members(def);
         return def.ivar("STKCODE", &W::STKCODE)
-            .ivar("LRURAL", &W::LRURAL)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBEXPORT", &W::PBEXPORT)
-            .method("EXPORTSALES", &W::EXPORTSALES)
-            .method("EXPORTSALESRURAL", &W::EXPORTSALESRURAL)
+            .declared()
             .build();
     }();
     return c;

@@ -9,6 +9,8 @@ namespace transfer {
 
 class OBRIXLARKSPINDLE : public RetailWindow {
     RT_CLASS(OBRIXLARKSPINDLE)
+    RT_IVAR(LRURAL)
+    RT_METHOD(INIT, POSTINIT, PBEXPORT, EXPORTSALES, EXPORTSALESRURAL)
 public:
     std::string STKCODE;
     bool LRURAL = false;

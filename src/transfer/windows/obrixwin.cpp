@@ -167,9 +167,7 @@ const rt::Class& OBRIXEXPORTTXTSALES::static_class() {
     using W = OBRIXEXPORTTXTSALES;
     static const rt::Class& c = rt::ClassDef<W>("OBRIXEXPORTTXTSALES", OBRIXEXPORTTXTSALESSEP::static_class())
                                     .creatable()
-                                    .method("INIT", &W::INIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .declared()
                                     .method("EXPORTSALESOMBREL", &W::EXPORTSALESOMBREL_CSV)
                                     .build();
     return c;
@@ -240,9 +238,7 @@ const rt::Class& VIEWOBRIXRURALFILESSEP::static_class() {
     using W = VIEWOBRIXRURALFILESSEP;
     static const rt::Class& c = rt::ClassDef<W>("VIEWOBRIXRURALFILESSEP", ui::PARAMETERDATAWINDOW::static_class())
                                     .creatable()
-                                    .ivar("PATH", &W::PATH)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -143,10 +143,7 @@ const rt::Class& VRQLARKSPINDLEMRPPTR::static_class() {
                                        VRQLARKSPINDLEMRPPTR_decl::kWindow);
         retail_members(def);
         return def.method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("EXPORTMRPPTR", &W::EXPORTMRPPTR)
-            .method("CREATEFILES", &W::CREATEFILES)
+            .declared()
             .build();
     }();
     return c;

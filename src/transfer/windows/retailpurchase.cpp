@@ -145,9 +145,7 @@ const rt::Class& VRQLARKSPINDLEPURCHASE::static_class() {
                                        VRQLARKSPINDLEPURCHASE_decl::kWindow);
         retail_members(def);
         return def.method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("EXPORTDATATOVRQ", &W::EXPORTDATATOVRQ)
+            .declared()
             .build();
     }();
     return c;

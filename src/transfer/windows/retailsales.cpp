@@ -219,9 +219,7 @@ const rt::Class& VRQLARKSPINDLE::static_class() {
             ui::window_class<W>("VRQLARKSPINDLE", ui::TBDATAWINDOW::static_class(), VRQLARKSPINDLE_decl::kWindow);
         retail_members(def);
         return def.method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("EXPORTDATATOVRQ", &W::EXPORTDATATOVRQ)
+            .declared()
             .build();
     }();
     return c;

@@ -349,21 +349,7 @@ const rt::Class& TRANSFERFILESSEP::static_class() {
     using T = TRANSFERFILESSEP;
     static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESSEP")
                                     .creatable()
-                                    .ivar("PATH", &T::PATH)
-                                    .ivar("DRIVEL", &T::DRIVEL)
-                                    .ivar("MTRANDATE", &T::MTRANDATE)
-                                    .ivar("MSTKCODE", &T::MSTKCODE)
-                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
-                                    .ivar("LPURCHASEFLAG", &T::LPURCHASEFLAG)
-                                    .ivar("OPARAMWIN", &T::OPARAMWIN)
-                                    .ivar("CFILEPATH", &T::CFILEPATH)
-                                    .ivar("MPACKAGE", &T::MPACKAGE)
-                                    .method("SHOW", &T::SHOW)
-                                    .method("POSTINIT", &T::POSTINIT)
-                                    .method("LISTBOXSELECT", &T::LISTBOXSELECT)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("RUN", &T::RUN)
-                                    .method("CHECK_DRIVE", &T::CHECK_DRIVE)
+                                    .declared()
                                     .build();
     return c;
 }

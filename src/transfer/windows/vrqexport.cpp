@@ -488,19 +488,7 @@ const rt::Class& VRQEXPORTFILES::static_class() {
     using T = VRQEXPORTFILES;
     static const rt::Class& c = rt::ClassDef<T>("VRQEXPORTFILES", ui::PARAMETERDATAWINDOW::static_class())
                                     .creatable()
-                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
-                                    .ivar("MSTKCODE", &T::MSTKCODE)
-                                    .ivar("DATEFROM", &T::DATEFROM)
-                                    .ivar("DATEUPTO", &T::DATEUPTO)
-                                    .ivar("TRANSFRQTY", &T::TRANSFRQTY)
-                                    .ivar("TRANSDISC", &T::TRANSDISC)
-                                    .ivar("TRANSADDR", &T::TRANSADDR)
-                                    .ivar("TRANSTEL", &T::TRANSTEL)
-                                    .method("SHOW", &T::SHOW)
-                                    .method("PUSHOKBUTTON", &T::PUSHOKBUTTON)
-                                    .method("CREATEFILES", &T::CREATEFILES)
-                                    .method("EXPORTSALES", &T::EXPORTSALES)
-                                    .method("EXPORTPURCHASE", &T::EXPORTPURCHASE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -509,25 +497,7 @@ const rt::Class& VRQEXPORTFILESSEP::static_class() {
     using T = VRQEXPORTFILESSEP;
     static const rt::Class& c = rt::ClassDef<T>("VRQEXPORTFILESSEP", ui::PARAMETERDATAWINDOW::static_class())
                                     .creatable()
-                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
-                                    .ivar("MSTKCODE", &T::MSTKCODE)
-                                    .ivar("DATEFROM", &T::DATEFROM)
-                                    .ivar("DATEUPTO", &T::DATEUPTO)
-                                    .ivar("TRANSFRQTY", &T::TRANSFRQTY)
-                                    .ivar("TRANSDISC", &T::TRANSDISC)
-                                    .ivar("TRANSADDR", &T::TRANSADDR)
-                                    .ivar("TRANSTEL", &T::TRANSTEL)
-                                    .ivar("MPACKAGE", &T::MPACKAGE)
-                                    .ivar("MGARRAY", &T::MGARRAY)
-                                    .ivar("MGRNGARRAY", &T::MGRNGARRAY)
-                                    .ivar("MGLIST", &T::MGLIST)
-                                    .method("SHOW", &T::SHOW)
-                                    .method("PUSHOKBUTTON", &T::PUSHOKBUTTON)
-                                    .method("CREATEFILES", &T::CREATEFILES)
-                                    .method("PBGROUPLIST", &T::PBGROUPLIST)
-                                    .method("EXPORTSALES", &T::EXPORTSALES)
-                                    .method("EXPORTSALESBRASK", &T::EXPORTSALESBRASK)
-                                    .method("EXPORTPURCHASE", &T::EXPORTPURCHASE)
+                                    .declared()
                                     .build();
     return c;
 }

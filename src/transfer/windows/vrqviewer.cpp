@@ -353,21 +353,7 @@ const rt::Class& VIEWFILEWINDOWSEP::static_class() {
     static const rt::Class& c =
         ui::window_class<VIEWFILEWINDOWSEP>("VIEWFILEWINDOWSEP", ui::TBDATAWINDOW::static_class(),
                                             VIEWFILEWINDOWSEP_decl::kWindow)
-            .ivar("CFILEFLAG", &VIEWFILEWINDOWSEP::CFILEFLAG)
-            .ivar("CFILENAME", &VIEWFILEWINDOWSEP::CFILENAME)
-            .ivar("CFILEPATH", &VIEWFILEWINDOWSEP::CFILEPATH)
-            .ivar("MPACKAGE", &VIEWFILEWINDOWSEP::MPACKAGE)
-            .method("INIT", &VIEWFILEWINDOWSEP::INIT)
-            .method("POSTINIT", &VIEWFILEWINDOWSEP::POSTINIT)
-            .method("SHOW", &VIEWFILEWINDOWSEP::SHOW)
-            .method("PBSHOW", &VIEWFILEWINDOWSEP::PBSHOW)
-            .method("FILLSALESTRAN", &VIEWFILEWINDOWSEP::FILLSALESTRAN)
-            .method("FILLSALESPROD", &VIEWFILEWINDOWSEP::FILLSALESPROD)
-            .method("FILLSALESCUST", &VIEWFILEWINDOWSEP::FILLSALESCUST)
-            .method("FILLPURCHTRAN", &VIEWFILEWINDOWSEP::FILLPURCHTRAN)
-            .method("FILLPURCHMAST", &VIEWFILEWINDOWSEP::FILLPURCHMAST)
-            .method("FILLMRPPTR", &VIEWFILEWINDOWSEP::FILLMRPPTR)
-            .method("FILLMRPPTRBRASK", &VIEWFILEWINDOWSEP::FILLMRPPTRBRASK)
+            .declared()
             .build();
     return c;
 }
@@ -375,8 +361,7 @@ const rt::Class& VIEWFILEWINDOWSEP::static_class() {
 const rt::Class& VIEWFILEWINDOW::static_class() {
     static const rt::Class& c = ui::window_class<VIEWFILEWINDOW>("VIEWFILEWINDOW", VIEWFILEWINDOWSEP::static_class(),
                                                                  VIEWFILEWINDOW_decl::kWindow)
-                                    .method("INIT", &VIEWFILEWINDOW::INIT)
-                                    .method("SHOW", &VIEWFILEWINDOW::SHOW)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -16,6 +16,9 @@ namespace transfer {
 
 class VIEWFILEWINDOWSEP : public ui::TBDATAWINDOW {
     RT_CLASS(VIEWFILEWINDOWSEP)
+    RT_IVAR(CFILEFLAG, CFILENAME, CFILEPATH, MPACKAGE)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBSHOW, FILLSALESTRAN, FILLSALESPROD, FILLSALESCUST, FILLPURCHTRAN, FILLPURCHMAST)
+    RT_METHOD(FILLMRPPTR, FILLMRPPTRBRASK)
 public:
     std::string CFILEFLAG;
     std::string CFILENAME;
@@ -63,6 +66,7 @@ private:
 // files of the company's data folder, for the code GCSTOCKIST.
 class VIEWFILEWINDOW : public VIEWFILEWINDOWSEP {
     RT_CLASS(VIEWFILEWINDOW)
+    RT_METHOD(INIT, SHOW)
 public:
     rt::Value INIT(rt::Args a) override;
     // SHOW(type letter, caption).
