@@ -171,8 +171,7 @@ std::string program_folder() {
 
 const rt::Class& COMPANY::static_class() {
     static const rt::Class& c = core::table_class<COMPANY>("COMPANY", DBFSERVER::static_class(), COMPANY_decl::kTable)
-                                    .method("INIT", &COMPANY::INIT)
-                                    .method("SETFILTER", &COMPANY::SETFILTER)
+                                    .declared()
                                     .build();
     return c;
 }

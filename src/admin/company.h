@@ -9,6 +9,7 @@
 
 class COMPANY : public DBFSERVER {
     RT_CLASS(COMPANY)
+    RT_METHOD(INIT, SETFILTER)
 public:
     // INIT with the nine arguments of DBFSERVER:INIT; the file is always
     // COMPANY.DBF with the compound-index driver.

@@ -75,19 +75,7 @@ const rt::Class& CURPCOMPANYCLASS::static_class() {
     using C = CURPCOMPANYCLASS;
     static const rt::Class& c = rt::ClassDef<C>("CURPCOMPANYCLASS")
                                     .creatable()
-                                    .method("INIT", &C::INIT)
-                                    .method("UPDATE", &C::UPDATE)
-                                    .method("SETASCURRENT", &C::SETASCURRENT)
-                                    .ivar("NAME", &C::NAME)
-                                    .ivar("PCCODE", &C::PCCODE)
-                                    .ivar("ADDR1", &C::ADDR1)
-                                    .ivar("ADDR2", &C::ADDR2)
-                                    .ivar("DIR", &C::DIR)
-                                    .ivar("REMARKS", &C::REMARKS)
-                                    .ivar("ALIAS", &C::ALIAS)
-                                    .ivar("DCFLAG", &C::DCFLAG)
-                                    .ivar("OLDPCCODE", &C::OLDPCCODE)
-                                    .ivar("OLDCOISNO", &C::OLDCOISNO)
+                                    .declared()
                                     .build();
     return c;
 }

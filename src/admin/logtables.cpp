@@ -87,21 +87,21 @@ Value LOGTABLE::open_on(rt::Args a, const char* primary) {
 
 const rt::Class& LOGDTL::static_class() {
     static const rt::Class& c = core::table_class<LOGDTL>("LOGDTL", DBFSERVER::static_class(), LOGDTL_decl::kTable)
-                                    .method("OPEN", &LOGDTL::OPEN)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& LOGHIS::static_class() {
     static const rt::Class& c = core::table_class<LOGHIS>("LOGHIS", DBFSERVER::static_class(), LOGHIS_decl::kTable)
-                                    .method("OPEN", &LOGHIS::OPEN)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& GLBMSG::static_class() {
     static const rt::Class& c = core::table_class<GLBMSG>("GLBMSG", DBFSERVER::static_class(), GLBMSG_decl::kTable)
-                                    .method("OPEN", &GLBMSG::OPEN)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -16,18 +16,21 @@ public:
 
 class LOGDTL : public LOGTABLE {
     RT_CLASS(LOGDTL)
+    RT_METHOD(OPEN)
 public:
     rt::Value OPEN(rt::Args a) { return open_on(a, "LG_ID"); }
 };
 
 class LOGHIS : public LOGTABLE {
     RT_CLASS(LOGHIS)
+    RT_METHOD(OPEN)
 public:
     rt::Value OPEN(rt::Args a) { return open_on(a, "LH_ID"); }
 };
 
 class GLBMSG : public LOGTABLE {
     RT_CLASS(GLBMSG)
+    RT_METHOD(OPEN)
 public:
     rt::Value OPEN(rt::Args a) { return open_on(a, "GL_URID"); }
 };

@@ -256,9 +256,7 @@ const rt::Class& URFILESERVER::static_class() {
     using U = URFILESERVER;
     static const rt::Class& c =
         core::table_class<U>("URFILESERVER", DBFSERVER::static_class(), URFILESERVER_decl::kTable)
-            .method("PREINIT", &U::PREINIT)
-            .method("OPEN", &U::OPEN)
-            .method("POSTCHANGENEWDBF", &U::POSTCHANGENEWDBF)
+            .declared()
             .method("GETDESC",
                     std::function<Value(U&, rt::Args)>([](U& u, rt::Args a) { return Value(u.GETDESC(a[0], a[1])); }))
             .method("PUTDESC", std::function<Value(U&, rt::Args)>([](U& u, rt::Args a) {
@@ -275,8 +273,6 @@ const rt::Class& URFILESERVER::static_class() {
             .method("__GETSTRTOVALUE", std::function<Value(U&, rt::Args)>([](U&, rt::Args a) {
                         return admin::text_to_param(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]));
                     }))
-            .method("SAVEPARAMS", &U::SAVEPARAMS)
-            .method("RESTPARAMSOFCLASS", &U::RESTPARAMSOFCLASS)
             .build();
     return c;
 }

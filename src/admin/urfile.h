@@ -12,6 +12,7 @@
 
 class URFILESERVER : public DBFSERVER {
     RT_CLASS(URFILESERVER)
+    RT_METHOD(PREINIT, OPEN, POSTCHANGENEWDBF, SAVEPARAMS, RESTPARAMSOFCLASS)
 public:
     rt::Value PREINIT(rt::Args a);
     // OPEN(order, shared, read-only): the table is created when missing.

@@ -117,9 +117,7 @@ const rt::Class& URMENUSERVER::static_class() {
     using U = URMENUSERVER;
     static const rt::Class& c =
         core::table_class<U>("URMENUSERVER", DBFSERVER::static_class(), URMENUSERVER_decl::kTable)
-            .method("PREINIT", &U::PREINIT)
-            .method("OPEN", &U::OPEN)
-            .method("POSTCHANGENEWDBF", &U::POSTCHANGENEWDBF)
+            .declared()
             .method("GETMENUID",
                     std::function<Value(U&, rt::Args)>([](U& u, rt::Args a) { return Value(u.GETMENUID(a[0])); }))
             .method("UPDATEMENUID", std::function<Value(U&, rt::Args)>(

@@ -11,6 +11,7 @@
 
 class URMENUSERVER : public DBFSERVER {
     RT_CLASS(URMENUSERVER)
+    RT_METHOD(PREINIT, OPEN, POSTCHANGENEWDBF)
 public:
     rt::Value PREINIT(rt::Args a);
     rt::Value OPEN(rt::Args a);

@@ -173,10 +173,7 @@ std::string initial_password(const std::string& user) {
 const rt::Class& USERSERVER::static_class() {
     using U = USERSERVER;
     static const rt::Class& c = core::table_class<U>("USERSERVER", DBFSERVER::static_class(), USERSERVER_decl::kTable)
-                                    .ivar("USEURSSR", &U::USEURSSR)
-                                    .method("PREINIT", &U::PREINIT)
-                                    .method("OPEN", &U::OPEN)
-                                    .method("POSTCHANGE", &U::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -184,7 +181,7 @@ const rt::Class& USERSERVER::static_class() {
 const rt::Class& USER::static_class() {
     static const rt::Class& c = rt::ClassDef<USER>("USER", USERSERVER::static_class())
                                     .creatable()
-                                    .method("POSTCHANGE", &USER::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

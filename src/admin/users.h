@@ -15,6 +15,8 @@
 
 class USERSERVER : public DBFSERVER {
     RT_CLASS(USERSERVER)
+    RT_IVAR(USEURSSR)
+    RT_METHOD(PREINIT, OPEN, POSTCHANGE)
 public:
     bool USEURSSR = false;
 
@@ -28,6 +30,7 @@ public:
 
 class USER : public USERSERVER {
     RT_CLASS(USER)
+    RT_METHOD(POSTCHANGE)
 public:
     USER() { USEURSSR = true; }
     // After a structure rebuild: the built-in users are made sure of and the

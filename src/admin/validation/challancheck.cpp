@@ -329,10 +329,7 @@ const rt::Class& CHLNSTCHECK::static_class() {
     using C = CHLNSTCHECK;
     static const rt::Class& c = rt::ClassDef<C>("CHLNSTCHECK", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("RECALCPENDINGCHALLAN", &C::RECALCPENDINGCHALLAN)
-                                    .ivar("LUPDATEDTL", &C::LUPDATEDTL)
-                                    .ivar("LUPDATEINV", &C::LUPDATEINV)
-                                    .method("EXPOSE", &C::EXPOSE)
+                                    .declared()
                                     .build();
     return c;
 }

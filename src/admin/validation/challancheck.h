@@ -49,6 +49,8 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o);
 // its output.
 class CHLNSTCHECK : public TBWINREPORT {
     RT_CLASS(CHLNSTCHECK)
+    RT_IVAR(RECALCPENDINGCHALLAN, LUPDATEDTL, LUPDATEINV)
+    RT_METHOD(EXPOSE)
 public:
     bool RECALCPENDINGCHALLAN = true;
     bool LUPDATEDTL = true;

@@ -468,26 +468,7 @@ const rt::Class& COMPANYBROWSER::static_class() {
     using C = COMPANYBROWSER;
     static const rt::Class& c = rt::ClassDef<C>("COMPANYBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("SYSCONSTFUNCTION", &C::SYSCONSTFUNCTION)
-                                    .ivar("SYSCONSTFILENAME", &C::SYSCONSTFILENAME)
-                                    .ivar("SYMMAINMENU", &C::SYMMAINMENU)
-                                    .ivar("PDEFAULTDIR", &C::PDEFAULTDIR)
-                                    .ivar("DEFAULTDATADIR", &C::DEFAULTDATADIR)
-                                    .ivar("LFROMCHANGECOMPANY", &C::LFROMCHANGECOMPANY)
-                                    .method("PREINIT", &C::PREINIT)
-                                    .method("POSTINIT", &C::POSTINIT)
-                                    .method("SETCOMPANY", &C::SETCOMPANY)
-                                    .method("SHOW", &C::SHOW)
-                                    .method("TBSELECT", &C::TBSELECT_)
-                                    .method("TBEXIT", &C::TBEXIT_)
-                                    .method("SELECTBYDIR", &C::SELECTBYDIR)
-                                    .method("TBMODIFY", &C::TBMODIFY_)
-                                    .method("TBREMOVE", &C::TBREMOVE_)
-                                    .access("TOTALCOMPANY", &C::TOTALCOMPANY)
-                                    .method("ADDTOOLBAR", &C::ADDTOOLBAR)
-                                    .method("SHOWINCENTER", &C::SHOWINCENTER_)
-                                    .method("DELETEINDEXFILES", &C::DELETEINDEXFILES)
-                                    .method("CHANGEEXECDIR", &C::CHANGEEXECDIR)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -67,7 +67,7 @@ Value ECOMPANYCODESLE::PREINIT(rt::Args) {
 const rt::Class& COMPANYSLEBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<COMPANYSLEBROWSER>("COMPANYSLEBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &COMPANYSLEBROWSER::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -75,7 +75,7 @@ const rt::Class& COMPANYSLEBROWSER::static_class() {
 const rt::Class& ECOMPANYNAMESLE::static_class() {
     static const rt::Class& c = rt::ClassDef<ECOMPANYNAMESLE>("ECOMPANYNAMESLE", ui::EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .method("PREINIT", &ECOMPANYNAMESLE::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -83,7 +83,7 @@ const rt::Class& ECOMPANYNAMESLE::static_class() {
 const rt::Class& ECOMPANYCODESLE::static_class() {
     static const rt::Class& c = rt::ClassDef<ECOMPANYCODESLE>("ECOMPANYCODESLE", ui::EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .method("PREINIT", &ECOMPANYCODESLE::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }

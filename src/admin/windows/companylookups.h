@@ -11,18 +11,21 @@
 
 class COMPANYSLEBROWSER : public ui::TBTABLE {
     RT_CLASS(COMPANYSLEBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
 class ECOMPANYNAMESLE : public ui::EMPTYTBTABLESLE {
     RT_CLASS(ECOMPANYNAMESLE)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a) override;
 };
 
 class ECOMPANYCODESLE : public ui::EMPTYTBTABLESLE {
     RT_CLASS(ECOMPANYCODESLE)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a) override;
 };

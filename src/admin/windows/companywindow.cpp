@@ -629,11 +629,7 @@ const rt::Class& COMPANYWINDOW::static_class() {
             .method("FIRSTDATECONTROL", std::function<Value(W&, rt::Args)>([](W&, rt::Args) { return Value(true); }))
             .method("GETDATADIR", std::function<Value(W&, rt::Args)>(
                                       [](W& w, rt::Args a) { return Value(w.GETDATADIR(a[0], a[1])); }))
-            .method("TBValid_MCONAME", &W::TBVALID_MCONAME)
-            .method("TBValid_MCOISNO", &W::TBVALID_MCOISNO)
-            .method("TBValid_MCODIR", &W::TBVALID_MCODIR)
-            .method("TBValid_MCOSUPERPWDCONFIRM", &W::TBVALID_MCOSUPERPWDCONFIRM)
-            .method("TBValid_MCOPASSWORDCONFIRM", &W::TBVALID_MCOPASSWORDCONFIRM)
+            .declared()
             .build();
     return c;
 }

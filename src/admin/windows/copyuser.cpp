@@ -189,16 +189,7 @@ const rt::Class& COPYUSERWIN::static_class() {
     using W = COPYUSERWIN;
     static const rt::Class& c =
         ui::window_class<W>("COPYUSERWIN", ui::TBDATAWINDOW::static_class(), COPYUSERWIN_decl::kWindow)
-            .ivar("RTNVAL", &W::RTNVAL)
-            .ivar("USERTBL", &W::USERTBL)
-            .ivar("MURCODE", &W::MURCODE)
-            .ivar("MCOPYURCODE", &W::MCOPYURCODE)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("DESTROY", &W::DESTROY)
-            .method("PBCOPY", &W::PBCOPY)
-            .method("COPYUSERRIGHT", &W::COPYUSERRIGHT)
+            .declared()
             .method("PBEXIT", std::function<Value(W&, rt::Args)>([](W& w, rt::Args) {
                         w.PBEXIT();
                         return Value();

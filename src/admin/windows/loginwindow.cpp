@@ -243,15 +243,7 @@ const rt::Class& LOGINWINDOW::static_class() {
     using L = LOGINWINDOW;
     static const rt::Class& c =
         ui::window_class<L>("LOGINWINDOW", ui::TBDIALOGWINDOW::static_class(), LOGINWINDOW_decl::kWindow)
-            .ivar("RTNVAL", &L::RTNVAL)
-            .ivar("USERTBL", &L::USERTBL)
-            .ivar("LCHANGEUSER", &L::LCHANGEUSER)
-            .ivar("PUSERLOGID", &L::PUSERLOGID)
-            .method("INIT", &L::INIT)
-            .method("POSTINIT", &L::POSTINIT)
-            .method("SHOW", &L::SHOW)
-            .method("PBOK", &L::PBOK)
-            .method("PBCANCEL", &L::PBCANCEL)
+            .declared()
             .build();
     return c;
 }

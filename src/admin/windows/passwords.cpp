@@ -162,14 +162,8 @@ const rt::Class& CHANGEPASSWORDWINDOW::static_class() {
     using W = CHANGEPASSWORDWINDOW;
     static const rt::Class& c = ui::window_class<W>("CHANGEPASSWORDWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                                     CHANGEPASSWORDWINDOW_decl::kWindow)
-                                    .ivar("RTNVAL", &W::RTNVAL)
-                                    .ivar("COLDPASSWORD", &W::COLDPASSWORD)
+                                    .declared()
                                     .ivar("NEWPASSWORD", &W::new_password)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PBOK", &W::PBOK)
-                                    .method("PBCANCEL", &W::PBCANCEL)
                                     .build();
     return c;
 }
@@ -246,14 +240,7 @@ const rt::Class& USERPASSWORDWIN::static_class() {
     using W = USERPASSWORDWIN;
     static const rt::Class& c =
         ui::window_class<W>("USERPASSWORDWIN", ui::TBDIALOGWINDOW::static_class(), USERPASSWORDWIN_decl::kWindow)
-            .ivar("RTNVAL", &W::RTNVAL)
-            .ivar("USERTBL", &W::USERTBL)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

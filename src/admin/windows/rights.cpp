@@ -165,9 +165,7 @@ const rt::Class& USEROPTIONSELECTIONWINDOW::static_class() {
     using W = USEROPTIONSELECTIONWINDOW;
     static const rt::Class& c = rt::ClassDef<W>("USEROPTIONSELECTIONWINDOW", gui::SHELLWINDOW::static_class())
                                     .creatable()
-                                    .ivar("OMAINWINDOW", &W::OMAINWINDOW)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -347,17 +345,12 @@ const rt::Class& USERACCESSWINDOW::static_class() {
     };
     static const rt::Class& c =
         ui::window_class<W>("USERACCESSWINDOW", ui::TBDIALOGWINDOW::static_class(), USERACCESSWINDOW_decl::kWindow)
-            .ivar("OURMENU", &W::OURMENU)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBSHOWMENU", &W::PBSHOWMENU)
+            .declared()
             .method("CHANGEUSER", plain(&W::CHANGEUSER))
             .method("PBDEFAULT", plain(&W::PBDEFAULT))
             .method("PBDISABLEALL", plain(&W::PBDISABLEALL))
             .method("PBENABLEALL", plain(&W::PBENABLEALL))
             .method("PBCOPYUSER", plain(&W::PBCOPYUSER))
-            .method("PBCOPYOK", &W::PBCOPYOK)
             .method("PBCOPYCANCEL", plain(&W::PBCOPYCANCEL))
             .method("HIDECOPYUSER", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
                         w.HIDECOPYUSER(!a[0].is_logical() || a[0].logical_value());
@@ -475,13 +468,7 @@ const rt::Class& MENUVIEWWINDOW::static_class() {
     using W = MENUVIEWWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("MENUVIEWWINDOW", ui::TBDIALOGWINDOW::static_class(), MENUVIEWWINDOW_decl::kWindow)
-            .ivar("ITEMSFOREVENT", &W::ITEMSFOREVENT)
-            .ivar("ADISABLEITEM", &W::ADISABLEITEM)
-            .ivar("ANONDISABLEARR", &W::ANONDISABLEARR)
-            .ivar("MUSERCODE", &W::MUSERCODE)
-            .ivar("ASUPERUSER", &W::ASUPERUSER)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
+            .declared()
             .method("INVERTITEMS", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
                         w.INVERTITEMS(static_cast<int>(a[0].number_value()), rt::string_or_empty(a[1]));
                         return Value();

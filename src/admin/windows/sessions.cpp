@@ -343,8 +343,7 @@ const rt::Class& LOGARRAYSERVER::static_class() {
     using S = LOGARRAYSERVER;
     static const rt::Class& c = rt::ClassDef<S>("LOGARRAYSERVER", gui::BARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &S::INIT)
-                                    .method("UPDATEDATA", &S::UPDATEDATA)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -423,14 +422,7 @@ const rt::Class& SHOWMSGWIN::static_class() {
     using W = SHOWMSGWIN;
     static const rt::Class& c =
         ui::window_class<W>("SHOWMSGWIN", ui::TBDIALOGWINDOW::static_class(), SHOWMSGWIN_decl::kWindow)
-            .ivar("LESCPRESSED", &W::LESCPRESSED)
-            .ivar("OLOGDTL", &W::OLOGDTL)
-            .ivar("OARRSERVER", &W::OARRSERVER)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .access("GETBROWSERCOL", std::function<Value(W&)>([](W& w) { return Value(w.GETBROWSERCOL()); }))
             .build();
     return c;

@@ -43,6 +43,7 @@ void register_sessions();
 // the last heartbeat's date and time.
 class LOGARRAYSERVER : public gui::BARRAYSERVER {
     RT_CLASS(LOGARRAYSERVER)
+    RT_METHOD(INIT, UPDATEDATA)
 public:
     rt::Value INIT(rt::Args a) override;
     // UPDATEDATA(append, user, session identity, date, time).
@@ -52,6 +53,8 @@ public:
 // The session wait window: the other sessions, a countdown, and "Ok".
 class SHOWMSGWIN : public ui::TBDIALOGWINDOW {
     RT_CLASS(SHOWMSGWIN)
+    RT_IVAR(LESCPRESSED, OLOGDTL, OARRSERVER)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBOK, DESTROY)
 public:
     bool LESCPRESSED = false;
     rt::Value OLOGDTL;

@@ -122,10 +122,7 @@ const rt::Class& WINUSERREPFILEBROWSER::static_class() {
     using W = WINUSERREPFILEBROWSER;
     static const rt::Class& c = rt::ClassDef<W>("WINUSERREPFILEBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("OURFILESERVER", &W::OURFILESERVER)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("TBREMOVE", &W::TBREMOVE_)
-                                    .method("DESTROY", &W::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -134,8 +131,7 @@ const rt::Class& WINUSERBROWSER::static_class() {
     using W = WINUSERBROWSER;
     static const rt::Class& c = rt::ClassDef<W>("WINUSERBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("TBREMOVE", &W::TBREMOVE_)
+                                    .declared()
                                     .build();
     return c;
 }

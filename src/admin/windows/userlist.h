@@ -10,6 +10,8 @@
 // (user code and set name), for looking through them and removing them.
 class WINUSERREPFILEBROWSER : public ui::TBTABLE {
     RT_CLASS(WINUSERREPFILEBROWSER)
+    RT_IVAR(OURFILESERVER)
+    RT_METHOD(POSTINIT, TBREMOVE_, DESTROY)
 public:
     rt::Value OURFILESERVER;
 
@@ -20,6 +22,7 @@ public:
 
 class WINUSERBROWSER : public ui::TBTABLE {
     RT_CLASS(WINUSERBROWSER)
+    RT_METHOD(POSTINIT, TBREMOVE_)
 public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBREMOVE_(rt::Args a);

@@ -338,10 +338,7 @@ const rt::Class& WINUSERWINDOW::static_class() {
     using W = WINUSERWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("WINUSERWINDOW", ui::TBFORM::static_class(), WINUSERWINDOW_decl::kWindow)
-            .method("TBValid_MURCODE", &W::TBVALID_MURCODE)
-            .method("TBValid_MURNAME", &W::TBVALID_MURNAME)
-            .method("PBDEFPRINTERCONST", &W::PBDEFPRINTERCONST)
-            .method("COPYUSERRIGHT", &W::COPYUSERRIGHT)
+            .declared()
             .build();
     return c;
 }

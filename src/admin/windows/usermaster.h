@@ -12,6 +12,7 @@
 
 class WINUSERWINDOW : public ui::TBFORM {
     RT_CLASS(WINUSERWINDOW)
+    RT_METHOD(TBVALID_MURCODE, TBVALID_MURNAME, PBDEFPRINTERCONST, COPYUSERRIGHT)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

@@ -533,23 +533,7 @@ const rt::Class& CHECKCORRUPTIONWINDOW::static_class() {
     using W = CHECKCORRUPTIONWINDOW;
     static const rt::Class& c = ui::window_class<W>("CHECKCORRUPTIONWINDOW", ui::TBDATAWINDOW::static_class(),
                                                     CHECKCORRUPTIONWINDOW_decl::kWindow)
-                                    .ivar("FIELDLISTARR", &W::FIELDLISTARR)
-                                    .ivar("OSERVER", &W::OSERVER)
-                                    .ivar("CORRUPTEDDATAARR", &W::CORRUPTEDDATAARR)
-                                    .ivar("LCORRUPTEDREC", &W::LCORRUPTEDREC)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("DESTROY", &W::DESTROY)
-                                    .method("TbSLEValid_MFILENAME", &W::TBSLEVALID_MFILENAME)
-                                    .method("PBSELECT", &W::PBSELECT)
-                                    .method("PBSELECTALL", &W::PBSELECTALL)
-                                    .method("PBINVERTALL", &W::PBINVERTALL)
-                                    .method("PBDESELECTALL", &W::PBDESELECTALL)
-                                    .method("CHECKCORRUPTION", &W::CHECKCORRUPTION)
-                                    .method("GETCORRUPTEDDATA", &W::GETCORRUPTEDDATA)
-                                    .method("SERVERBACKUP", &W::SERVERBACKUP)
-                                    .method("PBBROWSEDATA", &W::PBBROWSEDATA)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -684,16 +668,7 @@ const rt::Class& REMOVECORRUPTIONWINDOW::static_class() {
     using W = REMOVECORRUPTIONWINDOW;
     static const rt::Class& c = ui::window_class<W>("REMOVECORRUPTIONWINDOW", ui::TBDATADIALOG::static_class(),
                                                     REMOVECORRUPTIONWINDOW_decl::kWindow)
-                                    .ivar("CORRUPTEDDATAARR", &W::CORRUPTEDDATAARR)
-                                    .ivar("OSERVER", &W::OSERVER)
-                                    .ivar("MFILENAME", &W::MFILENAME)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("PBSELECT", &W::PBSELECT)
-                                    .method("PBSELECTALL", &W::PBSELECTALL)
-                                    .method("PBINVERTALL", &W::PBINVERTALL)
-                                    .method("PBDESELECTALL", &W::PBDESELECTALL)
-                                    .method("REMOVECORRUPTION", &W::REMOVECORRUPTION)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -355,21 +355,7 @@ const rt::Class& CORWINDOW::static_class() {
     using W = CORWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CORWINDOW", ui::TBDATAWINDOW::static_class(), CORWINDOW_decl::kWindow)
-            .ivar("FILELISTARRAY", &W::FILELISTARRAY)
-            .ivar("FILELISTRNGARRAY", &W::FILELISTRNGARRAY)
-            .ivar("RECARRAY", &W::RECARRAY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("DESTROY", &W::DESTROY)
-            .method("PBFILES", &W::PBFILES)
-            .method("PBSELECT", &W::PBSELECT)
-            .method("PBSELECTALL", &W::PBSELECTALL)
-            .method("PBDESELECTALL", &W::PBDESELECTALL)
-            .method("PBINVERTALL", &W::PBINVERTALL)
-            .method("PBOK", &W::PBOK)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+            .declared()
             .build();
     return c;
 }

@@ -108,7 +108,7 @@ const rt::Class& WINPREVIEWWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<WINPREVIEWWINDOW>("WINPREVIEWWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                            WINPREVIEWWINDOW_decl::kWindow)
-            .method("INIT", &WINPREVIEWWINDOW::INIT)
+            .declared()
             .build();
     return c;
 }
@@ -117,7 +117,7 @@ const rt::Class& CWINPREVIEWWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<CWINPREVIEWWINDOW>("CWINPREVIEWWINDOW", WINPREVIEWWINDOW::static_class(),
                                             CWINPREVIEWWINDOW_decl::kWindow)
-            .method("INIT", &CWINPREVIEWWINDOW::INIT)
+            .declared()
             .build();
     return c;
 }
@@ -126,13 +126,7 @@ const rt::Class& CORRUPTIONHANDLER::static_class() {
     using H = CORRUPTIONHANDLER;
     static const rt::Class& c = rt::ClassDef<H>("CORRUPTIONHANDLER")
                                     .creatable()
-                                    .ivar("OWINPREVIEWWINDOW", &H::OWINPREVIEWWINDOW)
-                                    .ivar("FILEARRAY", &H::FILEARRAY)
-                                    .ivar("FILERNGARRAY", &H::FILERNGARRAY)
-                                    .ivar("CORRUPTEDFILEARR", &H::CORRUPTEDFILEARR)
-                                    .ivar("TABLELIST", &H::TABLELIST)
-                                    .method("SHOW", &H::SHOW)
-                                    .method("RUN", &H::RUN)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -10,6 +10,7 @@
 // The results window: a fixed-pitch list of the findings.
 class WINPREVIEWWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(WINPREVIEWWINDOW)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
     // Adds the lines to the list.
@@ -18,6 +19,7 @@ public:
 
 class CWINPREVIEWWINDOW : public WINPREVIEWWINDOW {
     RT_CLASS(CWINPREVIEWWINDOW)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
@@ -26,6 +28,8 @@ public:
 // results window.
 class CORRUPTIONHANDLER : public rt::Object {
     RT_CLASS(CORRUPTIONHANDLER)
+    RT_IVAR(OWINPREVIEWWINDOW, FILEARRAY, FILERNGARRAY, CORRUPTEDFILEARR, TABLELIST)
+    RT_METHOD(SHOW, RUN)
 public:
     rt::Value OWINPREVIEWWINDOW;
     rt::Value FILEARRAY;

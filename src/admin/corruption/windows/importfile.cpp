@@ -158,8 +158,7 @@ const rt::Class& IMPORTFILEWIN::static_class() {
     using W = IMPORTFILEWIN;
     static const rt::Class& c =
         ui::window_class<W>("IMPORTFILEWIN", ui::TBDATAWINDOW::static_class(), IMPORTFILEWIN_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
+            .declared()
             .method("PBCOPY", std::function<Value(W&, rt::Args)>([](W& w, rt::Args) {
                         w.PBCOPY();
                         return Value();

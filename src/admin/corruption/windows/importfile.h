@@ -19,6 +19,7 @@ namespace corruption_windows {
 
 class IMPORTFILEWIN : public ui::TBDATAWINDOW {
     RT_CLASS(IMPORTFILEWIN)
+    RT_METHOD(INIT, SHOW)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;

@@ -94,12 +94,7 @@ const rt::Class& NETUSEWIN::static_class() {
     using N = NETUSEWIN;
     static const rt::Class& c = rt::ClassDef<N>("NETUSEWIN")
                                     .creatable()
-                                    .ivar("CCAPTION", &N::CCAPTION)
-                                    .ivar("OPARAMWINDOW", &N::OPARAMWINDOW)
-                                    .ivar("MQUEUE", &N::MQUEUE)
-                                    .method("SHOW", &N::SHOW)
-                                    .method("POSTINIT", &N::POSTINIT)
-                                    .method("UPDATEPARAM", &N::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }

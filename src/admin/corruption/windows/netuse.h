@@ -17,6 +17,8 @@ namespace corruption_windows {
 
 class NETUSEWIN : public rt::Object {
     RT_CLASS(NETUSEWIN)
+    RT_IVAR(CCAPTION, OPARAMWINDOW, MQUEUE)
+    RT_METHOD(SHOW, POSTINIT, UPDATEPARAM)
 public:
     std::string CCAPTION;
     rt::Value OPARAMWINDOW;

@@ -160,14 +160,7 @@ const rt::Class& DBUBROWSER::static_class() {
     using W = DBUBROWSER;
     static const rt::Class& c = rt::ClassDef<W>("DBUBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("LSETDELETED", &W::LSETDELETED)
-                                    .ivar("OOWNER", &W::OOWNER)
-                                    .ivar("AOTHERS", &W::AOTHERS)
-                                    .method("TBREMOVE", &W::TBREMOVE)
-                                    .method("DBUSEEK", &W::DBUSEEK)
-                                    .method("DBUGOTO", &W::DBUGOTO)
-                                    .method("DBULOCATE", &W::DBULOCATE)
-                                    .method("DBUSKIP", &W::DBUSKIP)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -263,16 +263,7 @@ const rt::Class& DATASTRUWINDOW::static_class() {
     using W = DATASTRUWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("DATASTRUWINDOW", ui::TBDIALOGWINDOW::static_class(), DATASTRUWINDOW_decl::kWindow)
-            .ivar("ASTRU", &W::ASTRU)
-            .ivar("ACOL", &W::ACOL)
-            .ivar("ADATA", &W::ADATA)
-            .ivar("OARRAYSERVER", &W::OARRAYSERVER)
-            .ivar("MFILENAME", &W::MFILENAME)
-            .method("CELLEDIT", &W::CELLEDIT)
-            .method("ONINSERT", &W::ONINSERT)
-            .method("ONDELETE", &W::ONDELETE)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
+            .declared()
             .build();
     return c;
 }

@@ -444,29 +444,7 @@ const rt::Class& DBUWINDOW::static_class() {
     using W = DBUWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("DBUWINDOW", ui::TBDATAWINDOW::static_class(), DBUWINDOW_decl::kWindow)
-            .ivar("IVARARRAY", &W::IVARARRAY)
-            .method("OPENDATABASE", &W::OPENDATABASE)
-            .method("CLOSEDATABASE", &W::CLOSEDATABASE)
-            .method("BROWSEDATABASE", &W::BROWSEDATABASE)
-            .method("BROWSEVIEW", &W::BROWSEVIEW)
-            .method("PACKDATABASE", &W::PACKDATABASE)
-            .method("ZAPDATABASE", &W::ZAPDATABASE)
-            .method("SELECTFIELDS", &W::SELECTFIELDS)
-            .method("SAVEVIEW", &W::SAVEVIEW)
-            .method("OPENVIEW", &W::OPENVIEW)
-            .method("COPYDATABASE", &W::COPYDATABASE)
-            .method("APPENDDATA", &W::APPENDDATA)
-            .method("REPLACEDATA", &W::REPLACEDATA)
-            .method("RUNCOMMAND", &W::RUNCOMMAND)
-            .method("DATABASECREATE", &W::DATABASECREATE)
-            .method("INDEXCREATE", &W::INDEXCREATE)
-            .method("FILTERDATA", &W::FILTERDATA)
-            .method("RELATIONSTRING", &W::RELATIONSTRING)
-            .method("FILLLISTVIEW", &W::FILLLISTVIEW)
-            .method("GETALLITEMS", &W::GETALLITEMS)
-            .method("TREEVIEWSELECTIONCHANGED", &W::TREEVIEWSELECTIONCHANGED)
-            .method("TREEVIEWMOUSEBUTTONDOUBLECLICK", &W::TREEVIEWMOUSEBUTTONDOUBLECLICK)
-            .method("TREEVIEWKEYDOWN", &W::TREEVIEWKEYDOWN)
+            .declared()
             .build();
     return c;
 }

@@ -86,8 +86,7 @@ const rt::Class& RUNWINDOW::static_class() {
     using W = RUNWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("RUNWINDOW", ui::TBDATADIALOG::static_class(), RUNWINDOW_decl::kWindow)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
+            .declared()
             .build();
     return c;
 }

@@ -13,6 +13,7 @@
 
 class RUNWINDOW : public ui::TBDATADIALOG {
     RT_CLASS(RUNWINDOW)
+    RT_METHOD(PBOK, PBCANCEL)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value TIMER(rt::Args a) override;

@@ -148,10 +148,7 @@ const rt::Class& SETCOMMANDSWINDOW::static_class() {
     using W = SETCOMMANDSWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("SETCOMMANDSWINDOW", ui::TBDIALOGWINDOW::static_class(), SETCOMMANDSWINDOW_decl::kWindow)
-            .ivar("CFLAG", &W::CFLAG)
-            .ivar("OTREEITEM", &W::OTREEITEM)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
+            .declared()
             .build();
     return c;
 }

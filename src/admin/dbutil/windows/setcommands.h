@@ -13,6 +13,8 @@
 
 class SETCOMMANDSWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(SETCOMMANDSWINDOW)
+    RT_IVAR(CFLAG, OTREEITEM)
+    RT_METHOD(PBOK, PBCANCEL)
 public:
     rt::Value CFLAG;
     rt::Value OTREEITEM;  // the selected table's open-table entry

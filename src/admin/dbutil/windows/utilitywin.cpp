@@ -149,10 +149,7 @@ const rt::Class& UTILITYWINDOW::static_class() {
     using W = UTILITYWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("UTILITYWINDOW", ui::TBDIALOGWINDOW::static_class(), UTILITYWINDOW_decl::kWindow)
-            .ivar("OSERVER", &W::OSERVER)
-            .ivar("LFLAG", &W::LFLAG)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
+            .declared()
             .build();
     return c;
 }

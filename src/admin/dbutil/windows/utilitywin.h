@@ -10,6 +10,8 @@
 
 class UTILITYWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(UTILITYWINDOW)
+    RT_IVAR(OSERVER, LFLAG)
+    RT_METHOD(PBOK, PBCANCEL)
 public:
     rt::Value OSERVER;
     rt::Value LFLAG;

@@ -366,31 +366,7 @@ const rt::Class& DELETEMASTERWIN::static_class() {
     using W = DELETEMASTERWIN;
     static const rt::Class& c =
         ui::window_class<W>("DELETEMASTERWIN", ui::TBDATAWINDOW::static_class(), DELETEMASTERWIN_decl::kWindow)
-            .ivar("MACARR", &W::MACARR)
-            .ivar("MACRNGARR", &W::MACRNGARR)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBMASTERLIST", &W::PBMASTERLIST)
-            .method("PBDELETE", &W::PBDELETE)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("ACCOUNTLIST", &W::ACCOUNTLIST)
-            .method("PRODUCTLIST", &W::PRODUCTLIST)
-            .method("MASTERGROUPLIST", &W::MASTERGROUPLIST)
-            .method("GROUPLIST", &W::GROUPLIST)
-            .method("SUPPLIERLIST", &W::SUPPLIERLIST)
-            .method("CUSTOMERLIST", &W::CUSTOMERLIST)
-            .method("PRINCIPLELIST", &W::PRINCIPLELIST)
-            .method("ACCOUNTDEL", &W::ACCOUNTDEL)
-            .method("PRODUCTDEL", &W::PRODUCTDEL)
-            .method("MASTERGROUPDEL", &W::MASTERGROUPDEL)
-            .method("GROUPDEL", &W::GROUPDEL)
-            .method("SUPPLIERDEL", &W::SUPPLIERDEL)
-            .method("CUSTOMERDEL", &W::CUSTOMERDEL)
-            .method("PRINCIPLEDEL", &W::PRINCIPLEDEL)
-            .method("CHECKSUPPLIERTABLES", &W::CHECKSUPPLIERTABLES)
-            .method("CHECKACCOUNTTABLES", &W::CHECKACCOUNTTABLES)
-            .method("CHECKMASTERGROUPTABLES", &W::CHECKMASTERGROUPTABLES)
+            .declared()
             .build();
     return c;
 }
@@ -399,12 +375,7 @@ const rt::Class& CDELETEMASTERWIN::static_class() {
     using W = CDELETEMASTERWIN;
     static const rt::Class& c =
         ui::window_class<W>("CDELETEMASTERWIN", DELETEMASTERWIN::static_class(), DELETEMASTERWIN_decl::kWindowC)
-            .method("PATIENTLIST", &W::PATIENTLIST)
-            .method("DOCTORLIST", &W::DOCTORLIST)
-            .method("PATIENTDEL", &W::PATIENTDEL)
-            .method("DOCTORDEL", &W::DOCTORDEL)
-            .method("CHECKPATIENTTABLES", &W::CHECKPATIENTTABLES)
-            .method("CHECKDOCTORTABLES", &W::CHECKDOCTORTABLES)
+            .declared()
             .build();
     return c;
 }

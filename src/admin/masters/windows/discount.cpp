@@ -489,17 +489,7 @@ const rt::Class& CREATEDISCOUNTWIN::static_class() {
     using W = CREATEDISCOUNTWIN;
     static const rt::Class& c =
         ui::window_class<W>("CREATEDISCOUNTWIN", ui::TBDATAWINDOW::static_class(), CREATEDISCOUNTWIN_decl::kWindow)
-            .ivar("DISCTBL", &W::DISCTBL)
-            .ivar("OARRSERVER", &W::OARRSERVER)
-            .ivar("MRNGARRAY", &W::MRNGARRAY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("ENABLEDISABLECONTROL", &W::ENABLEDISABLECONTROL)
-            .method("GETBROWSERCOL", &W::GETBROWSERCOL)
-            .method("PBSHOW", &W::PBSHOW)
-            .method("PBUPDATE", &W::PBUPDATE)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

@@ -228,7 +228,7 @@ Value EXCUSTLIST::INIT(rt::Args) { return lw_rows_init(*this, kCustomers); }
 const rt::Class& EXCUSTLIST::static_class() {
     static const rt::Class& c = rt::ClassDef<EXCUSTLIST>("EXCUSTLIST", gui::BARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &EXCUSTLIST::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -238,7 +238,7 @@ Value EXSUPLIST::INIT(rt::Args) { return lw_rows_init(*this, kSuppliers); }
 const rt::Class& EXSUPLIST::static_class() {
     static const rt::Class& c = rt::ClassDef<EXSUPLIST>("EXSUPLIST", gui::BARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &EXSUPLIST::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -309,8 +309,7 @@ const rt::Class& CHANGECUCODEBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<B>("CHANGECUCODEBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
                                     .ivar("OPIIMPORT", static_cast<Value B::*>(&B::OPIIMPORT))
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBEXIT", &B::TBEXIT_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -322,8 +321,7 @@ const rt::Class& CHANGESUCODEBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<B>("CHANGESUCODEBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
                                     .ivar("OPIIMPORT", static_cast<Value B::*>(&B::OPIIMPORT))
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBEXIT", &B::TBEXIT_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -371,8 +369,7 @@ const rt::Class& CULINKBROWSER::static_class() {
     using B = CULINKBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("CULINKBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -383,8 +380,7 @@ const rt::Class& SULINKBROWSER::static_class() {
     using B = SULINKBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("SULINKBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -528,8 +524,7 @@ const rt::Class& CHANGECUCODEWINDOW::static_class() {
     using W = CHANGECUCODEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CHANGECUCODEWINDOW", ui::TBFORM::static_class(), CHANGECUCODEWINDOW_decl::kWindow)
-            .method("TbSLEValid_MNEWCUCD", &W::TBSLEVALID_MNEWCUCD)
-            .method("TbSLEValid_MNEWCUNAME", &W::TBSLEVALID_MNEWCUNAME)
+            .declared()
             .build();
     return c;
 }
@@ -540,8 +535,7 @@ const rt::Class& CHANGESUCODEWINDOW::static_class() {
     using W = CHANGESUCODEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CHANGESUCODEWINDOW", ui::TBFORM::static_class(), CHANGESUCODEWINDOW_decl::kWindow)
-            .method("TbSLEValid_MNEWSUCD", &W::TBSLEVALID_MNEWSUCD)
-            .method("TbSLEValid_MNEWSUNAME", &W::TBSLEVALID_MNEWSUNAME)
+            .declared()
             .build();
     return c;
 }

@@ -88,42 +88,49 @@ private:
 
 class EXCUSTLIST : public gui::BARRAYSERVER {
     RT_CLASS(EXCUSTLIST)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
 
 class EXSUPLIST : public gui::BARRAYSERVER {
     RT_CLASS(EXSUPLIST)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
 
 class CHANGECUCODEBROWSER : public masters_windows::LinkMappingList {
     RT_CLASS(CHANGECUCODEBROWSER)
+    RT_METHOD(POSTINIT, TBEXIT_)
 protected:
     const links_win::lw_Party& party() const override;
 };
 
 class CHANGESUCODEBROWSER : public masters_windows::LinkMappingList {
     RT_CLASS(CHANGESUCODEBROWSER)
+    RT_METHOD(POSTINIT, TBEXIT_)
 protected:
     const links_win::lw_Party& party() const override;
 };
 
 class CULINKBROWSER : public masters_windows::LinkList {
     RT_CLASS(CULINKBROWSER)
+    RT_METHOD(POSTINIT, TBREMOVE_)
 protected:
     const links_win::lw_Party& party() const override;
 };
 
 class SULINKBROWSER : public masters_windows::LinkList {
     RT_CLASS(SULINKBROWSER)
+    RT_METHOD(POSTINIT, TBREMOVE_)
 protected:
     const links_win::lw_Party& party() const override;
 };
 
 class CHANGECUCODEWINDOW : public masters_windows::LinkForm {
     RT_CLASS(CHANGECUCODEWINDOW)
+    RT_METHOD(TBSLEVALID_MNEWCUCD, TBSLEVALID_MNEWCUNAME)
 public:
     rt::Value TBSLEVALID_MNEWCUCD(rt::Args) { return code_to_name(); }
     rt::Value TBSLEVALID_MNEWCUNAME(rt::Args) { return name_to_code(); }
@@ -134,6 +141,7 @@ protected:
 
 class CHANGESUCODEWINDOW : public masters_windows::LinkForm {
     RT_CLASS(CHANGESUCODEWINDOW)
+    RT_METHOD(TBSLEVALID_MNEWSUCD, TBSLEVALID_MNEWSUNAME)
 public:
     rt::Value TBSLEVALID_MNEWSUCD(rt::Args) { return code_to_name(); }
     rt::Value TBSLEVALID_MNEWSUNAME(rt::Args) { return name_to_code(); }

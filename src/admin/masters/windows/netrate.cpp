@@ -47,12 +47,7 @@ const rt::Class& UPDNETRATE::static_class() {
     using U = UPDNETRATE;
     static const rt::Class& c = rt::ClassDef<U>("UPDNETRATE")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &U::OPARAMWIN)
-                                    .ivar("OOWNER", &U::OOWNER)
-                                    .ivar("MALL", &U::MALL)
-                                    .ivar("MZERO", &U::MZERO)
-                                    .method("SHOW", &U::SHOW)
-                                    .method("UPDATEPARAM", &U::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,8 @@
 
 class UPDNETRATE : public rt::Object {
     RT_CLASS(UPDNETRATE)
+    RT_IVAR(OPARAMWIN, OOWNER, MALL, MZERO)
+    RT_METHOD(SHOW, UPDATEPARAM)
 public:
     rt::Value OPARAMWIN, OOWNER;
     bool MALL = true;

@@ -248,25 +248,7 @@ const rt::Class& IMPPDBAL::static_class() {
     using I = IMPPDBAL;
     static const rt::Class& c = rt::ClassDef<I>("IMPPDBAL")
                                     .creatable()
-                                    .ivar("OWNERWIN", &I::OWNERWIN)
-                                    .ivar("STOCKTBL", &I::STOCKTBL)
-                                    .ivar("OPARAMWINDOW", &I::OPARAMWINDOW)
-                                    .ivar("MZEROBALANCE", &I::MZEROBALANCE)
-                                    .ivar("MNEGATIVEBAL", &I::MNEGATIVEBAL)
-                                    .ivar("MCOMPANY", &I::MCOMPANY)
-                                    .ivar("MOLDCOMP", &I::MOLDCOMP)
-                                    .ivar("MOLDCOALIAS", &I::MOLDCOALIAS)
-                                    .ivar("MOLDDIR", &I::MOLDDIR)
-                                    .ivar("PCOMPANY", &I::PCOMPANY)
-                                    .ivar("PCRNGARRAY", &I::PCRNGARRAY)
-                                    .ivar("PCARRAY", &I::PCARRAY)
-                                    .method("SHOW", &I::SHOW)
-                                    .method("POSTINIT", &I::POSTINIT)
-                                    .method("EDITFOCUSCHANGE", &I::EDITFOCUSCHANGE)
-                                    .method("PBPRINCIPLELIST", &I::PBPRINCIPLELIST)
-                                    .method("UPDATEPARAM", &I::UPDATEPARAM)
-                                    .method("IMPPDBAL", &I::IMPPDBAL_)
-                                    .method("DISPAERROR", &I::DISPAERROR)
+                                    .declared()
                                     .build();
     return c;
 }

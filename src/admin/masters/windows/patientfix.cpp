@@ -273,13 +273,7 @@ const rt::Class& UPDATEPATIENT::static_class() {
     using W = UPDATEPATIENT;
     static const rt::Class& c =
         ui::window_class<W>("UPDATEPATIENT", ui::TBDATAWINDOW::static_class(), UPDATEPATIENT_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("TBValid_MSHINVNO", &W::TBVALID_MSHINVNO)
-            .method("TbSLEValid_MPATIENTNEW", &W::TBSLEVALID_MPATIENTNEW)
-            .method("TbSLEValid_MREGNONEW", &W::TBSLEVALID_MREGNONEW)
-            .method("PBCHANGE", &W::PBCHANGE)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

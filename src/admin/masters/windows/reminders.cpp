@@ -120,13 +120,7 @@ const rt::Class& TIMERMSGWIN::static_class() {
     using W = TIMERMSGWIN;
     static const rt::Class& c =
         ui::window_class<W>("TIMERMSGWIN", ui::TBDATAWINDOW::static_class(), TIMERMSGWIN_decl::kWindow)
-            .ivar("OPATREM", &W::OPATREM)
-            .ivar("LSTARTFLAG", &W::LSTARTFLAG)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("STARTTIMER1", &W::STARTTIMER1)
-            .method("TIMER", &W::TIMER)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

@@ -260,21 +260,7 @@ const rt::Class& BALANCEVALIDATION::static_class() {
     using B = BALANCEVALIDATION;
     static const rt::Class& c = rt::ClassDef<B>("BALANCEVALIDATION")
                                     .creatable()
-                                    .ivar("MSTARTPDCD", &B::MSTARTPDCD)
-                                    .ivar("MCHECKBHNO", &B::MCHECKBHNO)
-                                    .ivar("MCHECKDBHNO", &B::MCHECKDBHNO)
-                                    .ivar("MCHECKBAL", &B::MCHECKBAL)
-                                    .ivar("MUPDATEADJQTY", &B::MUPDATEADJQTY)
-                                    .ivar("OSBWINDOW", &B::OSBWINDOW)
-                                    .ivar("OPARAMWIN", &B::OPARAMWIN)
-                                    .method("SHOW", &B::SHOW)
-                                    .method("INITALIZEVALUES", &B::INITALIZEVALUES)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("BUTTONCLICK", &B::BUTTONCLICK)
-                                    .method("UPDATEPARAM", &B::UPDATEPARAM)
-                                    .method("BALVALIDATION", &B::BALVALIDATION)
-                                    .method("REMOVELEDINGSPACE", &B::REMOVELEDINGSPACE)
-                                    .method("SHOWDIFFERENCES", &B::SHOWDIFFERENCES)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -283,12 +269,7 @@ const rt::Class& BALANCEVALIDWINDOW::static_class() {
     using W = BALANCEVALIDWINDOW;
     static const rt::Class& c = ui::window_class<W>("BALANCEVALIDWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                                     BALANCEVALIDWINDOW_decl::kWindow)
-                                    .ivar("BHDATAARRAY", &W::BHDATAARRAY)
-                                    .ivar("EXDATAARRAY", &W::EXDATAARRAY)
-                                    .ivar("CFLAG", &W::CFLAG)
-                                    .method("INIT", &W::INIT)
-                                    .method("USESERVER", &W::USESERVER)
-                                    .method("CORRECTBALANCES", &W::CORRECTBALANCES)
+                                    .declared()
                                     .build();
     return c;
 }
