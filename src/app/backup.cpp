@@ -557,33 +557,10 @@ const rt::Class& BACKUPDATA::static_class() {
     static const rt::Class& c =
         rt::ClassDef<B>("BACKUPDATA")
             .creatable()
-            .ivar("PATH", &B::PATH)
-            .ivar("DRIVEL", &B::DRIVEL)
-            .ivar("MCOMPANY", &B::MCOMPANY)
-            .ivar("MDATADIR", &B::MDATADIR)
-            .ivar("OPARAMWIN", &B::OPARAMWIN)
-            .ivar("OOWNER", &B::OOWNER)
-            .ivar("BACKUP", &B::BACKUP)
-            .ivar("CFILENAME", &B::CFILENAME)
-            .ivar("CEXT", &B::CEXT)
-            .ivar("MSTATION", &B::MSTATION)
-            .ivar("MMONTH", &B::MMONTH)
-            .ivar("MDATE", &B::MDATE)
-            .ivar("LALLDRIVES", &B::LALLDRIVES)
-            .ivar("LASKMNTH", &B::LASKMNTH)
-            .ivar("ASKCOMPANY", &B::ASKCOMPANY)
-            .ivar("BACKUPOK", &B::BACKUPOK)
-            .ivar("BACKUPAPP", &B::BACKUPAPP)
-            .method("SHOW", &B::SHOW)
-            .method("POSTINIT", &B::POSTINIT)
-            .method("LISTBOXSELECT", &B::LISTBOXSELECT)
-            .method("TBSLEVALID_MCOMPANY", &B::TBSLEVALID_MCOMPANY)
-            .method("UPDATEPARAM", &B::UPDATEPARAM)
-            .method("RUN", &B::RUN)
+            .declared()
             .method("RUN7ZIP", std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.RUN7ZIP()); }))
             .method("RUNNTBACKUP",
                     std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.RUNNTBACKUP()); }))
-            .method("DIRECTHDBACKUP", &B::DIRECTHDBACKUP)
             .build();
     return c;
 }
@@ -696,13 +673,7 @@ const rt::Class& BACKUPDATAATSTART::static_class() {
     using B = BACKUPDATAATSTART;
     static const rt::Class& c =
         ui::window_class<B>("BACKUPDATAATSTART", ui::TBDIALOGWINDOW::static_class(), BACKUPDATAATSTART_decl::kWindow)
-            .ivar("LBACKUP", &B::LBACKUP)
-            .method("INIT", &B::INIT)
-            .method("POSTINIT", &B::POSTINIT)
-            .method("SHOW", &B::SHOW)
-            .method("PBYES", &B::PBYES)
-            .method("PBNO", &B::PBNO)
-            .method("DESTROY", &B::DESTROY)
+            .declared()
             .method("YESOPTION",
                     std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.YESOPTION()); }))
             .method("NOOPTION", std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.NOOPTION()); }))

@@ -38,15 +38,8 @@ const rt::Class& WINDLLVERSION::static_class() {
     using W = WINDLLVERSION;
     static const rt::Class& c = rt::ClassDef<W>("WINDLLVERSION")
                                     .creatable()
-                                    .method("INIT", &W::INIT)
-                                    .ivar("CDLLNAME", &W::CDLLNAME)
-                                    .ivar("MAJORVERSION", &W::MAJORVERSION)
-                                    .ivar("MINORVERSION", &W::MINORVERSION)
-                                    .ivar("BUILD", &W::BUILD)
-                                    .ivar("PLATFORMID", &W::PLATFORMID)
-                                    .access("DLL", &W::DLL)
+                                    .declared()
                                     .assign("DLL", &W::SET_DLL)
-                                    .access("ISWINNT", &W::ISWINNT)
                                     .build();
     return c;
 }
@@ -203,7 +196,7 @@ const rt::Class& LOGFILE::static_class() {
     static const rt::Class& c =
         rt::ClassDef<L>("LOGFILE")
             .creatable()
-            .method("INIT", &L::INIT)
+            .declared()
             .access("FNAME", std::function<Value(L&)>([](L& l) { return Value(l.fname); }))
             .assign("FNAME", text_prop(&L::fname))
             .access("BACKUPNAME", std::function<Value(L&)>([](L& l) { return Value(l.backupname); }))
@@ -213,8 +206,6 @@ const rt::Class& LOGFILE::static_class() {
             .access("APPEND", std::function<Value(L&)>([](L& l) { return Value(l.append); }))
             .assign("APPEND", flag_prop(&L::append))
             .access("SERVERPATH", std::function<Value(L&)>([](L& l) { return Value(l.serverpath); }))
-            .access("LOGPATH", &L::LOGPATH)
-            .method("DEBUGMSG", &L::DEBUGMSG)
             .build();
     return c;
 }

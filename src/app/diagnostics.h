@@ -13,6 +13,9 @@
 
 class WINDLLVERSION : public rt::Object {
     RT_CLASS(WINDLLVERSION)
+    RT_METHOD(INIT)
+    RT_IVAR(CDLLNAME, MAJORVERSION, MINORVERSION, BUILD, PLATFORMID)
+    RT_ACCESS(DLL, ISWINNT)
 public:
     rt::Value CDLLNAME{std::string()};
     int64_t MAJORVERSION = 0, MINORVERSION = 0, BUILD = 0, PLATFORMID = 0;
@@ -26,6 +29,9 @@ public:
 
 class LOGFILE : public rt::Object {
     RT_CLASS(LOGFILE)
+    RT_METHOD(INIT)
+    RT_ACCESS(LOGPATH)
+    RT_METHOD(DEBUGMSG)
 public:
     // LOGFILE(name, server folder, append).
     rt::Value INIT(rt::Args a);

@@ -279,13 +279,7 @@ Value EREGISTRATIONWIN::PBUNREGISTER() { return Value(app::RUNDLLS(true)); }
 const rt::Class& EREGISTRATIONWIN::static_class() {
     using W = EREGISTRATIONWIN;
     static const rt::Class& c = ui::window_class<W>("EREGISTRATIONWIN", ui::TBDATAWINDOW::static_class(), kWindow)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("PBEXIT", &W::PBEXIT)
-                                    .method("PBOK", &W::PBOK)
-                                    .method("PBUNREGISTER", &W::PBUNREGISTER)
-                                    .method("PBREGISTER", &W::PBREGISTER)
-                                    .method("INIT", &W::INIT)
+                                    .declared()
                                     .build();
     return c;
 }

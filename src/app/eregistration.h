@@ -9,6 +9,7 @@
 
 class EREGISTRATIONWIN : public ui::TBDATAWINDOW {
     RT_CLASS(EREGISTRATIONWIN)
+    RT_METHOD(SHOW, POSTINIT, PBEXIT, PBOK, PBUNREGISTER, PBREGISTER, INIT)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value POSTINIT(rt::Args a) override;

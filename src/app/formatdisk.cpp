@@ -111,13 +111,7 @@ const rt::Class& FORMATREMOVABLE::static_class() {
     using F = FORMATREMOVABLE;
     static const rt::Class& c = rt::ClassDef<F>("FORMATREMOVABLE")
                                     .creatable()
-                                    .ivar("DRIVEL", &F::DRIVEL)
-                                    .ivar("OPARAMWIN", &F::OPARAMWIN)
-                                    .ivar("OOWNER", &F::OOWNER)
-                                    .method("SHOW", &F::SHOW)
-                                    .method("POSTINIT", &F::POSTINIT)
-                                    .method("UPDATEPARAM", &F::UPDATEPARAM)
-                                    .method("RUN", &F::RUN)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -17,6 +17,8 @@
 
 class FORMATREMOVABLE : public rt::Object {
     RT_CLASS(FORMATREMOVABLE)
+    RT_IVAR(DRIVEL, OPARAMWIN, OOWNER)
+    RT_METHOD(SHOW, POSTINIT, UPDATEPARAM, RUN)
 public:
     std::string DRIVEL = "A";
     rt::Value OPARAMWIN;

@@ -279,9 +279,7 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
 const rt::Class& HOSYSCONSTWINDOW::static_class() {
     using H = HOSYSCONSTWINDOW;
     static const rt::Class& c = ui::window_class<H>("HOSYSCONSTWINDOW", ui::TBDATAWINDOW::static_class(), kWindow)
-                                    .method("INIT", &H::INIT)
-                                    .method("POSTINIT", &H::POSTINIT)
-                                    .method("SYSTEMPARAMOK", &H::SYSTEMPARAMOK)
+                                    .declared()
 
                                     .build();
     return c;

@@ -8,6 +8,7 @@
 
 class HOSYSCONSTWINDOW : public ui::TBDATAWINDOW {
     RT_CLASS(HOSYSCONSTWINDOW)
+    RT_METHOD(INIT, POSTINIT, SYSTEMPARAMOK)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

@@ -167,10 +167,7 @@ Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
 const rt::Class& PCOMPANYWINDOW::static_class() {
     using P = PCOMPANYWINDOW;
     static const rt::Class& c = ui::window_class<P>("PCOMPANYWINDOW", ui::TBFORM::static_class(), kWindow)
-                                    .method("INIT", &P::INIT)
-                                    .method("TBValid_MPCCODE", &P::TBVALID_MPCCODE)
-                                    .method("TBValid_MPCNAME", &P::TBVALID_MPCNAME)
-                                    .method("TBDEL", &P::TBDEL_)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,7 @@
 
 class PCOMPANYWINDOW : public ui::TBFORM {
     RT_CLASS(PCOMPANYWINDOW)
+    RT_METHOD(INIT, TBVALID_MPCCODE, TBVALID_MPCNAME, TBDEL_)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;

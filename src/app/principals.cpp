@@ -237,12 +237,7 @@ const rt::Class& PCOMPANYBROWSER::static_class() {
     using P = PCOMPANYBROWSER;
     static const rt::Class& c = rt::ClassDef<P>("PCOMPANYBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("PREVPCOMP", &P::PREVPCOMP)
-                                    .method("POSTINIT", &P::POSTINIT)
-                                    .method("ADDTOOLBAR", &P::ADDTOOLBAR)
-                                    .method("TBSELECT", &P::TBSELECT_)
-                                    .method("TBEXIT", &P::TBEXIT_)
-                                    .method("SVERIFY", &P::SVERIFY)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -258,8 +253,7 @@ const rt::Class& PCOMPANYSELECTIONBROWSER::static_class() {
     using P = PCOMPANYSELECTIONBROWSER;
     static const rt::Class& c = rt::ClassDef<P>("PCOMPANYSELECTIONBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("PREVPCOMP", &P::PREVPCOMP)
-                                    .method("POSTINIT", &P::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }

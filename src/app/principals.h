@@ -22,6 +22,8 @@ void register_principals();
 
 class PCOMPANYBROWSER : public ui::TBTABLE {
     RT_CLASS(PCOMPANYBROWSER)
+    RT_IVAR(PREVPCOMP)
+    RT_METHOD(POSTINIT, ADDTOOLBAR, TBSELECT_, TBEXIT_, SVERIFY)
 public:
     rt::Value PREVPCOMP{std::string()};
 
@@ -34,6 +36,8 @@ public:
 
 class PCOMPANYSELECTIONBROWSER : public ui::TBTABLE {
     RT_CLASS(PCOMPANYSELECTIONBROWSER)
+    RT_IVAR(PREVPCOMP)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value PREVPCOMP{std::string()};
 

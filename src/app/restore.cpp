@@ -368,14 +368,8 @@ const rt::Class& RESTOREDATA::static_class() {
     static const rt::Class& c =
         rt::ClassDef<R>("RESTOREDATA", ui::PARAMETERWINDOW::static_class())
             .creatable()
-            .ivar("MBACKUPFILE", &R::MBACKUPFILE)
-            .ivar("MDATE", &R::MDATE)
+            .declared()
             .access("AFILENAMES", std::function<Value(R&)>([](R& r) { return Value(r.AFILENAMES); }))
-            .method("SHOW", &R::SHOW)
-            .method("GETFILENAMES", &R::GETFILENAMES)
-            .method("PUSHOKBUTTON", &R::PUSHOKBUTTON)
-            .method("RUN", &R::RUN)
-            .method("GETFILES", &R::GETFILES)
             .build();
     return c;
 }

@@ -38,6 +38,8 @@ void register_restore();
 
 class RESTOREDATA : public ui::PARAMETERWINDOW {
     RT_CLASS(RESTOREDATA)
+    RT_IVAR(MBACKUPFILE, MDATE)
+    RT_METHOD(SHOW, GETFILENAMES, PUSHOKBUTTON, RUN, GETFILES)
 public:
     rt::Value MBACKUPFILE{std::string()};
     rt::Array AFILENAMES;

@@ -172,10 +172,7 @@ const rt::Class& MAINSPLASH::static_class() {
     using S = MAINSPLASH;
     static const rt::Class& c =
         ui::window_class<S>("MAINSPLASH", gui::DIALOGWINDOW::static_class(), kWindow)
-            .method("INIT", &S::INIT)
-            .method("SHOW", &S::SHOW)
-            .method("TIMER", &S::TIMER)
-            .method("OK", &S::OK)
+            .declared()
             .method("SHOWVERSION", std::function<Value(S&, rt::Args)>([](S&, rt::Args) { return Value(true); }))
             .build();
     return c;
@@ -189,7 +186,7 @@ Value TBHYPERLINKSUPPORT::OPENLINK(rt::Args) {
 const rt::Class& TBHYPERLINKSUPPORT::static_class() {
     static const rt::Class& c = rt::ClassDef<TBHYPERLINKSUPPORT>("TBHYPERLINKSUPPORT", gui::HYPERLINK::static_class())
                                     .creatable()
-                                    .method("OPENLINK", &TBHYPERLINKSUPPORT::OPENLINK)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -10,6 +10,7 @@
 
 class MAINSPLASH : public gui::DIALOGWINDOW {
     RT_CLASS(MAINSPLASH)
+    RT_METHOD(INIT, SHOW, TIMER, OK)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
@@ -19,6 +20,7 @@ public:
 
 class TBHYPERLINKSUPPORT : public gui::HYPERLINK {
     RT_CLASS(TBHYPERLINKSUPPORT)
+    RT_METHOD(OPENLINK)
 public:
     rt::Value OPENLINK(rt::Args a) override;
 };

@@ -53,17 +53,7 @@ const rt::Class& TEMPCLASS::static_class() {
     static const rt::Class& c =
         rt::ClassDef<TEMPCLASS>("TEMPCLASS")
             .creatable()
-            .method("COMPANYTBSELECT", &TEMPCLASS::COMPANYTBSELECT)
-            .method("DEFINEKNQXMENU", &TEMPCLASS::DEFINEKNQXMENU)
-            .method("DEFINEKNMENU", &TEMPCLASS::DEFINEKNMENU)
-            .method("DEFINEQXMENU", &TEMPCLASS::DEFINEQXMENU)
-            .method("DEFINEACMENU", &TEMPCLASS::DEFINEACMENU)
-            .method("MENUITEMENABLEALL", &TEMPCLASS::MENUITEMENABLEALL)
-            .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
-            .method("ENDAPPLICATION", &TEMPCLASS::ENDAPPLICATION)
-            .method("CHECKUSERSECURITY", &TEMPCLASS::CHECKUSERSECURITY)
-            .method("CHECKQXDATASECURITY", &TEMPCLASS::CHECKQXDATASECURITY)
-            .method("RESKNCONST", &TEMPCLASS::RESKNCONST_)
+            .declared()
             .method("BK_PRINT", std::function<Value(TEMPCLASS&, rt::Args)>(
                                     [](TEMPCLASS&, rt::Args a) { return Value(app::bk_print_command(a[0], a[1])); }))
             .method("TIMER", std::function<Value(TEMPCLASS&, rt::Args)>(

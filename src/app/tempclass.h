@@ -10,6 +10,8 @@
 
 class TEMPCLASS : public rt::Object {
     RT_CLASS(TEMPCLASS)
+    RT_METHOD(COMPANYTBSELECT, DEFINEKNQXMENU, DEFINEKNMENU, DEFINEQXMENU, DEFINEACMENU, MENUITEMENABLEALL)
+    RT_METHOD(CHECKKNDATASECURITY, ENDAPPLICATION, CHECKUSERSECURITY, CHECKQXDATASECURITY, RESKNCONST_)
 public:
     // The company-selection hook: resets the constants object of the
     // edition in force and installs the company caption routine.

@@ -73,8 +73,7 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
 
 const rt::Class& VERINFO::static_class() {
     static const rt::Class& c = core::table_class<VERINFO>("VERINFO", DBFSERVER::static_class(), VERINFO_decl::kTable)
-                                    .method("OPEN", &VERINFO::OPEN)
-                                    .method("POSTCHANGE", &VERINFO::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

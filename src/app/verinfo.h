@@ -11,6 +11,7 @@
 
 class VERINFO : public DBFSERVER {
     RT_CLASS(VERINFO)
+    RT_METHOD(OPEN, POSTCHANGE)
 public:
     // OPEN(order, shared, read-only): the table exists after every open.
     rt::Value OPEN(rt::Args a);

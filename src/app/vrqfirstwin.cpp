@@ -109,14 +109,7 @@ const rt::Class& VRQFIRSTWIN::static_class() {
     using W = VRQFIRSTWIN;
     static const rt::Class& c = ui::window_class<W>("VRQFIRSTWIN", ui::TBDATADIALOG::static_class(),
                                                     VRQFIRSTWIN_decl::kWindow)
-                                    .ivar("NOPTION", &W::NOPTION)
-                                    .ivar("LEXIT", &W::LEXIT)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("DESTROY", &W::DESTROY)
-                                    .method("PBSELECT", &W::PBSELECT)
-                                    .method("PBEXIT", &W::PBEXIT)
+                                    .declared()
                                     .build();
     return c;
 }

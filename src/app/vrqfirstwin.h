@@ -15,6 +15,8 @@ namespace app {
 // OCCMLARKSPINDLE retail product, OCCPBSELECT and OCCPBEXIT.
 class VRQFIRSTWIN : public ui::TBDATADIALOG {
     RT_CLASS(VRQFIRSTWIN)
+    RT_IVAR(NOPTION, LEXIT)
+    RT_METHOD(INIT, POSTINIT, SHOW, DESTROY, PBSELECT, PBEXIT)
 public:
     rt::Value NOPTION;          // the package letter
     rt::Value LEXIT{false};     // TRUE once Exit was pressed
