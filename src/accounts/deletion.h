@@ -22,6 +22,8 @@ long delete_postings(const std::string& code, const rt::Value& from, const rt::V
 
 class DELETEPOSTING : public rt::Object {
     RT_CLASS(DELETEPOSTING)
+    RT_IVAR(MDATEFROM, MDATEUPTO, MSR, OPARAMWIN)
+    RT_METHOD(SHOW, POSTINIT, UPDATEPARAM, DELETEGRPOSTING)
 public:
     rt::Value MDATEFROM, MDATEUPTO;
     std::string MSR = "rS";
@@ -35,6 +37,8 @@ public:
 
 class DELPOSTING : public rt::Object {
     RT_CLASS(DELPOSTING)
+    RT_IVAR(OPARAMWIN, IDATE, LDATE, OOWNER, MSRARRAY, MSRRNGARRAY)
+    RT_METHOD(SHOW, UPDATEPARAM, UPDATEPOSTTBL, CHECKPAYSTATUS, PBSERIES)
 public:
     rt::Value OPARAMWIN, IDATE, LDATE, OOWNER;
     rt::Array MSRARRAY, MSRRNGARRAY;

@@ -643,19 +643,7 @@ const rt::Class& SHPOSTING::static_class() {
     using S = SHPOSTING;
     static const rt::Class& c = rt::ClassDef<S>("SHPOSTING")
                                     .creatable()
-                                    .ivar("CONTINUE", &S::CONTINUE)
-                                    .ivar("LINITCODEARRAY", &S::LINITCODEARRAY)
-                                    .ivar("PART", &S::PART)
-                                    .ivar("CPART", &S::CPART)
-                                    .ivar("CURNO", &S::CURNO)
-                                    .ivar("SR", &S::SR)
-                                    .ivar("PSR", &S::PSR)
-                                    .ivar("CINVRANGEPART", &S::CINVRANGEPART)
-                                    .ivar("PREVNO", &S::PREVNO)
-                                    .ivar("POSTDATE", &S::POSTDATE)
-                                    .method("START", &S::START)
-                                    .method("WAITQUIT", &S::WAITQUIT)
-                                    .method("POSTLEDGERDATEWISE", &S::POSTLEDGERDATEWISE)
+                                    .declared()
                                     .build();
     return c;
 }

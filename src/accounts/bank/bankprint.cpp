@@ -423,20 +423,7 @@ const rt::Class& BANKRECONCILEPRINT::static_class() {
     using R = BANKRECONCILEPRINT;
     static const rt::Class& c = rt::ClassDef<R>("BANKRECONCILEPRINT", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("NREPTYPE", &R::NREPTYPE)
-                                    .ivar("CACCOUNT", &R::CACCOUNT)
-                                    .ivar("LASKACCOUNT", &R::LASKACCOUNT)
-                                    .ivar("OBLEDGER", &R::OBLEDGER)
-                                    .ivar("OACCOUNT", &R::OACCOUNT)
-                                    .method("EXPOSE", &R::EXPOSE)
-                                    .method("SETDEFAULTVALUES", &R::SETDEFAULTVALUES)
-                                    .method("POSTINIT", &R::POSTINIT)
-                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
-                                    .method("START", &R::START)
-                                    .method("PRINTHEADLINE", &R::PRINTHEADLINE_)
-                                    .method("DESTROY", &R::DESTROY)
-                                    .method("TBSLEVALID_MACISNO", &R::TBSLEVALID_MACISNO)
-                                    .method("TBSLEVALID_MACNAME", &R::TBSLEVALID_MACNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -209,11 +209,7 @@ const rt::Class& CASHBOOKPRINT::static_class() {
     using T = CASHBOOKPRINT;
     static const rt::Class& c = rt::ClassDef<T>("CASHBOOKPRINT", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("PGSKIP", &T::PGSKIP)
-                                    .method("EXPOSE", &T::EXPOSE)
-                                    .method("POSTINIT", &T::POSTINIT)
-                                    .method("DESTROY", &T::DESTROY)
-                                    .method("START", &T::START)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -38,6 +38,8 @@ std::vector<DayBlock> day_blocks(DBFSERVER& accounts, DBFSERVER& ledger, int32_t
 
 class CASHBOOKPRINT : public TBWINREPORT {
     RT_CLASS(CASHBOOKPRINT)
+    RT_IVAR(PGSKIP)
+    RT_METHOD(EXPOSE, POSTINIT, DESTROY, START)
 public:
     bool PGSKIP = false;
     rt::Value OACCOUNT, OGRLEDGER;

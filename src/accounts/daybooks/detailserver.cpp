@@ -34,10 +34,7 @@ const rt::Class& DAYBOOKDETAILSERVER::static_class() {
     using S = DAYBOOKDETAILSERVER;
     static const rt::Class& c = rt::ClassDef<S>("DAYBOOKDETAILSERVER", BKDETAIL::static_class())
                                     .creatable()
-                                    .ivar("ACCOUNT", &S::ACCOUNT_)
-                                    .ivar("SCHEDULE", &S::SCHEDULE_)
-                                    .method("PREINIT", &S::PREINIT)
-                                    .access("DESCRIPTION", &S::DESCRIPTION)
+                                    .declared()
                                     .build();
     return c;
 }

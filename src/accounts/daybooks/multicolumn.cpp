@@ -530,22 +530,7 @@ const rt::Class& BK_PRINTCOLLINK::static_class() {
     using W = BK_PRINTCOLLINK;
     static const rt::Class& c = rt::ClassDef<W>("BK_PRINTCOLLINK")
                                     .creatable()
-                                    .ivar("MBKMODE", &W::MBKMODE)
-                                    .ivar("DATEFROM", &W::DATEFROM)
-                                    .ivar("DATEUPTO", &W::DATEUPTO)
-                                    .ivar("MBKISNO", &W::MBKISNO)
-                                    .ivar("MBKNAME", &W::MBKNAME)
-                                    .ivar("MBKTYPE", &W::MBKTYPE)
-                                    .ivar("MBKLINK", &W::MBKLINK)
-                                    .ivar("MBKDRAMT", &W::MBKDRAMT)
-                                    .ivar("MBKCRAMT", &W::MBKCRAMT)
-                                    .ivar("LINCLUDEOTHERS", &W::LINCLUDEOTHERS)
-                                    .ivar("LASKQUESTION", &W::LASKQUESTION)
-                                    .ivar("MPAGEBREAK", &W::MPAGEBREAK)
-                                    .ivar("OBOOKREPORT", &W::OBOOKREPORT)
-                                    .method("UPDATEVARS", &W::UPDATEVARS)
-                                    .method("CAPTIONSTRARR", &W::CAPTIONSTRARR)
-                                    .method("DEFINECOLUMNS", &W::DEFINECOLUMNS)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -677,12 +662,7 @@ const rt::Class& BK_PRINTCOL::static_class() {
     using R = BK_PRINTCOL;
     static const rt::Class& c = rt::ClassDef<R>("BK_PRINTCOL", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("BK_PRINTCOLLINK", &R::BK_PRINTCOLLINK_)
-                                    .method("EXPOSE", &R::EXPOSE)
-                                    .method("BUTTONCLICK", &R::BUTTONCLICK)
-                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
-                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS)
-                                    .method("START", &R::START)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -65,10 +65,7 @@ void ACBAL::produce(reports::Rows& rows) {
 const rt::Class& ACBAL::static_class() {
     static const rt::Class& c = rt::ClassDef<ACBAL>("ACBAL", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("AACCOUNTS", &ACBAL::AACCOUNTS)
-                                    .ivar("CHEADING", &ACBAL::CHEADING)
-                                    .method("EXPOSE", &ACBAL::EXPOSE)
-                                    .method("START", &ACBAL::START)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -24,6 +24,8 @@ PrintLists print_lists(const rt::Value& accounts);
 
 class ACBAL : public TBWINREPORT {
     RT_CLASS(ACBAL)
+    RT_IVAR(AACCOUNTS, CHEADING)
+    RT_METHOD(EXPOSE, START)
 public:
     rt::Array AACCOUNTS;
     std::string CHEADING;

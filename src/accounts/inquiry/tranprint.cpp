@@ -332,8 +332,7 @@ void INQUIRETRANPRINT::other(reports::Rows& rows) {
 const rt::Class& INQUIRETRANPRINT::static_class() {
     static const rt::Class& c = rt::ClassDef<INQUIRETRANPRINT>("INQUIRETRANPRINT", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("OITW", &INQUIRETRANPRINT::OITW)
-                                    .method("EXPOSE", &INQUIRETRANPRINT::EXPOSE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -31,6 +31,8 @@ struct TranQuery {
 
 class INQUIRETRANPRINT : public TBWINREPORT {
     RT_CLASS(INQUIRETRANPRINT)
+    RT_IVAR(OITW)
+    RT_METHOD(EXPOSE)
 public:
     rt::Value OITW;
 

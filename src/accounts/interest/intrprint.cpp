@@ -74,7 +74,7 @@ Value INTRAMTCOL::TRANSFORM(const Value& u) {
 const rt::Class& INTRAMTCOL::static_class() {
     static const rt::Class& c = rt::ClassDef<INTRAMTCOL>("INTRAMTCOL", TBREPORTACAMTCOL::static_class())
                                     .creatable()
-                                    .method("TRANSFORM", &INTRAMTCOL::TRANSFORM)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -234,15 +234,7 @@ const rt::Class& INTRPRINT::static_class() {
     using R = INTRPRINT;
     static const rt::Class& c = rt::ClassDef<R>("INTRPRINT", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("NPGWIDTH", &R::NPGWIDTH)
-                                    .ivar("IHNO", &R::IHNO)
-                                    .ivar("OIHEADER", &R::OIHEADER)
-                                    .ivar("OIDETAIL", &R::OIDETAIL)
-                                    .method("EXPOSE", &R::EXPOSE)
-                                    .method("POSTINIT", &R::POSTINIT)
-                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS)
-                                    .method("START", &R::START)
-                                    .method("DESTROY", &R::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

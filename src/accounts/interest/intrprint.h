@@ -14,12 +14,15 @@
 // picture, a blank and "Dr" or "Cr", in its rows and its totals.
 class INTRAMTCOL : public TBREPORTACAMTCOL {
     RT_CLASS(INTRAMTCOL)
+    RT_METHOD(TRANSFORM)
 public:
     rt::Value TRANSFORM(const rt::Value& u);
 };
 
 class INTRPRINT : public TBWINREPORT {
     RT_CLASS(INTRPRINT)
+    RT_IVAR(NPGWIDTH, IHNO, OIHEADER, OIDETAIL)
+    RT_METHOD(EXPOSE, POSTINIT, DEFINECOLUMNS, START, DESTROY)
 public:
     int64_t NPGWIDTH = 1;  // 1 80 columns, 2 132 columns
     int64_t IHNO = 0;

@@ -235,17 +235,7 @@ const rt::Class& ACLISTPRINT::static_class() {
     using R = ACLISTPRINT;
     static const rt::Class& c = rt::ClassDef<R>("ACLISTPRINT", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("MORDER", &R::MORDER)
-                                    .ivar("MSCNAME", &R::MSCNAME)
-                                    .ivar("MSCNUMBER", &R::MSCNUMBER)
-                                    .ivar("OACCOUNT", &R::OACCOUNT)
-                                    .method("EXPOSE", &R::EXPOSE_)
-                                    .method("POSTINIT", &R::POSTINIT_)
-                                    .method("SETDEFAULTVALUES", &R::SETDEFAULTVALUES_)
-                                    .method("BUTTONCLICK", &R::BUTTONCLICK_)
-                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS_)
-                                    .method("DESTROY", &R::DESTROY_)
-                                    .method("DETAILLINE", &R::DETAILLINE)
+                                    .declared()
                                     .build();
     return c;
 }

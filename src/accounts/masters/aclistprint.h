@@ -12,6 +12,8 @@
 
 class ACLISTPRINT : public TBWINREPORT {
     RT_CLASS(ACLISTPRINT)
+    RT_IVAR(MORDER, MSCNAME, MSCNUMBER, OACCOUNT)
+    RT_METHOD(EXPOSE_, POSTINIT_, SETDEFAULTVALUES_, BUTTONCLICK_, DEFINECOLUMNS_, DESTROY_, DETAILLINE)
 public:
     int32_t MORDER = 1;     // 1 name wise, 2 code wise, 3 scheduled
     std::string MSCNAME;    // the picked schedule's name

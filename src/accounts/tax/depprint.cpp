@@ -275,24 +275,7 @@ const rt::Class& DEPPRINT::static_class() {
     using R = DEPPRINT;
     static const rt::Class& c = rt::ClassDef<R>("DEPPRINT", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("MDEPNO", &R::MDEPNO)
-                                    .ivar("MSR", &R::MSR)
-                                    .ivar("SNOCOL", &R::SNOCOL)
-                                    .ivar("PARTCOL", &R::PARTCOL)
-                                    .ivar("BALCOL", &R::BALCOL)
-                                    .ivar("ADDCOL", &R::ADDCOL)
-                                    .ivar("DEDUCTCOL", &R::DEDUCTCOL)
-                                    .ivar("ASONCOL", &R::ASONCOL)
-                                    .ivar("ITDEPCOL1", &R::ITDEPCOL1)
-                                    .ivar("ITDEPCOL2", &R::ITDEPCOL2)
-                                    .ivar("DEDADJCOL", &R::DEDADJCOL)
-                                    .ivar("TOTALCOL", &R::TOTALCOL)
-                                    .ivar("WDVCOL1", &R::WDVCOL1)
-                                    .ivar("WDVCOL2", &R::WDVCOL2)
-                                    .ivar("RATECOL", &R::RATECOL)
-                                    .method("EXPOSE", &R::EXPOSE)
-                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS)
-                                    .method("START", &R::START)
+                                    .declared()
                                     .build();
     return c;
 }

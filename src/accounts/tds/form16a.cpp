@@ -478,24 +478,7 @@ const rt::Class& FORMTDS16A::static_class() {
     using R = FORMTDS16A;
     static const rt::Class& c = rt::ClassDef<R>("FORMTDS16A", TBWINFMTREPORT::static_class())
                                     .creatable()
-                                    .ivar("LDIRECT", &R::LDIRECT)
-                                    .ivar("MSEQNO", &R::MSEQNO)
-                                    .ivar("MSCNAME", &R::MSCNAME)
-                                    .ivar("MSCISNO", &R::MSCISNO)
-                                    .ivar("ACARRAY", &R::ACARRAY)
-                                    .ivar("ACFLGARRAY", &R::ACFLGARRAY)
-                                    .ivar("OACCOUNT", &R::OACCOUNT)
-                                    .method("EXPOSE", &R::EXPOSE)
-                                    .method("DRAWWINDOW", &R::DRAWWINDOW)
-                                    .method("POSTINIT", &R::POSTINIT)
-                                    .method("PBACLIST", &R::PBACLIST)
-                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
-                                    .method("START", &R::START)
-                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS_)
-                                    .method("DEFINECOLUMNSPYMTDTL", &R::DEFINECOLUMNSPYMTDTL)
-                                    .method("DETAILLINE", &R::DETAILLINE)
-                                    .method("DETAILLINEPYMTDTL", &R::DETAILLINEPYMTDTL)
-                                    .method("DESTROY", &R::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -239,13 +239,7 @@ const rt::Class& TDSREGISTER::static_class() {
     using R = TDSREGISTER;
     static const rt::Class& c = rt::ClassDef<R>("TDSREGISTER", TBWINFMTREPORT::static_class())
                                     .creatable()
-                                    .ivar("TDSDTL", &R::TDSDTL_)
-                                    .method("EXPOSE", &R::EXPOSE)
-                                    .method("POSTINIT", &R::POSTINIT)
-                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS_)
-                                    .method("START", &R::START)
-                                    .method("DESTROY", &R::DESTROY)
-                                    .method("PRINTDETAILLINE", &R::PRINTDETAILLINE)
+                                    .declared()
                                     .build();
     return c;
 }

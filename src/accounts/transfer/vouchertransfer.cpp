@@ -620,20 +620,7 @@ const rt::Class& FASTIMPORT::static_class() {
     using F = FASTIMPORT;
     static const rt::Class& c = rt::ClassDef<F>("FASTIMPORT")
                                     .creatable()
-                                    .ivar("MVTSERIES", &F::MVTSERIES)
-                                    .ivar("IDATE", &F::IDATE)
-                                    .ivar("LDATE", &F::LDATE)
-                                    .ivar("MIMPORTED", &F::MIMPORTED)
-                                    .ivar("MEXPORTED", &F::MEXPORTED)
-                                    .ivar("MFILENAME", &F::MFILENAME)
-                                    .ivar("CCAPTION", &F::CCAPTION)
-                                    .ivar("OPARAMWINDOW", &F::OPARAMWINDOW)
-                                    .ivar("SR", &F::SR)
-                                    .method("SHOW", &F::SHOW)
-                                    .method("POSTINIT", &F::POSTINIT)
-                                    .method("UPDATEPARAM", &F::UPDATEPARAM)
-                                    .method("EXPORTTRANSACTION", &F::EXPORTTRANSACTION)
-                                    .method("IMPORTTRANSACTION", &F::IMPORTTRANSACTION)
+                                    .declared()
                                     .build();
     return c;
 }

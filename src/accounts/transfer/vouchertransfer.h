@@ -60,6 +60,8 @@ void set_import_post_hook(std::function<void(long posted)> hook);
 // The dialog both directions share; SHOW("E" or "I", caption, owner).
 class FASTIMPORT : public rt::Object {
     RT_CLASS(FASTIMPORT)
+    RT_IVAR(MVTSERIES, IDATE, LDATE, MIMPORTED, MEXPORTED, MFILENAME, CCAPTION, OPARAMWINDOW, SR)
+    RT_METHOD(SHOW, POSTINIT, UPDATEPARAM, EXPORTTRANSACTION, IMPORTTRANSACTION)
 public:
     rt::Value MVTSERIES, IDATE, LDATE, MIMPORTED = rt::Value(false), MEXPORTED = rt::Value(false), MFILENAME, CCAPTION,
                                        OPARAMWINDOW, SR;

@@ -42,10 +42,7 @@ const rt::Class& LINKBROWSERSERVER::static_class() {
     using S = LINKBROWSERSERVER;
     static const rt::Class& c = rt::ClassDef<S>("LINKBROWSERSERVER", LINK::static_class())
                                     .creatable()
-                                    .ivar("GRLEDGER", &S::GRLEDGER_)
-                                    .method("PREINIT", &S::PREINIT)
-                                    .access("LINKDATE", &S::LINKDATE)
-                                    .access("LINKPART", &S::LINKPART)
+                                    .declared()
                                     .build();
     return c;
 }

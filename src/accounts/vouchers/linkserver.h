@@ -10,6 +10,9 @@
 
 class LINKBROWSERSERVER : public LINK {
     RT_CLASS(LINKBROWSERSERVER)
+    RT_IVAR(GRLEDGER_)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(LINKDATE, LINKPART)
 public:
     rt::Value GRLEDGER_;  // GRLEDGER: the list's ledger, order GL_SR
 

@@ -70,13 +70,7 @@ const rt::Class& RESEQUENCEVOUCHERNO::static_class() {
     using R = RESEQUENCEVOUCHERNO;
     static const rt::Class& c = rt::ClassDef<R>("RESEQUENCEVOUCHERNO")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
-                                    .ivar("MSERIES", &R::MSERIES)
-                                    .method("SHOW", &R::SHOW)
-                                    .method("POSTINIT", &R::POSTINIT)
-                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
-                                    .method("RUN", &R::RUN)
-                                    .method("DESTROY", &R::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -474,19 +474,7 @@ const rt::Class& VOUCHERPRINT::static_class() {
     using R = VOUCHERPRINT;
     static const rt::Class& c = rt::ClassDef<R>("VOUCHERPRINT", TBWINREPORT::static_class())
                                     .creatable()
-                                    .ivar("MVSR", &R::MVSR)
-                                    .ivar("PRINTRVNO", &R::PRINTRVNO)
-                                    .ivar("MPRINTADJ", &R::MPRINTADJ)
-                                    .ivar("MVTACISNO", &R::MVTACISNO)
-                                    .ivar("MPRNPART", &R::MPRNPART)
-                                    .ivar("MPRNEPART", &R::MPRNEPART)
-                                    .ivar("MRVPROMPT", &R::MRVPROMPT)
-                                    .method("EXPOSE", &R::EXPOSE_)
-                                    .method("POSTINIT", &R::POSTINIT_)
-                                    .method("DRAWWINDOW", &R::DRAWWINDOW_)
-                                    .method("UPDATEPARAM", &R::UPDATEPARAM_)
-                                    .method("START", &R::START_)
-                                    .method("DESTROY", &R::DESTROY_)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -29,6 +29,8 @@ VoucherType VNTYPENAME(const std::string& series);
 
 class VOUCHERPRINT : public TBWINREPORT {
     RT_CLASS(VOUCHERPRINT)
+    RT_IVAR(MVSR, PRINTRVNO, MPRINTADJ, MVTACISNO, MPRNPART, MPRNEPART, MRVPROMPT)
+    RT_METHOD(EXPOSE_, POSTINIT_, DRAWWINDOW_, UPDATEPARAM_, START_, DESTROY_)
 public:
     std::string MVSR;
     double from_number = 0, to_number = 0;

@@ -256,13 +256,7 @@ const rt::Class& CHANGECODEWINDOW::static_class() {
     using W = CHANGECODEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CHANGECODEWINDOW", ui::TBDIALOGWINDOW::static_class(), CHANGECODEWINDOW_decl::kWindow)
-            .ivar("SELECTIONBYSLE", &W::SELECTIONBYSLE)
-            .ivar("CONTINUEWINDOW", &W::CONTINUEWINDOW)
-            .ivar("LSUPFLAG", &W::LSUPFLAG)
-            .ivar("OSLENAME", &W::OSLENAME)
-            .method("PBCHANGE", &W::PBCHANGE)
-            .method("PBCANCEL", &W::PBCANCEL)
-            .method("CHANGESERVERCODE", &W::CHANGESERVERCODE)
+            .declared()
             .build();
     return c;
 }

@@ -39,9 +39,7 @@ const rt::Class& CPOSTINGRANGEWINDOW::static_class() {
     using W = CPOSTINGRANGEWINDOW;
     static const rt::Class& c = rt::ClassDef<W>("CPOSTINGRANGEWINDOW", ui::DATERANGEWINDOW::static_class())
                                     .creatable()
-                                    .ivar("ADATERANGE", &W::ADATERANGE)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("UPDATEPARAM", &W::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -108,17 +106,7 @@ const rt::Class& POSTINGRANGEWINDOW::static_class() {
     using W = POSTINGRANGEWINDOW;
     static const rt::Class& c = rt::ClassDef<W>("POSTINGRANGEWINDOW")
                                     .creatable()
-                                    .ivar("DATEFROM", &W::DATEFROM)
-                                    .ivar("DATEUPTO", &W::DATEUPTO)
-                                    .ivar("ADATERANGE", &W::ADATERANGE)
-                                    .ivar("IDATE", &W::IDATE)
-                                    .ivar("LDATE", &W::LDATE)
-                                    .ivar("MSRARRAY", &W::MSRARRAY)
-                                    .ivar("MSRRNGARRAY", &W::MSRRNGARRAY)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("UPDATEPARAM", &W::UPDATEPARAM)
-                                    .method("PBSERIES", &W::PBSERIES)
-                                    .method("DESTROY", &W::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

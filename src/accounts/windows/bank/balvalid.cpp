@@ -134,7 +134,7 @@ bool BAL_VALID::run(const Value& owner) {
 const rt::Class& BALVALIDWINDOW::static_class() {
     static const rt::Class& c = ui::window_class<BALVALIDWINDOW>("BALVALIDWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                                                  BALVALIDWINDOW_decl::kWindow)
-                                    .method("INIT", &BALVALIDWINDOW::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -143,15 +143,7 @@ const rt::Class& BAL_VALID::static_class() {
     using B = BAL_VALID;
     static const rt::Class& c = rt::ClassDef<B>("BAL_VALID")
                                     .creatable()
-                                    .ivar("UPDATEBAL", &B::UPDATEBAL)
-                                    .ivar("UPDATELINK", &B::UPDATELINK)
-                                    .ivar("OSBWINDOW", &B::OSBWINDOW)
-                                    .ivar("LDIRECTUPDATELINK", &B::LDIRECTUPDATELINK)
-                                    .ivar("OPARAMWIN", &B::OPARAMWIN)
-                                    .method("SHOW", &B::SHOW)
-                                    .method("UPDATEPARAM", &B::UPDATEPARAM)
-                                    .method("PUSHOKBUTTON", &B::PUSHOKBUTTON)
-                                    .method("RUNBALVALIDATION", &B::RUNBALVALIDATION)
+                                    .declared()
                                     .build();
     return c;
 }

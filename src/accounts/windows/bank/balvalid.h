@@ -10,6 +10,8 @@
 
 class BAL_VALID : public rt::Object {
     RT_CLASS(BAL_VALID)
+    RT_IVAR(UPDATEBAL, UPDATELINK, OSBWINDOW, LDIRECTUPDATELINK, OPARAMWIN)
+    RT_METHOD(SHOW, UPDATEPARAM, PUSHOKBUTTON, RUNBALVALIDATION)
 public:
     rt::Value UPDATEBAL, UPDATELINK, OSBWINDOW, LDIRECTUPDATELINK;
     rt::Value OPARAMWIN;
@@ -30,6 +32,7 @@ public:
 
 class BALVALIDWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(BALVALIDWINDOW)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
     // The caption, the instruction below the list and the list's lines.

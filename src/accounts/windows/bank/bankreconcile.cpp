@@ -376,35 +376,13 @@ const rt::Class& BANKRECONCILEBROWSER::static_class() {
     using B = BANKRECONCILEBROWSER;
     static const rt::Class& c =
         ui::window_class<B>("BANKRECONCILEBROWSER", ui::TBTABLE::static_class(), BANKRECONCILEBROWSER_decl::kWindow)
-            .ivar("BLEDGER", &B::BLEDGER)
-            .ivar("LFIRSTTIME", &B::LFIRSTTIME)
-            .ivar("MACOPBAL", &B::MACOPBAL)
-            .ivar("LEDGEROPBAL", &B::LEDGEROPBAL)
-            .ivar("LEDGERBAL", &B::LEDGERBAL)
-            .ivar("BANKOPBAL", &B::BANKOPBAL)
-            .ivar("BANKBAL", &B::BANKBAL)
-            .method("INIT", &B::INIT)
-            .method("POSTINIT", &B::POSTINIT)
-            .method("SHOW", &B::SHOW)
-            .method("DESTROY", &B::DESTROY)
-            .method("ADDOTHERCONTROLS", &B::ADDOTHERCONTROLS)
-            .method("TBTOOLBARSHOW", &B::TBTOOLBARSHOW_)
-            .method("TBSLEVALID_MACISNO", &B::TBSLEVALID_MACISNO)
-            .method("TBSLEVALID_MACNAME", &B::TBSLEVALID_MACNAME)
+            .declared()
             .method("PBOK", std::function<Value(B&, rt::Args)>(
                                 [](B& b, rt::Args a) { return Value(b.PBOK(rt::is_true(a[0]))); }))
-            .method("PBUPDATE", &B::PBUPDATE)
-            .method("PBINTCALC", &B::PBINTCALC)
-            .method("SETSCOPE", &B::SETSCOPE)
-            .method("CALCBALANCE", &B::CALCBALANCE)
-            .method("UPDATEFOOTER", &B::UPDATEFOOTER)
-            .method("TBORDER", &B::TBORDER_)
             .method("ENABLETOOLBAR", std::function<Value(B&, rt::Args)>([](B& b, rt::Args a) {
                         b.ENABLETOOLBAR(rt::is_true(a[0]));
                         return Value(true);
                     }))
-            .method("TBPRINT", &B::TBPRINT_)
-            .method("UPDATEBLEDGER", &B::UPDATEBLEDGER)
             .access("EXTRAVOUCHERTYPE",
                     std::function<Value(B&)>([](B&) { return Value(accounts::bank::extra_series()); }))
             .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
@@ -654,19 +632,8 @@ const rt::Class& BANKRECONCILEWINDOW::static_class() {
     using W = BANKRECONCILEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("BANKRECONCILEWINDOW", ui::TBFORM::static_class(), BANKRECONCILEWINDOW_decl::kWindow)
-            .ivar("PLEDGERBAL", &W::PLEDGERBAL)
-            .ivar("PBANKBAL", &W::PBANKBAL)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
+            .declared()
             .method("FIRSTDATECONTROL", std::function<Value(W&, rt::Args)>([](W&, rt::Args) { return Value(true); }))
-            .method("TBINIT", &W::TBINIT)
-            .method("TBREAD", &W::TBREAD)
-            .method("TBFORMAT", &W::TBFORMAT)
-            .method("TBSETFOCUS", &W::TBSETFOCUS)
-            .method("TBVALIDATERECORD", &W::TBVALIDATERECORD)
-            .method("TBUPDATE", &W::TBUPDATE)
-            .method("TBDELETE", &W::TBDELETE)
             .method("TBVALID_MGLVHNO",
                     std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) { return Value(w.TBVALID_MGLVHNO(a)); }))
             .method("TBVALID_MGLAMOUNT",

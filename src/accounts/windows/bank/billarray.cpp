@@ -79,15 +79,7 @@ const rt::Class& BILLARRAYSERVER::static_class() {
     using S = BILLARRAYSERVER;
     static const rt::Class& c = rt::ClassDef<S>("BILLARRAYSERVER", gui::BARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &S::INIT)
-                                    .access("ABSAMOUNT", &S::ABSAMOUNT)
-                                    .access("ABSDUEAMT", &S::ABSDUEAMT)
-                                    .access("AMOUNTCRDR", &S::AMOUNTCRDR)
-                                    .access("DUEAMTCRDR", &S::DUEAMTCRDR)
-                                    .access("DISCAMT", &S::DISCAMT)
-                                    .access("PRNBILLNO", &S::PRNBILLNO)
-                                    .method("COUNT", &S::COUNT)
-                                    .method("BROWSERCOL", &S::BROWSERCOL)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -673,39 +673,12 @@ const rt::Class& PDCHDRWINDOW::static_class() {
     using W = PDCHDRWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("PDCHDRWINDOW", ui::TBFORM::static_class(), PDCHDRWINDOW_decl::kWindow)
-            .ivar("MPDCSR", &W::MPDCSR)
-            .ivar("MFACTOR", &W::MFACTOR)
-            .ivar("LALLOWMODIFY", &W::LALLOWMODIFY)
-            .ivar("MACISNO", &W::MACISNO)
-            .ivar("PACISNO", &W::PACISNO)
-            .ivar("ABILLARRAY", &W::ABILLARRAY)
-            .ivar("LPREPBLARRAY", &W::LPREPBLARRAY)
-            .ivar("TOTBILLAMT", &W::TOTBILLAMT)
-            .ivar("TOTDUEAMT", &W::TOTDUEAMT)
-            .ivar("TOTRECDAMT", &W::TOTRECDAMT)
-            .ivar("TOTREBATE", &W::TOTREBATE)
-            .ivar("TOTINTR", &W::TOTINTR)
-            .access("GLOBALSR", &W::GLOBALSR)
+            .declared()
             .access("TBDETAILWINDOWATTOP", std::function<Value(W&)>([](W&) { return Value(true); }))
-            .method("TBADD", &W::TBADD)
-            .method("TBREMOVE", &W::TBREMOVE)
-            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK)
-            .method("HIDESHOW", &W::HIDESHOW)
-            .method("TBVALID_MACISNO", &W::TBVALID_MACISNO)
-            .method("TBValid_PDCSEQNO", &W::TBVALID_PDCSEQNO)
-            .method("TBValid_PDCAMTRECD", &W::TBVALID_PDCAMTRECD)
-            .method("TBValid_PDCINTR", &W::TBVALID_PDCINTR)
-            .method("TBValid_PDCREBATE", &W::TBVALID_PDCREBATE)
-            .method("TbSLEValid_PDCACISNO", &W::TBSLEVALID_PDCACISNO)
-            .method("TbSLEValid_PDCACNAME", &W::TBSLEVALID_PDCACNAME)
-            .method("TbSLEValid_MCHEQUELIST", &W::TBSLEVALID_MCHEQUELIST)
             .method("PREPBLARRAY", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
                         w.PREPBLARRAY(a[0]);
                         return Value(true);
                     }))
-            .method("PREPBILLARRAYBYPDCDTL", &W::PREPBILLARRAYBYPDCDTL)
-            .method("FILLPDCBROWSER", &W::FILLPDCBROWSER)
-            .method("CALCPD2TOTAL", &W::CALCPD2TOTAL)
             .method("UPDATEFOOTER", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
                         auto n = [](const Value& v) { return v.is_number() ? v.number_value() : 0.0; };
                         w.UPDATEFOOTER(n(a[0]), n(a[1]), n(a[2]), n(a[3]), n(a[4]));
@@ -785,13 +758,7 @@ const rt::Class& BILLNOARRAYSLE::static_class() {
     using E = BILLNOARRAYSLE;
     static const rt::Class& c = rt::ClassDef<E>("BILLNOARRAYSLE", ui::EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .ivar("ABILLARRAY", &E::ABILLARRAY)
-                                    .method("PREINIT", &E::PREINIT)
-                                    .method("FILLARRAYSERVER", &E::FILLARRAYSERVER)
-                                    .method("SETFILTER", &E::SETFILTER)
-                                    .method("ORDERKEYVAL", &E::ORDERKEYVAL)
-                                    .method("SERVERSEEK", &E::SERVERSEEK)
-                                    .method("CHANGESELECTED", &E::CHANGESELECTED)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1009,13 +976,7 @@ const rt::Class& PDCDTLWINDOW::static_class() {
     using W = PDCDTLWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("PDCDTLWINDOW", ui::TBFORM::static_class(), PDCDTLWINDOW_decl::kWindow)
-            .ivar("MPDCSR", &W::MPDCSR)
-            .ivar("OHDR", &W::OHDR)
-            .method("TBDELETEALL", &W::TBDELETEALL)
-            .method("TbSLEValid_PD2BILLNO", &W::TBSLEVALID_PD2BILLNO)
-            .method("TBValid_PD2AMTRECDDISP", &W::TBVALID_PD2AMTRECDDISP)
-            .method("TBValid_PD2REBATE", &W::TBVALID_PD2REBATE)
-            .method("TBValid_PD2INTR", &W::TBVALID_PD2INTR)
+            .declared()
             .build();
     return c;
 }

@@ -120,13 +120,7 @@ const rt::Class& PDCBROWSER::static_class() {
     using B = PDCBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("PDCBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("MPDCSR", &B::MPDCSR)
-                                    .ivar("LALLOWMODIFY", &B::LALLOWMODIFY)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("ADDTOOLBAR", &B::ADDTOOLBAR)
-                                    .method("CANCELPDC", &B::CANCELPDC)
-                                    .method("TBREMOVE", &B::TBREMOVE)
-                                    .method("TBPRINT", &B::TBPRINT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -138,7 +132,7 @@ Value PDCRECEIPTBROWSER::POSTINIT(rt::Args a) {
 const rt::Class& PDCRECEIPTBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<PDCRECEIPTBROWSER>("PDCRECEIPTBROWSER", PDCBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &PDCRECEIPTBROWSER::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -155,8 +149,7 @@ Value PDCISSUEBROWSER::TBMODIFY(rt::Args a) {
 const rt::Class& PDCISSUEBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<PDCISSUEBROWSER>("PDCISSUEBROWSER", PDCBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &PDCISSUEBROWSER::POSTINIT)
-                                    .method("TBMODIFY", &PDCISSUEBROWSER::TBMODIFY)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -184,9 +177,7 @@ const rt::Class& PDCLISTBROWSER::static_class() {
     using B = PDCLISTBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("PDCLISTBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("MPDCMSR", &B::MPDCMSR)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBPRINT", &B::TBPRINT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -198,7 +189,7 @@ Value PDCISSUELISTBROWSER::POSTINIT(rt::Args a) {
 const rt::Class& PDCISSUELISTBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<PDCISSUELISTBROWSER>("PDCISSUELISTBROWSER", PDCLISTBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &PDCISSUELISTBROWSER::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -211,7 +202,7 @@ const rt::Class& PDCRECEIPTLISTBROWSER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<PDCRECEIPTLISTBROWSER>("PDCRECEIPTLISTBROWSER", PDCLISTBROWSER::static_class())
             .creatable()
-            .method("POSTINIT", &PDCRECEIPTLISTBROWSER::POSTINIT)
+            .declared()
             .build();
     return c;
 }

@@ -12,6 +12,8 @@
 
 class PDCBROWSER : public ui::TBTABLE {
     RT_CLASS(PDCBROWSER)
+    RT_IVAR(MPDCSR, LALLOWMODIFY)
+    RT_METHOD(POSTINIT, ADDTOOLBAR, CANCELPDC, TBREMOVE, TBPRINT)
 public:
     std::string MPDCSR;
     bool LALLOWMODIFY = false;
@@ -26,12 +28,14 @@ public:
 
 class PDCRECEIPTBROWSER : public PDCBROWSER {
     RT_CLASS(PDCRECEIPTBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
 class PDCISSUEBROWSER : public PDCBROWSER {
     RT_CLASS(PDCISSUEBROWSER)
+    RT_METHOD(POSTINIT, TBMODIFY)
 public:
     rt::Value POSTINIT(rt::Args a) override;
     // TBMODIFY(bills may be added := FALSE).
@@ -40,6 +44,8 @@ public:
 
 class PDCLISTBROWSER : public ui::TBTABLE {
     RT_CLASS(PDCLISTBROWSER)
+    RT_IVAR(MPDCMSR)
+    RT_METHOD(POSTINIT, TBPRINT)
 public:
     std::string MPDCMSR;
 
@@ -50,12 +56,14 @@ public:
 
 class PDCISSUELISTBROWSER : public PDCLISTBROWSER {
     RT_CLASS(PDCISSUELISTBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
 class PDCRECEIPTLISTBROWSER : public PDCLISTBROWSER {
     RT_CLASS(PDCRECEIPTLISTBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };

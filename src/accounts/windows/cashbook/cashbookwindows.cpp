@@ -99,10 +99,7 @@ const rt::Class& CASHBOOKBROWSER::static_class() {
     using B = CASHBOOKBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("CASHBOOKBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("MDATE", &B::MDATE)
-                                    .ivar("RECEIPTFLAG", &B::RECEIPTFLAG)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("SEEK", &B::SEEK)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -343,18 +340,7 @@ const rt::Class& CASHBOOKWINDOW::static_class() {
     using W = CASHBOOKWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CASHBOOKWINDOW", ui::TBFORM::static_class(), CASHBOOKWINDOW_decl::kWindow)
-            .ivar("ACCOUNT", &W::ACCOUNT_)
-            .ivar("GRLEDGER", &W::GRLEDGER_)
-            .ivar("ISRECEIPTBROWSER", &W::ISRECEIPTBROWSER)
-            .ivar("PCBDATE", &W::PCBDATE)
-            .method("INIT", &W::INIT)
-            .method("TBValid_MCBDATE", &W::TBVALID_MCBDATE)
-            .method("UPDATEOPENINGCLOSING", &W::UPDATEOPENINGCLOSING)
-            .method("CHANGEBROWSER", &W::CHANGEBROWSER)
-            .method("ADDTOOLBAR", &W::ADDTOOLBAR)
-            .method("TBPRINT", &W::TBPRINT)
-            .method("TBCANCEL", &W::TBCANCEL)
-            .access("TBDETAILWINDOWATTOP", &W::TBDETAILWINDOWATTOP)
+            .declared()
             .build();
     return c;
 }
@@ -605,11 +591,7 @@ const rt::Class& CASHBOOKDETAILWINDOW::static_class() {
     using W = CASHBOOKDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CASHBOOKDETAILWINDOW", ui::TBFORM::static_class(), CASHBOOKDETAILWINDOW_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("TbSLEValid_MGLACISNO", &W::TBSLEVALID_MGLACISNO)
-            .method("TbSLEValid_MGLACNAME", &W::TBSLEVALID_MGLACNAME)
-            .method("TBValid_MGLAMOUNT", &W::TBVALID_MGLAMOUNT)
-            .method("TBCANCEL", &W::TBCANCEL)
+            .declared()
             .build();
     return c;
 }

@@ -594,19 +594,10 @@ const rt::Class& DAYBOOKWINDOW::static_class() {
     using F = DAYBOOKWINDOW;
     static const rt::Class& c =
         ui::window_class<F>("DAYBOOKWINDOW", ui::TBFORM::static_class(), dw::kWindow)
-            .ivar("ACCOUNT", &F::ACCOUNT)
-            .ivar("SCHEDULE", &F::SCHEDULE)
+            .declared()
             .access("GLOBALSRSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRSR()); }))
             .access("GLOBALSRNM", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRNM()); }))
             .access("TBDETAILWINDOWATTOP", std::function<Value(F&)>([](F&) { return Value(true); }))
-            .method("TBValid_MBKISNO", &F::TBVALID_MBKISNO)
-            .method("TBValid_MBKNAME", &F::TBVALID_MBKNAME)
-            .method("TbSLEValid_MBKACISNO", &F::TBSLEVALID_MBKACISNO)
-            .method("TbSLEValid_MBKACNAME", &F::TBSLEVALID_MBKACNAME)
-            .method("TbSelectMBKVTSERIES", &F::TBSELECTMBKVTSERIES)
-            .method("EDITCODEBLOCK", &F::EDITCODEBLOCK)
-            .method("EDITCODEBLOCKUPDATEPARAM", &F::EDITCODEBLOCKUPDATEPARAM)
-            .method("CHANGECONTROL", &F::CHANGECONTROL)
             .build();
     return c;
 }
@@ -762,10 +753,7 @@ Value DAYBOOKDETAILWINDOW::TBUPDATE(rt::Args a) {
 const rt::Class& DAYBOOKDETAILWINDOW::static_class() {
     using F = DAYBOOKDETAILWINDOW;
     static const rt::Class& c = ui::window_class<F>("DAYBOOKDETAILWINDOW", ui::TBFORM::static_class(), dd::kWindow)
-                                    .method("TbSLEValid_MBDACNAME", &F::TBSLEVALID_MBDACNAME)
-                                    .method("TbSLEValid_MBDSCNAME", &F::TBSLEVALID_MBDSCNAME)
-                                    .method("TBValid_MBDWCOND", &F::TBVALID_MBDWCOND)
-                                    .method("CHANGECONTROL", &F::CHANGECONTROL)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -815,10 +803,7 @@ const rt::Class& DAYBOOKBROWSER::static_class() {
     using B = DAYBOOKBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("DAYBOOKBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("SYMADDWINDOW", &B::SYMADDWINDOW)
-                                    .method("TBSELECT", &B::TBSELECT_)
-                                    .method("TBPRINT", &B::TBPRINT_)
-                                    .method("TBADD", &B::TBADD_)
+                                    .declared()
                                     .build();
     return c;
 }

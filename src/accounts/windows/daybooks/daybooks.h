@@ -16,6 +16,9 @@
 
 class DAYBOOKWINDOW : public ui::TBFORM {
     RT_CLASS(DAYBOOKWINDOW)
+    RT_IVAR(ACCOUNT, SCHEDULE)
+    RT_METHOD(TBVALID_MBKISNO, TBVALID_MBKNAME, TBSLEVALID_MBKACISNO, TBSLEVALID_MBKACNAME, TBSELECTMBKVTSERIES)
+    RT_METHOD(EDITCODEBLOCK, EDITCODEBLOCKUPDATEPARAM, CHANGECONTROL)
 public:
     rt::Value ACCOUNT;   // the chart of accounts, order AC_SR, lent to the columns
     rt::Value SCHEDULE;  // the account schedules, order SC_SR, lent to the columns
@@ -60,6 +63,7 @@ private:
 
 class DAYBOOKDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(DAYBOOKDETAILWINDOW)
+    RT_METHOD(TBSLEVALID_MBDACNAME, TBSLEVALID_MBDSCNAME, TBVALID_MBDWCOND, CHANGECONTROL)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
@@ -84,6 +88,8 @@ private:
 
 class DAYBOOKBROWSER : public ui::TBTABLE {
     RT_CLASS(DAYBOOKBROWSER)
+    RT_IVAR(SYMADDWINDOW)
+    RT_METHOD(TBSELECT_, TBPRINT_, TBADD_)
 public:
     rt::Value SYMADDWINDOW;  // the class Add opens instead of the form, when set
 

@@ -143,8 +143,7 @@ const rt::Class& DLYBROWSER::static_class() {
     using B = DLYBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("DLYBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("CREATEVOUCHER", &B::CREATEVOUCHER)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -326,12 +325,7 @@ const rt::Class& DLYHDRWINDOW::static_class() {
     using W = DLYHDRWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("DLYHDRWINDOW", ui::TBFORM::static_class(), DLYHDRWINDOW_decl::kWindow)
-            .ivar("ODLYEXDTL", &W::ODLYEXDTL)
-            .ivar("PHDRAMT", &W::PHDRAMT)
-            .method("INIT", &W::INIT)
-            .access("GLOBALSR", &W::GLOBALSR)
-            .method("TbSLEValid_DLYACISNO", &W::TBSLEVALID_DLYACISNO)
-            .method("TbSLEValid_DLYACNAME", &W::TBSLEVALID_DLYACNAME)
+            .declared()
             .build();
     return c;
 }
@@ -450,10 +444,7 @@ const rt::Class& DLYDTLWINDOW::static_class() {
     using W = DLYDTLWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("DLYDTLWINDOW", ui::TBFORM::static_class(), DLYDTLWINDOW_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("TBCANCEL", &W::TBCANCEL)
-            .method("TbSLEValid_EXACISNO", &W::TBSLEVALID_EXACISNO)
-            .method("TbSLEValid_EXACNAME", &W::TBSLEVALID_EXACNAME)
+            .declared()
             .build();
     return c;
 }
@@ -628,14 +619,7 @@ const rt::Class& CREATEVOUCHERWIN::static_class() {
     using W = CREATEVOUCHERWIN;
     static const rt::Class& c =
         ui::window_class<W>("CREATEVOUCHERWIN", ui::TBDIALOGWINDOW::static_class(), CREATEVOUCHERWIN_decl::kWindow)
-            .ivar("MENTRYNO", &W::MENTRYNO)
-            .ivar("MNTHARRAY", &W::MNTHARRAY)
-            .ivar("MNTHRNGARRAY", &W::MNTHRNGARRAY)
-            .method("INIT", &W::INIT)
-            .method("TbSLEValid_MVHVTNAME", &W::TBSLEVALID_MVHVTNAME)
-            .method("PBMONTHLIST", &W::PBMONTHLIST)
-            .method("PBCREATEVOUCHER", &W::PBCREATEVOUCHER)
-            .method("PBEXIT", &W::PBEXIT)
+            .declared()
             .build();
     return c;
 }

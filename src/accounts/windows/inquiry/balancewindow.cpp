@@ -342,22 +342,7 @@ const rt::Class& INQUIREBALANCEWINDOW::static_class() {
     using W = INQUIREBALANCEWINDOW;
     static const rt::Class& c = ui::window_class<W>("INQUIREBALANCEWINDOW", ui::TBDATAWINDOW::static_class(),
                                                     INQUIREBALANCEWINDOW_decl::kWindow)
-                                    .ivar("SCHEDULETBL", &W::SCHEDULETBL)
-                                    .ivar("CURDRBALCOL", &W::CURDRBALCOL)
-                                    .ivar("CURCRBALCOL", &W::CURCRBALCOL)
-                                    .ivar("OPDRBALCOL", &W::OPDRBALCOL)
-                                    .ivar("OPCRBALCOL", &W::OPCRBALCOL)
-                                    .ivar("TOTNOCOL", &W::TOTNOCOL)
-                                    .method("SHOWDETAILS", &W::SHOWDETAILS)
-                                    .method("UPDATEFOOTER", &W::UPDATEFOOTER)
-                                    .method("CLEARWINDOW", &W::CLEARWINDOW)
-                                    .method("ENADISCONTROLS", &W::ENADISCONTROLS)
-                                    .method("INQUIRE", &W::INQUIRE)
-                                    .method("INQUIRYCLOSE", &W::INQUIRYCLOSE)
-                                    .method("PBPRINT", &W::PBPRINT)
-                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
-                                    .method("TbSLEValid_MACNAME", &W::TBSLEVALID_MACNAME)
-                                    .method("TbSLEValid_MSCNAME", &W::TBSLEVALID_MSCNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -82,15 +82,7 @@ const rt::Class& INQBALPRINT::static_class() {
     using W = INQBALPRINT;
     static const rt::Class& c = rt::ClassDef<W>("INQBALPRINT", ui::PARAMETERDATAWINDOW::static_class())
                                     .creatable()
-                                    .ivar("OACC", &W::OACC)
-                                    .ivar("HEADERLINE", &W::HEADERLINE)
-                                    .ivar("BAL", &W::BAL)
-                                    .ivar("STMNT", &W::STMNT)
-                                    .ivar("LEDGER", &W::LEDGER)
-                                    .ivar("REPTYPE", &W::REPTYPE)
-                                    .ivar("OREPORT", &W::OREPORT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .declared()
                                     .build();
     return c;
 }

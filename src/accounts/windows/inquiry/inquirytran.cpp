@@ -320,7 +320,7 @@ Value DAILYBALSERVER::INIT(rt::Args) {
 const rt::Class& DAILYBALSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<DAILYBALSERVER>("DAILYBALSERVER", ui::MRWLBARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &DAILYBALSERVER::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -348,7 +348,7 @@ const rt::Class& INQUIRETRANROWSERVER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<INQUIRETRANROWSERVER>("INQUIRETRANROWSERVER", ui::TBARRAYSERVER::static_class())
             .creatable()
-            .method("INIT", &INQUIRETRANROWSERVER::INIT)
+            .declared()
             .build();
     return c;
 }
@@ -912,40 +912,7 @@ const rt::Class& INQUIRETRANWINDOW::static_class() {
     using W = INQUIRETRANWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("INQUIRETRANWINDOW", ui::TBDATAWINDOW::static_class(), INQUIRETRANWINDOW_decl::kWindow)
-            .ivar("STABLE", &W::STABLE)
-            .ivar("CURRENTBROWSER", &W::CURRENTBROWSER)
-            .ivar("CALLINGWINDOW", &W::CALLINGWINDOW)
-            .ivar("TOTNOCOL", &W::TOTNOCOL)
-            .ivar("TOTDRCOL", &W::TOTDRCOL)
-            .ivar("TOTCRCOL", &W::TOTCRCOL)
-            .ivar("BALARRAY", &W::BALARRAY)
-            .ivar("MNARRAY", &W::MNARRAY)
-            .ivar("MNACARRAY", &W::MNACARRAY)
-            .ivar("TOTALCOL", &W::TOTALCOL)
-            .ivar("TOTALDEBITCOL", &W::TOTALDEBITCOL)
-            .ivar("TOTALCREDITCOL", &W::TOTALCREDITCOL)
-            .ivar("BROWSEROPT", &W::BROWSEROPT)
-            .ivar("LFORONEACCOUNT", &W::LFORONEACCOUNT)
-            .ivar("ACCOUNT", &W::ACCOUNT)
-            .method("SHOWDETAILS", &W::SHOWDETAILS)
-            .method("TBSHOW", &W::TBSHOW)
-            .method("UPDATEFOOTER", &W::UPDATEFOOTER)
-            .method("CELLSELECT", &W::CELLSELECT)
-            .method("CHANGEBROWSER", &W::CHANGEBROWSER)
-            .method("ENADISCONTROLS", &W::ENADISCONTROLS)
-            .method("CHANGEPARAM", &W::CHANGEPARAM)
-            .method("PBDAILYBAL", &W::PBDAILYBAL)
-            .method("FOOTERTOTAL", &W::FOOTERTOTAL)
-            .method("PBMONTHLYTOT", &W::PBMONTHLYTOT)
-            .method("CLASSIFIED_TOTALS", &W::CLASSIFIED_TOTALS)
-            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
-            .method("PBACWISE", &W::PBACWISE)
-            .method("PBGPWISE", &W::PBGPWISE)
-            .method("TBSLEVALID_MACNAME", &W::TBSLEVALID_MACNAME)
-            .method("PBPRINT", &W::PBPRINT)
-            .method("TBSLEVALID_MACISNO", &W::TBSLEVALID_MACISNO)
-            .method("ENADISBUTTONS", &W::ENADISBUTTONS)
-            .method("FILLBALANCE", &W::FILLBALANCE)
+            .declared()
             .build();
     return c;
 }

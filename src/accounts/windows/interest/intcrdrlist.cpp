@@ -131,13 +131,7 @@ const rt::Class& INTCRDRBROWSER::static_class() {
     using W = INTCRDRBROWSER;
     static const rt::Class& c = rt::ClassDef<W>("INTCRDRBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("VNTYPE", &W::VNTYPE)
-                                    .ivar("OINTCRDR", &W::OINTCRDR)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR)
-                                    .method("CELLEDIT", &W::CELLEDIT)
-                                    .method("PBOK", &W::PBOK)
-                                    .method("TBREMOVE", &W::TBREMOVE_)
+                                    .declared()
                                     .build();
     return c;
 }

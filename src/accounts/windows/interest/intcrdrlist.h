@@ -11,6 +11,8 @@
 
 class INTCRDRBROWSER : public ui::TBTABLE {
     RT_CLASS(INTCRDRBROWSER)
+    RT_IVAR(VNTYPE, OINTCRDR)
+    RT_METHOD(SHOW, ADDTOOLBAR, CELLEDIT, PBOK, TBREMOVE_)
 public:
     rt::Value VNTYPE{std::string()};  // the series of the debit notes
     rt::Value OINTCRDR;               // the list's own INTCRDR table

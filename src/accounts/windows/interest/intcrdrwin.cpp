@@ -155,14 +155,7 @@ const rt::Class& INTCRDRWIN::static_class() {
     using W = INTCRDRWIN;
     static const rt::Class& c =
         ui::window_class<W>("INTCRDRWIN", ui::TBDATAWINDOW::static_class(), INTCRDRWIN_decl::kWindow)
-            .ivar("MVTSERIES", &W::MVTSERIES)
-            .ivar("MVTSRRNGARRAY", &W::MVTSRRNGARRAY)
-            .ivar("MVTTYPE", &W::MVTTYPE)
-            .ivar("MCONDUEAMT", &W::MCONDUEAMT)
-            .ivar("MINTRATE", &W::MINTRATE)
-            .method("SHOW", &W::SHOW)
-            .method("PBSERIES", &W::PBSERIES)
-            .method("PBOK", &W::PBOK)
+            .declared()
             .build();
     return c;
 }

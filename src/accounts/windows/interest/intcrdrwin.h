@@ -9,6 +9,8 @@
 
 class INTCRDRWIN : public ui::TBDATAWINDOW {
     RT_CLASS(INTCRDRWIN)
+    RT_IVAR(MVTSERIES, MVTSRRNGARRAY, MVTTYPE, MCONDUEAMT, MINTRATE)
+    RT_METHOD(SHOW, PBSERIES, PBOK)
 public:
     rt::Value MVTSERIES{std::string()};
     rt::Value MVTSRRNGARRAY{rt::Array{}};

@@ -606,24 +606,7 @@ const rt::Class& INTERESTCALCWINDOW::static_class() {
     using W = INTERESTCALCWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("INTERESTCALCWINDOW", ui::TBFORM::static_class(), iw::kWindow)
-            .ivar("ACCOUNT", &W::ACCOUNT)
-            .ivar("SCHEDULE", &W::SCHEDULE)
-            .ivar("GRLEDGER", &W::GRLEDGER)
-            .ivar("IDETAIL", &W::IDETAIL)
-            .ivar("LBANKRECON", &W::LBANKRECON)
-            .method("GETCUSTDTLS", &W::GETCUSTDTLS)
-            .method("TbSLEValid_MIHACNAME", &W::TBSLEVALID_MIHACNAME)
-            .method("TBValid_MIHSCISNO", &W::TBVALID_MIHSCISNO)
-            .method("TbSLEValid_MIHACISNO", &W::TBSLEVALID_MIHACISNO)
-            .method("TbSLEValid_MIHSCNAME", &W::TBSLEVALID_MIHSCNAME)
-            .method("FILTERACCOUNT", &W::FILTERACCOUNT)
-            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
-            .method("INTEREST_DETAIL", &W::INTEREST_DETAIL)
-            .method("INTR_CALC", &W::INTR_CALC)
-            .method("INTEREST_CHANGEDATE", &W::INTEREST_CHANGEDATE)
-            .method("INTEREST_REFRESH", &W::INTEREST_REFRESH)
-            .method("INTEREST_RECREATE", &W::INTEREST_RECREATE)
-            .method("TBValid_MIHNO", &W::TBVALID_MIHNO)
+            .declared()
             .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("INTR"); }))
             .access("TBDETAILWINDOWATTOP", std::function<Value(W&)>([](W&) { return Value(true); }))
             .build();
@@ -745,10 +728,7 @@ const rt::Class& INTERESTDATEWINDOW::static_class() {
     using W = INTERESTDATEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("INTERESTDATEWINDOW", ui::TBDIALOGWINDOW::static_class(), dw::kWindow)
-            .ivar("OKPRESSED", &W::OKPRESSED)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("PBEXIT", &W::PBEXIT)
+            .declared()
             .build();
     return c;
 }

@@ -51,9 +51,7 @@ const rt::Class& INTERESTCALCBROWSER::static_class() {
     using B = INTERESTCALCBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("INTERESTCALCBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("LBANKRECON", &B::LBANKRECON)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBPRINT", &B::TBPRINT)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -140,14 +140,7 @@ const rt::Class& ACCOUNTBROWSER::static_class() {
     using B = ACCOUNTBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("ACCOUNTBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("UNLOCKSECURITY", &B::UNLOCKSECURITY)
-                                    .ivar("UNLOCKSECURITYFORADD", &B::UNLOCKSECURITYFORADD)
-                                    .ivar("ACADD", &B::ACADD)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBPRINT", &B::TBPRINT_)
-                                    .method("PBADDRESSDTL", &B::PBADDRESSDTL)
-                                    .method("PBOPENINGBALANCE", &B::PBOPENINGBALANCE)
-                                    .method("DESTROY", &B::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -155,7 +148,7 @@ const rt::Class& ACCOUNTBROWSER::static_class() {
 const rt::Class& ACCOUNTBROWSERWS::static_class() {
     static const rt::Class& c = rt::ClassDef<ACCOUNTBROWSERWS>("ACCOUNTBROWSERWS", ACCOUNTBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &ACCOUNTBROWSERWS::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -163,7 +156,7 @@ const rt::Class& ACCOUNTBROWSERWS::static_class() {
 const rt::Class& ACCOUNTBROWSERWSADD::static_class() {
     static const rt::Class& c = rt::ClassDef<ACCOUNTBROWSERWSADD>("ACCOUNTBROWSERWSADD", ACCOUNTBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &ACCOUNTBROWSERWSADD::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }

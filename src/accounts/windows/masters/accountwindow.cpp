@@ -456,21 +456,7 @@ const rt::Class& ACCOUNTWINDOW::static_class() {
     using W = ACCOUNTWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("ACCOUNTWINDOW", ui::TBFORM::static_class(), ACCOUNTWINDOW_decl::kWindow)
-            .ivar("SCHEDULE", &W::SCHEDULE)
-            .ivar("MSCCODE", &W::MSCCODE)
-            .ivar("PALLOWALL", &W::PALLOWALL)
-            .method("TBDEL", &W::TBDEL_)
-            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
-            .method("TBValid_MACISNO", &W::TBVALID_MACISNO)
-            .method("TBValid_MACNAME", &W::TBVALID_MACNAME)
-            .method("TBValid_MACSCISNO", &W::TBVALID_MACSCISNO)
-            .method("TbSLEValid_MACSCISNAME", &W::TBSLEVALID_MACSCISNAME)
-            .method("VALIDSCHEDULE", &W::VALIDSCHEDULE)
-            .method("GENACISNO", &W::GENACISNO)
-            .method("PBADDRESSDTL", &W::PBADDRESSDTL)
-            .method("PBOPENINGBAL", &W::PBOPENINGBAL)
-            .access("GLOBALSRNM", &W::GLOBALSRNM)
-            .access("GLOBALSRSR", &W::GLOBALSRSR)
+            .declared()
             .build();
     return c;
 }

@@ -211,12 +211,7 @@ const rt::Class& ACADDRESSBROWSER::static_class() {
     using B = ACADDRESSBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("ACADDRESSBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("CALLINGWINDOW", &B::CALLINGWINDOW)
-                                    .ivar("LFROMBROWSER", &B::LFROMBROWSER)
-                                    .ivar("MACISNO", &B::MACISNO)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("POSTPOSTINIT", &B::POSTPOSTINIT)
-                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -322,7 +317,7 @@ const rt::Class& ACADDRESSWINDOW::static_class() {
     using W = ACADDRESSWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("ACADDRESSWINDOW", ui::TBFORM::static_class(), ACADDRESSWINDOW_decl::kWindow)
-            .method("TBCANCEL", &W::TBCANCEL_)
+            .declared()
             .build();
     return c;
 }

@@ -14,6 +14,8 @@
 
 class ACADDRESSBROWSER : public ui::TBTABLE {
     RT_CLASS(ACADDRESSBROWSER)
+    RT_IVAR(CALLINGWINDOW, LFROMBROWSER, MACISNO)
+    RT_METHOD(POSTINIT, POSTPOSTINIT, GETBROWSERCOL)
 public:
     rt::Value CALLINGWINDOW;
     bool LFROMBROWSER = false;
@@ -29,6 +31,7 @@ public:
 
 class ACADDRESSWINDOW : public ui::TBFORM {
     RT_CLASS(ACADDRESSWINDOW)
+    RT_METHOD(TBCANCEL_)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

@@ -55,10 +55,7 @@ const rt::Class& UPDATEACADDRESS::static_class() {
     using W = UPDATEACADDRESS;
     static const rt::Class& c =
         ui::window_class<W>("UPDATEACADDRESS", ui::TBDATAWINDOW::static_class(), UPDATEACADDRESS_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("PBEXIT", &W::PBEXIT)
+            .declared()
             .build();
     return c;
 }

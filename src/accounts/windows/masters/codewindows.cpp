@@ -70,8 +70,7 @@ const rt::Class& CHANGEACCOUNTCODE::static_class() {
     using W = CHANGEACCOUNTCODE;
     static const rt::Class& c = rt::ClassDef<W>("CHANGEACCOUNTCODE", CHANGECODEWINDOW::static_class())
                                     .creatable()
-                                    .ivar("LMERGE", &W::LMERGE)
-                                    .method("TbSLEValid_MSLENAME", &W::TBSLEVALID_MSLENAME)
+                                    .declared()
                                     .build();
     return c;
 }

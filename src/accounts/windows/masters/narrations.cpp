@@ -185,12 +185,7 @@ Value NARRATIONWINDOW::DESTROY(rt::Args a) {
 const rt::Class& NARRATIONWINDOW::static_class() {
     using F = NARRATIONWINDOW;
     static const rt::Class& c = ui::window_class<F>("NARRATIONWINDOW", ui::TBFORM::static_class(), nw::kWindow)
-                                    .ivar("ACCOUNT", &F::ACCOUNT)
-                                    .ivar("VNTYPE", &F::VNTYPE)
-                                    .method("TbSLEValid_MSPVTSERIES", &F::TBSLEVALID_MSPVTSERIES)
-                                    .method("TbSLEValid_MSPVTNAME", &F::TBSLEVALID_MSPVTNAME)
-                                    .method("TbSLEValid_MSPACISNO", &F::TBSLEVALID_MSPACISNO)
-                                    .method("TbSLEValid_MSPACNAME", &F::TBSLEVALID_MSPACNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -250,8 +245,7 @@ const rt::Class& NARRATIONBROWSER::static_class() {
     using B = NARRATIONBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("NARRATIONBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("OMLE", &B::OMLE)
-                                    .method("CELLDOUBLECLICK", &B::CELLDOUBLECLICK)
+                                    .declared()
                                     .build();
     return c;
 }

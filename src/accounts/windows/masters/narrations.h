@@ -10,6 +10,8 @@
 
 class NARRATIONWINDOW : public ui::TBFORM {
     RT_CLASS(NARRATIONWINDOW)
+    RT_IVAR(ACCOUNT, VNTYPE)
+    RT_METHOD(TBSLEVALID_MSPVTSERIES, TBSLEVALID_MSPVTNAME, TBSLEVALID_MSPACISNO, TBSLEVALID_MSPACNAME)
 public:
     rt::Value ACCOUNT;  // ACCOUNT in order AC_SR: the account's name
     rt::Value VNTYPE;   // VNTYPE in order VT_SR: the voucher type's name
@@ -37,6 +39,8 @@ private:
 
 class NARRATIONBROWSER : public ui::TBTABLE {
     RT_CLASS(NARRATIONBROWSER)
+    RT_IVAR(OMLE)
+    RT_METHOD(CELLDOUBLECLICK)
 public:
     rt::Value OMLE;  // the multi-line narration edit the list pops up for; NIL otherwise
 

@@ -380,11 +380,7 @@ Value BILLBYBILLOPBALWINDOW::TBDELETE(rt::Args a) {
 const rt::Class& BILLBYBILLOPBALWINDOW::static_class() {
     using W = BILLBYBILLOPBALWINDOW;
     static const rt::Class& c = ui::window_class<W>("BILLBYBILLOPBALWINDOW", ui::TBFORM::static_class(), kWindow)
-                                    .ivar("PGLVTSERIES", &W::PGLVTSERIES)
-                                    .ivar("FIRSTCHAROFGLVHNO", &W::FIRSTCHAROFGLVHNO)
-                                    .ivar("MGLISNO", &W::MGLISNO)
-                                    .method("TbSLEValid_MGLVTSERIES", &W::TBSLEVALID_MGLVTSERIES)
-                                    .method("TBValid_MGLVHNO", &W::TBVALID_MGLVHNO)
+                                    .declared()
                                     .build();
     return c;
 }

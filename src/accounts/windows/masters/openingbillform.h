@@ -14,6 +14,8 @@
 
 class BILLBYBILLOPBALWINDOW : public ui::TBFORM {
     RT_CLASS(BILLBYBILLOPBALWINDOW)
+    RT_IVAR(PGLVTSERIES, FIRSTCHAROFGLVHNO, MGLISNO)
+    RT_METHOD(TBSLEVALID_MGLVTSERIES, TBVALID_MGLVHNO)
 public:
     std::string PGLVTSERIES;        // the series as last loaded
     std::string FIRSTCHAROFGLVHNO;  // " " for a new bill, the stored one for a bill read

@@ -351,37 +351,11 @@ const rt::Class& BILLBYBILLOPBALBROWSER::static_class() {
     using B = BILLBYBILLOPBALBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("BILLBYBILLOPBALBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("ODCTXTACNAME", &B::ODCTXTACNAME)
-                                    .ivar("ODCMACISNO", &B::ODCMACISNO)
-                                    .ivar("ODCMACNAME", &B::ODCMACNAME)
-                                    .ivar("ODCTXTACCREDITDY", &B::ODCTXTACCREDITDY)
-                                    .ivar("ODCMACCREDITDY", &B::ODCMACCREDITDY)
-                                    .ivar("ODCTXTACOPBAL", &B::ODCTXTACOPBAL)
-                                    .ivar("ODCMACOPBAL", &B::ODCMACOPBAL)
-                                    .ivar("MACISNO", &B::MACISNO)
-                                    .ivar("OACCOUNTBROWSER", &B::OACCOUNTBROWSER)
-                                    .ivar("DRAMTCOL", &B::DRAMTCOL)
-                                    .ivar("CRAMTCOL", &B::CRAMTCOL)
-                                    .ivar("TOTAMTCOL", &B::TOTAMTCOL)
-                                    .ivar("MDRAMT", &B::MDRAMT)
-                                    .ivar("MCRAMT", &B::MCRAMT)
-                                    .ivar("PACISNO", &B::PACISNO)
-                                    .ivar("ACCOUNT", &B::ACCOUNT)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("SHOW", &B::SHOW)
-                                    .method("ADDOTHERCONTROLS", &B::ADDOTHERCONTROLS)
+                                    .declared()
                                     .method("SETSCOPE", std::function<Value(B&, rt::Args)>([](B& b, rt::Args a) {
                                                 b.SETSCOPE(rt::is_true(a[0]));
                                                 return Value(true);
                                             }))
-                                    .method("CALCTOTAL", &B::CALCTOTAL)
-                                    .method("UPDATEFOOTER", &B::UPDATEFOOTER)
-                                    .method("TbSLEValid_MACISNO", &B::TBSLEVALID_MACISNO)
-                                    .method("TbSLEValid_MACNAME", &B::TBSLEVALID_MACNAME)
-                                    .method("PBSHOWDTL", &B::PBSHOWDTL)
-                                    .method("PBCHANGEAC", &B::PBCHANGEAC)
-                                    .method("UPDATEACOPBAL", &B::UPDATEACOPBAL)
-                                    .method("TBEXIT", &B::TBEXIT)
                                     .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
                                     .build();
     return c;

@@ -216,10 +216,9 @@ const rt::Class& AREAWINDOW::static_class() {
     using F = AREAWINDOW;
     static const rt::Class& c =
         ui::window_class<F>("AREAWINDOW", ui::TBFORM::static_class(), AREAWINDOW_decl::kWindow)
-            .ivar("EAREA", &F::EAREA)
+            .declared()
             .access("GLOBALSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSR()); }))
             .method("TBValid_MARNAME", &F::TBVALID_NAME)
-            .method("TBDEL", &F::TBDEL_)
             .build();
     return c;
 }
@@ -260,10 +259,9 @@ const rt::Class& REGIONWINDOW::static_class() {
     using F = REGIONWINDOW;
     static const rt::Class& c =
         ui::window_class<F>("REGIONWINDOW", ui::TBFORM::static_class(), REGIONWINDOW_decl::kWindow)
-            .ivar("EREGION", &F::EREGION)
+            .declared()
             .access("GLOBALSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSR()); }))
             .method("TBValid_MRGNAME", &F::TBVALID_NAME)
-            .method("TBDEL", &F::TBDEL_)
             .build();
     return c;
 }

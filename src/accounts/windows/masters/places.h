@@ -47,6 +47,8 @@ protected:
 
 class AREAWINDOW : public NAMEMASTERFORM {
     RT_CLASS(AREAWINDOW)
+    RT_IVAR(EAREA)
+    RT_METHOD(TBDEL_)
 public:
     rt::Value EAREA{std::string()};
 
@@ -62,6 +64,8 @@ protected:
 
 class REGIONWINDOW : public NAMEMASTERFORM {
     RT_CLASS(REGIONWINDOW)
+    RT_IVAR(EREGION)
+    RT_METHOD(TBDEL_)
 public:
     rt::Value EREGION{std::string()};
 

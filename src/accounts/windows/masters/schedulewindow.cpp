@@ -374,9 +374,7 @@ const rt::Class& SCHEDULEBROWSER::static_class() {
     using B = SCHEDULEBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("SCHEDULEBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("UNLOCKSECURITY", &B::UNLOCKSECURITY)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -384,7 +382,7 @@ const rt::Class& SCHEDULEBROWSER::static_class() {
 const rt::Class& SCHEDULEBROWSERWS::static_class() {
     static const rt::Class& c = rt::ClassDef<SCHEDULEBROWSERWS>("SCHEDULEBROWSERWS", SCHEDULEBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &SCHEDULEBROWSERWS::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -393,12 +391,7 @@ const rt::Class& SCHEDULEWINDOW::static_class() {
     using W = SCHEDULEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("SCHEDULEWINDOW", ui::TBFORM::static_class(), SCHEDULEWINDOW_decl::kWindow)
-            .method("TBDEL", &W::TBDEL_)
-            .method("TBValid_MSCNAME", &W::TBVALID_MSCNAME)
-            .method("TBValid_MSCISNO", &W::TBVALID_MSCISNO)
-            .method("TBValid_MSCMISNO", &W::TBVALID_MSCMISNO)
-            .access("GLOBALSRNM", &W::GLOBALSRNM)
-            .access("GLOBALSRSR", &W::GLOBALSRSR)
+            .declared()
             .build();
     return c;
 }

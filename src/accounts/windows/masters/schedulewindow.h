@@ -15,6 +15,8 @@
 
 class SCHEDULEBROWSER : public ui::TBTABLE {
     RT_CLASS(SCHEDULEBROWSER)
+    RT_IVAR(UNLOCKSECURITY)
+    RT_METHOD(POSTINIT, TBREMOVE_)
 public:
     bool UNLOCKSECURITY = false;
 
@@ -24,12 +26,15 @@ public:
 
 class SCHEDULEBROWSERWS : public SCHEDULEBROWSER {
     RT_CLASS(SCHEDULEBROWSERWS)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
 class SCHEDULEWINDOW : public ui::TBFORM {
     RT_CLASS(SCHEDULEWINDOW)
+    RT_METHOD(TBDEL_, TBVALID_MSCNAME, TBVALID_MSCISNO, TBVALID_MSCMISNO)
+    RT_ACCESS(GLOBALSRNM, GLOBALSRSR)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

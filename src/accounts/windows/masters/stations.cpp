@@ -174,8 +174,7 @@ const rt::Class& STATIONWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<F>("STATIONWINDOW", ui::TBFORM::static_class(), sw::kWindow)
             .access("GLOBALSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSR()); }))
-            .method("TBValid_MSNNAME", &F::TBVALID_MSNNAME)
-            .method("TBValid_MSNOCTRTKeyPress", &F::TBVALID_MSNOCTRTKEYPRESS)
+            .declared()
             .method("VALIDOCT",
                     std::function<Value(F&, rt::Args)>([](F& f, rt::Args a) { return Value(f.VALIDOCT(a[0])); }))
             .build();

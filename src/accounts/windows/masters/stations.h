@@ -10,6 +10,7 @@
 
 class STATIONWINDOW : public ui::TBFORM {
     RT_CLASS(STATIONWINDOW)
+    RT_METHOD(TBVALID_MSNNAME, TBVALID_MSNOCTRTKEYPRESS)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

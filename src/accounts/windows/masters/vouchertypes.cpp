@@ -374,17 +374,9 @@ const rt::Class& VNTYPEWINDOW::static_class() {
     using F = VNTYPEWINDOW;
     static const rt::Class& c =
         ui::window_class<F>("VNTYPEWINDOW", ui::TBFORM::static_class(), vw::kWindow)
-            .ivar("ACCOUNT", &F::ACCOUNT)
+            .declared()
             .access("GLOBALSRSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRSR()); }))
             .access("GLOBALSRNM", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRNM()); }))
-            .method("TBValid_MVTNAME", &F::TBVALID_MVTNAME)
-            .method("TBValid_MVTSERIES", &F::TBVALID_MVTSERIES)
-            .method("TBValid_MVTWBLOCK", &F::TBVALID_MVTWBLOCK)
-            .method("TbSLEValid_MVTACISNO", &F::TBSLEVALID_MVTACISNO)
-            .method("TbSLEValid_MVTACNAME", &F::TBSLEVALID_MVTACNAME)
-            .method("TBDEL", &F::TBDEL_)
-            .method("CHECKVHTRANS", &F::CHECKVHTRANS)
-            .method("VTTRANSEXIST", &F::VTTRANSEXIST)
             .build();
     return c;
 }

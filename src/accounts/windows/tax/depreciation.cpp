@@ -244,9 +244,7 @@ const rt::Class& DEPBROWSER::static_class() {
     using B = DEPBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("DEPBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("MSR", &B::MSR)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBPRINT", &B::TBPRINT_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -258,7 +256,7 @@ Value DEPBOOKSBROWSER::POSTINIT(rt::Args a) {
 const rt::Class& DEPBOOKSBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<DEPBOOKSBROWSER>("DEPBOOKSBROWSER", DEPBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &DEPBOOKSBROWSER::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -270,7 +268,7 @@ Value DEPITBROWSER::POSTINIT(rt::Args a) {
 const rt::Class& DEPITBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<DEPITBROWSER>("DEPITBROWSER", DEPBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &DEPITBROWSER::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -392,21 +390,7 @@ Value DEPWINDOW::ADDTOOLBAR_(rt::Args a) {
 const rt::Class& DEPWINDOW::static_class() {
     using W = DEPWINDOW;
     static const rt::Class& c = ui::window_class<W>("DEPWINDOW", ui::TBFORM::static_class(), DEPWINDOW_decl::kWindow)
-                                    .ivar("MSR", &W::MSR)
-                                    .ivar("ACCOUNTTBL", &W::ACCOUNTTBL)
-                                    .ivar("GRLEDGER", &W::GRLEDGER)
-                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("TBINIT", &W::TBINIT)
-                                    .method("TBREAD", &W::TBREAD)
-                                    .method("TBSHOW", &W::TBSHOW)
-                                    .method("TBUPDATE", &W::TBUPDATE)
-                                    .method("TBFORMLOAD", &W::TBFORMLOAD)
-                                    .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
-                                    .method("SETSCOPE", &W::SETSCOPE)
-                                    .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
-                                    .method("DESTROY", &W::DESTROY)
+                                    .declared()
                                     .access("GLOBALSR", std::function<Value(W&)>([](W& w) { return Value(w.MSR); }))
                                     .build();
     return c;
@@ -552,25 +536,13 @@ const rt::Class& DEPDETAILWINDOW::static_class() {
     using W = DEPDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("DEPDETAILWINDOW", ui::TBFORM::static_class(), DEPDETAILWINDOW_decl::kWindow)
-            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("TBINIT", &W::TBINIT)
-            .method("TBREAD", &W::TBREAD)
-            .method("TBUPDATE", &W::TBUPDATE)
-            .method("TBFORMAT", &W::TBFORMAT)
-            .method("TBSLEVALID_MASACISNO", &W::TBSLEVALID_MASACISNO)
-            .method("TBSLEVALID_MASACNAME", &W::TBSLEVALID_MASACNAME)
-            .method("TBSLEVALID_MDPACISNO", &W::TBSLEVALID_MDPACISNO)
-            .method("TBSLEVALID_MDPACNAME", &W::TBSLEVALID_MDPACNAME)
+            .declared()
             .method("TBValid_MOPBAL", &W::TBVALID_AMOUNT)
             .method("TBValid_MADDITION", &W::TBVALID_AMOUNT)
             .method("TBValid_MDEDUCTION", &W::TBVALID_AMOUNT)
             .method("TBValid_MDEPRATE", &W::TBVALID_AMOUNT)
             .method("TBValid_MDEPAMT", &W::TBVALID_AMOUNT)
             .method("TBValid_MDEDADJ", &W::TBVALID_AMOUNT)
-            .method("GETACDTL", &W::GETACDTL)
-            .method("CALCBALAMT", &W::CALCBALAMT)
             .build();
     return c;
 }

@@ -16,6 +16,8 @@
 
 class DEPBROWSER : public ui::TBTABLE {
     RT_CLASS(DEPBROWSER)
+    RT_IVAR(MSR)
+    RT_METHOD(POSTINIT, TBPRINT_)
 public:
     std::string MSR;
 
@@ -26,18 +28,23 @@ public:
 
 class DEPBOOKSBROWSER : public DEPBROWSER {
     RT_CLASS(DEPBOOKSBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
 class DEPITBROWSER : public DEPBROWSER {
     RT_CLASS(DEPITBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
 class DEPWINDOW : public ui::TBFORM {
     RT_CLASS(DEPWINDOW)
+    RT_IVAR(MSR, ACCOUNTTBL, GRLEDGER)
+    RT_METHOD(ADDTOOLBAR_, INIT, POSTINIT, TBINIT, TBREAD, TBSHOW, TBUPDATE, TBFORMLOAD, TBFORMUNLOAD, SETSCOPE)
+    RT_METHOD(GLOBALUNIQUECHECK_, DESTROY)
 public:
     // The toolbar with room for "Remove" in the program's bold captions.
     rt::Value ADDTOOLBAR_(rt::Args a);
@@ -59,6 +66,8 @@ public:
 
 class DEPDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(DEPDETAILWINDOW)
+    RT_METHOD(ADDTOOLBAR_, INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBFORMAT, TBSLEVALID_MASACISNO)
+    RT_METHOD(TBSLEVALID_MASACNAME, TBSLEVALID_MDPACISNO, TBSLEVALID_MDPACNAME, GETACDTL, CALCBALAMT)
 public:
     // The toolbar with room for "Remove" in the program's bold captions.
     rt::Value ADDTOOLBAR_(rt::Args a);

@@ -107,7 +107,7 @@ const rt::Class& FBTMASTBROWSER::static_class() {
     using B = FBTMASTBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("FBTMASTBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -224,18 +224,7 @@ const rt::Class& FBTMASTWINDOW::static_class() {
     using W = FBTMASTWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("FBTMASTWINDOW", ui::TBFORM::static_class(), FBTMASTWINDOW_decl::kWindow)
-            .ivar("OACCOUNT", &W::OACCOUNT)
-            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("TBINIT", &W::TBINIT)
-            .method("TBREAD", &W::TBREAD)
-            .method("TBUPDATE", &W::TBUPDATE)
-            .method("TBVALIDATERECORD", &W::TBVALIDATERECORD)
-            .method("TBFORMLOAD", &W::TBFORMLOAD)
-            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
-            .method("SETSCOPE", &W::SETSCOPE)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .access("GLOBALSRSR", std::function<Value(W&)>([](W&) { return Value("FBTCD"); }))
             .access("GLOBALSRNM", std::function<Value(W&)>([](W&) { return Value("FBTNM"); }))
             .access("TBDETAILWINDOWATTOP", std::function<Value(W&)>([](W&) { return Value(true); }))
@@ -315,14 +304,7 @@ const rt::Class& FBTACWINDOW::static_class() {
     using W = FBTACWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("FBTACWINDOW", ui::TBFORM::static_class(), FBTACWINDOW_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("TBINIT", &W::TBINIT)
-            .method("TBREAD", &W::TBREAD)
-            .method("TBUPDATE", &W::TBUPDATE)
-            .method("TBVALIDATERECORD", &W::TBVALIDATERECORD)
-            .method("TBSLEVALID_FBTACISNO", &W::TBSLEVALID_FBTACISNO)
-            .method("TBSLEVALID_FBTACNAME", &W::TBSLEVALID_FBTACNAME)
+            .declared()
             .build();
     return c;
 }

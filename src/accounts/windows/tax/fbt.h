@@ -10,12 +10,16 @@
 
 class FBTMASTBROWSER : public ui::TBTABLE {
     RT_CLASS(FBTMASTBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
 class FBTMASTWINDOW : public ui::TBFORM {
     RT_CLASS(FBTMASTWINDOW)
+    RT_IVAR(OACCOUNT)
+    RT_METHOD(ADDTOOLBAR_, INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBVALIDATERECORD, TBFORMLOAD, TBFORMUNLOAD)
+    RT_METHOD(SETSCOPE, DESTROY)
 public:
     // The toolbar with room for "Remove" in the program's bold captions.
     rt::Value ADDTOOLBAR_(rt::Args a);
@@ -35,6 +39,7 @@ public:
 
 class FBTACWINDOW : public ui::TBFORM {
     RT_CLASS(FBTACWINDOW)
+    RT_METHOD(INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBVALIDATERECORD, TBSLEVALID_FBTACISNO, TBSLEVALID_FBTACNAME)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

@@ -229,20 +229,7 @@ const rt::Class& UPDATETAXCODE::static_class() {
     using W = UPDATETAXCODE;
     static const rt::Class& c =
         ui::window_class<W>("UPDATETAXCODE", ui::TBDATAWINDOW::static_class(), UPDATETAXCODE_decl::kWindow)
-            .ivar("OTAXTYPE", &W::OTAXTYPE)
-            .ivar("ATAXARRAY", &W::ATAXARRAY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBSELECT", &W::PBSELECT)
-            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
-            .method("PBSELECTALL", &W::PBSELECTALL)
-            .method("PBDESELECTALL", &W::PBDESELECTALL)
-            .method("PBINVERTALL", &W::PBINVERTALL)
-            .method("PBOK", &W::PBOK)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("DESTROY", &W::DESTROY)
-            .method("CHANGETAXCODEINTRN", &W::CHANGETAXCODEINTRN)
+            .declared()
             .build();
     return c;
 }

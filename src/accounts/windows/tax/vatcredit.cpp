@@ -91,7 +91,7 @@ const rt::Class& VATCREDITBROWSER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<B>("VATCREDITBROWSER", ui::TBTABLE::static_class())
             .creatable()
-            .method("POSTINIT", &B::POSTINIT)
+            .declared()
             .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
             .access("TBWINDOWATTOPONGRID", std::function<Value(B&)>([](B&) { return Value(true); }))
             .build();
@@ -224,20 +224,7 @@ const rt::Class& VATCREDITWINDOW::static_class() {
     using W = VATCREDITWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("VATCREDITWINDOW", ui::TBFORM::static_class(), VATCREDITWINDOW_decl::kWindow)
-            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("TBINIT", &W::TBINIT)
-            .method("TBREAD", &W::TBREAD)
-            .method("TBUPDATE", &W::TBUPDATE)
-            .method("TBFORMAT", &W::TBFORMAT)
-            .method("TBVALIDATERECORD", &W::TBVALIDATERECORD)
-            .method("TBFORMLOAD", &W::TBFORMLOAD)
-            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
-            .method("TBValid_MVSTYPE", &W::TBVALID_MVSTYPE)
-            .method("TBValid_MVSMONTHS", &W::TBVALID_MVSMONTHS)
-            .method("TBValid_MVSTOTALAMT", &W::TBVALID_MVSTOTALAMT)
-            .method("TBValid_MVSDATEFROM", &W::TBVALID_MVSDATEFROM)
+            .declared()
             .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("VSSM"); }))
             .build();
     return c;

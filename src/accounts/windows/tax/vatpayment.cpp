@@ -164,8 +164,7 @@ const rt::Class& VATPAYMENTBROWSER::static_class() {
     using B = VATPAYMENTBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("VATPAYMENTBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -340,22 +339,9 @@ const rt::Class& VATPAYMENTWINDOW::static_class() {
     using W = VATPAYMENTWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("VATPAYMENTWINDOW", ui::TBFORM::static_class(), VATPAYMENTWINDOW_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("TBINIT", &W::TBINIT)
-            .method("TBREAD", &W::TBREAD)
-            .method("TBUPDATE", &W::TBUPDATE)
-            .method("TBFORMLOAD", &W::TBFORMLOAD)
-            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
-            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
+            .declared()
             .method("PBCREATEVOUCHER",
                     std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATEVOUCHER()); }))
-            .method("TBVALID_MDPDATE", &W::TBVALID_MDPDATE)
-            .method("TBVALID_MDUEDATE", &W::TBVALID_MDUEDATE)
-            .method("TBSLEVALID_MACISNO", &W::TBSLEVALID_MACISNO)
-            .method("TBSLEVALID_MACNAME", &W::TBSLEVALID_MACNAME)
-            .method("TBSLEVALID_MVHVTNAME", &W::TBSLEVALID_MVHVTNAME)
             .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("VP"); }))
             .build();
     return c;

@@ -264,25 +264,7 @@ const rt::Class& VATSUMLINKWIN::static_class() {
     using W = VATSUMLINKWIN;
     static const rt::Class& c =
         ui::window_class<W>("VATSUMLINKWIN", ui::TBDATAWINDOW::static_class(), VATSUMLINKWIN_decl::kWindow)
-            .ivar("OACCOUNT", &W::OACCOUNT)
-            .ivar("OGLPART", &W::OGLPART)
-            .ivar("GLHDR", &W::GLHDR)
-            .ivar("GLDTL", &W::GLDTL)
-            .ivar("MACSR", &W::MACSR)
-            .ivar("MACISNO", &W::MACISNO)
-            .ivar("MDATEARRAY", &W::MDATEARRAY)
-            .ivar("TDATEARRAY", &W::TDATEARRAY)
-            .ivar("MINVARRAY", &W::MINVARRAY)
-            .ivar("TINVARRAY", &W::TINVARRAY)
-            .ivar("MINVSR", &W::MINVSR)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("FILLBROWSER", &W::FILLBROWSER)
-            .method("GETRECDETAILS", &W::GETRECDETAILS)
-            .method("CELLSELECT", &W::CELLSELECT)
-            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

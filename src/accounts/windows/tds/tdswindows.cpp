@@ -362,9 +362,7 @@ const rt::Class& TDSENTRYBROWSER::static_class() {
     using B = TDSENTRYBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("TDSENTRYBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
-                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -559,25 +557,13 @@ const rt::Class& TDSENTRYWINDOW::static_class() {
     };
     static const rt::Class& c =
         ui::window_class<W>("TDSENTRYWINDOW", ui::TBFORM::static_class(), TDSENTRYWINDOW_decl::kWindow)
-            .ivar("MTDSVTSR", &W::MTDSVTSR)
-            .ivar("MTDSVHNO", &W::MTDSVHNO)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("TBINIT", &W::TBINIT)
-            .method("TBREAD", &W::TBREAD)
-            .method("TBUPDATE", &W::TBUPDATE)
-            .method("TBFORMLOAD", &W::TBFORMLOAD)
-            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
-            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
+            .declared()
             .method("CALCULATEAMOUNT",
                     std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.CALCULATEAMOUNT()); }))
-            .method("ENABLECONTROLS", &W::ENABLECONTROLS)
             .method("PBCREATEVOUCHER",
                     std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATEVOUCHER()); }))
             .method("TBVALID_MAMOUNT", &W::TBVALID_AMOUNT)
             .method("TBVALID_MTDSPER", &W::TBVALID_AMOUNT)
-            .method("TBVALID_MEDUPER", &W::TBVALID_MEDUPER)
-            .method("TBVALID_MHEDUPER", &W::TBVALID_MHEDUPER)
             .method("TBSLEVALID_MPARTYAC", code("ODCMPARTYAC", "ODCMPARTYACNAME"))
             .method("TBSLEVALID_MTAXAC", code("ODCMTAXAC", "ODCMTAXACNAME"))
             .method("TBSLEVALID_MEDUCESSAC", code("ODCMEDUCESSAC", "ODCMEDUCESSACNAME"))
@@ -647,11 +633,7 @@ const rt::Class& TDSHDRBROWSER::static_class() {
     using B = TDSHDRBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("TDSHDRBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
-                                    .method("ADDTOOLBAR", &B::ADDTOOLBAR)
-                                    .method("KEYCTRLT", &B::KEYCTRLT)
-                                    .method("TBPRINT", &B::TBPRINT_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -791,21 +773,7 @@ const rt::Class& TDSHDRWINDOW::static_class() {
     using W = TDSHDRWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("TDSHDRWINDOW", ui::TBFORM::static_class(), TDSHDRWINDOW_decl::kWindow)
-            .ivar("ACADDRESS", &W::ACADDRESS)
-            .ivar("MARRAY", &W::MARRAY)
-            .ivar("MRNGARRAY", &W::MRNGARRAY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("DESTROY", &W::DESTROY)
-            .method("TBINIT", &W::TBINIT)
-            .method("TBREAD", &W::TBREAD)
-            .method("TBUPDATE", &W::TBUPDATE)
-            .method("TBDELETE", &W::TBDELETE)
-            .method("TBFORMLOAD", &W::TBFORMLOAD)
-            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
-            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
-            .method("TBSLEVALID_MPARTYAC", &W::TBSLEVALID_MPARTYAC)
-            .method("TBSLEVALID_MPARTYACNAME", &W::TBSLEVALID_MPARTYACNAME)
+            .declared()
             .method("PBCREATETDSFORM",
                     std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATETDSFORM()); }))
             .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("TFR"); }))

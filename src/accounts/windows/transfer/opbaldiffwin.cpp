@@ -202,18 +202,7 @@ const rt::Class& OPBALDIFFWIN::static_class() {
     using W = OPBALDIFFWIN;
     static const rt::Class& c =
         ui::window_class<W>("OPBALDIFFWIN", ui::TBDATAWINDOW::static_class(), OPBALDIFFWIN_decl::kWindow)
-            .ivar("ADIFFARRAY", &W::ADIFFARRAY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("DESTROY", &W::DESTROY)
-            .method("PBOK", &W::PBOK)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("PBSELECT", &W::PBSELECT)
-            .method("PBSELECTALL", &W::PBSELECTALL)
-            .method("PBDESELECTALL", &W::PBDESELECTALL)
-            .method("PBINVERTALL", &W::PBINVERTALL)
-            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+            .declared()
             .build();
     return c;
 }

@@ -455,25 +455,7 @@ const rt::Class& UPDATEOPBAL::static_class() {
     using W = UPDATEOPBAL;
     static const rt::Class& c =
         ui::window_class<W>("UPDATEOPBAL", ui::TBDATAWINDOW::static_class(), UPDATEOPBAL_decl::kWindow)
-            .ivar("AOPBALARRAY", &W::AOPBALARRAY)
-            .ivar("AOPBALARRAY1", &W::AOPBALARRAY1)
-            .ivar("OARRSERVER", &W::OARRSERVER)
-            .ivar("OARRSERVER1", &W::OARRSERVER1)
-            .ivar("MMESSAGE", &W::MMESSAGE)
-            .ivar("PACOPBAL", &W::PACOPBAL)
-            .ivar("PLACOPBAL", &W::PLACOPBAL)
-            .ivar("LCHECKACCOUNT", &W::LCHECKACCOUNT)
-            .ivar("LAUPDATE", &W::LAUPDATE)
-            .method("SHOW", &W::SHOW)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBUPDATEOP", &W::PBUPDATEOP)
-            .method("PBUPDATE", &W::PBUPDATE)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("PBCHECKBAL", &W::PBCHECKBAL)
-            .method("PBCHECKACCOUNT", &W::PBCHECKACCOUNT)
-            .method("DESTROY", &W::DESTROY)
-            .method("CELLEDIT", &W::CELLEDIT)
-            .method("INIT", &W::INIT)
+            .declared()
             .build();
     return c;
 }
@@ -539,12 +521,7 @@ const rt::Class& MISSINGSCHWIN::static_class() {
     using W = MISSINGSCHWIN;
     static const rt::Class& c =
         ui::window_class<W>("MISSINGSCHWIN", ui::TBDIALOGWINDOW::static_class(), MISSINGSCHWIN_decl::kWindow)
-            .ivar("LOLDFLAG", &W::LOLDFLAG)
-            .ivar("MDIRPATH", &W::MDIRPATH)
-            .method("SHOW", &W::SHOW)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBUPDATE", &W::PBUPDATE)
-            .method("INIT", &W::INIT)
+            .declared()
             .build();
     return c;
 }

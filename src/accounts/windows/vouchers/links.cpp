@@ -300,21 +300,7 @@ const rt::Class& LINKADJWINDOW::static_class() {
     using W = LINKADJWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("LINKADJWINDOW", ui::TBDATADIALOG::static_class(), LINKADJWINDOW_decl::kWindow)
-            .ivar("MGLVTSERIES", &W::MGLVTSERIES)
-            .ivar("MGLVHNO", &W::MGLVHNO)
-            .ivar("MGLISNO", &W::MGLISNO)
-            .ivar("OLINKEBROWSER", &W::OLINKEBROWSER)
-            .ivar("OLINKDBROWSER", &W::OLINKDBROWSER)
-            .ivar("DIRECTOPTION", &W::DIRECTOPTION)
-            .ivar("PREORIGIN", &W::PREORIGIN)
-            .ivar("RTNVAL", &W::RTNVAL)
-            .ivar("LALLOWACCOUNT", &W::LALLOWACCOUNT)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("ENTERADJUSTMENT", &W::ENTERADJUSTMENT)
-            .method("DISPLAYADJUSTMENT", &W::DISPLAYADJUSTMENT)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("PBCANCEL", &W::PBCANCEL)
+            .declared()
             .build();
     return c;
 }
@@ -490,32 +476,7 @@ const rt::Class& LINKBROWSER::static_class() {
     using B = LINKBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("LINKBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("LINKTBL", &B::LINKTBL)
-                                    .ivar("MGLVTSERIES", &B::MGLVTSERIES)
-                                    .ivar("MGLVHNO", &B::MGLVHNO)
-                                    .ivar("MGLISNO", &B::MGLISNO)
-                                    .ivar("GRLEDGER", &B::GRLEDGER_)
-                                    .ivar("MACISNO", &B::MACISNO)
-                                    .ivar("MDATE", &B::MDATE)
-                                    .ivar("MGLAMOUNT", &B::MGLAMOUNT)
-                                    .ivar("MGLLINK", &B::MGLLINK)
-                                    .ivar("MGLLINKED", &B::MGLLINKED)
-                                    .ivar("UPDATEHERE", &B::UPDATEHERE)
-                                    .ivar("LENTRYFLAG", &B::LENTRYFLAG)
-                                    .ivar("LALLOWACCOUNT", &B::LALLOWACCOUNT)
-                                    .ivar("OLINKADJWINDOW", &B::OLINKADJWINDOW)
-                                    .method("INIT", &B::INIT)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("SHOW", &B::SHOW)
-                                    .method("DESTROY", &B::DESTROY)
-                                    .method("SETSCOPE", &B::SETSCOPE)
-                                    .method("UPDATECAPTION", &B::UPDATECAPTION)
-                                    .method("REFRESHTOTALS", &B::REFRESHTOTALS)
-                                    .method("TBADD", &B::TBADD_)
-                                    .method("TBMODIFY", &B::TBMODIFY_)
-                                    .method("TBREMOVE", &B::TBREMOVE_)
-                                    .method("SHOWINCENTER", &B::SHOWINCENTER_)
-                                    .access("MAINCAPTION", &B::MAINCAPTION)
+                                    .declared()
                                     .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
                                     .build();
     return c;
@@ -825,17 +786,7 @@ Value LINKWINDOW::TBDELETE(rt::Args a) {
 const rt::Class& LINKWINDOW::static_class() {
     using W = LINKWINDOW;
     static const rt::Class& c = ui::window_class<W>("LINKWINDOW", ui::TBFORM::static_class(), LINKWINDOW_decl::kWindow)
-                                    .ivar("PLINKEDVN", &W::PLINKEDVN)
-                                    .ivar("PLINKEDSR", &W::PLINKEDSR)
-                                    .ivar("PLINKEDIS", &W::PLINKEDIS)
-                                    .ivar("MADJAMT", &W::MADJAMT)
-                                    .ivar("LALLOWACCOUNT", &W::LALLOWACCOUNT)
-                                    .method("INIT", &W::INIT)
-                                    .method("TbSLEValid_MLINKEDNUMBER", &W::TBSLEVALID_MLINKEDNUMBER)
-                                    .method("TbSLEValid_MLINKEDACISNO", &W::TBSLEVALID_MLINKEDACISNO)
-                                    .method("TBValid_MDRAMOUNT", &W::TBVALID_MDRAMOUNT)
-                                    .method("TBValid_MCRAMOUNT", &W::TBVALID_MCRAMOUNT)
-                                    .method("SHOWINCENTER", &W::SHOWINCENTER_)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -151,8 +151,7 @@ const rt::Class& MISSINGVOUCHERNO::static_class() {
     using W = MISSINGVOUCHERNO;
     static const rt::Class& c =
         ui::window_class<W>("MISSINGVOUCHERNO", ui::TBDATADIALOG::static_class(), MISSINGVOUCHERNO_decl::kWindow)
-            .method("PBSHOW", &W::PBSHOW)
-            .method("PBCANCEL", &W::PBCANCEL)
+            .declared()
             .build();
     return c;
 }

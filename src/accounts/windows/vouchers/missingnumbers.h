@@ -8,6 +8,7 @@
 
 class MISSINGVOUCHERNO : public ui::TBDATADIALOG {
     RT_CLASS(MISSINGVOUCHERNO)
+    RT_METHOD(PBSHOW, PBCANCEL)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

@@ -487,19 +487,7 @@ const rt::Class& VOUCHERDETAILWINDOW::static_class() {
     using W = VOUCHERDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("VOUCHERDETAILWINDOW", ui::TBFORM::static_class(), VOUCHERDETAILWINDOW_decl::kWindow)
-            .method("TBDELETEALL", &W::TBDELETEALL_)
-            .method("TBValid_MDRAMT", &W::TBVALID_MDRAMT)
-            .method("TBValid_MCRAMT", &W::TBVALID_MCRAMT)
-            .method("TbSLEValid_MGLACISNO", &W::TBSLEVALID_MGLACISNO)
-            .method("TbSLEValid_MGLACNAME", &W::TBSLEVALID_MGLACNAME)
-            .method("TbSLEValid_MCHEQUELIST", &W::TBSLEVALID_MCHEQUELIST)
-            .method("SETREFVNO", &W::SETREFVNO)
-            .method("VALIDACISNO", &W::VALIDACISNO)
-            .method("EDITNARRATION", &W::EDITNARRATION)
-            .method("CHQINFOUPD", &W::CHQINFOUPD)
-            .method("GETBANK", &W::GETBANK)
-            .method("CREATEPART", &W::CREATEPART)
-            .access("ODCMGLREFVNO", &W::ODCMGLREFVNO)
+            .declared()
             .build();
     return c;
 }
@@ -543,8 +531,7 @@ const rt::Class& VOUCHERDETAILWINDOWNARRATION::static_class() {
     using W = VOUCHERDETAILWINDOWNARRATION;
     static const rt::Class& c = ui::window_class<W>("VOUCHERDETAILWINDOWNARRATION", ui::TBDIALOGWINDOW::static_class(),
                                                     VOUCHERDETAILWINDOWNARRATION_decl::kWindow)
-                                    .ivar("RTNVAL", &W::RTNVAL)
-                                    .method("PBOK", &W::PBOK)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -114,12 +114,7 @@ const rt::Class& VOUCHERBROWSER::static_class() {
     using B = VOUCHERBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("VOUCHERBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .ivar("DEFAULTVTSERIES", &B::DEFAULTVTSERIES)
-                                    .ivar("OGLPART", &B::OGLPART)
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBSEARCH", &B::TBSEARCH_)
-                                    .method("TBPRINT", &B::TBPRINT_)
-                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .declared()
                                     .build();
     return c;
 }
