@@ -238,25 +238,7 @@ const rt::Class& PITAXSYSITEM::static_class() {
     using T = PITAXSYSITEM;
     static const rt::Class& c = rt::ClassDef<T>("PITAXSYSITEM", KNTAXSYSITEM::static_class())
                                     .creatable()
-                                    .ivar("PIGAMT", &T::PIGAMT)
-                                    .ivar("PIDDAMT", &T::PIDDAMT)
-                                    .ivar("PIABTAMT", &T::PIABTAMT)
-                                    .ivar("PITPRAMT", &T::PITPRAMT)
-                                    .ivar("PIHDAMT", &T::PIHDAMT)
-                                    .ivar("PITAXABLE", &T::PITAXABLE)
-                                    .ivar("PIFTAXABLE", &T::PIFTAXABLE)
-                                    .ivar("PITXAMT", &T::PITXAMT)
-                                    .ivar("PIFTXAMT", &T::PIFTXAMT)
-                                    .ivar("PISCAMT", &T::PISCAMT)
-                                    .ivar("PIADSCAMT", &T::PIADSCAMT)
-                                    .ivar("PIPROMOAMT", &T::PIPROMOAMT)
-                                    .ivar("PILOTDIS", &T::PILOTDIS)
-                                    .method("INITWITHZERO", &T::INITWITHZERO)
-                                    .access("PINETAMT", &T::PINETAMT)
-                                    .method("PTAXABLE", &T::PTAXABLE)
-                                    .method("PTAXABLEOFFREE", &T::PTAXABLEOFFREE)
-                                    .method("PTAXABLEOFMRP", &T::PTAXABLEOFMRP)
-                                    .method("PTAXABLEOFMRPFREE", &T::PTAXABLEOFMRPFREE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -399,9 +381,7 @@ const rt::Class& PITAXSYSTEM::static_class() {
     using T = PITAXSYSTEM;
     static const rt::Class& c = rt::ClassDef<T>("PITAXSYSTEM", KNTAXSYSTEM::static_class())
                                     .creatable()
-                                    .method("INIT", &T::INIT)
-                                    .method("PCALCAMTTX", &T::PCALCAMTTX)
-                                    .method("PCALCPINETAMT", &T::PCALCPINETAMT)
+                                    .declared()
                                     .method("CCALCITVALUE", std::function<Value(T&, rt::Args)>([](T& s, rt::Args a) {
                                                 double running = tables::num(a[2]);
                                                 const uint32_t n = s.add_note(a[0], a[1], &running);

@@ -107,32 +107,7 @@ const rt::Class& SITAXSYSITEM::static_class() {
     using T = SITAXSYSITEM;
     static const rt::Class& c = rt::ClassDef<T>("SITAXSYSITEM", KNTAXSYSITEM::static_class())
                                     .creatable()
-                                    .ivar("DISCTVAL", &T::DISCTVAL)
-                                    .ivar("WODISCVAL", &T::WODISCVAL)
-                                    .ivar("DISTDISC", &T::DISTDISC)
-                                    .ivar("TAXVAL", &T::TAXVAL)
-                                    .ivar("FTAXVAL", &T::FTAXVAL)
-                                    .ivar("SCVAL", &T::SCVAL)
-                                    .ivar("ADSCVAL", &T::ADSCVAL)
-                                    .ivar("PACKING", &T::PACKING)
-                                    .ivar("EXDUTY", &T::EXDUTY)
-                                    .ivar("MRPTAXABLE", &T::MRPTAXABLE)
-                                    .ivar("FMRPTAXABLE", &T::FMRPTAXABLE)
-                                    .ivar("ABTAMT", &T::ABTAMT)
-                                    .ivar("PROMOAMT", &T::PROMOAMT)
-                                    .ivar("FDISCTVAL", &T::FDISCTVAL)
-                                    .ivar("FWODISCVAL", &T::FWODISCVAL)
-                                    .ivar("FDISTDISC", &T::FDISTDISC)
-                                    .ivar("LOTDISC", &T::LOTDISC)
-                                    .ivar("WSDISCTVAL", &T::WSDISCTVAL)
-                                    .ivar("FWSDISCTVAL", &T::FWSDISCTVAL)
-                                    .method("INITWITHZERO", &T::INITWITHZERO)
-                                    .method("STAXABLE", &T::STAXABLE)
-                                    .method("STAXABLEOFFREE", &T::STAXABLEOFFREE)
-                                    .method("STAXABLEOFMRP", &T::STAXABLEOFMRP)
-                                    .method("STAXABLEOFMRPFREE", &T::STAXABLEOFMRPFREE)
-                                    .access("POSTAMT", &T::POSTAMT)
-                                    .method("ADDVALUEBYOTHER", &T::ADDVALUEBYOTHER)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -406,9 +381,7 @@ const rt::Class& SITAXSYSTEM::static_class() {
     using T = SITAXSYSTEM;
     static const rt::Class& c = rt::ClassDef<T>("SITAXSYSTEM", KNTAXSYSTEM::static_class())
                                     .creatable()
-                                    .method("INIT", &T::INIT)
-                                    .method("SCALCITVALUE", &T::SCALCITVALUE)
-                                    .method("SCALCTAXANDHDDISC", &T::SCALCTAXANDHDDISC)
+                                    .declared()
                                     .method("CCALCITVALUE", std::function<Value(T&, rt::Args)>([](T& s, rt::Args a) {
                                                 double running = tables::num(a[2]);
                                                 const uint32_t n = s.add_note(a[0], a[1], &running);

@@ -52,7 +52,7 @@ Value VATDTLARRAY::INIT(rt::Args) {
 const rt::Class& VATHDRARRAY::static_class() {
     static const rt::Class& c = rt::ClassDef<VATHDRARRAY>("VATHDRARRAY", gui::BARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &VATHDRARRAY::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -60,7 +60,7 @@ const rt::Class& VATHDRARRAY::static_class() {
 const rt::Class& VATDTLARRAY::static_class() {
     static const rt::Class& c = rt::ClassDef<VATDTLARRAY>("VATDTLARRAY", gui::BARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &VATDTLARRAY::INIT)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -5,12 +5,14 @@
 
 class VATHDRARRAY : public gui::BARRAYSERVER {
     RT_CLASS(VATHDRARRAY)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
 
 class VATDTLARRAY : public gui::BARRAYSERVER {
     RT_CLASS(VATDTLARRAY)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };

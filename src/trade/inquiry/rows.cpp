@@ -449,8 +449,7 @@ bool KNFILLSTARRSERVER(rt::Args a) {
 const rt::Class& STSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<STSERVER>("STSERVER", gui::BARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &STSERVER::INIT)
-                                    .method("UPDATEDATA", &STSERVER::UPDATEDATA)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -458,7 +457,7 @@ const rt::Class& STSERVER::static_class() {
 const rt::Class& LASTTRNARRSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<LASTTRNARRSERVER>("LASTTRNARRSERVER", STSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &LASTTRNARRSERVER::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -466,8 +465,7 @@ const rt::Class& LASTTRNARRSERVER::static_class() {
 const rt::Class& PDLINKARRAYSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<PDLINKARRAYSERVER>("PDLINKARRAYSERVER", gui::BARRAYSERVER::static_class())
                                     .creatable()
-                                    .method("INIT", &PDLINKARRAYSERVER::INIT)
-                                    .method("SETORDER", &PDLINKARRAYSERVER::SETORDER)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -17,6 +17,7 @@ namespace trade {
 // date); every array the builder fills answers it.
 class STSERVER : public gui::BARRAYSERVER {
     RT_CLASS(STSERVER)
+    RT_METHOD(INIT, UPDATEDATA)
 public:
     rt::Value INIT(rt::Args a) override;
     // Writing STDISCTPR fills it on the left with blanks to 8 characters.
@@ -29,6 +30,7 @@ public:
 // columns it does not carry are dropped).
 class LASTTRNARRSERVER : public STSERVER {
     RT_CLASS(LASTTRNARRSERVER)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
@@ -44,6 +46,7 @@ rt::Array GETLASTSIPIDTL(rt::Args a);
 // the order they were added.
 class PDLINKARRAYSERVER : public gui::BARRAYSERVER {
     RT_CLASS(PDLINKARRAYSERVER)
+    RT_METHOD(INIT, SETORDER)
 public:
     rt::Value INIT(rt::Args a) override;
     bool SETORDER(rt::Args a);

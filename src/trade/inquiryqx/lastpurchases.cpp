@@ -256,17 +256,7 @@ const rt::Class& LASTPURCHASEDETAIL::static_class() {
     using T = LASTPURCHASEDETAIL;
     static const rt::Class& c = rt::ClassDef<T>("LASTPURCHASEDETAIL")
                                     .creatable()
-                                    .ivar("OLDSTOCKTBL", &T::OLDSTOCKTBL)
-                                    .ivar("OLDPKHDRTBL", &T::OLDPKHDRTBL)
-                                    .ivar("OLDPHTBL", &T::OLDPHTBL)
-                                    .ivar("PHTBL", &T::PHTBL)
-                                    .ivar("PKHDRTBL", &T::PKHDRTBL)
-                                    .ivar("STOCKTBL", &T::STOCKTBL)
-                                    .ivar("TAXMSTTBL", &T::TAXMSTTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .method("INIT", &T::INIT)
-                                    .method("GETBESTSUPPLIERST", &T::GETBESTSUPPLIERST)
-                                    .method("DESTROY", &T::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

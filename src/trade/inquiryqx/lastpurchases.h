@@ -13,6 +13,8 @@
 // object then opens its own, read-only); DESTROY closes what it may.
 class LASTPURCHASEDETAIL : public rt::Object {
     RT_CLASS(LASTPURCHASEDETAIL)
+    RT_IVAR(OLDSTOCKTBL, OLDPKHDRTBL, OLDPHTBL, PHTBL, PKHDRTBL, STOCKTBL, TAXMSTTBL, BATCHTBL)
+    RT_METHOD(INIT, GETBESTSUPPLIERST, DESTROY)
 public:
     // Last year's stock ledger and headers (set only when that year's
     // C_STOCK.DBF exists), and this year's tables.

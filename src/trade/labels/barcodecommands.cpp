@@ -263,17 +263,7 @@ const rt::Class& UPDATEBARCODEINBATCH::static_class() {
     using T = UPDATEBARCODEINBATCH;
     static const rt::Class& c = rt::ClassDef<T>("UPDATEBARCODEINBATCH")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &T::OPARAMWIN)
-                                    .ivar("MPDCDARR", &T::MPDCDARR)
-                                    .ivar("MGPCDARR", &T::MGPCDARR)
-                                    .ivar("MGPNMARR", &T::MGPNMARR)
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("GROUPTBL", &T::GROUPTBL)
-                                    .method("SHOW", &T::SHOW)
-                                    .method("PBCOMPLIST", &T::PBCOMPLIST)
-                                    .method("PBPRODLIST", &T::PBPRODLIST)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("UPDATELOT", &T::UPDATELOT)
+                                    .declared()
                                     .build();
     return c;
 }

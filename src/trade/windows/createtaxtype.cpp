@@ -181,11 +181,7 @@ const rt::Class& CREATETAXTYPE::static_class() {
     using W = CREATETAXTYPE;
     static const rt::Class& c =
         ui::window_class<W>("CREATETAXTYPE", ui::TBDATAWINDOW::static_class(), CREATETAXTYPE_decl::kWindow)
-            .ivar("LREAD", &W::LREAD)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
+            .declared()
             .build();
     return c;
 }

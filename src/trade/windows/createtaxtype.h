@@ -6,6 +6,8 @@
 
 class CREATETAXTYPE : public ui::TBDATAWINDOW {
     RT_CLASS(CREATETAXTYPE)
+    RT_IVAR(LREAD)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBOK)
 public:
     rt::Value LREAD;  // TRUE when shown to the user
 

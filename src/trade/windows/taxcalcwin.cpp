@@ -241,15 +241,7 @@ const rt::Class& TAXCALCWINDOW::static_class() {
     using W = TAXCALCWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("TAXCALCWINDOW", ui::TBDIALOGWINDOW::static_class(), TAXCALCWINDOW_decl::kWindow)
-            .ivar("OHDR", &W::OHDR)
-            .ivar("RTNVAL", &W::RTNVAL)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("INITSITAXLIST", &W::INITSITAXLIST)
-            .method("INITPITAXLIST", &W::INITPITAXLIST)
-            .method("SHOW", &W::SHOW)
-            .method("RESIZEBROWSER", &W::RESIZEBROWSER)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

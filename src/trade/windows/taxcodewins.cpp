@@ -584,14 +584,7 @@ const rt::Class& CHANGETAXCODEWINDOW::static_class() {
     using W = CHANGETAXCODEWINDOW;
     static const rt::Class& c = ui::window_class<W>("CHANGETAXCODEWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                                     CHANGETAXCODEWINDOW_decl::kWindow)
-                                    .ivar("TAXTYPE", &W::TAXTYPE)
-                                    .ivar("LCALLEDFROMMASTER", &W::LCALLEDFROMMASTER)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PBCHANGE", &W::PBCHANGE)
-                                    .method("CHANGETAXCODE", &W::CHANGETAXCODE)
-                                    .method("DESTROY", &W::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -600,17 +593,7 @@ const rt::Class& CCHANGETAXCODEWINDOW::static_class() {
     using W = CCHANGETAXCODEWINDOW;
     static const rt::Class& c = ui::window_class<W>("CCHANGETAXCODEWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                                     CCHANGETAXCODEWINDOW_decl::kWindow)
-                                    .ivar("OSBWINDOW", &W::OSBWINDOW)
-                                    .ivar("TAXMSTTBL", &W::TAXMSTTBL)
-                                    .ivar("LCALLEDFROMMASTER", &W::LCALLEDFROMMASTER)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("GETTAXINFO", &W::GETTAXINFO)
-                                    .method("GETTAXCODE", &W::GETTAXCODE)
-                                    .method("PBCHANGE", &W::PBCHANGE)
-                                    .method("CHANGECODE", &W::CHANGECODE)
-                                    .method("DESTROY", &W::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -266,17 +266,7 @@ const rt::Class& CUPDATETAXCODE::static_class() {
     using W = CUPDATETAXCODE;
     static const rt::Class& c =
         ui::window_class<W>("CUPDATETAXCODE", ui::TBDATAWINDOW::static_class(), CUPDATETAXCODE_decl::kWindow)
-            .ivar("LCHECKTAX", &W::LCHECKTAX)
-            .ivar("TAXMSTTBL", &W::TAXMSTTBL)
-            .method("INIT", &W::INIT)
-            .method("UPDATETAXCODE", &W::UPDATETAXCODE)
-            .method("CLEANTAXMAST", &W::CLEANTAXMAST)
-            .method("GETTAXCODE", &W::GETTAXCODE)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBOK", &W::PBOK)
-            .method("DESTROY", &W::DESTROY)
-            .method("CELLEDIT", &W::CELLEDIT)
-            .method("SHOW", &W::SHOW)
+            .declared()
             .build();
     return c;
 }

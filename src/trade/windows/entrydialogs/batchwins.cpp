@@ -348,30 +348,7 @@ const rt::Class& NEWBATCHWINDOW::static_class() {
     using W = NEWBATCHWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("NEWBATCHWINDOW", ui::TBDATADIALOG::static_class(), NEWBATCHWINDOW_decl::kWindow)
-            .ivar("OWNERWINDOW", &W::OWNERWINDOW)
-            .ivar("LUPDATEMRPRATIO", &W::LUPDATEMRPRATIO)
-            .ivar("LCHANGENPRICE", &W::LCHANGENPRICE)
-            .ivar("TMPBHMRP", &W::TMPBHMRP)
-            .ivar("TMPBHTPRICE", &W::TMPBHTPRICE)
-            .ivar("TMPBHSPRICE", &W::TMPBHSPRICE)
-            .ivar("TMPBHIPRICE", &W::TMPBHIPRICE)
-            .ivar("TMPBHPPRICE", &W::TMPBHPPRICE)
-            .ivar("TMPBHEXDUTY", &W::TMPBHEXDUTY)
-            .ivar("TMPBHNPRICE", &W::TMPBHNPRICE)
-            .ivar("TMPBHTPR", &W::TMPBHTPR)
-            .ivar("PBHMRP", &W::PBHMRP)
-            .ivar("PBHTPRICE", &W::PBHTPRICE)
-            .ivar("PBHSPRICE", &W::PBHSPRICE)
-            .ivar("PBHIPRICE", &W::PBHIPRICE)
-            .ivar("PBHPPRICE", &W::PBHPPRICE)
-            .ivar("PBHEXDUTY", &W::PBHEXDUTY)
-            .ivar("PBHNPRICE", &W::PBHNPRICE)
-            .ivar("PBHTPR", &W::PBHTPR)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("INITRATES", &W::INITRATES)
-            .method("SHOW", &W::SHOW)
-            .method("RETURNTOOWNER", &W::RETURNTOOWNER)
+            .declared()
             .build();
     return c;
 }
@@ -428,11 +405,7 @@ const rt::Class& DISPBHMARGINWINDOW::static_class() {
     using W = DISPBHMARGINWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("DISPBHMARGINWINDOW", ui::TBDATADIALOG::static_class(), DISPBHMARGINWINDOW_decl::kWindow)
-            .ivar("HELPTEXT", &W::HELPTEXT)
-            .ivar("LEDIT", &W::LEDIT)
-            .method("INIT", &W::INIT)
-            .method("PBOK", &W::PBOK)
-            .method("PBHELP", &W::PBHELP)
+            .declared()
             .build();
     return c;
 }

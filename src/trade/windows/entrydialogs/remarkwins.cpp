@@ -119,8 +119,7 @@ const rt::Class& REMARKWINDOW::static_class() {
     using W = REMARKWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("REMARKWINDOW", gui::DIALOGWINDOW::static_class(), REMARKWINDOW_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("PBOK", &W::PBOK)
+            .declared()
             .build();
     return c;
 }
@@ -201,11 +200,7 @@ const rt::Class& AUTOBATCHSELECTIONWINDOW::static_class() {
     using W = AUTOBATCHSELECTIONWINDOW;
     static const rt::Class& c = ui::window_class<W>("AUTOBATCHSELECTIONWINDOW", gui::DATADIALOG::static_class(),
                                                     AUTOBATCHSELECTIONWINDOW_decl::kWindow)
-                                    .ivar("OSERVER", &W::OSERVER)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PBOK", &W::PBOK)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -19,6 +19,7 @@
 
 class REMARKWINDOW : public gui::DIALOGWINDOW {
     RT_CLASS(REMARKWINDOW)
+    RT_METHOD(INIT, PBOK)
 public:
     std::string REMARK;
 
@@ -31,6 +32,8 @@ public:
 
 class AUTOBATCHSELECTIONWINDOW : public gui::DATADIALOG {
     RT_CLASS(AUTOBATCHSELECTIONWINDOW)
+    RT_IVAR(OSERVER)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBOK)
 public:
     rt::Value OSERVER;
 

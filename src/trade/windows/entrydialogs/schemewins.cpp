@@ -158,11 +158,7 @@ const rt::Class& LOTRATEWINDOW::static_class() {
     using W = LOTRATEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("LOTRATEWINDOW", ui::TBDIALOGWINDOW::static_class(), LOTRATEWINDOW_decl::kWindow)
-            .ivar("RTNVAL", &W::RTNVAL)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("CALCLOTRATE", &W::CALCLOTRATE)
+            .declared()
             .build();
     return c;
 }
@@ -264,21 +260,7 @@ const rt::Class& FREESCHEMEWINDOW::static_class() {
     using W = FREESCHEMEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("FREESCHEMEWINDOW", ui::TBDIALOGWINDOW::static_class(), FREESCHEMEWINDOW_decl::kWindow)
-            .ivar("NFLAG", &W::NFLAG)
-            .ivar("RTNVAL", &W::RTNVAL)
-            .ivar("BOXSIZE", &W::BOXSIZE)
-            .ivar("BCQTYCTRL", &W::BCQTYCTRL)
-            .ivar("LCQTYCTRL", &W::LCQTYCTRL)
-            .ivar("BFQTYCTRL", &W::BFQTYCTRL)
-            .ivar("LFQTYCTRL", &W::LFQTYCTRL)
-            .ivar("SCHBASEQTYCTRL", &W::SCHBASEQTYCTRL)
-            .ivar("SCHFREEQTYCTRL", &W::SCHFREEQTYCTRL)
-            .method("INIT", &W::INIT)
-            .method("ASSIGNCONTROL", &W::ASSIGNCONTROL)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
-            .method("UPDATECONTROL", &W::UPDATECONTROL)
+            .declared()
             .build();
     return c;
 }

@@ -147,16 +147,7 @@ const rt::Class& HISTORYMSG::static_class() {
     using W = HISTORYMSG;
     static const rt::Class& c =
         ui::window_class<W>("HISTORYMSG", ui::TBDIALOGWINDOW::static_class(), HISTORYMSG_decl::kWindow)
-            .ivar("CUSTCODE", &W::CUSTCODE)
-            .ivar("PRODCODE", &W::PRODCODE)
-            .ivar("BATCHNO", &W::BATCHNO)
-            .ivar("OCALLINGWIN", &W::OCALLINGWIN)
-            .ivar("PRODUCTFLAG", &W::PRODUCTFLAG)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBPRODUCT", &W::PBPRODUCT)
-            .method("PBF6", &W::PBF6)
-            .method("PBEXIT", &W::PBEXIT)
+            .declared()
             .build();
     return c;
 }

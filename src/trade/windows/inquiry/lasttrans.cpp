@@ -86,9 +86,7 @@ const rt::Class& LASTTRNBROWSER::static_class() {
     using B = LASTTRNBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("LASTTRNBROWSER", ui::TBBROWSER::static_class())
                                     .creatable()
-                                    .method("INIT", &B::INIT)
-                                    .method("SHOWLASTPIDTL", &B::SHOWLASTPIDTL)
-                                    .method("SHOWLASTSIDTL", &B::SHOWLASTSIDTL)
+                                    .declared()
                                     .build();
     return c;
 }

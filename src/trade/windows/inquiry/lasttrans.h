@@ -11,6 +11,7 @@
 
 class LASTTRNBROWSER : public ui::TBBROWSER {
     RT_CLASS(LASTTRNBROWSER)
+    RT_METHOD(INIT, SHOWLASTPIDTL, SHOWLASTSIDTL)
 public:
     rt::Value INIT(rt::Args a) override;
     bool SHOWLASTPIDTL(rt::Args a);

@@ -421,31 +421,7 @@ const rt::Class& QUERYFORSALESWINDOW::static_class() {
     using W = QUERYFORSALESWINDOW;
     static const rt::Class& c = ui::window_class<W>("QUERYFORSALESWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                                     QUERYFORSALESWINDOW_decl::kWindow)
-                                    .ivar("OCALLINGWIN", &W::OCALLINGWIN)
-                                    .ivar("OSTARRSERVER", &W::OSTARRSERVER)
-                                    .ivar("MPDCODE", &W::MPDCODE)
-                                    .ivar("MPARTYCODE", &W::MPARTYCODE)
-                                    .ivar("BHNOPASSED", &W::BHNOPASSED)
-                                    .ivar("SYMPARTYFLAG", &W::SYMPARTYFLAG)
-                                    .ivar("SYMQUERYFLAG", &W::SYMQUERYFLAG)
-                                    .ivar("CTXTCAPTION", &W::CTXTCAPTION)
-                                    .ivar("TOTALSALE", &W::TOTALSALE)
-                                    .ivar("TOTALRET", &W::TOTALRET)
-                                    .ivar("ALLPARTYFLAG", &W::ALLPARTYFLAG)
-                                    .ivar("INCRETURNFLAG", &W::INCRETURNFLAG)
-                                    .ivar("INCEXPBREAKFLAG", &W::INCEXPBREAKFLAG)
-                                    .ivar("MLASTYEARCAPTION", &W::MLASTYEARCAPTION)
-                                    .ivar("MCURPARTYCODE", &W::MCURPARTYCODE)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("FILLSTDETAILS", &W::FILLSTDETAILS)
-                                    .method("DROPFORM", &W::DROPFORM)
-                                    .method("GETBROWSERCOL", &W::GETBROWSERCOL)
-                                    .method("SETCOLORFORROW", &W::SETCOLORFORROW)
-                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
-                                    .method("KEYF9", &W::KEYF9)
-                                    .method("DESTROY", &W::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -68,8 +68,7 @@ const rt::Class& LASTRCPTBROWSER::static_class() {
     using B = LASTRCPTBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("LASTRCPTBROWSER", ui::TBBROWSER::static_class())
                                     .creatable()
-                                    .method("INIT", &B::INIT)
-                                    .method("SHOWLASTPIDTL", &B::SHOWLASTPIDTL)
+                                    .declared()
                                     .build();
     return c;
 }

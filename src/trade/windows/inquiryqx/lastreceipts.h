@@ -12,6 +12,7 @@
 
 class LASTRCPTBROWSER : public ui::TBBROWSER {
     RT_CLASS(LASTRCPTBROWSER)
+    RT_METHOD(INIT, SHOWLASTPIDTL)
 public:
     rt::Value INIT(rt::Args a) override;
     bool SHOWLASTPIDTL(rt::Args a);

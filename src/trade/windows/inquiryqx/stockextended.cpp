@@ -64,20 +64,7 @@ const rt::Class& STOCKEXTENDEDFILTER::static_class() {
     using S = STOCKEXTENDEDFILTER;
     static const rt::Class& c = rt::ClassDef<S>("STOCKEXTENDEDFILTER", ui::FILTERARRAYSERVER::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &S::PD1MSTTBL)
-                                    .ivar("BATCHTBL", &S::BATCHTBL)
-                                    .access("CHARGEQTY", &S::CHARGEQTY)
-                                    .access("AMOUNT", &S::AMOUNT)
-                                    .access("STAMOUNT", &S::STAMOUNT)
-                                    .access("INTQTY1", &S::INTQTY1)
-                                    .access("INTQTY2", &S::INTQTY2)
-                                    .access("EXPDT", &S::EXPDT)
-                                    .access("PDNAME", &S::PDNAME)
-                                    .access("RATELOOSE", &S::RATELOOSE)
-                                    .access("LOTNO", &S::LOTNO)
-                                    .access("MRP", &S::MRP)
-                                    .access("SALRT", &S::SALRT)
-                                    .access("TPR", &S::TPR)
+                                    .declared()
                                     .build();
     return c;
 }

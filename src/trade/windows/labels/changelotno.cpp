@@ -267,12 +267,7 @@ const rt::Class& CHANGELOTNOWINDOW::static_class() {
     using W = CHANGELOTNOWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CHANGELOTNOWINDOW", ui::TBDATAWINDOW::static_class(), CHANGELOTNOWINDOW_decl::kWindow)
-            .ivar("PD1MSTTBL", &W::PD1MSTTBL)
-            .ivar("BATCHTBL", &W::BATCHTBL)
-            .ivar("PPDCD", &W::PPDCD)
-            .method("TbSLEValid_MPDNAME", &W::TBSLEVALID_MPDNAME)
-            .method("TbSLEValid_MBHNO", &W::TBSLEVALID_MBHNO)
-            .method("PBCHANGE", &W::PBCHANGE)
+            .declared()
             .build();
     return c;
 }

@@ -809,23 +809,7 @@ const rt::Class& QZPRODUCTINFO::static_class() {
     using W = QZPRODUCTINFO;
     static const rt::Class& c =
         ui::window_class<W>("QZPRODUCTINFO", ui::TBDATADIALOG::static_class(), QZPRODUCTINFO_decl::kWindow)
-            .ivar("PD1MSTTBL", &W::PD1MSTTBL)
-            .ivar("PDTYPETBL", &W::PDTYPETBL)
-            .ivar("GENMSTTBL", &W::GENMSTTBL)
-            .ivar("GROUPTBL", &W::GROUPTBL)
-            .ivar("DISCMSTTBL", &W::DISCMSTTBL)
-            .ivar("SUPMSTBL", &W::SUPMSTBL)
-            .ivar("UNITTBL", &W::UNITTBL)
-            .ivar("SCHMSTTBL", &W::SCHMSTTBL)
-            .ivar("TAXMSTTBL", &W::TAXMSTTBL)
-            .ivar("BATCHTBL", &W::BATCHTBL)
-            .ivar("EDITFLAG", &W::EDITFLAG)
-            .ivar("OWIN", &W::OWIN)
-            .ivar("LCALLFROMDETAIL", &W::LCALLFROMDETAIL)
-            .ivar("PCONVFACTOR", &W::PCONVFACTOR)
-            .method("DISPINFO", &W::DISPINFO)
-            .method("UPDATEPACKING", &W::UPDATEPACKING)
-            .method("PBOK", &W::PBOK)
+            .declared()
             .build();
     return c;
 }
@@ -834,19 +818,7 @@ const rt::Class& ZPRODUCTINFO::static_class() {
     using W = ZPRODUCTINFO;
     static const rt::Class& c =
         ui::window_class<W>("ZPRODUCTINFO", ui::TBDATADIALOG::static_class(), ZPRODUCTINFO_decl::kWindow)
-            .ivar("PD1MSTTBL", &W::PD1MSTTBL)
-            .ivar("PDTYPETBL", &W::PDTYPETBL)
-            .ivar("GENMSTTBL", &W::GENMSTTBL)
-            .ivar("GROUPTBL", &W::GROUPTBL)
-            .ivar("DISCMSTTBL", &W::DISCMSTTBL)
-            .ivar("SUPMSTBL", &W::SUPMSTBL)
-            .ivar("TAXMSTTBL", &W::TAXMSTTBL)
-            .ivar("BATCHTBL", &W::BATCHTBL)
-            .ivar("EDITFLAG", &W::EDITFLAG)
-            .ivar("OWIN", &W::OWIN)
-            .ivar("LCALLFROMDETAIL", &W::LCALLFROMDETAIL)
-            .method("DISPINFO", &W::DISPINFO)
-            .method("PBOK", &W::PBOK)
+            .declared()
             .build();
     return c;
 }

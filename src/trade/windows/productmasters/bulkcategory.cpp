@@ -235,21 +235,7 @@ const rt::Class& UPDCATEGORYWIN::static_class() {
     using W = UPDCATEGORYWIN;
     static const rt::Class& c =
         ui::window_class<W>("UPDCATEGORYWIN", ui::TBDATADIALOG::static_class(), UPDCATEGORYWIN_decl::kWindow)
-            .ivar("GROUPTBL", &W::GROUPTBL)
-            .ivar("PRODTBL", &W::PRODTBL)
-            .ivar("CATTBL", &W::CATTBL)
-            .ivar("OARRSERVER", &W::OARRSERVER)
-            .ivar("MACARR", &W::MACARR)
-            .ivar("MACRNGARR", &W::MACRNGARR)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBGROUPLIST", &W::PBGROUPLIST)
-            .method("PBSHOW", &W::PBSHOW)
-            .method("PBUPDATE", &W::PBUPDATE)
-            .method("PBOK", &W::PBOK)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("CELLEDIT", &W::CELLEDIT)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

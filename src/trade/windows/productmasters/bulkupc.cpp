@@ -232,22 +232,7 @@ const rt::Class& UPDUPCWIN::static_class() {
     using W = UPDUPCWIN;
     static const rt::Class& c =
         ui::window_class<W>("UPDUPCWIN", ui::TBDATAWINDOW::static_class(), UPDUPCWIN_decl::kWindow)
-            .ivar("GROUPTBL", &W::GROUPTBL)
-            .ivar("PRODTBL", &W::PRODTBL)
-            .ivar("UPCTBL", &W::UPCTBL)
-            .ivar("OARRSERVER", &W::OARRSERVER)
-            .ivar("VALUELIST", &W::VALUELIST)
-            .ivar("MACARR", &W::MACARR)
-            .ivar("MACRNGARR", &W::MACRNGARR)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBGROUPLIST", &W::PBGROUPLIST)
-            .method("PBSHOW", &W::PBSHOW)
-            .method("PBOK", &W::PBOK)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("FILLCOMBO", &W::FILLCOMBO)
-            .method("CELLEDIT", &W::CELLEDIT)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

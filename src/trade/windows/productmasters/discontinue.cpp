@@ -201,19 +201,7 @@ const rt::Class& DISCONTINUEWIN::static_class() {
     using W = DISCONTINUEWIN;
     static const rt::Class& c =
         ui::window_class<W>("DISCONTINUEWIN", ui::TBDATADIALOG::static_class(), DISCONTINUEWIN_decl::kWindow)
-            .ivar("PRODTBL", &W::PRODTBL)
-            .ivar("OARRSERVER", &W::OARRSERVER)
-            .ivar("MACARR", &W::MACARR)
-            .ivar("MACRNGARR", &W::MACRNGARR)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBGROUPLIST", &W::PBGROUPLIST)
-            .method("PBSHOW", &W::PBSHOW)
-            .method("PBUPDATE", &W::PBUPDATE)
-            .method("PBOK", &W::PBOK)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("CELLEDIT", &W::CELLEDIT)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

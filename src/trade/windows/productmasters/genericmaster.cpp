@@ -273,7 +273,7 @@ Value GENERICWINDOW::TBUPDATE(rt::Args a) {
 const rt::Class& GENERICBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<GENERICBROWSER>("GENERICBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &GENERICBROWSER::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -282,11 +282,7 @@ const rt::Class& GENERICWINDOW::static_class() {
     using W = GENERICWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("GENERICWINDOW", ui::TBFORM::static_class(), GENERICWINDOW_decl::kWindow)
-            .method("FILLCOMBO", &W::FILLCOMBO)
-            .method("TBValid_MGENCODE", &W::TBVALID_MGENCODE)
-            .method("TBValid_MGENNAME", &W::TBVALID_MGENNAME)
-            .access("GLOBALGENCD", &W::GLOBALGENCD)
-            .access("GLOBALGENNM", &W::GLOBALGENNM)
+            .declared()
             .build();
     return c;
 }

@@ -13,12 +13,15 @@
 
 class GENERICBROWSER : public ui::TBTABLE {
     RT_CLASS(GENERICBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
 class GENERICWINDOW : public ui::TBFORM {
     RT_CLASS(GENERICWINDOW)
+    RT_METHOD(FILLCOMBO, TBVALID_MGENCODE, TBVALID_MGENNAME)
+    RT_ACCESS(GLOBALGENCD, GLOBALGENNM)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

@@ -367,22 +367,7 @@ const rt::Class& UPDGENCATEGORYWIN::static_class() {
     using W = UPDGENCATEGORYWIN;
     static const rt::Class& c =
         ui::window_class<W>("UPDGENCATEGORYWIN", ui::TBDATAWINDOW::static_class(), UPDGENCATEGORYWIN_decl::kWindow)
-            .ivar("PRODTBL", &W::PRODTBL)
-            .ivar("CATTBL", &W::CATTBL)
-            .ivar("GENTBL", &W::GENTBL)
-            .ivar("SHDMASTBL", &W::SHDMASTBL)
-            .ivar("OARRSERVER", &W::OARRSERVER)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBSHOW", &W::PBSHOW)
-            .method("PBADD", &W::PBADD)
-            .method("PBMODIFY", &W::PBMODIFY)
-            .method("PBDELETE", &W::PBDELETE)
-            .method("PBEXIT", &W::PBEXIT)
-            .method("CELLEDIT", &W::CELLEDIT)
-            .method("GETBROWSERCOL", &W::GETBROWSERCOL)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }
@@ -525,16 +510,7 @@ const rt::Class& UPDDETAIL::static_class() {
     using W = UPDDETAIL;
     static const rt::Class& c =
         ui::window_class<W>("UPDDETAIL", ui::TBDATAWINDOW::static_class(), UPDDETAIL_decl::kWindow)
-            .ivar("LADDFLAG", &W::LADDFLAG)
-            .ivar("MOWNER", &W::MOWNER)
-            .ivar("ODARRSERVER", &W::ODARRSERVER)
-            .ivar("PRODTBL", &W::PRODTBL)
-            .ivar("GENTBL", &W::GENTBL)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

@@ -159,8 +159,7 @@ const rt::Class& SCH1BROWSER::static_class() {
     using B = SCH1BROWSER;
     static const rt::Class& c = rt::ClassDef<B>("SCH1BROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -168,7 +167,7 @@ const rt::Class& SCH1BROWSER::static_class() {
 const rt::Class& SCH1WIN::static_class() {
     using W = SCH1WIN;
     static const rt::Class& c = ui::window_class<W>("SCH1WIN", ui::TBFORM::static_class(), SCH1WIN_decl::kWindow)
-                                    .access("GLOBALSRE", &W::GLOBALSRE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -12,6 +12,7 @@
 
 class SCH1BROWSER : public ui::TBTABLE {
     RT_CLASS(SCH1BROWSER)
+    RT_METHOD(POSTINIT, TBREMOVE_)
 public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBREMOVE_(rt::Args a);
@@ -19,6 +20,7 @@ public:
 
 class SCH1WIN : public ui::TBFORM {
     RT_CLASS(SCH1WIN)
+    RT_ACCESS(GLOBALSRE)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

@@ -283,8 +283,7 @@ const rt::Class& UNITBROWSER::static_class() {
     using B = UNITBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("UNITBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .access("TBWINDOWATTOP", &B::TBWINDOWATTOP)
+                                    .declared()
                                     .access("TBWINDOWATTOPONGRID", &B::TBWINDOWATTOP)
                                     .build();
     return c;
@@ -294,8 +293,7 @@ const rt::Class& UNITARRAYBROWSER::static_class() {
     using B = UNITARRAYBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("UNITARRAYBROWSER", ui::FILTERARRAYBROWSER::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &B::POSTINIT)
-                                    .access("BROWSERCOLS", &B::BROWSERCOLS)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -304,9 +302,7 @@ const rt::Class& UNITDTLSERVER::static_class() {
     using S = UNITDTLSERVER;
     static const rt::Class& c = rt::ClassDef<S>("UNITDTLSERVER", ui::FILTERARRAYSERVER::static_class())
                                     .creatable()
-                                    .ivar("UNITTBL", &S::UNITTBL)
-                                    .method("INIT", &S::INIT)
-                                    .method("CLOSE", &S::CLOSE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -314,10 +310,7 @@ const rt::Class& UNITDTLSERVER::static_class() {
 const rt::Class& UNITWINDOW::static_class() {
     using W = UNITWINDOW;
     static const rt::Class& c = ui::window_class<W>("UNITWINDOW", ui::TBFORM::static_class(), UNITWINDOW_decl::kWindow)
-                                    .method("TBDEL", &W::TBDEL_)
-                                    .method("TBValid_MCONVFACTOR", &W::TBVALID_MCONVFACTOR)
-                                    .method("TBValid_MUNIT2", &W::TBVALID_MUNIT2)
-                                    .access("GLOBALUNCD", &W::GLOBALUNCD)
+                                    .declared()
                                     .build();
     return c;
 }

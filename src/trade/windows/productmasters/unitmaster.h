@@ -13,6 +13,8 @@
 
 class UNITBROWSER : public ui::TBTABLE {
     RT_CLASS(UNITBROWSER)
+    RT_METHOD(POSTINIT)
+    RT_ACCESS(TBWINDOWATTOP)
 public:
     rt::Value POSTINIT(rt::Args a) override;
     bool TBWINDOWATTOP();
@@ -22,6 +24,8 @@ public:
 // rows over an array (UNITDTLSERVER) that the opening edit fills.
 class UNITARRAYBROWSER : public ui::FILTERARRAYBROWSER {
     RT_CLASS(UNITARRAYBROWSER)
+    RT_METHOD(POSTINIT)
+    RT_ACCESS(BROWSERCOLS)
 public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Array BROWSERCOLS();
@@ -31,6 +35,8 @@ public:
 // second unit table (UNITTBL, in UN_CD) closed with it.
 class UNITDTLSERVER : public ui::FILTERARRAYSERVER {
     RT_CLASS(UNITDTLSERVER)
+    RT_IVAR(UNITTBL)
+    RT_METHOD(INIT, CLOSE)
 public:
     rt::Value UNITTBL;
     rt::Value INIT(rt::Args a) override;
@@ -39,6 +45,8 @@ public:
 
 class UNITWINDOW : public ui::TBFORM {
     RT_CLASS(UNITWINDOW)
+    RT_METHOD(TBDEL_, TBVALID_MCONVFACTOR, TBVALID_MUNIT2)
+    RT_ACCESS(GLOBALUNCD)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;

@@ -51,7 +51,7 @@ Value UPCBROWSER::POSTINIT(rt::Args a) {
 const rt::Class& UPCBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<UPCBROWSER>("UPCBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
-                                    .method("POSTINIT", &UPCBROWSER::POSTINIT)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -9,6 +9,7 @@
 
 class UPCBROWSER : public ui::TBTABLE {
     RT_CLASS(UPCBROWSER)
+    RT_METHOD(POSTINIT)
 public:
     rt::Value POSTINIT(rt::Args a) override;
 };

@@ -247,32 +247,7 @@ const rt::Class& STOCKTRANSFERWIN::static_class() {
     using W = STOCKTRANSFERWIN;
     static const rt::Class& c =
         ui::window_class<W>("STOCKTRANSFERWIN", ui::TBDATADIALOG::static_class(), STOCKTRANSFERWIN_decl::kWindow)
-            .ivar("OARRSERVER", &W::OARRSERVER)
-            .ivar("OSTOCKLOCATION", &W::OSTOCKLOCATION)
-            .ivar("OPRODUCT", &W::OPRODUCT)
-            .ivar("MOWNER", &W::MOWNER)
-            .ivar("MDATE", &W::MDATE)
-            .ivar("MAUTOBHARRY", &W::MAUTOBHARRY)
-            .ivar("MPDCODE", &W::MPDCODE)
-            .ivar("MPDNAME", &W::MPDNAME)
-            .ivar("MBHNO", &W::MBHNO)
-            .ivar("MLOCATION", &W::MLOCATION)
-            .ivar("MSERIES", &W::MSERIES)
-            .ivar("MSEQNO", &W::MSEQNO)
-            .ivar("MCONVFACTOR", &W::MCONVFACTOR)
-            .ivar("TRNQTY", &W::TRNQTY)
-            .ivar("MPDCURQTY", &W::MPDCURQTY)
-            .ivar("LONLYSHOW", &W::LONLYSHOW)
-            .ivar("LAUTOTRANSFERUPDATE", &W::LAUTOTRANSFERUPDATE)
-            .ivar("LCANCEL", &W::LCANCEL)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBCHANGEONE", &W::PBCHANGEONE)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
-            .method("CELLEDIT", &W::CELLEDIT)
-            .method("DESTROY", &W::DESTROY)
+            .declared()
             .build();
     return c;
 }

@@ -241,13 +241,7 @@ const rt::Class& UPDATEBATCH::static_class() {
     using U = UPDATEBATCH;
     static const rt::Class& c = rt::ClassDef<U>("UPDATEBATCH")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &U::OPARAMWIN)
-                                    .ivar("MALL", &U::MALL)
-                                    .ivar("MBLANK", &U::MBLANK)
-                                    .method("SHOW", &U::SHOW)
-                                    .method("POSTINIT", &U::POSTINIT)
-                                    .method("BUTTONCLICK", &U::BUTTONCLICK)
-                                    .method("UPDATEPARAM", &U::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -256,10 +250,7 @@ const rt::Class& UPDATEBATCHPART::static_class() {
     using U = UPDATEBATCHPART;
     static const rt::Class& c = rt::ClassDef<U>("UPDATEBATCHPART")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &U::OPARAMWIN)
-                                    .ivar("VALUEBY", &U::VALUEBY)
-                                    .method("SHOW", &U::SHOW)
-                                    .method("UPDATEPARAM", &U::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }

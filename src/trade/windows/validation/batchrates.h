@@ -46,6 +46,8 @@ public:
 
 class UPDATEBATCH : public rt::Object {
     RT_CLASS(UPDATEBATCH)
+    RT_IVAR(OPARAMWIN, MALL, MBLANK)
+    RT_METHOD(SHOW, POSTINIT, BUTTONCLICK, UPDATEPARAM)
 public:
     rt::Value OPARAMWIN;
     bool MALL = false;
@@ -60,6 +62,8 @@ public:
 
 class UPDATEBATCHPART : public rt::Object {
     RT_CLASS(UPDATEBATCHPART)
+    RT_IVAR(OPARAMWIN, VALUEBY)
+    RT_METHOD(SHOW, UPDATEPARAM)
 public:
     rt::Value OPARAMWIN;
     std::string VALUEBY = "C";

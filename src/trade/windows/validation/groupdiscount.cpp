@@ -129,23 +129,7 @@ const rt::Class& CREATEMASTERGROUPDISCOUNT::static_class() {
     using C = CREATEMASTERGROUPDISCOUNT;
     static const rt::Class& c = rt::ClassDef<C>("CREATEMASTERGROUPDISCOUNT")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &C::OPARAMWIN)
-                                    .ivar("GROUPTBL", &C::GROUPTBL)
-                                    .ivar("DISCTBL", &C::DISCTBL)
-                                    .ivar("CUSTTBL", &C::CUSTTBL)
-                                    .ivar("MCASH", &C::MCASH)
-                                    .ivar("MCREDIT", &C::MCREDIT)
-                                    .ivar("MLESS", &C::MLESS)
-                                    .ivar("MSPCOMRT", &C::MSPCOMRT)
-                                    .ivar("MSCHDISC", &C::MSCHDISC)
-                                    .ivar("MMGCODE", &C::MMGCODE)
-                                    .ivar("CUARRAY", &C::CUARRAY)
-                                    .ivar("CURNGARRAY", &C::CURNGARRAY)
-                                    .method("SHOW", &C::SHOW)
-                                    .method("POSTINIT", &C::POSTINIT)
-                                    .method("PBCUSTOMERLIST", &C::PBCUSTOMERLIST)
-                                    .method("UPDATEPARAM", &C::UPDATEPARAM)
-                                    .method("UPDATEGROUP", &C::UPDATEGROUP)
+                                    .declared()
                                     .build();
     return c;
 }

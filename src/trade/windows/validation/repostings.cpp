@@ -222,31 +222,7 @@ const rt::Class& PACKINGREPOSTING::static_class() {
     using B = PACKINGREPOSTING;
     static const rt::Class& c = rt::ClassDef<B>("PACKINGREPOSTING")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &B::OPARAMWIN)
-                                    .ivar("IDATE", &B::IDATE)
-                                    .ivar("LDATE", &B::LDATE)
-                                    .ivar("LDIRECTFLAG", &B::LDIRECTFLAG)
-                                    .ivar("PACKTBL1", &B::PACKTBL1)
-                                    .ivar("STOCKTBL1", &B::STOCKTBL1)
-                                    .ivar("PHTBL1", &B::PHTBL1)
-                                    .ivar("CHTBL1", &B::CHTBL1)
-                                    .ivar("CDTBL1", &B::CDTBL1)
-                                    .ivar("BATCHTBL1", &B::BATCHTBL1)
-                                    .ivar("TAXTBL1", &B::TAXTBL1)
-                                    .ivar("TAXSYSTEM", &B::TAXSYSTEM)
-                                    .ivar("MINVNETAMT", &B::MINVNETAMT)
-                                    .ivar("AERR", &B::AERR)
-                                    .ivar("MSRARRAY", &B::MSRARRAY)
-                                    .ivar("MSRRNGARRAY", &B::MSRRNGARRAY)
-                                    .method("SHOW", &B::SHOW)
-                                    .method("PBOK", &B::PBOK)
-                                    .method("UPDATEPARAM", &B::UPDATEPARAM)
-                                    .method("CHECKSTRECORDS", &B::CHECKSTRECORDS)
-                                    .method("DISPAERROR", &B::DISPAERROR)
-                                    .method("PBSERIES", &B::PBSERIES)
-                                    .method("UPDATEPKNETAMT", &B::UPDATEPKNETAMT)
-                                    .method("CALCTOTAMT", &B::CALCTOTAMT)
-                                    .method("CALCINVAMT", &B::CALCINVAMT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -255,19 +231,7 @@ const rt::Class& PCHALLANREPOSTING::static_class() {
     using B = PCHALLANREPOSTING;
     static const rt::Class& c = rt::ClassDef<B>("PCHALLANREPOSTING")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &B::OPARAMWIN)
-                                    .ivar("IDATE", &B::IDATE)
-                                    .ivar("LDATE", &B::LDATE)
-                                    .ivar("LDIRECTFLAG", &B::LDIRECTFLAG)
-                                    .ivar("AERR", &B::AERR)
-                                    .ivar("MSRARRAY", &B::MSRARRAY)
-                                    .ivar("MSRRNGARRAY", &B::MSRRNGARRAY)
-                                    .method("SHOW", &B::SHOW)
-                                    .method("PBOK", &B::PBOK)
-                                    .method("UPDATEPARAM", &B::UPDATEPARAM)
-                                    .method("CHECKSTRECORDS", &B::CHECKSTRECORDS)
-                                    .method("DISPAERROR", &B::DISPAERROR)
-                                    .method("PBSERIES", &B::PBSERIES)
+                                    .declared()
                                     .build();
     return c;
 }
