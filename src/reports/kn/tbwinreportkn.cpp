@@ -452,7 +452,6 @@ const rt::Class& TBWINREPORTKN::static_class() {
         TBWINREPORTKN_TABLES(TBWINREPORTKN_IVAR)
 #undef TBWINREPORTKN_IVAR
         d.declared();
-        d.method("PBATTRIBLIST", &T::PBATTRIBLIST);
         return d.build();
     }();
     return c;
