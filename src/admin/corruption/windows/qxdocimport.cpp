@@ -140,7 +140,6 @@ const rt::Class& SALESINVOICEBROWSER::static_class() {
         rt::ClassDef<SALESINVOICEBROWSER>("SALESINVOICEBROWSER", ui::TBTABLE::static_class())
             .creatable()
             .declared()
-            .method("DESTROY", &SALESINVOICEBROWSER::DESTROY)
             .build();
     return c;
 }
@@ -150,7 +149,6 @@ const rt::Class& PERFORMAHDRBROWSER::static_class() {
         rt::ClassDef<PERFORMAHDRBROWSER>("PERFORMAHDRBROWSER", SALESINVOICEBROWSER::static_class())
             .creatable()
             .declared()
-            .method("TBADD", &PERFORMAHDRBROWSER::TBADD_)
             .build();
     return c;
 }
