@@ -33,6 +33,7 @@ protected:
         line("A", "1", "P1", "CROCIN");
         line("A", "1", "", "NO CODE");
         line("A", "1", "P 1", "CROCIN ADV");
+        line("A", "1", "P", "CROCIN PLAIN");
         line("A", "2", "P1", "CROCIN");
         line("A", "2", "P10", "CROCIN 10");
         line("B", "1", "P1", "SARIDON");
@@ -70,6 +71,7 @@ TEST_F(ProductsToMap, OneRowPerProductAndSenderWithItsLinkedProduct) {
               (std::vector<std::string>{
                   "P1|CROCIN|10'S|OWN1|PARACIP 500|10'S|S1|12.50||0|L",
                   "P 1|CROCIN ADV|10'S||||S1|12.50||0|",  // no link: to be mapped
+                  "P|CROCIN PLAIN|10'S||||S1|12.50||0|",  // not the link of "P1", whose code begins so
                   "P10|CROCIN 10|10'S||||S1|12.50||0|L",   // linked to a product no longer there
                   "P1|SARIDON|10'S|OWN2|DOLO 650|15'S|S2|12.50||0|L",
               }));
