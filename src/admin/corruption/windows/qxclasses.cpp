@@ -1,0 +1,41 @@
+#include "admin/corruption/windows/qxclasses.h"
+
+#include "platform/runtime/object.h"
+#include "util/ui.h"
+
+namespace corruption_windows {
+
+bool QXCODECHANGE::check_new_code(const std::string&, bool&) {
+    util::error_box("This code change is not part of this program yet: nothing was changed.", rt::Value(this));
+    return false;
+}
+
+#define QX_DECLARED(NAME, BASE)                                                                        \
+    const rt::Class& NAME::static_class() {                                                            \
+        static const rt::Class& c = rt::ClassDef<NAME>(#NAME, BASE::static_class()).creatable().declared().build(); \
+        return c;                                                                                      \
+    }
+
+QX_DECLARED(PTPRINTWIN, TBWINREPORT)
+QX_DECLARED(ORDERBOOKPRINT, TBWINREPORT)
+QX_DECLARED(QXIPRINT, TBWINFMTREPORTQX)
+QX_DECLARED(SRPRINT, TBWINFMTREPORTQX)
+QX_DECLARED(PDWITHBATCHBROWSER, ui::TBTABLE)
+QX_DECLARED(CPRODUCTBATCHBROWSER, PDWITHBATCHBROWSER)
+QX_DECLARED(CPRODUCTLISTSCOPED, ui::TBTABLE)
+QX_DECLARED(CHANGEDOCTORCODE, CHANGECODEWINDOW)
+QX_DECLARED(CCHANGEGROUPCODE, CHANGECODEWINDOW)
+QX_DECLARED(CCHANGEPRODUCTCODE, CHANGECODEWINDOW)
+#undef QX_DECLARED
+
+const rt::Class& CPDGENLIST::static_class() {
+    static const rt::Class& c = rt::ClassDef<CPDGENLIST>("CPDGENLIST").creatable().declared().build();
+    return c;
+}
+
+const rt::Class& PDGPLIST::static_class() {
+    static const rt::Class& c = rt::ClassDef<PDGPLIST>("PDGPLIST").creatable().declared().build();
+    return c;
+}
+
+}  // namespace corruption_windows

@@ -1,0 +1,135 @@
+// Second-edition classes that this program declares with their fields and
+// defaults but that have no operations of their own here: the patient and
+// order-book print reports, the invoice and sales-return format prints,
+// the product lists with batches and in a scope, the product generic and
+// group lists, and the doctor, group and product code changes. The code
+// changes refuse to change anything (their tables are not part of this
+// program yet) and say so; nothing else of theirs runs.
+#pragma once
+
+#include <string>
+
+#include "accounts/windows/codechange.h"
+#include "reports/fmtreportqx.h"
+#include "reports/tbwinreport.h"
+#include "ui/window/table.h"
+
+namespace corruption_windows {
+
+class PTPRINTWIN : public TBWINREPORT {
+    RT_CLASS(PTPRINTWIN)
+    RT_IVAR(PTNAMECOL, ADDR1COL, ADDR2COL, PHONECOL, MOBILECOL, ISSUEDTCOL, EXPDTCOL, REGNOCOL, MPHFLAG, PTNMARR)
+    RT_IVAR(PTCDARR, ISSUEDATEFROM, ISSUEDATEUPTO, EXPDATEFROM, EXPDATEUPTO)
+public:
+    rt::Value PTNAMECOL, ADDR1COL, ADDR2COL, PHONECOL, MOBILECOL, ISSUEDTCOL, EXPDTCOL, REGNOCOL;
+    bool MPHFLAG = false;
+    rt::Array PTNMARR, PTCDARR;
+    rt::Value ISSUEDATEFROM{rt::Value::empty_date()}, ISSUEDATEUPTO{rt::Value::empty_date()};
+    rt::Value EXPDATEFROM{rt::Value::empty_date()}, EXPDATEUPTO{rt::Value::empty_date()};
+};
+
+class ORDERBOOKPRINT : public TBWINREPORT {
+    RT_CLASS(ORDERBOOKPRINT)
+    RT_IVAR(SUPMSTTBL, FDTBL, PDNAMECOL1, PACKCOL1, CURQTYCOL1, QTYCOL1, PDNAMECOL2, PACKCOL2, CURQTYCOL2, QTYCOL2)
+    RT_IVAR(PRINTCURQTY, PRINTALLBOOK, PRINTCOL, MSUPCDARR, MSUPCD, PRINTCOMPANYINFO)
+public:
+    rt::Value SUPMSTTBL, FDTBL, PDNAMECOL1, PACKCOL1, CURQTYCOL1, QTYCOL1, PDNAMECOL2, PACKCOL2, CURQTYCOL2, QTYCOL2;
+    bool PRINTCURQTY = false, PRINTALLBOOK = true;
+    std::string PRINTCOL = "T";
+    rt::Array MSUPCDARR;
+    std::string MSUPCD;
+    bool PRINTCOMPANYINFO = true;
+};
+
+class QXIPRINT : public TBWINFMTREPORTQX {
+    RT_CLASS(QXIPRINT)
+    RT_IVAR(PGLENGTH, MINVSSR, MLINVSSR, MDESCARR, MFILEARR, STATARR, MINVSR, QZFLAG, MPORT)
+public:
+    int32_t PGLENGTH = 0;
+    std::string MINVSSR, MLINVSSR;
+    rt::Array MDESCARR, MFILEARR, STATARR;
+    std::string MINVSR;
+    bool QZFLAG = false;
+    std::string MPORT;
+};
+
+class SRPRINT : public TBWINFMTREPORTQX {
+    RT_CLASS(SRPRINT)
+    RT_IVAR(PGLENGTH, MSRSSR, DIRECTONPRINTER, MFILEARR, MDESCARR)
+public:
+    int32_t PGLENGTH = 0;
+    std::string MSRSSR;
+    bool DIRECTONPRINTER = false;
+    rt::Array MFILEARR, MDESCARR;
+};
+
+class PDWITHBATCHBROWSER : public ui::TBTABLE {
+    RT_CLASS(PDWITHBATCHBROWSER)
+    RT_IVAR(OPD1_GROUPGEN)
+public:
+    rt::Value OPD1_GROUPGEN;
+};
+
+class CPRODUCTBATCHBROWSER : public PDWITHBATCHBROWSER {
+    RT_CLASS(CPRODUCTBATCHBROWSER)
+    RT_IVAR(ODCBATCHBROWSER)
+public:
+    rt::Value ODCBATCHBROWSER;
+};
+
+class CPRODUCTLISTSCOPED : public ui::TBTABLE {
+    RT_CLASS(CPRODUCTLISTSCOPED)
+    RT_IVAR(ODCTXTCAPTION, ODCMSHOWALL, CTOPKEY, SORDER, LCALLEDFROMINV, OCALLINGWINDOW)
+public:
+    rt::Value ODCTXTCAPTION, ODCMSHOWALL;
+    std::string CTOPKEY, SORDER;
+    bool LCALLEDFROMINV = false;
+    rt::Value OCALLINGWINDOW;
+};
+
+class CPDGENLIST : public rt::Object {
+    RT_CLASS(CPDGENLIST)
+    RT_IVAR(LCALLEDFROMINV, OCALLINGWINDOW)
+public:
+    bool LCALLEDFROMINV = false;
+    rt::Value OCALLINGWINDOW;
+};
+
+class PDGPLIST : public rt::Object {
+    RT_CLASS(PDGPLIST)
+    RT_IVAR(LCALLEDFROMINV, OCALLINGWINDOW)
+public:
+    bool LCALLEDFROMINV = false;
+    rt::Value OCALLINGWINDOW;
+};
+
+// The code changes: declared, refusing any change with a word.
+class QXCODECHANGE : public CHANGECODEWINDOW {
+public:
+    bool check_new_code(const std::string& new_code, bool& merge) override;
+};
+
+class CHANGEDOCTORCODE : public QXCODECHANGE {
+    RT_CLASS(CHANGEDOCTORCODE)
+    RT_IVAR(DOCTORTBL, PTMSTTBL, SHTBL, SRTBL, PERHDRTBL)
+public:
+    rt::Value DOCTORTBL, PTMSTTBL, SHTBL, SRTBL, PERHDRTBL;
+};
+
+class CCHANGEGROUPCODE : public QXCODECHANGE {
+    RT_CLASS(CCHANGEGROUPCODE)
+    RT_IVAR(GROUPTBL, PD1MSTTBL, SVHDRTBL, DISCMSTTBL, ALREADYEXIST)
+public:
+    rt::Value GROUPTBL, PD1MSTTBL, SVHDRTBL, DISCMSTTBL;
+    bool ALREADYEXIST = false;
+};
+
+class CCHANGEPRODUCTCODE : public QXCODECHANGE {
+    RT_CLASS(CCHANGEPRODUCTCODE)
+    RT_IVAR(PD1MSTTBL, ALREADYEXIST)
+public:
+    rt::Value PD1MSTTBL;
+    bool ALREADYEXIST = false;
+};
+
+}  // namespace corruption_windows
