@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/globalconst.h"
+#include "names/settings.h"
 #include "platform/dbf/files.h"
 #include "platform/gui/palette.h"
 #include "platform/runtime/object.h"
@@ -106,13 +107,13 @@ using namespace settings;
 void RESCOLORCONST(const rt::Value& file) {
     std::string name = DEFAULTDIR(file.is_string() ? file : rt::Value("WINCOLOR.DBF"));
     auto fixed_controls = [] {
-        set("CURCTRLBKGND"_sym, core::make_colour(214, 214, 214));
-        set("OTHCTRLBKGND"_sym, core::make_colour(230, 200, 160));
+        set(names::settings::setting::CURCTRLBKGND(), core::make_colour(214, 214, 214));
+        set(names::settings::setting::OTHCTRLBKGND(), core::make_colour(230, 200, 160));
     };
     if (!dbf::file_exists(name)) {
         for (size_t i = 0; i < 13; ++i)
             set(rt::Symbol(kFileOrder[i]), get(rt::Symbol("DEF" + std::string(kFileOrder[i]))));
-        set("DTLWINBKGND"_sym, get("DEFDTLWINBKGND"_sym));
+        set(names::settings::setting::DTLWINBKGND(), get(names::settings::setting::DEFDTLWINBKGND()));
         fixed_controls();
         return;
     }
@@ -127,10 +128,11 @@ void RESCOLORCONST(const rt::Value& file) {
     if (!held(13) || !held(14)) {
         fixed_controls();
     } else {
-        set("CURCTRLBKGND"_sym, colour_of_text(text(13)));
-        set("OTHCTRLBKGND"_sym, colour_of_text(text(14)));
+        set(names::settings::setting::CURCTRLBKGND(), colour_of_text(text(13)));
+        set(names::settings::setting::OTHCTRLBKGND(), colour_of_text(text(14)));
     }
-    set("DTLWINBKGND"_sym, held(15) ? colour_of_text(text(15)) : get("APPBKGND"_sym));
+    set(names::settings::setting::DTLWINBKGND(),
+        held(15) ? colour_of_text(text(15)) : get(names::settings::setting::APPBKGND()));
 }
 
 void SAVECOLORCONST() {

@@ -6,6 +6,7 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/settings.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
@@ -99,20 +100,21 @@ int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, co
     KeepPosition keep(*this);
     settings::FormatIdClaim claim(*this);
     if (!claim.held()) return 0;
-    int32_t id = rt::is_function("GEN_FMTID"_sym) ? whole_of(rt::call_function("GEN_FMTID"_sym, {}))
-                                                  : settings::next_format_id();
+    int32_t id = rt::is_function(names::settings::fn::GEN_FMTID())
+                     ? whole_of(rt::call_function(names::settings::fn::GEN_FMTID(), {}))
+                     : settings::next_format_id();
     // A number of four digits would be stored as asterisks and its lines
     // could not be told from another format's.
     if (id < 1 || id > kMaxFormatId) return 0;
     lib_setorder(Value(0));
     if (!APPEND(Value())) return 0;
-    put("FMTID"_sym, Value(id));
-    put("FMTSR"_sym, doc_type);
-    put("FMTBLOCK"_sym, description);
-    put("FMTLINENO"_sym, Value(-1));
-    put("FMTLINEINO"_sym, layout);
-    put("FMTLINE"_sym, file);
-    put("FMTACTIVE"_sym, Value(true));
+    put(names::settings::FORMAT::field::FMTID(), Value(id));
+    put(names::settings::FORMAT::field::FMTSR(), doc_type);
+    put(names::settings::FORMAT::field::FMTBLOCK(), description);
+    put(names::settings::FORMAT::field::FMTLINENO(), Value(-1));
+    put(names::settings::FORMAT::field::FMTLINEINO(), layout);
+    put(names::settings::FORMAT::field::FMTLINE(), file);
+    put(names::settings::FORMAT::field::FMTACTIVE(), Value(true));
     // In the index before the claim goes: the next station's highest
     // number is this one.
     commit();
@@ -131,11 +133,15 @@ bool FORMAT::ISFORMATEXIST(const Value& number) {
     return found;
 }
 
-std::string FORMAT::FMTDESC() { return rt::string_or_empty(get("FMTBLOCK"_sym)); }
+std::string FORMAT::FMTDESC() { return rt::string_or_empty(get(names::settings::FORMAT::field::FMTBLOCK())); }
 
-std::string FORMAT::FMTFILE() { return rt::left(rt::string_or_empty(get("FMTLINE"_sym)), 40); }
+std::string FORMAT::FMTFILE() {
+    return rt::left(rt::string_or_empty(get(names::settings::FORMAT::field::FMTLINE())), 40);
+}
 
-std::string FORMAT::FMTTYPEDESC() { return whole_of(get("FMTLINEINO"_sym)) == 0 ? "Plain" : "Pre-Printed"; }
+std::string FORMAT::FMTTYPEDESC() {
+    return whole_of(get(names::settings::FORMAT::field::FMTLINEINO())) == 0 ? "Plain" : "Pre-Printed";
+}
 
 namespace settings {
 
@@ -146,7 +152,7 @@ int32_t next_format_id() {
     if (f && f->used()) {
         if (f->lib_setorder(Value("FMT_MST"))) {
             rt::send(*f, dbf::msg::GOBOTTOM());
-            if (!f->eof()) id = whole_of(f->get("FMTID"_sym)) + 1;
+            if (!f->eof()) id = whole_of(f->get(names::settings::FORMAT::field::FMTID())) + 1;
         }
         f->CLOSE();
     }

@@ -1,5 +1,6 @@
 #include "settings/inifile.h"
 
+#include "names/settings.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/ini.h"
@@ -111,7 +112,7 @@ bool INIFILESPEC::WRITESECTION(const rt::Value& section, const rt::Value& pairs)
 
 bool INIFILESPEC::SHOW(const rt::Value& show_mode) const {
     if (!available_) return false;
-    rt::Ref<rt::Object> win = rt::try_create("INFORMATIONWINDOW"_sym, {GOMAINWINDOW});
+    rt::Ref<rt::Object> win = rt::try_create(names::settings::window::INFORMATIONWINDOW(), {GOMAINWINDOW});
     if (win) {
         os::Result<std::string> text = os::read_file(full_path());
         rt::send(*win, gui::msg::SHOW(), {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/ui.h"
+#include "names/settings.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -123,15 +124,15 @@ std::string ParamTable::field(rt::Symbol name) const {
     return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
-std::string ParamTable::group() const { return field("FNAME"_sym); }
-std::string ParamTable::ppcode() const { return field("PPCODE"_sym); }
-std::string ParamTable::name() const { return field("PNAME"_sym); }
+std::string ParamTable::group() const { return field(names::settings::KNPARAM::field::FNAME()); }
+std::string ParamTable::ppcode() const { return field(names::settings::KNPARAM::field::PPCODE()); }
+std::string ParamTable::name() const { return field(names::settings::KNPARAM::field::PNAME()); }
 
 std::string ParamTable::value_text() const {
     std::string pp = ppcode(), nm = name();
     if (is_secret_row(pp, nm))
         if (std::optional<std::string> s = secret_store().get(param_secret_key(pp, nm))) return *s;
-    return stored_param_text(field("PVALUE"_sym));
+    return stored_param_text(field(names::settings::KNPARAM::field::PVALUE()));
 }
 
 std::string ParamTable::field_text(std::string_view ppcode, std::string_view name, std::string_view value_text) {
@@ -150,7 +151,7 @@ std::string ParamTable::field_text(std::string_view ppcode, std::string_view nam
 
 bool ParamTable::write_value(std::string_view value_text) {
     if (server_->eof() || !server_->RECLOCK(rt::Value())) return false;
-    server_->put("PVALUE"_sym, stored_field(field_text(ppcode(), name(), value_text)));
+    server_->put(names::settings::KNPARAM::field::PVALUE(), stored_field(field_text(ppcode(), name(), value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }
@@ -158,10 +159,10 @@ bool ParamTable::write_value(std::string_view value_text) {
 bool ParamTable::append(std::string_view group, std::string_view ppcode, std::string_view name,
                         std::string_view value_text) {
     if (!server_->APPEND(rt::Value())) return false;
-    server_->put("FNAME"_sym, rt::Value(group));
-    server_->put("PPCODE"_sym, rt::Value(ppcode));
-    server_->put("PNAME"_sym, rt::Value(rt::upper(name)));
-    server_->put("PVALUE"_sym, stored_field(field_text(ppcode, name, value_text)));
+    server_->put(names::settings::KNPARAM::field::FNAME(), rt::Value(group));
+    server_->put(names::settings::KNPARAM::field::PPCODE(), rt::Value(ppcode));
+    server_->put(names::settings::KNPARAM::field::PNAME(), rt::Value(rt::upper(name)));
+    server_->put(names::settings::KNPARAM::field::PVALUE(), stored_field(field_text(ppcode, name, value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/util.h"
 #include "platform/dbf/files.h"
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
@@ -55,13 +58,17 @@ int32_t whole(rt::Symbol name) {
     return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0;
 }
 
-rt::Value user_or_current(const rt::Value& user) { return user.is_nil() ? get("CUSERCODE"_sym) : user; }
+rt::Value user_or_current(const rt::Value& user) {
+    return user.is_nil() ? get(::names::core::setting::CUSERCODE()) : user;
+}
 
 // Makes a user code the current one for a scope.
 class CurrentUser {
 public:
-    explicit CurrentUser(const rt::Value& user) : kept_(get("CUSERCODE"_sym)) { set("CUSERCODE"_sym, user); }
-    ~CurrentUser() { set("CUSERCODE"_sym, kept_); }
+    explicit CurrentUser(const rt::Value& user) : kept_(get(::names::core::setting::CUSERCODE())) {
+        set(::names::core::setting::CUSERCODE(), user);
+    }
+    ~CurrentUser() { set(::names::core::setting::CUSERCODE(), kept_); }
     CurrentUser(const CurrentUser&) = delete;
     CurrentUser& operator=(const CurrentUser&) = delete;
 
@@ -78,33 +85,34 @@ std::string command(std::initializer_list<int> bytes) {
 // Zero tear done by the software: whole inches and the rest of the reverse
 // feed, a line being 36/216 inch.
 void software_zero_tear() {
-    int32_t fwd = whole("FWDLFNOS"_sym);
+    int32_t fwd = whole(::names::settings::setting::FWDLFNOS());
     int64_t feed = 36LL * fwd;
-    set("HWFEATURE"_sym, rt::Value(false));
-    set("SINGLREVLF"_sym, rt::Value(false));
-    set("REVLFNOS"_sym, rt::Value(static_cast<int32_t>(feed / 216)));
-    set("PARTREVLF"_sym, rt::Value(command({27, 106, static_cast<int>(((feed % 216) + 216) % 216)})));
+    set(::names::settings::setting::HWFEATURE(), rt::Value(false));
+    set(::names::settings::setting::SINGLREVLF(), rt::Value(false));
+    set(::names::settings::setting::REVLFNOS(), rt::Value(static_cast<int32_t>(feed / 216)));
+    set(::names::settings::setting::PARTREVLF(),
+        rt::Value(command({27, 106, static_cast<int>(((feed % 216) + 216) % 216)})));
 }
 
 void derive_zero_tear() {
-    if (!on("USEZEROTEAR"_sym)) return;
-    int32_t model = whole("PRINTERTYPEN"_sym);
+    if (!on(::names::settings::setting::USEZEROTEAR())) return;
+    int32_t model = whole(::names::settings::setting::PRINTERTYPEN());
     if (model == 2 || model == 3 || model == 5 || model == 6)
-        set("HWFEATURE"_sym, rt::Value(true));
+        set(::names::settings::setting::HWFEATURE(), rt::Value(true));
     else
         software_zero_tear();
 }
 
 void derive_page_commands() {
-    set("SIXINCHLEN"_sym, rt::Value(command({27, 67, 0, 6})));
-    set("TWELVEINCHLEN"_sym, rt::Value(command({27, 67, 0, 12})));
-    set("REVLF"_sym, rt::Value(command({27, 106, 216})));
+    set(::names::settings::setting::SIXINCHLEN(), rt::Value(command({27, 67, 0, 6})));
+    set(::names::settings::setting::TWELVEINCHLEN(), rt::Value(command({27, 67, 0, 12})));
+    set(::names::settings::setting::REVLF(), rt::Value(command({27, 106, 216})));
 }
 
 // The user's saved set, when the main window can reach the per-user
 // parameter table: TRUE when the set exists.
 bool restore_saved_set() {
-    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym))
+    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE()))
         return false;
     std::vector<rt::Value> names;
     for (const char* n : kSavedSet) names.emplace_back(rt::Symbol(n));
@@ -121,8 +129,11 @@ namespace settings {
 
 void derive_printer_values() {
     derive_page_commands();
-    if (whole("PRINTERTYPEN"_sym) == 4) set("USEZEROTEAR"_sym, rt::Value(false));
-    set("PRINTERTYPE"_sym, rt::Value(on("DESKJET"_sym) ? "H" : on("BUBBLEJET"_sym) ? "B" : "D"));
+    if (whole(::names::settings::setting::PRINTERTYPEN()) == 4)
+        set(::names::settings::setting::USEZEROTEAR(), rt::Value(false));
+    set(::names::settings::setting::PRINTERTYPE(), rt::Value(on(::names::core::setting::DESKJET())         ? "H"
+                                                             : on(::names::settings::setting::BUBBLEJET()) ? "B"
+                                                                                                           : "D"));
     derive_zero_tear();
 }
 
@@ -142,7 +153,7 @@ rt::Array PRNTABARRAY(const rt::Value& user) {
 rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
     auto append_all = [&](ParamTable& t) {
         ADDFASTPARAMETERS();
-        rt::Value copy = get("SYSCONSTARRAY"_sym);
+        rt::Value copy = get(::names::settings::setting::SYSCONSTARRAY());
         if (copy.is_array())
             for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
         for (rt::Value& v : rows) {
@@ -222,9 +233,9 @@ bool RESTDOSZEROTEAR() {
     if (values[0].is_logical()) zero_tear = values[0];
     if (values[1].is_number()) model = rt::Value(static_cast<int32_t>(values[1].as_int()));
     if (values[2].is_number()) lines = rt::Value(static_cast<int32_t>(values[2].as_int()));
-    set("USEZEROTEAR"_sym, zero_tear);
-    set("PRINTERTYPEN"_sym, model);
-    set("FWDLFNOS"_sym, lines);
+    set(::names::settings::setting::USEZEROTEAR(), zero_tear);
+    set(::names::settings::setting::PRINTERTYPEN(), model);
+    set(::names::settings::setting::FWDLFNOS(), lines);
 
     // An earlier "PRNTYPE.OLD" gives way, so that the file is not read again.
     std::string old = DEFAULTDIR(rt::Value("PRNTYPE.OLD"));

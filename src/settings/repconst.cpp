@@ -1,6 +1,8 @@
 #include "settings/repconst.h"
 
 #include "core/globalconst.h"
+#include "names/settings.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -60,7 +62,8 @@ Value user_set_name() { return Value(pcomp() + "REPCONS.REP"); }
 // The users' own sets live in the company's user table, reached through
 // the main window.
 bool user_sets_available() {
-    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+    return GOMAINWINDOW.is_object() &&
+           rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
 }
 
 Value row_of(const ReportConstant& c) {
@@ -126,8 +129,9 @@ rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
 }
 
 void RESKNREPCONST() {
-    if (GOSYSCONST.is_object() && rt::is_method(*GOSYSCONST.object_value(), "INITREPCONST"_sym))
-        rt::send(GOSYSCONST, "INITREPCONST"_sym);
+    if (GOSYSCONST.is_object() &&
+        rt::is_method(*GOSYSCONST.object_value(), ::names::settings::SYSCONSTCLASS::INITREPCONST()))
+        rt::send(GOSYSCONST, ::names::settings::SYSCONSTCLASS::INITREPCONST());
     rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
     for (const ReportConstant& c : kStored) {
         for (const Value& rv : rows) {

@@ -6,15 +6,18 @@
 
 #include "core/context.h"
 #include "core/globalconst.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/util.h"
 #include "platform/dbf/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/colour.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/printer.h"
-#include "settings/colour.h"
 #include "settings/version.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -138,9 +141,9 @@ constexpr const char* kGroup = "REZU.DBF";
 // known to the settings object under one of two names.
 rt::Symbol setting_symbol(const RezuRow& r) {
     rt::Symbol s(r.setting);
-    if (s == "DOWNLOADPELLUCORCSVTIMER"_sym && GOGLOBALCONST.is_object() &&
+    if (s == ::names::settings::setting::DOWNLOADPELLUCORCSVTIMER() && GOGLOBALCONST.is_object() &&
         !rt::is_access(*GOGLOBALCONST.object_value(), s))
-        return "DOWNLOADMEDICSVTIMER"_sym;
+        return ::names::settings::setting::DOWNLOADMEDICSVTIMER();
     return s;
 }
 
@@ -177,7 +180,7 @@ std::string row_group(const rt::Array& row) {
 
 void append_catalogue_copies(rt::Array& rows) {
     ADDFASTPARAMETERS();
-    rt::Value copy = get_setting("SYSCONSTARRAY"_sym);
+    rt::Value copy = get_setting(::names::settings::setting::SYSCONSTARRAY());
     if (!copy.is_array()) return;
     for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
 }
@@ -223,7 +226,7 @@ rt::Array FASTTABARRAY() {
 }
 
 bool ADDFASTPARAMETERS() {
-    set_setting("SYSCONSTARRAY"_sym, rt::Value(FASTTABARRAY()));
+    set_setting(::names::settings::setting::SYSCONSTARRAY(), rt::Value(FASTTABARRAY()));
     return true;
 }
 
@@ -238,7 +241,7 @@ bool GETFASTPARAM() {
         if (!t->find(" ", r.row)) continue;
         std::string text = t->value_text();
         if (std::string_view(r.setting) == "CASH") {
-            set_setting("CASH"_sym, rt::Value(rt::padr(rt::alltrim(text), 7)));
+            set_setting(::names::settings::setting::CASH(), rt::Value(rt::padr(rt::alltrim(text), 7)));
             continue;
         }
         rt::assign(GOGLOBALCONST, setting_symbol(r), read_back(text, r.kind));
@@ -301,9 +304,9 @@ bool blank(const rt::Value& v) { return !v.is_string() || rt::trim_view(v.string
 
 // The version text of the application object begins with "C" (trimmed).
 bool wide_codes() {
-    rt::Value app = get_setting("APPID"_sym);
+    rt::Value app = get_setting(::names::core::setting::APPID());
     if (!app.is_object()) return false;
-    rt::Value v = rt::access(app, "CVERSION"_sym);
+    rt::Value v = rt::access(app, ::names::core::APPLICATIONID::CVERSION());
     std::string t = v.is_string() ? rt::alltrim(v.string_value()) : std::string();
     return !t.empty() && t[0] == 'C';
 }
@@ -335,74 +338,79 @@ void apply_old_file(const std::vector<rt::Value>& p) {
         if (blank(get_setting(setting))) set_setting(setting, v);
     };
 
-    set_setting("MSG_TIME"_sym, whole(2));
-    set_setting("HELPFILE"_sym, rt::Value(text(3)));
-    set_setting("CASH"_sym, code7(13, "       "));
-    set_setting("SUSOB"_sym, code7(14, "       "));
-    set_setting("CLSTKSNO"_sym, whole_or(15, 15));
-    set_setting("PRINTVNO"_sym, logic(16, false));
-    set_setting("INTRATE"_sym, num(17) ? at(17) : rt::Value(0));
-    set_setting("LOCKDATE"_sym, at(18).is_date() ? at(18) : rt::Value::empty_date());
-    set_setting("CHECKSD"_sym, logic(19, false));
-    set_setting("LOCKDAYS"_sym, whole(20));
+    set_setting(::names::settings::setting::MSG_TIME(), whole(2));
+    set_setting(::names::settings::setting::HELPFILE(), rt::Value(text(3)));
+    set_setting(::names::settings::setting::CASH(), code7(13, "       "));
+    set_setting(::names::settings::setting::SUSOB(), code7(14, "       "));
+    set_setting(::names::settings::setting::CLSTKSNO(), whole_or(15, 15));
+    set_setting(::names::settings::setting::PRINTVNO(), logic(16, false));
+    set_setting(::names::settings::setting::INTRATE(), num(17) ? at(17) : rt::Value(0));
+    set_setting(::names::settings::setting::LOCKDATE(), at(18).is_date() ? at(18) : rt::Value::empty_date());
+    set_setting(::names::settings::setting::CHECKSD(), logic(19, false));
+    set_setting(::names::settings::setting::LOCKDAYS(), whole(20));
 
     // The lock date follows the working date at the given distance.
-    int32_t days = rt::from_value<int32_t>(get_setting("LOCKDAYS"_sym));
-    rt::Value lock = get_setting("LOCKDATE"_sym), today = get_setting("CURRENTDATE"_sym);
+    int32_t days = rt::from_value<int32_t>(get_setting(::names::settings::setting::LOCKDAYS()));
+    rt::Value lock = get_setting(::names::settings::setting::LOCKDATE()),
+              today = get_setting(::names::util::setting::CURRENTDATE());
     if (days > 0 && lock.is_date() && today.is_date() && today.date_value() - lock.date_value() > days)
-        set_setting("LOCKDATE"_sym, rt::Value::date(today.date_value() - days));
+        set_setting(::names::settings::setting::LOCKDATE(), rt::Value::date(today.date_value() - days));
 
-    set_setting("WITHCODES"_sym, logic(22, false));
-    set_setting("DIRECTADDMODE"_sym, logic(30, false));
-    set_setting("USERCODEASMACHINEID"_sym, logic(33, false));
-    if (is_text(at(34))) set_setting("COMMODITY"_sym, at(34));
-    set_setting("REBATEAC"_sym, code7(35, "REBATE "));
-    set_setting("INTRAC"_sym, code7(36, "INTREST"));
-    const rt::Symbol years[] = {"LASTYEARCOIS"_sym, "SECLASTYEARCOIS"_sym, "THILASTYEARCOIS"_sym, "FOULASTYEARCOIS"_sym,
-                                "FIVLASTYEARCOIS"_sym};
-    const rt::Symbol year_texts[] = {"SLASTYEARCO"_sym, "SSECLASTYEARCO"_sym, "STHILASTYEARCO"_sym,
-                                     "SFOULASTYEARCO"_sym, "SFIVLASTYEARCO"_sym};
+    set_setting(::names::settings::setting::WITHCODES(), logic(22, false));
+    set_setting(::names::settings::setting::DIRECTADDMODE(), logic(30, false));
+    set_setting(::names::settings::setting::USERCODEASMACHINEID(), logic(33, false));
+    if (is_text(at(34))) set_setting(::names::settings::setting::COMMODITY(), at(34));
+    set_setting(::names::settings::setting::REBATEAC(), code7(35, "REBATE "));
+    set_setting(::names::settings::setting::INTRAC(), code7(36, "INTREST"));
+    const rt::Symbol years[] = {
+        ::names::settings::setting::LASTYEARCOIS(), ::names::settings::setting::SECLASTYEARCOIS(),
+        ::names::settings::setting::THILASTYEARCOIS(), ::names::settings::setting::FOULASTYEARCOIS(),
+        ::names::settings::setting::FIVLASTYEARCOIS()};
+    const rt::Symbol year_texts[] = {
+        ::names::settings::setting::SLASTYEARCO(), ::names::settings::setting::SSECLASTYEARCO(),
+        ::names::settings::setting::STHILASTYEARCO(), ::names::settings::setting::SFOULASTYEARCO(),
+        ::names::settings::setting::SFIVLASTYEARCO()};
     for (size_t k = 0; k < 5; ++k) {
         if_empty(years[k], rt::Value(blank(at(37 + k)) ? std::string(5, ' ') : text(37 + k)));
         if_empty(year_texts[k], rt::Value(blank(at(42 + k)) ? std::string(10, ' ') : text(42 + k)));
     }
-    set_setting("OPSTKSNO"_sym, whole_or(47, 14));
-    set_setting("F2PRINTERPORT"_sym, text_or(48, ""));
-    set_setting("SHOWCASHBOOK"_sym, logic(49, false));
-    set_setting("VATSCHNAME"_sym, text_or(50, std::string(10, ' ')));
-    set_setting("VATSCHSRNO"_sym, text_or(51, std::string(10, ' ')));
-    if_empty("EDUCESSAC"_sym, code7(52, "EDUCAC "));
-    if_empty("HEDUCESSAC"_sym, code7(53, "HECAC  "));
-    set_setting("TAXRATE12"_sym, num(56) ? at(56) : rt::Value::number(12.5, 1));
-    set_setting("TAXRATE1"_sym, num(57) ? at(57) : rt::Value(1));
-    set_setting("TAXRATE4"_sym, num(58) ? at(58) : rt::Value(4));
-    set_setting("ENABLEMAIL"_sym, logic(59, false));
-    set_setting("SHOWMAILWIN"_sym, logic(60, false));
+    set_setting(::names::settings::setting::OPSTKSNO(), whole_or(47, 14));
+    set_setting(::names::settings::setting::F2PRINTERPORT(), text_or(48, ""));
+    set_setting(::names::settings::setting::SHOWCASHBOOK(), logic(49, false));
+    set_setting(::names::settings::setting::VATSCHNAME(), text_or(50, std::string(10, ' ')));
+    set_setting(::names::settings::setting::VATSCHSRNO(), text_or(51, std::string(10, ' ')));
+    if_empty(::names::settings::setting::EDUCESSAC(), code7(52, "EDUCAC "));
+    if_empty(::names::settings::setting::HEDUCESSAC(), code7(53, "HECAC  "));
+    set_setting(::names::settings::setting::TAXRATE12(), num(56) ? at(56) : rt::Value::number(12.5, 1));
+    set_setting(::names::settings::setting::TAXRATE1(), num(57) ? at(57) : rt::Value(1));
+    set_setting(::names::settings::setting::TAXRATE4(), num(58) ? at(58) : rt::Value(4));
+    set_setting(::names::settings::setting::ENABLEMAIL(), logic(59, false));
+    set_setting(::names::settings::setting::SHOWMAILWIN(), logic(60, false));
     bool wide = wide_codes();
-    set_setting("GPCDWIDTH"_sym, whole_or(61, wide ? 7 : 5));
-    set_setting("TXCDWIDTH"_sym, whole_or(62, wide ? 7 : 5));
-    set_setting("PDCDWIDTH"_sym, whole_or(63, 7));
-    set_setting("PARTYNAMEWIDTH"_sym, whole_or(64, wide ? 35 : 30));
-    set_setting("BHNOWIDTH"_sym, whole_missing(65, 10));
-    set_setting("SALESINBOX"_sym, logic(67, false));
-    set_setting("PURCHINBOX"_sym, logic(68, false));
-    set_setting("STQTYWIDTH"_sym, whole_missing(69, 5));
-    set_setting("PDBOXWIDTH"_sym, whole_missing(70, 3));
-    set_setting("DISCWIDTH"_sym, whole_missing(71, 0));
-    set_setting("INVREMWIDTH"_sym, whole_missing(72, 0));
-    set_setting("CARGOWIDTH"_sym, whole_missing(73, 0));
-    set_setting("DISCTYPE"_sym, text_or(74, "%"));
-    set_setting("EDTDISCTYPE"_sym, logic(75, false));
-    set_setting("PURCHSNO"_sym, whole_or(76, 12));
-    set_setting("SALESNO"_sym, whole_or(77, 13));
-    set_setting("EXPSNO"_sym, whole_or(78, 16));
-    set_setting("STRATEWIDTH"_sym, whole_or(79, 8));
-    set_setting("DELLPTPORT"_sym, text_or(80, std::string(80, ' ')));
-    set_setting("ADDLPTPORT"_sym, text_or(81, std::string(80, ' ')));
-    set_setting("ACTRNLOGSR"_sym, text_or(82, std::string(20, ' ')));
-    set_setting("LSETRESOLUTION"_sym, logic(83, true));
-    set_setting("OMBRELFLAG"_sym, logic(84, true));
-    set_setting("SHOWOPBALDIFF"_sym, logic(85, false));
+    set_setting(::names::settings::setting::GPCDWIDTH(), whole_or(61, wide ? 7 : 5));
+    set_setting(::names::settings::setting::TXCDWIDTH(), whole_or(62, wide ? 7 : 5));
+    set_setting(::names::settings::setting::PDCDWIDTH(), whole_or(63, 7));
+    set_setting(::names::settings::setting::PARTYNAMEWIDTH(), whole_or(64, wide ? 35 : 30));
+    set_setting(::names::settings::setting::BHNOWIDTH(), whole_missing(65, 10));
+    set_setting(::names::util::setting::SALESINBOX(), logic(67, false));
+    set_setting(::names::util::setting::PURCHINBOX(), logic(68, false));
+    set_setting(::names::core::setting::STQTYWIDTH(), whole_missing(69, 5));
+    set_setting(::names::core::setting::PDBOXWIDTH(), whole_missing(70, 3));
+    set_setting(::names::core::setting::DISCWIDTH(), whole_missing(71, 0));
+    set_setting(::names::core::setting::INVREMWIDTH(), whole_missing(72, 0));
+    set_setting(::names::core::setting::CARGOWIDTH(), whole_missing(73, 0));
+    set_setting(::names::core::setting::DISCTYPE(), text_or(74, "%"));
+    set_setting(::names::core::setting::EDTDISCTYPE(), logic(75, false));
+    set_setting(::names::settings::setting::PURCHSNO(), whole_or(76, 12));
+    set_setting(::names::settings::setting::SALESNO(), whole_or(77, 13));
+    set_setting(::names::settings::setting::EXPSNO(), whole_or(78, 16));
+    set_setting(::names::core::setting::STRATEWIDTH(), whole_or(79, 8));
+    set_setting(::names::settings::setting::DELLPTPORT(), text_or(80, std::string(80, ' ')));
+    set_setting(::names::settings::setting::ADDLPTPORT(), text_or(81, std::string(80, ' ')));
+    set_setting(::names::settings::setting::ACTRNLOGSR(), text_or(82, std::string(20, ' ')));
+    set_setting(::names::core::setting::LSETRESOLUTION(), logic(83, true));
+    set_setting(::names::settings::setting::OMBRELFLAG(), logic(84, true));
+    set_setting(::names::settings::setting::SHOWOPBALDIFF(), logic(85, false));
 }
 
 }  // namespace
@@ -411,7 +419,7 @@ void RESFASTCONST(const rt::Value& old_file) {
     std::string old_name = DEFAULTDIR(old_file.is_string() ? old_file : rt::Value("WINFAST.DBF"));
     bool has_versions = false;
     double version = company_data_version(&has_versions);
-    rt::Value user = get_setting("CUSERCODE"_sym);
+    rt::Value user = get_setting(::names::core::setting::CUSERCODE());
 
     if (dbf::file_exists(old_name) && (!has_versions || version < 13002)) {
         std::vector<rt::Value> values(85);
@@ -433,9 +441,10 @@ void RESFASTCONST(const rt::Value& old_file) {
 
     // The colour scheme: through the main window, which applies it; without
     // one the colour settings are still reloaded.
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "INITIALIZECOLORARRAYS"_sym)) {
-        rt::send(GOMAINWINDOW, "INITIALIZECOLORARRAYS"_sym, {rt::Value(true)});
-        rt::try_send(GOMAINWINDOW, "SETAPPCOLOR"_sym, {rt::Value(true)});
+    if (GOMAINWINDOW.is_object() &&
+        rt::is_method(*GOMAINWINDOW.object_value(), ::names::settings::msg::INITIALIZECOLORARRAYS())) {
+        rt::send(GOMAINWINDOW, ::names::settings::msg::INITIALIZECOLORARRAYS(), {rt::Value(true)});
+        rt::try_send(GOMAINWINDOW, ::names::settings::msg::SETAPPCOLOR(), {rt::Value(true)});
     } else {
         RESCOLORCONST();
     }

@@ -2,6 +2,8 @@
 
 #include "core/context.h"
 #include "core/defaults.h"
+#include "names/core.h"
+#include "names/settings.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
@@ -375,7 +377,7 @@ void SYSCONSTCLASS::INIT(const rt::Value& package) {
     if (!GOQXCONST.is_object())
         throw rt::Error::make(rt::EG_NOVAR, "SYSCONSTCLASS:INIT",
                               "The second edition's constants (GOQXCONST) must be created before the system constants");
-    if (rt::is_true(rt::access(GOQXCONST, "BRASKVAT"_sym)))
+    if (rt::is_true(rt::access(GOQXCONST, names::core::setting::BRASKVAT())))
         INITFORQZ();
     else
         INITFORBRASK();
@@ -404,8 +406,8 @@ rt::Array SYSCONSTCLASS::GETINVSRARRAY(bool transfer) const {
 double SYSCONSTCLASS::GETVATTXAMT(const rt::Value& tax_types, const rt::Value& tax_type, double amount, double mrp,
                                   bool inclusive) const {
     rt::send(tax_types, dbf::msg::SEEK(), {tax_type});
-    rt::Value rate_v = rt::send(tax_types, dbf::msg::FIELDGET(), {rt::Value("TXRSTRATE"_sym)});
-    rt::Value on_mrp = rt::send(tax_types, dbf::msg::FIELDGET(), {rt::Value("TXMRPFLAG"_sym)});
+    rt::Value rate_v = rt::send(tax_types, dbf::msg::FIELDGET(), {rt::Value(names::settings::field::TXRSTRATE())});
+    rt::Value on_mrp = rt::send(tax_types, dbf::msg::FIELDGET(), {rt::Value(names::settings::field::TXMRPFLAG())});
     double rate = rate_v.is_number() ? rate_v.number_value() : 0;
     if (on_mrp.is_logical() && on_mrp.logical_value()) return mrp * rate / 100;
     if (inclusive) return amount * (rate / (100 + rate));

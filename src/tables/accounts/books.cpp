@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -341,7 +342,7 @@ std::string BLEDGER::VOUCHERNUMBER() {
 }
 
 std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
-    const bool own_number = core::flag(GOGLOBALCONST, ::names::tables_accounts::setting::PRINTVNO());
+    const bool own_number = core::flag(GOGLOBALCONST, ::names::settings::setting::PRINTVNO());
     std::string ref = tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLREFVNO());
     const std::string series = tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVTSERIES());
     std::string no = own_number ? tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO()) : ref;

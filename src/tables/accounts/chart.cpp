@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "names/tables_qx_masters.h"
 #include "names/util.h"
@@ -219,8 +220,8 @@ bool ACCOUNT::ADDONEREC(const Value& name, const Value& print_name, const Value&
 
 bool ACCOUNT::stock_account() {
     const int sc = static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO())));
-    return sc == tables::global_int(::names::tables_accounts::setting::CLSTKSNO(), -1) ||
-           sc == tables::global_int(::names::tables_accounts::setting::OPSTKSNO(), -1);
+    return sc == tables::global_int(::names::settings::setting::CLSTKSNO(), -1) ||
+           sc == tables::global_int(::names::settings::setting::OPSTKSNO(), -1);
 }
 
 bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const Value& warning) {

@@ -9,6 +9,7 @@
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "names/core.h"
+#include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
@@ -344,7 +345,7 @@ std::string GRLEDGER::VOUCHERNUMBER() {
 }
 
 std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
-    const bool own_number = core::flag(GOGLOBALCONST, names::tables_accounts::setting::PRINTVNO());
+    const bool own_number = core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO());
     const std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
     const std::string series = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
     std::string no = own_number ? tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()) : ref;

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -349,7 +350,7 @@ std::string IDETAIL::GLPREFIX(const Value& amount) {
 std::string IDETAIL::VOUCHERNOTOPRINT() {
     const std::string series = rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDGLSERIES()));
     const std::string no =
-        core::flag(GOGLOBALCONST, names::tables_accounts::setting::PRINTVNO())
+        core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO())
             ? rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDGLVHNO()))
             : rt::left(rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDREFVNO())), 6);
     const bool blank = rt::alltrim(series).empty() || rt::alltrim(no).empty();

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/tabledecl.h"
-#include "names/tables.h"
+#include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
@@ -193,7 +193,7 @@ bool GETTXRATE(DBFSERVER& taxtypes, const Value& code, double& rate, std::string
                       ? std::string()
                       : rt::string_or_empty(taxtypes.get(names::tables_common::TAXTYPE::field::TXITEMDESC()));
     if (rt::alltrim(description).empty())
-        description = tables::global_text(names::tables::setting::COMMODITY(), "Drugs and Medicines");
+        description = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
     return true;
 }
 
@@ -350,7 +350,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
             if (taxtypes && taxtypes->used())
                 GETTXRATE(*taxtypes, code, lst, description);
             else
-                description = tables::global_text(names::tables::setting::COMMODITY(), "Drugs and Medicines");
+                description = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
             const std::string cls = rt::alltrim(rt::string_or_empty(code)).substr(0, 3);
             if (tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLPOSTAMT())) == 0) continue;
             if (!rt::alltrim(filter).empty() && filter.find(cls) == std::string::npos) continue;
@@ -484,7 +484,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     const bool per_rate = rt::is_true(a[9]);
     const bool asks_report =
         report.is_object() && rt::is_method(*report.object_value(), names::tables_accounts::msg::GETTXITEM());
-    const std::string commodity = tables::global_text(names::tables::setting::COMMODITY(), "Drugs and Medicines");
+    const std::string commodity = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
     rt::Array out;
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
@@ -588,7 +588,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
             const double rate = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
             const double post = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLPOSTAMT()));
             double unused = 0;
-            std::string item = tables::global_text(names::tables::setting::COMMODITY(), "Drugs and Medicines");
+            std::string item = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
             if (taxtypes && taxtypes->used()) GETTXRATE(*taxtypes, Value(code), unused, item);
             const std::string cls = rt::alltrim(code).substr(0, 3);
             if (post == 0 || classes.find(cls) == std::string::npos) return;

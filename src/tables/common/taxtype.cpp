@@ -1,7 +1,7 @@
 #include "tables/common/taxtype.h"
 
 #include "core/tabledecl.h"
-#include "names/tables.h"
+#include "names/settings.h"
 #include "names/tables_common.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -102,7 +102,7 @@ Value TAXTYPE::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
     const bool new_abatement = !tables::had_field(a[0], "TXABATERT");
     const bool new_cst_flag = !tables::had_field(a[0], "TXCSTFLAG");
-    const std::string commodity = rt::padr(tables::global_text(names::tables::setting::COMMODITY()), 20);
+    const std::string commodity = rt::padr(tables::global_text(names::settings::setting::COMMODITY()), 20);
     tables::each_record(*this, [&] {
         if (!RECLOCK(Value())) return;
         const double ic = tables::num(get(names::tables_common::TAXTYPE::field::TXABTRATE()));

@@ -7,8 +7,8 @@
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "names/core.h"
+#include "names/settings.h"
 #include "names/tables_exchange.h"
-#include "names/tables_kit.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -75,7 +75,7 @@ bool second_edition_running() {
 
 // ---- Batch keys
 
-int bhno_width() { return global_int(::names::tables_kit::setting::BHNOWIDTH(), 10); }
+int bhno_width() { return global_int(::names::settings::setting::BHNOWIDTH(), 10); }
 
 std::string batch_key(const std::string& code, const Value& batch_no) {
     return code + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), bhno_width());
