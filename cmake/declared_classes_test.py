@@ -150,6 +150,22 @@ class WritesMembersAndNames(unittest.TestCase):
                 with open(os.path.join(expected, rel), encoding="utf-8") as f:
                     self.assertEqual(got, f.read(), rel)
 
+    def assert_stops(self, name, text, line, message):
+        """A library whose file NAME holds TEXT stops the script with
+        NAME:LINE: error: MESSAGE and has nothing written."""
+        with tempfile.TemporaryDirectory() as tmp:
+            src = os.path.join(tmp, "src")
+            os.makedirs(os.path.join(src, "shop"))
+            path = os.path.join(src, "shop", name)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            out = os.path.join(tmp, "out")
+            r = self.run_script(src, os.path.join(src, "shop"), out)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn(f"{path}:{line}: error: ", r.stderr)
+            self.assertIn(message, r.stderr)
+            self.assertFalse(os.path.exists(out))
+
     def test_malformed_markers_stop_with_the_line_and_write_nothing(self):
         cases = [
             ("RT_METHOD()", 3, "names no member"),
@@ -161,17 +177,9 @@ class WritesMembersAndNames(unittest.TestCase):
             ("RT_METHOD(DELETE_, DELETE)", 3, "marks method DELETE twice"),
         ]
         for marker, line, message in cases:
-            with self.subTest(marker=marker), tempfile.TemporaryDirectory() as tmp:
-                src = os.path.join(tmp, "src")
-                os.makedirs(os.path.join(src, "shop"))
-                with open(os.path.join(src, "shop", "till.h"), "w", encoding="utf-8") as f:
-                    f.write("class TILL : public rt::Object {\n    RT_CLASS(TILL)\n    " + marker + "\n};\n")
-                out = os.path.join(tmp, "out")
-                r = self.run_script(src, os.path.join(src, "shop"), out)
-                self.assertEqual(r.returncode, 1)
-                self.assertIn(os.path.join(src, "shop", "till.h") + f":{line}: error: ", r.stderr)
-                self.assertIn(message, r.stderr)
-                self.assertFalse(os.path.exists(out))
+            with self.subTest(marker=marker):
+                self.assert_stops("till.h", "class TILL : public rt::Object {\n    RT_CLASS(TILL)\n    " + marker +
+                                  "\n};\n", line, message)
 
     def test_a_malformed_names_list_stops_with_the_line_and_writes_nothing(self):
         cases = [
@@ -181,17 +189,8 @@ class WritesMembersAndNames(unittest.TestCase):
             ("msg: KEYDOWN\nmsg: KEYUP KEYDOWN\n", 2, "msg KEYDOWN is listed twice (line 1 and line 2)"),
         ]
         for text, line, message in cases:
-            with self.subTest(text=text), tempfile.TemporaryDirectory() as tmp:
-                src = os.path.join(tmp, "src")
-                os.makedirs(os.path.join(src, "shop"))
-                lst = os.path.join(src, "shop", "names.list")
-                with open(lst, "w", encoding="utf-8") as f:
-                    f.write(text)
-                out = os.path.join(tmp, "out")
-                r = self.run_script(src, os.path.join(src, "shop"), out)
-                self.assertEqual(r.returncode, 1)
-                self.assertIn(f"{lst}:{line}: error: {message}", r.stderr)
-                self.assertFalse(os.path.exists(out))
+            with self.subTest(text=text):
+                self.assert_stops("names.list", text, line, message)
 
     def test_markers_outside_a_named_class_are_errors(self):
         cases = [
