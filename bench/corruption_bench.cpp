@@ -7,10 +7,15 @@
 // read but the records); the scan's aim is one sequential pass per table
 // at most 1.5 times that walk. The findings are counted and a digest of
 // the report (times left out) printed, so that two builds can be compared.
-// A plain program: each figure is measured once.
+// A plain program: the walk and the check alternately, five rounds, the
+// best of each, on the clock and in the thread's processor time (on a
+// machine shared with other jobs the clock also counts the time the thread
+// waits for a processor; the aim is judged on the processor time).
 //   corruption_bench [stock lines] [invoices] [kn|qx|both]
 #include <stdlib.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,8 +86,20 @@ public:
     void error_box(const Value&, const std::string&) override {}
 };
 
-struct Figures {
-    double walk = 0, check = 0;
+// The thread's processor time in seconds.
+double thread_seconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The best of the rounds on the clock and in processor time.
+struct Best {
+    double clock = 1e30, cpu = 1e30;
+    void add(double c, double p) {
+        clock = std::min(clock, c);
+        cpu = std::min(cpu, p);
+    }
 };
 
 // One company: its masters and its stock lines and invoices.
@@ -166,20 +183,20 @@ void make_company(const std::string& folder, bool second, long lines, long invoi
 // The engine's plain walk of the tables the check reads, each opened as
 // the check opens it: the masters by class, the documents as plain
 // servers over their files.
-double walk(const std::string& folder, bool second, long& records) {
+void walk(const std::string& folder, bool second, long& records, Best& best) {
     std::vector<rt::Ref<DBFSERVER>> open;
     for (const char* m : {"PRODUCT", "BATCH", "CUSTOMER", "SUPPLIER"}) open.push_back(tables::open_table(rt::Symbol(m), {}));
     for (const char* f : second ? std::vector<const char*>{"C_STOCK.DBF", "C_SIHDR.DBF"}
                                 : std::vector<const char*>{"STOCK.DBF", "SIHDR.DBF"})
         open.push_back(rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(folder + f)})));
     const auto t = Clock::now();
+    const double cpu = thread_seconds();
     records = 0;
     for (auto& s : open) {
         for (s->go_top(); !s->eof(); s->skip(1)) ++records;
     }
-    const double secs = seconds_since(t);
+    best.add(seconds_since(t), thread_seconds() - cpu);
     for (auto& s : open) s->CLOSE();
-    return secs;
 }
 
 // The report without its clock times, and a digest of it.
@@ -209,25 +226,28 @@ int run(bool second, long lines, long invoices) {
     std::printf("%s edition: %ld stock lines, %ld invoices, masters of 10,000 products (made in %.1f s)\n",
                 second ? "second" : "first", lines, invoices, seconds_since(t));
     long records = 0;
-    // The walk and the check alternately, three times: the best of each.
-    double best_walk = 1e30, best_check = 1e30;
+    // The walk and the check alternately, five times: the best of each.
+    Best best_walk, best_check;
     size_t report_lines = 0;
     std::string digest;
-    for (int round = 0; round < 3; ++round) {
-        best_walk = std::min(best_walk, walk(folder, second, records));
+    for (int round = 0; round < 5; ++round) {
+        walk(folder, second, records, best_walk);
         t = Clock::now();
+        const double cpu = thread_seconds();
         const bool stop = corruption::CHECKCORRUPTION("");
-        best_check = std::min(best_check, seconds_since(t));
+        best_check.add(seconds_since(t), thread_seconds() - cpu);
         if (stop) std::printf("  !! the check answered TRUE after Yes\n");
         digest = report_digest(folder, report_lines);
     }
-    std::printf("  plain walk of the tables it reads   %10ld records %8.3f s\n", records, best_walk);
-    std::printf("  the data check (CHECKCORRUPTION)    %10ld records %8.3f s   %.2f x the walk\n", records, best_check,
-                best_check / best_walk);
+    std::printf("  %-36s %10s %10s %8s %10s %8s\n", "", "records", "clock s", "ratio", "cpu s", "ratio");
+    std::printf("  %-36s %10ld %10.3f %8s %10.3f %8s\n", "plain walk of the tables it reads", records, best_walk.clock,
+                "", best_walk.cpu, "");
+    std::printf("  %-36s %10ld %10.3f %7.2fx %10.3f %7.2fx\n", "the data check (CHECKCORRUPTION)", records,
+                best_check.clock, best_check.clock / best_walk.clock, best_check.cpu, best_check.cpu / best_walk.cpu);
     std::printf("  report: %zu lines without the times, digest %s\n", report_lines, digest.c_str());
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    return best_check <= 1.5 * best_walk ? 0 : 7;
+    return best_check.cpu <= 1.5 * best_walk.cpu ? 0 : 7;
 }
 
 }  // namespace

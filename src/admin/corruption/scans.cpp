@@ -104,14 +104,20 @@ public:
     // A number's text is never blank and has printable characters only, so
     // it need not be made for these two; the blanks a trim takes are
     // printable, so the characters are judged untrimmed.
-    bool empty(Fld f) const {
+    [[gnu::always_inline]] bool empty(Fld f) const {
         const Slot& sl = slots_[f.slot];
+        if (sl.kind == Kind::text) {
+            const char* p = rec_ + sl.offset;
+            for (uint32_t i = 0; i < sl.len; ++i)
+                if (p[i] != ' ') return false;
+            return true;
+        }
         if (sl.kind == Kind::number) return false;
         for (char c : text(sl))
             if (c != ' ') return false;
         return true;
     }
-    bool chr(Fld f) const {
+    [[gnu::always_inline]] bool chr(Fld f) const {
         const Slot& sl = slots_[f.slot];
         return sl.kind != Kind::number && bad_chars(text(sl));
     }
@@ -129,7 +135,7 @@ public:
         return day == 0;
     }
     // The first character of a field as stored (0 when empty).
-    unsigned char first(Fld f) const {
+    [[gnu::always_inline]] unsigned char first(Fld f) const {
         std::string_view v = text(f);
         return v.empty() ? 0 : static_cast<unsigned char>(v[0]);
     }
@@ -186,8 +192,8 @@ private:
         }
         return sl.value;
     }
-    std::string_view text(Fld f) const { return text(slots_[f.slot]); }
-    std::string_view text(const Slot& sl) const {
+    [[gnu::always_inline]] std::string_view text(Fld f) const { return text(slots_[f.slot]); }
+    [[gnu::always_inline]] std::string_view text(const Slot& sl) const {
         if (sl.kind == Kind::text) return {rec_ + sl.offset, sl.len};
         if (sl.kind == Kind::day) return {};
         return value_text(sl);
@@ -673,7 +679,10 @@ bool CHECKCORRUPTIONINLINK(DBFSERVER& t, std::string& text, rt::Array& rows) {
 
 namespace scans_cpp {
 
-bool has_code(const Codes& codes, std::string_view code) { return codes.contains(rt::rtrim_view(code)); }
+bool has_code(const Codes& codes, std::string_view code) {
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    return codes.contains(code);
+}
 
 // A patient's name beginning with two characters 255 is a coded name.
 Test patient_test(Rec& rec) {
