@@ -85,6 +85,12 @@ void add_setup_commands() {
                 return open_command(m, cls, {}, {Value(&m)}, Keep::CallClass, false);
             });
     }
+    // The first edition's year closing: kept in CALLCLASS, shown with the
+    // main window as its owner.
+    if (!main.find_method("CLOSEDATA"_sym))
+        main.add_method("CLOSEDATA"_sym, [](rt::Object& m, rt::Args) {
+            return open_command(m, "CLOSEDATA"_sym, {}, {Value(&m)}, Keep::CallClass, false);
+        });
     // The opening balance import: kept in CALLCLASS while its window is
     // open, shown with the main window as its owner.
     if (!main.find_method("IMPORTPDBAL"_sym))

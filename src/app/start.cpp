@@ -18,6 +18,7 @@
 #include "accounts/windows/transfer/opbaldiffwin.h"
 #include "accounts/windows/vouchers/commands.h"
 #include "accounts/windows/vouchers/voucherlist.h"
+#include "admin/closing/windows/closedata.h"
 #include "admin/curpcompany.h"
 #include "admin/corruption/windows/netuse.h"
 #include "admin/corruption/windows/register.h"
@@ -416,6 +417,7 @@ void register_start() {
         dbutil_windows::register_classes();
         masters_windows::register_classes();
         validation_windows::register_classes();
+        closing_windows::register_classes();
         accounts_windows::register_classes();
         reports_windows::register_classes();
         formats_windows::register_classes();

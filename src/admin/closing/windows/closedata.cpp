@@ -1,0 +1,200 @@
+#include "admin/closing/windows/closedata.h"
+
+#include <mutex>
+
+#include "admin/closing/yearclosing.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "declared_classes/admin_closing_windows.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/settings.h"
+#include "ui/register.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace closing_windows {
+
+namespace {
+
+// The closing's steps on the progress window and on the options window's
+// progress line.
+class LineProgress : public util::Progress {
+public:
+    LineProgress(util::Progress& window, CLOSEDATA& owner) : window_(window), owner_(owner) {}
+    void update(long done, long total, const std::string& text, bool no_bar) override {
+        window_.update(done, total, text, no_bar);
+        owner_.SHOWMSG({Value(text)});
+    }
+    bool ok() override { return window_.ok(); }
+    Value window() override { return window_.window(); }
+
+private:
+    util::Progress& window_;
+    CLOSEDATA& owner_;
+};
+
+}  // namespace
+
+Value CLOSEDATA::SHOW(rt::Args a) {
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a.size() > 0 ? a[0] : Value()}));
+    const Value logical = DBFSERVER::spec("LOGICFS");
+    const Value end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    if (!MCLOSINGDATE.is_date()) MCLOSINGDATE = end.is_date() ? end : Value::empty_date();
+    auto box = [&](double row, const char* caption, int width, const char* field, bool value) {
+        return core::ParamRow{.row = row,
+                              .col = 2,
+                              .caption = Value(caption),
+                              .caption_width = width,
+                              .field = field,
+                              .field_width = 1,
+                              .value = Value(value),
+                              .spec = logical,
+                              .kind = core::ParamKind::CheckBox};
+    };
+    std::vector<core::ParamRow> rows = {
+        {.row = 1,
+         .col = 2,
+         .caption = Value("Enter Closing Date             "),
+         .caption_width = 15,
+         .field = "MCLOSINGDATE",
+         .field_width = 10,
+         .value = MCLOSINGDATE,
+         .spec = DBFSERVER::spec("DATEFS"),
+         .kind = core::ParamKind::Edit},
+        box(2, "Re-Calculate Product Balances  ", 20, "LRECALCPRODBAL", LRECALCPRODBAL),
+        box(3, "C/F Discontinued Customers     ", 20, "MDISCONTINUED", MDISCONTINUED),
+        box(4, "Transfer Pending Sales Challans", 20, "MTRANSPKSLIP", MTRANSPKSLIP),
+        box(5, "Transfer Stock as Opening Balance", 25, "MTRANSSTOCK", MTRANSSTOCK),
+        box(6, "Transfer Pending Purchase Returns", 25, "MTRANSPRET", MTRANSPRET),
+        box(7, "Transfer Hold And Release", 25, "MTRANSHOLD", MTRANSHOLD),
+        box(8, "Transfer Cr./Dr Note (Posting=False,Adj=False)", 35, "MTRANSCRNOTE", MTRANSCRNOTE),
+        box(9, "Do You Want to Delete Packing slip in Last Year?", 35, "MDELPACK", MDELPACK),
+    };
+    if (tables::sys_flag("SPOUTSTANDING"_sym))
+        rows.push_back(box(10, "Transfer Unpaid Bills of Sales Person", 25, "MTRANSUNPAIDBILLS", MTRANSUNPAIDBILLS));
+    // The two progress lines one under the other (on one row they would
+    // cover each other): the closing's steps, then the balance runs'.
+    double at = 11;
+    for (const char* line : {"MPROGRESS1", "MPROGRESS2"})
+        rows.push_back({.row = at++, .col = 2, .caption = Value(" "), .caption_width = 35, .field = line,
+                        .kind = core::ParamKind::Text});
+    core::add_param_rows(OPARAMWIN, rows);
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value("Close Financial Year"), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+Value CLOSEDATA::UPDATEPARAM(rt::Args) {
+    if (!LREINIT) return Value();
+    if (OPARAMWIN.is_object()) {
+        const Value date = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("MCLOSINGDATE"_sym)});
+        if (date.is_date()) MCLOSINGDATE = date;
+        auto flag = [&](const char* name, bool& into) {
+            const Value v = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))});
+            if (v.is_logical()) into = v.logical_value();
+        };
+        flag("LRECALCPRODBAL", LRECALCPRODBAL);
+        flag("MDISCONTINUED", MDISCONTINUED);
+        flag("MTRANSPKSLIP", MTRANSPKSLIP);
+        flag("MTRANSSTOCK", MTRANSSTOCK);
+        flag("MTRANSPRET", MTRANSPRET);
+        flag("MTRANSHOLD", MTRANSHOLD);
+        flag("MTRANSCRNOTE", MTRANSCRNOTE);
+        flag("MDELPACK", MDELPACK);
+        if (tables::sys_flag("SPOUTSTANDING"_sym)) flag("MTRANSUNPAIDBILLS", MTRANSUNPAIDBILLS);
+        else MTRANSUNPAIDBILLS = false;
+    }
+    if (util::ui().yes_no_box(GOMAINWINDOW, "Continue",
+                              std::string("This Process Will Transfer Data,It Will take Quiet some time.") + "\r\n" +
+                                  "Do You want to Continue ?"))
+        CLOSEFINANCIALYEAR();
+    return Value();
+}
+
+bool CLOSEDATA::SHOWMSG(rt::Args a) {
+    if (!OPARAMWIN.is_object()) return true;
+    const Value line = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("MPROGRESS1"_sym)});
+    if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(a.size() > 0 ? rt::string_or_empty(a[0]) : ""));
+    return true;
+}
+
+bool CLOSEDATA::CLOSEFINANCIALYEAR() {
+    LREINIT = false;
+    closing::CLOSEDATA run(MCLOSINGDATE);
+    run.LRECALCPRODBAL = LRECALCPRODBAL;
+    run.MDISCONTINUED = MDISCONTINUED;
+    run.MTRANSPKSLIP = MTRANSPKSLIP;
+    run.MTRANSSTOCK = MTRANSSTOCK;
+    run.MTRANSPRET = MTRANSPRET;
+    run.MTRANSHOLD = MTRANSHOLD;
+    run.MTRANSCRNOTE = MTRANSCRNOTE;
+    run.MTRANSUNPAIDBILLS = MTRANSUNPAIDBILLS;
+    run.MDELPACK = MDELPACK;
+    closing::Summary s;
+    util::ui().run_progress(GOMAINWINDOW, "Close Financial Year", true, [&](util::Progress& p) {
+        LineProgress line(p, *this);
+        s = run.run(&line);
+    });
+    SHOWMSG({Value("")});
+    OLDDIR = run.OLDDIR;
+    NEWDIR = run.NEWDIR;
+    LREINIT = true;
+    if (!s.done) {
+        util::ui().error_box(GOMAINWINDOW, s.message);
+        return false;
+    }
+    for (const std::string& n : s.notices) util::ui().info_box(GOMAINWINDOW, "Close Data", n);
+    if (MTRANSPKSLIP) util::ui().info_box(GOMAINWINDOW, "Close Data", "Please Run Challan Integrity After Closing");
+    if (LRECALCPRODBAL)
+        util::ui().warning_box(GOMAINWINDOW, "W A R N I N G", "Please run System --> Balance Validation in new company");
+    util::ui().info_box(GOMAINWINDOW, "Information",
+                        "Completed\r\n" + std::to_string(s.documents) + " documents moved, " +
+                            std::to_string(s.carried) + " pending documents and lines carried\r\n" +
+                            std::to_string(s.balances) + " balances opened, " + std::to_string(s.files) +
+                            " files copied into " + s.code);
+    return true;
+}
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ui::register_classes();
+        declared_classes::register_admin_closing_windows();
+    });
+}
+
+const rt::Class& CLOSEDATA::static_class() {
+    using C = CLOSEDATA;
+    static const rt::Class& c = rt::ClassDef<C>("CLOSEDATA")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &C::OPARAMWIN)
+                                    .ivar("MCLOSINGDATE", &C::MCLOSINGDATE)
+                                    .ivar("LRECALCPRODBAL", &C::LRECALCPRODBAL)
+                                    .ivar("MDISCONTINUED", &C::MDISCONTINUED)
+                                    .ivar("MTRANSPKSLIP", &C::MTRANSPKSLIP)
+                                    .ivar("MTRANSSTOCK", &C::MTRANSSTOCK)
+                                    .ivar("MTRANSPRET", &C::MTRANSPRET)
+                                    .ivar("MTRANSHOLD", &C::MTRANSHOLD)
+                                    .ivar("MTRANSCRNOTE", &C::MTRANSCRNOTE)
+                                    .ivar("MTIME", &C::MTIME)
+                                    .ivar("OLDDIR", &C::OLDDIR)
+                                    .ivar("NEWDIR", &C::NEWDIR)
+                                    .ivar("PCOMP", &C::PCOMP)
+                                    .ivar("LREINIT", &C::LREINIT)
+                                    .ivar("MTRANSUNPAIDBILLS", &C::MTRANSUNPAIDBILLS)
+                                    .ivar("MDELPACK", &C::MDELPACK)
+                                    .method("SHOW", &C::SHOW)
+                                    .method("UPDATEPARAM", &C::UPDATEPARAM)
+                                    .method("CLOSEFINANCIALYEAR", &C::CLOSEFINANCIALYEAR)
+                                    .method("SHOWMSG", &C::SHOWMSG)
+                                    .build();
+    return c;
+}
+
+}  // namespace closing_windows
