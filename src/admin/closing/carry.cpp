@@ -20,7 +20,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/paramtable.h"
+#include "settings/paramtext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -903,6 +906,61 @@ void write_series(const std::string& path, const std::vector<std::pair<std::stri
 }
 }  // namespace
 
+// The new company's settings that change with the year, written into its
+// own parameter table (the settings in memory stay the old company's): the
+// last five years shifted by one, the closed company becoming the last
+// year, and the new year's start date.
+bool CLOSEDATA::REFRESHNEWCOMPANY() {
+    auto now = [](rt::Symbol name) {
+        Value v = core::setting(GOSYSCONST, name);
+        if (!v.is_string()) v = core::setting(GOGLOBALCONST, name);
+        return rt::string_or_empty(v);
+    };
+    auto year_of = [](const Value& d) { return day(d) ? std::to_string(rt::day_to_ymd(day(d)).year) : std::string(4, ' '); };
+    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
+    const std::string own_years =
+        year_of(core::setting(GOCURCOMPANY, "STARTDT"_sym)) + "-" + year_of(core::setting(GOCURCOMPANY, "ENDDT"_sym));
+    // {stored row name, value}: codes and year texts from one year back to five.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"LASTYEARCOIS", own},
+        {"SLASTYEARCO", own_years},
+        {"LAST2YEARCOIS", now("LASTYEARCOIS"_sym)},
+        {"SSECLASTYEARCO", now("SLASTYEARCO"_sym)},
+        {"LAST3YEARCOIS", now("SECLASTYEARCOIS"_sym)},
+        {"STHILASTYEARCO", now("SSECLASTYEARCO"_sym)},
+        {"LAST4YEARCOIS", now("THILASTYEARCOIS"_sym)},
+        {"SFOULASTYEARCO", now("STHILASTYEARCO"_sym)},
+        {"LAST5YEARCOIS", now("FOULASTYEARCOIS"_sym)},
+        {"SFIVLASTYEARCO", now("SFOULASTYEARCO"_sym)},
+        {"SDATE", CONVERTINTOSTR(Value::date(MCLOSINGDATE.date_value() + 1), "D")},
+    };
+    const std::string keep = rt::settings().default_dir;
+    rt::settings().default_dir = build_dir_;
+    struct Back {
+        std::string dir;
+        ~Back() { rt::settings().default_dir = dir; }
+    } back{keep};
+    if (!settings::knparam_exists()) {
+        notices_.push_back("The new year has no parameter table: its last-year links and start date are not set");
+        return true;
+    }
+    settings::knparam_check_orders();
+    std::unique_ptr<settings::ParamTable> t = settings::ParamTable::open();
+    if (!t) return fail("The new year's parameter table could not be opened");
+    const std::string principal = PCOMP.empty() ? "1" : PCOMP;
+    for (const auto& [name, value] : rows) {
+        if (t->find(" ", name)) {
+            if (!t->write_value(value)) return fail("The new year's parameter table is held by another user");
+        } else if (!t->append("REZU.DBF", " ", name, value)) {
+            return fail("The new year's settings could not be written");
+        }
+        // A copy kept under the principal's code is read after the shared one.
+        if (t->find(principal, name) && !t->write_value(value))
+            return fail("The new year's parameter table is held by another user");
+    }
+    return true;
+}
+
 // The carry steps in the closing's order, between the move of the new
 // year's documents and the indexing of the new year.
 bool CLOSEDATA::carry_forward() {
@@ -924,6 +982,7 @@ bool CLOSEDATA::carry_forward() {
         {"Update Intcrdrnote Please Wait.. ", [&] { return TRANSFERPENDINGINTCRDR(); }},
         {"Update Chqissue Please Wait.. ", [&] { return TRANSFERCHEQUEISSUE(); }},
         {"Updating Records Please Wait...", [&] { return company_tables(); }},
+        {"Restoring Files Please Wait.. ", [&] { return REFRESHNEWCOMPANY(); }},
     };
     try {
         for (const Step& s : steps) {

@@ -22,6 +22,7 @@
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/dbf/table.h"
+#include "settings/paramtable.h"
 #include <filesystem>
 #include <fstream>
 #include "tables/testkit.h"
@@ -275,6 +276,20 @@ protected:
         auto accounts = open("ACCOUNT");
         add(*accounts, {{"ACISNO", Value("AC1")}, {"ACOPBAL", Value(100)}, {"ACCURBAL", Value(50)}});
         accounts->CLOSE();
+        // The company's last years, the oldest of which the new year drops.
+        const std::pair<const char*, const char*> years[] = {
+            {"LASTYEARCOIS", "R0108"},   {"SLASTYEARCO", "2008-2009"},    {"SECLASTYEARCOIS", "Q0107"},
+            {"SSECLASTYEARCO", "2007-2008"}, {"THILASTYEARCOIS", "P0106"}, {"STHILASTYEARCO", "2006-2007"},
+            {"FOULASTYEARCOIS", "N0105"}, {"SFOULASTYEARCO", "2005-2006"}, {"FIVLASTYEARCOIS", "M0104"},
+            {"SFIVLASTYEARCO", "2004-2005"}};
+        for (auto [name, value] : years) set_sys(rt::Symbol(name), Value(value));
+        settings::create_knparam("PP_FP");
+        {
+            auto params = settings::ParamTable::open();
+            ASSERT_TRUE(params);
+            ASSERT_TRUE(params->append("REZU.DBF", " ", "LASTYEARCOIS", "R0108"));
+            ASSERT_TRUE(params->append("REZU.DBF", " ", "SDATE", "01/04/2009"));
+        }
         auto customers = open("CUSTOMER");
         add(*customers, {{"CUCODE", Value("C01")}, {"CUSTATUS", Value("A")}});
         add(*customers, {{"CUCODE", Value("C09")}, {"CUSTATUS", Value("D")}});
@@ -372,6 +387,14 @@ protected:
         EXPECT_EQ(rows(newdir(), "PAYINFO.DBF", "BILLNO"), (V{"B2"}));
         EXPECT_EQ(rows(newdir(), "OMREF.DBF", "REFID"), (V{}));
         EXPECT_EQ(rows(dir.str(), "INV_DTL.DBF", "TRANNO").size(), 2u) << "the old year keeps its service rows";
+        EXPECT_EQ(new_settings(),
+                  (V{"LASTYEARCOIS=S0109", "SLASTYEARCO=2009-2010", "LAST2YEARCOIS=R0108", "SSECLASTYEARCO=2008-2009",
+                     "LAST3YEARCOIS=Q0107", "STHILASTYEARCO=2007-2008", "LAST4YEARCOIS=P0106",
+                     "SFOULASTYEARCO=2006-2007", "LAST5YEARCOIS=N0105", "SFIVLASTYEARCO=2005-2006",
+                     "SDATE=01/04/2010"}));
+        EXPECT_EQ(rows(newdir(), "KNPARAM.DBF", "PNAME").size(), 11u) << "each row once";
+        EXPECT_EQ(rows(dir.str(), "KNPARAM.DBF", "PNAME").size(), 2u) << "the old year's settings stay";
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "LASTYEARCOIS"_sym)), "R0108") << "and so do those in memory";
         EXPECT_EQ(company_rows(), (V{"S0109|Sunrise Traders 09|S0109|Pune|2009-04-01|2010-03-31",
                                      "S0110|Sunrise Traders|S0110|Pune|2010-04-01|2011-03-31"}));
         EXPECT_FALSE(os::exists(newdir() + closing::kBuildSuffix));
@@ -380,6 +403,21 @@ protected:
         // The old year's packed tables are whole again for the data server.
         auto inv = open("SIHDR", Value(true));
         EXPECT_EQ(texts(*inv, "SISERIES").size(), 4u);
+    }
+
+    // The new year's stored last-year links and start date, as its
+    // settings will read them.
+    std::vector<std::string> new_settings() {
+        const std::string keep = rt::settings().default_dir;
+        rt::settings().default_dir = newdir();
+        std::vector<std::string> out;
+        if (auto t = settings::ParamTable::open())
+            for (const char* n : {"LASTYEARCOIS", "SLASTYEARCO", "LAST2YEARCOIS", "SSECLASTYEARCO", "LAST3YEARCOIS",
+                                  "STHILASTYEARCO", "LAST4YEARCOIS", "SFOULASTYEARCO", "LAST5YEARCOIS",
+                                  "SFIVLASTYEARCO", "SDATE"})
+                out.push_back(std::string(n) + "=" + (t->find(" ", n) ? t->value_text() : "(none)"));
+        rt::settings().default_dir = keep;
+        return out;
     }
 
     // What a stopped closing must leave: the old year whole, and a company

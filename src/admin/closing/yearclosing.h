@@ -97,6 +97,9 @@ public:
     bool UPDATEPRODUCT();
     bool UPDATESTOCKLOCATION(bool transferred);
     bool COPYSTOCKFILE(const std::string& pcomp);
+    // The new company's settings that change with the year (last-year
+    // links, start date), written into its parameter table.
+    bool REFRESHNEWCOMPANY();
 
     // Called before each step with its name (kill trials, progress).
     std::function<void(const std::string&)> on_step;
