@@ -76,9 +76,10 @@ public:
 };
 
 std::string code_of(long p) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "P%05ld", p);
-    return buf;  // 6 characters of the field's 12
+    // At least five digits (6 characters of the field's 12); more products
+    // than that take longer codes.
+    const std::string digits = std::to_string(p);
+    return "P" + std::string(digits.size() < 5 ? 5 - digits.size() : 0, '0') + digits;
 }
 
 rt::Ref<DBFSERVER> server(const char* cls, const Value& how = Value()) {

@@ -9,9 +9,10 @@
 
 #include <sys/mount.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform/gui/headless.h"
@@ -28,6 +29,16 @@
 using namespace tablestest;
 
 namespace {
+
+// The name is stem, a time stamp of fourteen digits, then ".PRN".
+bool stamped_prn_name(const std::string& name, const std::string& stem) {
+    const std::string tail = ".PRN";
+    if (name.size() != stem.size() + 14 + tail.size() || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<long>(stem.size()), name.end() - static_cast<long>(tail.size()),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
 
 // A report whose START writes ROWS lines of text, quitting through the
 // wait window before line QUITAT when it is set; it records what the page
@@ -591,7 +602,7 @@ TEST_F(ReportRun, TheRedirectionReportWritesTheSourcesRowsIntoItsFile) {
              {Value("Sales Book"), Value(source), Value("Rows"), Value(3), Value(true), Value(false), Value()});
     const std::string file = rt::string_or_empty(rt::access(*named, "OUTPUTFILE"_sym));
     const std::string base = std::filesystem::path(os::resolve(file)).filename();
-    EXPECT_TRUE(std::regex_match(base, std::regex("SalesBook[0-9]{14}\\.PRN"))) << base;
+    EXPECT_TRUE(stamped_prn_name(base, "SalesBook")) << base;
     EXPECT_EQ(read(file), source->text);
 
     // A designed report's name that reads as a path still names a file of
@@ -601,9 +612,7 @@ TEST_F(ReportRun, TheRedirectionReportWritesTheSourcesRowsIntoItsFile) {
              {Value("..\\A/B*C?"), Value(source), Value("Rows"), Value(3), Value(true), Value(false), Value()});
     const std::string made = os::resolve(rt::string_or_empty(rt::access(*pathlike, "OUTPUTFILE"_sym)));
     EXPECT_EQ(std::filesystem::path(made).parent_path(), std::filesystem::path(dir.str())) << made;
-    EXPECT_TRUE(std::regex_match(std::filesystem::path(made).filename().string(),
-                                 std::regex("\\.\\.ABC[0-9]{14}\\.PRN")))
-        << made;
+    EXPECT_TRUE(stamped_prn_name(std::filesystem::path(made).filename().string(), "..ABC")) << made;
     EXPECT_EQ(read(made), source->text);
 
     auto chosen = rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});

@@ -1,7 +1,6 @@
 #include "admin/corruption/windows/checkwindow.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "admin/corruption/removal.h"
@@ -182,9 +181,7 @@ bool character_text_ok(const std::string& text) {
 
 std::string next_backup_name(const std::string& folder, const std::string& stem) {
     for (int n = 1; n <= 999; ++n) {
-        char ext[8];
-        std::snprintf(ext, sizeof ext, "%03d", n);
-        const std::string name = stem + "." + ext;
+        const std::string name = stem + "." + rt::padl(std::to_string(n), 3, '0');
         if (!core::file_exists(folder + name)) return name;
     }
     return {};
