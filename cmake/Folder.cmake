@@ -16,6 +16,7 @@ function(folder_library)
   vrq_split_tests("${_all}" _src _tests)
   add_library(${F_NAME} STATIC ${_src})
   vrq_unity(${F_NAME})
+  vrq_checked_library(${F_NAME})
   vrq_declared_classes(${F_NAME})
   target_include_directories(${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${F_NAME} PUBLIC ${F_DEPS} Threads::Threads)
@@ -90,6 +91,7 @@ endfunction()
 # own (QT_FLAGS).
 function(vrq_test_flags target)
   target_compile_options(${target} PRIVATE -O1)
+  vrq_checked_flags(${target})
   # Batched test files: gcc takes the included .cpp files for headers and
   # warns that a test derives from a fixture of a file's unnamed namespace.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -111,6 +113,41 @@ function(vrq_test_target_options target)
     endif()
     target_precompile_headers(${target} REUSE_FROM vrq_test_pch)
   endif()
+endfunction()
+
+# A library named in VRQ_CHECKED_LIBRARIES is compiled checked (see the root
+# CMakeLists.txt). A library left out must carry no invariant check of its
+# own: the run that is there to check it would not.
+function(vrq_checked_library target)
+  if(NOT VRQ_CHECKED_LIBRARIES)
+    return()
+  endif()
+  if(target IN_LIST VRQ_CHECKED_LIBRARIES)
+    vrq_checked_flags(${target})
+    return()
+  endif()
+  vrq_folder_files(_headers "*.h")
+  vrq_folder_files(_sources "*.cpp")
+  foreach(f ${_headers} ${_sources})
+    if(f MATCHES "_test\\.cpp$")
+      continue()
+    endif()
+    file(STRINGS ${f} _hits REGEX "VRQ_INVARIANT|VRQ_CHECKED_ONLY|VRQ_FORM_CHECK|ifdef VRQ_CHECKED" LIMIT_COUNT 1)
+    if(_hits)
+      message(FATAL_ERROR "${f} carries invariant checks, but ${target} is not in VRQ_CHECKED_LIBRARIES")
+    endif()
+  endforeach()
+endfunction()
+
+# The checked compile of a target when only some libraries are checked: the
+# invariant checks and assert on, VRQ_CHECKED_OPTIMIZE, VRQ_CHECKED_FLAGS.
+function(vrq_checked_flags target)
+  if(NOT VRQ_CHECKED_LIBRARIES)
+    return()
+  endif()
+  separate_arguments(_flags UNIX_COMMAND "${VRQ_CHECKED_FLAGS}")
+  target_compile_definitions(${target} PRIVATE VRQ_CHECKED)
+  target_compile_options(${target} PRIVATE ${VRQ_CHECKED_OPTIMIZE} -UNDEBUG ${_flags})
 endfunction()
 
 # Batches of a target's files compiled as one unit (VRQ_UNITY_BUILD): up to
