@@ -91,7 +91,7 @@ endfunction()
 # own (QT_FLAGS).
 function(vrq_test_flags target)
   target_compile_options(${target} PRIVATE -O1)
-  vrq_checked_flags(${target})
+  vrq_checked_flags(${target} TEST)
   # Batched test files: gcc takes the included .cpp files for headers and
   # warns that a test derives from a fixture of a file's unnamed namespace.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -140,14 +140,21 @@ function(vrq_checked_library target)
 endfunction()
 
 # The checked compile of a target when only some libraries are checked: the
-# invariant checks and assert on, VRQ_CHECKED_OPTIMIZE, VRQ_CHECKED_FLAGS.
+# invariant checks and assert on, VRQ_CHECKED_FLAGS, at VRQ_CHECKED_OPTIMIZE
+# for a library and VRQ_CHECKED_TEST_OPTIMIZE for test code.
 function(vrq_checked_flags target)
+  cmake_parse_arguments(C "TEST" "" "" ${ARGN})
   if(NOT VRQ_CHECKED_LIBRARIES)
     return()
   endif()
   separate_arguments(_flags UNIX_COMMAND "${VRQ_CHECKED_FLAGS}")
+  if(C_TEST)
+    set(_opt ${VRQ_CHECKED_TEST_OPTIMIZE})
+  else()
+    set(_opt ${VRQ_CHECKED_OPTIMIZE})
+  endif()
   target_compile_definitions(${target} PRIVATE VRQ_CHECKED)
-  target_compile_options(${target} PRIVATE ${VRQ_CHECKED_OPTIMIZE} -UNDEBUG ${_flags})
+  target_compile_options(${target} PRIVATE ${_opt} -UNDEBUG ${_flags})
 endfunction()
 
 # Batches of a target's files compiled as one unit (VRQ_UNITY_BUILD): up to
