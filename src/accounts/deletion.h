@@ -4,11 +4,11 @@
 // first edition's wholesale vouchers of the chosen series that no receipt
 // has settled, each affected date marked pending again. Vouchers go whole,
 // each through the journalled removal of the voucher writer, so a run cut
-// short never leaves half a voucher behind.
+// short never leaves half a voucher behind. Their parameter windows,
+// DELETEPOSTING and DELPOSTING, are in accounts/windows/postings.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/runtime/object.h"
 
@@ -18,38 +18,21 @@ namespace accounts {
 // the number of vouchers removed ("No Posting Data Exist" when none).
 long delete_postings(const std::string& code, const rt::Value& from, const rt::Value& to);
 
+// The first edition's deletion: the wholesale vouchers of the series
+// ticked in `series_ranges` ({series, ticked, location} rows; the single
+// series "C" is added when the company keeps one) dated from..to that no
+// receipt has settled, each date marked pending first. The messages sit on
+// `owner`. FALSE when the data lock refuses the first date.
+struct WholesaleDeletion {
+    rt::Value from, to;
+    rt::Array series, series_ranges;
+    rt::Value owner;
+};
+bool delete_wholesale_postings(WholesaleDeletion& r);
+
+// The date marked pending in POSTDUE, so that its invoices are posted again.
+bool mark_date_pending(const rt::Value& date);
+// TRUE when no receipt or payment has settled the voucher (LINK).
+bool voucher_unsettled(const rt::Value& series, const rt::Value& number);
+
 }  // namespace accounts
-
-class DELETEPOSTING : public rt::Object {
-    RT_CLASS(DELETEPOSTING)
-    RT_IVAR(MDATEFROM, MDATEUPTO, MSR, OPARAMWIN)
-    RT_METHOD(SHOW, POSTINIT, UPDATEPARAM, DELETEGRPOSTING)
-public:
-    rt::Value MDATEFROM, MDATEUPTO;
-    std::string MSR = "rS";
-    rt::Value OPARAMWIN;
-
-    rt::Value SHOW();
-    rt::Value POSTINIT(const rt::Value& window);
-    bool UPDATEPARAM(const rt::Value& window);
-    bool DELETEGRPOSTING();
-};
-
-class DELPOSTING : public rt::Object {
-    RT_CLASS(DELPOSTING)
-    RT_IVAR(OPARAMWIN, IDATE, LDATE, OOWNER, MSRARRAY, MSRRNGARRAY)
-    RT_METHOD(SHOW, UPDATEPARAM, UPDATEPOSTTBL, CHECKPAYSTATUS, PBSERIES)
-public:
-    rt::Value OPARAMWIN, IDATE, LDATE, OOWNER;
-    rt::Array MSRARRAY, MSRRNGARRAY;
-
-    rt::Value SHOW(const rt::Value& owner);
-    bool UPDATEPARAM(const rt::Value& window);
-    // The deletion of the range IDATE..LDATE; FALSE when the data lock
-    // refuses the first date.
-    bool run();
-    bool UPDATEPOSTTBL(const rt::Value& date);
-    bool CHECKPAYSTATUS(const rt::Value& series, const rt::Value& number);
-    // The series button: every series of the master, picked by the user.
-    bool PBSERIES(const rt::Value& window);
-};

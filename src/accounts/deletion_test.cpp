@@ -67,9 +67,8 @@ TEST_F(DeletingPostings, FirstEditionVouchersSettledByAReceiptStay) {
     links->UPDATERECORD({Value(true), Value("Rc "), Value("000009"), Value(serial(128, 129)), Value("1CC"),
                          Value("000001"), Value(serial(128, 129)), Value(-100.0)});
     links->CLOSE();
-    auto d = rt::ref_cast<DELPOSTING>(rt::create("DELPOSTING"_sym));
-    d->IDATE = date(2024, 5, 1), d->LDATE = date(2024, 5, 31);
-    EXPECT_TRUE(d->run());
+    accounts::WholesaleDeletion run{.from = date(2024, 5, 1), .to = date(2024, 5, 31)};
+    EXPECT_TRUE(accounts::delete_wholesale_postings(run));
     EXPECT_EQ(vouchers(), "1CC000001,1CC000004");
     auto due = open("POSTDUE");
     EXPECT_EQ(column(*due, "PPDATE"), "20240501|20240503");
@@ -102,9 +101,8 @@ TEST_F(DeletingPostings, AFirstEditionDeletionKilledAtEachStepLeavesEveryDateItT
     };
     const TrialCount n = kill_at_each_step(
         [&] {
-            auto d = rt::ref_cast<DELPOSTING>(rt::create("DELPOSTING"_sym));
-            d->IDATE = date(2024, 5, 1), d->LDATE = date(2024, 5, 31);
-            const bool done = d->run();
+            accounts::WholesaleDeletion run{.from = date(2024, 5, 1), .to = date(2024, 5, 31)};
+            const bool done = accounts::delete_wholesale_postings(run);
             ui.shown.clear();
             return done;
         },

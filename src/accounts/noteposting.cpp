@@ -6,12 +6,9 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/notevoucher.h"
-#include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "core/ui.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -44,56 +41,23 @@ NoteKind kind_of(const std::string& letter) {
 
 using namespace noteposting_cpp;
 
-Value CRDRREPOSTING::INIT(rt::Args a) {
-    LDIRECTFLAG = a[3].is_nil() || rt::is_true(a[3]);
-    return Value();
-}
+namespace accounts {
 
-Value CRDRREPOSTING::SHOW(const Value& letter) {
-    LDIRECTFLAG = false;
-    MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "o";
-    IDATE = accounts::first_open_day();
-    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
-    core::add_param_rows(
-        OPARAMWIN,
-        {{.row = 3, .col = 2, .caption = " ", .caption_width = 30, .field = "REPOST", .kind = core::ParamKind::Text}});
-    const std::string name = MSR == "o" ? "Cr/Dr Note" : MSR == "m" ? "Replacement Note" : "Return";
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
-    return rt::send(OPARAMWIN, gui::msg::SHOW());
-}
-
-bool CRDRREPOSTING::PBOK(rt::Args a) {
-    MSR = rt::string_or_empty(a[0]);
-    IDATE = a[1], LDATE = a[2];
-    MSRARRAY.add(Value(rt::Array{a[3]}));
-    MSRRNGARRAY.add(Value(rt::Array{a[3], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
-    LDIRECTFLAG = true;
-    return UPDATEPARAM(Value());
-}
-
-bool CRDRREPOSTING::PBSERIES(const Value& window) {
-    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
-    return true;
-}
-
-void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
-    Value line = window.is_object() ? rt::send(window, "GETCONTROL"_sym, {Value("REPOST"_sym)}) : Value();
-    if (line.is_object())
-        rt::assign(line, gui::msg::VALUE(), Value(text));
-    else
-        core::ui().status_text(text);
-}
-
-bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
+bool repost_notes(NoteReposting& req) {
+    const Value window = req.owner;
+    rt::Array& MSRARRAY = req.series;
+    rt::Array& MSRRNGARRAY = req.series_ranges;
+    std::string& MSR = req.letter;
+    const Value IDATE = req.from, LDATE = req.to;
+    auto progress = [&](const Value&, const std::string& text) {
+        if (req.progress)
+            req.progress(text);
+        else
+            core::ui().status_text(text);
+    };
     const Value blank_type(rt::create("PMINFO"_sym));
-    if (window.is_object()) {
-        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
-    }
     if (window.is_object() && tables::sys_flag("MULTISERIES"_sym)) {
-        PBSERIES(window);
+        accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
     } else {
         const std::string def = tables::sys_text("DEFAULTSSR"_sym);
         MSRARRAY.add(Value(rt::Array{Value(def)}));
@@ -165,15 +129,9 @@ bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
     for (auto* t : {&headers, &lines, &parties, &taxes, &batches})
         if (*t && (*t)->used()) (*t)->CLOSE();
     if (!window.is_object()) core::ui().status_text("");
-    if (!LDIRECTFLAG) core::ui().info_box(window.is_object() ? window : GOMAINWINDOW, "Information", "Completed");
+    if (!req.direct) core::ui().info_box(window.is_object() ? window : GOMAINWINDOW, "Information", "Completed");
     return true;
 }
 
-const rt::Class& CRDRREPOSTING::static_class() {
-    using C = CRDRREPOSTING;
-    static const rt::Class& c = rt::ClassDef<C>("CRDRREPOSTING")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
-}
+}  // namespace accounts
+

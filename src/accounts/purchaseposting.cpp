@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/noteposting.h"
 #include "accounts/purchasevoucher.h"
 #include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -46,46 +46,25 @@ Value default_upto(const Value& from) {
 
 using namespace purchaseposting_cpp;
 
-Value PURCHPOST::SHOW(const Value& letter) {
-    LDIRECTFLAG = false;
-    MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "P";
-    IDATE = accounts::first_open_day();
-    LDATE = default_upto(IDATE);
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE, 25);
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
-             {Value(std::string("Repost ") + (MSR == "P" ? "Purchase Invoice" : "Transfer In")), Value(), Value(this)});
-    return rt::send(OPARAMWIN, gui::msg::SHOW());
-}
+namespace accounts {
 
-bool PURCHPOST::PBOK(rt::Args a) {
-    MSR = rt::string_or_empty(a[0]);
-    IDATE = a[1], LDATE = a[2];
-    LDIRECTFLAG = true;
-    LEDITVOUCHER = a[3];
-    MSRARRAY.add(Value(rt::Array{a[4]}));
-    MSRRNGARRAY.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
-    return UPDATEPARAM(Value());
-}
+Value default_repost_upto(const Value& from) { return default_upto(from); }
 
-bool PURCHPOST::PBSERIES(const Value& window) {
-    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
-    return true;
-}
 
-bool PURCHPOST::UPDATEPARAM(const Value& window) {
+bool repost_purchases(PurchaseReposting& req) {
+    const Value window = req.owner;
+    rt::Array& MSRARRAY = req.series;
+    rt::Array& MSRRNGARRAY = req.series_ranges;
+    const std::string& MSR = req.letter;
+    const Value IDATE = req.from, LDATE = req.to;
     if (tables::sys_flag("EDTPIVOUCHER"_sym)) {
-        if (rt::is_true(LEDITVOUCHER)) return true;
+        if (rt::is_true(req.edit_voucher)) return true;
         if (!core::ui().yes_no_box(GOMAINWINDOW, "Warning",
                                    "This Will be Change Your Purchase Amount .Do You Want to Continue ?"))
             return true;
     }
-    if (window.is_object()) {
-        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
-    }
     if (!tables::sys_flag("MULTISERIES"_sym) && window.is_object()) {
-        PBSERIES(window);
+        accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
     } else {
         const std::string def = tables::sys_text("DEFAULTSSR"_sym);
         MSRARRAY.add(Value(rt::Array{Value(def)}));
@@ -168,40 +147,36 @@ bool PURCHPOST::UPDATEPARAM(const Value& window) {
     }
     for (auto* t : {&headers, &note_headers, &note_lines, &stock, &taxes, &types, &batches, &suppliers})
         if (*t && (*t)->used()) (*t)->CLOSE();
-    if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (!req.direct) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     core::ui().status_text("");
     return true;
 }
 
-const rt::Class& PURCHPOST::static_class() {
-    using P = PURCHPOST;
-    static const rt::Class& c = rt::ClassDef<P>("PURCHPOST")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
-}
+}  // namespace accounts
 
 Value PURCHASEPOST(rt::Args a) {
-    auto p = rt::ref_cast<PURCHPOST>(rt::create("PURCHPOST"_sym));
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
-    p->LDIRECTFLAG = direct;
-    if (!direct) return p->SHOW(a[0]);
-    const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
-    const Value upto = a[3].is_date() ? a[3] : default_upto(from);
-    p->PBOK({a[0], from, upto, a[4].is_nil() ? Value(true) : a[4], a[5]});
+    if (!direct) return accounts::show_reposting_window(accounts::RepostKind::Purchases, a[0]);
+    accounts::PurchaseReposting r{.letter = rt::string_or_empty(a[0])};
+    r.from = a[2].is_date() ? a[2] : accounts::first_open_day();
+    r.to = a[3].is_date() ? a[3] : default_upto(r.from);
+    r.edit_voucher = a[4].is_nil() ? Value(true) : a[4];
+    r.series.add(Value(rt::Array{a[5]}));
+    r.series_ranges.add(Value(rt::Array{a[5], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    accounts::repost_purchases(r);
     return Value();
 }
 
 Value CRDRREPOST(rt::Args a) {
-    // The note re-posting window, where the program has it.
-    if (!rt::is_class("CRDRREPOSTING"_sym)) return Value();
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
-    Value w(rt::create("CRDRREPOSTING"_sym, {Value(), Value(), Value(), Value(direct)}));
-    if (!direct) return rt::send(w, gui::msg::SHOW(), {a[0]});
-    const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
-    const Value upto = a[3].is_date() ? a[3] : default_upto(from);
-    return rt::send(w, "PBOK"_sym, {a[0], from, upto, a[4]});
+    // The note re-posting window, where the program has it.
+    if (!direct) return accounts::show_reposting_window(accounts::RepostKind::Notes, a[0]);
+    accounts::NoteReposting r{.letter = rt::string_or_empty(a[0])};
+    r.from = a[2].is_date() ? a[2] : accounts::first_open_day();
+    r.to = a[3].is_date() ? a[3] : default_upto(r.from);
+    r.series.add(Value(rt::Array{a[4]}));
+    r.series_ranges.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    return Value(accounts::repost_notes(r));
 }
 
 bool repost_command(const std::string& letter) {

@@ -2,30 +2,33 @@
 // transfer-in documents ("I") of a date range and the chosen series: each
 // document's taxes worked out again from its stock lines and the supplier
 // notes adjusted in it, its stock lines re-dated, its voucher rebuilt.
-// Beside it the routines that open the purchase and note re-postings.
+// Beside it the routines that open the purchase and note re-postings; the
+// parameter window PURCHPOST is in accounts/windows/postings.
 #pragma once
 
 #include <string>
 
 #include "platform/runtime/object.h"
 
-class PURCHPOST : public rt::Object {
-    RT_CLASS(PURCHPOST)
-    RT_IVAR(OPARAMWIN, MSR, IDATE, LDATE, LDIRECTFLAG, LEDITVOUCHER, MSRARRAY, MSRRNGARRAY)
-    RT_METHOD(SHOW, PBOK, UPDATEPARAM, PBSERIES)
-public:
-    rt::Value OPARAMWIN;
-    std::string MSR = "P";
-    rt::Value IDATE, LDATE;
-    bool LDIRECTFLAG = true;
-    rt::Value LEDITVOUCHER;
-    rt::Array MSRARRAY, MSRRNGARRAY;
+namespace accounts {
 
-    rt::Value SHOW(const rt::Value& letter);
-    bool PBOK(rt::Args a);
-    bool UPDATEPARAM(const rt::Value& window);
-    bool PBSERIES(const rt::Value& window);
+struct PurchaseReposting {
+    std::string letter = "P";  // "P" or "I"
+    rt::Value from, to;
+    rt::Value edit_voucher;  // TRUE: nothing is done while vouchers are editable
+    // The series, {series} rows, and their ranges, {series, ticked,
+    // location} rows; with a parameter window and one series kept the
+    // user picks them, else the default series is added.
+    rt::Array series, series_ranges;
+    bool direct = true;  // a direct run says nothing at its end
+    rt::Value owner;     // the parameter window, NIL for a direct run
 };
+bool repost_purchases(PurchaseReposting& r);
+// The last date a re-posting offers: the company's end date, or the
+// financial year's.
+rt::Value default_repost_upto(const rt::Value& from);
+
+}  // namespace accounts
 
 // PURCHASEPOST(letter, direct, from, up-to, edit-voucher flag, series) and
 // CRDRREPOST(letter, direct, from, up-to, series): the window shown, or the

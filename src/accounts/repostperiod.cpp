@@ -67,4 +67,14 @@ void add_invoice_range_rows(const Value& window, const Value& series, const Valu
                                    .value = last}});
 }
 
+namespace {
+RepostingWindow reposting_window = nullptr;
+}
+
+void set_reposting_window(RepostingWindow show) { reposting_window = show; }
+
+Value show_reposting_window(RepostKind kind, const Value& letter) {
+    return reposting_window ? reposting_window(kind, letter) : Value();
+}
+
 }  // namespace accounts

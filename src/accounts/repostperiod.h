@@ -21,4 +21,13 @@ void add_period_rows(const rt::Value& window, const rt::Value& from, const rt::V
 void add_invoice_range_rows(const rt::Value& window, const rt::Value& series, const rt::Value& first,
                             const rt::Value& last);
 
+// The parameter windows of the re-postings, opened when SALEPOST,
+// PURCHASEPOST or CRDRREPOST is not direct; the windows of the postings
+// (accounts/windows/postings) install them, and without them such a call
+// does nothing.
+enum class RepostKind { Sales, Purchases, Notes };
+using RepostingWindow = rt::Value (*)(RepostKind kind, const rt::Value& letter);
+void set_reposting_window(RepostingWindow show);
+rt::Value show_reposting_window(RepostKind kind, const rt::Value& letter);
+
 }  // namespace accounts

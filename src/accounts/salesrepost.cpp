@@ -8,9 +8,7 @@
 #include "accounts/saleinvoice.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "core/ui.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -51,38 +49,27 @@ std::string rp_six(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
 
 using namespace salesrepost_cpp;
 
-Value SALESPOST::SHOW(const Value& kind) {
-    LDIRECTFLAG = false;
-    MSR = kind.is_string() && !rt::string_or_empty(kind).empty() ? rt::string_or_empty(kind) : "S";
-    IDATE = accounts::first_open_day();
-    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
-    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text("DISTPRMPT"_sym))
-                       : MSR == "C" ? rt::alltrim(tables::sys_text("WSALEPRMPT"_sym))
-                       : MSR == "A" ? rt::alltrim(tables::sys_text("PKINVNAME"_sym))
-                                    : tables::sys_text("TOINVNAME"_sym);
-    if (MSR != "S" && MSR != "C" && MSR != "A" && rt::alltrim(name).empty()) name = "Transfer Out";
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
-    return rt::send(OPARAMWIN, gui::msg::SHOW());
+namespace accounts {
+
+SalesReposting direct_sales_reposting(const Value& kind, const Value& from, const Value& upto, const Value& number,
+                                      const Value& series) {
+    SalesReposting req{.kind = rt::string_or_empty(kind), .from = from, .to = upto};
+    if (series.is_string() && !rt::alltrim(rt::string_or_empty(series)).empty())
+        req.series_ranges.add(Value(rt::Array{series, Value(true), Value(tables::sys_text("DEFAULTSSR"_sym))}));
+    req.number = static_cast<int64_t>(tables::num(number));
+    return req;
 }
 
-bool SALESPOST::PBOK(rt::Args a) {
-    MSR = rt::string_or_empty(a[0]);
-    IDATE = a[1], LDATE = a[2];
-    LDIRECTFLAG = true;
-    if (a[4].is_string() && !rt::alltrim(rt::string_or_empty(a[4])).empty())
-        MSRRNGARRAY.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text("DEFAULTSSR"_sym))}));
-    MINVICENO = static_cast<int64_t>(tables::num(a[3]));
-    return UPDATEPARAM(Value());
-}
-
-bool SALESPOST::UPDATEPARAM(const Value& window) {
-    if (window.is_object()) {
-        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
-    }
-    if (!tables::sys_flag("MULTISERIES"_sym) && window.is_object()) PBSERIES(window);
+bool repost_sales(SalesReposting& req) {
+    const Value window = req.owner;
+    rt::Array& MSRARRAY = req.series;
+    rt::Array& MSRRNGARRAY = req.series_ranges;
+    const std::string& MSR = req.kind;
+    const Value IDATE = req.from, LDATE = req.to;
+    const int64_t MINVICENO = req.number;
+    const bool LDIRECTFLAG = req.direct;
+    if (!tables::sys_flag("MULTISERIES"_sym) && window.is_object())
+        accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
     const std::string def = tables::sys_text("DEFAULTSSR"_sym);
     if (!rt::alltrim(def).empty()) MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(def)}));
     if (MSRRNGARRAY.empty()) {
@@ -197,26 +184,14 @@ bool SALESPOST::UPDATEPARAM(const Value& window) {
     return true;
 }
 
-bool SALESPOST::PBSERIES(const Value& window) {
-    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
-    return true;
-}
+}  // namespace accounts
 
 Value SALEPOST(rt::Args a) {
-    auto p = rt::ref_cast<SALESPOST>(rt::create("SALESPOST"_sym));
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
-    if (!direct) return p->SHOW(a[0]);
+    if (!direct) return accounts::show_reposting_window(accounts::RepostKind::Sales, a[0]);
     const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
     const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from);
-    p->PBOK({a[0], from, upto, a[4], a[5]});
+    accounts::SalesReposting req = accounts::direct_sales_reposting(a[0], from, upto, a[4], a[5]);
+    accounts::repost_sales(req);
     return Value();
-}
-
-const rt::Class& SALESPOST::static_class() {
-    using S = SALESPOST;
-    static const rt::Class& c = rt::ClassDef<S>("SALESPOST")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
 }

@@ -3,31 +3,34 @@
 // the chosen series has its taxes and net amount worked out again from its
 // stock lines and the notes adjusted in it, the net written back, and its
 // voucher written again; a transfer-out invoice not to be posted loses its
-// voucher.
+// voucher. Its parameter window SALESPOST is in accounts/windows/postings.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/runtime/object.h"
 
-class SALESPOST : public rt::Object {
-    RT_CLASS(SALESPOST)
-    RT_IVAR(OPARAMWIN, MSR, IDATE, LDATE, LDIRECTFLAG, MINVICENO, MSRARRAY, MSRRNGARRAY)
-    RT_METHOD(SHOW, PBOK, UPDATEPARAM, PBSERIES)
-public:
-    rt::Value OPARAMWIN;
-    std::string MSR = "S";
-    rt::Value IDATE, LDATE;
-    bool LDIRECTFLAG = true;
-    int64_t MINVICENO = 0;
-    rt::Array MSRARRAY, MSRRNGARRAY;
+namespace accounts {
 
-    rt::Value SHOW(const rt::Value& kind);
-    bool PBOK(rt::Args a);
-    bool UPDATEPARAM(const rt::Value& window);
-    // The series button: the series of the kind, picked by the user.
-    bool PBSERIES(const rt::Value& window);
+struct SalesReposting {
+    std::string kind = "S";  // "S", "A", "C", else transfer-out
+    rt::Value from, to;
+    int64_t number = 0;  // one invoice by number, 0 for the range
+    // The series, {series} rows, and their ranges, {series, ticked,
+    // location} rows; with a parameter window and one series kept the
+    // user picks them; the default series is added.
+    rt::Array series, series_ranges;
+    bool direct = true;  // a direct run checks the data lock and updates the history
+    rt::Value owner;     // the parameter window, NIL for a direct run
 };
+bool repost_sales(SalesReposting& r);
+// A direct run's request: the kind, the dates, an invoice number (NIL or 0
+// for the range) and a series (blank for the default one).
+SalesReposting direct_sales_reposting(const rt::Value& kind, const rt::Value& from, const rt::Value& upto,
+                                      const rt::Value& number, const rt::Value& series);
+
+}  // namespace accounts
 
 // SALEPOST(kind, direct, from, up-to, number, series).
 rt::Value SALEPOST(rt::Args a);

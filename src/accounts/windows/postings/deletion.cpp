@@ -1,0 +1,148 @@
+#include "accounts/windows/postings/deletion.h"
+
+#include "accounts/deletion.h"
+#include "accounts/repostperiod.h"
+#include "accounts/serieslist.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/settings.h"
+#include "util/context.h"
+
+using rt::Value;
+
+// ---- DELETEPOSTING ---------------------------------------------------------------------------
+
+Value DELETEPOSTING::SHOW() {
+    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    MDATEFROM = MDATEUPTO = today;
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "Date From :",
+                                      .caption_width = 8,
+                                      .field = "MDATEFROM",
+                                      .field_width = 10,
+                                      .value = today},
+                                     {.row = 1,
+                                      .col = 23,
+                                      .caption = "UpTo :",
+                                      .caption_width = 5,
+                                      .field = "MDATEUPTO",
+                                      .field_width = 10,
+                                      .value = today}});
+    const rt::Array kinds{
+        Value(rt::Array{Value("Sales Invoice"), Value("rS")}), Value(rt::Array{Value("Sales Return "), Value("rR")}),
+        Value(rt::Array{Value("Receipt Entry"), Value("rC")}), Value(rt::Array{Value("Purchase Invoice"), Value("rP")}),
+        Value(rt::Array{Value("Wholesale Invoice"), Value("rI")})};
+    core::add_param_rows(OPARAMWIN, {{.row = 2,
+                                      .col = 2,
+                                      .caption = "Series :",
+                                      .caption_width = 8,
+                                      .field = "MSR",
+                                      .field_width = 20,
+                                      .value = Value(MSR),
+                                      .kind = core::ParamKind::ComboBox,
+                                      .extra = Value(kinds)}});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Delete Posting"), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+Value DELETEPOSTING::POSTINIT(const Value& window) {
+    rt::send(window, "SETPARAMVALUE"_sym, {Value("MSR"_sym), Value("rS")});
+    return Value();
+}
+
+bool DELETEPOSTING::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    const Value from = get("MDATEFROM"), to = get("MDATEUPTO");
+    if (rt::date_or_zero(to) < rt::date_or_zero(from)) {
+        core::ui().error_box(GOMAINWINDOW, "Last date should be greater than From Date");
+        return false;
+    }
+    MDATEFROM = from, MDATEUPTO = to;
+    const Value sr = get("MSR");
+    if (sr.is_string()) MSR = rt::alltrim(rt::string_or_empty(sr));
+    return DELETEGRPOSTING();
+}
+
+bool DELETEPOSTING::DELETEGRPOSTING() {
+    accounts::delete_postings(MSR, MDATEFROM, MDATEUPTO);
+    return true;
+}
+
+const rt::Class& DELETEPOSTING::static_class() {
+    using D = DELETEPOSTING;
+    static const rt::Class& c = rt::ClassDef<D>("DELETEPOSTING")
+                                    .creatable()
+                                    .ivar("MDATEFROM", &D::MDATEFROM)
+                                    .ivar("MDATEUPTO", &D::MDATEUPTO)
+                                    .ivar("MSR", &D::MSR)
+                                    .ivar("OPARAMWIN", &D::OPARAMWIN)
+                                    .method("SHOW", &D::SHOW)
+                                    .method("POSTINIT", &D::POSTINIT)
+                                    .method("UPDATEPARAM", &D::UPDATEPARAM)
+                                    .method("DELETEGRPOSTING", &D::DELETEGRPOSTING)
+                                    .build();
+    return c;
+}
+
+// ---- DELPOSTING ------------------------------------------------------------------------------
+
+Value DELPOSTING::SHOW(const Value& owner) {
+    OOWNER = owner;
+    IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value("Delete " + tables::sys_text("WSALEPRMPT"_sym) + " Posting"), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool DELPOSTING::UPDATEPARAM(const Value& window) {
+    IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+    LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    return run();
+}
+
+bool DELPOSTING::run() {
+    accounts::WholesaleDeletion r{.from = IDATE, .to = LDATE, .series = MSRARRAY, .series_ranges = MSRRNGARRAY,
+                                  .owner = OPARAMWIN};
+    const bool done = accounts::delete_wholesale_postings(r);
+    MSRARRAY = r.series, MSRRNGARRAY = r.series_ranges;
+    return done;
+}
+
+bool DELPOSTING::UPDATEPOSTTBL(const Value& date) { return accounts::mark_date_pending(date); }
+
+bool DELPOSTING::CHECKPAYSTATUS(const Value& series, const Value& number) {
+    return accounts::voucher_unsettled(series, number);
+}
+
+bool DELPOSTING::PBSERIES(const Value& window) {
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
+    return true;
+}
+
+const rt::Class& DELPOSTING::static_class() {
+    using D = DELPOSTING;
+    static const rt::Class& c = rt::ClassDef<D>("DELPOSTING")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &D::OPARAMWIN)
+                                    .ivar("IDATE", &D::IDATE)
+                                    .ivar("LDATE", &D::LDATE)
+                                    .ivar("OOWNER", &D::OOWNER)
+                                    .ivar("MSRARRAY", &D::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &D::MSRRNGARRAY)
+                                    .method("SHOW", &D::SHOW)
+                                    .method("UPDATEPARAM", &D::UPDATEPARAM)
+                                    .method("UPDATEPOSTTBL", &D::UPDATEPOSTTBL)
+                                    .method("CHECKPAYSTATUS", &D::CHECKPAYSTATUS)
+                                    .method("PBSERIES", &D::PBSERIES)
+                                    .build();
+    return c;
+}

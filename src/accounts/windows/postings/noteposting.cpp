@@ -1,0 +1,96 @@
+#include "accounts/windows/postings/noteposting.h"
+
+#include "accounts/noteposting.h"
+#include "accounts/repostperiod.h"
+#include "accounts/serieslist.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/settings.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value CRDRREPOSTING::INIT(rt::Args a) {
+    LDIRECTFLAG = a[3].is_nil() || rt::is_true(a[3]);
+    return Value();
+}
+
+Value CRDRREPOSTING::SHOW(const Value& letter) {
+    LDIRECTFLAG = false;
+    MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "o";
+    IDATE = accounts::first_open_day();
+    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
+    core::add_param_rows(
+        OPARAMWIN,
+        {{.row = 3, .col = 2, .caption = " ", .caption_width = 30, .field = "REPOST", .kind = core::ParamKind::Text}});
+    const std::string name = MSR == "o" ? "Cr/Dr Note" : MSR == "m" ? "Replacement Note" : "Return";
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool CRDRREPOSTING::PBOK(rt::Args a) {
+    MSR = rt::string_or_empty(a[0]);
+    IDATE = a[1], LDATE = a[2];
+    MSRARRAY.add(Value(rt::Array{a[3]}));
+    MSRRNGARRAY.add(Value(rt::Array{a[3], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    LDIRECTFLAG = true;
+    return UPDATEPARAM(Value());
+}
+
+bool CRDRREPOSTING::PBSERIES(const Value& window) {
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
+    return true;
+}
+
+void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
+    Value line = window.is_object() ? rt::send(window, "GETCONTROL"_sym, {Value("REPOST"_sym)}) : Value();
+    if (line.is_object())
+        rt::assign(line, gui::msg::VALUE(), Value(text));
+    else
+        core::ui().status_text(text);
+}
+
+bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
+    if (window.is_object()) {
+        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    }
+    accounts::NoteReposting r{.letter = MSR,
+                              .from = IDATE,
+                              .to = LDATE,
+                              .series = MSRARRAY,
+                              .series_ranges = MSRRNGARRAY,
+                              .direct = LDIRECTFLAG,
+                              .owner = window};
+    if (window.is_object()) r.progress = [&](const std::string& text) { progress(window, text); };
+    const bool done = accounts::repost_notes(r);
+    MSR = r.letter, MSRARRAY = r.series, MSRRNGARRAY = r.series_ranges;
+    return done;
+}
+
+const rt::Class& CRDRREPOSTING::static_class() {
+    using C = CRDRREPOSTING;
+    static const rt::Class& c = rt::ClassDef<C>("CRDRREPOSTING")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &C::OPARAMWIN)
+                                    .ivar("MSR", &C::MSR)
+                                    .ivar("IDATE", &C::IDATE)
+                                    .ivar("LDATE", &C::LDATE)
+                                    .ivar("LDIRECTFLAG", &C::LDIRECTFLAG)
+                                    .ivar("MSRARRAY", &C::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &C::MSRRNGARRAY)
+                                    .ivar("MINVSERIES", &C::MINVSERIES)
+                                    .method("INIT", &C::INIT)
+                                    .method("SHOW", &C::SHOW)
+                                    .method("PBOK", &C::PBOK)
+                                    .method("UPDATEPARAM", &C::UPDATEPARAM)
+                                    .method("PBSERIES", &C::PBSERIES)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,103 @@
+#include "accounts/windows/postings/purchaseposting.h"
+
+#include "accounts/purchaseposting.h"
+#include "accounts/windows/postings/noteposting.h"
+#include "accounts/windows/postings/salesrepost.h"
+#include "accounts/repostperiod.h"
+#include "accounts/serieslist.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/settings.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value PURCHPOST::SHOW(const Value& letter) {
+    LDIRECTFLAG = false;
+    MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "P";
+    IDATE = accounts::first_open_day();
+    LDATE = accounts::default_repost_upto(IDATE);
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE, 25);
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value(std::string("Repost ") + (MSR == "P" ? "Purchase Invoice" : "Transfer In")), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool PURCHPOST::PBOK(rt::Args a) {
+    MSR = rt::string_or_empty(a[0]);
+    IDATE = a[1], LDATE = a[2];
+    LDIRECTFLAG = true;
+    LEDITVOUCHER = a[3];
+    MSRARRAY.add(Value(rt::Array{a[4]}));
+    MSRRNGARRAY.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    return UPDATEPARAM(Value());
+}
+
+bool PURCHPOST::PBSERIES(const Value& window) {
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
+    return true;
+}
+
+bool PURCHPOST::UPDATEPARAM(const Value& window) {
+    if (window.is_object()) {
+        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    }
+    accounts::PurchaseReposting r{.letter = MSR,
+                                  .from = IDATE,
+                                  .to = LDATE,
+                                  .edit_voucher = LEDITVOUCHER,
+                                  .series = MSRARRAY,
+                                  .series_ranges = MSRRNGARRAY,
+                                  .direct = LDIRECTFLAG,
+                                  .owner = window};
+    const bool done = accounts::repost_purchases(r);
+    MSRARRAY = r.series, MSRRNGARRAY = r.series_ranges;
+    return done;
+}
+
+const rt::Class& PURCHPOST::static_class() {
+    using P = PURCHPOST;
+    static const rt::Class& c = rt::ClassDef<P>("PURCHPOST")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &P::OPARAMWIN)
+                                    .ivar("MSR", &P::MSR)
+                                    .ivar("IDATE", &P::IDATE)
+                                    .ivar("LDATE", &P::LDATE)
+                                    .ivar("LDIRECTFLAG", &P::LDIRECTFLAG)
+                                    .ivar("LEDITVOUCHER", &P::LEDITVOUCHER)
+                                    .ivar("MSRARRAY", &P::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &P::MSRRNGARRAY)
+                                    .method("SHOW", &P::SHOW)
+                                    .method("PBOK", &P::PBOK)
+                                    .method("UPDATEPARAM", &P::UPDATEPARAM)
+                                    .method("PBSERIES", &P::PBSERIES)
+                                    .build();
+    return c;
+}
+
+
+namespace accounts_windows {
+
+namespace {
+Value show_reposting(accounts::RepostKind kind, const Value& letter) {
+    switch (kind) {
+        case accounts::RepostKind::Sales:
+            return rt::ref_cast<SALESPOST>(rt::create("SALESPOST"_sym))->SHOW(letter);
+        case accounts::RepostKind::Purchases:
+            return rt::ref_cast<PURCHPOST>(rt::create("PURCHPOST"_sym))->SHOW(letter);
+        case accounts::RepostKind::Notes: {
+            Value w(rt::create("CRDRREPOSTING"_sym, {Value(), Value(), Value(), Value(false)}));
+            return rt::send(w, gui::msg::SHOW(), {letter});
+        }
+    }
+    return Value();
+}
+}  // namespace
+
+void install_reposting_windows() { accounts::set_reposting_window(&show_reposting); }
+
+}  // namespace accounts_windows

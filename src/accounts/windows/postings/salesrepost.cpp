@@ -1,0 +1,82 @@
+#include "accounts/windows/postings/salesrepost.h"
+
+#include "accounts/repostperiod.h"
+#include "accounts/salesrepost.h"
+#include "accounts/serieslist.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value SALESPOST::SHOW(const Value& kind) {
+    LDIRECTFLAG = false;
+    MSR = kind.is_string() && !rt::string_or_empty(kind).empty() ? rt::string_or_empty(kind) : "S";
+    IDATE = accounts::first_open_day();
+    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
+    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text("DISTPRMPT"_sym))
+                       : MSR == "C" ? rt::alltrim(tables::sys_text("WSALEPRMPT"_sym))
+                       : MSR == "A" ? rt::alltrim(tables::sys_text("PKINVNAME"_sym))
+                                    : tables::sys_text("TOINVNAME"_sym);
+    if (MSR != "S" && MSR != "C" && MSR != "A" && rt::alltrim(name).empty()) name = "Transfer Out";
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool SALESPOST::PBOK(rt::Args a) {
+    accounts::SalesReposting req = accounts::direct_sales_reposting(a[0], a[1], a[2], a[3], a[4]);
+    MSR = req.kind, IDATE = a[1], LDATE = a[2];
+    LDIRECTFLAG = true;
+    for (const Value& r : req.series_ranges) MSRRNGARRAY.add(r);
+    MINVICENO = req.number;
+    return UPDATEPARAM(Value());
+}
+
+bool SALESPOST::UPDATEPARAM(const Value& window) {
+    if (window.is_object()) {
+        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    }
+    accounts::SalesReposting req{.kind = MSR,
+                                 .from = IDATE,
+                                 .to = LDATE,
+                                 .number = MINVICENO,
+                                 .series = MSRARRAY,
+                                 .series_ranges = MSRRNGARRAY,
+                                 .direct = LDIRECTFLAG,
+                                 .owner = window};
+    const bool done = accounts::repost_sales(req);
+    MSRARRAY = req.series, MSRRNGARRAY = req.series_ranges;
+    return done;
+}
+
+bool SALESPOST::PBSERIES(const Value& window) {
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
+    return true;
+}
+
+const rt::Class& SALESPOST::static_class() {
+    using S = SALESPOST;
+    static const rt::Class& c = rt::ClassDef<S>("SALESPOST")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &S::OPARAMWIN)
+                                    .ivar("MSR", &S::MSR)
+                                    .ivar("IDATE", &S::IDATE)
+                                    .ivar("LDATE", &S::LDATE)
+                                    .ivar("LDIRECTFLAG", &S::LDIRECTFLAG)
+                                    .ivar("MINVICENO", &S::MINVICENO)
+                                    .ivar("MSRARRAY", &S::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &S::MSRRNGARRAY)
+                                    .method("SHOW", &S::SHOW)
+                                    .method("PBOK", &S::PBOK)
+                                    .method("UPDATEPARAM", &S::UPDATEPARAM)
+                                    .method("PBSERIES", &S::PBSERIES)
+                                    .build();
+    return c;
+}
