@@ -24,9 +24,9 @@ long delete_postings(const std::string& code, const rt::Value& from, const rt::V
 // receipt has settled, each date marked pending first. The messages sit on
 // `owner`. FALSE when the data lock refuses the first date.
 struct WholesaleDeletion {
-    rt::Value from, to;
-    rt::Array series, series_ranges;
-    rt::Value owner;
+    rt::Value from{}, to{};
+    rt::Array series{}, series_ranges{};
+    rt::Value owner{};
 };
 bool delete_wholesale_postings(WholesaleDeletion& r);
 

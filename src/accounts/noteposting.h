@@ -17,15 +17,15 @@ namespace accounts {
 
 struct NoteReposting {
     std::string letter = "o";  // "o", "m" or "t"
-    rt::Value from, to;
+    rt::Value from{}, to{};
     // The series, {series} rows, and their ranges, {series, ticked,
     // location} rows; with a parameter window and several series the user
     // picks them, else the default series is added.
-    rt::Array series, series_ranges;
+    rt::Array series{}, series_ranges{};
     bool direct = true;  // a direct run says nothing at its end
-    rt::Value owner;     // the parameter window, NIL for a direct run
+    rt::Value owner{};  // the parameter window, NIL for a direct run
     // The line that shows the note at work; the status bar when empty.
-    std::function<void(const std::string&)> progress;
+    std::function<void(const std::string&)> progress{};
 };
 // TRUE, or FALSE when returns to suppliers keep their edited vouchers.
 bool repost_notes(NoteReposting& r);

@@ -14,14 +14,14 @@ namespace accounts {
 
 struct PurchaseReposting {
     std::string letter = "P";  // "P" or "I"
-    rt::Value from, to;
-    rt::Value edit_voucher;  // TRUE: nothing is done while vouchers are editable
+    rt::Value from{}, to{};
+    rt::Value edit_voucher{};  // TRUE: nothing is done while vouchers are editable
     // The series, {series} rows, and their ranges, {series, ticked,
     // location} rows; with a parameter window and one series kept the
     // user picks them, else the default series is added.
-    rt::Array series, series_ranges;
+    rt::Array series{}, series_ranges{};
     bool direct = true;  // a direct run says nothing at its end
-    rt::Value owner;     // the parameter window, NIL for a direct run
+    rt::Value owner{};  // the parameter window, NIL for a direct run
 };
 bool repost_purchases(PurchaseReposting& r);
 // The last date a re-posting offers: the company's end date, or the

@@ -15,14 +15,14 @@ namespace accounts {
 
 struct SalesReposting {
     std::string kind = "S";  // "S", "A", "C", else transfer-out
-    rt::Value from, to;
+    rt::Value from{}, to{};
     int64_t number = 0;  // one invoice by number, 0 for the range
     // The series, {series} rows, and their ranges, {series, ticked,
     // location} rows; with a parameter window and one series kept the
     // user picks them; the default series is added.
-    rt::Array series, series_ranges;
+    rt::Array series{}, series_ranges{};
     bool direct = true;  // a direct run checks the data lock and updates the history
-    rt::Value owner;     // the parameter window, NIL for a direct run
+    rt::Value owner{};  // the parameter window, NIL for a direct run
 };
 bool repost_sales(SalesReposting& r);
 // A direct run's request: the kind, the dates, an invoice number (NIL or 0
