@@ -4,9 +4,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "core/ui.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -42,35 +40,7 @@ std::string six_z(double n) { return rt::padl(std::to_string(static_cast<long>(n
 
 using namespace fereceipts_cpp;
 
-Value RHREPOST::SHOW(const Value& owner) {
-    IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 1,
-                                      .caption = "Date From ",
-                                      .caption_width = 10,
-                                      .field = "IDATE",
-                                      .field_width = 10,
-                                      .value = IDATE},
-                                     {.row = 1,
-                                      .col = 23,
-                                      .caption = "UpTo      ",
-                                      .caption_width = 5,
-                                      .field = "LDATE",
-                                      .field_width = 10,
-                                      .value = LDATE}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Receipt Posting"), Value(), Value(this)});
-    return rt::send(OPARAMWIN, gui::msg::SHOW());
-}
-
-bool RHREPOST::UPDATEPARAM(const Value& window) {
-    IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-    LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
-    return run();
-}
-
-bool RHREPOST::run() {
+bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, const Value& owner) {
     core::ui().status_text("Please Wait ...");
     auto links = open_receipt_server("LINK", "LINK_SR");
     auto ledger = open_receipt_server("GRLEDGER", "GL_SR");
@@ -244,15 +214,6 @@ bool RHREPOST::run() {
     for (auto* t : {&links, &ledger, &accounts, &headers, &lines, &bills, &customers})
         if (*t && (*t)->used()) (*t)->CLOSE();
     core::ui().status_text("");
-    core::ui().info_box(OPARAMWIN, "Information", "Completed");
+    core::ui().info_box(owner, "Information", "Completed");
     return true;
-}
-
-const rt::Class& RHREPOST::static_class() {
-    using R = RHREPOST;
-    static const rt::Class& c = rt::ClassDef<R>("RHREPOST")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
 }

@@ -2,19 +2,14 @@
 // receipt becomes one voucher of the series "Rc " with its narrations, the
 // missing bill links are added and the party line's linked total set; the
 // receipt-voucher lines of the range whose receipt is gone are removed.
+// Its parameter window RHREPOST is in accounts/windows/postings.
 #pragma once
 
-#include "platform/runtime/object.h"
+#include "platform/runtime/value.h"
 
-class RHREPOST : public rt::Object {
-    RT_CLASS(RHREPOST)
-    RT_IVAR(OPARAMWIN, IDATE, LDATE)
-    RT_METHOD(SHOW, UPDATEPARAM)
-public:
-    rt::Value OPARAMWIN, IDATE, LDATE;
+namespace accounts {
 
-    rt::Value SHOW(const rt::Value& owner);
-    bool UPDATEPARAM(const rt::Value& window);
-    // The run over IDATE..LDATE.
-    bool run();
-};
+// The run over from..to; "Completed" is said on `owner`. TRUE.
+bool repost_dated_receipts(const rt::Value& from, const rt::Value& to, const rt::Value& owner);
+
+}  // namespace accounts

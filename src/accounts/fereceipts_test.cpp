@@ -71,10 +71,8 @@ TEST_F(FirstEditionReceipts, AReceiptAgainstTwoBillsIsPostedAndLinkedOnce) {
     ASSERT_TRUE(
         LEDGERPOST({Value("Rc "), Value("A00009"), date(2012, 5, 3), Value(rt::Array{Value("C1"), Value("CASH")}),
                     Value(rt::Array{Value(50.0), Value(-50.0)})}));
-    auto r = rt::ref_cast<RHREPOST>(rt::create("RHREPOST"_sym));
-    r->IDATE = date(2012, 4, 1), r->LDATE = date(2012, 5, 31);
     for (int round = 0; round < 2; ++round) {
-        EXPECT_TRUE(r->run());
+        EXPECT_TRUE(accounts::repost_dated_receipts(date(2012, 4, 1), date(2012, 5, 31), Value()));
         EXPECT_EQ(ui.count("info"), 1);
         ui.shown.clear();
     }
@@ -101,9 +99,7 @@ TEST_F(FirstEditionReceipts, ARunKilledAtEachStepAndDoneAgainLeavesTheBooksOfOne
         LEDGERPOST({Value("Rc "), Value("A00009"), date(2012, 5, 3), Value(rt::Array{Value("C1"), Value("CASH")}),
                     Value(rt::Array{Value(50.0), Value(-50.0)})}));
     const TrialCount n = kill_at_each_step([&] {
-        auto r = rt::ref_cast<RHREPOST>(rt::create("RHREPOST"_sym));
-        r->IDATE = date(2012, 4, 1), r->LDATE = date(2012, 5, 31);
-        const bool done = r->run();
+        const bool done = accounts::repost_dated_receipts(date(2012, 4, 1), date(2012, 5, 31), Value());
         ui.shown.clear();
         return done;
     });

@@ -8,36 +8,24 @@
 // The dialog "Company List" asks for the number of days and a company (one
 // firm's financial year in the company list) and builds the current
 // company's history from that year's folder, from its first stock day to
-// its year end; it then opens again for the next year.
+// its year end; it then opens again for the next year. The dialog,
+// HISTORYWIN, is in accounts/windows/postings.
 #pragma once
 
 #include "platform/runtime/object.h"
 
-class HISTORYWIN : public rt::Object {
-    RT_CLASS(HISTORYWIN)
-    RT_IVAR(OPARAMWIN, MCOMPANY, OCOMPANY, MDATEFROM, MDATEUPTO, LDIRECTFLAG, MNODAYS)
-    RT_METHOD(SHOW, PBOK, UPDATEPARAM, POSTINIT, DESTROY)
-public:
-    rt::Value OPARAMWIN, MCOMPANY, OCOMPANY, MDATEFROM, MDATEUPTO;
-    bool LDIRECTFLAG = false;
-    int64_t MNODAYS = 0;
-
-    // (owner): the "Company List" dialog; its OK runs the update.
-    rt::Value SHOW(const rt::Value& owner);
-    // The dialog's handlers: the company list behind its lookup, opened
-    // after its controls exist and closed when it goes.
-    bool POSTINIT(const rt::Value& window);
-    bool DESTROY(const rt::Value& window);
-    // (from, up to): the update at once.
-    bool PBOK(const rt::Value& from, const rt::Value& upto);
-    bool UPDATEPARAM(const rt::Value& window);
-};
 
 namespace accounts {
 
 // The update of the current company over the days from..upto (day numbers);
 // the number of days counted.
 long update_sales_history(int32_t from, int32_t upto);
+
+// The "Company List" dialog HISTORYWINDOW opens when not direct: set by the
+// windows of the postings (HISTORYWIN, accounts/windows/postings); without
+// it such a call does nothing.
+using HistoryWindow = void (*)();
+void set_history_window(HistoryWindow show);
 
 }  // namespace accounts
 

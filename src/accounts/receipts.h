@@ -19,22 +19,6 @@ long repost_receipts(long first, long last, const std::string& voucher_series = 
 // RCPOST(receipt number): writes the receipt's voucher. TRUE.
 bool RCPOST(const rt::Value& number);
 
-class REPOSTINACC : public rt::Object {
-    RT_CLASS(REPOSTINACC)
-    RT_IVAR(MINVSSR, MFINV, MLINV, MSERIES, MTITLE, MVHSERIES, OSERVER, SIHDRTBL, RCHTBL, OWNERWIN, OPARAMWIN)
-    RT_METHOD(SHOW, INITIALIZEVALUES, UPDATEPARAM, REPOSTINACCOUNT)
-public:
-    std::string MINVSSR;
-    int64_t MFINV = 1, MLINV = 0;
-    std::string MSERIES, MTITLE, MVHSERIES;
-    rt::Value OSERVER, SIHDRTBL, RCHTBL, OWNERWIN, OPARAMWIN;
-
-    // SHOW(kind, title, voucher series, owner)
-    rt::Value SHOW(rt::Args a);
-    bool INITIALIZEVALUES(const rt::Value& kind, const rt::Value& title, const rt::Value& voucher_series);
-    bool UPDATEPARAM(const rt::Value& window);
-    bool REPOSTINACCOUNT();
-};
 
 class POSTPTCURBAL : public rt::Object {
     RT_CLASS(POSTPTCURBAL)

@@ -4,12 +4,8 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
-#include "accounts/repostperiod.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "core/ui.h"
-#include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -194,48 +190,3 @@ bool WSICODEARRAY(rt::Args a) {
     return true;
 }
 
-Value SIPOST::SHOW(const Value& owner) {
-    OWNERWIN = owner;
-    auto headers = open_wholesale_table("C_INVHDR", "SI_NO");
-    INVHDRTBL = Value(headers.get());
-    if (headers->used()) {
-        rt::send(*headers, dbf::msg::GOBOTTOM());
-        MINVSSR = text_value(headers->get("SISSR"_sym));
-        MLINV = static_cast<int64_t>(tables::num(headers->get("SISEQNO"_sym)));
-    }
-    MFINV = 1;
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Wholesale in A/c"), Value(), Value(this)});
-    Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
-    if (headers->used()) headers->CLOSE();
-    return shown;
-}
-
-bool SIPOST::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
-    const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
-    const auto last = static_cast<int64_t>(tables::num(get("MLINV")));
-    if (first > last) {
-        core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
-        return false;
-    }
-    MINVSSR = rt::alltrim(text_value(get("MINVSSR")));
-    MFINV = first, MLINV = last;
-    RUN();
-    return true;
-}
-
-bool SIPOST::RUN() {
-    repost_wholesale(MINVSSR, static_cast<long>(MFINV), static_cast<long>(MLINV));
-    return true;
-}
-
-const rt::Class& SIPOST::static_class() {
-    using P = SIPOST;
-    static const rt::Class& c = rt::ClassDef<P>("SIPOST")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
-}

@@ -36,17 +36,3 @@ long repost_wholesale(const std::string& series, long first, long last);
 bool SIREPOST(rt::Args a);
 // WSICODEARRAY(codes, amounts, tax system, net, other adjustment).
 bool WSICODEARRAY(rt::Args a);
-
-class SIPOST : public rt::Object {
-    RT_CLASS(SIPOST)
-    RT_IVAR(MINVSSR, MFINV, MLINV, INVHDRTBL, OWNERWIN, OPARAMWIN)
-    RT_METHOD(SHOW, UPDATEPARAM, RUN)
-public:
-    std::string MINVSSR;
-    int64_t MFINV = 1, MLINV = 0;
-    rt::Value INVHDRTBL, OWNERWIN, OPARAMWIN;
-
-    rt::Value SHOW(const rt::Value& owner);
-    bool UPDATEPARAM(const rt::Value& window);
-    bool RUN();
-};

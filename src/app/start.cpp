@@ -4,13 +4,13 @@
 #include <mutex>
 
 #include "accounts/bank/commands.h"
-#include "accounts/bank/pdcrepost.h"
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
 #include "accounts/tds/commands.h"
 #include "accounts/transfer/commands.h"
 #include "accounts/transfer/importdata.h"
 #include "accounts/windows/bank/balvalid.h"
+#include "accounts/windows/bank/pdcrepost.h"
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
@@ -443,7 +443,7 @@ void register_start() {
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_vat_form_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
-        accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
+        accounts_windows::add_cheque_repost_command(MAINWINDOW::static_class());
         accounts_windows::add_balance_commands(MAINWINDOW::static_class());
         accounts::add_pdc_commands(MAINWINDOW::static_class());
         designer::add_report_commands(MAINWINDOW::static_class());

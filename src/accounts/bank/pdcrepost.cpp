@@ -59,52 +59,11 @@ void lock_or_refuse(DBFSERVER& t, const char* what) {
 
 using namespace pdcrepost_cpp;
 
-Value PDCREPOST::SHOW(const Value& owner) {
-    IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 1,
-                                      .caption = "Date From ",
-                                      .caption_width = 10,
-                                      .field = "IDATE",
-                                      .field_width = 10,
-                                      .value = IDATE,
-                                      .spec = Value(DBFSERVER::spec("DATEFS"))},
-                                     {.row = 1,
-                                      .col = 23,
-                                      .caption = "UpTo      ",
-                                      .caption_width = 5,
-                                      .field = "LDATE",
-                                      .field_width = 10,
-                                      .value = LDATE,
-                                      .spec = Value(DBFSERVER::spec("DATEFS"))},
-                                     {.row = 2,
-                                      .col = 2,
-                                      .caption = "          ",
-                                      .caption_width = 30,
-                                      .field = "REPOST",
-                                      .field_width = 0,
-                                      .kind = core::ParamKind::Text}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost PDC "), Value(), Value(this)});
-    return rt::send(OPARAMWIN, gui::msg::SHOW());
-}
-
-bool PDCREPOST::UPDATEPARAM(const Value& window) {
-    IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-    LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
-    run();
-    if (OPARAMWIN.is_object()) rt::send(OPARAMWIN, gui::msg::DESTROY());
-    return true;
-}
-
-bool PDCREPOST::run() {
+bool accounts::bank::repost_cheques(const ChequeReposting& req) {
+    const Value IDATE = req.from, LDATE = req.to, OPARAMWIN = req.owner;
     auto say = [&](const std::string& text) {
         core::ui().status_text(text);
-        if (!OPARAMWIN.is_object()) return;
-        const Value line = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("REPOST"_sym)});
-        if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
-            rt::assign(line, gui::msg::CAPTION(), Value(text));
+        if (req.progress) req.progress(text);
     };
     // The whole run, not only its balance validation, keeps documents from
     // being entered: a cheque saved between the passes would be judged by
@@ -158,7 +117,7 @@ bool PDCREPOST::run() {
                         ref = rt::alltrim(rp_txt(*ledger, "GLREFVNO"));
                     const double settled =
                         rp_num(*lines, "PD2AMTRECD") + rp_num(*lines, "PD2REBATE") - rp_num(*lines, "PD2INTR");
-                    if (!log.append(*links)) throw Refused{"A bill link could not be added: nothing was changed."};
+                    if (!log.append(*links)) throw pdcrepost_cpp::Refused{"A bill link could not be added: nothing was changed."};
                     links->put("LINKGLSR"_sym, Value(series));
                     links->put("LINKGLVN"_sym, Value(key.substr(3)));
                     links->put("LINKGLIS"_sym, Value(item));
@@ -211,7 +170,7 @@ bool PDCREPOST::run() {
                 accounts::bank::validate_accounts(log, {true, true}, &p);
             });
             log.commit();
-        } catch (const Refused& r) {
+        } catch (const pdcrepost_cpp::Refused& r) {
             refused = r.what;
             log.roll_back();
         } catch (const std::runtime_error& e) {
@@ -227,28 +186,3 @@ bool PDCREPOST::run() {
     core::ui().info_box(OPARAMWIN.is_object() ? OPARAMWIN : GOMAINWINDOW, "Information", "Completed");
     return true;
 }
-
-const rt::Class& PDCREPOST::static_class() {
-    using R = PDCREPOST;
-    static const rt::Class& c = rt::ClassDef<R>("PDCREPOST")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
-}
-
-namespace accounts::bank {
-
-void add_cheque_commands(const rt::Class& main_window) {
-    rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (!main.find_method("PDCREPOST"_sym))
-        main.add_method("PDCREPOST"_sym, [](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> o = rt::try_create("PDCREPOST"_sym, {Value(&m)});
-            if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-            rt::send(*o, gui::msg::SHOW(), {Value(&m)});
-            return Value(true);
-        });
-}
-
-}  // namespace accounts::bank

@@ -5,29 +5,27 @@
 // then rebuilds every ledger line's link totals from the links. The whole
 // run holds the maintenance lock (core/maintrun.h): it does not start while
 // documents are open for entry on any station, and none is opened until it
-// ends. It changes the tables or leaves them as they were (undolog.h).
+// ends. It changes the tables or leaves them as they were (undolog.h). Its
+// parameter window PDCREPOST and the main window's command are in
+// accounts/windows/bank/pdcrepost.h.
 #pragma once
 
-#include "platform/runtime/object.h"
+#include <functional>
+#include <string>
 
-class PDCREPOST : public rt::Object {
-    RT_CLASS(PDCREPOST)
-    RT_IVAR(OPARAMWIN, IDATE, LDATE)
-    RT_METHOD(SHOW, UPDATEPARAM)
-public:
-    rt::Value OPARAMWIN, IDATE, LDATE;
+#include "platform/runtime/value.h"
 
-    rt::Value SHOW(const rt::Value& owner);
-    bool UPDATEPARAM(const rt::Value& window);
-    // The run over IDATE..LDATE, balance validation included. FALSE when
-    // it was undone (message shown).
-    bool run();
-};
 
 namespace accounts::bank {
 
-// The main window's PDCREPOST command; a method the class has already is
-// left as it is.
-void add_cheque_commands(const rt::Class& main_window);
+struct ChequeReposting {
+    rt::Value from{}, to{};
+    rt::Value owner{};  // the parameter window the messages sit on, NIL: the main window
+    // Each step's text, also shown in the status bar.
+    std::function<void(const std::string&)> progress{};
+};
+// The run over from..to, balance validation included. FALSE when it was
+// refused or undone (message shown).
+bool repost_cheques(const ChequeReposting& req);
 
 }  // namespace accounts::bank

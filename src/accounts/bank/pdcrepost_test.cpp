@@ -86,9 +86,8 @@ protected:
         a->CLOSE();
     }
     bool run(int from_month = 4, int to_month = 12) {
-        auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
-        r->IDATE = date(2024, from_month, 1), r->LDATE = date(2024, to_month, 28);
-        const bool done = r->run();
+        const accounts::bank::ChequeReposting r{.from = date(2024, from_month, 1), .to = date(2024, to_month, 28)};
+        const bool done = accounts::bank::repost_cheques(r);
         EXPECT_EQ(ui.count("info"), 1);
         ui.shown.clear();
         return done;
@@ -252,9 +251,8 @@ TEST_F(Repost, TheWholeRunHoldsTheMaintenanceLock) {
             return hold.take();
         });
         ASSERT_TRUE(entering.took());
-        auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
-        r->IDATE = date(2024, 4, 1), r->LDATE = date(2024, 12, 31);
-        EXPECT_FALSE(r->run());
+        const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2024, 12, 31)};
+        EXPECT_FALSE(accounts::bank::repost_cheques(r));
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_NE(ui.shown[0].text.find("Repost PDC"), std::string::npos) << ui.shown[0].text;
         EXPECT_EQ(rows("LINK"), 0u);
@@ -269,9 +267,8 @@ TEST_F(Repost, TheWholeRunHoldsTheMaintenanceLock) {
         PausingUi paused;
         paused.up = up[1], paused.down = down[0];
         core::UiScope scope{paused};
-        auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
-        r->IDATE = date(2024, 4, 1), r->LDATE = date(2024, 12, 31);
-        ::_exit(r->run() ? 0 : 1);
+        const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2024, 12, 31)};
+        ::_exit(accounts::bank::repost_cheques(r) ? 0 : 1);
     }
     char c = 0;
     ASSERT_EQ(::read(up[0], &c, 1), 1) << "the reposting never reached its first cheque";
@@ -376,9 +373,8 @@ TEST_F(KilledHalfWay, ARepostCutShortLeavesTheTablesAsTheyWere) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
-            r->IDATE = date(2024, 4, 1), r->LDATE = date(2024, 12, 31);
-            r->run();
+            const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2024, 12, 31)};
+            accounts::bank::repost_cheques(r);
             ::_exit(0);
         }
         ASSERT_TRUE(kill_child_after(child, delays[attempt % 10]));

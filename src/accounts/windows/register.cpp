@@ -5,6 +5,7 @@
 #include "accounts/postingrange.h"
 #include "accounts/register.h"
 #include "accounts/windows/bank/balvalid.h"
+#include "accounts/windows/postings/histupdate.h"
 #include "accounts/windows/postings/purchaseposting.h"
 #include "accounts/windows/rangewindow.h"
 #include "accounts/windows/vouchers/voucherlines.h"
@@ -40,6 +41,7 @@ void register_classes() {
         accounts::set_range_windows(&date_range, &series_range);
         install_findings_viewer();
         install_reposting_windows();
+        install_history_window();
         rt::register_function("LINKADJWINDOWDISPLAY", [](rt::Args a) { return Value(LINKADJWINDOWDISPLAY(a)); });
     });
 }

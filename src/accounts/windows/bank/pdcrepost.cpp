@@ -1,0 +1,87 @@
+#include "accounts/windows/bank/pdcrepost.h"
+
+#include "accounts/bank/pdcrepost.h"
+#include "core/paramrows.h"
+#include "platform/gui/messages.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value PDCREPOST::SHOW(const Value& owner) {
+    IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 1,
+                                      .caption = "Date From ",
+                                      .caption_width = 10,
+                                      .field = "IDATE",
+                                      .field_width = 10,
+                                      .value = IDATE,
+                                      .spec = Value(DBFSERVER::spec("DATEFS"))},
+                                     {.row = 1,
+                                      .col = 23,
+                                      .caption = "UpTo      ",
+                                      .caption_width = 5,
+                                      .field = "LDATE",
+                                      .field_width = 10,
+                                      .value = LDATE,
+                                      .spec = Value(DBFSERVER::spec("DATEFS"))},
+                                     {.row = 2,
+                                      .col = 2,
+                                      .caption = "          ",
+                                      .caption_width = 30,
+                                      .field = "REPOST",
+                                      .field_width = 0,
+                                      .kind = core::ParamKind::Text}});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost PDC "), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool PDCREPOST::UPDATEPARAM(const Value& window) {
+    IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+    LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    run();
+    if (OPARAMWIN.is_object()) rt::send(OPARAMWIN, gui::msg::DESTROY());
+    return true;
+}
+
+bool PDCREPOST::run() {
+    accounts::bank::ChequeReposting req{.from = IDATE, .to = LDATE, .owner = OPARAMWIN};
+    if (OPARAMWIN.is_object())
+        req.progress = [this](const std::string& text) {
+            const Value line = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("REPOST"_sym)});
+            if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
+                rt::assign(line, gui::msg::CAPTION(), Value(text));
+        };
+    return accounts::bank::repost_cheques(req);
+}
+
+const rt::Class& PDCREPOST::static_class() {
+    using R = PDCREPOST;
+    static const rt::Class& c = rt::ClassDef<R>("PDCREPOST")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
+                                    .ivar("IDATE", &R::IDATE)
+                                    .ivar("LDATE", &R::LDATE)
+                                    .method("SHOW", &R::SHOW)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .build();
+    return c;
+}
+
+namespace accounts_windows {
+
+void add_cheque_repost_command(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    if (!main.find_method("PDCREPOST"_sym))
+        main.add_method("PDCREPOST"_sym, [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> o = rt::try_create("PDCREPOST"_sym, {Value(&m)});
+            if (!o) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            rt::send(*o, gui::msg::SHOW(), {Value(&m)});
+            return Value(true);
+        });
+}
+
+}  // namespace accounts_windows

@@ -1,0 +1,157 @@
+#include "accounts/windows/postings/histupdate.h"
+
+#include "accounts/histupdate.h"
+#include "core/appid.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "trade/inquiry/history.h"
+#include "trade/inquiry/txnquery.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace {
+int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+}  // namespace
+
+Value HISTORYWIN::SHOW(const Value& owner) {
+    LDIRECTFLAG = false;
+    const Value days = util::setting_of(GOSYSCONST, "HISTNODAYS"_sym, Value(0));
+    MNODAYS = days.is_number() && days.number_value() != 0 ? static_cast<int64_t>(days.number_value()) : 3;
+    if (!MCOMPANY.is_string()) MCOMPANY = Value("");
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    core::add_param_rows(OPARAMWIN, {
+                                        {.row = 1,
+                                         .col = 2,
+                                         .caption = Value("No. Of Days"),
+                                         .caption_width = 20,
+                                         .field = "MNODAYS",
+                                         .field_width = 4,
+                                         .value = Value(MNODAYS),
+                                         .spec = Value(rt::create("NUMERIC3"_sym)),
+                                         .kind = core::ParamKind::Edit},
+                                        {.row = 2,
+                                         .col = 2,
+                                         .caption = Value("Company Name"),
+                                         .caption_width = 20,
+                                         .field = "MCOMPANY",
+                                         .field_width = 50,
+                                         .value = MCOMPANY,
+                                         .spec = Value(rt::create("CHARACTER50"_sym)),
+                                         .kind = core::ParamKind::Edit,
+                                         .actual = rt::is_class("ECOMPANYNAMESLE"_sym) ? "ECOMPANYNAMESLE" : nullptr},
+                                    });
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value("Company List"), gui::make_point({0, 0}), Value(this), Value(), Value(""), Value(), Value(true)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool HISTORYWIN::POSTINIT(const Value& window) {
+    if (!window.is_object()) return true;
+    OCOMPANY = Value(rt::try_create("COMPANY"_sym, {Value(), Value(), Value(true)}));
+    if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {Value("CO_SR")});
+    const Value lookup = rt::send(window, "GETCONTROL"_sym, {Value("MCOMPANY"_sym)});
+    if (lookup.is_object() && OCOMPANY.is_object() && rt::is_method(*lookup.object_value(), "CREATETABLE"_sym))
+        rt::send(lookup, "CREATETABLE"_sym, {Value(), OCOMPANY});
+    return true;
+}
+
+bool HISTORYWIN::DESTROY(const Value&) {
+    if (OCOMPANY.is_object()) rt::try_send(OCOMPANY, dbf::msg::CLOSE());
+    OCOMPANY = Value();
+    return true;
+}
+
+bool HISTORYWIN::PBOK(const Value& from, const Value& upto) {
+    MDATEFROM = from, MDATEUPTO = upto;
+    LDIRECTFLAG = true;
+    return UPDATEPARAM(Value());
+}
+
+bool HISTORYWIN::UPDATEPARAM(const Value& window) {
+    if (LDIRECTFLAG || !window.is_object()) {
+        accounts::update_sales_history(day_of(MDATEFROM),
+                                       day_of(MDATEUPTO));
+        return true;
+    }
+    // The company chosen: the number the lookup returns (the text itself
+    // when the lookup is a plain edit).
+    // An edit left blank chooses none, whatever row its list stands on.
+    const Value lookup = rt::send(window, "GETCONTROL"_sym, {Value("MCOMPANY"_sym)});
+    const Value typed = rt::send(window, "GETPARAMVALUE"_sym, {Value("MCOMPANY"_sym)});
+    if (rt::alltrim(rt::string_or_text(typed)).empty())
+        MCOMPANY = Value("");
+    else if (lookup.is_object() && rt::is_access(*lookup.object_value(), "RETURNVALUE"_sym))
+        MCOMPANY = rt::access(lookup, "RETURNVALUE"_sym);
+    else
+        MCOMPANY = typed;
+    const Value days = rt::send(window, "GETPARAMVALUE"_sym, {Value("MNODAYS"_sym)});
+    MNODAYS = days.is_number() ? static_cast<int64_t>(days.number_value()) : 0;
+    RESKNCONST();
+    rt::assign(GOSYSCONST, "HISTNODAYS"_sym, Value(MNODAYS));
+    SAVEKNCONST();
+    const std::string number = rt::alltrim(rt::string_or_text(MCOMPANY));
+    Value folder, start, end;
+    if (!number.empty()) trade::SETCOMPANY(Value(number), folder, start, end);
+    std::string dir = rt::alltrim(rt::string_or_empty(folder));
+    if (dir.empty()) {
+        core::ui().error_box(GOMAINWINDOW, "Select Company");
+        return false;
+    }
+    const Value app = util::setting_of(GOGLOBALCONST, "APPID"_sym, Value());
+    if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
+        if (!a->EXECUTABLEDIR().empty()) dir = a->ADDEXECPATH(Value(dir));
+    trade::HistoryUpdate u;
+    u.direct = false;
+    u.folder = dir;
+    u.last = end;
+    u.confirm = [](double records) {
+        return core::ui().yes_no_box(GOMAINWINDOW, "Warning", trade::history_question(records));
+    };
+    const bool declined = trade::update_history(u).declined;
+    // The run kept its marker in the chosen year's settings; the current
+    // company goes on with its own.
+    RESKNCONST();
+    if (declined) return false;
+    core::ui().info_box(GOMAINWINDOW, "Information", "Updation Completed");
+    // The next year's dialog, opened before this one closes.
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "HISTORYWINDOW"_sym))
+        rt::send(GOMAINWINDOW, "HISTORYWINDOW"_sym);
+    else
+        HISTORYWINDOW({Value(false)});
+    return true;
+}
+
+const rt::Class& HISTORYWIN::static_class() {
+    using H = HISTORYWIN;
+    static const rt::Class& c = rt::ClassDef<H>("HISTORYWIN")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &H::OPARAMWIN)
+                                    .ivar("MCOMPANY", &H::MCOMPANY)
+                                    .ivar("OCOMPANY", &H::OCOMPANY)
+                                    .ivar("MDATEFROM", &H::MDATEFROM)
+                                    .ivar("MDATEUPTO", &H::MDATEUPTO)
+                                    .ivar("LDIRECTFLAG", &H::LDIRECTFLAG)
+                                    .ivar("MNODAYS", &H::MNODAYS)
+                                    .method("SHOW", &H::SHOW)
+                                    .method("PBOK", &H::PBOK)
+                                    .method("UPDATEPARAM", &H::UPDATEPARAM)
+                                    .method("POSTINIT", &H::POSTINIT)
+                                    .method("DESTROY", &H::DESTROY)
+                                    .build();
+    return c;
+}
+
+namespace accounts_windows {
+
+void install_history_window() {
+    accounts::set_history_window([] { rt::ref_cast<HISTORYWIN>(rt::create("HISTORYWIN"_sym))->SHOW(GOMAINWINDOW); });
+}
+
+}  // namespace accounts_windows

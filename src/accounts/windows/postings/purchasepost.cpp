@@ -1,0 +1,85 @@
+#include "accounts/windows/postings/purchasepost.h"
+
+#include "accounts/purchasepost.h"
+#include "accounts/repostperiod.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value PIPOST::SHOW(const Value& owner) {
+    OWNERWIN = owner;
+    auto headers = rt::ref_cast<DBFSERVER>(rt::create("C_PIHDR"_sym, {Value(), Value(), Value(), Value(), Value("PH_NO"), Value(), Value(), Value(true)}));
+    PIHDRTBL = Value(headers.get());
+    if (headers->used()) {
+        rt::send(*headers, dbf::msg::GOBOTTOM());
+        MINVSSR = rt::string_or_empty(headers->get("PHSSR"_sym));
+        MLINV = static_cast<int64_t>(tables::num(headers->get("PHSEQNO"_sym)));
+    }
+    MFINV = 1;
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
+    core::add_param_rows(OPARAMWIN, {{.row = 3,
+                                      .col = 2,
+                                      .caption = "Recalculate Tax And Post",
+                                      .caption_width = 35,
+                                      .field = "LRECALC",
+                                      .value = Value(LRECALC),
+                                      .kind = core::ParamKind::CheckBox}});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Purchase in A/c"), Value(), Value(this)});
+    Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
+    if (headers->used()) headers->CLOSE();
+    return shown;
+}
+
+bool PIPOST::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    MINVSSR = rt::alltrim(rt::string_or_empty(get("MINVSSR")));
+    MFINV = static_cast<int64_t>(tables::num(get("MFINV")));
+    MLINV = static_cast<int64_t>(tables::num(get("MLINV")));
+    LRECALC = rt::is_true(get("LRECALC"));
+    if (MLINV < MFINV) {
+        core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
+        return false;
+    }
+    RUN();
+    return true;
+}
+
+bool PIPOST::PBOK(const Value& series, const Value& number) {
+    MINVSSR = rt::string_or_empty(series);
+    MFINV = MLINV = static_cast<int64_t>(tables::num(number));
+    LRECALC = true;
+    return RUN();
+}
+
+bool PIPOST::RUN() {
+    accounts::repost_purchases({MINVSSR, static_cast<long>(MFINV), static_cast<long>(MLINV), LRECALC});
+    return true;
+}
+
+const rt::Class& PIPOST::static_class() {
+    using P = PIPOST;
+    static const rt::Class& c = rt::ClassDef<P>("PIPOST")
+                                    .creatable()
+                                    .ivar("MINVSSR", &P::MINVSSR)
+                                    .ivar("MFINV", &P::MFINV)
+                                    .ivar("MLINV", &P::MLINV)
+                                    .ivar("PIHDRTBL", &P::PIHDRTBL)
+                                    .ivar("OWNERWIN", &P::OWNERWIN)
+                                    .ivar("OPARAMWIN", &P::OPARAMWIN)
+                                    .ivar("LRECALC", &P::LRECALC)
+                                    .method("SHOW", &P::SHOW)
+                                    .method("UPDATEPARAM", &P::UPDATEPARAM)
+                                    .method("PBOK", &P::PBOK)
+                                    .method("RUN", &P::RUN)
+                                    .build();
+    return c;
+}

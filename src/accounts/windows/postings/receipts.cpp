@@ -1,0 +1,92 @@
+#include "accounts/windows/postings/receipts.h"
+
+#include "accounts/receipts.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value REPOSTINACC::SHOW(rt::Args a) {
+    OWNERWIN = a[3];
+    INITIALIZEVALUES(a[0], a[1], a[2]);
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {OWNERWIN}));
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "From :",
+                                      .caption_width = 7,
+                                      .field = "MFINV",
+                                      .field_width = 5,
+                                      .value = Value(MFINV)},
+                                     {.row = 1,
+                                      .col = 16,
+                                      .caption = "To :",
+                                      .caption_width = 5,
+                                      .field = "MLINV",
+                                      .field_width = 5,
+                                      .value = Value(MLINV)}});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(MTITLE), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const Value& voucher_series) {
+    MSERIES = rt::string_or_empty(kind);
+    MTITLE = rt::string_or_empty(title);
+    MVHSERIES = rt::string_or_empty(voucher_series);
+    MFINV = 1;
+    if (MSERIES == "C") {
+        auto headers = rt::ref_cast<DBFSERVER>(rt::create("C_RCHDR"_sym, {Value(), Value(), Value(), Value(), Value("RCH_NO"), Value(), Value(), Value(true)}));
+        if (headers->used()) {
+            rt::send(*headers, dbf::msg::GOBOTTOM());
+            MLINV = static_cast<int64_t>(tables::num(headers->get("RCNO"_sym)));
+            headers->CLOSE();
+        }
+    }
+    return true;
+}
+
+bool REPOSTINACC::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
+    const auto last = static_cast<int64_t>(tables::num(get("MLINV")));
+    if (first > last) {
+        core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
+        return false;
+    }
+    MFINV = first, MLINV = last;
+    REPOSTINACCOUNT();
+    return true;
+}
+
+bool REPOSTINACC::REPOSTINACCOUNT() {
+    accounts::repost_receipts(static_cast<long>(MFINV), static_cast<long>(MLINV), MVHSERIES.empty() ? "rC " : MVHSERIES, MINVSSR);
+    return true;
+}
+
+const rt::Class& REPOSTINACC::static_class() {
+    using R = REPOSTINACC;
+    static const rt::Class& c = rt::ClassDef<R>("REPOSTINACC")
+                                    .creatable()
+                                    .ivar("MINVSSR", &R::MINVSSR)
+                                    .ivar("MFINV", &R::MFINV)
+                                    .ivar("MLINV", &R::MLINV)
+                                    .ivar("MSERIES", &R::MSERIES)
+                                    .ivar("MTITLE", &R::MTITLE)
+                                    .ivar("MVHSERIES", &R::MVHSERIES)
+                                    .ivar("OSERVER", &R::OSERVER)
+                                    .ivar("SIHDRTBL", &R::SIHDRTBL)
+                                    .ivar("RCHTBL", &R::RCHTBL)
+                                    .ivar("OWNERWIN", &R::OWNERWIN)
+                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
+                                    .method("SHOW", &R::SHOW)
+                                    .method("INITIALIZEVALUES", &R::INITIALIZEVALUES)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .method("REPOSTINACCOUNT", &R::REPOSTINACCOUNT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,68 @@
+#include "accounts/windows/postings/wholesalepost.h"
+
+#include "accounts/repostperiod.h"
+#include "accounts/wholesalepost.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value SIPOST::SHOW(const Value& owner) {
+    OWNERWIN = owner;
+    auto headers = rt::ref_cast<DBFSERVER>(rt::create("C_INVHDR"_sym, {Value(), Value(), Value(), Value(), Value("SI_NO"), Value(), Value(), Value(true)}));
+    INVHDRTBL = Value(headers.get());
+    if (headers->used()) {
+        rt::send(*headers, dbf::msg::GOBOTTOM());
+        MINVSSR = rt::string_or_empty(headers->get("SISSR"_sym));
+        MLINV = static_cast<int64_t>(tables::num(headers->get("SISEQNO"_sym)));
+    }
+    MFINV = 1;
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Wholesale in A/c"), Value(), Value(this)});
+    Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
+    if (headers->used()) headers->CLOSE();
+    return shown;
+}
+
+bool SIPOST::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
+    const auto last = static_cast<int64_t>(tables::num(get("MLINV")));
+    if (first > last) {
+        core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
+        return false;
+    }
+    MINVSSR = rt::alltrim(rt::string_or_empty(get("MINVSSR")));
+    MFINV = first, MLINV = last;
+    RUN();
+    return true;
+}
+
+bool SIPOST::RUN() {
+    accounts::repost_wholesale(MINVSSR, static_cast<long>(MFINV), static_cast<long>(MLINV));
+    return true;
+}
+
+const rt::Class& SIPOST::static_class() {
+    using P = SIPOST;
+    static const rt::Class& c = rt::ClassDef<P>("SIPOST")
+                                    .creatable()
+                                    .ivar("MINVSSR", &P::MINVSSR)
+                                    .ivar("MFINV", &P::MFINV)
+                                    .ivar("MLINV", &P::MLINV)
+                                    .ivar("INVHDRTBL", &P::INVHDRTBL)
+                                    .ivar("OWNERWIN", &P::OWNERWIN)
+                                    .ivar("OPARAMWIN", &P::OPARAMWIN)
+                                    .method("SHOW", &P::SHOW)
+                                    .method("UPDATEPARAM", &P::UPDATEPARAM)
+                                    .method("RUN", &P::RUN)
+                                    .build();
+    return c;
+}
