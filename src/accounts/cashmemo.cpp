@@ -26,6 +26,7 @@
 #include "trade/sales.h"
 #include "util/context.h"
 #include "util/params.h"
+#include "util/ui.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -56,15 +57,14 @@ rt::Ref<DBFSERVER> open_cm_table(const char* cls, const char* order) {
 
 // The combo box over the main window; its answer, or the preset.
 std::string ask_with_box(const std::string& caption, const std::vector<NetChoice>& choices, const std::string& preset) {
-    if (!rt::is_class("INPUTBOXCOMBO"_sym)) return preset;
+    if (!util::has_combo_box()) return preset;
     rt::Array rows;
     for (const NetChoice& c : choices) rows.add(Value(rt::Array{Value(c.text), Value(c.code)}));
-    auto spec = rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel(gui::msg::VALUE()), Value("C"), Value(1), Value(0)});
-    auto box = rt::create("INPUTBOXCOMBO"_sym, {GOMAINWINDOW});
-    const Value answer =
-        rt::send(*box, gui::msg::SHOW(),
-                 {Value(), Value(caption), Value(spec), Value(preset), Value(rows), Value(true),
-                  gui::make_dimension({200, 22}), Value("Wants To : "), gui::make_dimension({80, 18})});
+    const Value answer = util::ask_combo(GOMAINWINDOW, {.caption = caption,
+                                                        .preset = Value(preset),
+                                                        .choices = rows,
+                                                        .exit_button = true,
+                                                        .label = "Wants To : "});
     const std::string code = rt::alltrim(cm_str(answer));
     return code.empty() ? preset : code;
 }

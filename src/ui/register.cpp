@@ -9,10 +9,12 @@
 #include "ui/controls/controls.h"
 #include "ui/core/corecontrols.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/inputbox.h"
 #include "ui/framework/form.h"
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
+#include "util/ui.h"
 
 namespace ui {
 
@@ -30,6 +32,7 @@ void register_classes() {
         register_lookup_classes();
         register_common_dialogs();
         register_core_windows();
+        util::set_combo_box(&ask_in_combo_box);
     });
 }
 

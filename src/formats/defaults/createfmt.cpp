@@ -2,8 +2,6 @@
 
 #include <initializer_list>
 
-#include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
@@ -13,6 +11,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -66,15 +65,15 @@ struct Choice {
 // with "&Ok", else (and in a program without the box) the default code.
 std::string ask_variant(const char* label, int label_width, std::initializer_list<Choice> choices,
                         const char* default_code) {
-    if (!rt::is_class("INPUTBOXCOMBO"_sym)) return default_code;
+    if (!util::has_combo_box()) return default_code;
     rt::Array rows;
     for (const Choice& c : choices) rows.add(Value(rt::Array{Value(c.text), Value(c.code)}));
-    Value spec(rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel("VARIANT"_sym), Value("C"), Value(1), Value(0)}));
-    rt::Ref<rt::Object> box = rt::create("INPUTBOXCOMBO"_sym, {GOMAINWINDOW});
-    const Value answer =
-        rt::send(*box, gui::msg::SHOW(),
-                 {Value(), Value("Default Format"), spec, Value(default_code), Value(rows), Value(false),
-                  gui::make_dimension({200, 22}), Value(label), gui::make_dimension({label_width, 18})});
+    const Value answer = util::ask_combo(GOMAINWINDOW, {.caption = "Default Format",
+                                                        .field = "VARIANT",
+                                                        .preset = Value(default_code),
+                                                        .choices = rows,
+                                                        .label = label,
+                                                        .label_width = label_width});
     const std::string code = answer.is_string() ? rt::alltrim(answer.string_value()) : std::string();
     for (const Choice& c : choices)
         if (code == c.code) return code;

@@ -10,13 +10,12 @@
 
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -530,16 +529,16 @@ constexpr DefaultWriter kWriters[] = {
 }  // namespace returnsfmt_cpp
 
 CopyLayout ask_copy_layout() {
-    if (!rt::is_class("INPUTBOXCOMBO"_sym)) return CopyLayout::Single;
+    if (!util::has_combo_box()) return CopyLayout::Single;
     rt::Array items;
     for (const auto& [text, code] : {std::pair{"Single Copy", "S"}, {"Double Copy", "D"}, {"Single 40 Col.", "C"}})
         items.add(Value(rt::Array{Value(text), Value(code)}));
-    Value spec(rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel("INVTYPE"_sym), Value("C"), Value(1), Value(0)}));
-    rt::Ref<rt::Object> box = rt::create("INPUTBOXCOMBO"_sym, {GOMAINWINDOW});
-    const Value answer =
-        rt::send(*box, gui::msg::SHOW(),
-                 {Value(), Value("Sales Invoice Format"), spec, Value("S"), Value(items), Value(false),
-                  gui::make_dimension({150, 22}), Value("Invoice Type"), gui::make_dimension({80, 18})});
+    const Value answer = util::ask_combo(GOMAINWINDOW, {.caption = "Sales Invoice Format",
+                                                        .field = "INVTYPE",
+                                                        .preset = Value("S"),
+                                                        .choices = items,
+                                                        .width = 150,
+                                                        .label = "Invoice Type"});
     const std::string code = answer.is_string() ? rt::alltrim(answer.string_value()) : std::string();
     if (code == "C") return CopyLayout::OneCompressed;
     if (code == "D") return CopyLayout::TwoCompressed;

@@ -9,8 +9,6 @@
 #include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -32,17 +30,15 @@ enum class Layout { Single, Col40, Double };
 // copy, anything else (the dialog left without OK among them) one copy.
 Layout ask_layout() {
     std::string code = "S";
-    if (rt::is_class("INPUTBOXCOMBO"_sym)) {
+    if (util::has_combo_box()) {
         rt::Array choices;
         for (auto [text, c] : {std::pair{"Single Copy", "S"}, {"Double Copy", "D"}, {"Single 40 Col.", "C"}})
             choices.add(Value(rt::Array{Value(text), Value(c)}));
-        auto spec =
-            rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel(gui::msg::VALUE()), Value("C"), Value(1), Value(0)});
-        auto box = rt::create("INPUTBOXCOMBO"_sym, {GOMAINWINDOW});
-        const Value answer =
-            rt::send(*box, gui::msg::SHOW(),
-                     {Value(), Value("Sales Invoice Format"), Value(spec), Value("S"), Value(choices), Value(false),
-                      gui::make_dimension({150, 22}), Value("Invoice Type"), gui::make_dimension({80, 18})});
+        const Value answer = util::ask_combo(GOMAINWINDOW, {.caption = "Sales Invoice Format",
+                                                            .preset = Value("S"),
+                                                            .choices = choices,
+                                                            .width = 150,
+                                                            .label = "Invoice Type"});
         code = rt::alltrim(rt::string_or_empty(answer));
     }
     if (code == "C") return Layout::Col40;

@@ -1,13 +1,12 @@
 #include "formats/defaults/tradeformats.h"
 
 #include "formats/defaults/writers.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -42,18 +41,17 @@ bool pre_printed(FORMAT& table) {
 
 std::string ask_invoice_kind(int label_height) {
     const std::string preset = "I";
-    if (!rt::is_class("INPUTBOXCOMBO"_sym)) return preset;
+    if (!util::has_combo_box()) return preset;
     rt::Array kinds;
     for (auto [text, code] : {std::pair{"INVOICE", "I"}, {"VAT INVOICE", "V"}, {"MRP INVOICE", "M"}})
         kinds.add(Value(rt::Array{Value(text), Value(code)}));
-    auto spec = rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel(gui::msg::VALUE()), Value("C"), Value(1), Value(0)});
-    auto box = rt::create("INPUTBOXCOMBO"_sym, {GOMAINWINDOW});
     // No Exit button: the box is left only by OK or by closing it, which
     // answers the preset.
-    const Value answer =
-        rt::send(*box, gui::msg::SHOW(),
-                 {Value(), Value("Invoice Format"), Value(spec), Value(preset), Value(kinds), Value(false),
-                  gui::make_dimension({200, 22}), Value("Invoice Type"), gui::make_dimension({80, label_height})});
+    const Value answer = util::ask_combo(GOMAINWINDOW, {.caption = "Invoice Format",
+                                                        .preset = Value(preset),
+                                                        .choices = kinds,
+                                                        .label = "Invoice Type",
+                                                        .label_height = label_height});
     const std::string kind = answer.is_string() ? rt::alltrim(answer.string_value()) : std::string();
     return kind.empty() ? "V" : kind;
 }

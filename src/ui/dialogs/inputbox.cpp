@@ -7,11 +7,13 @@
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/windecl.h"
+#include "util/ui.h"
 
 namespace ui {
 
@@ -301,6 +303,20 @@ const rt::Class& INPUTBOXCOMBO::static_class() {
             .declared()
             .build();
     return c;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+rt::Value ask_in_combo_box(const rt::Value& owner, const util::ComboQuestion& q) {
+    rt::Value spec(rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel(rt::Symbol(q.field)), rt::Value("C"), rt::Value(1),
+                                                 rt::Value(0)}));
+    rt::Ref<rt::Object> box = rt::create("INPUTBOXCOMBO"_sym, {owner});
+    return rt::send(*box, gui::msg::SHOW(),
+                    {rt::Value(), rt::Value(q.caption), spec, q.preset, rt::Value(q.choices), rt::Value(q.exit_button),
+                     gui::make_dimension({q.width, q.height}), rt::Value(q.label),
+                     gui::make_dimension({q.label_width, q.label_height})});
 }
 
 }  // namespace ui

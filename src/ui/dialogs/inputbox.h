@@ -21,6 +21,10 @@
 #include "platform/gui/dialog.h"
 #include "ui/framework/dialogwin.h"
 
+namespace util {
+struct ComboQuestion;
+}
+
 namespace ui {
 
 class INPUTBOX : public TBDIALOGWINDOW {
@@ -74,5 +78,9 @@ private:
 
 // The empty value of a field spec's type.
 rt::Value empty_of_spec(const rt::Value& fieldspec);
+
+// The combo box the layers below ask through util::ask_combo: an
+// INPUTBOXCOMBO over the owner (ui::register_classes installs it).
+rt::Value ask_in_combo_box(const rt::Value& owner, const util::ComboQuestion& q);
 
 }  // namespace ui
