@@ -26,7 +26,7 @@
 #include "trade/sales.h"
 #include "util/context.h"
 #include "util/params.h"
-#include "util/ui.h"
+#include "util/windowhooks.h"
 #include "util/words.h"
 
 using rt::Value;

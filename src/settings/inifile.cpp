@@ -1,7 +1,5 @@
 #include "settings/inifile.h"
 
-#include "names/settings.h"
-#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
@@ -9,6 +7,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "util/context.h"
+#include "util/windowhooks.h"
 
 rt::Value GOINIFILE;
 
@@ -112,10 +111,9 @@ bool INIFILESPEC::WRITESECTION(const rt::Value& section, const rt::Value& pairs)
 
 bool INIFILESPEC::SHOW(const rt::Value& show_mode) const {
     if (!available_) return false;
-    rt::Ref<rt::Object> win = rt::try_create(names::settings::window::INFORMATIONWINDOW(), {GOMAINWINDOW});
-    if (win) {
+    if (util::has_text_window()) {
         os::Result<std::string> text = os::read_file(full_path());
-        rt::send(*win, gui::msg::SHOW(), {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});
+        util::show_text_window(GOMAINWINDOW, show_mode, text.value, "Text of " + full_path());
     }
     return true;
 }

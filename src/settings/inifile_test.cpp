@@ -5,6 +5,7 @@
 #include "platform/os/config.h"
 #include "platform/runtime/settings.h"
 #include "settings/inifile.h"
+#include "util/windowhooks.h"
 #include "core/testkit.h"
 #include "util/context.h"
 
@@ -13,21 +14,9 @@ using rt::Value;
 namespace {
 
 // Stands in for the window framework's information window.
-class FAKEINFOWINDOW : public rt::Object {
-    RT_CLASS(FAKEINFOWINDOW)
-public:
-    static inline std::vector<std::string> shown;
-    void SHOW(const Value& mode, const Value& text, const Value& caption) {
-        shown.push_back(std::to_string(mode.as_int()) + "|" + std::string(text.as_string()) + "|" + std::string(caption.as_string()));
-    }
-};
-
-const rt::Class& FAKEINFOWINDOW::static_class() {
-    static const rt::Class& c = rt::ClassDef<FAKEINFOWINDOW>("INFORMATIONWINDOW")
-                                    .creatable()
-                                    .method("SHOW", &FAKEINFOWINDOW::SHOW)
-                                    .build();
-    return c;
+std::vector<std::string> shown_texts;
+void fake_text_window(const Value&, const Value& mode, const std::string& text, const std::string& caption) {
+    shown_texts.push_back(std::to_string(mode.as_int()) + "|" + text + "|" + caption);
 }
 
 rt::Ref<INIFILESPEC> open_ini(const std::string& name) {
@@ -122,10 +111,12 @@ TEST_F(IniFileTest, UnusableFileShowsTheReasonAndReadsNothing) {
 
 TEST_F(IniFileTest, ShowHandsTheTextToTheInformationWindow) {
     auto ini = open_ini("T:\\V.INI");
-    EXPECT_TRUE(ini->SHOW(Value(1)));  // no window class yet: nothing to show, still TRUE
-    FAKEINFOWINDOW::static_class();
+    util::set_text_window(nullptr);
+    EXPECT_TRUE(ini->SHOW(Value(1)));  // no window yet: nothing to show, still TRUE
+    util::set_text_window(&fake_text_window);
     ini->WRITESTRING(Value("S"), Value("K"), Value("v"));
     EXPECT_TRUE(ini->SHOW(Value(1)));
-    ASSERT_EQ(FAKEINFOWINDOW::shown.size(), 1u);
-    EXPECT_EQ(FAKEINFOWINDOW::shown[0], "1|[S]\r\nK=v\r\n|Text of T:\\V.INI");
+    util::set_text_window(nullptr);
+    ASSERT_EQ(shown_texts.size(), 1u);
+    EXPECT_EQ(shown_texts[0], "1|[S]\r\nK=v\r\n|Text of T:\\V.INI");
 }

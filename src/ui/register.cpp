@@ -14,7 +14,7 @@
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
-#include "util/ui.h"
+#include "util/windowhooks.h"
 
 namespace ui {
 

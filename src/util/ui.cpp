@@ -89,14 +89,6 @@ void Ui::sleep_ms(unsigned ms) { os::sleep_ms(ms); }
 int Ui::screen_width() { return 800; }
 int Ui::screen_height() { return 600; }
 
-namespace {
-ComboBox combo_box = nullptr;
-}
-
-void set_combo_box(ComboBox box) { combo_box = box; }
-bool has_combo_box() { return combo_box != nullptr; }
-rt::Value ask_combo(const rt::Value& owner, const ComboQuestion& q) { return combo_box ? combo_box(owner, q) : rt::Value(); }
-
 Ui& ui() {
     Ui* u = installed();
     return u ? *u : default_ui();

@@ -94,29 +94,6 @@ private:
     Ui* prev_;
 };
 
-// A one-choice combo box over the owner: the caption, a one-character
-// field (its field spec named `field`) over the {text, code} rows of
-// choices with the preset shown, "&Ok" (and "E&xit" with exit_button), the
-// combo and its label sized as given. The window framework installs the
-// box (ui::register_classes); a program without it asks nothing.
-struct ComboQuestion {
-    std::string caption{};
-    std::string field = "VALUE";
-    rt::Value preset{};
-    rt::Array choices{};
-    bool exit_button = false;
-    int width = 200, height = 22;
-    std::string label{};
-    int label_width = 80, label_height = 18;
-};
-using ComboBox = rt::Value (*)(const rt::Value& owner, const ComboQuestion& q);
-void set_combo_box(ComboBox box);
-// TRUE once a box is installed.
-bool has_combo_box();
-// The box's answer: the code chosen with "&Ok", else the preset; NIL
-// without a box.
-rt::Value ask_combo(const rt::Value& owner, const ComboQuestion& q);
-
 // Appends one line to the error log "MRWLERR.LOG" in the default folder:
 // the text, a blank, today's date, a blank and the time (hh:mm:ss), CR LF.
 // Nothing when the runtime's error-log switch is off or the file is not

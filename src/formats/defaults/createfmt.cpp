@@ -11,7 +11,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "util/context.h"
-#include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 

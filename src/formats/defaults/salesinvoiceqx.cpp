@@ -15,6 +15,7 @@
 #include "settings/format.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 namespace formats {
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "util/context.h"
-#include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 

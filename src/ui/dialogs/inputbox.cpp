@@ -13,7 +13,7 @@
 #include "ui/classdef.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/windecl.h"
-#include "util/ui.h"
+#include "util/windowhooks.h"
 
 namespace ui {
 

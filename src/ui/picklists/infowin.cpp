@@ -10,6 +10,7 @@
 #include "platform/runtime/functions.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
+#include "util/windowhooks.h"
 
 namespace ui {
 
@@ -195,6 +196,11 @@ const rt::Class& TAXDETAILWINDOW::static_class() {
 }
 
 void register_info_windows() {
+    util::set_text_window([](const rt::Value& owner, const rt::Value& show_mode, const std::string& text,
+                             const std::string& caption) {
+        rt::Ref<rt::Object> win = rt::create("INFORMATIONWINDOW"_sym, {owner});
+        rt::send(*win, gui::msg::SHOW(), {show_mode, rt::Value(text), rt::Value(caption)});
+    });
     rt::register_function(
         "ARRANGESTRING",
         [](rt::Args a) {

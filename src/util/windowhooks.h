@@ -1,0 +1,46 @@
+// What the layers below the windows ask of a window they cannot name: the
+// window framework installs each at start-up (ui::register_classes,
+// ui::register_picklist_classes); until then a question is not asked and a
+// text is not shown, so nothing waits for a window that is not there.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/value.h"
+
+namespace util {
+
+// A one-choice combo box over the owner: the caption, a one-character
+// field (its field spec named `field`) over the {text, code} rows of
+// choices with the preset shown, "&Ok" (and "E&xit" with exit_button), the
+// combo and its label sized as given. The window framework installs the
+// box (ui::register_classes); a program without it asks nothing.
+struct ComboQuestion {
+    std::string caption{};
+    std::string field = "VALUE";
+    rt::Value preset{};
+    rt::Array choices{};
+    bool exit_button = false;
+    int width = 200, height = 22;
+    std::string label{};
+    int label_width = 80, label_height = 18;
+};
+using ComboBox = rt::Value (*)(const rt::Value& owner, const ComboQuestion& q);
+void set_combo_box(ComboBox box);
+// TRUE once a box is installed.
+bool has_combo_box();
+// The box's answer: the code chosen with "&Ok", else the preset; NIL
+// without a box.
+rt::Value ask_combo(const rt::Value& owner, const ComboQuestion& q);
+
+// A long text shown for reading over the owner, with its show state and
+// caption. The pick lists install the window (INFORMATIONWINDOW,
+// ui::register_picklist_classes); a program without it shows nothing.
+using TextWindow = void (*)(const rt::Value& owner, const rt::Value& show_mode, const std::string& text,
+                            const std::string& caption);
+void set_text_window(TextWindow window);
+bool has_text_window();
+void show_text_window(const rt::Value& owner, const rt::Value& show_mode, const std::string& text,
+                      const std::string& caption);
+
+}  // namespace util
