@@ -9,10 +9,16 @@
 #include "accounts/windows/postings/purchaseposting.h"
 #include "accounts/windows/rangewindow.h"
 #include "accounts/windows/vouchers/voucherlines.h"
+#include "core/ui.h"
 #include "declared_classes/accounts_windows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "tables/accounts/drilldown.h"
+#include "tables/kit/values.h"
 #include "trade/windows/register.h"
+#include "util/context.h"
 
 using rt::Value;
 
@@ -30,6 +36,26 @@ rt::Array series_range(Value& from, Value& upto, const Value& position, const Va
     return window->show_ranges(from, upto, position, caption, no_owner);
 }
 
+void opening_bills(const Value& account) {
+    Value bills(rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), account}));
+    rt::send(bills, gui::msg::SHOW());
+}
+
+void voucher_list(DBFSERVER& ledger, const Value& window) {
+    const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
+    const std::string number = tables::field_text(ledger, "GLVHNO"_sym);
+    Value list(rt::create("VOUCHERBROWSER"_sym, {GOMAINWINDOW}));
+    if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
+        if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));
+        rt::send(list, gui::msg::SHOWINCENTER());
+        rt::assign(list, "QUERYFLAG"_sym, Value(true));
+        rt::send(list, "TBVIEW"_sym);
+    } else {
+        rt::send(list, "TBEXIT"_sym);
+        core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
+    }
+}
+
 }  // namespace
 
 void register_classes() {
@@ -42,6 +68,7 @@ void register_classes() {
         install_findings_viewer();
         install_reposting_windows();
         install_history_window();
+        tables::set_drill_windows({.opening_bills = &opening_bills, .voucher_list = &voucher_list});
         rt::register_function("LINKADJWINDOWDISPLAY", [](rt::Args a) { return Value(LINKADJWINDOWDISPLAY(a)); });
     });
 }

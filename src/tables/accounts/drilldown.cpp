@@ -3,10 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/core.h"
 #include "names/tables_accounts.h"
-#include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -36,6 +33,10 @@ std::string type_block(const std::string& series) {
 
 namespace tables {
 
+namespace {
+DrillWindows drill_windows;
+}
+
 std::string type_block_fault(const std::string& series, const std::string& text) {
     if (rt::alltrim(text).empty()) return std::string();
     rt::CompileOptions options;
@@ -60,10 +61,7 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
     const std::string number = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
     if (!number.empty() && number[0] == ' ' && series != "CB ") {
         // An opening bill: the account's opening bills.
-        Value bills(rt::create(
-            names::tables_accounts::window::BILLBYBILLOPBALBROWSER(),
-            {GOMAINWINDOW, Value(), Value(), ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO())}));
-        rt::send(bills, gui::msg::SHOW());
+        if (drill_windows.opening_bills) drill_windows.opening_bills(ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO()));
         return true;
     }
     const std::string block = drilldown_cpp::type_block(series);
@@ -83,19 +81,10 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
 }
 
 bool open_voucher_list(DBFSERVER& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES());
-    const std::string number = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
-    Value list(rt::create(names::tables_accounts::window::VOUCHERBROWSER(), {GOMAINWINDOW}));
-    if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
-        if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));
-        rt::send(list, gui::msg::SHOWINCENTER());
-        rt::assign(list, names::tables_accounts::msg::QUERYFLAG(), Value(true));
-        rt::send(list, names::core::msg::TBVIEW());
-    } else {
-        rt::send(list, names::tables_accounts::msg::TBEXIT());
-        core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
-    }
+    if (drill_windows.voucher_list) drill_windows.voucher_list(ledger, window);
     return true;
 }
+
+void set_drill_windows(const DrillWindows& windows) { drill_windows = windows; }
 
 }  // namespace tables

@@ -1,7 +1,7 @@
 // The ledger line's drill-down GRLEDGER:OPENBROWSER: the window that shows
-// the line's voucher, made by its class name (the voucher list
-// VOUCHERBROWSER, the opening bills BILLBYBILLOPBALBROWSER, or the code
-// block of the voucher's type), so the table needs no window of its own.
+// the line's voucher (the voucher list, the account's opening bills, or the
+// code block of the voucher's type). The windows of the accounts install
+// the two windows (set_drill_windows), so the table names no window.
 #pragma once
 
 #include <string>
@@ -26,9 +26,18 @@ std::string type_block_fault(const std::string& series, const std::string& text)
 std::string type_block_refusal(const std::string& series, const char* field, const std::string& fault,
                                const std::string& outcome);
 
-// The last step of it alone: the line's voucher in the voucher list
-// (VOUCHERBROWSER), or "Can not edit" when the list has no such voucher;
-// the voucher type's block is not consulted. TRUE.
+// The last step of it alone: the line's voucher in the voucher list, or
+// "Can not edit" when the list has no such voucher; the voucher type's
+// block is not consulted. TRUE.
 bool open_voucher_list(DBFSERVER& ledger, const rt::Value& window);
+
+// The windows of the drill-down: the opening bills of an account, and the
+// voucher list on the ledger line's voucher (over the calling window). A
+// program without them opens nothing.
+struct DrillWindows {
+    void (*opening_bills)(const rt::Value& account) = nullptr;
+    void (*voucher_list)(DBFSERVER& ledger, const rt::Value& window) = nullptr;
+};
+void set_drill_windows(const DrillWindows& windows);
 
 }  // namespace tables
