@@ -170,7 +170,6 @@ void register_functions() {
     reg("CGETTAXCODE", [](Args a) { return Value(CGETTAXCODE(a[0], a[1], a[2])); });
     reg("GENTAXCODE", [](Args) { return Value(GENTAXCODE()); });
     reg("CHECKTAXMAST", [](Args) { return Value(CHECKTAXMAST()); });
-    reg("CREATTXTYPES", [](Args a) { return CREATTXTYPES(a[0]); });
     reg("UPDDBLINV", [](Args a) { return Value(UPDDBLINV(a[0], a[1])); });
     reg("GETREDUCEMRP", [](Args a) { return Value(GETREDUCEMRP(tables::num(a[0]))); });
     reg("PCALCAMT", [](Args a) {

@@ -5,7 +5,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -231,17 +230,6 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
     if (shown) core::ui().info_box(Value(), "Create Tax Types", "Completed");
     tables::close_table(taxes);
     tables::close_table(accounts);
-}
-
-Value CREATTXTYPES(const Value& show_value) {
-    if (!rt::is_class("CREATETAXTYPE"_sym)) return Value();
-    const bool show = show_value.is_nil() || rt::is_true(show_value);
-    Value window(rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(show)}));
-    if (show)
-        rt::send(window, gui::msg::SHOW());
-    else
-        rt::send(window, "PBOK"_sym);
-    return Value(true);
 }
 
 }  // namespace trade

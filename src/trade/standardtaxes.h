@@ -15,10 +15,6 @@ double GETREDUCEMRP(double rate);
 // their accounts, the six claim accounts and the missing claim posting
 // accounts of every tax type; tells the user "Completed" when `shown`.
 void create_standard_tax_types(const std::function<bool(const std::string&)>& ticked, bool shown);
-
-// CREATTXTYPES(show, default TRUE): the window CREATETAXTYPE, made by its
-// class name, shown, or its creation run unattended; TRUE, or nothing while
-// the window class is not part of the program.
-rt::Value CREATTXTYPES(const rt::Value& show);
+// CREATTXTYPES(show) is the window's (trade/windows/createtaxtype.h).
 
 }  // namespace trade

@@ -185,3 +185,17 @@ const rt::Class& CREATETAXTYPE::static_class() {
             .build();
     return c;
 }
+
+namespace trade_windows {
+
+Value CREATTXTYPES(const Value& show_value) {
+    const bool show = show_value.is_nil() || rt::is_true(show_value);
+    Value window(rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(show)}));
+    if (show)
+        rt::send(window, gui::msg::SHOW());
+    else
+        rt::send(window, "PBOK"_sym);
+    return Value(true);
+}
+
+}  // namespace trade_windows

@@ -19,3 +19,11 @@ public:
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value PBOK(rt::Args a);
 };
+
+namespace trade_windows {
+
+// CREATTXTYPES(show, default TRUE): the window shown, or its creation run
+// unattended with the ticks it opens with; TRUE.
+rt::Value CREATTXTYPES(const rt::Value& show);
+
+}  // namespace trade_windows

@@ -8,6 +8,7 @@
 #include "reports/register.h"
 #include "tables/windows/register.h"
 #include "trade/register.h"
+#include "trade/windows/createtaxtype.h"
 #include "trade/windows/docopener.h"
 #include "trade/windows/inquiryqx/queryqx.h"
 #include "trade/windows/newbatch.h"
@@ -24,6 +25,7 @@ void register_classes() {
         reports::register_classes();
         declared_classes::register_trade_windows();
         rt::register_function("CUSTSUPQUERY", &CUSTSUPQUERY);
+        rt::register_function("CREATTXTYPES", [](rt::Args a) { return CREATTXTYPES(a[0]); });
         rt::register_function("OPENQXBROWSER", &OPENQXBROWSER, 4, 11);
         rt::register_function("DECBY128", [](rt::Args a) { return rt::Value(DECBY128(rt::string_or_empty(a[0]))); });
     });
