@@ -61,11 +61,7 @@ const rt::Class& PDCREPOST::static_class() {
     using R = PDCREPOST;
     static const rt::Class& c = rt::ClassDef<R>("PDCREPOST")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
-                                    .ivar("IDATE", &R::IDATE)
-                                    .ivar("LDATE", &R::LDATE)
-                                    .method("SHOW", &R::SHOW)
-                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }

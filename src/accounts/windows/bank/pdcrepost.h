@@ -7,6 +7,8 @@
 
 class PDCREPOST : public rt::Object {
     RT_CLASS(PDCREPOST)
+    RT_IVAR(OPARAMWIN, IDATE, LDATE)
+    RT_METHOD(SHOW, UPDATEPARAM)
 public:
     rt::Value OPARAMWIN, IDATE, LDATE;
 

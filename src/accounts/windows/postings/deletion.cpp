@@ -78,14 +78,7 @@ const rt::Class& DELETEPOSTING::static_class() {
     using D = DELETEPOSTING;
     static const rt::Class& c = rt::ClassDef<D>("DELETEPOSTING")
                                     .creatable()
-                                    .ivar("MDATEFROM", &D::MDATEFROM)
-                                    .ivar("MDATEUPTO", &D::MDATEUPTO)
-                                    .ivar("MSR", &D::MSR)
-                                    .ivar("OPARAMWIN", &D::OPARAMWIN)
-                                    .method("SHOW", &D::SHOW)
-                                    .method("POSTINIT", &D::POSTINIT)
-                                    .method("UPDATEPARAM", &D::UPDATEPARAM)
-                                    .method("DELETEGRPOSTING", &D::DELETEGRPOSTING)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -132,17 +125,7 @@ const rt::Class& DELPOSTING::static_class() {
     using D = DELPOSTING;
     static const rt::Class& c = rt::ClassDef<D>("DELPOSTING")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &D::OPARAMWIN)
-                                    .ivar("IDATE", &D::IDATE)
-                                    .ivar("LDATE", &D::LDATE)
-                                    .ivar("OOWNER", &D::OOWNER)
-                                    .ivar("MSRARRAY", &D::MSRARRAY)
-                                    .ivar("MSRRNGARRAY", &D::MSRRNGARRAY)
-                                    .method("SHOW", &D::SHOW)
-                                    .method("UPDATEPARAM", &D::UPDATEPARAM)
-                                    .method("UPDATEPOSTTBL", &D::UPDATEPOSTTBL)
-                                    .method("CHECKPAYSTATUS", &D::CHECKPAYSTATUS)
-                                    .method("PBSERIES", &D::PBSERIES)
+                                    .declared()
                                     .build();
     return c;
 }

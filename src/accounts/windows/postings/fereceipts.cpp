@@ -41,11 +41,7 @@ const rt::Class& RHREPOST::static_class() {
     using R = RHREPOST;
     static const rt::Class& c = rt::ClassDef<R>("RHREPOST")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
-                                    .ivar("IDATE", &R::IDATE)
-                                    .ivar("LDATE", &R::LDATE)
-                                    .method("SHOW", &R::SHOW)
-                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -6,6 +6,8 @@
 
 class RHREPOST : public rt::Object {
     RT_CLASS(RHREPOST)
+    RT_IVAR(OPARAMWIN, IDATE, LDATE)
+    RT_METHOD(SHOW, UPDATEPARAM)
 public:
     rt::Value OPARAMWIN, IDATE, LDATE;
 

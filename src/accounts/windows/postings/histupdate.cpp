@@ -132,18 +132,7 @@ const rt::Class& HISTORYWIN::static_class() {
     using H = HISTORYWIN;
     static const rt::Class& c = rt::ClassDef<H>("HISTORYWIN")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &H::OPARAMWIN)
-                                    .ivar("MCOMPANY", &H::MCOMPANY)
-                                    .ivar("OCOMPANY", &H::OCOMPANY)
-                                    .ivar("MDATEFROM", &H::MDATEFROM)
-                                    .ivar("MDATEUPTO", &H::MDATEUPTO)
-                                    .ivar("LDIRECTFLAG", &H::LDIRECTFLAG)
-                                    .ivar("MNODAYS", &H::MNODAYS)
-                                    .method("SHOW", &H::SHOW)
-                                    .method("PBOK", &H::PBOK)
-                                    .method("UPDATEPARAM", &H::UPDATEPARAM)
-                                    .method("POSTINIT", &H::POSTINIT)
-                                    .method("DESTROY", &H::DESTROY)
+                                    .declared()
                                     .build();
     return c;
 }

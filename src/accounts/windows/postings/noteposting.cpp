@@ -78,19 +78,7 @@ const rt::Class& CRDRREPOSTING::static_class() {
     using C = CRDRREPOSTING;
     static const rt::Class& c = rt::ClassDef<C>("CRDRREPOSTING")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &C::OPARAMWIN)
-                                    .ivar("MSR", &C::MSR)
-                                    .ivar("IDATE", &C::IDATE)
-                                    .ivar("LDATE", &C::LDATE)
-                                    .ivar("LDIRECTFLAG", &C::LDIRECTFLAG)
-                                    .ivar("MSRARRAY", &C::MSRARRAY)
-                                    .ivar("MSRRNGARRAY", &C::MSRRNGARRAY)
-                                    .ivar("MINVSERIES", &C::MINVSERIES)
-                                    .method("INIT", &C::INIT)
-                                    .method("SHOW", &C::SHOW)
-                                    .method("PBOK", &C::PBOK)
-                                    .method("UPDATEPARAM", &C::UPDATEPARAM)
-                                    .method("PBSERIES", &C::PBSERIES)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -69,17 +69,7 @@ const rt::Class& PIPOST::static_class() {
     using P = PIPOST;
     static const rt::Class& c = rt::ClassDef<P>("PIPOST")
                                     .creatable()
-                                    .ivar("MINVSSR", &P::MINVSSR)
-                                    .ivar("MFINV", &P::MFINV)
-                                    .ivar("MLINV", &P::MLINV)
-                                    .ivar("PIHDRTBL", &P::PIHDRTBL)
-                                    .ivar("OWNERWIN", &P::OWNERWIN)
-                                    .ivar("OPARAMWIN", &P::OPARAMWIN)
-                                    .ivar("LRECALC", &P::LRECALC)
-                                    .method("SHOW", &P::SHOW)
-                                    .method("UPDATEPARAM", &P::UPDATEPARAM)
-                                    .method("PBOK", &P::PBOK)
-                                    .method("RUN", &P::RUN)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -10,6 +10,8 @@
 // The window of the purchase re-posting.
 class PIPOST : public rt::Object {
     RT_CLASS(PIPOST)
+    RT_IVAR(MINVSSR, MFINV, MLINV, PIHDRTBL, OWNERWIN, OPARAMWIN, LRECALC)
+    RT_METHOD(SHOW, UPDATEPARAM, PBOK, RUN)
 public:
     std::string MINVSSR;
     int64_t MFINV = 1, MLINV = 0;

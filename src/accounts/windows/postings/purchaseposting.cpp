@@ -63,18 +63,7 @@ const rt::Class& PURCHPOST::static_class() {
     using P = PURCHPOST;
     static const rt::Class& c = rt::ClassDef<P>("PURCHPOST")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &P::OPARAMWIN)
-                                    .ivar("MSR", &P::MSR)
-                                    .ivar("IDATE", &P::IDATE)
-                                    .ivar("LDATE", &P::LDATE)
-                                    .ivar("LDIRECTFLAG", &P::LDIRECTFLAG)
-                                    .ivar("LEDITVOUCHER", &P::LEDITVOUCHER)
-                                    .ivar("MSRARRAY", &P::MSRARRAY)
-                                    .ivar("MSRRNGARRAY", &P::MSRRNGARRAY)
-                                    .method("SHOW", &P::SHOW)
-                                    .method("PBOK", &P::PBOK)
-                                    .method("UPDATEPARAM", &P::UPDATEPARAM)
-                                    .method("PBSERIES", &P::PBSERIES)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -72,21 +72,7 @@ const rt::Class& REPOSTINACC::static_class() {
     using R = REPOSTINACC;
     static const rt::Class& c = rt::ClassDef<R>("REPOSTINACC")
                                     .creatable()
-                                    .ivar("MINVSSR", &R::MINVSSR)
-                                    .ivar("MFINV", &R::MFINV)
-                                    .ivar("MLINV", &R::MLINV)
-                                    .ivar("MSERIES", &R::MSERIES)
-                                    .ivar("MTITLE", &R::MTITLE)
-                                    .ivar("MVHSERIES", &R::MVHSERIES)
-                                    .ivar("OSERVER", &R::OSERVER)
-                                    .ivar("SIHDRTBL", &R::SIHDRTBL)
-                                    .ivar("RCHTBL", &R::RCHTBL)
-                                    .ivar("OWNERWIN", &R::OWNERWIN)
-                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
-                                    .method("SHOW", &R::SHOW)
-                                    .method("INITIALIZEVALUES", &R::INITIALIZEVALUES)
-                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
-                                    .method("REPOSTINACCOUNT", &R::REPOSTINACCOUNT)
+                                    .declared()
                                     .build();
     return c;
 }

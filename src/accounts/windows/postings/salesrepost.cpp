@@ -65,18 +65,7 @@ const rt::Class& SALESPOST::static_class() {
     using S = SALESPOST;
     static const rt::Class& c = rt::ClassDef<S>("SALESPOST")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &S::OPARAMWIN)
-                                    .ivar("MSR", &S::MSR)
-                                    .ivar("IDATE", &S::IDATE)
-                                    .ivar("LDATE", &S::LDATE)
-                                    .ivar("LDIRECTFLAG", &S::LDIRECTFLAG)
-                                    .ivar("MINVICENO", &S::MINVICENO)
-                                    .ivar("MSRARRAY", &S::MSRARRAY)
-                                    .ivar("MSRRNGARRAY", &S::MSRRNGARRAY)
-                                    .method("SHOW", &S::SHOW)
-                                    .method("PBOK", &S::PBOK)
-                                    .method("UPDATEPARAM", &S::UPDATEPARAM)
-                                    .method("PBSERIES", &S::PBSERIES)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -54,15 +54,7 @@ const rt::Class& SIPOST::static_class() {
     using P = SIPOST;
     static const rt::Class& c = rt::ClassDef<P>("SIPOST")
                                     .creatable()
-                                    .ivar("MINVSSR", &P::MINVSSR)
-                                    .ivar("MFINV", &P::MFINV)
-                                    .ivar("MLINV", &P::MLINV)
-                                    .ivar("INVHDRTBL", &P::INVHDRTBL)
-                                    .ivar("OWNERWIN", &P::OWNERWIN)
-                                    .ivar("OPARAMWIN", &P::OPARAMWIN)
-                                    .method("SHOW", &P::SHOW)
-                                    .method("UPDATEPARAM", &P::UPDATEPARAM)
-                                    .method("RUN", &P::RUN)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,8 @@
 
 class SIPOST : public rt::Object {
     RT_CLASS(SIPOST)
+    RT_IVAR(MINVSSR, MFINV, MLINV, INVHDRTBL, OWNERWIN, OPARAMWIN)
+    RT_METHOD(SHOW, UPDATEPARAM, RUN)
 public:
     std::string MINVSSR;
     int64_t MFINV = 1, MLINV = 0;
