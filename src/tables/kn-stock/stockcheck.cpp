@@ -1,0 +1,113 @@
+#include "tables/kn-stock/stockcheck.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/kit/values.h"
+#include "tables/kn-stock/stock.h"
+
+using rt::Value;
+
+namespace kn_stock {
+
+namespace stockcheck_cpp {
+
+namespace st = names::tables_kn_stock::STOCK::field;
+namespace bh = names::tables_common::BATCH::field;
+namespace pd = names::tables_common::PRODUCT::field;
+
+long long thousandths(double q) { return std::llround(q * 1000); }
+
+std::string code12(const std::string& code) { return rt::padr(code, 12); }
+
+// The lines of one batch: receipts less issues (order St_dt: the
+// product's lines by date).
+double lines_of(DBFSERVER& stock, const BatchRef& b, const std::string& receipts, const std::string& issues) {
+    double n = 0;
+    stock.lib_setorder(Value("St_dt"));
+    stock.seek(Value(code12(b.first)), true);
+    for (; !stock.eof() && tables::trimmed(stock, st::STPDCODE()) == b.first; stock.skip(1)) {
+        if (tables::trimmed(stock, st::STBHNO()) != b.second) continue;
+        const std::string sr = tables::field_text(stock, st::STSR());
+        if (sr.size() != 1) continue;
+        const double q = tables::num(stock.get(st::STQTYIN())) + std::trunc(tables::num(stock.get(st::STFREEQTY()))) +
+                         tables::num(stock.get(st::STREPLQTY()));
+        if (receipts.find(sr[0]) != std::string::npos)
+            n += q;
+        else if (issues.find(sr[0]) != std::string::npos)
+            n -= q;
+    }
+    return n;
+}
+
+// A quantity in thousandths as the faults show it: "-4", "2.5".
+std::string qty_text(long long t) {
+    const long long whole = t / 1000, part = std::llabs(t % 1000);
+    std::string s = (t < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
+    if (part) {
+        std::string p = std::to_string(1000 + part).substr(1);
+        while (p.back() == '0') p.pop_back();
+        s += "." + p;
+    }
+    return s;
+}
+
+void compare(const std::map<std::string, long long>& before, const std::map<std::string, long long>& after,
+             const char* what, const char* against, std::string& out) {
+    for (const auto& [key, drift] : after) {
+        const auto was = before.find(key);
+        const long long old = was == before.end() ? 0 : was->second;
+        if (drift == 0 || drift == old) continue;
+        out += std::string(what) + " " + key + " balance moved " + qty_text(drift - old) + " apart from its " +
+               against + "\n";
+    }
+}
+
+}  // namespace stockcheck_cpp
+
+StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products, const std::set<BatchRef>& touched) {
+    using namespace stockcheck_cpp;
+    StockDrift d;
+    tables::accounts::KeepOrder keep_stock(stock, true), keep_batches(batches, true), keep_products(products, true);
+    const std::string receipts = receipt_series(), issues = issue_series();
+    std::set<std::string> codes;
+    for (const BatchRef& given : touched) {
+        const BatchRef b{rt::alltrim(given.first), rt::alltrim(given.second)};
+        codes.insert(b.first);
+        double current = 0, opening = 0;
+        batches.lib_setorder(Value("BH_PB"));
+        batches.seek(Value(code12(b.first)), true);
+        for (; !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == b.first; batches.skip(1))
+            if (tables::trimmed(batches, bh::BHNO()) == b.second) {
+                current = tables::num(batches.get(bh::BHCURQTY()));
+                opening = tables::num(batches.get(bh::BHOPQTY()));
+                break;
+            }
+        d.batches[b.first + "/" + b.second] = thousandths(current - opening - lines_of(stock, b, receipts, issues));
+    }
+    for (const std::string& code : codes) {
+        products.lib_setorder(Value("PD_CD"));
+        if (!products.seek(Value(code12(code)), false) || tables::trimmed(products, pd::PDCODE()) != code) continue;
+        double sum = 0;
+        batches.lib_setorder(Value("BH_PB"));
+        batches.seek(Value(code12(code)), true);
+        for (; !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == code; batches.skip(1))
+            sum += tables::num(batches.get(bh::BHCURQTY()));
+        d.products[code] = thousandths(tables::num(products.get(pd::PDCURQTY())) - sum);
+    }
+    return d;
+}
+
+std::string stock_post_faults(const StockDrift& before, const StockDrift& after) {
+    using namespace stockcheck_cpp;
+    std::string out;
+    compare(before.batches, after.batches, "batch", "lines", out);
+    compare(before.products, after.products, "product", "batches", out);
+    return out;
+}
+
+}  // namespace kn_stock

@@ -1,0 +1,162 @@
+// The stock books' reading (a batch against its opening and its lines, a
+// product against its batches) and the checked build's watch over a
+// posting.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/runtime/ops.h"
+#include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stockcheck.h"
+#include "tables/testkit.h"
+#include "trade/register.h"
+
+using namespace tablestest;
+using rt::Value;
+
+class StockBooks : public TablesFixture {
+protected:
+    rt::Ref<DBFSERVER> products, batches, expired;
+    rt::Ref<STOCK> stock;
+    rt::Ref<CRDRDTLSERVER> lines;
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        trade::register_classes();  // the note lines are valued by the trade calculations
+        for (const char* t : {"BATCH", "EXBATCH", "PRODUCT", "STOCK", "CRDRDTL"}) check(t);
+        products = open("PRODUCT", Value(true), Value("PD_CD"));
+        batches = open("BATCH", Value(true), Value("BH_PB"));
+        expired = open("EXBATCH", Value(true), Value("BH_PB"));
+        stock = rt::ref_cast<STOCK>(open("STOCK", Value(true), Value("ST_NO")));
+        lines = rt::ref_cast<CRDRDTLSERVER>(open("CRDRDTL", Value(true), Value("CD_DT")));
+    }
+    void TearDown() override {
+        for (auto& t : {products, batches, expired}) t->CLOSE();
+        stock->CLOSE();
+        lines->CLOSE();
+        TablesFixture::TearDown();
+    }
+    static Value code(const char* c) { return Value(rt::padr(c, 12)); }
+    void line(const char* product, const char* batch, const char* letter, Row more) {
+        Row row{{"STPDCODE", code(product)}, {"STBHNO", Value(batch)}, {"STSR", Value(letter)},
+                {"STDATE", date(2024, 5, 2)}};
+        row.insert(row.end(), more.begin(), more.end());
+        add(*stock, row);
+    }
+    kn_stock::StockDrift drift(const std::set<kn_stock::BatchRef>& touched) {
+        return kn_stock::stock_drift(*stock, *batches, *products, touched);
+    }
+    // A supplier note of series "t": a return ("N") of 4 takes goods out,
+    // a replacement received ("T") of 3 brings them in; each line moves
+    // the batch and the product, then the ledger rows are written.
+    void post_note(const std::function<void()>& before_rows = {}) {
+        for (const auto& [kind, qty] : {std::pair{"N", 4}, std::pair{"T", 3}})
+            add(*lines, {{"CDSERIES", Value("t")},
+                         {"CDSSR", Value("A")},
+                         {"CDSEQNO", Value(9)},
+                         {"CDTYPE", Value(kind)},
+                         {"CDDATE", date(2024, 5, 2)},
+                         {"CDPDCODE", code("P1")},
+                         {"CDBHNO", Value("B1")},
+                         {"CDQTY", Value(qty)}});
+        VRQ_CHECKED_ONLY(const kn_stock::StockWatch watch(*stock, *batches, *products, {{"P1", "B1"}});)
+        lines->SETORDER(Value("CD_NO"), Value());
+        ASSERT_TRUE(lines->seek(Value("tA000009"), false));
+        for (int i = 0; i < 2; ++i, lines->skip(1)) {
+            rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value("B1")});
+            rt::send(*lines, "UPDATESTOCKFORONEREC"_sym,
+                     {Value(false), Value(1), Value(products), Value(batches), Value(expired)});
+        }
+        if (before_rows) before_rows();
+        rt::Array records;
+        size_t pos = 1;
+        ASSERT_TRUE(stock->UPDATESTCD(*lines, Value("t"), Value(9), records, pos, Value("A")));
+    }
+};
+
+TEST_F(StockBooks, ABatchIsReadAgainstItsOpeningAndItsLinesAndAProductAgainstItsBatches) {
+    add(*products, {{"PDCODE", code("P1")}, {"PDCURQTY", Value(15)}});
+    add(*products, {{"PDCODE", code("P10")}, {"PDCURQTY", Value(3)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B1")}, {"BHOPQTY", Value(5)}, {"BHCURQTY", Value(11)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B12")}, {"BHCURQTY", Value(-7)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B2")}, {"BHCURQTY", Value(11)}});
+    add(*batches, {{"BHPDCODE", code("P10")}, {"BHNO", Value("B1")}, {"BHCURQTY", Value(50)}});
+    // B1: a purchase of 10, a sale of 3 with 2.25 free (2 whole free units
+    // leave the shelf), a replacement received of 1: 6 over an opening of 5.
+    line("P1", "B1", "P", {{"STQTYIN", Value(10)}});
+    line("P1", "B1", "S", {{"STQTYIN", Value(3)}, {"STFREEQTY", Value(2.25)}});
+    line("P1", "B1", "I", {{"STREPLQTY", Value(1)}});
+    // Lines of a batch whose number begins with B1's, of a product whose
+    // code begins with P1's, and of a batch not in the table.
+    line("P1", "B12", "S", {{"STQTYIN", Value(7)}});
+    line("P10", "B1", "P", {{"STQTYIN", Value(50)}});
+    line("P1", "B9", "P", {{"STQTYIN", Value(2)}});
+    stock->lib_setorder(Value("St_no"));
+    stock->go_to(2);
+    const Value order = rt::send(*stock, "INDEXORD"_sym);
+
+    const kn_stock::StockDrift d = drift({{"P1", "B1"}, {" P1 ", "B12 "}, {"P1", "B2"}, {"P1", "B9"}, {"P7", "B1"}});
+    const std::map<std::string, long long> batch_drift{
+        {"P1/B1", 0}, {"P1/B12", 0}, {"P1/B2", 11000}, {"P1/B9", -2000}, {"P7/B1", 0}};
+    EXPECT_EQ(d.batches, batch_drift);
+    // P1: 15 against 11 - 7 + 11; P7 is not in the master; P10 was not touched.
+    const std::map<std::string, long long> product_drift{{"P1", 0}};
+    EXPECT_EQ(d.products, product_drift);
+    EXPECT_EQ(stock->recno(), 2);
+    EXPECT_TRUE(rt::exact_equal(rt::send(*stock, "INDEXORD"_sym), order));
+}
+
+TEST(StockPostFaults, APostingMayMendABalanceNeverUnsettleOne) {
+    struct Case {
+        const char* name;
+        kn_stock::StockDrift before, after;
+        std::string faults;
+    };
+    const Case cases[] = {
+        {"in step", {{{"P1/B1", 0}}, {{"P1", 0}}}, {{{"P1/B1", 0}}, {{"P1", 0}}}, ""},
+        {"out of step before and after alike", {{{"P1/B1", 4000}}, {{"P1", -500}}},
+         {{{"P1/B1", 4000}}, {{"P1", -500}}}, ""},
+        {"mended", {{{"P1/B1", 4000}}, {{"P1", 2000}}}, {{{"P1/B1", 0}}, {{"P1", 0}}}, ""},
+        {"a batch moved", {{{"P1/B1", 0}, {"P1/B2", 3000}}, {}}, {{{"P1/B1", -1000}, {"P1/B2", 3500}}, {}},
+         "batch P1/B1 balance moved -1 apart from its lines\nbatch P1/B2 balance moved 0.5 apart from its lines\n"},
+        {"a product moved", {{}, {{"P1", 0}}}, {{}, {{"P1", -250}}},
+         "product P1 balance moved -0.25 apart from its batches\n"},
+        {"a batch not read before", {}, {{{"P2/", 2000}}, {}}, "batch P2/ balance moved 2 apart from its lines\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kn_stock::stock_post_faults(c.before, c.after), c.faults);
+    }
+}
+
+TEST_F(StockBooks, ANotePostedWholeKeepsItsBatchAndProductInStep) {
+    add(*products, {{"PDCODE", code("P1")}, {"PDCURQTY", Value(10)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B1")}, {"BHOPQTY", Value(10)}, {"BHCURQTY", Value(10)}});
+    post_note();
+    const kn_stock::StockDrift d = drift({{"P1", "B1"}});
+    EXPECT_EQ(d.batches.at("P1/B1"), 0);
+    EXPECT_EQ(d.products.at("P1"), 0);
+    rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value("B1")});
+    EXPECT_DOUBLE_EQ(number(*batches, "BHCURQTY"), 9);
+}
+
+#ifdef VRQ_CHECKED
+TEST_F(StockBooks, TheCheckedBuildStopsAPostingThatPutsABatchOutOfStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    add(*products, {{"PDCODE", code("P1")}, {"PDCURQTY", Value(10)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B1")}, {"BHOPQTY", Value(10)}, {"BHCURQTY", Value(10)}});
+    // A writer fault made on purpose: the batch moves by one more unit
+    // than its lines.
+    EXPECT_DEATH(post_note([&] {
+                     rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value("B1")});
+                     edit(*batches, {{"BHCURQTY", Value(number(*batches, "BHCURQTY") - 1)}});
+                 }),
+                 "invariant 'stock' broken at .*\nbatch P1/B1 balance moved -1 apart from its lines\n"
+                 "product P1 balance moved 1 apart from its batches");
+}
+#endif
