@@ -19,10 +19,12 @@ class ProductsToMap : public TablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
     rt::Ref<DBFSERVER> links, products;
-    rt::Array structure = docimport::map_fields_kn('O').lines;
+    rt::Array structure;
     rt::Array lines;
     void SetUp() override {
         TablesFixture::SetUp();
+        // The field map reads the table classes, which the fixture registers.
+        structure = docimport::map_fields_kn('O').lines;
         links = open("PDLINK", Value(2), Value("PDL_SP"));
         add(*links, {{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("P1")}, {"PDLMPDCODE", Value("OWN1")}});
         add(*links, {{"PDLSUPCODE", Value("S2")}, {"PDLSPDCODE", Value("P1")}, {"PDLMPDCODE", Value("OWN2")}});
