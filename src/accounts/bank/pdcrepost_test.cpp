@@ -349,13 +349,20 @@ TEST_F(KilledHalfWay, ARepostCutShortLeavesTheTablesAsTheyWere) {
         cheque_rows("Rp ", n, date(2024, 5, 1 + n % 28), {line("SI ", no.c_str(), 50.0 * n, 1, 0)});
     }
     const std::string before = state();
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(run());
+    // How long a whole run takes in this build (much longer under the
+    // sanitizers): the later kills land at fractions of it.
+    const auto whole_us = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - started)
+                              .count();
     const std::string after = state();
     ASSERT_NE(before, after);
 
     int cut_short = 0;
     const int delays[] = {0, 2000, 500, 8000, 20000, 1000, 4000, 100, 12000, 300};
     for (int attempt = 0; attempt < 30 && (attempt < 4 || cut_short == 0); ++attempt) {
+        const int delay = attempt < 10 ? delays[attempt] : static_cast<int>(whole_us * (attempt % 10 + 1) / 11);
         // Back to the cheques without links, written as they stand.
         {
             auto links = open("LINK");
@@ -377,7 +384,7 @@ TEST_F(KilledHalfWay, ARepostCutShortLeavesTheTablesAsTheyWere) {
             accounts::bank::repost_cheques(r);
             ::_exit(0);
         }
-        ASSERT_TRUE(kill_child_after(child, delays[attempt % 10]));
+        ASSERT_TRUE(kill_child_after(child, delay));
         const bool left = undo_log_bytes() > 0;  // killed after its first change
         EXPECT_GE(accounts::bank::UndoLog::recover_cut_short(), left ? 1 : 0);
         EXPECT_FALSE(undo_log_present());
