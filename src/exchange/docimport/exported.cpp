@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "names/tables_common.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -214,10 +215,12 @@ ExportRead read_exported(const ReadRequest& r) {
         target_of.emplace(key, rt::upper(text_of(m.get(1))));
     }
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string id = key_of(t->get("COLUMNID"_sym));
-        const std::string key = retail ? id + '\x01' + key_of(t->get("TRNTYPE"_sym)) : id;
+        const std::string id = key_of(t->get(names::tables_common::DOCEXPO::field::COLUMNID()));
+        const std::string key =
+            retail ? id + '\x01' + key_of(t->get(names::tables_common::DOCEXPO::field::TRNTYPE())) : id;
         auto it = id.empty() ? target_of.end() : target_of.find(key);
-        t->put("FIELDID"_sym, Value(it == target_of.end() ? std::string("USELESS") : it->second));
+        t->put(names::tables_common::DOCEXPO::field::FIELDID(),
+               Value(it == target_of.end() ? std::string("USELESS") : it->second));
         ++out.rows;
         if (it == target_of.end()) ++out.unmapped;
     }
@@ -232,8 +235,9 @@ ExportRead read_exported(const ReadRequest& r) {
     rt::Array current;
     bool is_header = false;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string sr = text_of(t->get("DOCSR"_sym)), no = text_of(t->get("DOCSEQNO"_sym));
-        const Value item = t->get("DOCISEQNO"_sym);
+        const std::string sr = text_of(t->get(names::tables_common::DOCEXPO::field::DOCSR())),
+                          no = text_of(t->get(names::tables_common::DOCEXPO::field::DOCSEQNO()));
+        const Value item = t->get(names::tables_common::DOCEXPO::field::DOCISEQNO());
         const long item_no = item.is_number() ? static_cast<long>(item.number_value()) : 0;
         const std::string this_group = sr + '\x01' + no + '\x01' + std::to_string(item_no);
         if (this_group != group || !current.size()) {
@@ -243,7 +247,7 @@ ExportRead read_exported(const ReadRequest& r) {
             current.at(2) = Value(retail ? std::string("P") : sr);
             current.at(3) = Value(retail ? rt::padl(rt::alltrim(no), 6, '0') : no);
             current.at(4) = Value(item_no);
-            current.at(5) = t->get("TRNTYPE"_sym);
+            current.at(5) = t->get(names::tables_common::DOCEXPO::field::TRNTYPE());
             if (is_header) {
                 current.at(6) = Value(r.party);
                 current.at(7) = Value(r.series);
@@ -253,7 +257,8 @@ ExportRead read_exported(const ReadRequest& r) {
                 out.line_rows.add(Value(current));
             }
         }
-        const std::string field = rt::upper(rt::alltrim(text_of(t->get("FIELDID"_sym))));
+        const std::string field =
+            rt::upper(rt::alltrim(text_of(t->get(names::tables_common::DOCEXPO::field::FIELDID()))));
         if (field == "USELESS" || field.empty()) continue;
         const rt::Array& structure = is_header ? head : lines;
         const size_t pos = position(structure, field);

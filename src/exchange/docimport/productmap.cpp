@@ -1,6 +1,7 @@
 #include "exchange/docimport/productmap.h"
 
 #include "core/dbfserver.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
@@ -53,10 +54,11 @@ rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::A
             if (links && links->used() &&
                 links->seek(Value(rt::padr(doc.party, 10) + rt::padr(code, kLinkCodeWidth)), false)) {
                 how = Value("L");
-                if (products && products->used() && products->seek(links->get("PDLMPDCODE"_sym), false)) {
-                    own_code = products->get("PDCODE"_sym);
-                    own_name = products->get("PDNAME"_sym);
-                    own_packing = products->get("PDPACKING"_sym);
+                if (products && products->used() &&
+                    products->seek(links->get(names::tables_common::PDLINK::field::PDLMPDCODE()), false)) {
+                    own_code = products->get(names::tables_common::PRODUCT::field::PDCODE());
+                    own_name = products->get(names::tables_common::C_PDMST::field::PDNAME());
+                    own_packing = products->get(names::tables_common::PRODUCT::field::PDPACKING());
                 }
             }
             out.add(Value(rt::Array{Value(code), cell(line, p_name), cell(line, p_pack), own_code, own_name,
