@@ -8,6 +8,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -426,9 +428,9 @@ BrandFile read_brand_file(const std::string& path) {
 }
 
 std::string brand_file_path() {
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
     if (!app.is_object()) return {};
-    std::string folder = rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym));
+    std::string folder = rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
     if (folder.empty()) return {};
     if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder + kBrandFile;
@@ -449,7 +451,7 @@ namespace brands_cpp {
 
 // Opens the brand master in its brand order; null when it does not open.
 rt::Ref<DBFSERVER> brand_master() {
-    rt::Ref<DBFSERVER> t = company_master("BRAND"_sym, "BRAND.DBF");
+    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
     if (!t) return {};
     t->SETORDER(Value("BD_CD"), Value());
     return t;
@@ -462,7 +464,8 @@ bool send_share(DBFSERVER& t, int share) {
         if (brand)
             brand->APPENDINBRAND(Value(r.generic), Value(r.brand), Value(r.form));
         else
-            rt::send(t, "APPENDINBRAND"_sym, {Value(r.generic), Value(r.brand), Value(r.form)});
+            rt::send(t, ::names::tables_common::BRAND::APPENDINBRAND(),
+                     {Value(r.generic), Value(r.brand), Value(r.form)});
     }
     t.commit();
     t.CLOSE();

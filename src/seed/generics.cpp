@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/tables_common.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "util/files.h"
@@ -477,13 +478,13 @@ rt::Ref<DBFSERVER> company_master(rt::Symbol cls, const char* file) {
 }
 
 bool CREATSCHEDULE() {
-    rt::Ref<DBFSERVER> t = company_master("SHDMAS"_sym, "SHDMAS.DBF");
+    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::SHDMAS(), "SHDMAS.DBF");
     if (!t) return true;
     t->SETORDER(Value("SHD_CD"), Value());
     // The whole code is looked for: "H10" is another schedule.
     if (!t->seek(Value(rt::padr(rt::upper(kSchedule), 5)), false) && t->APPEND(Value())) {
-        t->put("SHDCODE"_sym, Value(kSchedule));
-        t->put("SHDDESC"_sym, Value(std::string("Schedule -(") + kSchedule + ")"));
+        t->put(::names::tables_common::SHDMAS::field::SHDCODE(), Value(kSchedule));
+        t->put(::names::tables_common::SHDMAS::field::SHDDESC(), Value(std::string("Schedule -(") + kSchedule + ")"));
     }
     t->commit();
     t->CLOSE();
@@ -491,7 +492,7 @@ bool CREATSCHEDULE() {
 }
 
 bool UPDGENMASTER() {
-    rt::Ref<DBFSERVER> t = company_master("GENMAST"_sym, "GENMAST.DBF");
+    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
     if (!t) return true;
     t->SETORDER(Value("GEN_NM"), Value());
     // Names without a schedule that hold a scheduled built-in name (alone,
@@ -499,15 +500,16 @@ bool UPDGENMASTER() {
     // Only the scheduled built-in names can change anything here, and they
     // all carry the one schedule, so one walk tests them all.
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(t->get("GENSHDCD"_sym))).empty()) continue;
-        std::string name = rt::string_or_empty(t->get("GENNAME"_sym));
+        if (!rt::alltrim(rt::string_or_empty(t->get(::names::tables_common::GENMAST::field::GENSHDCD()))).empty())
+            continue;
+        std::string name = rt::string_or_empty(t->get(::names::tables_common::GENMAST::field::GENNAME()));
         for (char& c : name)
             if (c == '+') c = ' ';
         name = rt::upper(name) + " ";
         for (const GenericSeed& g : kGenerics) {
             if (!g.scheduled || name.find(rt::upper(rt::alltrim(g.name))) == std::string::npos) continue;
             if (t->RECLOCK(Value())) {
-                t->put("GENSHDCD"_sym, Value(kSchedule));
+                t->put(::names::tables_common::GENMAST::field::GENSHDCD(), Value(kSchedule));
                 t->COMMITANDUNLOCK();
             }
             break;
@@ -526,17 +528,18 @@ bool UPDGENMASTER() {
         t->SETORDER(Value("GEN_NM"), Value());
         bool ready = false;
         if (t->seek(Value(rt::upper(name)), false)) {
-            if ((ready = t->RECLOCK(Value()))) t->put("GENSHDCD"_sym, Value(schedule));
+            if ((ready = t->RECLOCK(Value())))
+                t->put(::names::tables_common::GENMAST::field::GENSHDCD(), Value(schedule));
         } else {
             t->SETORDER(Value("GEN_CD"), Value());
             if (t->seek(Value(code), false)) {
                 ready = t->RECLOCK(Value());
             } else if ((ready = t->APPEND(Value()))) {
-                t->put("GENCODE"_sym, Value(code));
+                t->put(::names::tables_common::GENMAST::field::GENCODE(), Value(code));
             }
             if (ready) {
-                t->put("GENNAME"_sym, Value(stored));
-                t->put("GENSHDCD"_sym, Value(schedule));
+                t->put(::names::tables_common::GENMAST::field::GENNAME(), Value(stored));
+                t->put(::names::tables_common::GENMAST::field::GENSHDCD(), Value(schedule));
             }
         }
         if (ready) t->COMMITANDUNLOCK();

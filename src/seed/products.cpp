@@ -2,6 +2,9 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -30,15 +33,19 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
     DBFSERVER* g = tables::table_of(generics);
     if (!p || !b || !g) return true;
     for (; !p->eof(); p->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(p->get("PDGENCODE"_sym))).empty()) continue;
-        const std::string key = brand_key(rt::string_or_empty(p->get("PDNAME"_sym)));
+        if (!rt::alltrim(rt::string_or_empty(p->get(::names::tables_common::PRODUCT::field::PDGENCODE()))).empty())
+            continue;
+        const std::string key =
+            brand_key(rt::string_or_empty(p->get(::names::tables_common::C_PDMST::field::PDNAME())));
         // A product without a name names no brand: the blank brand of the
         // catalogue's generic-only rows is no brand of it.
         if (rt::alltrim(key).empty() || !b->seek(Value(key), false)) continue;
-        const std::string generic = rt::upper(rt::string_or_empty(b->get("GENERIC"_sym)));
+        const std::string generic =
+            rt::upper(rt::string_or_empty(b->get(::names::tables_common::BRAND::field::GENERIC())));
         if (!g->seek(Value(generic), false)) continue;
         if (p->RECLOCK(Value())) {
-            p->put("PDGENCODE"_sym, g->get("GENCODE"_sym));
+            p->put(::names::tables_common::PRODUCT::field::PDGENCODE(),
+                   g->get(::names::tables_common::GENMAST::field::GENCODE()));
             p->COMMITANDUNLOCK();
         }
     }
@@ -53,7 +60,7 @@ namespace products_cpp {
 rt::Ref<DBFSERVER> by_name(const std::string& file) {
     const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
     if (!core::file_exists(path)) return {};
-    rt::Ref<DBFSERVER> t = tables::open_table("DBFSERVER"_sym, {Value(path)});
+    rt::Ref<DBFSERVER> t = tables::open_table(::names::core::cls::DBFSERVER(), {Value(path)});
     if (!t) return {};
     t->lib_setorder(Value(0));
     t->go_top();
@@ -71,8 +78,8 @@ void process(const std::string& file, const Value& brands, const Value& generics
 using namespace products_cpp;
 
 bool UPDATEFROMBRAND() {
-    rt::Ref<DBFSERVER> brands = company_master("BRAND"_sym, "BRAND.DBF");
-    rt::Ref<DBFSERVER> generics = company_master("GENMAST"_sym, "GENMAST.DBF");
+    rt::Ref<DBFSERVER> brands = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
+    rt::Ref<DBFSERVER> generics = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
     if (brands && generics) {
         brands->SETORDER(Value("BD_CD"), Value());
         generics->SETORDER(Value("GEN_NM"), Value());
@@ -80,7 +87,9 @@ bool UPDATEFROMBRAND() {
         if (rt::Ref<DBFSERVER> principals = by_name("PCOMPANY.DBF")) {
             if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {
                 for (; !principals->eof(); principals->skip(1))
-                    process(rt::string_or_empty(principals->get("PCCODE"_sym)) + "PRODUCT.DBF", b, g);
+                    process(rt::string_or_empty(principals->get(::names::admin::CURPCOMPANYCLASS::PCCODE())) +
+                                "PRODUCT.DBF",
+                            b, g);
             } else {
                 process("PRODUCT.DBF", b, g);
             }

@@ -204,7 +204,7 @@ const rt::Class& SHDMAS::static_class() {
 
 const rt::Class& BRAND::static_class() {
     static const rt::Class& c = core::table_class<BRAND>("BRAND", DBFSERVER::static_class(), BRAND_decl::kTable)
-                                    .method("APPENDINBRAND", &BRAND::APPENDINBRAND)
+                                    .declared()
                                     .build();
     return c;
 }

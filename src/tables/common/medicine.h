@@ -24,6 +24,7 @@ public:
 
 class BRAND : public DBFSERVER {
     RT_CLASS(BRAND)
+    RT_METHOD(APPENDINBRAND)
 public:
     // (generic, brand, type): a new row with them, not committed; TRUE.
     bool APPENDINBRAND(const rt::Value& generic, const rt::Value& brand, const rt::Value& type);
