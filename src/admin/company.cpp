@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "names/core.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -67,8 +68,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace {
 
 bool filter_company_on() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    return app.is_object() && rt::is_true(rt::access(app, "FILTERCOMPANY"_sym));
+    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    return app.is_object() && rt::is_true(rt::access(app, ::names::core::APPLICATIONID::FILTERCOMPANY()));
 }
 
 bool has_folder(const std::string& name) { return name.find_first_of("\\/") != std::string::npos; }
@@ -84,9 +85,9 @@ Value COMPANY::INIT(rt::Args a) {
         folder = name.substr(0, name.find_last_of("\\/") + 1);
     } else {
         std::string given = rt::alltrim(rt::string_or_name(a[8]));
-        Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+        Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
         if (!given.empty() && app.is_object())
-            given = rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(given)}));
+            given = rt::string_or_empty(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(given)}));
         if (given.empty() || os::slash_ended(given) == os::slash_ended(rt::settings().default_dir))
             folder = admin::program_folder();
         else
@@ -163,8 +164,9 @@ std::string edition_name(const std::string& edition) {
 }
 
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    return app.is_object() ? rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)) : rt::settings().default_dir;
+    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    return app.is_object() ? rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()))
+                           : rt::settings().default_dir;
 }
 
 }  // namespace admin

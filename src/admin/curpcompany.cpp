@@ -4,6 +4,9 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -43,7 +46,7 @@ bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
         ALIAS = field("PCALIAS");
         DCFLAG = field("PCDCFLAG");
         OLDPCCODE = PCCODE;
-        OLDCOISNO = core::setting(GOCURCOMPANY, "ISNO"_sym);
+        OLDCOISNO = core::setting(GOCURCOMPANY, names::core::var::ISNO());
     } else {
         INIT({});
     }
@@ -52,21 +55,22 @@ bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
 }
 
 bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
-    const std::string before = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "PCOMP"_sym)));
+    const std::string before =
+        rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP())));
     const std::string code = rt::string_or_empty(PCCODE);
     changed_prefix = before != rt::alltrim(code) && before != "1";
     if (GOKNCONST.is_object()) {
-        rt::assign(GOKNCONST, "PCOMP"_sym, PCCODE);
-        rt::try_send(GOKNCONST, "INITFILENAME"_sym, {PCCODE});
+        rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), PCCODE);
+        rt::try_send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {PCCODE});
     }
-    rt::send(GOMAINWINDOW, "GETUSERID"_sym);
-    rt::try_send(owner, "RESKNCONST"_sym);
+    rt::send(GOMAINWINDOW, names::admin::msg::GETUSERID());
+    rt::try_send(owner, names::admin::msg::RESKNCONST());
     Value menu = GETMAINMENU();
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
-    rt::try_send(owner, "CHECKKNDATASECURITY"_sym, {Value(changed_prefix)});
+    rt::try_send(owner, names::admin::msg::CHECKKNDATASECURITY(), {Value(changed_prefix)});
     // The caption block the company selection installed gives the caption.
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    Value heading = app.is_object() ? rt::access(app, "CBHEADING"_sym) : Value();
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value heading = app.is_object() ? rt::access(app, names::core::APPLICATIONID::CBHEADING()) : Value();
     if (heading.is_block() && owner.is_object()) rt::assign(owner, gui::msg::CAPTION(), rt::eval(heading, {}));
     return true;
 }

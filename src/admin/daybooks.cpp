@@ -5,6 +5,8 @@
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/settings.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -31,8 +33,9 @@ struct Column {
 };
 
 std::vector<Column> sales_columns() {
-    const std::string cash = setting_text(GOGLOBALCONST, "CASH"_sym), r4 = rate_text("TAXRATE4"_sym),
-                      r12 = rate_text("TAXRATE12"_sym);
+    const std::string cash = setting_text(GOGLOBALCONST, ::names::settings::setting::CASH()),
+                      r4 = rate_text(::names::settings::setting::TAXRATE4()),
+                      r12 = rate_text(::names::settings::setting::TAXRATE12());
     return {
         {"01", 'A', cash, 0, "Y", "B", "Cash Sales", 11},
         {"02", 'A', "SVAT0", 0, "B", "Y", "Tax Paid", 11},
@@ -48,19 +51,21 @@ std::vector<Column> sales_columns() {
 }
 
 std::vector<Column> register_columns(char kind) {
-    const std::string oth = setting_text(GOSYSCONST, "OTH_AC"_sym),
-                      freight = setting_text(GOSYSCONST, "FREIGHT_AC"_sym),
-                      oct = setting_text(GOSYSCONST, "OCT_AC"_sym);
+    const std::string oth = setting_text(GOSYSCONST, ::names::admin::setting::OTH_AC()),
+                      freight = setting_text(GOSYSCONST, ::names::admin::setting::FREIGHT_AC()),
+                      oct = setting_text(GOSYSCONST, ::names::admin::setting::OCT_AC());
     const Column oth_column{"11", 'A', oth, 0, "Y", "B", "Freight", 8};
     const bool oth_used = !rt::alltrim(oth).empty() && rt::alltrim(oth)[0] != 'S';
     std::vector<Column> cols;
     switch (kind) {
         case 'R': {
-            const std::string cash = setting_text(GOGLOBALCONST, "CASH"_sym);
+            const std::string cash = setting_text(GOGLOBALCONST, ::names::settings::setting::CASH());
             cols = {{"01", 'A', cash, 0, "Y", "B", "Cash Recd.", 10},
                     {"02", 'A', "BANK", 0, "Y", "B", "Cheque/DD", 11},
-                    {"03", 'A', setting_text(GOSYSCONST, "REBATEAC"_sym), 0, "Y", "B", "Rebate", 10},
-                    {"04", 'A', setting_text(GOSYSCONST, "INTRAC"_sym), 0, "B", "Y", "Interest", 10}};
+                    {"03", 'A', setting_text(GOSYSCONST, ::names::settings::setting::REBATEAC()), 0, "Y", "B", "Rebate",
+                     10},
+                    {"04", 'A', setting_text(GOSYSCONST, ::names::settings::setting::INTRAC()), 0, "B", "Y", "Interest",
+                     10}};
             break;
         }
         case 'C':
@@ -80,7 +85,8 @@ std::vector<Column> register_columns(char kind) {
             break;
         }
         default: {  // purchases
-            const std::string r4 = rate_text("TAXRATE4"_sym), r12 = rate_text("TAXRATE12"_sym);
+            const std::string r4 = rate_text(::names::settings::setting::TAXRATE4()),
+                              r12 = rate_text(::names::settings::setting::TAXRATE12());
             cols = {{"01", 'A', "PVAT1", 0, "B", "Y", "Taxable " + r4 + "%", 12},
                     {"02", 'A', "PVAT2", 0, "B", "Y", "Taxable " + r12 + "%", 12},
                     {"03", 'A', "PVAT0", 0, "B", "Y", "Tax Paid", 11}};
@@ -142,8 +148,8 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
     auto* d = dynamic_cast<DBFSERVER*>(bkdetail.object_value());
     if (!b || !d || !b->used() || !d->used()) return;
     std::vector<std::pair<std::string, std::string>> principals;
-    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
-        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (rt::is_function(::names::admin::fn::GETPCOMPANYARRAY())) {
+        Value list = rt::call_function(::names::admin::fn::GETPCOMPANYARRAY(), {});
         if (list.is_array())
             for (const Value& row : list.array_value())
                 if (row.is_array())
@@ -151,7 +157,7 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
                                           rt::alltrim(rt::string_or_empty(row.array_value().get(2)))});
     }
     if (principals.empty()) principals.push_back({"1", ""});
-    const std::string packing = rt::alltrim(setting_text(GOSYSCONST, "PKINVNAME"_sym));
+    const std::string packing = rt::alltrim(setting_text(GOSYSCONST, ::names::admin::setting::PKINVNAME()));
     for (const auto& [code, alias] : principals) {
         std::vector<Book> books = {{"RR", "Receipt Register " + alias, 'R'},
                                    {code + "C", "Sales Register " + alias, 'C'},
@@ -162,7 +168,7 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
         for (const Book& book : books) {
             if (b->seek(Value(book.code), false)) {
                 if (b->RECLOCK(Value())) {
-                    b->put("BKNAME"_sym, Value(book.name));
+                    b->put(::names::admin::field::BKNAME(), Value(book.name));
                     b->COMMITANDUNLOCK();
                 }
                 continue;
@@ -170,7 +176,7 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
             if (b->APPEND(Value())) new_book(*b, book, code);
             for (const Column& c : register_columns(book.kind))
                 rt::send(
-                    *d, "APPENDRECORD"_sym,
+                    *d, ::names::settings::FORMAT::APPENDRECORD(),
                     {Value(book.code), Value(c.no), Value(std::string(1, c.type)), Value(c.account), Value(c.schedule),
                      Value(c.dr), Value(c.cr), Value(rt::left(c.heading, 20)), Value(c.width), Value("")});
         }
@@ -181,12 +187,13 @@ void seed_print_formats(const Value& format) {
     auto* f = dynamic_cast<DBFSERVER*>(format.object_value());
     if (!f || !f->used() || rt::send(format, dbf::msg::RECCOUNT()).number_value() != 0) return;
     auto add = [&format](const char* type, const std::string& name, int paper) {
-        rt::send(format, "APPENDRECORD"_sym, {Value(type), Value(name), Value(""), Value(paper)});
+        rt::send(format, ::names::settings::FORMAT::APPENDRECORD(),
+                 {Value(type), Value(name), Value(""), Value(paper)});
     };
-    const std::string wsale = setting_text(GOSYSCONST, "WSALEPRMPT"_sym),
-                      dist = setting_text(GOSYSCONST, "DISTPRMPT"_sym),
-                      packing = setting_text(GOSYSCONST, "PKINVNAME"_sym),
-                      transfer = setting_text(GOSYSCONST, "TOINVNAME"_sym);
+    const std::string wsale = setting_text(GOSYSCONST, ::names::admin::setting::WSALEPRMPT()),
+                      dist = setting_text(GOSYSCONST, ::names::admin::setting::DISTPRMPT()),
+                      packing = setting_text(GOSYSCONST, ::names::admin::setting::PKINVNAME()),
+                      transfer = setting_text(GOSYSCONST, ::names::admin::setting::TOINVNAME());
     add("SI", wsale, 0);
     add("SI", "WSALESFORMAT", 0);
     add("SI", "DSALESFORMAT", 0);

@@ -1,6 +1,7 @@
 #include "admin/logtables.h"
 
 #include "core/tabledecl.h"
+#include "names/core.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -74,7 +75,7 @@ Value LOGTABLE::open_on(rt::Args a, const char* primary) {
         CLOSE();
         rt::Array rows{Value(rt::Array{Value(class_name().name()), Value(PCOMP())})};
         for (const char* op : {"V", "I"}) {
-            rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+            rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
             rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
         }
         DBFSERVER::OPEN({Value(primary), a[1], a[2]});

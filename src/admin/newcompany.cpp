@@ -2,6 +2,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -41,7 +44,7 @@ namespace admin {
 void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const Value& group, const Value& station,
                 const Value& days, const Value& print_name) {
     const bool own = !table.is_object();
-    Value t = own ? open_table("ACCOUNT"_sym, nullptr) : table;
+    Value t = own ? open_table(::names::util::upper::ACCOUNT(), nullptr) : table;
     DBFSERVER* s = server_of(t);
     if (!s || !s->used()) return;
     Value order = rt::send(t, dbf::msg::INDEXORD());
@@ -49,20 +52,20 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
     bool ready;
     if (!s->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) {
         ready = s->APPEND(Value());
-        if (ready) s->put("ACISNO"_sym, code);
+        if (ready) s->put(::names::admin::field::ACISNO(), code);
     } else {
         ready = s->RECLOCK(Value());
     }
     if (ready) {
         const std::string new_name = rt::string_or_empty(name);
         if (filled(print_name))
-            s->put("ACPNAME"_sym, print_name);
-        else if (rt::rtrim(rt::string_or_empty(s->get("ACNAME"_sym))) != rt::rtrim(new_name))
-            s->put("ACPNAME"_sym, Value(new_name));
-        s->put("ACNAME"_sym, Value(new_name));
-        if (filled(group)) s->put("ACSCISNO"_sym, group);
-        if (filled(station)) s->put("ACSTATION"_sym, station);
-        if (filled(days)) s->put("ACCREDITDY"_sym, days);
+            s->put(::names::admin::field::ACPNAME(), print_name);
+        else if (rt::rtrim(rt::string_or_empty(s->get(::names::util::field::ACNAME()))) != rt::rtrim(new_name))
+            s->put(::names::admin::field::ACPNAME(), Value(new_name));
+        s->put(::names::util::field::ACNAME(), Value(new_name));
+        if (filled(group)) s->put(::names::admin::field::ACSCISNO(), group);
+        if (filled(station)) s->put(::names::util::field::ACSTATION(), station);
+        if (filled(days)) s->put(::names::admin::field::ACCREDITDY(), days);
         s->COMMITANDUNLOCK();
     }
     if (own)
@@ -72,16 +75,16 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
 }
 
 bool CREATEKNDATA(const Value& show) {
-    Value account = open_table("ACCOUNT"_sym, "AC_SR");
-    Value bktype = open_table("BKTYPE"_sym, "BK_SR");
-    Value bkdetail = open_table("BKDETAIL"_sym, "BD_SR");
-    Value format = open_table("FORMAT"_sym, nullptr);
-    Value purmas = open_table("PURMAS"_sym, "PM_NM");
+    Value account = open_table(::names::util::upper::ACCOUNT(), "AC_SR");
+    Value bktype = open_table(::names::admin::upper::BKTYPE(), "BK_SR");
+    Value bkdetail = open_table(::names::admin::upper::BKDETAIL(), "BD_SR");
+    Value format = open_table(::names::settings::cls::FORMAT(), nullptr);
+    Value purmas = open_table(::names::admin::upper::PURMAS(), "PM_NM");
 
     for (const char* s : {"UPDATESERIESLOCATION", "CREATEPDCATAGORY", "UPDATEQUERYDATA", "CREATSCHEDULE",
                           "UPDGENMASTER", "UPDBRANDMAS", "UPDATEFROMBRAND"})
         seed(s);
-    rt::try_send(GOMAINWINDOW, "CREATEUNITMASTER"_sym);
+    rt::try_send(GOMAINWINDOW, ::names::admin::msg::CREATEUNITMASTER());
 
     // The default accounts: fixed codes, and codes the settings name.
     struct Acc {
@@ -95,16 +98,18 @@ bool CREATEKNDATA(const Value& show) {
     const Acc accounts[] = {
         {"VPAYAC", {}, false, "VAT PAYABLE A/C", 11, "VAT PAYABLE A/C"},
         {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
-        {nullptr, "EDUCESSAC"_sym, false, "EDUCATION CESS", 11, "EDUCATION CESS"},
-        {nullptr, "HEDUCESSAC"_sym, false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
-        {nullptr, "INTRAC"_sym, true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
-        {nullptr, "REBATEAC"_sym, true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
-        {nullptr, "ROUND_AC"_sym, true, "ROUND OFF A/C", 16, "ROUND OFF A/C"},
-        {nullptr, "DISC_AC"_sym, true, "DISCOUNT", 16, "DISCOUNT"},
-        {nullptr, "OTH_AC"_sym, true, "FREIGHT (OTHER ADJ.)", 16, "FREIGHT (OTHER ADJ)"},
-        {nullptr, "FREIGHT_AC"_sym, true, "FREIGHT", 16, "FREIGHT"},
-        {nullptr, "OCT_AC"_sym, true, "OCTROI", 16, "OCTROI"},
-        {nullptr, "TXDIFAC"_sym, true, "CALCULATION DIFF.IN INVOICE", 13, "CALCULATION DIFF.IN INVOICE"},
+        {nullptr, ::names::settings::setting::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
+        {nullptr, ::names::settings::setting::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11,
+         "HIGHER EDUCATION CESS"},
+        {nullptr, ::names::settings::setting::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
+        {nullptr, ::names::settings::setting::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
+        {nullptr, ::names::admin::setting::ROUND_AC(), true, "ROUND OFF A/C", 16, "ROUND OFF A/C"},
+        {nullptr, ::names::admin::setting::DISC_AC(), true, "DISCOUNT", 16, "DISCOUNT"},
+        {nullptr, ::names::admin::setting::OTH_AC(), true, "FREIGHT (OTHER ADJ.)", 16, "FREIGHT (OTHER ADJ)"},
+        {nullptr, ::names::admin::setting::FREIGHT_AC(), true, "FREIGHT", 16, "FREIGHT"},
+        {nullptr, ::names::admin::setting::OCT_AC(), true, "OCTROI", 16, "OCTROI"},
+        {nullptr, ::names::admin::setting::TXDIFAC(), true, "CALCULATION DIFF.IN INVOICE", 13,
+         "CALCULATION DIFF.IN INVOICE"},
     };
     if (DBFSERVER* a = server_of(account); a && a->used()) {
         for (const Acc& acc : accounts) {
@@ -117,7 +122,8 @@ bool CREATEKNDATA(const Value& show) {
             ACNAMEPOST(account, Value(code), Value(acc.name), Value(acc.group), Value(""), Value(0), Value(acc.print));
         }
     }
-    if (rt::is_function("CREATTXTYPES"_sym)) rt::call_function("CREATTXTYPES"_sym, {Value(false)});
+    if (rt::is_function(::names::admin::fn::CREATTXTYPES()))
+        rt::call_function(::names::admin::fn::CREATTXTYPES(), {Value(false)});
     seed("UPDATEVNTYPE");
     seed_day_books(bktype, bkdetail);
     for (const Value* t : {&bktype, &bkdetail})
@@ -129,16 +135,16 @@ bool CREATEKNDATA(const Value& show) {
         p && p->used() && rt::send(purmas, dbf::msg::RECCOUNT()).number_value() == 0) {
         for (const char* type : {"GENERAL", "EXCISE"}) {
             if (!p->APPEND(Value())) continue;
-            p->put("PMNAME"_sym, Value(type));
-            p->put("PMEXFLAG"_sym, Value(std::string(type) == "GENERAL" ? "N" : "I"));
-            p->put("PMTDFLAG"_sym, Value("R"));
-            p->put("PMTPFLAG"_sym, Value(false));
-            p->put("PMIPFLAG"_sym, Value(false));
-            p->put("PMSPFLAG"_sym, Value("N"));
-            p->put("PMFREIGHTA"_sym, Value("FREIGHT"));
-            p->put("PMOTHADJAC"_sym, Value("FRGHT-O"));
-            p->put("PMTXDIFFAC"_sym, Value("TXDIFAC"));
-            p->put("PMDISCAC"_sym, Value("DISCOUN"));
+            p->put(::names::admin::field::PMNAME(), Value(type));
+            p->put(::names::admin::field::PMEXFLAG(), Value(std::string(type) == "GENERAL" ? "N" : "I"));
+            p->put(::names::admin::field::PMTDFLAG(), Value("R"));
+            p->put(::names::admin::field::PMTPFLAG(), Value(false));
+            p->put(::names::admin::field::PMIPFLAG(), Value(false));
+            p->put(::names::admin::field::PMSPFLAG(), Value("N"));
+            p->put(::names::admin::field::PMFREIGHTA(), Value("FREIGHT"));
+            p->put(::names::admin::field::PMOTHADJAC(), Value("FRGHT-O"));
+            p->put(::names::admin::field::PMTXDIFFAC(), Value("TXDIFAC"));
+            p->put(::names::admin::field::PMDISCAC(), Value("DISCOUN"));
         }
         p->COMMITANDUNLOCK();
     }
@@ -151,12 +157,13 @@ bool CREATEKNDATA(const Value& show) {
 }
 
 bool CREATEPDCATAGORY() {
-    Value categories = open_table("CATMST"_sym, nullptr);
-    Value locks = open_table("LOCKDTL"_sym, nullptr);
+    Value categories = open_table(::names::admin::upper::CATMST(), nullptr);
+    Value locks = open_table(::names::admin::upper::LOCKDTL(), nullptr);
     if (DBFSERVER* l = server_of(locks); l && l->used()) {
         l->go_top();
         if (l->eof() && l->APPEND(Value())) {
-            l->put("ILBHNO"_sym, core::setting(GOSYSCONST, "WILDBHNO"_sym, Value("")));
+            l->put(::names::admin::field::ILBHNO(),
+                   core::setting(GOSYSCONST, ::names::admin::setting::WILDBHNO(), Value("")));
             l->COMMITANDUNLOCK();
         }
         l->CLOSE();
@@ -185,12 +192,12 @@ bool CREATEPDCATAGORY() {
         c->SETORDER(Value("CT_CD"), Value());
         for (const Category& cat : defaults) {
             if (c->seek(Value(rt::padr(cat.code, 3)), false) || !c->APPEND(Value())) continue;
-            c->put("PDCATCD"_sym, Value(cat.code));
-            c->put("PDCATNAME"_sym, Value(cat.name));
-            c->put("TXSCD"_sym, Value(""));
-            c->put("TXPCD"_sym, Value(""));
-            c->put("ALLOWCSALE"_sym, Value(cat.counter_sale));
-            if (cat.colour) c->put("PDCATCOLOR"_sym, Value(cat.colour));
+            c->put(::names::admin::field::PDCATCD(), Value(cat.code));
+            c->put(::names::admin::field::PDCATNAME(), Value(cat.name));
+            c->put(::names::admin::field::TXSCD(), Value(""));
+            c->put(::names::admin::field::TXPCD(), Value(""));
+            c->put(::names::admin::field::ALLOWCSALE(), Value(cat.counter_sale));
+            if (cat.colour) c->put(::names::admin::field::PDCATCOLOR(), Value(cat.colour));
         }
         c->COMMITANDUNLOCK();
         c->CLOSE();
@@ -210,7 +217,8 @@ std::string column_caption(int n) {
 }  // namespace
 
 bool CREATEMRWLFORMAT() {
-    Value hdr = open_table("IMCSVHDR"_sym, nullptr), dtl = open_table("IMCSVDTL"_sym, nullptr);
+    Value hdr = open_table(::names::admin::upper::IMCSVHDR(), nullptr),
+          dtl = open_table(::names::admin::upper::IMCSVDTL(), nullptr);
     DBFSERVER* h = server_of(hdr);
     DBFSERVER* d = server_of(dtl);
     if (h && d && h->used() && d->used()) {
@@ -218,12 +226,12 @@ bool CREATEMRWLFORMAT() {
         d->SETORDER(Value(1), Value());
         if (!h->seek(Value(rt::padr("MRWL FORMAT", 50)), false)) {
             if (h->APPEND(Value())) {
-                h->put("FNAME"_sym, Value("MRWL FORMAT"));
-                h->put("SEPARATOR"_sym, Value(","));
-                h->put("FPATH"_sym, Value("C:\\Export\\MRWLFMT.CSV"));
-                h->put("HDRDATA"_sym, Value(true));
-                h->put("COLHEADING"_sym, Value(false));
-                h->put("FOOTDATA"_sym, Value(true));
+                h->put(::names::settings::KNPARAM::field::FNAME(), Value("MRWL FORMAT"));
+                h->put(::names::admin::field::SEPARATOR(), Value(","));
+                h->put(::names::admin::field::FPATH(), Value("C:\\Export\\MRWLFMT.CSV"));
+                h->put(::names::admin::field::HDRDATA(), Value(true));
+                h->put(::names::admin::field::COLHEADING(), Value(false));
+                h->put(::names::admin::field::FOOTDATA(), Value(true));
                 h->COMMITANDUNLOCK();
             }
             struct Row {
@@ -297,14 +305,14 @@ bool CREATEMRWLFORMAT() {
             };
             auto add = [d](const char* line, int col, const char* field, const char* format) {
                 if (!d->APPEND(Value())) return;
-                d->put("FNAME"_sym, Value("MRWL FORMAT"));
-                d->put("SEPARATOR"_sym, Value(","));
-                d->put("LINEID"_sym, Value(line));
-                d->put("MRWLFLD"_sym, Value(field));
-                d->put("MAPFLD"_sym, Value(column_caption(col)));
-                d->put("MAPVAL"_sym, Value(col));
-                d->put("COLWIDTH"_sym, Value(0));
-                d->put("FORMATID"_sym, Value(format));
+                d->put(::names::settings::KNPARAM::field::FNAME(), Value("MRWL FORMAT"));
+                d->put(::names::admin::field::SEPARATOR(), Value(","));
+                d->put(::names::admin::field::LINEID(), Value(line));
+                d->put(::names::admin::field::MRWLFLD(), Value(field));
+                d->put(::names::admin::field::MAPFLD(), Value(column_caption(col)));
+                d->put(::names::admin::field::MAPVAL(), Value(col));
+                d->put(::names::admin::field::COLWIDTH(), Value(0));
+                d->put(::names::admin::field::FORMATID(), Value(format));
             };
             int col = 0;
             for (const Row& r : header) add("H", ++col, r.field, r.format);

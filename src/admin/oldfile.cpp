@@ -2,6 +2,8 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 
@@ -12,8 +14,8 @@ namespace admin {
 void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::initializer_list<const char*> fields) {
     const std::string old_file = table.pcomp_file(table.DBFPATH() + old_name);
     if (!core::file_exists(old_file)) return;
-    Value old(rt::create("DBSERVER"_sym, {Value(old_file), Value(true), Value(true)}));
-    Value fresh = rt::send(table, "OPENNEW"_sym);
+    Value old(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(old_file), Value(true), Value(true)}));
+    Value fresh = rt::send(table, names::core::DBFSERVER::OPENNEW());
     auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
     if (t && t->used() && rt::is_true(rt::send(old, dbf::msg::USED()))) {
         rt::send(old, dbf::msg::GOTOP());

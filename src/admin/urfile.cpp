@@ -4,6 +4,8 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/core.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -45,7 +47,9 @@ std::string three_digits(size_t n) {
 
 namespace admin {
 
-std::string session_user() { return rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym)), 5); }
+std::string session_user() {
+    return rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE())), 5);
+}
 
 std::string param_to_text(const Value& v) {
     std::string kind = "VO", data;
@@ -160,9 +164,9 @@ std::string URFILESERVER::GETDESC(const Value& user, const Value& name) {
     const std::string code = user_key(user), key = set_key(name);
     std::string text;
     seek(Value(code + key), true);
-    while (!eof() && rt::string_or_empty(get("URCODE"_sym)) == code &&
-           rt::upper(rt::string_or_empty(get("URFILENAME"_sym))) == key) {
-        text += rt::string_or_empty(get("URDESC"_sym));
+    while (!eof() && rt::string_or_empty(get(names::admin::URFILESERVER::field::URCODE())) == code &&
+           rt::upper(rt::string_or_empty(get(names::admin::URFILESERVER::field::URFILENAME()))) == key) {
+        text += rt::string_or_empty(get(names::admin::URFILESERVER::field::URDESC()));
         skip(1);
     }
     return text;
@@ -171,8 +175,8 @@ std::string URFILESERVER::GETDESC(const Value& user, const Value& name) {
 void URFILESERVER::PUTDESC(const Value& user, const Value& name, const std::string& text) {
     const std::string code = user_key(user), key = set_key(name);
     auto ours = [&] {
-        return !eof() && rt::string_or_empty(get("URCODE"_sym)) == code &&
-               rt::upper(rt::string_or_empty(get("URFILENAME"_sym))) == key;
+        return !eof() && rt::string_or_empty(get(names::admin::URFILESERVER::field::URCODE())) == code &&
+               rt::upper(rt::string_or_empty(get(names::admin::URFILESERVER::field::URFILENAME()))) == key;
     };
     std::string rest = text;
     int32_t n = 1;
@@ -182,16 +186,16 @@ void URFILESERVER::PUTDESC(const Value& user, const Value& name, const std::stri
         if (!ours()) {
             written = APPEND(Value());
             if (written) {
-                put("URCODE"_sym, Value(code));
-                put("URFILENAME"_sym, Value(key));
-                put("URDESCISNO"_sym, Value(n));
+                put(names::admin::URFILESERVER::field::URCODE(), Value(code));
+                put(names::admin::URFILESERVER::field::URFILENAME(), Value(key));
+                put(names::admin::URFILESERVER::field::URDESCISNO(), Value(n));
             }
         } else if (RECLOCK(Value())) {
-            put("URDESCISNO"_sym, Value(n));
+            put(names::admin::URFILESERVER::field::URDESCISNO(), Value(n));
             COMMITANDUNLOCK();
         }
         if (written && RECLOCK(Value())) {
-            put("URDESC"_sym, Value(rest.substr(0, kSlice)));
+            put(names::admin::URFILESERVER::field::URDESC(), Value(rest.substr(0, kSlice)));
             COMMITANDUNLOCK();
         }
         rest.erase(0, std::min(kSlice, rest.size()));

@@ -5,6 +5,7 @@
 #include "admin/oldfile.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -32,12 +33,12 @@ void copy_menu_rights(DBFSERVER& t, const std::string& from, const std::string& 
     // The rows are read first: the copies are appended to the same order.
     std::vector<Value> rows;
     if (t.seek(Value(from), false))
-        for (; !t.eof() && rt::string_or_empty(t.get("UMURCODE"_sym)) == from; t.skip(1))
-            rows.push_back(t.get("UMMENUID"_sym));
+        for (; !t.eof() && rt::string_or_empty(t.get(names::admin::URMENUSERVER::field::UMURCODE())) == from; t.skip(1))
+            rows.push_back(t.get(names::admin::URMENUSERVER::field::UMMENUID()));
     for (const Value& ids : rows) {
         if (!t.APPEND(Value())) continue;
-        t.put("UMURCODE"_sym, Value(to));
-        t.put("UMMENUID"_sym, ids);
+        t.put(names::admin::URMENUSERVER::field::UMURCODE(), Value(to));
+        t.put(names::admin::URMENUSERVER::field::UMMENUID(), ids);
         t.COMMITANDUNLOCK();
     }
 }
@@ -64,8 +65,9 @@ rt::Array URMENUSERVER::GETMENUID(const Value& user) {
     const std::string key = ENCRYPT(Value(rt::string_or_empty(user)));
     if (key.empty()) return out;
     seek(Value(key), true);
-    while (!eof() && rt::string_or_empty(get("UMURCODE"_sym)) == key) {
-        std::string ids = ENCRYPT(Value(rt::alltrim(rt::string_or_empty(get("UMMENUID"_sym)))));
+    while (!eof() && rt::string_or_empty(get(names::admin::URMENUSERVER::field::UMURCODE())) == key) {
+        std::string ids =
+            ENCRYPT(Value(rt::alltrim(rt::string_or_empty(get(names::admin::URMENUSERVER::field::UMMENUID())))));
         for (size_t i = 0; i < ids.size(); i += 5) out.add(Value(rt::Array{Value(ids.substr(i, 5)), Value(true)}));
         skip(1);
     }
@@ -76,12 +78,14 @@ bool URMENUSERVER::UPDATEMENUID(const Value& user, const Value& ids) {
     const std::string key = ENCRYPT(Value(rt::string_or_empty(user)));
     std::string text = ENCRYPT(Value(rt::string_or_empty(ids)));
     if (key.empty()) return true;
-    auto ours = [&] { return !eof() && rt::string_or_empty(get("UMURCODE"_sym)) == key; };
+    auto ours = [&] {
+        return !eof() && rt::string_or_empty(get(names::admin::URMENUSERVER::field::UMURCODE())) == key;
+    };
     seek(Value(key), true);
     while (ours() && !text.empty()) {
         if (RECLOCK(Value())) {
-            put("UMURCODE"_sym, Value(key));
-            put("UMMENUID"_sym, Value(text.substr(0, 80)));
+            put(names::admin::URMENUSERVER::field::UMURCODE(), Value(key));
+            put(names::admin::URMENUSERVER::field::UMMENUID(), Value(text.substr(0, 80)));
             COMMITANDUNLOCK();
         }
         text.erase(0, std::min<size_t>(80, text.size()));
@@ -92,8 +96,8 @@ bool URMENUSERVER::UPDATEMENUID(const Value& user, const Value& ids) {
         // A failed append (the base has asked for retries) ends the update
         // rather than trying the same piece for ever.
         if (!APPEND(Value())) break;
-        put("UMURCODE"_sym, Value(key));
-        put("UMMENUID"_sym, Value(text.substr(0, 80)));
+        put(names::admin::URMENUSERVER::field::UMURCODE(), Value(key));
+        put(names::admin::URMENUSERVER::field::UMMENUID(), Value(text.substr(0, 80)));
         COMMITANDUNLOCK();
         last = static_cast<long>(rt::send(*this, dbf::msg::RECNO()).number_value());
         text.erase(0, std::min<size_t>(80, text.size()));

@@ -3,6 +3,9 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -54,7 +57,7 @@ namespace {
 // installation's initial one scrambled as stored.
 Value built_in_password(const char* user) {
     const bool super = std::string(user) != "USER";
-    Value company = core::setting(GOCURCOMPANY, super ? "SUPERPWD"_sym : "PASSWORD"_sym);
+    Value company = core::setting(GOCURCOMPANY, super ? names::core::var::SUPERPWD() : names::core::var::PASSWORD());
     if (!rt::alltrim(rt::string_or_empty(company)).empty()) return company;
     return Value(ENCRYPT(Value(rt::padr(admin::initial_password(user), 8))));
 }
@@ -62,7 +65,7 @@ Value built_in_password(const char* user) {
 void maintain_user_table(const std::string& prefix) {
     rt::Array rows{Value(rt::Array{Value("USER"), Value(prefix)})};
     for (const char* op : {"V", "I"}) {
-        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+        rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
         rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
     }
 }
@@ -88,10 +91,10 @@ Value USERSERVER::OPEN(rt::Args a) {
         for (const char* user : {"ADMIN", "ACCNT", "USER"}) {
             if (rt::is_true(rt::send(*this, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) continue;
             if (!APPEND(Value())) continue;
-            put("URNAME"_sym, Value(user));
-            put("URCODE"_sym, Value(user));
-            put("URPASSWORD"_sym, built_in_password(user));
-            put("URSUPER"_sym, Value(std::string(user) != "USER"));
+            put(names::admin::USERSERVER::field::URNAME(), Value(user));
+            put(names::admin::USERSERVER::field::URCODE(), Value(user));
+            put(names::admin::USERSERVER::field::URPASSWORD(), built_in_password(user));
+            put(names::admin::USERSERVER::field::URSUPER(), Value(std::string(user) != "USER"));
             COMMITANDUNLOCK();
         }
     }
@@ -111,8 +114,10 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
         if (t && t->used()) {
             t->SETORDER(Value(0), Value());
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                if (!rt::alltrim(rt::string_or_empty(t->get("URSSRP"_sym))).empty() || !t->RECLOCK(Value())) continue;
-                t->put("URSSRP"_sym, t->get("URSSR"_sym));
+                if (!rt::alltrim(rt::string_or_empty(t->get(names::admin::USERSERVER::field::URSSRP()))).empty() ||
+                    !t->RECLOCK(Value()))
+                    continue;
+                t->put(names::admin::USERSERVER::field::URSSRP(), t->get(names::admin::USERSERVER::field::URSSR()));
                 t->COMMITANDUNLOCK();
             }
             t->CLOSE();
@@ -122,22 +127,28 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
 }
 
 Value USER::POSTCHANGE(rt::Args) {
-    rt::Ref<rt::Object> fresh = rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")});
+    rt::Ref<rt::Object> fresh =
+        rt::create(names::admin::cls::USER(), {Value(), Value(), Value(), Value(), Value("UR_CD")});
     auto* t = dynamic_cast<DBFSERVER*>(fresh.get());
     if (!t || !t->used()) return Value(true);
     const std::string old_name = DBFPATH() + "C_USER.DBF";
     if (core::file_exists(old_name)) {
-        Value old(rt::create("DBSERVER"_sym, {Value(old_name), Value(true), Value(true)}));
+        Value old(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(old_name), Value(true), Value(true)}));
         if (rt::is_true(rt::send(old, dbf::msg::USED()))) {
             struct Pair {
                 const char* from;
                 rt::Symbol to;
             };
-            const Pair pairs[] = {{"URCD", "URCODE"_sym},         {"URNAME", "URNAME"_sym},
-                                  {"PASSWORD", "URPASSWORD"_sym}, {"ADDRESS1", "URADDRESS1"_sym},
-                                  {"ADDRESS2", "URADDRESS2"_sym}, {"STATION", "URSTATION"_sym},
-                                  {"PHONE", "URPHONE"_sym},       {"DESIG", "URDESIG"_sym},
-                                  {"URSSR", "URSSR"_sym},         {"URSUPER", "URSUPER"_sym}};
+            const Pair pairs[] = {{"URCD", names::admin::USERSERVER::field::URCODE()},
+                                  {"URNAME", names::admin::USERSERVER::field::URNAME()},
+                                  {"PASSWORD", names::admin::USERSERVER::field::URPASSWORD()},
+                                  {"ADDRESS1", names::admin::USERSERVER::field::URADDRESS1()},
+                                  {"ADDRESS2", names::admin::USERSERVER::field::URADDRESS2()},
+                                  {"STATION", names::admin::USERSERVER::field::URSTATION()},
+                                  {"PHONE", names::admin::USERSERVER::field::URPHONE()},
+                                  {"DESIG", names::admin::USERSERVER::field::URDESIG()},
+                                  {"URSSR", names::admin::USERSERVER::field::URSSR()},
+                                  {"URSUPER", names::admin::USERSERVER::field::URSUPER()}};
             for (rt::send(old, dbf::msg::GOTOP()); !rt::is_true(rt::send(old, dbf::msg::EOF_()));
                  rt::send(old, dbf::msg::SKIP(), {Value(1)})) {
                 Value code = rt::send(old, dbf::msg::FIELDGET(), {Value("URCD")});
@@ -155,7 +166,7 @@ Value USER::POSTCHANGE(rt::Args) {
 namespace admin {
 
 Value open_user_table(const Value& order) {
-    return Value(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), order}));
+    return Value(rt::create(names::admin::cls::USER(), {Value(), Value(), Value(), Value(), order}));
 }
 
 bool same_password(const std::string& kept, const std::string& typed) {

@@ -6,6 +6,7 @@
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -22,8 +23,8 @@ struct Principal {
 
 std::vector<Principal> principals() {
     std::vector<Principal> out;
-    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
-        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) {
+        Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
         if (list.is_array())
             for (const Value& row : list.array_value())
                 if (row.is_array())
@@ -55,8 +56,8 @@ std::string browse_block(const char* cls, const std::string& key) {
 KindValues kind_values(char kind, const std::string& s, const Principal& p, bool multi) {
     const std::string& a = p.alias;
     const bool alias = !a.empty();
-    const std::string caption = rt::alltrim(sys_text("PKINVNAME"_sym, ""));
-    const std::string transfer = rt::alltrim(sys_text("TOINVNAME"_sym, "Transfer"));
+    const std::string caption = rt::alltrim(sys_text(names::admin::setting::PKINVNAME(), ""));
+    const std::string transfer = rt::alltrim(sys_text(names::admin::setting::TOINVNAME(), "Transfer"));
     const std::string tail = s + "')}";
     KindValues v{"", "", "Ref.V.No.", "SALE", browse_block("", kStandardKey)};
     auto browse = [&v](const char* cls, const std::string& key = kStandardKey) { v.browse = browse_block(cls, key); };
@@ -85,7 +86,7 @@ KindValues kind_values(char kind, const std::string& s, const Principal& p, bool
             break;
         case 'C': {
             v.name = alias ? a + " WHOLESALE INV. (" + s + ")" : "WHOLESALE INVOICE(" + s + ")";
-            if (rt::alltrim(sys_text("WPOSTMETHOD"_sym, "B")) != "D")
+            if (rt::alltrim(sys_text(names::admin::setting::WPOSTMETHOD(), "B")) != "D")
                 v.block = "{||cmheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
             else
                 v.block = std::string("{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,") + (p.code == "1" ? "3" : "4") +
@@ -152,31 +153,32 @@ bool blank(DBFSERVER& t, rt::Symbol f) { return rt::alltrim(rt::string_or_empty(
 void add_type(DBFSERVER& t, const std::string& series, const KindValues& v) {
     if (!t.seek(Value(rt::padr(series, 3)), false)) {
         if (!t.APPEND(Value())) return;
-        t.put("VTSERIES"_sym, Value(series));
-        t.put("VTNAME"_sym, Value(v.name));
-        for (rt::Symbol f : {"VTACDRCRFL"_sym, "VTACEDITFL"_sym, "VTPARTCONT"_sym, "VTPRNPART"_sym})
+        t.put(names::admin::field::VTSERIES(), Value(series));
+        t.put(names::admin::field::VTNAME(), Value(v.name));
+        for (rt::Symbol f : {names::admin::field::VTACDRCRFL(), names::admin::field::VTACEDITFL(),
+                             names::admin::field::VTPARTCONT(), names::admin::field::VTPRNPART()})
             t.put(f, Value(true));
-        t.put("VTBLOCK"_sym, Value(v.block));
-        t.put("VTRVPROMPT"_sym, Value(v.prompt));
-        t.put("VTRVTYPE"_sym, Value("C"));
-        t.put("VTTALLYID"_sym, Value(v.tally));
-        t.put("VTWBLOCK"_sym, Value(v.browse));
+        t.put(names::admin::field::VTBLOCK(), Value(v.block));
+        t.put(names::admin::field::VTRVPROMPT(), Value(v.prompt));
+        t.put(names::admin::field::VTRVTYPE(), Value("C"));
+        t.put(names::admin::field::VTTALLYID(), Value(v.tally));
+        t.put(names::admin::field::VTWBLOCK(), Value(v.browse));
         t.COMMITANDUNLOCK();
         return;
     }
-    const bool block = blank(t, "VTBLOCK"_sym), browse = blank(t, "VTWBLOCK"_sym);
+    const bool block = blank(t, names::admin::field::VTBLOCK()), browse = blank(t, names::admin::field::VTWBLOCK());
     if ((!block && !browse) || !t.RECLOCK(Value())) return;
     if (block) {
-        t.put("VTBLOCK"_sym, Value(v.block));
-        t.put("VTNAME"_sym, Value(v.name));
+        t.put(names::admin::field::VTBLOCK(), Value(v.block));
+        t.put(names::admin::field::VTNAME(), Value(v.name));
     }
-    if (browse) t.put("VTWBLOCK"_sym, Value(v.browse));
+    if (browse) t.put(names::admin::field::VTWBLOCK(), Value(v.browse));
     t.COMMITANDUNLOCK();
 }
 
 void refresh_name(DBFSERVER& t, const std::string& series, const KindValues& v) {
     if (!t.seek(Value(rt::padr(series, 3)), false) || !t.RECLOCK(Value())) return;
-    t.put("VTNAME"_sym, Value(v.name));
+    t.put(names::admin::field::VTNAME(), Value(v.name));
     t.COMMITANDUNLOCK();
 }
 
@@ -185,15 +187,15 @@ void refresh_name(DBFSERVER& t, const std::string& series, const KindValues& v) 
 namespace admin {
 
 void UPDATEVNTYPE(const Value& only_series) {
-    Value vn(rt::create("VNTYPE"_sym, {Value(), Value(true)}));
-    Value sr(rt::create("SERIES"_sym, {Value(), Value(true)}));
+    Value vn(rt::create(names::admin::upper::VNTYPE(), {Value(), Value(true)}));
+    Value sr(rt::create(names::admin::upper::SERIES(), {Value(), Value(true)}));
     auto* types = dynamic_cast<DBFSERVER*>(vn.object_value());
     auto* series = dynamic_cast<DBFSERVER*>(sr.object_value());
     if (types && series && types->used() && series->used()) {
         types->SETORDER(Value("VT_SR"), Value());
         series->SETORDER(Value("SR_SR"), Value());
-        const bool multi = core::flag(GOSYSCONST, "MULTISERIES"_sym);
-        const bool third = !rt::alltrim(sys_text("PKINVNAME"_sym, "")).empty();
+        const bool multi = core::flag(GOSYSCONST, names::admin::setting::MULTISERIES());
+        const bool third = !rt::alltrim(sys_text(names::admin::setting::PKINVNAME(), "")).empty();
         const std::string given = rt::string_or_empty(only_series);
         for (const Principal& p : principals()) {
             auto add = [&](char kind, const std::string& s, bool pass) {
@@ -204,7 +206,8 @@ void UPDATEVNTYPE(const Value& only_series) {
             };
             series->go_top();
             while (given.empty() ? !series->eof() : true) {
-                const std::string s = given.empty() ? rt::string_or_empty(series->get("SRSERIES"_sym)) : given;
+                const std::string s =
+                    given.empty() ? rt::string_or_empty(series->get(names::admin::field::SRSERIES())) : given;
                 if (s.find_first_of("SCOPI") == std::string::npos || s.size() != 1) {
                     for (char k : {'o', 't', 'm'}) add(k, s, false);
                     for (char k : {'o', 't', 'm'}) refresh(k, s, false);
@@ -233,16 +236,16 @@ void UPDATEVNTYPE(const Value& only_series) {
 }
 
 void UPDNOTESR() {
-    Value nt(rt::create("NOTE"_sym, {Value(), Value(true)}));
+    Value nt(rt::create(names::admin::upper::NOTE(), {Value(), Value(true)}));
     auto* t = dynamic_cast<DBFSERVER*>(nt.object_value());
     if (!t || !t->used()) return;
     t->SETORDER(Value(0), Value());
-    const std::string fallback = sys_text("DEFAULTSSR"_sym, "A");
+    const std::string fallback = sys_text(names::admin::setting::DEFAULTSSR(), "A");
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (!blank(*t, "NTSERIES"_sym) || !t->RECLOCK(Value())) continue;
-        std::string sr = rt::alltrim(rt::string_or_empty(t->get("NTSR"_sym)));
+        if (!blank(*t, names::admin::field::NTSERIES()) || !t->RECLOCK(Value())) continue;
+        std::string sr = rt::alltrim(rt::string_or_empty(t->get(names::admin::field::NTSR())));
         bool own = sr.size() == 1 && std::string("CSAOPI").find(sr) != std::string::npos;
-        t->put("NTSERIES"_sym, Value(own ? sr : fallback));
+        t->put(names::admin::field::NTSERIES(), Value(own ? sr : fallback));
         t->COMMITANDUNLOCK();
     }
     t->commit();
