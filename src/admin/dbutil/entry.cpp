@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "names/core.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -50,7 +51,7 @@ Value open_table(const std::string& file, const std::string& alias) {
         table = Value(cls->create(rt::Args(args, 9)));
     } else {
         rt::Ref<DBSERVER> s(new DBSERVER());
-        rt::send(*s, "INIT"_sym, {Value(file), Value(false), Value(false)});
+        rt::send(*s, names::core::APPLICATIONID::INIT(), {Value(file), Value(false), Value(false)});
         table = Value(s);
     }
     DBSERVER* s = table_server(table);

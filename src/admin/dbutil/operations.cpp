@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "admin/dbutil/entry.h"
+#include "names/admin_dbutil.h"
+#include "names/core.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
@@ -55,8 +57,9 @@ bool copy_records(const Value& table, const std::string& target, const Pass& pas
         return false;
     }
     // The table compiles the texts before it makes the copy.
-    return rt::is_true(rt::send(table, "COPYDB"_sym,
-                                {Value(target), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
+    return rt::is_true(
+        rt::send(table, names::core::msg::COPYDB(),
+                 {Value(target), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
 }
 
 bool append_records(const Value& table, const std::string& source, const Pass& pass) {
@@ -64,8 +67,9 @@ bool append_records(const Value& table, const std::string& source, const Pass& p
     if (!s || !s->used()) return false;
     if (!pass.all && pass.next <= 0) return false;
     // The conditions read the source's records.
-    return rt::is_true(rt::send(table, "APPENDDB"_sym,
-                                {Value(source), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
+    return rt::is_true(
+        rt::send(table, names::admin_dbutil::msg::APPENDDB(),
+                 {Value(source), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
 }
 
 bool replace_records(const Value& table, const std::string& field, char field_type, const std::string& text,
@@ -77,8 +81,9 @@ bool replace_records(const Value& table, const std::string& field, char field_ty
     rt::send(table, dbf::msg::GOTOP());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value(int64_t{0})});
-    const Value done = rt::send(table, "REPLACE"_sym, {value, Value(rt::Symbol(rt::alltrim(field))), Value(pass.for_text),
-                                                       Value(pass.while_text), scope_of(pass)});
+    const Value done = rt::send(
+        table, names::admin_dbutil::msg::REPLACE(),
+        {value, Value(rt::Symbol(rt::alltrim(field))), Value(pass.for_text), Value(pass.while_text), scope_of(pass)});
     rt::send(table, dbf::msg::SETORDER(), {order});
     return rt::is_true(done);
 }
@@ -104,11 +109,11 @@ bool exclusive_run(const Value& owner, const Value& table, const std::string& al
 }  // namespace
 
 bool pack_table(const Value& owner, const Value& table, const std::string& alias) {
-    return exclusive_run(owner, table, alias, "Pack", "PACK"_sym);
+    return exclusive_run(owner, table, alias, "Pack", names::core::msg::PACK());
 }
 
 bool zap_table(const Value& owner, const Value& table, const std::string& alias) {
-    return exclusive_run(owner, table, alias, "Zap", "ZAP"_sym);
+    return exclusive_run(owner, table, alias, "Zap", names::admin_dbutil::msg::ZAP());
 }
 
 void create_tag(rt::Array& entry, const std::string& tag, const std::string& key) {
@@ -146,7 +151,7 @@ void add_relation(rt::Array& entry, const rt::Array& child, const std::string& e
     rt::Array rels = entry_rows(entry, kRelations);
     rels.add(Value(rt::Array{entry_table(child), Value(entry_file(child)), Value(rt::alltrim(expression))}));
     entry.at(kRelations) = Value(rels);
-    rt::send(entry_table(entry), "SETRELATION"_sym, {entry_table(child), Value(expression)});
+    rt::send(entry_table(entry), names::admin_dbutil::msg::SETRELATION(), {entry_table(child), Value(expression)});
 }
 
 }  // namespace dbutil

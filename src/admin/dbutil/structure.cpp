@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "admin/dbutil/entry.h"
+#include "names/admin_dbutil.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -142,7 +143,7 @@ void create_table(const std::string& file, const std::vector<FieldPlan>& fields)
                                       Value(int64_t{f.decimals})}));
     const std::string path = dbf::table_path(file, ".DBF");
     if (!dbf::file_exists(path)) {
-        rt::call_function("DBCREATE"_sym, {Value(file), Value(structure)});
+        rt::call_function(::names::admin_dbutil::fn::DBCREATE(), {Value(file), Value(structure)});
         return;
     }
     // Held exclusively while the copy is made: nobody changes it meanwhile.

@@ -5,6 +5,9 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
 #include "core/dbfserver.h"
+#include "names/admin_dbutil_windows.h"
+#include "names/core.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
@@ -52,8 +55,10 @@ Value DBUBROWSER::SHOW(rt::Args a) {
     std::vector<rt::Array> others;
     if (view) {
         Value listed;
-        if (OOWNER.is_object() && rt::is_method(*OOWNER.object_value(), "GETALLITEMS"_sym))
-            listed = rt::send(OOWNER, "GETALLITEMS"_sym, {Value("FILELIST"_sym), a[1]});
+        if (OOWNER.is_object() &&
+            rt::is_method(*OOWNER.object_value(), names::admin_dbutil_windows::DBUWINDOW::GETALLITEMS()))
+            listed = rt::send(OOWNER, names::admin_dbutil_windows::DBUWINDOW::GETALLITEMS(),
+                              {Value(names::core::TBFILESYSTEM::FILELIST()), a[1]});
         else
             listed = AOTHERS;
         if (listed.is_array())
@@ -91,10 +96,10 @@ Value DBUBROWSER::ADDTOOLBAR(rt::Args a) {
     auto add = [&](const char* caption, rt::Symbol cmd, const char* tip) {
         TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(false)});
     };
-    add("Seek", "DBUSEEK"_sym, "Seek a Record");
-    add("Goto", "DBUGOTO"_sym, "Move To Record");
-    add("Locate", "DBULOCATE"_sym, "Locate Record");
-    add("Skip", "DBUSKIP"_sym, "Skip");
+    add("Seek", names::admin_dbutil_windows::DBUBROWSER::DBUSEEK(), "Seek a Record");
+    add("Goto", names::admin_dbutil_windows::DBUBROWSER::DBUGOTO(), "Move To Record");
+    add("Locate", names::admin_dbutil_windows::DBUBROWSER::DBULOCATE(), "Locate Record");
+    add("Skip", names::admin_dbutil_windows::DBUBROWSER::DBUSKIP(), "Skip");
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -107,7 +112,8 @@ Value DBUBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 Value DBUBROWSER::TBREMOVE(rt::Args) {
     DBSERVER* s = dbutil::table_server(table_);
     if (!s || !s->used() || s->rows_eof()) return Value(false);
-    if (rt::is_true(rt::send(table_, "DELETED"_sym))) rt::send(table_, "RECALL"_sym);
+    if (rt::is_true(rt::send(table_, names::admin_dbutil_windows::msg::DELETED())))
+        rt::send(table_, names::admin_dbutil_windows::msg::RECALL());
     else
         rt::send(table_, dbf::msg::DELETE());
     rt::send(*grid(), gui::msg::REFRESH());
@@ -115,8 +121,8 @@ Value DBUBROWSER::TBREMOVE(rt::Args) {
 }
 
 Value DBUBROWSER::ask(const char* caption, const char* spec) {
-    if (!rt::is_class("INPUTBOX"_sym)) return Value();
-    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(this)});
+    if (!rt::is_class(names::ui_dialogs::cls::INPUTBOX())) return Value();
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)});
     return rt::send(*box, gui::msg::SHOW(), {Value(), Value(caption), DBFSERVER::spec(spec), Value(), Value(true)});
 }
 
@@ -145,7 +151,7 @@ Value DBUBROWSER::DBULOCATE(rt::Args) {
         s->on_error(e);
         return Value(true);
     }
-    if (!rt::is_true(rt::send(table_, "LOCATE"_sym, {cond})))
+    if (!rt::is_true(rt::send(table_, names::admin_dbutil_windows::msg::LOCATE(), {cond})))
         util::ui().error_box(GOMAINWINDOW, "Not Found");
     return Value(true);
 }

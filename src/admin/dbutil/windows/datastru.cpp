@@ -6,6 +6,10 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/structure.h"
 #include "admin/dbutil/windows/dbuwindow.h"
+#include "names/admin_dbutil_windows.h"
+#include "names/platform_gui.h"
+#include "names/platform_runtime.h"
+#include "names/settings.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -67,7 +71,7 @@ std::vector<std::string> names_of(gui::BARRAYSERVER& s) {
 }  // namespace
 
 ui::TBBROWSER* DATASTRUWINDOW::grid() {
-    Value g = ui::control(*this, "ODCSTRUCTUREBROWSER"_sym);
+    Value g = ui::control(*this, ::names::admin_dbutil_windows::control::ODCSTRUCTUREBROWSER());
     return g.is_object() ? dynamic_cast<ui::TBBROWSER*>(g.object_value()) : nullptr;
 }
 
@@ -105,14 +109,15 @@ Value DATASTRUWINDOW::SHOW(rt::Args a) {
             data.add(Value(rt::Array{Value(p.name), Value(p.type), Value(int64_t{p.width}), Value(int64_t{p.decimals})}));
     }
     ADATA = Value(data);
-    OARRAYSERVER = Value(rt::create("BARRAYSERVER"_sym, {ASTRU, ADATA}));
+    OARRAYSERVER = Value(rt::create(::names::platform_gui::cls::BARRAYSERVER(), {ASTRU, ADATA}));
     ui::TBBROWSER* g = grid();
     if (g && rows()) {
         ui::use_columns(Value(g), OARRAYSERVER, DATASTRUWINDOW_decl::kColumns);
         g->frozen = 1;
         g->editable = true;
-        if (gui::BDATACOLUMN* n = column_of(*g, "FIELDNAME"_sym)) n->width = 140;
-        if (gui::BDATACOLUMN* t = column_of(*g, "TYPE"_sym)) t->value_list = Value(dbutil::type_list());
+        if (gui::BDATACOLUMN* n = column_of(*g, ::names::admin_dbutil_windows::field::FIELDNAME())) n->width = 140;
+        if (gui::BDATACOLUMN* t = column_of(*g, ::names::admin_dbutil_windows::field::TYPE()))
+            t->value_list = Value(dbutil::type_list());
         g->REFRESH({});
         // A new table opens with the name of its first field in edit.
         if (rt::string_or_empty(MFILENAME).empty()) ONINSERT();
@@ -169,17 +174,17 @@ Value DATASTRUWINDOW::CELLEDIT(rt::Args a) {
     if (!ev || !g || !s || (ev->EDITMODE != 5 && ev->EDITMODE != 7)) return Value(true);
     auto* cell = ev->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(ev->EDITCELL.object_value()) : nullptr;
     if (!cell) return Value(true);
-    const Value c = rt::send(*g, "GETOPENCOLUMN"_sym, {Value(int64_t{cell->COLUMN})});
+    const Value c = rt::send(*g, ::names::admin_dbutil_windows::msg::GETOPENCOLUMN(), {Value(int64_t{cell->COLUMN})});
     auto* col = c.is_object() ? dynamic_cast<gui::BDATACOLUMN*>(c.object_value()) : nullptr;
     if (!col) return Value(true);
-    if (col->field == "FIELDNAME"_sym && ev->EDITMODE == 7) {
+    if (col->field == ::names::admin_dbutil_windows::field::FIELDNAME() && ev->EDITMODE == 7) {
         // The row holds the name as the table will: trimmed, upper case.
         s->set_field(kName, Value(dbutil::field_name_of(rt::string_or_text(ev->VALUE))));
         s->notify(1);
         return Value(true);
     }
     if (ev->EDITMODE != 5) return Value(true);
-    if (col->field == "FIELDNAME"_sym) {
+    if (col->field == ::names::admin_dbutil_windows::field::FIELDNAME()) {
         const std::string name = dbutil::field_name_of(rt::string_or_text(ev->VALUE));
         const std::vector<std::string> names = names_of(*s);
         const size_t row = static_cast<size_t>(s->recno() - 1);
@@ -193,14 +198,16 @@ Value DATASTRUWINDOW::CELLEDIT(rt::Args a) {
         }
         return Value(true);
     }
-    if (col->field == "TYPE"_sym) {
+    if (col->field == ::names::admin_dbutil_windows::field::TYPE()) {
         const std::string chosen = rt::alltrim(rt::string_or_text(ev->VALUE));
         dbutil::TypeSpec spec{};
         if (chosen != rt::alltrim(rt::string_or_empty(s->field(kType))) && dbutil::type_spec(chosen, spec)) {
             s->set_field(kWidth, Value(int64_t{spec.width}));
             s->set_field(kDec, Value(int64_t{spec.decimals}));
-            if (gui::BDATACOLUMN* w = column_of(*g, "LEN"_sym)) w->editable = spec.width_editable;
-            if (gui::BDATACOLUMN* d = column_of(*g, "DEC"_sym)) d->editable = spec.decimals_editable;
+            if (gui::BDATACOLUMN* w = column_of(*g, ::names::platform_runtime::fn::LEN()))
+                w->editable = spec.width_editable;
+            if (gui::BDATACOLUMN* d = column_of(*g, ::names::admin_dbutil_windows::field::DEC()))
+                d->editable = spec.decimals_editable;
             s->notify(1);
         }
     }
@@ -229,12 +236,13 @@ bool DATASTRUWINDOW::PBOK() {
             plan.push_back(std::move(p));
         }
     const std::string proposed = rt::string_or_empty(MFILENAME);
-    rt::Ref<rt::Object> d =
-        rt::create("SAVEASDIALOG"_sym, {Value(this), Value(proposed.empty() ? std::string("*.DBF") : proposed)});
-    rt::assign(Value(d), "INITIALDIRECTORY"_sym, Value(rt::settings().default_dir));
+    rt::Ref<rt::Object> d = rt::create(::names::platform_gui::cls::SAVEASDIALOG(),
+                                       {Value(this), Value(proposed.empty() ? std::string("*.DBF") : proposed)});
+    rt::assign(Value(d), ::names::admin_dbutil_windows::msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value("*.DBF")}), Value(rt::Array{Value("Database Files")})});
     rt::send(*d, gui::msg::SHOW());
-    const std::string file = rt::alltrim(rt::string_or_empty(rt::access(Value(d), "FILENAME"_sym)));
+    const std::string file =
+        rt::alltrim(rt::string_or_empty(rt::access(Value(d), ::names::settings::KNCONSTCLASS::FILENAME())));
     if (!file.empty()) {
         // A table of the utility saved over is let go while its records
         // are carried over, and opened again with its new fields.

@@ -7,6 +7,10 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
 #include "admin/dbutil/viewfile.h"
+#include "names/admin_dbutil_windows.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/ui_core.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/commondlg.h"
@@ -115,7 +119,7 @@ Value DBUWINDOW::INIT(rt::Args a) {
 }
 
 gui::TREEVIEW* DBUWINDOW::tree() {
-    Value c = ui::control(*this, "ODCFILELIST"_sym);
+    Value c = ui::control(*this, names::admin_dbutil_windows::control::ODCFILELIST());
     return c.is_object() ? dynamic_cast<gui::TREEVIEW*>(c.object_value()) : nullptr;
 }
 
@@ -130,7 +134,8 @@ rt::Array DBUWINDOW::selected_entry() {
 void DBUWINDOW::add_entry(const rt::Array& entry) {
     gui::TREEVIEW* t = tree();
     if (!t) return;
-    rt::send(Value(t), "ADDITEM"_sym, {Value(dbutil::entry_alias(entry)), Value(int64_t{1}), Value(entry)});
+    rt::send(Value(t), names::ui_core::SELECTIONLISTBOX::ADDITEM(),
+             {Value(dbutil::entry_alias(entry)), Value(int64_t{1}), Value(entry)});
     t->select(static_cast<int>(t->items.size()));
     FILLLISTVIEW(Value(entry));
 }
@@ -188,11 +193,13 @@ Value DBUWINDOW::GETALLITEMS(const Value&, const Value& excluded) {
 }
 
 std::string DBUWINDOW::ask_file(bool save, const char* pattern, const char* description) {
-    rt::Ref<rt::Object> d = rt::create(save ? "SAVEASDIALOG"_sym : "OPENDIALOG"_sym, {Value(this), Value(pattern)});
-    rt::assign(Value(d), "INITIALDIRECTORY"_sym, Value(rt::settings().default_dir));
+    rt::Ref<rt::Object> d =
+        rt::create(save ? names::platform_gui::cls::SAVEASDIALOG() : names::platform_gui::cls::OPENDIALOG(),
+                   {Value(this), Value(pattern)});
+    rt::assign(Value(d), names::admin_dbutil_windows::msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value(pattern)}), Value(rt::Array{Value(description)})});
     rt::send(*d, gui::msg::SHOW());
-    return rt::alltrim(rt::string_or_empty(rt::access(Value(d), "FILENAME"_sym)));
+    return rt::alltrim(rt::string_or_empty(rt::access(Value(d), names::settings::KNCONSTCLASS::FILENAME())));
 }
 
 bool DBUWINDOW::OPENDATABASE() {
@@ -216,7 +223,7 @@ void DBUWINDOW::close_item(int n) {
     ItemsChanged::tell(*t);
     const int next = std::min(n, static_cast<int>(t->items.size()));
     t->selected = 0;
-    rt::send(Value(t), "SELECTITEM"_sym, {Value(int64_t{next})});
+    rt::send(Value(t), names::ui_core::SELECTIONLISTBOX::SELECTITEM(), {Value(int64_t{next})});
 }
 
 bool DBUWINDOW::close_table(const std::string& file) {
@@ -248,8 +255,8 @@ bool DBUWINDOW::CLOSEDATABASE() {
 
 bool DBUWINDOW::browse(bool view) {
     rt::Array e = selected_entry();
-    if (e.empty() || !rt::is_class("DBUBROWSER"_sym)) return true;
-    Value b(rt::create("DBUBROWSER"_sym, {Value(), Value(), Value(), Value(this)}));
+    if (e.empty() || !rt::is_class(names::admin_dbutil_windows::cls::DBUBROWSER())) return true;
+    Value b(rt::create(names::admin_dbutil_windows::cls::DBUBROWSER(), {Value(), Value(), Value(), Value(this)}));
     rt::send(b, gui::msg::SHOW(), {Value(), Value(e), Value(view)});
     return true;
 }
@@ -267,20 +274,20 @@ void DBUWINDOW::select_entry(const rt::Array& entry) {
 
 bool DBUWINDOW::set_command(const char* code) {
     rt::Array e = selected_entry();
-    if (e.empty() || !rt::is_class("SETCOMMANDSWINDOW"_sym)) return true;
-    rt::Ref<rt::Object> d = rt::create("SETCOMMANDSWINDOW"_sym, {Value(this)});
+    if (e.empty() || !rt::is_class(names::admin_dbutil_windows::cls::SETCOMMANDSWINDOW())) return true;
+    rt::Ref<rt::Object> d = rt::create(names::admin_dbutil_windows::cls::SETCOMMANDSWINDOW(), {Value(this)});
     rt::send(*d, gui::msg::SHOW(), {Value(), Value(e), Value(code)});
     return true;
 }
 
 bool DBUWINDOW::utility(const char* code) {
     rt::Array e = selected_entry();
-    if (e.empty() || !rt::is_class("UTILITYWINDOW"_sym)) return true;
+    if (e.empty() || !rt::is_class(names::admin_dbutil_windows::cls::UTILITYWINDOW())) return true;
     const std::string alias = rt::alltrim(dbutil::entry_alias(e));
-    rt::Ref<rt::Object> d = rt::create("UTILITYWINDOW"_sym, {Value(this)});
+    rt::Ref<rt::Object> d = rt::create(names::admin_dbutil_windows::cls::UTILITYWINDOW(), {Value(this)});
     const std::string c = code;
     if (c != "R") {
-        Value prompt = ui::control(*d, "ODCTXTCOPYFILE"_sym);
+        Value prompt = ui::control(*d, names::admin_dbutil_windows::control::ODCTXTCOPYFILE());
         rt::assign(prompt, gui::msg::CAPTION(),
                    Value(c == "C" ? "Copy " + alias + ".DBF To..." : "Append to " + alias + ".DBF From..."));
     }
@@ -293,17 +300,17 @@ bool DBUWINDOW::APPENDDATA() { return utility("A"); }
 bool DBUWINDOW::REPLACEDATA() { return utility("R"); }
 
 bool DBUWINDOW::RUNCOMMAND() {
-    if (!rt::is_class("RUNWINDOW"_sym)) return true;
-    rt::Ref<rt::Object> w = rt::create("RUNWINDOW"_sym, {Value(this)});
+    if (!rt::is_class(names::admin_dbutil_windows::cls::RUNWINDOW())) return true;
+    rt::Ref<rt::Object> w = rt::create(names::admin_dbutil_windows::cls::RUNWINDOW(), {Value(this)});
     rt::send(*w, gui::msg::SHOW());
     return true;
 }
 
 bool DBUWINDOW::DATABASECREATE() {
-    if (!rt::is_class("DATASTRUWINDOW"_sym)) return true;
+    if (!rt::is_class(names::admin_dbutil_windows::cls::DATASTRUWINDOW())) return true;
     // The root selected: an empty structure; a table: made like it.
     const rt::Array e = selected_entry();
-    rt::Ref<rt::Object> d = rt::create("DATASTRUWINDOW"_sym, {Value(this)});
+    rt::Ref<rt::Object> d = rt::create(names::admin_dbutil_windows::cls::DATASTRUWINDOW(), {Value(this)});
     rt::send(*d, gui::msg::SHOW(), {Value(), e.empty() ? Value() : Value(e)});
     return true;
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "declared_classes/admin_dbutil_windows.h"
+#include "names/admin_dbutil_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 #include "ui/register.h"
@@ -20,10 +21,10 @@ void register_classes() {
 void add_commands(const rt::Class& main_window) {
     register_classes();
     auto& main = const_cast<rt::Class&>(main_window);
-    if (main.find_method("DBUSHOW"_sym)) return;
-    main.add_method("DBUSHOW"_sym, [](rt::Object& o, rt::Args) {
-        rt::Ref<rt::Object> w = rt::create("DBUWINDOW"_sym, {rt::Value(&o)});
-        rt::assign(rt::Value(w), gui::msg::MENU(), rt::Value(rt::create("DBUMENU"_sym)));
+    if (main.find_method(names::admin_dbutil_windows::msg::DBUSHOW())) return;
+    main.add_method(names::admin_dbutil_windows::msg::DBUSHOW(), [](rt::Object& o, rt::Args) {
+        rt::Ref<rt::Object> w = rt::create(names::admin_dbutil_windows::cls::DBUWINDOW(), {rt::Value(&o)});
+        rt::assign(rt::Value(w), gui::msg::MENU(), rt::Value(rt::create(names::admin_dbutil_windows::cls::DBUMENU())));
         rt::send(*w, gui::msg::SHOW());
         return rt::Value();
     });

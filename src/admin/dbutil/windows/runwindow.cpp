@@ -1,6 +1,7 @@
 #include "admin/dbutil/windows/runwindow.h"
 
 #include "core/globalconst.h"
+#include "names/admin_dbutil_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -38,7 +39,7 @@ bool RUNWINDOW::PBOK() {
         util::ui().error_box(Value(this), kSupervisorOnly);
         return true;
     }
-    Value edit = ui::control(*this, "ODCRUNCOMMAND"_sym);
+    Value edit = ui::control(*this, names::admin_dbutil_windows::control::ODCRUNCOMMAND());
     const std::string text = rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE()));
     auto run = std::make_unique<dbutil::CommandRun>();
     if (!run->start(text)) {
@@ -51,7 +52,7 @@ bool RUNWINDOW::PBOK() {
 }
 
 void RUNWINDOW::collect() {
-    Value out = ui::control(*this, "ODCOUTPUT"_sym);
+    Value out = ui::control(*this, names::admin_dbutil_windows::control::ODCOUTPUT());
     std::string shown = rt::string_or_empty(rt::access(out, gui::msg::TEXTVALUE()));
     bool more = false;
     for (auto it = runs_.begin(); it != runs_.end();) {

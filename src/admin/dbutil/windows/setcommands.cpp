@@ -3,6 +3,9 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
 #include "admin/dbutil/windows/dbuwindow.h"
+#include "names/admin_dbutil_windows.h"
+#include "names/core.h"
+#include "names/ui_core.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -74,24 +77,27 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
         rt::assign(self, gui::msg::CAPTION(), Value("Set Relation of " + alias + " to..."));
         set_text(*this, "ODCTXTTAG_NAME", "With File");
         show_control(*this, "ODCTAGNAME", false);
-        Value list = ui::control(*this, "ODCRELATIONWITH"_sym);
-        Value tag = ui::control(*this, "ODCTAGNAME"_sym);
+        Value list = ui::control(*this, names::admin_dbutil_windows::control::ODCRELATIONWITH());
+        Value tag = ui::control(*this, names::admin_dbutil_windows::control::ODCTAGNAME());
         if (list.is_object() && tag.is_object()) {
             const Value at = rt::access(tag, gui::msg::ORIGIN());
-            const Value width = rt::access(rt::access(tag, gui::msg::SIZE()), "WIDTH"_sym);
-            const Value height = rt::access(rt::access(list, gui::msg::SIZE()), "HEIGHT"_sym);
+            const Value width = rt::access(rt::access(tag, gui::msg::SIZE()), names::core::msg::WIDTH());
+            const Value height = rt::access(rt::access(list, gui::msg::SIZE()), names::core::msg::HEIGHT());
             rt::assign(list, gui::msg::SIZE(),
                        gui::make_dimension({static_cast<int>(width.as_int()), static_cast<int>(height.as_int())}));
             rt::assign(list, gui::msg::ORIGIN(), at);
         }
         Value owner = rt::access(self, gui::msg::OWNER());
-        if (list.is_object() && owner.is_object() && rt::is_method(*owner.object_value(), "GETALLITEMS"_sym)) {
-            const Value all = rt::send(owner, "GETALLITEMS"_sym, {Value("FILELIST"_sym), OTREEITEM});
+        if (list.is_object() && owner.is_object() &&
+            rt::is_method(*owner.object_value(), names::admin_dbutil_windows::DBUWINDOW::GETALLITEMS())) {
+            const Value all = rt::send(owner, names::admin_dbutil_windows::DBUWINDOW::GETALLITEMS(),
+                                       {Value(names::core::TBFILESYSTEM::FILELIST()), OTREEITEM});
             const rt::Array rows = all.is_array() ? all.array_value() : rt::Array();
             for (const Value& row : rows.items()) {
                 if (!row.is_array()) continue;
                 others_.push_back(row.array_value().get(2).array_value());
-                rt::send(list, "ADDITEM"_sym, {row.array_value().get(1), Value(), Value(static_cast<int64_t>(others_.size()))});
+                rt::send(list, names::ui_core::SELECTIONLISTBOX::ADDITEM(),
+                         {row.array_value().get(1), Value(), Value(static_cast<int64_t>(others_.size()))});
             }
         }
         std::string lines = "Relations";
@@ -108,16 +114,17 @@ bool SETCOMMANDSWINDOW::PBOK() {
     rt::Array entry = OTREEITEM.is_array() ? OTREEITEM.array_value() : rt::Array();
     if (entry.empty()) return PBCANCEL();
     const std::string code = rt::string_or_empty(CFLAG);
-    const std::string expression = ui::control_text(*this, "ODCEXPRESSION"_sym);
+    const std::string expression = ui::control_text(*this, names::admin_dbutil_windows::control::ODCEXPRESSION());
     Value owner = rt::access(Value(this), gui::msg::OWNER());
     auto* dbu = owner.is_object() ? dynamic_cast<DBUWINDOW*>(owner.object_value()) : nullptr;
     if (code == "I") {
-        dbutil::create_tag(entry, ui::control_text(*this, "ODCTAGNAME"_sym), expression);
+        dbutil::create_tag(entry, ui::control_text(*this, names::admin_dbutil_windows::control::ODCTAGNAME()),
+                           expression);
         if (dbu) dbu->FILLLISTVIEW(Value(entry));
     } else if (code == "F") {
         dbutil::set_filter(entry, expression);
     } else if (code == "R") {
-        Value list = ui::control(*this, "ODCRELATIONWITH"_sym);
+        Value list = ui::control(*this, names::admin_dbutil_windows::control::ODCRELATIONWITH());
         const Value chosen = list.is_object() ? rt::access(list, gui::msg::VALUE()) : Value();
         rt::Array child;
         if (chosen.is_number() && chosen.as_int() >= 1 && static_cast<size_t>(chosen.as_int()) <= others_.size())

@@ -4,6 +4,8 @@
 
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
+#include "names/admin_dbutil_windows.h"
+#include "names/ui_core.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -66,8 +68,8 @@ using utilitywin_cpp::scope_of;
 Value UTILITYWINDOW::INIT(rt::Args a) {
     begin(UTILITYWINDOW_decl::kWindow, a);
     Value scope = ctl(*this, "ODCSCOPECONDITION");
-    rt::send(scope, "ADDITEM"_sym, {Value("All"), Value(), Value("A")});
-    rt::send(scope, "ADDITEM"_sym, {Value("Next"), Value(), Value("N")});
+    rt::send(scope, names::ui_core::SELECTIONLISTBOX::ADDITEM(), {Value("All"), Value(), Value("A")});
+    rt::send(scope, names::ui_core::SELECTIONLISTBOX::ADDITEM(), {Value("Next"), Value(), Value("N")});
     rt::send(ctl(*this, "ODCNEXTREC"), gui::msg::DISABLE());
     utilitywin_cpp::show_if(*this, "ODCREPLACEWITH", false);
     utilitywin_cpp::show_if(*this, "ODCTXTWITH", false);
@@ -79,7 +81,7 @@ Value UTILITYWINDOW::POSTINIT(rt::Args a) {
     Value file = ctl(*this, "ODCFILENAME");
     if (file.is_object()) {
         rt::assign(file, dbf::msg::FILTER(), Value("*.DBF"));
-        rt::assign(file, "FILTERDESC"_sym, Value("Database Files"));
+        rt::assign(file, names::admin_dbutil_windows::msg::FILTERDESC(), Value("Database Files"));
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -97,7 +99,9 @@ Value UTILITYWINDOW::SHOW(rt::Args a) {
         Value list = ctl(*this, "ODCFIELDLIST");
         const rt::Array rows = dbutil::entry_rows(entry, dbutil::kFields);
         for (const Value& r : rows.items())
-            if (r.is_array()) rt::send(list, "ADDITEM"_sym, {r.array_value().get(1), Value(), r.array_value().get(3)});
+            if (r.is_array())
+                rt::send(list, names::ui_core::SELECTIONLISTBOX::ADDITEM(),
+                         {r.array_value().get(1), Value(), r.array_value().get(3)});
         for (const char* m : {"ODCFIELDLIST", "ODCTXTWITH", "ODCREPLACEWITH"}) utilitywin_cpp::show_if(*this, m, true);
         utilitywin_cpp::show_if(*this, "ODCFILENAME", false);
     } else {
@@ -105,14 +109,14 @@ Value UTILITYWINDOW::SHOW(rt::Args a) {
         utilitywin_cpp::show_if(*this, "ODCFILENAME", true);
         for (const char* m : {"ODCFIELDLIST", "ODCTXTWITH", "ODCREPLACEWITH"}) utilitywin_cpp::show_if(*this, m, false);
     }
-    rt::send(ctl(*this, "ODCSCOPECONDITION"), "SELECTITEM"_sym, {Value(int64_t{1})});
+    rt::send(ctl(*this, "ODCSCOPECONDITION"), names::ui_core::SELECTIONLISTBOX::SELECTITEM(), {Value(int64_t{1})});
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
 Value UTILITYWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    const bool from_scope = ce && ce->NAMESYM() == "SCOPECONDITION"_sym;
+    const bool from_scope = ce && ce->NAMESYM() == names::admin_dbutil_windows::control::SCOPECONDITION();
     Value next = ctl(*this, "ODCNEXTREC");
     rt::send(next, from_scope && scope_of(*this) == "N" ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return Value();
@@ -121,20 +125,25 @@ Value UTILITYWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 bool UTILITYWINDOW::PBOK() {
     dbutil::Pass pass;
     pass.all = scope_of(*this) != "N";
-    pass.next = std::strtol(rt::alltrim(ui::control_text(*this, "ODCNEXTREC"_sym)).c_str(), nullptr, 10);
-    pass.for_text = ui::control_text(*this, "ODCFORCONDITION"_sym);
-    pass.while_text = ui::control_text(*this, "ODCWHILECONDITION"_sym);
+    pass.next = std::strtol(
+        rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCNEXTREC())).c_str(), nullptr, 10);
+    pass.for_text = ui::control_text(*this, names::admin_dbutil_windows::control::ODCFORCONDITION());
+    pass.while_text = ui::control_text(*this, names::admin_dbutil_windows::control::ODCWHILECONDITION());
     const std::string code = rt::string_or_empty(LFLAG);
     rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
     if (code == "C") {
-        dbutil::copy_records(OSERVER, rt::alltrim(ui::control_text(*this, "ODCFILENAME"_sym)), pass);
+        dbutil::copy_records(
+            OSERVER, rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCFILENAME())), pass);
     } else if (code == "A") {
-        dbutil::append_records(OSERVER, rt::alltrim(ui::control_text(*this, "ODCFILENAME"_sym)), pass);
+        dbutil::append_records(
+            OSERVER, rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCFILENAME())), pass);
     } else if (code == "R") {
         Value list = ctl(*this, "ODCFIELDLIST");
         const std::string type = rt::string_or_empty(rt::access(list, gui::msg::VALUE()));
-        dbutil::replace_records(OSERVER, rt::alltrim(ui::control_text(*this, "ODCFIELDLIST"_sym)),
-                                type.empty() ? 'C' : type[0], ui::control_text(*this, "ODCREPLACEWITH"_sym), pass);
+        dbutil::replace_records(
+            OSERVER, rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCFIELDLIST())),
+            type.empty() ? 'C' : type[0],
+            ui::control_text(*this, names::admin_dbutil_windows::control::ODCREPLACEWITH()), pass);
     }
     rt::send(OSERVER, dbf::msg::RESETNOTIFICATION());
     return PBCANCEL();
