@@ -1,6 +1,8 @@
 #include "ui/picklists/productlist.h"
 
+#include <initializer_list>
 #include <tuple>
+#include <utility>
 
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
@@ -53,6 +55,23 @@ size_t map_pos(const rt::Value& map, const char* name) {
 rt::Ref<DBFSERVER> open_in(const char* cls, const char* order, bool readonly = false) {
     return tables::open_table(rt::Symbol(cls),
                               {rt::Value(), rt::Value(), rt::Value(readonly), rt::Value(), rt::Value(order)});
+}
+
+// A seek for the whole key made of the given fields: each value padded to
+// its field's width, and the row found must carry each value exactly (a
+// shorter code never finds the row of a longer one that begins with it,
+// nor a code longer than its field the row of its first characters).
+bool seek_whole(DBFSERVER& t, std::initializer_list<std::pair<rt::Symbol, std::string>> parts) {
+    std::string key;
+    for (const auto& [field, value] : parts) {
+        const size_t width = pl_text(t.get(field)).size();
+        if (rt::rtrim(value).size() > width) return false;
+        key += rt::padr(value, static_cast<int>(width));
+    }
+    if (!t.seek(rt::Value(key), false)) return false;
+    for (const auto& [field, value] : parts)
+        if (rt::rtrim(pl_text(t.get(field))) != rt::rtrim(value)) return false;
+    return true;
 }
 
 }  // namespace productlist
@@ -122,12 +141,12 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     };
     const rt::Array none{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("")};
     if (!products) return none;
-    if (links && links->seek(rt::Value(rt::padr(supplier, 10) + code), false)) {
-        const rt::Value linked = links->get("PDLMPDCODE"_sym);
-        if (products->seek(linked, false)) return found("L");
+    if (links && seek_whole(*links, {{"PDLSUPCODE"_sym, supplier}, {"PDLSPDCODE"_sym, code}})) {
+        const std::string linked = pl_text(links->get("PDLMPDCODE"_sym));
+        if (!rt::alltrim(linked).empty() && seek_whole(*products, {{"PDCODE"_sym, linked}})) return found("L");
         return rt::Array{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("L")};
     }
-    if (!code.empty() && products->seek(rt::Value(code), false)) return found("C");
+    if (!rt::alltrim(code).empty() && seek_whole(*products, {{"PDCODE"_sym, code}})) return found("C");
     rt::Array out = none;
     const std::string want_name = rt::upper(rt::alltrim(name)), want_packing = rt::upper(packing);
     products->SETORDER(rt::Value("PD_NM"), rt::Value());
@@ -234,8 +253,7 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         for (const rt::Value& rv : rows) {
             if (!rv.is_array()) continue;
             const rt::Array& r = rv.array_value();
-            const std::string key = rt::padr(pl_text(r.get(7)), 10) + pl_text(r.get(1));
-            if (!links->seek(rt::Value(key), false)) {
+            if (!seek_whole(*links, {{"PDLSUPCODE"_sym, pl_text(r.get(7))}, {"PDLSPDCODE"_sym, pl_text(r.get(1))}})) {
                 if (!links->APPEND(rt::Value())) continue;
                 links->put("PDLSUPCODE"_sym, r.get(7));
                 links->put("PDLSPDCODE"_sym, r.get(1));
@@ -253,7 +271,8 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         rt::send(inv, gui::msg::ENABLE());
         rt::send(inv, "TBADD"_sym);
         rt::assign(inv, "IMPORTFLAG"_sym, rt::Value(false));
-        rt::send(inv, "TBEXIT"_sym);
+        // The invoice list stays open on what its import brought in (or
+        // said it could not): leaving it is the user's.
         if (UPDATELOT) update_lot(MPDARRAY);
     }
     if (alive()) TBTABLE::TBEXIT(a);

@@ -4,7 +4,10 @@
 // product found through a saved link ("L"), the same code ("C") or the same
 // name and packing ("N"); Modify lets the user set the branch product; OK
 // saves every mapping in PDLINK, hands the rows to the invoice list that
-// opened it and runs that list's import; Exit leaves without saving.
+// opened it and runs that list's import, which stays open on what it
+// brought in; Exit leaves without saving. Links and products are found by
+// their whole keys: a code never finds the row of a longer code that
+// begins with it.
 //
 // The rows (MPDARRAY) are filled before USEARRAY binds them: by
 // CHANGEPDCODE (chosen document headers and their lines in arrays), by

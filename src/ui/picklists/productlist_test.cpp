@@ -216,9 +216,37 @@ TEST_F(ProductMapping, OkNeedsEveryBranchCodeThenSavesTheLinksAndImports) {
     EXPECT_EQ(links(), (std::vector<std::string>{"S1        |SP1|B001|Crocin", "S1        |SP2|SP2|Dolo",
                                                  "S1        |SP3|B003|CALPOL SYRUP", "S1        |SP4|B004|Zincovit",
                                                  "S2        |SP1|B004|Crocin"}));
-    EXPECT_EQ(invoices().heard, (std::vector<std::string>{"ENABLE", "TBADD import=T", "TBEXIT"}));
+    // The invoice list imports and stays open on what it brought in.
+    EXPECT_EQ(invoices().heard, (std::vector<std::string>{"ENABLE", "TBADD import=T"}));
     EXPECT_FALSE(invoices().IMPORTFLAG);
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(invoices().MPDARRAY.get(5).array_value().get(4))), "B004");
+}
+
+// Codes shorter than their field find only their own link or product,
+// never the row of a longer code that begins with them, and OK saves such
+// a code's link as a row of its own.
+TEST_F(ProductMapping, ACodeFindsTheLinkAndProductOfItsWholeKeyOnly) {
+    open();
+    const std::string too_long(21, 'S');  // longer than the link's code field
+    struct Case {
+        const char* supplier;
+        const char* code;
+        const char* want;
+    } cases[] = {
+        {"S1", "SP1", "B001|L"}, {"S1", "SP", "|"},     {"S", "SP1", "|"},      {"S1", "B001", "B001|C"},
+        {"S1", "B00", "|"},      {"S1", "SP2", "SP2|C"}, {"S1", "SP1X", "|"}, {"S1", too_long.c_str(), "|"},
+    };
+    for (const Case& c : cases) {
+        const rt::Array b = list->branch_product(c.supplier, c.code, "", "");
+        EXPECT_EQ(rt::rtrim(rt::string_or_empty(b.get(1))) + "|" + rt::string_or_empty(b.get(4)), c.want)
+            << c.supplier << "/" << c.code;
+    }
+    list->MPDARRAY = rt::Array{Value(rt::Array{Value("SP"), Value("Short"), Value("1"), Value("B004"), Value(""),
+                                               Value(""), Value("S1"), Value(1), Value(""), Value(0), Value("")})};
+    rt::send(*list, "USEARRAY"_sym);
+    rt::send(*list, "SHOW"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
+    EXPECT_EQ(links(), (std::vector<std::string>{"S1        |SP|B004|Short", "S1        |SP1|B001|"}));
 }
 
 TEST_F(ProductMapping, ExitAsksAndLeavesWithoutSaving) {
