@@ -1,8 +1,12 @@
 #include "admin/corruption/windows/qxdocimport.h"
 
+#include <initializer_list>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "exchange/docimport/docwrite.h"
 #include "exchange/docimport/productmap.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -11,6 +15,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -45,7 +51,121 @@ bool has_field(const rt::Array& structure, const char* name) {
     return false;
 }
 
+// The chosen documents' products to the product-link list (CHANGEPDCODE
+// of both lists): the link table and the product master opened once for
+// the list; nothing is opened when no chosen line has a product code.
+template <class List>
+void map_products(List& list) {
+    list.MPDARRAY = rt::Array();
+    if (!tables::table_of(list.PDLINKTBL))
+        list.PDLINKTBL = Value(tables::open_checked("PDLINK"_sym, Value("PDL_SP"), true));
+    if (!tables::table_of(list.PD1MSTTBL))
+        list.PD1MSTTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true));
+    std::vector<docimport::ChosenDocument> chosen;
+    if (list.ODATASERVER.is_object()) {
+        // The sending party: the header's supplier code where the documents
+        // carry one, else the party they were given.
+        const char* party = has_field(list.AHEADFIELD, "SUPCD") ? "SUPCD" : "PARTYCD";
+        const Value& h = list.ODATASERVER;
+        rt::send(h, dbf::msg::GOTOP());
+        while (!rt::is_true(rt::access(h, dbf::msg::EOF_()))) {
+            if (rt::is_true(rt::send(h, dbf::msg::FIELDGET(), {Value("SELECTED")})))
+                chosen.push_back(
+                    {field_text(h, "RECSR"), field_text(h, "RECSEQNO"), rt::rtrim(field_text(h, party))});
+            rt::send(h, dbf::msg::SKIP(), {Value(1)});
+        }
+    }
+    list.MPDARRAY = docimport::products_to_map(chosen, list.ADTLDATA, list.ADTLFIELD,
+                                               tables::table_of(list.PDLINKTBL), tables::table_of(list.PD1MSTTBL));
+    if (list.MPDARRAY.size() == 0 || !rt::is_class("PRODUCTLISTBROWSER"_sym)) return;
+    Value products(rt::create("PRODUCTLISTBROWSER"_sym, {rt::access(list, gui::msg::OWNER())}));
+    rt::assign(products, "OINVHDRBROWSER"_sym, Value(&list));
+    rt::assign(products, "MPDARRAY"_sym, Value(list.MPDARRAY));
+    rt::send(products, "USEARRAY"_sym);
+    rt::send(products, gui::msg::SHOW());
+    rt::send(list, gui::msg::DISABLE());
+}
+
+// A master the list's name columns read, opened read-only in its code order.
+Value name_master(const char* cls, const char* order) {
+    return Value(tables::open_checked(rt::Symbol(cls), Value(order), true));
+}
+
+// The list's server, a view over the documents' headers in number order,
+// with the masters its name columns read; bound to the grid with the
+// columns. FALSE when the headers could not be opened.
+bool bind_documents(ui::TBTABLE& list, const char* view, const char* order,
+                    std::initializer_list<std::pair<const char*, Value*>> masters,
+                    std::span<const ui::ColumnDecl> columns) {
+    rt::Ref<DBFSERVER> s = tables::open_checked(rt::Symbol(view), Value(order));
+    if (!s || !s->used()) return false;
+    for (const auto& [field, master] : masters) rt::assign(Value(s), rt::Symbol(field), *master);
+    if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), Value(s), columns);
+    s->go_top();
+    return true;
+}
+
+// TBADD with IMPORTFLAG: the ticked documents written into the list's
+// tables, said, and the list on the first of them.
+Value import_documents(ui::TBTABLE& list, char kind, const rt::Array& heads, const rt::Array& head_fields,
+                       const rt::Array& lines, const rt::Array& line_fields, const rt::Array& products) {
+    const char* caption = kind == 'R' ? "Import Sales Return" : "Import Proforma Invoice";
+    const char* what = kind == 'R' ? "Sales Return" : "Performa Invoice";
+    const docimport::WrittenDocuments w =
+        docimport::write_documents(kind, heads, head_fields, lines, line_fields, products);
+    if (!w.refused.empty()) {
+        util::ui().error_box(GOMAINWINDOW, std::string("No ") + what + " was imported: " + w.refused + ".");
+        return Value(false);
+    }
+    if (!w.documents) {
+        util::ui().info_box(GOMAINWINDOW, caption, std::string("No ") + what + " was ticked: nothing was imported.");
+        return Value(false);
+    }
+    const std::string numbers = w.first_number == w.last_number
+                                    ? "No. " + std::to_string(w.first_number)
+                                    : "Nos. " + std::to_string(w.first_number) + " to " +
+                                          std::to_string(w.last_number);
+    Value s = list.server();
+    if (auto* t = tables::table_of(s)) {
+        t->refresh();
+        t->seek(Value((kind == 'R' ? std::string("R") : std::string()) + w.series +
+                      rt::padl(std::to_string(w.first_number), 6, '0')),
+                true);
+    }
+    if (ui::TBBROWSER* g = list.grid()) g->REFRESH({Value("RETAINCURRENTROW"_sym)});
+    util::ui().info_box(GOMAINWINDOW, caption,
+                        std::to_string(w.documents) + " " + what + (w.documents == 1 ? "" : "s") + " imported (" +
+                            std::to_string(w.lines) + " lines): series " + w.series + ", " + numbers + ".");
+    return Value(true);
+}
+
+// The lists show documents and take them in from an import only.
+Value list_postinit(ui::TBTABLE& list, rt::Args a, const char* caption) {
+    rt::assign(Value(&list), gui::msg::CAPTION(), Value(caption));
+    list.TBWINDOWSYM = Value("USELESS"_sym);
+    return list.ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(), Value(), Value(), Value(), Value(),
+                                        Value(false), Value(false), Value(false), Value(false)});
+}
+
 }  // namespace qxdocimport_cpp
+
+namespace PERFORMAHDRBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Series", "SHSSR", 6},         {"Invoice No.", "SHINVNO", 10}, {"Date", "SHDATE", 12},
+    {"Patient", "PATIENTNAME", 30}, {"Doctor", "SDOCTORNAME", 25},  {"Net Amount", "NETAMT", 12},
+};
+
+}  // namespace PERFORMAHDRBROWSER_decl
+
+namespace SALESRETURNBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Series", "SRSSR", 6},   {"Entry No.", "SRNO", 10},      {"Date", "SRDATE", 12}, {"Patient", "PTNAME", 30},
+    {"Doctor", "DTNAME", 25}, {"Net Amount", "NETAMT", 12}, {"Posting", "POSTFLAG", 8},
+};
+
+}  // namespace SALESRETURNBROWSER_decl
 
 namespace corruption_windows {
 
@@ -57,55 +177,62 @@ Value SALESINVOICEBROWSER::DESTROY(rt::Args a) {
     return ui::TBTABLE::DESTROY(a);
 }
 
+
+Value PERFORMAHDRBROWSER::POSTINIT(rt::Args a) {
+    PATMSTTBL = name_master("C_PATMST", "PT_CD");
+    ODOCTORTBL = name_master("C_DOCTOR", "DT_CD");
+    bind_documents(*this, "PERFORMAHDR_PATIENT", "SH_NO", {{"PATMSTTBL", &PATMSTTBL}, {"ODOCTOR", &ODOCTORTBL}},
+                   PERFORMAHDRBROWSER_decl::kColumns);
+    return list_postinit(*this, a, "Performa Invoice List");
+}
+
 bool PERFORMAHDRBROWSER::IMPORTPERFORMAINVOICE() {
     open_import_window(*this, "O");
     return true;
 }
 
 bool PERFORMAHDRBROWSER::CHANGEPDCODE() {
-    MPDARRAY = rt::Array();
-    // The link table and the product master, opened once for the list.
-    if (!tables::table_of(PDLINKTBL)) PDLINKTBL = Value(tables::open_checked("PDLINK"_sym, Value("PDL_SP"), true));
-    if (!tables::table_of(PD1MSTTBL)) PD1MSTTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true));
-    std::vector<docimport::ChosenDocument> chosen;
-    if (ODATASERVER.is_object()) {
-        // The sending party: the header's supplier code where the documents
-        // carry one, else the party they were given.
-        const char* party = has_field(AHEADFIELD, "SUPCD") ? "SUPCD" : "PARTYCD";
-        rt::send(ODATASERVER, dbf::msg::GOTOP());
-        while (!rt::is_true(rt::access(ODATASERVER, dbf::msg::EOF_()))) {
-            if (rt::is_true(rt::send(ODATASERVER, dbf::msg::FIELDGET(), {Value("SELECTED")})))
-                chosen.push_back({field_text(ODATASERVER, "RECSR"), field_text(ODATASERVER, "RECSEQNO"),
-                                  rt::rtrim(field_text(ODATASERVER, party))});
-            rt::send(ODATASERVER, dbf::msg::SKIP(), {Value(1)});
-        }
-    }
-    MPDARRAY = docimport::products_to_map(chosen, ADTLDATA, ADTLFIELD, tables::table_of(PDLINKTBL),
-                                          tables::table_of(PD1MSTTBL));
-    if (MPDARRAY.size() == 0 || !rt::is_class("PRODUCTLISTBROWSER"_sym)) return true;
-    Value products(rt::create("PRODUCTLISTBROWSER"_sym, {rt::access(*this, gui::msg::OWNER())}));
-    rt::assign(products, "OINVHDRBROWSER"_sym, Value(this));
-    rt::assign(products, "MPDARRAY"_sym, Value(MPDARRAY));
-    rt::send(products, "USEARRAY"_sym);
-    rt::send(products, gui::msg::SHOW());
-    rt::send(*this, gui::msg::DISABLE());
+    map_products(*this);
     return true;
 }
 
 Value PERFORMAHDRBROWSER::TBADD_(rt::Args a) {
-    const bool has_form = TBWINDOWSYM.is_symbol() && rt::is_class(TBWINDOWSYM.symbol_value());
-    if (IMPORTFLAG && !has_form) {
-        util::ui().info_box(GOMAINWINDOW, "Import Proforma Invoice",
-                            "The product links were saved, but no proforma invoice was imported: the proforma "
-                            "entry form is not part of this program yet.");
-        return Value(false);
-    }
+    if (IMPORTFLAG) return import_documents(*this, 'O', AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD, MPDARRAY);
     return ui::TBTABLE::TBADD(a);
+}
+
+Value PERFORMAHDRBROWSER::DESTROY(rt::Args a) {
+    close_held(PATMSTTBL);
+    close_held(ODOCTORTBL);
+    return SALESINVOICEBROWSER::DESTROY(a);
+}
+
+Value SALESRETURNBROWSER::POSTINIT(rt::Args a) {
+    PATMSTTBL = name_master("C_PATMST", "PT_CD");
+    bind_documents(*this, "SRHDR_PAT", "SR_NO", {{"PTMSTTBL", &PATMSTTBL}}, SALESRETURNBROWSER_decl::kColumns);
+    return list_postinit(*this, a, "Sales Return List");
 }
 
 bool SALESRETURNBROWSER::IMPORTSALESRETURN() {
     open_import_window(*this, "R");
     return true;
+}
+
+bool SALESRETURNBROWSER::CHANGEPDCODE() {
+    map_products(*this);
+    return true;
+}
+
+Value SALESRETURNBROWSER::TBADD_(rt::Args a) {
+    if (IMPORTFLAG) return import_documents(*this, 'R', AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD, MPDARRAY);
+    return ui::TBTABLE::TBADD(a);
+}
+
+Value SALESRETURNBROWSER::DESTROY(rt::Args a) {
+    close_held(PDLINKTBL);
+    close_held(PD1MSTTBL);
+    close_held(PATMSTTBL);
+    return ui::TBTABLE::DESTROY(a);
 }
 
 Value STOCKDTARRAY::INIT(rt::Args a) {

@@ -1,18 +1,22 @@
 // The second edition's document lists that bring in documents another
 // installation exported: the proforma list PERFORMAHDRBROWSER (over the
 // sales-invoice list's fields, SALESINVOICEBROWSER) and the sales-return
-// list SALESRETURNBROWSER. Their import command opens the exported
-// document list INVOICESELECTIONWINDOW (import kind "O" or "R") at the
-// list's place and disables the list; the window hands back the documents
-// (ODATASERVER, ADTLDATA, ADTLFIELD ...) and sends CHANGEPDCODE, which
-// gathers the chosen documents' products (one row per product code and
-// sending party, the own product of a saved link or empty) and opens the
-// product-link list PRODUCTLISTBROWSER on them; with no product nothing is
-// opened. That list, when left, sends the list TBADD with IMPORTFLAG set.
-//
-// The lists' own set-up (caption, server, columns, entry form) is not part
-// of the program yet: an import that reaches TBADD without an entry form
-// says that nothing was imported.
+// list SALESRETURNBROWSER. Each lists its documents (the proformas of
+// C_PERHDR through PERFORMAHDR_PATIENT, the returns of C_SRHDR through
+// SRHDR_PAT, with the patients' and doctors' names) in number order.
+// Their import command opens the exported document list
+// INVOICESELECTIONWINDOW (import kind "O" or "R") at the list's place and
+// disables the list; the window hands back the documents (ODATASERVER,
+// ADTLDATA, ADTLFIELD ...) and sends CHANGEPDCODE, which gathers the
+// chosen documents' products (one row per product code and sending party,
+// the own product of a saved link or empty) and opens the product-link
+// list PRODUCTLISTBROWSER on them; with no product nothing is opened. That
+// list, when left with every product mapped, sends the list TBADD with
+// IMPORTFLAG set: the list's entry for imported documents, which writes
+// the ticked documents into its tables (docimport::write_documents), says
+// how many came in under which numbers (or why none did) and stands on the
+// first of them. Documents are entered by hand in no list of this program:
+// the lists offer no Add, Modify or Remove of their own.
 //
 // STOCKDTARRAY: a stock line as on a date, a plain record created by class
 // name; INIT stores its fifteen values converted to the fields' types.
@@ -49,16 +53,20 @@ class PERFORMAHDRBROWSER : public SALESINVOICEBROWSER {
     RT_METHOD(IMPORTPERFORMAINVOICE, CHANGEPDCODE)
     RT_METHOD(TBADD_)
 public:
+    rt::Value ODOCTORTBL;  // the doctor master the list's doctor names come from
+    rt::Value POSTINIT(rt::Args a) override;
     bool IMPORTPERFORMAINVOICE();
     bool CHANGEPDCODE();
     rt::Value TBADD_(rt::Args a);
+    rt::Value DESTROY(rt::Args a) override;
 };
 
 class SALESRETURNBROWSER : public ui::TBTABLE {
     RT_CLASS(SALESRETURNBROWSER)
     RT_IVAR(OSRPRINT, AFIELDSMAPED, AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD, ODATASERVER, ODTLDATASERVER)
     RT_IVAR(MPDARRAY, IMPORTFLAG, PDLINKTBL, PD1MSTTBL)
-    RT_METHOD(IMPORTSALESRETURN)
+    RT_METHOD(IMPORTSALESRETURN, CHANGEPDCODE, DESTROY)
+    RT_METHOD(TBADD_)
 public:
     rt::Value OSRPRINT;
     rt::Array AFIELDSMAPED, AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD;
@@ -67,7 +75,14 @@ public:
     bool IMPORTFLAG = false;
     rt::Value PDLINKTBL, PD1MSTTBL;
 
+    rt::Value PATMSTTBL;  // the patient master the list's patient names come from
+    rt::Value POSTINIT(rt::Args a) override;
     bool IMPORTSALESRETURN();
+    // The returns' products mapped as the proformas' are (no return comes in
+    // with another installation's product codes).
+    bool CHANGEPDCODE();
+    rt::Value TBADD_(rt::Args a);
+    rt::Value DESTROY(rt::Args a) override;
 };
 
 class STOCKDTARRAY : public rt::Object {
