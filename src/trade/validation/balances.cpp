@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/context.h"
@@ -64,8 +65,23 @@ struct Run {
     // The ledger stands where the walk over the last batch's lines left it
     // (nothing else moved it since).
     bool stock_walked = false;
-    // The same of the batches, walked product by product.
+    // The same of the batches, walked product by product, and of the
+    // second edition's ledger.
     bool batches_walked = false;
+    bool second_walked = false;
+    // The product's lines of each ledger, summed by batch number in one
+    // walk before its batches are visited.
+    struct FirstSums {
+        double movement = 0, free_movement = 0;
+        std::vector<std::string> undefined;  // the series letters no list names, in the lines' order
+    };
+    struct SecondLine {
+        long recno = 0;
+        double q1 = 0, q2 = 0;  // signed: an issue's negative, a receipt's positive, else 0
+        int32_t expiry = 0;
+    };
+    std::unordered_map<std::string, FirstSums> first_sums;
+    std::unordered_map<std::string, std::vector<SecondLine>> second_lines;
 };
 
 // The batch's rows of a table walked in the order of the batches start at
@@ -129,63 +145,107 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
     (letter == "U" ? r.surplus_value : r.shortage_value) += value;
 }
 
-// The first edition's lines of the batch: the quantity and free movement.
-void first_edition_batch(Run& r, DBFSERVER& batch, const std::string& code, double& movement, double& free_movement) {
-    const std::string no = text(batch, "BHNO"_sym);
-    auto ours = [&] { return text(r.stock, "STPDCODE"_sym) == code && text(r.stock, "STBHNO"_sym) == no; };
-    find_first(r.stock, r.stock_walked, Value(code + no), ours);
+// The first edition's lines of the product, in one walk: the quantity and
+// free movement of each batch number, the lines of the year only (unless
+// the company keeps every year's lines).
+void first_edition_product(Run& r, const std::string& code) {
+    r.first_sums.clear();
+    auto ours = [&] { return text(r.stock, "STPDCODE"_sym) == code; };
+    find_first(r.stock, r.stock_walked, Value(code), ours);
     r.stock_walked = true;
-    for (; !r.stock.eof(); r.stock.skip(1)) {
-        if (!ours()) break;
+    for (; !r.stock.eof() && ours(); r.stock.skip(1)) {
         if (!r.cnf && !in_year(r, date_of(r.stock.get("STDATE"_sym)))) continue;
+        Run::FirstSums& sums = r.first_sums[text(r.stock, "STBHNO"_sym)];
         const double free = num(r.stock.get("STFREEQTY"_sym));
         const double qty = num(r.stock.get("STQTYIN"_sym)) + std::trunc(free) + num(r.stock.get("STREPLQTY"_sym));
         const std::string sr = text(r.stock, "STSR"_sym);
         if (!sr.empty() && r.issues.find(sr) != std::string::npos) {
-            movement -= qty;
-            free_movement -= free;
+            sums.movement -= qty;
+            sums.free_movement -= free;
         } else if (!sr.empty() && r.receipts.find(sr) != std::string::npos) {
-            movement += qty;
-            free_movement += free;
+            sums.movement += qty;
+            sums.free_movement += free;
         } else {
-            core::ui().error_box(GOMAINWINDOW, "Undefined Series : " + sr);
+            sums.undefined.push_back(sr);
         }
     }
 }
 
-// The second edition's lines of the batch: the two quantities, from the
-// batch's adjustment quantities; each line considered takes the batch's
-// expiry.
-void second_edition_batch(Run& r, DBFSERVER& batch, const std::string& code, double& q1, double& q2) {
+// The first edition's lines of the batch: the quantity and free movement,
+// from the product's walk.
+void first_edition_batch(Run& r, DBFSERVER& batch, double& movement, double& free_movement) {
+    auto it = r.first_sums.find(text(batch, "BHNO"_sym));
+    if (it == r.first_sums.end()) return;
+    movement += it->second.movement;
+    free_movement += it->second.free_movement;
+    for (const std::string& sr : it->second.undefined) core::ui().error_box(GOMAINWINDOW, "Undefined Series : " + sr);
+}
+
+// An adjustment line booked for a batch counts for a batch of the same
+// number visited after it (a duplicate batch), as a line of the ledger.
+void count_booked(Run& r, const std::string& batch_no, const std::string& letter, double qty) {
+    if (!r.cnf && !in_year(r, r.adjust_date)) return;
+    Run::FirstSums& sums = r.first_sums[batch_no];
+    if (r.issues.find(letter) != std::string::npos)
+        sums.movement -= qty;
+    else if (r.receipts.find(letter) != std::string::npos)
+        sums.movement += qty;
+    else
+        sums.undefined.push_back(letter);
+}
+
+// The second edition's lines of the product, in one walk: for each batch
+// number the lines considered, with the quantities they move.
+void second_edition_product(Run& r, const std::string& code) {
+    r.second_lines.clear();
     DBFSERVER& s = *r.second;
     auto* lines = dynamic_cast<C_STOCK*>(&s);
-    const std::string no = text(batch, "BHNO"_sym);
-    const Value expiry = batch.get("BHEXPIRY"_sym);
-    const bool no_expiry = date_of(expiry) == 0;
-    s.seek(Value(code + no), true);
-    for (; !s.eof(); s.skip(1)) {
-        if (text(s, "PDCD"_sym) != code || text(s, "BHNO"_sym) != no) break;
+    auto ours = [&] { return text(s, "PDCD"_sym) == code; };
+    find_first(s, r.second_walked, Value(code), ours);
+    r.second_walked = true;
+    for (; !s.eof() && ours(); s.skip(1)) {
         const std::string seqsr = text(s, "STSEQSR"_sym);
         const Value iseqsr = s.get("STISEQSR"_sym);
         const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
         if (!(plain || rt::string_or_empty(iseqsr) == "M")) continue;
         if (!in_year(r, date_of(s.get("STDATE"_sym)))) continue;
+        Run::SecondLine line;
+        line.recno = s.recno();
+        line.expiry = date_of(s.get("EXPIRY"_sym));
         const Value sr = s.get("STSR"_sym);
         const std::string letter = rt::string_or_empty(sr);
         const std::string ref = text(s, "STOSEQNO"_sym);
         const bool marked = !ref.empty() && static_cast<unsigned char>(ref[0]) > 127;
         if (lines && lines->ISISSUESR(sr, iseqsr)) {
             if (!(letter == "I" && marked)) {
-                q1 -= num(s.get("TOTQTY1"_sym));
-                q2 -= num(s.get("TOTQTY2"_sym));
+                line.q1 = -num(s.get("TOTQTY1"_sym));
+                line.q2 = -num(s.get("TOTQTY2"_sym));
             }
         } else if (lines && lines->ISRECEIPTSR(sr, iseqsr)) {
             if (!(letter == "P" && marked)) {
-                q1 += num(s.get("TOTQTY1"_sym));
-                q2 += num(s.get("TOTQTY2"_sym));
+                line.q1 = num(s.get("TOTQTY1"_sym));
+                line.q2 = num(s.get("TOTQTY2"_sym));
             }
         }
-        if (!(no_expiry && date_of(s.get("EXPIRY"_sym)) != 0) && date_of(s.get("EXPIRY"_sym)) != date_of(expiry)) {
+        r.second_lines[text(s, "BHNO"_sym)].push_back(line);
+    }
+}
+
+// The second edition's lines of the batch: the two quantities, from the
+// batch's adjustment quantities; each line considered takes the batch's
+// expiry.
+void second_edition_batch(Run& r, DBFSERVER& batch, double& q1, double& q2) {
+    auto it = r.second_lines.find(text(batch, "BHNO"_sym));
+    if (it == r.second_lines.end()) return;
+    DBFSERVER& s = *r.second;
+    const Value expiry = batch.get("BHEXPIRY"_sym);
+    const bool no_expiry = date_of(expiry) == 0;
+    for (const Run::SecondLine& line : it->second) {
+        q1 += line.q1;
+        q2 += line.q2;
+        if (!(no_expiry && line.expiry != 0) && line.expiry != date_of(expiry)) {
+            s.go_to(line.recno);
+            r.second_walked = false;
             RecordWrite w(r.log, s);
             w.always("EXPIRY"_sym, expiry);
             w.stage();
@@ -202,12 +262,11 @@ void normalised(double& strips, double& tabs, double size) {
 }
 
 void one_batch(Run& r, DBFSERVER& batch, const Value& code_value, double size, ProductTotals& p) {
-    const std::string code = rt::string_or_empty(code_value);
     double movement = 0, free_movement = 0;
     RecordWrite w(r.log, batch);
     const double opening = num(batch.get("BHOPQTY"_sym)), opening_free = num(batch.get("BHOPFRQTY"_sym));
     if (r.first) {
-        first_edition_batch(r, batch, code, movement, free_movement);
+        first_edition_batch(r, batch, movement, free_movement);
         p.movement += movement;
         p.free_movement += free_movement;
         if (!r.auto_adjust) {
@@ -217,14 +276,17 @@ void one_batch(Run& r, DBFSERVER& batch, const Value& code_value, double size, P
             const double difference =
                 num(batch.get("BHCURQTY"_sym)) - (opening + movement + num(batch.get("BHTRANSFER"_sym)));
             p.differences += difference;
-            if (!same(difference, 0)) book_difference(r, batch, code_value, difference);
+            if (!same(difference, 0)) {
+                book_difference(r, batch, code_value, difference);
+                count_booked(r, text(batch, "BHNO"_sym), difference > 0 ? "U" : "H", std::fabs(difference));
+            }
         }
     }
     if (r.second) {
         const bool adjustments = has(batch, "ADJQTY1"_sym) && has(batch, "ADJQTY2"_sym);
         double q1 = adjustments ? num(batch.get("ADJQTY1"_sym)) : 0;
         double q2 = adjustments ? num(batch.get("ADJQTY2"_sym)) : 0;
-        second_edition_batch(r, batch, code, q1, q2);
+        second_edition_batch(r, batch, q1, q2);
         r.second->commit();
         if (r.adjust_quantities && adjustments) {
             const double cur1 = num(batch.get("BHCURQTY"_sym)), cur2 = num(batch.get("BHCURQTY2"_sym));
@@ -259,7 +321,11 @@ void one_product(Run& r) {
     const std::string key = rt::string_or_empty(code);
     const double size = num(pd.get("PDLOWUNIT"_sym));
     ProductTotals p;
-    // The products are walked in code order, and the batches with them.
+    // Each ledger's lines of the product summed by batch in one walk; the
+    // products are walked in code order, and the batches and ledgers with
+    // them.
+    if (r.first) first_edition_product(r, key);
+    if (r.second) second_edition_product(r, key);
     find_first(r.batches, r.batches_walked, code, [&] { return text(r.batches, "BHPDCODE"_sym) == key; });
     r.batches_walked = true;
     for (; !r.batches.eof() && text(r.batches, "BHPDCODE"_sym) == key && !r.failed; r.batches.skip(1)) {

@@ -102,6 +102,54 @@ TEST_F(Balances, AutoAdjustKeepsTheRecordedStockAndBooksTheDifferences) {
     EXPECT_EQ(header_rows().size(), 4u);
 }
 
+// Several batches of a product whose order differs from the ledger's (the
+// batches' keys right-align the number, the ledger's left-align it), a
+// duplicate batch, a blank number, a line of no batch between them: each
+// batch sums exactly its own lines, a duplicate as its twin, and a letter in
+// neither list is said for each batch that has it, in the batches' order.
+TEST_F(Balances, EachOfSeveralBatchesOfAProductSumsItsOwnLines) {
+    product("P1", "Para 500");
+    product("P2", "Zinc");
+    batch_row("P1", "B9", {{"BHOPQTY", Value(10)}});
+    batch_row("P1", "B10", {{"BHOPQTY", Value(20)}});
+    batch_row("P1", "B 2", {{"BHOPQTY", Value(30)}});
+    batch_row("P1", "", {{"BHOPQTY", Value(5)}});
+    batch_row("P1", "B9", {{"BHOPQTY", Value(1)}});  // a duplicate
+    batch_row("P2", "B9", {{"BHOPQTY", Value(2)}});
+    line("P1", "B9", "P", 4, date(2026, 5, 1));
+    line("P1", "B10", "S", 2, date(2026, 5, 1));
+    line("P1", "B9", "S", 1, date(2026, 5, 2), 0.5);
+    line("P1", "B 2", "P", 6, date(2026, 5, 2));
+    line("P1", "B5", "X", 9, date(2026, 5, 3));  // no such batch: neither counted nor said
+    line("P1", "", "S", 1, date(2026, 5, 3));
+    line("P1", "B10", "Y", 3, date(2026, 5, 4));
+    line("P1", "B9", "Z", 7, date(2026, 5, 4));
+    line("P2", "B9", "P", 8, date(2026, 5, 4));
+    line("P2", "B90", "P", 50, date(2026, 5, 4));
+    ASSERT_TRUE(run(false));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B9|13|-0.5", "P1|B10|18|0.0", "P1|B 2|36|0.0", "P1||4|0.0",
+                                                       "P1|B9|4|-0.5", "P2|B9|10|0.0"}));
+    // 66 opening + 3 + 3 (the duplicate) - 2 + 6 - 1.
+    EXPECT_EQ(product_rows()[0], "P1|66|0.0|75|-1.0|16|2026-09-15");
+    std::vector<std::string> said;
+    for (const auto& b : ui.shown) said.push_back(b.text);
+    EXPECT_EQ(said, (std::vector<std::string>{"Undefined Series : Z", "Undefined Series : Z", "Undefined Series : Y"}));
+}
+
+// With the recorded stock kept, a duplicate batch counts the adjustment
+// booked for its twin as a line of the ledger: one difference, booked once.
+TEST_F(Balances, AutoAdjustBooksADuplicateBatchsDifferenceOnce) {
+    product("P1", "Para 500");
+    batch_row("P1", "B9", {{"BHCURQTY", Value(10)}, {"BHPPRICE", Value(1)}});
+    batch_row("P1", "B9", {{"BHCURQTY", Value(10)}, {"BHPPRICE", Value(1)}});
+    line("P1", "B9", "P", 7, date(2026, 5, 1));
+    ASSERT_TRUE(run(true));
+    EXPECT_TRUE(ui.shown.empty());
+    const std::vector<std::string> lines = stock_rows();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "U|1|2026-09-15|P1|B9|A|01|3|3.0|0.0");
+}
+
 TEST_F(Balances, DocumentsOpenOnAnotherStationKeepTheRunFromStarting) {
     drifted_company();
     const auto before = batch_rows();
@@ -232,6 +280,42 @@ TEST_F(Balances, TheSecondEditionsLedgerCountsInStripsAndTabsAndCarriesTheExpiry
     EXPECT_EQ(read("C_STOCK.DBF", "STSR,EXPIRY"),
               (std::vector<std::string>{"P|2028-06-30", "S|2028-06-30", "I|2028-06-30", "T|2028-06-30",
                                         "S|2027-01-31", "R|2027-01-31"}));
+}
+
+// The second edition's ledger with several batches of a product: each
+// batch its own lines and its own expiry on them.
+TEST_F(Balances, TheSecondEditionsBatchesOfAProductEachTakeTheirOwnLines) {
+    set_global("ISKNRUNNING"_sym, Value(false));
+    set_global("ISQXRUNNING"_sym, Value(true));
+    auto second = open("C_STOCK", Value(2));
+    ASSERT_TRUE(second->used());
+    add(*products, {{"PDCODE", Value("Q1")}, {"PDNAME", Value("Amox 250")}, {"PDLOWUNIT", Value(10)}});
+    add(*products, {{"PDCODE", Value("Q2")}, {"PDNAME", Value("Balm")}, {"PDLOWUNIT", Value(10)}});
+    batch_row("Q1", "L9", {{"BHOPQTY", Value(2)}, {"BHEXPIRY", date(2028, 6, 30)}});
+    batch_row("Q1", "L10", {{"BHOPQTY", Value(0)}, {"BHEXPIRY", date(2029, 1, 31)}});
+    batch_row("Q2", "L9", {{"BHOPQTY", Value(4)}, {"BHEXPIRY", date(2027, 5, 31)}});
+    auto cline = [&](const char* pd, const char* bh, const char* sr, double q1, Value expiry) {
+        add(*second, {{"STSR", Value(sr)},
+                      {"STISEQSR", Value(std::string(sr) == "S" ? "S" : "")},
+                      {"STDATE", date(2026, 5, 1)},
+                      {"PDCD", Value(pd)},
+                      {"BHNO", Value(bh)},
+                      {"TOTQTY1", Value(q1)},
+                      {"TOTQTY2", Value(0)},
+                      {"EXPIRY", expiry}});
+    };
+    cline("Q1", "L10", "P", 3, date(2029, 1, 31));
+    cline("Q1", "L9", "S", 1, Value::empty_date());
+    cline("Q1", "L10", "S", 1, date(2026, 1, 1));
+    cline("Q1", "L1", "P", 40, date(2026, 1, 1));  // no such batch
+    cline("Q2", "L9", "P", 5, date(2027, 5, 31));
+    second->commit();
+    ASSERT_TRUE(run(false));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHCURQTY"), (std::vector<std::string>{"Q1|L9|1", "Q1|L10|2", "Q2|L9|9"}));
+    EXPECT_EQ(read("C_STOCK.DBF", "PDCD,BHNO,EXPIRY"),
+              (std::vector<std::string>{"Q1|L10|2029-01-31", "Q1|L9|2028-06-30", "Q1|L10|2029-01-31",
+                                        "Q1|L1|2026-01-01", "Q2|L9|2027-05-31"}));
 }
 
 TEST_F(Balances, ExpiredAndBrokenBatchesCountBreakageLinesAndNotes) {
