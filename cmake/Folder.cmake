@@ -5,15 +5,22 @@
 # and is left out. The library's classes are registered by a function written
 # from its headers (vrq_declared_classes below).
 #
-#   folder_library(NAME platform_runtime DEPS platform_os [TEST_DEPS ...] [ONE_TEST])
+#   folder_library(NAME platform_runtime DEPS platform_os [TEST_DEPS ...]
+#                  [QT_TEST_DEPS ...] [ONE_TEST])
 #
 # ONE_TEST registers the test binary as one CTest test instead of one per
 # test case, for tests that share an expensive fixture (a server the binary
 # starts once).
+#
+# The *_qt_test.cpp files, the library's windows on the Qt backend, are a
+# test binary of their own, <NAME>_qt_tests (vrq_qt_tests below), built when
+# the Qt backend is: it links the library, TEST_DEPS, QT_TEST_DEPS and the
+# backend, so the headless tests build and run without Qt.
 function(folder_library)
-  cmake_parse_arguments(F "ONE_TEST" "NAME" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(F "ONE_TEST" "NAME" "DEPS;TEST_DEPS;QT_TEST_DEPS" ${ARGN})
   vrq_folder_sources(_all)
   vrq_split_tests("${_all}" _src _tests)
+  vrq_split_qt_tests("${_tests}" _tests _qt_tests)
   add_library(${F_NAME} STATIC ${_src})
   vrq_unity(${F_NAME})
   vrq_checked_library(${F_NAME})
@@ -35,6 +42,30 @@ function(folder_library)
       gtest_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
   endif()
+  if(_qt_tests)
+    vrq_qt_tests(${F_NAME}_qt_tests ${_qt_tests} LIBS ${F_NAME} ${F_TEST_DEPS} ${F_QT_TEST_DEPS})
+  endif()
+endfunction()
+
+# A test binary of windows on the Qt backend: the files given, linked with
+# LIBS, the Qt backend and GoogleTest, registered with CTest on Qt's
+# offscreen platform. Their tests run one at a time across every such
+# binary (the lock qt_windows): those that drive windows on an X server of
+# their own wait on screen updates, which a loaded machine can starve. Not
+# built without the Qt backend or the tests.
+function(vrq_qt_tests target)
+  cmake_parse_arguments(Q "" "" "LIBS" ${ARGN})
+  if(NOT VRQ_BUILD_TESTS OR NOT TARGET platform_gui_qt OR NOT Q_UNPARSED_ARGUMENTS)
+    return()
+  endif()
+  add_executable(${target} ${Q_UNPARSED_ARGUMENTS})
+  vrq_test_target_options(${target})
+  target_link_libraries(${target} PRIVATE ${Q_LIBS} platform_gui_qt GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    VRQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/testdata"
+    VRQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK qt_windows)
 endfunction()
 
 # The library's class registration, written from its headers by
@@ -198,6 +229,22 @@ function(vrq_split_tests files out_src out_tests)
   endforeach()
   set(${out_src} ${_src} PARENT_SCOPE)
   set(${out_tests} ${_tests} PARENT_SCOPE)
+endfunction()
+
+# The tests parted into those of the headless backend (out_tests) and those
+# of the Qt backend (out_qt, the *_qt_test.cpp files).
+function(vrq_split_qt_tests files out_tests out_qt)
+  set(_tests "")
+  set(_qt "")
+  foreach(f ${files})
+    if(f MATCHES "_qt_test\\.cpp$")
+      list(APPEND _qt ${f})
+    else()
+      list(APPEND _tests ${f})
+    endif()
+  endforeach()
+  set(${out_tests} ${_tests} PARENT_SCOPE)
+  set(${out_qt} ${_qt} PARENT_SCOPE)
 endfunction()
 
 # Every *.cpp of the current folder and its sub-folders, except those under a

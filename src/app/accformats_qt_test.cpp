@@ -16,8 +16,6 @@
 #include <sstream>
 
 #include "app/start.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "formats/store/writer.h"
 #include "formats/windows/accformateditor.h"
@@ -26,6 +24,8 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/settings.h"

@@ -17,12 +17,12 @@
 #include <sstream>
 
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/os/paths.h"

@@ -11,9 +11,7 @@
 
 #include <map>
 
-#include "app/screens_testkit.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -22,6 +20,8 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"

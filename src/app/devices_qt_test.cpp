@@ -18,8 +18,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "reports/tbwinreport.h"
-#include "util/testkit.h"
 #include "util/context.h"
+#include "util/testkit.h"
 
 using rt::Value;
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/entryform_testkit.h"
-#include "app/x11_testkit.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/winconst.h"
 
 namespace {

@@ -17,9 +17,7 @@
 
 #include "admin/corruption/windows/checkwindow.h"
 #include "app/formatdisk.h"
-#include "app/screens_testkit.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -28,6 +26,8 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/config.h"

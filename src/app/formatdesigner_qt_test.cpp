@@ -24,8 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "formats/print/docprint.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/store/loader.h"
@@ -39,6 +37,8 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"

@@ -19,8 +19,6 @@
 #include <sstream>
 
 #include "app/start.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/windows/stationery.h"
@@ -29,6 +27,8 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"

@@ -7,18 +7,18 @@
 
 #include <map>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "designer/report/gridrep.h"
 #include "designer/report/tables.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "ui/qtcompany_testkit.h"
 
 using rt::Value;
 

@@ -8,15 +8,15 @@
 #include <map>
 
 #include "accounts/transfer/importdata.h"
-#include "app/screens_testkit.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"

@@ -13,16 +13,16 @@
 #include <string>
 
 #include "app/mainwindow.h"
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/windows/labels/barcodeprint.h"
+#include "ui/qtcompany_testkit.h"
 
 using rt::Value;
 

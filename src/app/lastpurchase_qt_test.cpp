@@ -7,16 +7,16 @@
 
 #include <map>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "trade/windows/inquiryqx/lastreceipts.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
 using rt::Value;

@@ -8,13 +8,12 @@
 
 #include <string>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
@@ -23,6 +22,7 @@
 #include "trade/labels/labeldevice.h"
 #include "trade/windows/labels/changelotno.h"
 #include "trade/windows/labels/purchaselabels.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -11,11 +11,11 @@
 
 #include "app/mainwindow.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/os/drives.h"
 #include "platform/os/paths.h"

@@ -7,14 +7,14 @@
 #include <map>
 #include <memory>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/runtime/date.h"
 #include "tables/kit/values.h"
 #include "trade/windows/entrydialogs/batchwins.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 

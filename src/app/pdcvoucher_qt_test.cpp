@@ -7,15 +7,15 @@
 #include <map>
 
 #include "accounts/bank/pdcvoucher.h"
-#include "app/screens_testkit.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"

@@ -8,9 +8,6 @@
 
 #include <map>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "designer/query/commands.h"
@@ -19,9 +16,12 @@
 #include "designer/windows/query/querywin.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 

@@ -8,20 +8,20 @@
 #include <map>
 #include <memory>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "trade/windows/inquiry/querysales.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"

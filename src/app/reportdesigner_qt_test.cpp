@@ -9,9 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "core/dbfserver.h"
 #include "designer/report/repprint.h"
 #include "designer/report/tables.h"
@@ -22,11 +19,14 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 

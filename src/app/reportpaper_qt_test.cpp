@@ -17,12 +17,12 @@
 #include <sstream>
 
 #include "accounts/interest/intrprint.h"
-#include "app/qtcompany_testkit.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/rawport.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
+#include "ui/qtcompany_testkit.h"
 
 using rt::Value;
 using namespace qtcompany;

@@ -8,8 +8,8 @@
 // its PDF pages, its page preview at the program's screen sizes, and a
 // chosen page range with copies on the queue, as Windows pages and as the
 // DOS spool file.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -28,12 +28,12 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/model.h"
-#include "platform/gui/values.h"
-#include "platform/gui/window.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/rawport.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"

@@ -10,16 +10,16 @@
 #include <map>
 #include <sstream>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "designer/report/repprint.h"
 #include "designer/report/tables.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "reports/kit.h"
+#include "ui/qtcompany_testkit.h"
 
 using rt::Value;
 

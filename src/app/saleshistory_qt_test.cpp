@@ -8,19 +8,19 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "core/appid.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 

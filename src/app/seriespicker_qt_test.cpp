@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/os/paths.h"

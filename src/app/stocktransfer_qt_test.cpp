@@ -9,20 +9,20 @@
 #include <map>
 #include <memory>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "trade/stocktransfer/stocktransfer_testkit.h"
 #include "trade/windows/productmasters/bulkcategory.h"
 #include "trade/windows/productmasters/bulkupc.h"
 #include "trade/windows/productmasters/genericupdate.h"
 #include "trade/windows/stocktransfer/stocktransferwin.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 
 using rt::Value;
 

@@ -8,9 +8,7 @@
 
 #include "accounts/windows/tax/updatetaxcode.h"
 #include "accounts/windows/transfer/opbalwins.h"
-#include "app/screens_testkit.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/element.h"
@@ -18,14 +16,16 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"
-#include "ui/windecl.h"
 #include "util/ui.h"
 
 using rt::Value;

@@ -16,13 +16,13 @@
 #include <sstream>
 
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"

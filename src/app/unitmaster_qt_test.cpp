@@ -7,14 +7,14 @@
 
 #include <map>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "trade/windows/productmasters/unitmaster.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 
 using rt::Value;
 

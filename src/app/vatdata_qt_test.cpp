@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.h"
 #include "ui/boxes.h"
 #include "ui/dialogs/selection.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/params.h"
 #include "util/ui.h"
 

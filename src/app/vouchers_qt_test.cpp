@@ -11,17 +11,14 @@
 
 #include <cstdlib>
 #include <functional>
-#include <tuple>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
+#include <tuple>
 
 #include "accounts/windows/vouchers/voucherform.h"
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "accounts/windows/vouchers/voucherlist.h"
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
 #include "app/start.h"
-#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -29,11 +26,14 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"

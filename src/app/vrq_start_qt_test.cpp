@@ -2,7 +2,6 @@
 // and ends with status 1, whether the display is missing, does not answer,
 // or the window system's plugin cannot start.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>

@@ -1,12 +1,12 @@
 // The package dialog on the Qt backend without a screen: opened, clicked
 // and rendered through Qt's widgets.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/vrqfirstwin.h"
 #include "platform/gui/control.h"

@@ -17,10 +17,10 @@
 #include <thread>
 
 #include "app/vrqfirstwin.h"
-#include "app/x11_testkit.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/types.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"

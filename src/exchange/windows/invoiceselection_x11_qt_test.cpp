@@ -12,21 +12,25 @@
 #include <functional>
 #include <string>
 
-#include "app/start.h"
-#include "app/x11_testkit.h"
+#include "admin/register.h"
+#include "core/register.h"
 #include "exchange/windows/invoiceselection.h"
+#include "exchange/windows/register.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/register.h"
 #include "ui/boxes.h"
 #include "ui/grid/browser.h"
+#include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -80,7 +84,7 @@ bool inside(const gui::Rect& r, int width, int height) {
 
 TEST(InvoiceSelectionOnX, TheExportedDocumentListAtTwoScreenSizes) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the window's own process";
-    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (auto [w, h] : screenkit::kScreenSizes) {
         SCOPED_TRACE(w);
         const std::string shot = "invoiceselection-" + std::to_string(w) + "-x11.png";
         ::unlink(shot.c_str());
@@ -103,7 +107,11 @@ TEST(InvoiceSelectionOnXServer, Driven) {
     const std::string shot = "invoiceselection-" + std::to_string(width) + "-x11.png";
     testkit::TempDir dir;
     rt::register_library();
-    app::register_start();
+    ui::register_classes();
+    core::register_classes();
+    tables::register_classes();
+    admin::register_classes();
+    exchange_windows::register_classes();
     INVSELXMAIN::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     {

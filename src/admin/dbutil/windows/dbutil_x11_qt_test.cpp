@@ -18,18 +18,19 @@
 #include "admin/dbutil/windows/datastru.h"
 #include "admin/dbutil/windows/dbuwindow.h"
 #include "admin/dbutil/windows/register.h"
-#include "app/start.h"
-#include "app/x11_testkit.h"
+#include "core/register.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/boxes.h"
 #include "ui/grid/browser.h"
+#include "ui/register.h"
 #include "util/testkit.h"
 
 using rt::Value;
@@ -74,7 +75,7 @@ bool inside(const gui::Rect& r, int width, int height) {
 
 TEST(DbUtilOnX, TheUtilityAndItsBrowserAtTwoScreenSizes) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the windows' own process";
-    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (auto [w, h] : screenkit::kScreenSizes) {
         SCOPED_TRACE(w);
         const std::string shot = "dbutil-" + std::to_string(w) + "-x11.png";
         ::unlink(shot.c_str());
@@ -97,7 +98,9 @@ TEST(DbUtilOnXServer, Driven) {
     const std::string shot = "dbutil-" + std::to_string(width) + "-x11.png";
     testkit::TempDir dir;
     rt::register_library();
-    app::register_start();
+    ui::register_classes();
+    core::register_classes();
+    dbutil_windows::register_classes();
     DBUXMAIN::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     {

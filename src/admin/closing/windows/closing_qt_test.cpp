@@ -1,22 +1,26 @@
 // The year closing's options window on the Qt backend: "Close Financial
 // Year" with its closing date, ten options (the sales persons' row shown)
 // and the two progress lines drawn whole at 1024 x 768 and at 1280 x 1024,
-// offscreen and on a real X server; Exit closes it and writes nothing.
+// offscreen and on a real X server; Exit closes it and writes nothing. (The
+// main window's command that opens it is the program's, tested there.)
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "admin/closing/windows/closedata.h"
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
+#include "admin/register.h"
+#include "core/register.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/register.h"
+#include "ui/qtcompany_testkit.h"
+#include "ui/register.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -25,12 +29,7 @@ namespace closing_qt_test {
 
 const char* const kScreenEnv = "VRQ_CLOSING_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "ClosingOnQt.OptionsWindowDrawnWhole", width, height, x_display);
-}
 
 gui::WINDOW* options_window() {
     for (gui::WINDOW* w : gui::model().top_windows())
@@ -40,28 +39,18 @@ gui::WINDOW* options_window() {
 
 }  // namespace closing_qt_test
 
+void qtcompany::register_classes() {
+    ui::register_classes();
+    core::register_classes();
+    tables::register_classes();
+    admin::register_classes();
+    closing_windows::register_classes();
+}
+
 using namespace closing_qt_test;
 using namespace qtcompany;
 
-TEST(ClosingOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(ClosingOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        x11kit::Xvfb x(width, height);
-        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-        const ChildRun r = run_child(width, height, x.display());
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
+VRQ_AT_TWO_SCREEN_SIZES(ClosingOnQt, kScreenEnv, "ClosingOnQt.OptionsWindowDrawnWhole")
 
 TEST(ClosingOnQt, OptionsWindowDrawnWhole) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
@@ -90,9 +79,6 @@ TEST(ClosingOnQt, OptionsWindowDrawnWhole) {
             rt::send(*w, "DESTROY"_sym);
         }
     });
-    // The main window's command that opens it.
-    const rt::Class* main = rt::find_class("MAINWINDOW"_sym);
-    ASSERT_TRUE(main && main->find_method("CLOSEDATA"_sym));
     rt::Ref<rt::Object> c = rt::create("CLOSEDATA"_sym);
     rt::send(*c, "SHOW"_sym, {GOMAINWINDOW});
     EXPECT_TRUE(seen);

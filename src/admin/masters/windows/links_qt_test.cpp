@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/qtcompany_testkit.h"
-#include "app/screens_testkit.h"
-#include "app/x11_testkit.h"
+#include "admin/masters/windows/register.h"
+#include "admin/register.h"
 #include "core/dbfserver.h"
+#include "core/register.h"
 #include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "tables/register.h"
 #include "ui/framework/form.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
+#include "ui/register.h"
 #include "ui/window/table.h"
 
 using rt::Value;
@@ -24,12 +28,7 @@ namespace links_qt_test {
 
 const char* const kScreenEnv = "VRQ_LINKS_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "LinkWindowsOnQt.DrawnWithTheirRows", width, height, x_display);
-}
 
 // The import job that opens a mapping list: its rows, and the messages it
 // goes on by.
@@ -69,28 +68,18 @@ const rt::Class& links_qt_test::QTLINKJOB::static_class() {
     return c;
 }
 
+void qtcompany::register_classes() {
+    ui::register_classes();
+    core::register_classes();
+    tables::register_classes();
+    admin::register_classes();
+    masters_windows::register_classes();
+}
+
 using namespace links_qt_test;
 using namespace qtcompany;
 
-TEST(LinkWindowsOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(LinkWindowsOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        x11kit::Xvfb x(width, height);
-        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-        const ChildRun r = run_child(width, height, x.display());
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
+VRQ_AT_TWO_SCREEN_SIZES(LinkWindowsOnQt, kScreenEnv, "LinkWindowsOnQt.DrawnWithTheirRows")
 
 TEST(LinkWindowsOnQt, DrawnWithTheirRows) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

@@ -1,26 +1,32 @@
 // For window tests on the Qt backend at a given screen size: the test
 // program run again in a child process on a screen of that size (offscreen)
-// or on a real X server, with a flag that tells the child's run apart; and
-// the check that a window drawn on the toolkit shows every text in its
-// room, no control over another and the window inside its area.
+// or on a real X server of the test's own (x11_testkit.h), with a flag that
+// tells the child's run apart; the two screen sizes every window is checked
+// at, and the pair of tests that runs a window's test at both, offscreen and
+// on Xvfb (VRQ_AT_TWO_SCREEN_SIZES); the toolkit given time to draw; and the
+// check that a window drawn on the toolkit shows every text in its room, no
+// control over another and the window inside its area.
 //
 // The program sizes its fonts by the screen's width, so each screen size
 // runs in a process of its own.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "platform/gui/backend.h"
+#include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
-#include "util/testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 
 namespace screenkit {
 
@@ -28,6 +34,15 @@ inline std::string self_exe() {
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+// The screen sizes a window is checked at: the smallest the program
+// supports and a common larger one.
+inline constexpr std::pair<int, int> kScreenSizes[] = {{1024, 768}, {1280, 1024}};
+
+// Lets the toolkit draw what is pending.
+inline void pump(int rounds = 5) {
+    for (int i = 0; i < rounds; ++i) gui::model().backend().process_pending_input();
 }
 
 struct ChildRun {
@@ -40,8 +55,11 @@ struct ChildRun {
 // server `x_display` when one is given.
 inline ChildRun run_at_screen(const char* flag_env, const std::string& test, int width, int height,
                               const std::string& x_display = {}) {
-    testkit::TempDir tmp;
-    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
+    static int runs = 0;
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path() /
+                                      ("vrq_screen_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
+    std::filesystem::create_directories(tmp);
+    const std::string config = (tmp / "screen.json").string(), log = (tmp / "log.txt").string();
     std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
                           << ", \"height\": " << height
                           << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
@@ -55,8 +73,35 @@ inline ChildRun run_at_screen(const char* flag_env, const std::string& test, int
     out << std::ifstream(log).rdbuf();
     r.output = out.str();
     r.passed = rc == 0 && r.output.find("[  PASSED  ] 1 test") != std::string::npos;
+    std::error_code ec;
+    std::filesystem::remove_all(tmp, ec);
     return r;
 }
+
+// The one test `test` run at each of the screen sizes, offscreen; it must
+// pass at every one.
+inline void expect_passes_at_screen_sizes(const char* flag_env, const std::string& test) {
+    for (auto [width, height] : kScreenSizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_at_screen(flag_env, test, width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+// The same on an X server of its own for each screen size.
+inline void expect_passes_on_x_servers(const char* flag_env, const std::string& test) {
+    for (auto [width, height] : kScreenSizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        x11kit::Xvfb x(width, height);
+        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+        const ChildRun r = run_at_screen(flag_env, test, width, height, x.display());
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+// Whether this run is the child a driver started (the window's own test
+// runs there and is skipped in the parent).
+inline bool in_child(const char* flag_env) { return std::getenv(flag_env) != nullptr; }
 
 inline bool overlap(const gui::Rect& a, const gui::Rect& b) {
     const int w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
@@ -101,3 +146,16 @@ inline void expect_drawn_whole(const qtgui::DrawnWindow& d, const std::vector<st
 }
 
 }  // namespace screenkit
+
+// The two tests of a suite that run its window test `child` ("Suite.Name",
+// skipped unless `flag_env` is set) in a child process at each screen size:
+// Suite.AtTwoScreenSizes offscreen, Suite.OnAnXServer on Xvfb.
+#define VRQ_AT_TWO_SCREEN_SIZES(Suite, flag_env, child)                           \
+    TEST(Suite, AtTwoScreenSizes) {                                               \
+        if (screenkit::in_child(flag_env)) GTEST_SKIP() << "the child's own run"; \
+        screenkit::expect_passes_at_screen_sizes(flag_env, child);                \
+    }                                                                             \
+    TEST(Suite, OnAnXServer) {                                                    \
+        if (screenkit::in_child(flag_env)) GTEST_SKIP() << "the child's own run"; \
+        screenkit::expect_passes_on_x_servers(flag_env, child);                   \
+    }
