@@ -16,7 +16,6 @@
 #include <memory>
 #include <sstream>
 
-#include "app/start.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
@@ -33,6 +32,7 @@
 #include "reports/windows/graphwindow.h"
 #include "ui/boxes.h"
 #include "ui/dialogs/paramwin.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -69,7 +69,7 @@ struct QtCharts : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(os::change_dir(program.str()).ok());
         rt::register_library();
-        app::register_start();
+        qtcompany::register_classes();
         gui::Model::reset(qtgui::make_qt_backend());
         rt::settings().default_dir = program.win();
         screen_ui = std::make_unique<ui::WindowUi>();

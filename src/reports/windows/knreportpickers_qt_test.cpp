@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "core/paramrows.h"
 #include "platform/gui/model.h"
@@ -18,6 +17,7 @@
 #include "platform/runtime/settings.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -110,7 +110,7 @@ TEST(KnReportPickersOnQt, DrawnWhole) {
     testkit::TempDir folder;
     QuietUi quiet;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     KNQTPICKREP::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     util::UiScope ui_scope(quiet);

@@ -22,7 +22,6 @@
 #include <memory>
 #include <sstream>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "core/testkit.h"
 #include "platform/gui/canvas.h"
@@ -42,6 +41,7 @@
 #include "reports/tbwinreport.h"
 #include "reports/windows/declared_report_testkit.h"
 #include "reports/windows/tbscreen.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -131,7 +131,7 @@ struct QtReportRun : ::testing::Test {
         if (!g_cups || !g_cups->error().empty())
             GTEST_SKIP() << "no print server for the test: " << (g_cups ? g_cups->error() : "");
         rt::register_library();
-        app::register_start();
+        qtcompany::register_classes();
         QTRUNREPORT::static_class();
         QTWIDEREPORT::static_class();
         gui::Model::reset(qtgui::make_qt_backend());
@@ -334,7 +334,7 @@ protected:
             GTEST_SKIP() << "no print server for the test: " << (g_cups ? g_cups->error() : "");
         TablesFixture::SetUp();
         rt::register_library();
-        app::register_start();
+        qtcompany::register_classes();
         LEDGERDECL::static_class();
         gui::Model::reset(qtgui::make_qt_backend());
         gui::clear_raw_ports();

@@ -15,7 +15,6 @@
 #include <memory>
 #include <sstream>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
@@ -31,6 +30,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbreport.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -143,7 +143,7 @@ TEST(TextReportOnQt, ParameterWindowAndPreview) {
     const std::string home = std::filesystem::current_path().string();
     ASSERT_TRUE(os::change_dir(folder.str()).ok());
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     TESTSTOCKREPORT::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
@@ -260,7 +260,7 @@ TEST(TextReportOnQt, RawQueueChild) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);
