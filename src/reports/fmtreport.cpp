@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportdef.h"
 #include "reports/reportfonts.h"
+#include "reports/runwindows.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -254,7 +255,7 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
     const Value& printer = a[0];
     const Value& second = a[1];
     const bool screen = second.is_object() && second.object_value() != printer.object_value() &&
-                        rt::is_instance_of(*second.object_value(), "TBSCREEN"_sym);
+                        reports::is_page_preview(second);
     // A standard font (plain and underlined) in that size and width, on the
     // report and on the devices.
     auto fit = [&](const FontPitch& f, int size, int stretch, bool devices) {

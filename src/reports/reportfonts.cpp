@@ -11,6 +11,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "reports/reportdef.h"
+#include "reports/runwindows.h"
 
 using rt::Value;
 
@@ -337,7 +338,7 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
     rt::assign(printer, "RPAGEHEIGHT"_sym, Value(RPLOTPAGEHEIGHT));
     rt::assign(printer, "RFOOTERMARGIN"_sym, Value(RPLOTFOOTMARGIN));
 
-    if (second.is_object() && rt::is_instance_of(*second.object_value(), "TBSCREEN"_sym)) {
+    if (reports::is_page_preview(second)) {
         __ADDFONTSTOPLOTTER({second});
         NCURRENTFONT = 0;
         SETCURRENTFONT({second, Value("FONTNORMAL"_sym)});

@@ -13,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportrunkit.h"
+#include "reports/runwindows.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -315,7 +316,7 @@ rt::Value TBWINREPORT::PUSHREPEXITBUTTON(rt::Args) {
 }
 
 rt::Value TBWINREPORT::F2OPTIONS(rt::Args) {
-    const Value options = runkit::make_object("F2OPTIONSWINDOW"_sym, {PARAMWINDOW()});
+    const Value options = reports::print_options(PARAMWINDOW());
     if (options.is_object()) rt::send(options, gui::msg::SHOW(), {Value(), Value(this)});
     return Value(this);
 }

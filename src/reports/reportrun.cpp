@@ -20,8 +20,10 @@
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportrunkit.h"
+#include "reports/runwindows.h"
 #include "util/context.h"
 #include "util/params.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -77,14 +79,14 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     if (with_window) {
         if (dialog) {
             LPARAMDATAWINDOW = false;
-            OPARAMDIALOG = runkit::make_object("PARAMETERWINDOW"_sym, {owned_dialog ? OOWNER : Value()});
+            OPARAMDIALOG = util::parameter_dialog(owned_dialog ? OOWNER : Value());
         } else {
             LPARAMDATAWINDOW = true;
             if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
                 OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
                 OOWNER = rt::access(OOWNER, gui::msg::OWNER());
             }
-            OPARAMDATAWINDOW = runkit::make_object("PARAMETERDATAWINDOW"_sym, {OOWNER});
+            OPARAMDATAWINDOW = util::parameter_data_window(OOWNER);
         }
     }
     LKEEPPARAMWINDOW = LPARAMDATAWINDOW;
@@ -122,7 +124,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     CDEFCOLFONTOFF.clear();
     REPONAME.clear();
 
-    OWAITWINDOW = runkit::make_object("WAITWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
+    OWAITWINDOW = util::wait_window(OOWNER, Value(this));
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
 
@@ -433,7 +435,7 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
         if (DOSBASED) {
             rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
             const Value owner = LPARAMDATAWINDOW ? runkit::non_data_window_owner(OOWNER) : PARAMWINDOW();
-            OPREVIEWWINDOW = runkit::make_object("PREVIEWWINDOW"_sym, {owner});
+            OPREVIEWWINDOW = reports::text_preview(owner);
             if (OPREVIEWWINDOW.is_object() &&
                 rt::is_true(rt::send(OPREVIEWWINDOW, "CREATE"_sym,
                                      {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)})))
@@ -456,7 +458,7 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
     } else if (ONGRID() || ONEXPORT()) {
         if (runkit::list_count(GRIDDATALIST) >= 1) {
             rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(true)});
-            GRIDWINDOW = runkit::make_object("GRIDWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
+            GRIDWINDOW = reports::grid_window(OOWNER, Value(this));
             if (GRIDWINDOW.is_object()) rt::send(GRIDWINDOW, gui::msg::SHOW(), {Value(), Value(ONEXPORT())});
         } else {
             core::ui().info_box(GOMAINWINDOW, "Information", "No data exist.");

@@ -36,9 +36,11 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportrunkit.h"
+#include "reports/runwindows.h"
 #include "tables/kit/settings.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -220,7 +222,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             runkit::call_if(OLINE, "REINIT"_sym);
             OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
             runkit::call_if(OPRINTER, "IDLE"_sym);
-            OSCREEN = runkit::make_object("TBSCREEN"_sym, {Value(this)});
+            OSCREEN = reports::page_preview(Value(this));
             runkit::call_if(OSCREEN, "START"_sym);
         }
     } else if (ONPRINTER()) {
@@ -245,7 +247,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
         runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(PRINTPRINTERCODES)});
         std::string file = rt::alltrim(rt::string_or_empty(a[0]));
         if (file.empty()) {
-            const Value dialog = runkit::make_object("FILESAVEDIALOG"_sym, {GOMAINWINDOW});
+            const Value dialog = util::file_save_dialog(GOMAINWINDOW);
             if (dialog.is_object()) file = rt::alltrim(rt::string_or_empty(rt::send(dialog, gui::msg::SHOW())));
             if (file.empty()) PRINTOPT = 0;
         }

@@ -4,8 +4,10 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "reports/runwindows.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -100,9 +102,9 @@ Value TBGRAPH::SHOW(rt::Args) {
 
 Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
     Value self(this);
-    rt::Ref<rt::Object> win = rt::try_create("PARAMETERWINDOW"_sym, {OGRAPHOWNER});
-    if (!win) return self;  // no windows in this program (headless runs)
-    PARAMWINDOW = Value(win);
+    const Value win = util::parameter_dialog(OGRAPHOWNER);
+    if (!win.is_object()) return self;  // no windows in this program (headless runs)
+    PARAMWINDOW = win;
     const bool two = ACAPTIONNAMES.size() >= 2;
     const double b = two ? 1 : 0;
     const std::string cap1 = caption_name(1);
@@ -260,12 +262,17 @@ Value TBGRAPH::SHOWGRAPHWINDOW(rt::Args a) {
                     util::ui().error_box(GOMAINWINDOW, "Negative data not suitable for Pie Graph.");
                     return Value(false);
                 }
-    rt::Ref<rt::Object> win = rt::try_create(
-        "GRAPHWINDOW"_sym, {OGRAPHOWNER, Value(), Value(), Value(), Value(SYMDRAWTYPE), Value(CGRAPHCAPTION),
-                            Value(ASELECTEDVALUES), Value(ASELECTEDROWS), Value(ACAPTIONNAMES), Value(CUNIT),
-                            Value(LSHOWROWCAPTION1), Value(LSHOWROWCAPTION2)});
-    if (!win) return Value(false);
-    rt::send(*win, gui::msg::SHOW(), {a[0]});
+    const Value win = reports::chart_window({.owner = OGRAPHOWNER,
+                                             .draw_type = SYMDRAWTYPE,
+                                             .caption = CGRAPHCAPTION,
+                                             .values = ASELECTEDVALUES,
+                                             .rows = ASELECTEDROWS,
+                                             .captions = ACAPTIONNAMES,
+                                             .unit = CUNIT,
+                                             .row_caption1 = LSHOWROWCAPTION1,
+                                             .row_caption2 = LSHOWROWCAPTION2});
+    if (!win.is_object()) return Value(false);
+    rt::send(win, gui::msg::SHOW(), {a[0]});
     return Value(true);
 }
 

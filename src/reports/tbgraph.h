@@ -1,11 +1,11 @@
 // TBGRAPH: the chart front end between a report's rows and the chart
 // window. The caller creates it (owner, caption, series names, caption
 // names, unit), adds one row per record with ADDDATAINGRAPH(captions,
-// values) and calls SHOW: the "Graph Options" window (a PARAMETERWINDOW,
-// found by class name) asks the chart type, the values and the records to
+// values) and calls SHOW: the "Graph Options" window (a parameter dialog
+// of the window framework, util::parameter_dialog) asks the chart type, the values and the records to
 // chart and whether every record caption is written; "&Ok" checks the
 // choice against the chart's limits and opens the chart window
-// (GRAPHWINDOW, found by class name). A later SHOW keeps the data and the
+// (GRAPHWINDOW, asked for with reports::chart_window). A later SHOW keeps the data and the
 // choices made before.
 //
 // REMOVE_UNSELECTED(list): copies of the entries of a choice list whose

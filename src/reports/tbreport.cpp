@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -80,14 +81,14 @@ Value TBREPORT::INIT(rt::Args a) {
     FONT = Value(rt::try_create("FONTCONSTCLASS"_sym));
     if (dialog) {
         LPARAMONDATAWINDOW = false;
-        OPARAMDIALOG = Value(rt::try_create("PARAMETERWINDOW"_sym, {owned ? OOWNER : Value()}));
+        OPARAMDIALOG = util::parameter_dialog(owned ? OOWNER : Value());
     } else {
         LPARAMONDATAWINDOW = true;
         if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
             OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
             OOWNER = rt::access(OOWNER, gui::msg::OWNER());
         }
-        OPARAMDATAWINDOW = Value(rt::try_create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
+        OPARAMDATAWINDOW = util::parameter_data_window(OOWNER);
     }
     COMPANY = rt::alltrim(report_text_of(core::setting(GOCURCOMPANY, "NAME"_sym)));
     COADDRESS = rt::alltrim(report_text_of(core::setting(GOCURCOMPANY, "ADDRESS"_sym)));
@@ -111,7 +112,7 @@ Value TBREPORT::INIT(rt::Args a) {
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     REPONAME.clear();
-    OWAITWINDOW = Value(rt::try_create("WAITWINDOW"_sym, {OOWNER, Value(), Value(), self}));
+    OWAITWINDOW = util::wait_window(OOWNER, self);
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
     call(gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
     call("REINIT"_sym);

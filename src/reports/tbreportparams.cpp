@@ -6,6 +6,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/runwindows.h"
 #include "reports/tbreport.h"
 #include "util/context.h"
 
@@ -197,8 +198,8 @@ Value TBREPORT::PUSHREPEXITBUTTON(rt::Args a) {
 }
 
 Value TBREPORT::F2OPTIONS(rt::Args a) {
-    if (auto dlg = rt::try_create("F2OPTIONSWINDOW"_sym, {a[0]}))
-        rt::send(*dlg, gui::msg::SHOW(), {Value(), Value(this)});
+    if (const Value dlg = reports::print_options(a[0]); dlg.is_object())
+        rt::send(dlg, gui::msg::SHOW(), {Value(), Value(this)});
     return a[0];
 }
 

@@ -14,10 +14,12 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/runwindows.h"
 #include "reports/tbreport.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -88,8 +90,8 @@ bool TBREPORT::PRINTON(rt::Args a) {
                 OUTPUTFILE = DEFAULTDIR(a[1]);
             } else {
                 Value chosen;
-                if (auto dlg = rt::try_create("FILESAVEDIALOG"_sym, {GOMAINWINDOW, Value("*.PRN")}))
-                    chosen = rt::send(*dlg, gui::msg::SHOW());
+                if (const Value dlg = util::file_save_dialog(GOMAINWINDOW, Value("*.PRN")); dlg.is_object())
+                    chosen = rt::send(dlg, gui::msg::SHOW());
                 OUTPUTFILE = rt::string_or_empty(chosen);
                 if (rt::alltrim(OUTPUTFILE).empty()) PRINTOPT = 0;
             }
@@ -217,10 +219,10 @@ bool TBREPORT::PRINTSTART(rt::Args) {
         call(gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
         Value owner = OOWNER;
         if (is_data_window(owner)) owner = rt::access(owner, gui::msg::OWNER());
-        if (auto preview = rt::try_create("PREVIEWWINDOW"_sym, {owner})) {
-            Value ok = rt::send(*preview, "CREATE"_sym,
+        if (const Value preview = reports::text_preview(owner); preview.is_object()) {
+            Value ok = rt::send(preview, "CREATE"_sym,
                                 {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)});
-            if (rt::is_true(ok)) rt::send(*preview, gui::msg::SHOW());
+            if (rt::is_true(ok)) rt::send(preview, gui::msg::SHOW());
         }
         call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else {

@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -36,12 +37,12 @@ Value prompt_caption(const char* setting) {
 
 Value origin_or_default(const Value& origin) { return origin.is_nil() ? gui::make_point({200, 15}) : origin; }
 
-// Shows SELECTIONWINDOW over the two arrays; its answer (FALSE when the
-// window class is not there).
+// Shows the selection window over the two arrays; its answer (FALSE when
+// the program has no windows).
 bool select_rows(const reports::PickList& p, const Value& caption, rt::Array& display, rt::Array& selection) {
-    rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {p.owner});
-    if (!w) return false;
-    return rt::is_true(rt::send(*w, gui::msg::SHOW(),
+    const Value w = util::selection_window(p.owner);
+    if (!w.is_object()) return false;
+    return rt::is_true(rt::send(w, gui::msg::SHOW(),
                                 {Value(), Value(display), Value(selection), caption, origin_or_default(p.origin),
                                  Value(p.rows), Value(p.width)}));
 }

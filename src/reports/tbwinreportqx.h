@@ -4,7 +4,7 @@
 // product types, doctors, patients, suppliers and customers. Each list is
 // the method named after its push button (the button calls it with the
 // parameter window); it reads a master table the subclass opened into the
-// table variables, shows SELECTIONWINDOW (found by name) and keeps the
+// table variables, shows the selection window (util::selection_window) and keeps the
 // choice as selection rows {code, mark, ...} in the instance variables.
 //
 // The lists are built by plain functions that any code may call; each

@@ -33,6 +33,7 @@ void register_classes() {
         register_common_dialogs();
         register_core_windows();
         util::set_combo_box(&ask_in_combo_box);
+        install_dialog_makers();
     });
 }
 

@@ -43,4 +43,39 @@ bool has_text_window();
 void show_text_window(const rt::Value& owner, const rt::Value& show_mode, const std::string& text,
                       const std::string& caption);
 
+// The framework's dialogs that the layers below open and then drive by their
+// messages (ADDPARAM, DRAWPARAM, SHOW, ...): each request names what the
+// dialog is made over. The window framework installs their makers at
+// start-up (ui::register_classes); without them each answers NIL and the
+// caller runs without the dialog (a scheduled run, the tests of a data
+// library).
+struct DialogMakers {
+    // A parameter dialog; owner NIL: a dialog of its own.
+    rt::Value (*parameters)(const rt::Value& owner) = nullptr;
+    // A parameter window laid out inside the owner.
+    rt::Value (*parameter_data)(const rt::Value& owner) = nullptr;
+    // The wait window of a long run over the owner; its Quit goes to the
+    // client (NIL: none).
+    rt::Value (*wait)(const rt::Value& owner, const rt::Value& client) = nullptr;
+    // The multi-selection window over the owner, shown with
+    // SHOW(NIL, display rows, selection rows, caption, origin, rows, width).
+    rt::Value (*selection)(const rt::Value& owner) = nullptr;
+    // The file save dialog over the owner; filter NIL: the dialog's own.
+    rt::Value (*file_save)(const rt::Value& owner, const rt::Value& filter) = nullptr;
+};
+void set_dialog_makers(const DialogMakers& makers);
+rt::Value parameter_dialog(const rt::Value& owner);
+rt::Value parameter_data_window(const rt::Value& owner);
+rt::Value wait_window(const rt::Value& owner, const rt::Value& client = {});
+rt::Value selection_window(const rt::Value& owner);
+rt::Value file_save_dialog(const rt::Value& owner, const rt::Value& filter = {});
+
+// The framework's data server over rows in memory, which its grids browse:
+// the structure's {name, type, length, decimals} rows over the data rows
+// (kept, not copied). The window framework installs the maker
+// (ui::register_classes); without it NIL.
+using ArrayServerMaker = rt::Value (*)(const rt::Array& structure, const rt::Array& rows);
+void set_array_server_maker(ArrayServerMaker maker);
+rt::Value array_server(const rt::Array& structure, const rt::Array& rows);
+
 }  // namespace util

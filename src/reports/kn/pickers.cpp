@@ -20,6 +20,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "util/context.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -107,10 +108,10 @@ using namespace kn_pickers_cpp;
 namespace reports::kn {
 
 bool select(const Shown& w, rt::Array& display, rt::Array& selection, const char* caption, int rows, int width) {
-    rt::Ref<rt::Object> win = rt::try_create("SELECTIONWINDOW"_sym, {w.owner});
-    if (!win) return false;
+    const Value win = util::selection_window(w.owner);
+    if (!win.is_object()) return false;
     return rt::is_true(
-        rt::send(*win, gui::msg::SHOW(),
+        rt::send(win, gui::msg::SHOW(),
                  {Value(), Value(display), Value(selection), w.caption.is_nil() ? Value(caption) : w.caption,
                   w.origin.is_nil() ? gui::make_point({200, 15}) : w.origin, w.rows.is_nil() ? Value(rows) : w.rows,
                   w.width.is_nil() ? Value(width) : w.width}));

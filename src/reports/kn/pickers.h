@@ -1,7 +1,7 @@
 // The list functions behind the first edition's report pickers. Each builds
 // a list pair (display rows {text} and selection rows {code, tick, ...} of
 // equal length) from a master table and, when asked, shows it in the
-// multi-selection window SELECTIONWINDOW (created by class name), whose
+// multi-selection window SELECTIONWINDOW (util::selection_window), whose
 // ticking writes element 2 of the selection rows in place. An empty pair
 // means "not built yet": a function builds the pair when either list is
 // empty and otherwise shows it as it is, with the ticks of earlier picks.

@@ -18,6 +18,7 @@ void register_classes() {
         declared_classes::register_reports_windows();
         reports::register_preview();
         reports::register_gridwindow();
+        install_run_windows();
     });
 }
 

@@ -7,4 +7,8 @@ namespace reports_windows {
 // classes), the report engine and then the report windows; once.
 void register_classes();
 
+// Installs the makers of the windows a report run asks for
+// (reports/runwindows.h); register_classes does.
+void install_run_windows();
+
 }  // namespace reports_windows

@@ -1,0 +1,45 @@
+// The makers of the framework's dialogs that the layers below ask for
+// through util/windowhooks.h, installed when the framework registers.
+#include "platform/runtime/object.h"
+#include "ui/dialogs/dialogs.h"
+#include "util/windowhooks.h"
+
+using rt::Value;
+
+namespace ui {
+
+namespace {
+
+Value made(rt::Symbol cls, rt::Args args) {
+    rt::Ref<rt::Object> o = rt::try_create(cls, args);
+    return o ? Value(o) : Value();
+}
+
+Value parameters(const Value& owner) { return made("PARAMETERWINDOW"_sym, {owner}); }
+Value parameter_data(const Value& owner) { return made("PARAMETERDATAWINDOW"_sym, {owner}); }
+Value wait(const Value& owner, const Value& client) {
+    if (client.is_nil()) return made("WAITWINDOW"_sym, {owner});
+    return made("WAITWINDOW"_sym, {owner, Value(), Value(), client});
+}
+Value selection(const Value& owner) { return made("SELECTIONWINDOW"_sym, {owner}); }
+Value file_save(const Value& owner, const Value& filter) {
+    if (filter.is_nil()) return made("FILESAVEDIALOG"_sym, {owner});
+    return made("FILESAVEDIALOG"_sym, {owner, filter});
+}
+
+Value array_server(const rt::Array& structure, const rt::Array& rows) {
+    return made("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)});
+}
+
+}  // namespace
+
+void install_dialog_makers() {
+    util::set_dialog_makers({.parameters = &parameters,
+                             .parameter_data = &parameter_data,
+                             .wait = &wait,
+                             .selection = &selection,
+                             .file_save = &file_save});
+    util::set_array_server_maker(&array_server);
+}
+
+}  // namespace ui
