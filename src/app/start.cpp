@@ -49,6 +49,7 @@
 #include "designer/report/commands.h"
 #include "designer/report/runcommands.h"
 #include "designer/windows/register.h"
+#include "designer/windows/report/exchangewin.h"
 #include "formats/exchange/register.h"
 #include "formats/windows/register.h"
 #include "platform/ado/ado.h"
@@ -450,6 +451,7 @@ void register_start() {
         accounts::add_tds_commands(MAINWINDOW::static_class());
         designer::add_query_commands(MAINWINDOW::static_class());
         designer::add_runner_commands(MAINWINDOW::static_class());
+        designer_windows::add_exchange_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         trade_windows::add_validation_commands(MAINWINDOW::static_class());
         app::add_setup_commands();

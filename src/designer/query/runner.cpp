@@ -20,6 +20,7 @@
 #include "platform/runtime/transform.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -236,7 +237,7 @@ bool QRY_PRINT::set_up() {
             dtl->skip(1);
         }
 
-        OPARAMWINDOW = Value(rt::create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
+        OPARAMWINDOW = util::parameter_data_window(OOWNER);
         DRAWWINDOW(Value(total_width));
         rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
                  {Value(CAPTION), Value(), Value(this), Value(false), Value(""), Value(), Value()});
@@ -367,7 +368,7 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
         ACOL.add(Value(rt::Array{Value(trimmed(e.get(1))), Value(rt::Symbol(txt(e.get(2)))), e.get(3)}));
     }
     ADATA = rt::Array();
-    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ASTRU), Value(ADATA)}));
+    OARRSERVER = util::array_server(ASTRU, ADATA);
     if (!DTLARRAY.empty()) {
         rt::send(OARRSERVER, dbf::msg::CREATEORDER(),
                  {Value("SERVER:FIELDGET('" + txt(DTLARRAY.get(1).array_value().get(2)) + "')")});

@@ -6,6 +6,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 namespace rc = designer::runcore;
@@ -78,7 +79,7 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
                 cols->skip(1);
             }
         }
-        Value window(rt::try_create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
+        const Value window = util::parameter_data_window(OOWNER);
         if (!window.is_object()) return Value();
         OPARAMWINDOW = window;
         DRAWWINDOW(width);
@@ -136,7 +137,7 @@ Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     }
     // A definition without columns shows an empty grid without columns.
     if (ASTRU.empty()) return Value(this);
-    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ASTRU), Value(COLARRAY)}));
+    OARRSERVER = util::array_server(ASTRU, COLARRAY);
     Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {ASTRU.get(1).array_value().get(1)});
     rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
     Value grid = control("MBROWSER");

@@ -9,6 +9,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/transform.h"
+#include "util/windowhooks.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -250,14 +251,14 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
         for (size_t i : printed) row.add(r.array_value().get(i));
         rows.add(Value(row));
     }
-    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ASTRU), Value(rows)}));
+    OARRSERVER = util::array_server(ASTRU, rows);
     if (!ASTRU.empty()) {
         const std::string first = rt::alltrim(rt::string_or_name(ASTRU.get(1).array_value().get(1)));
         Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {Value(first)});
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
         rt::send(OARRSERVER, dbf::msg::GOTOP());
     }
-    OPARAMWINDOW = Value(rt::try_create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
+    OPARAMWINDOW = util::parameter_data_window(OOWNER);
     if (!OPARAMWINDOW.is_object()) return Value(true);
     rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
              {Value(1), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(100), Value(), Value(),

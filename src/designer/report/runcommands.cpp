@@ -4,7 +4,7 @@
 
 using rt::Value;
 
-namespace runcommands_cpp {
+namespace designer {
 
 rt::Ref<rt::Object> make_called(rt::Object& main, rt::Symbol cls) {
     rt::Ref<rt::Object> r = rt::create(cls, {Value(&main), Value(false), Value(false)});
@@ -12,12 +12,7 @@ rt::Ref<rt::Object> make_called(rt::Object& main, rt::Symbol cls) {
     return r;
 }
 
-}  // namespace runcommands_cpp
-
-namespace designer {
-
 void add_runner_commands(const rt::Class& main_window) {
-    using runcommands_cpp::make_called;
     rt::Class& main = const_cast<rt::Class&>(main_window);
     if (!main.find_method("REP_PRINTBROWSE"_sym)) {
         main.add_method("REP_PRINTBROWSE"_sym, [](rt::Object& m, rt::Args a) {
@@ -31,13 +26,6 @@ void add_runner_commands(const rt::Class& main_window) {
             if (!rt::is_class("GRIDREP_PRINT"_sym)) return Value(&m);
             rt::Ref<rt::Object> r = make_called(m, "GRIDREP_PRINT"_sym);
             return rt::send(*r, gui::msg::SHOW(), {Value(), Value(&m), a[0], a[1]});
-        });
-    }
-    if (!main.find_method("EXPORTDATA"_sym)) {
-        main.add_method("EXPORTDATA"_sym, [](rt::Object& m, rt::Args) {
-            if (!rt::is_class("EXPORTWINDOW"_sym)) return Value(&m);
-            rt::Ref<rt::Object> w = make_called(m, "EXPORTWINDOW"_sym);
-            return rt::send(*w, gui::msg::SHOW());
         });
     }
 }

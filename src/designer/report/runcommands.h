@@ -1,5 +1,6 @@
 // The main window's commands of the report designer's browse and grid
-// runners and of the export of definitions.
+// runners (the export of definitions, EXPORTDATA, is added by the
+// designer's windows: designer_windows::add_exchange_commands).
 #pragma once
 
 #include "platform/runtime/object.h"
@@ -9,11 +10,12 @@ namespace designer {
 // REP_PRINTBROWSE(report code, client code): the browse runner made with
 // the main window as owner, kept as CALLCLASS and exposed with the codes.
 // GRIDREP_PRINT(report code[, client code]): the grid runner, kept as
-// CALLCLASS and shown. EXPORTDATA(): the export window EXPORTWINDOW, kept
-// and shown. A command whose class is missing does nothing; a method the
-// class has already is left as it is. The import window IMPORTWINDOW is
-// opened by its class name: the main window's IMPORTDATA stays the
-// accounts' import from another company.
+// CALLCLASS and shown. A command whose class is missing does nothing; a
+// method the class has already is left as it is.
 void add_runner_commands(const rt::Class& main_window);
+
+// A new object of the class a command of the main window runs, made with
+// the main window as owner and kept as its CALLCLASS.
+rt::Ref<rt::Object> make_called(rt::Object& main, rt::Symbol cls);
 
 }  // namespace designer

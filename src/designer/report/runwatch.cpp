@@ -8,6 +8,7 @@
 #include "platform/runtime/object.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 namespace designer {
 
@@ -33,9 +34,9 @@ RunWatch::~RunWatch() {
 
 bool RunWatch::keep_going() {
     if (own_window_ && !window_.is_object() && std::chrono::steady_clock::now() - started_ >= kOwnWindowAfter) {
-        rt::Ref<rt::Object> w = rt::try_create("WAITWINDOW"_sym, {owner_.is_object() ? owner_ : GOMAINWINDOW});
-        if (w) {
-            window_ = rt::Value(w);
+        const rt::Value w = util::wait_window(owner_.is_object() ? owner_ : GOMAINWINDOW);
+        if (w.is_object()) {
+            window_ = w;
             rt::assign(window_, gui::msg::CAPTION(), rt::Value("Generating Report"));
             rt::send(window_, gui::msg::SHOW());
         }

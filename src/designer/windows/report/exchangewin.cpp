@@ -1,6 +1,7 @@
 #include "designer/windows/report/exchangewin.h"
 
 #include "designer/report/exchange.h"
+#include "designer/report/runcommands.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -182,3 +183,18 @@ const rt::Class& IMPORTWINDOW::static_class() {
             .build();
     return c;
 }
+
+namespace designer_windows {
+
+void add_exchange_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    if (main.find_method("EXPORTDATA"_sym)) return;
+    main.add_method("EXPORTDATA"_sym, [](rt::Object& m, rt::Args) {
+        const rt::Symbol cls = EXPORTWINDOW::static_class().name();
+        if (!rt::is_class(cls)) return rt::Value(&m);
+        rt::Ref<rt::Object> w = designer::make_called(m, cls);
+        return rt::send(*w, gui::msg::SHOW());
+    });
+}
+
+}  // namespace designer_windows

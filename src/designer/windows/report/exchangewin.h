@@ -40,3 +40,14 @@ public:
     bool PBOK(rt::Args a);
     rt::Value PBCANCEL(rt::Args a);
 };
+
+namespace designer_windows {
+
+// The main window's EXPORTDATA(): the export window EXPORTWINDOW, made with
+// the main window as owner, kept as its CALLCLASS and shown; a method the
+// class has already is left as it is. The import window IMPORTWINDOW is
+// opened by its class name: the main window's IMPORTDATA stays the
+// accounts' import from another company.
+void add_exchange_commands(const rt::Class& main_window);
+
+}  // namespace designer_windows
