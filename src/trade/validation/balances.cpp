@@ -476,33 +476,47 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
             const std::string key = rt::string_or_empty(code);
             say("Validate Exp./Brk. Balances for " + key);
             expired.seek(code, true);
+            if (expired.eof() || text(expired, "BHPDCODE"_sym) != key) continue;
+            // The product's breakage lines and notes, each table walked once,
+            // kept by batch number in their order, so that each batch adds
+            // up its own as a walk of its own would.
+            using Adds = std::vector<std::pair<double, double>>;
+            std::unordered_map<std::string, Adds> breakage, by_notes[2];
+            stock.seek(Value(key), true);
+            for (; !stock.eof() && text(stock, "STPDCODE"_sym) == key; stock.skip(1)) {
+                if (text(stock, "STSR"_sym) != "B") continue;
+                const double f = num(stock.get("STFREEQTY"_sym));
+                breakage[text(stock, "STBHNO"_sym)].emplace_back(
+                    num(stock.get("STQTYIN"_sym)) + std::trunc(f) + num(stock.get("STREPLQTY"_sym)), f);
+            }
+            for (int side = 0; side < 2; ++side) {
+                DBFSERVER* n = notes[side].get();
+                if (!n) continue;
+                const double sign = side == 0 ? 1 : -1;
+                n->seek(code, true);
+                for (; !n->eof() && text(*n, "CDPDCODE"_sym) == key; n->skip(1)) {
+                    const std::string series = text(*n, "CDSERIES"_sym);
+                    if (series != "E" && series != "B") continue;
+                    const double units = DECCDQTY(n->get("CDQTY"_sym), n->get("CDLOWUNIT"_sym));
+                    const double base = num(n->get("CDBASEQTY"_sym)), scheme = num(n->get("CDFREEQTY"_sym));
+                    const double share = base + scheme == 0 ? 0 : scheme / (base + scheme);
+                    by_notes[side][rt::alltrim(text(*n, "CDBHNO"_sym))].emplace_back(
+                        sign * units, sign * std::round(units * share * 10) / 10);
+                }
+            }
             for (; !expired.eof() && text(expired, "BHPDCODE"_sym) == key; expired.skip(1)) {
                 const std::string no = text(expired, "BHNO"_sym);
                 double qty = 0, free = 0;
-                stock.seek(Value(key + no), true);
-                for (; !stock.eof() && text(stock, "STPDCODE"_sym) == key && text(stock, "STBHNO"_sym) == no;
-                     stock.skip(1)) {
-                    if (text(stock, "STSR"_sym) != "B") continue;
-                    const double f = num(stock.get("STFREEQTY"_sym));
-                    qty += num(stock.get("STQTYIN"_sym)) + std::trunc(f) + num(stock.get("STREPLQTY"_sym));
-                    free += f;
-                }
-                for (int side = 0; side < 2; ++side) {
-                    DBFSERVER* n = notes[side].get();
-                    if (!n) continue;
-                    const double sign = side == 0 ? 1 : -1;
-                    n->seek(code, true);
-                    for (; !n->eof() && text(*n, "CDPDCODE"_sym) == key; n->skip(1)) {
-                        const std::string series = text(*n, "CDSERIES"_sym);
-                        if (rt::alltrim(text(*n, "CDBHNO"_sym)) != rt::alltrim(no) || (series != "E" && series != "B"))
-                            continue;
-                        const double units = DECCDQTY(n->get("CDQTY"_sym), n->get("CDLOWUNIT"_sym));
-                        const double base = num(n->get("CDBASEQTY"_sym)), scheme = num(n->get("CDFREEQTY"_sym));
-                        const double share = base + scheme == 0 ? 0 : scheme / (base + scheme);
-                        qty += sign * units;
-                        free += sign * std::round(units * share * 10) / 10;
+                auto add = [&](const std::unordered_map<std::string, Adds>& from, const std::string& batch) {
+                    auto it = from.find(batch);
+                    if (it == from.end()) return;
+                    for (const auto& [q, f] : it->second) {
+                        qty += q;
+                        free += f;
                     }
-                }
+                };
+                add(breakage, no);
+                for (const auto& side : by_notes) add(side, rt::alltrim(no));
                 RecordWrite w(log, expired);
                 w.number("BHCURQTY"_sym, num(expired.get("BHOPQTY"_sym)) + qty);
                 w.number("BHCURFRQTY"_sym, num(expired.get("BHOPFRQTY"_sym)) + free);

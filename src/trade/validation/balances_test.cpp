@@ -2,6 +2,8 @@
 // a small distributor's folder built here, read back by dbfread.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/maintlock.h"
 #include "core/undolog.h"
 #include "platform/runtime/functions.h"
@@ -351,4 +353,43 @@ TEST_F(Balances, ExpiredAndBrokenBatchesCountBreakageLinesAndNotes) {
     EXPECT_EQ(read("EXBATCH.DBF", "BHNO,BHCURQTY,BHCURFRQTY"), (std::vector<std::string>{"B 1|8|1.7"}));
     EXPECT_EQ(shown.front(), "Validate Exp./Brk. Balances");
     EXPECT_EQ(rt::rtrim(shown.back()), "Validate Exp./Brk. Balances for P1");
+}
+
+// Several expired batches of a product, their breakage lines and notes
+// interleaved: each batch adds up its own.
+TEST_F(Balances, EachOfSeveralExpiredBatchesCountsItsOwnBreakageAndNotes) {
+    product("P1", "Para 500");
+    product("P2", "Zinc");
+    auto expired = open("EXBATCH", Value(2));
+    auto credit = open("CRDRDTL", Value(2));
+    auto debit = open("CR2DTL", Value(2));
+    for (auto [code, no, opening] : {std::tuple{"P1", "B 1", 1}, {"P1", "B10", 0}, {"P1", "B2", 2}, {"P2", "B2", 5}})
+        add(*expired, {{"BHPDCODE", Value(code)}, {"BHNO", Value(no)}, {"BHOPQTY", Value(opening)},
+                       {"BHOPFRQTY", Value(0)}, {"BHCURQTY", Value(0)}, {"BHCURFRQTY", Value(0)}});
+    auto note = [](DBFSERVER& t, const char* code, const char* series, const char* batch, double strips) {
+        add(t, {{"CDSERIES", Value(series)}, {"CDPDCODE", Value(code)}, {"CDBHNO", Value(batch)},
+                {"CDDATE", date(2026, 5, 1)}, {"CDQTY", Value(strips)}, {"CDLOWUNIT", Value(10)},
+                {"CDBASEQTY", Value(10)}, {"CDFREEQTY", Value(0)}});
+    };
+    line("P1", "B10", "B", 4, date(2026, 5, 1));
+    line("P1", "B 1", "B", 1, date(2026, 5, 2));
+    line("P1", "B2", "B", 2, date(2026, 5, 3));
+    line("P1", "B2", "S", 9, date(2026, 5, 4));
+    line("P2", "B2", "B", 6, date(2026, 5, 4));
+    note(*credit, "P1", "E", "B2", 3);
+    note(*credit, "P1", "B", "B10", 1);
+    note(*credit, "P1", "S", "B 1", 5);  // another series: nothing
+    note(*debit, "P1", "E", "B10", 2);
+    note(*credit, "P2", "E", "B2", 1);
+    commit_all();
+    for (auto* t : {&expired, &credit, &debit}) (*t)->commit();
+    credit->CLOSE();
+    debit->CLOSE();
+    expired->lib_setorder(Value("BH_PB"));
+    products->lib_setorder(Value("PD_CD"));
+    stock->lib_setorder(Value("ST_PB"));
+    ASSERT_TRUE(trade::validate_expired_balances(*products, *expired, *stock, {}));
+    // B 1: 1 + 1; B10: 4 + 1 - 2; B2: 2 + 2 + 3; P2's B2: 5 + 6 + 1.
+    EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO,BHCURQTY"),
+              (std::vector<std::string>{"P1|B 1|2", "P1|B10|3", "P1|B2|7", "P2|B2|12"}));
 }
