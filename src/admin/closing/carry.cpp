@@ -13,6 +13,10 @@
 
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
+#include "names/admin_closing.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -175,12 +179,12 @@ void rewrite(Rows& t, F edit) {
 }
 
 bool stock_kept() {
-    const std::string mode = rt::alltrim(tables::sys_text("STOCKCTRL"_sym));
+    const std::string mode = rt::alltrim(tables::sys_text(names::tables::setting::STOCKCTRL()));
     return !mode.empty() && std::string("1/2/4").find(mode) != std::string::npos;
 }
 
 std::string batch_key(const Value& product, const Value& batch) {
-    const int width = tables::global_int("BHNOWIDTH"_sym, 10);
+    const int width = tables::global_int(names::settings::setting::BHNOWIDTH(), 10);
     std::string no = trimmed(batch);
     if (static_cast<int>(no.size()) < width) no = std::string(width - no.size(), ' ') + no;
     return rt::rtrim(rt::string_or_empty(product)) + '\x01' + no;
@@ -198,12 +202,12 @@ std::string CLOSEDATA::old_file(const std::string& table) const {
 }
 
 int32_t CLOSEDATA::year_start() const {
-    const Value v = core::setting(GOGLOBALCONST, "STARTFY"_sym);
-    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, "STARTDT"_sym));
+    const Value v = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::core::var::STARTDT()));
 }
 int32_t CLOSEDATA::year_end() const {
-    const Value v = core::setting(GOGLOBALCONST, "ENDFY"_sym);
-    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, "ENDDT"_sym));
+    const Value v = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
 }
 
 bool CLOSEDATA::is_moved(const std::string& table, uint32_t recno) const {
@@ -496,7 +500,7 @@ bool CLOSEDATA::TRANSFERPENDINGSALESORDER() {
 // The sales persons' bills still unpaid: the old list's open rows, then the
 // cash bills of the old year not yet settled, in one numbering from 1.
 bool CLOSEDATA::TRANSFERUNPAIDBILLSOFSALESPERSON() {
-    if (!MTRANSUNPAIDBILLS || !tables::sys_flag("SPOUTSTANDING"_sym)) return false;
+    if (!MTRANSUNPAIDBILLS || !tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING())) return false;
     Rows old, out;
     const bool had = old.open(old_file("SPOSDTL"));
     if (!open_new(out, new_file("SPOSDTL"), old)) return true;
@@ -703,7 +707,7 @@ long reread_openings(const Master& m, Rows& now, const std::string& old_path, bo
     Rows old;
     std::unordered_map<std::string, uint32_t> rows;
     if (old.open(old_path)) old.each([&](uint32_t r, const char* rec) { rows.emplace(master_key(m, old, rec), r); });
-    const bool negative = tables::sys_flag("USENEGATIVEACTQTY"_sym);
+    const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
     const bool ex = m.table == kExBatch.table;
     long n = 0;
     rewrite(now, [&](std::string& rec) {
@@ -739,7 +743,7 @@ bool CLOSEDATA::UPDATEPRODUCT() {
                                      [&](uint32_t r, const char* f, const Value& v) { return old_value("PRODUCT", r, f, v); });
         return true;
     }
-    const bool negative = tables::sys_flag("USENEGATIVEACTQTY"_sym);
+    const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         t.put(rec, "PDOPQTY", t.get(rec.data(), "PDCURQTY"));
         t.put(rec, "PDOPFRQTY", t.get(rec.data(), "PDCURFRQTY"));
@@ -761,7 +765,7 @@ namespace {
 // quantities, and the batches expired more than a year before the closing
 // date dropped.
 long batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closing) {
-    const bool negative = tables::sys_flag("USENEGATIVEACTQTY"_sym);
+    const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
     long n = 0;
     rewrite(t, [&](std::string& rec) {
         if (!transfer_stock) {
@@ -810,7 +814,7 @@ bool CLOSEDATA::UPDATEEXBATCH(bool transferred) {
 }
 
 bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
-    if (!tables::sys_flag("MULTIGODOWN"_sym)) return true;
+    if (!tables::sys_flag(names::tables::setting::MULTIGODOWN())) return true;
     Rows t;
     if (!t.open(new_file(kStkLoc.file), true)) return true;
     if (transferred) {
@@ -818,7 +822,7 @@ bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
                                      [&](uint32_t r, const char* f, const Value& v) { return old_value("STKLOC", r, f, v); });
         return true;
     }
-    const bool negative = tables::sys_flag("USENEGATIVEACTQTY"_sym);
+    const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         if (MTRANSSTOCK) {
             t.put(rec, "OPQTY", t.get(rec.data(), "CURQTY"));
@@ -917,21 +921,21 @@ bool CLOSEDATA::REFRESHNEWCOMPANY() {
         return rt::string_or_empty(v);
     };
     auto year_of = [](const Value& d) { return day(d) ? std::to_string(rt::day_to_ymd(day(d)).year) : std::string(4, ' '); };
-    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
-    const std::string own_years =
-        year_of(core::setting(GOCURCOMPANY, "STARTDT"_sym)) + "-" + year_of(core::setting(GOCURCOMPANY, "ENDDT"_sym));
+    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
+    const std::string own_years = year_of(core::setting(GOCURCOMPANY, names::core::var::STARTDT())) + "-" +
+                                  year_of(core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
     // {stored row name, value}: codes and year texts from one year back to five.
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"LASTYEARCOIS", own},
         {"SLASTYEARCO", own_years},
-        {"LAST2YEARCOIS", now("LASTYEARCOIS"_sym)},
-        {"SSECLASTYEARCO", now("SLASTYEARCO"_sym)},
-        {"LAST3YEARCOIS", now("SECLASTYEARCOIS"_sym)},
-        {"STHILASTYEARCO", now("SSECLASTYEARCO"_sym)},
-        {"LAST4YEARCOIS", now("THILASTYEARCOIS"_sym)},
-        {"SFOULASTYEARCO", now("STHILASTYEARCO"_sym)},
-        {"LAST5YEARCOIS", now("FOULASTYEARCOIS"_sym)},
-        {"SFIVLASTYEARCO", now("SFOULASTYEARCO"_sym)},
+        {"LAST2YEARCOIS", now(names::settings::setting::LASTYEARCOIS())},
+        {"SSECLASTYEARCO", now(names::settings::setting::SLASTYEARCO())},
+        {"LAST3YEARCOIS", now(names::settings::setting::SECLASTYEARCOIS())},
+        {"STHILASTYEARCO", now(names::settings::setting::SSECLASTYEARCO())},
+        {"LAST4YEARCOIS", now(names::settings::setting::THILASTYEARCOIS())},
+        {"SFOULASTYEARCO", now(names::settings::setting::STHILASTYEARCO())},
+        {"LAST5YEARCOIS", now(names::settings::setting::FOULASTYEARCOIS())},
+        {"SFIVLASTYEARCO", now(names::settings::setting::SFOULASTYEARCO())},
         {"SDATE", CONVERTINTOSTR(Value::date(MCLOSINGDATE.date_value() + 1), "D")},
     };
     const std::string keep = rt::settings().default_dir;

@@ -5,6 +5,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin_closing.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -39,7 +43,9 @@ void add_kind(rt::Array& list, std::initializer_list<const char*> names, int kin
 
 bool on(const Value& v) { return v.is_logical() && v.logical_value(); }
 
-std::string edition() { return rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym, Value("")))); }
+std::string edition() {
+    return rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE(), Value(""))));
+}
 
 // The files of a folder matching a pattern, in the listing's order.
 void add_matching(rt::Array& list, const std::string& folder, const char* pattern, int kind) {
@@ -138,7 +144,7 @@ rt::Array GETDATAFILESKN(const Value& prefix, const Value& no_constants) {
          {"SVHDR", 2},   {"SVDTL1", 2},  {"SVDTL2", 2},  {"USER", 1},    {"URMENU", 1},  {"URFILE", 1},
          {"PDLINK", 1},  {"DOCEXPO", 2}, {"ITEMRT", 1},  {"GLHDR", 2},   {"GLDTL", 2},   {"VATHDR", 2},
          {"VATDTL", 2},  {"TDSDTL", 2},  {"TFRMHDR", 2}, {"INTCRDR", 1}, {"SSALEDTL", 2}});
-    if (core::flag(GOKNCONST, "CNFFLAG"_sym)) put({{"PRODMAS", 1}, {"LOG", 2}});
+    if (core::flag(GOKNCONST, ::names::core::setting::CNFFLAG())) put({{"PRODMAS", 1}, {"LOG", 2}});
     put({{"CURATES", 1}, {"HISTORY", 1},  {"CSVMSG", 2},  {"CHQISSUE", 1}, {"SPOSDTL", 2}, {"STTFHDR", 2},
          {"STTFDTL", 2}, {"STKLOC", 1},   {"STHIST", 2},  {"CATMST", 1},   {"LOCKDTL", 1}, {"GLLINK", 2},
          {"SMTHDR", 2},  {"SMTDTL", 2},   {"DXIHDR", 2},  {"DXIDTL", 2},   {"KNPARAM", 1}, {"MSGINFO", 1},
@@ -166,9 +172,10 @@ rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Va
         add_matching(l, old, "*.REP", 3);
         // The address book's files, as the main window's command gives them.
         const Value main = GOMAINWINDOW;
-        Value pa = main.is_object() && rt::is_method(*main.object_value(), "PACLOSINGFILELIST"_sym)
-                       ? rt::send(main, "PACLOSINGFILELIST"_sym, {Value()})
-                       : Value(tables::address_book_closing_list());
+        Value pa =
+            main.is_object() && rt::is_method(*main.object_value(), ::names::admin_closing::msg::PACLOSINGFILELIST())
+                ? rt::send(main, ::names::admin_closing::msg::PACLOSINGFILELIST(), {Value()})
+                : Value(tables::address_book_closing_list());
         if (pa.is_array())
             for (const Value& r : pa.array_value()) l.add(r);
     }
@@ -182,12 +189,14 @@ bool CHKDEFCONST(const Value& code) {
     std::string c = rt::alltrim(rt::string_or_empty(code));
     if (c.empty()) c = "1";
     if (!os::is_file(DEFAULTDIR(Value("KNPARAM.DBF")))) return true;
-    rt::Ref<DBFSERVER> params = tables::table_by_name("KNPARAM"_sym);
+    rt::Ref<DBFSERVER> params = tables::table_by_name(::names::settings::cls::KNPARAM());
     if (!params || !params->used()) return true;
     int count = 0;
     if (params->lib_setorder(Value("PP_FP"))) {
         params->seek(Value(c), true);
-        for (; !params->eof() && rt::rtrim(rt::string_or_empty(params->get("PPCODE"_sym))) == c; params->skip(1))
+        for (; !params->eof() &&
+               rt::rtrim(rt::string_or_empty(params->get(::names::settings::KNPARAM::field::PPCODE()))) == c;
+             params->skip(1))
             ++count;
     }
     params->CLOSE();

@@ -16,6 +16,10 @@
 #include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin.h"
+#include "names/admin_closing.h"
+#include "names/core.h"
+#include "names/tables_kn_masters.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -120,8 +124,8 @@ bool folder_has_files(const std::string& folder) {
 }
 
 rt::Ref<DBFSERVER> company_table() {
-    if (!rt::is_class("COMPANY"_sym)) return {};
-    auto t = rt::ref_cast<DBFSERVER>(rt::create("COMPANY"_sym));
+    if (!rt::is_class(::names::core::upper::COMPANY())) return {};
+    auto t = rt::ref_cast<DBFSERVER>(rt::create(::names::core::upper::COMPANY()));
     if (!t || !t->used()) return {};
     t->lib_setorder(Value("CO_SR"));
     return t;
@@ -173,7 +177,8 @@ bool CLOSEDATA::fail(const std::string& message) {
 }
 
 std::string CLOSEDATA::ADDNEWCOMPANY() {
-    const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym, Value(""))));
+    const std::string name = rt::alltrim(
+        rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::admin::CURPCOMPANYCLASS::NAME(), Value(""))));
     std::string letter;
     for (char c : name)
         if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -181,7 +186,8 @@ std::string CLOSEDATA::ADDNEWCOMPANY() {
             break;
         }
     if (letter.empty()) {
-        const std::string isno = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym, Value(""))));
+        const std::string isno =
+            rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::ISNO(), Value(""))));
         letter = rt::upper(isno.substr(0, 1));
     }
     const int year = rt::day_to_ymd(MCLOSINGDATE.date_value()).year;
@@ -354,7 +360,7 @@ bool CLOSEDATA::build() {
     const std::string keep = rt::settings().default_dir;
     rt::settings().default_dir = build_dir_;
     try {
-        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+        rt::Ref<rt::Object> runner = rt::create(::names::core::cls::TBFILESYSTEM());
         auto* fs = dynamic_cast<TBFILESYSTEM*>(runner.get());
         // Only the tables the new year holds: the rest are made by the
         // file maintenance when the new company is first opened.
@@ -490,7 +496,7 @@ bool CLOSEDATA::commit_deletions() {
         if (!t) return fail(PCOMP + table + " of the old year could not be opened");
         for (uint32_t r : recnos) {
             t->go_to(static_cast<long>(r));
-            if (t->eof() || rt::is_true(rt::send(*t, "DELETED"_sym))) continue;
+            if (t->eof() || rt::is_true(rt::send(*t, ::names::admin_closing::msg::DELETED()))) continue;
             if (!t->rlock_current()) return fail(PCOMP + table + " of the old year is held by another user");
             undo.remove(*t);
             step("Deleting Record From File " + table);
@@ -532,7 +538,8 @@ bool CLOSEDATA::add_company_row() {
         companies->CLOSE();
         return true;
     }
-    const std::string isno = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym, Value(""))));
+    const std::string isno =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::ISNO(), Value(""))));
     if (!has_row(*companies, isno)) {
         companies->CLOSE();
         return true;
@@ -543,13 +550,13 @@ bool CLOSEDATA::add_company_row() {
                                            "COCSTNO",   "COCSTDATE",  "COLICNO",    "COLICDATE"};
     std::vector<Value> carried;
     for (const char* f : kCarried) carried.push_back(companies->get(rt::Symbol(f)));
-    std::string name = rt::alltrim(rt::string_or_empty(companies->get("CONAME"_sym)));
-    Value start = companies->get("COSTARTDT"_sym);
+    std::string name = rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::CONAME())));
+    Value start = companies->get(::names::admin::COMPANY::field::COSTARTDT());
     const std::string suffix = " " + two_digits(start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0);
     const bool marked = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     const std::string plain = marked ? name.substr(0, name.size() - suffix.size()) : name;
     if (!marked && companies->rlock_current()) {
-        companies->put("CONAME"_sym, Value(plain + suffix));
+        companies->put(::names::admin::COMPANY::field::CONAME(), Value(plain + suffix));
         companies->commit();
         companies->unlock();
     }
@@ -560,12 +567,12 @@ bool CLOSEDATA::add_company_row() {
         companies->CLOSE();
         return fail("The new year's company row could not be added");
     }
-    companies->put("COISNO"_sym, Value(code_));
-    companies->put("CONAME"_sym, Value(plain));
-    companies->put("CODIR"_sym, Value(code_));
+    companies->put(::names::admin::COMPANY::field::COISNO(), Value(code_));
+    companies->put(::names::admin::COMPANY::field::CONAME(), Value(plain));
+    companies->put(::names::admin::COMPANY::field::CODIR(), Value(code_));
     for (size_t i = 0; i < carried.size(); ++i) companies->put(rt::Symbol(kCarried[i]), carried[i]);
-    companies->put("COSTARTDT"_sym, Value::date(MCLOSINGDATE.date_value() + 1));
-    companies->put("COENDDT"_sym, Value::date(end));
+    companies->put(::names::admin::COMPANY::field::COSTARTDT(), Value::date(MCLOSINGDATE.date_value() + 1));
+    companies->put(::names::admin::COMPANY::field::COENDDT(), Value::date(end));
     companies->COMMITANDUNLOCK();
     companies->CLOSE();
     return true;
@@ -580,7 +587,8 @@ Summary CLOSEDATA::run(util::Progress* progress) {
     };
     if (!MCLOSINGDATE.is_date() || MCLOSINGDATE.date_value() == 0) return stop("No closing date");
     if (MDELPACK) return stop("Deleting the packing slips in the last year is not available: untick it to carry them");
-    Value start = core::setting(GOCURCOMPANY, "STARTDT"_sym), end = core::setting(GOCURCOMPANY, "ENDDT"_sym);
+    Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
+          end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
     // A journal carries the date of the closing it records.
     Phase phase = read_journal();
     if (phase == Phase::None && start.is_date() && end.is_date() &&
@@ -662,9 +670,9 @@ bool CHECKSERIES(DBFSERVER& t, const Value& series, const Value& location) {
     const std::string s = rt::string_or_empty(series), loc = rt::string_or_empty(location);
     if (t.seek(Value(rt::padr(s, 1) + loc), false)) return true;
     if (!t.APPEND(Value())) return true;
-    t.put("SRSERIES"_sym, Value(s));
-    t.put("SRLOCCODE"_sym, Value(loc));
-    t.put("SRDESC"_sym, Value("Transfered Series from Last Year"));
+    t.put(::names::admin::field::SRSERIES(), Value(s));
+    t.put(::names::tables_kn_masters::SERIES::field::SRLOCCODE(), Value(loc));
+    t.put(::names::tables_kn_masters::SERIES::field::SRDESC(), Value("Transfered Series from Last Year"));
     t.COMMITANDUNLOCK();
     return true;
 }

@@ -11,6 +11,12 @@
 #include "core/filesystem.h"
 #include "core/maintlock.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/admin_masters.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -48,7 +54,7 @@ rt::Ref<DBFSERVER> open_present(const char* cls, const std::string& principal, c
                                          principal.empty() ? Value() : Value(principal), Value(), Value(false)});
     }
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, "OPEN"_sym, {ord});
+    rt::send(*s, names::admin::GLBMSG::OPEN(), {ord});
     if (!s->used()) return {};
     if (order) s->SETORDER(Value(order), Value());
     return s;
@@ -353,7 +359,7 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
     Open issues(first ? "STKLOC" : "C_NCDTL", "", first ? "STK_PD" : "ST_PB");
     Open notes(first ? "CRDRDTL" : nullptr, "", "CD_DT");
     Open notes2(first ? "CR2DTL" : nullptr, "", "CD2_DT");
-    const bool locations = first && tables::sys_flag("MULTIGODOWN"_sym);
+    const bool locations = first && tables::sys_flag(names::tables::setting::MULTIGODOWN());
     auto used = [&](const std::string& code) {
         if (batches && opening_stock(*batches, "BHPDCODE", "BHOPQTY", code)) return true;
         if (first) {
@@ -393,13 +399,13 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
 // ---- Principals
 
 void delete_principals(const rt::Array& chosen, const Place& place) {
-    if (!tables::sys_flag("MULTIPCOMP"_sym)) {
+    if (!tables::sys_flag(names::util::setting::MULTIPCOMP())) {
         util::ui().info_box(GOMAINWINDOW, "Information",
                             "No Principle is available , \r\nCan not Delete any Principle");
         return;
     }
     Open principals("PCOMPANY", "", "PC_CD");
-    const std::string current = rt::alltrim(tables::kn_text("PCOMP"_sym, "1"));
+    const std::string current = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP(), "1"));
     Candidates c;
     if (principals) {
         for (const Pick& p : ticked(chosen)) {
@@ -439,7 +445,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
         return;
     }
     run.commit();
-    rt::Ref<rt::Object> fs = rt::create("TBFILESYSTEM"_sym, {Value(rt::Array())});
+    rt::Ref<rt::Object> fs = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rt::Array())});
     auto* files = dynamic_cast<TBFILESYSTEM*>(fs.get());
     const Value list = files ? files->FILELIST(Value("1"), Value(rt::Array())) : Value(rt::Array());
     const std::string dir = rt::settings().default_dir;
@@ -511,9 +517,9 @@ void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
 }  // namespace
 
 std::vector<std::string> principal_codes() {
-    if (!rt::is_function("GETPCOMPANYARRAY"_sym)) return {"1"};
+    if (!rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) return {"1"};
     std::vector<std::string> out;
-    const Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    const Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
     if (list.is_array())
         for (const Value& row : list.array_value())
             if (row.is_array()) out.push_back(rt::alltrim(rt::string_or_empty(row.array_value().get(1))));
@@ -646,14 +652,17 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         }
         case Kind::Account: {
-            const int suppliers = tables::sys_int(first ? "SUPSCISNO"_sym : "SUP_SCH"_sym, 0);
-            const int customers = tables::sys_int(first ? "SCH_CUST"_sym : "CUST_SCH"_sym, 0);
+            const int suppliers = tables::sys_int(
+                first ? names::admin_masters::setting::SUPSCISNO() : names::admin_masters::setting::SUP_SCH(), 0);
+            const int customers = tables::sys_int(
+                first ? names::admin_masters::setting::SCH_CUST() : names::admin_masters::setting::CUST_SCH(), 0);
             run_pattern(
                 kAccount, "ACCOUNT", "AC_SR", "ACISNO", "ACNAME", chosen, place,
                 [](const std::string& c) { return account_uses(c).size() > 0; },
                 [&](DBFSERVER& t) {
-                    const long schedule = static_cast<long>(t.get("ACSCISNO"_sym).number_value());
-                    return t.get("ACOPBAL"_sym).number_value() == 0 && (schedule == suppliers || schedule == customers);
+                    const long schedule = static_cast<long>(t.get(names::admin::field::ACSCISNO()).number_value());
+                    return t.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()).number_value() == 0 &&
+                           (schedule == suppliers || schedule == customers);
                 });
             return true;
         }

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/tables_kn_masters.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -151,16 +152,16 @@ DiscountWrite write_discounts(DBFSERVER& t, char operation, const std::vector<Di
                 out.error = "A discount entry could not be added: no discount entry was written.";
                 break;
             }
-            log.put_all(t, {{"MDCATCODE"_sym, Value(i.category)},
-                            {"MDCUCODE"_sym, Value(i.customer)},
-                            {"MDGPCODE"_sym, Value(i.group)},
-                            {"MDPDCODE"_sym, Value(i.product)},
-                            {"MDLESS"_sym, Value(i.less)},
-                            {"MDSPCOMRT"_sym, Value(i.commission)},
-                            {"MDMINAMT"_sym, Value(i.min_amount)},
-                            {"MDSCHDISC"_sym, Value(i.scheme)},
-                            {"MDCASH"_sym, Value(i.cash)},
-                            {"MDCREDIT"_sym, Value(i.credit)}});
+            log.put_all(t, {{names::tables_kn_masters::DISCMAS::field::MDCATCODE(), Value(i.category)},
+                            {names::tables_kn_masters::DISCMAS::field::MDCUCODE(), Value(i.customer)},
+                            {names::tables_kn_masters::DISCMAS::field::MDGPCODE(), Value(i.group)},
+                            {names::tables_kn_masters::DISCMAS::field::MDPDCODE(), Value(i.product)},
+                            {names::tables_kn_masters::DISCMAS::field::MDLESS(), Value(i.less)},
+                            {names::tables_kn_masters::DISCMAS::field::MDSPCOMRT(), Value(i.commission)},
+                            {names::tables_kn_masters::DISCMAS::field::MDMINAMT(), Value(i.min_amount)},
+                            {names::tables_kn_masters::DISCMAS::field::MDSCHDISC(), Value(i.scheme)},
+                            {names::tables_kn_masters::DISCMAS::field::MDCASH(), Value(i.cash)},
+                            {names::tables_kn_masters::DISCMAS::field::MDCREDIT(), Value(i.credit)}});
             t.COMMITANDUNLOCK();
             ++out.created;
             progress();
@@ -181,7 +182,8 @@ DiscountWrite write_discounts(DBFSERVER& t, char operation, const std::vector<Di
             progress();
             continue;
         }
-        log.put_all(t, {{"MDCASH"_sym, Value(i.cash)}, {"MDCREDIT"_sym, Value(i.credit)}});
+        log.put_all(t, {{names::tables_kn_masters::DISCMAS::field::MDCASH(), Value(i.cash)},
+                        {names::tables_kn_masters::DISCMAS::field::MDCREDIT(), Value(i.credit)}});
         t.COMMITANDUNLOCK();
         ++out.updated;
         progress();

@@ -4,6 +4,7 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -57,7 +58,7 @@ NetRates update_net_rates(bool all, bool zero) {
     }
     DBFSERVER& b = *batches.t;
     for (b.go_top(); !b.eof(); b.skip(1)) {
-        const bool taken = all || (zero && b.get("BHNPRICE"_sym).number_value() == 0);
+        const bool taken = all || (zero && b.get(names::tables_common::BATCH::field::BHNPRICE()).number_value() == 0);
         if (!taken) continue;
         const std::string code = field(b, "BHPDCODE"), batch = field(b, "BHNO");
         tables::send_status("Checking Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);
@@ -78,7 +79,7 @@ NetRates update_net_rates(bool all, bool zero) {
             util::ui().error_box(GOMAINWINDOW, out.error);
             return out;  // the log puts back what was written
         }
-        log.put(b, "BHNPRICE"_sym, Value(rate));
+        log.put(b, names::tables_common::BATCH::field::BHNPRICE(), Value(rate));
         b.COMMITANDUNLOCK();
         ++out.changed;
         tables::send_status("Updating Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);

@@ -8,12 +8,17 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
 #include "platform/os/paths.h"
-#include "settings/knconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
-#include "platform/runtime/strfuncs.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/knconst.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
@@ -75,7 +80,8 @@ using namespace openingimport_cpp;
 
 void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& batch, double& issued, double& received) {
     issued = received = 0;
-    const int32_t first = oi_global_day("STARTFY"_sym), last = oi_global_day("ENDFY"_sym);
+    const int32_t first = oi_global_day(names::core::setting::STARTFY()),
+                  last = oi_global_day(names::core::setting::ENDFY());
     const std::string receipts = settings::RECEIPTSERIES();
     stock.lib_setorder(Value("ST_PB"));
     // Code and batch as stored or trimmed: the key is the code in its 12
@@ -84,7 +90,7 @@ void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& bat
     stock.seek(Value(rt::padr(pd, 12) + bh), true);
     for (; !stock.eof() && rt::rtrim(oi_text(stock, "STPDCODE")) == pd && rt::rtrim(oi_text(stock, "STBHNO")) == bh;
          stock.skip(1)) {
-        const Value d = stock.get("STDATE"_sym);
+        const Value d = stock.get(names::tables_exchange::EXSTOCK::field::STDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day < first || day > last) continue;
         const double q = oi_number(stock, "STQTYIN") + std::trunc(oi_number(stock, "STFREEQTY")) + oi_number(stock, "STREPLQTY");
@@ -127,8 +133,8 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         out.error = lock.refusal();
         return out;
     }
-    const bool by_location = tables::sys_flag("MULTIGODOWN"_sym);
-    const int32_t year_before = oi_global_day("STARTFY"_sym) - 1;
+    const bool by_location = tables::sys_flag(names::tables::setting::MULTIGODOWN());
+    const int32_t year_before = oi_global_day(names::core::setting::STARTFY()) - 1;
     for (const std::string& principal : principals) {
         oi_Open old_batches("BATCH", principal, "BH_PB", source_folder);
         oi_Open products("PRODUCT", principal, "PD_CD"), batches("BATCH", principal, "BH_PB"),
@@ -164,7 +170,7 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
             // Last year's batches not expired a year before this year began.
             old_batches->seek(Value(code), true);
             for (; !old_batches->eof() && oi_text(*old_batches, "BHPDCODE") == code; old_batches->skip(1)) {
-                const Value expiry = old_batches->get("BHEXPIRY"_sym);
+                const Value expiry = old_batches->get(names::tables_common::BATCH::field::BHEXPIRY());
                 if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before) continue;
                 const std::string batch = oi_text(*old_batches, "BHNO");
                 oi_Row* here = nullptr;
@@ -214,8 +220,9 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                     batches->COPYFROMFIELDARRAY(Value(r.image));
                     ++added;
                 }
-                log.put_all(*batches,
-                            {{"BHOPQTY"_sym, Value(r.opening)}, {"BHOPFRQTY"_sym, Value(r.free)}, {"BHPART"_sym, Value(r.scheme)}});
+                log.put_all(*batches, {{names::tables_common::BATCH::field::BHOPQTY(), Value(r.opening)},
+                                       {names::tables_common::BATCH::field::BHOPFRQTY(), Value(r.free)},
+                                       {names::tables_common::BATCH::field::BHPART(), Value(r.scheme)}});
                 batches->COMMITANDUNLOCK();
                 ++written;
             }
@@ -228,8 +235,10 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                                             rt::padl(rt::alltrim(oi_text(*places, "LCBHNO")), tables::bhno_width());
                     if (!old_places->seek(Value(key), false)) continue;
                     if (!places->RECLOCK(Value())) continue;
-                    log.put_all(*places, {{"OPQTY"_sym, old_places->get("CURQTY"_sym)},
-                                          {"OPFRQTY"_sym, old_places->get("CURFRQTY"_sym)}});
+                    log.put_all(*places, {{names::tables_exchange::PDOPBAL::field::OPQTY(),
+                                           old_places->get(names::tables_kn_stock::STKLOC::field::CURQTY())},
+                                          {names::tables_kn_stock::STKLOC::field::OPFRQTY(),
+                                           old_places->get(names::tables_kn_stock::STKLOC::field::CURFRQTY())}});
                     places->COMMITANDUNLOCK();
                     ++locations;
                 }

@@ -8,6 +8,13 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/accounts.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -65,7 +72,7 @@ InvoicePatient load_invoice(const std::string& series, long number) {
     if (!headers.t || !headers.t->seek(Value(invoice_key(series, number)), false)) return out;
     DBFSERVER& h = *headers.t;
     out.found = true;
-    out.date = h.get("SHDATE"_sym);
+    out.date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
     const std::string patient = pf_text(h, "PATIENT");
     if (patient.rfind(kRegPrefix, 0) == 0) {
         pf_Table patients("C_PATMST", "PT_CD");
@@ -119,7 +126,7 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     if (!h.RECLOCK(Value()))
         return refuse("Invoice No. " + rt::alltrim(key) +
                       " is held on another station: nothing was corrected. Try again when it is let go.");
-    const Value date = h.get("SHDATE"_sym);
+    const Value date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
 
     out.doctor_code = doctor_code_for(c.doctor, c.old);
     std::vector<std::pair<rt::Symbol, Value>> fields;
@@ -127,50 +134,51 @@ PatientCorrection correct_invoice(const PatientChange& c) {
         // The registered patient is the one of that name in the master.
         if (pf_seek_name(*patients.t, "PT_NM", "PTNAME", c.patient)) {
             out.patient_code = pf_text(*patients.t, "PTCD").substr(0, 5);
-            fields.push_back({"PATIENT"_sym, Value(out.patient_code)});
-            fields.push_back({"REGNO"_sym, Value(c.reg_no)});
+            fields.push_back({names::tables_second_edition_sales::C_NCHDR::field::PATIENT(), Value(out.patient_code)});
+            fields.push_back({names::tables_qx_masters::C_DOCTOR::field::REGNO(), Value(c.reg_no)});
         } else {
             out.patient_code = c.patient;
-            fields.push_back({"PATIENT"_sym, Value(c.patient)});
-            fields.push_back({"REGNO"_sym, Value(std::string(20, ' '))});
+            fields.push_back({names::tables_second_edition_sales::C_NCHDR::field::PATIENT(), Value(c.patient)});
+            fields.push_back({names::tables_qx_masters::C_DOCTOR::field::REGNO(), Value(std::string(20, ' '))});
         }
     }
     if (rt::alltrim(c.old.doctor) != rt::alltrim(c.doctor)) {
-        fields.push_back({"DTCD"_sym, Value(out.doctor_code)});
-        fields.push_back({"DTNAME"_sym, Value(c.doctor)});
+        fields.push_back({names::tables_qx_masters::C_DOCTOR::field::DTCD(), Value(out.doctor_code)});
+        fields.push_back({names::tables_qx_masters::C_DOCTOR::field::DTNAME(), Value(c.doctor)});
     }
     if (rt::alltrim(c.old.card_account) != rt::alltrim(c.card_account))
-        fields.push_back({"POSTAC"_sym, Value(c.card_account)});
+        fields.push_back({names::tables_exchange::CNDTLLP::field::POSTAC(), Value(c.card_account)});
     if (!fields.empty()) log.put_all(h, fields);
     h.COMMITANDUNLOCK();
     tables::send_status("Invoice No. " + rt::alltrim(key) + " corrected", 4);
 
     // The correction row the consolidation sends to the head office.
-    const std::string isno = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
+    const std::string isno = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
     const std::string branch = rt::alltrim(isno.size() > 2 ? isno.substr(isno.size() - 2) : isno);
     DBFSERVER& p1 = *corrections.t;
     if (!log.append(p1)) return refuse("The correction row could not be added: the invoice was not corrected.");
-    log.put_all(p1, {{"Z"_sym, Value(branch)},
-                     {"D"_sym, core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)},
-                     {"C"_sym, Value("S" + key)},
-                     {"T"_sym, Value(rt::time_of_day())},
-                     {"R"_sym, Value(c.old.reg_no)},
-                     {"P"_sym, Value(c.old.patient)},
-                     {"S"_sym, Value(c.reg_no)},
-                     {"Q"_sym, Value(c.patient)},
-                     {"OC"_sym, Value(c.old.doctor_code)},
-                     {"ON"_sym, Value(c.old.doctor)},
-                     {"NC"_sym, Value(out.doctor_code)},
-                     {"NN"_sym, Value(c.doctor)},
-                     {"U"_sym, Value(false)}});
+    log.put_all(p1, {{names::tables_exchange::D1::field::Z(), Value(branch)},
+                     {names::tables_exchange::D1::field::D(),
+                      core::setting(GOGLOBALCONST, names::reports::TBWINREPORT::CURRENTDATE())},
+                     {names::tables_exchange::M1::field::C(), Value("S" + key)},
+                     {names::tables_exchange::M5::field::T(), Value(rt::time_of_day())},
+                     {names::tables_exchange::M3::field::R(), Value(c.old.reg_no)},
+                     {names::tables_exchange::M2::field::P(), Value(c.old.patient)},
+                     {names::tables_exchange::M2::field::S(), Value(c.reg_no)},
+                     {names::tables_exchange::M6::field::Q(), Value(c.patient)},
+                     {names::tables_exchange::P1::field::OC(), Value(c.old.doctor_code)},
+                     {names::tables_exchange::P1::field::ON(), Value(c.old.doctor)},
+                     {names::tables_exchange::P1::field::NC(), Value(out.doctor_code)},
+                     {names::tables_exchange::P1::field::NN(), Value(c.doctor)},
+                     {names::tables_exchange::M3::field::U(), Value(false)}});
     p1.COMMITANDUNLOCK();
     log.commit();
     out.written = true;
 
     // The ledger follows the new card account.
     tables::send_status("Posting of Sales Invoice No. " + rt::alltrim(key) + " Please Wait", 4);
-    if (rt::Ref<rt::Object> posting = rt::try_create("SHPOSTING"_sym))
-        rt::send(*posting, "START"_sym,
+    if (rt::Ref<rt::Object> posting = rt::try_create(names::accounts::cls::SHPOSTING()))
+        rt::send(*posting, names::accounts::SHPOSTING::START(),
                  {GOMAINWINDOW, date, date, Value(false), Value("S"), Value(c.series), Value(c.number)});
     tables::send_status("", 4);
     return out;

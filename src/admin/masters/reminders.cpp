@@ -7,6 +7,9 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -82,7 +85,10 @@ ReminderUpdate update_reminders() {
             if (!date.is_date() || date.date_value() == 0) continue;
             const rt::Ymd ymd = rt::day_to_ymd(date.date_value());
             const std::vector<std::pair<rt::Symbol, Value>> when{
-                {"RDAY"_sym, Value(ymd.day)}, {"RMONTH"_sym, Value(ymd.month)}, {"RYEAR"_sym, Value(0)}, {"EFLAG"_sym, Value("P")}};
+                {names::tables_kn_documents::REMIND::field::RDAY(), Value(ymd.day)},
+                {names::tables_kn_documents::REMIND::field::RMONTH(), Value(ymd.month)},
+                {names::tables_kn_documents::REMIND::field::RYEAR(), Value(0)},
+                {names::tables_kn_documents::REMIND::field::EFLAG(), Value("P")}};
             if (const long at = find(code, remark)) {
                 r.go_to(at);
                 if (!r.RECLOCK(Value())) continue;  // held on another station: passed over
@@ -92,10 +98,12 @@ ReminderUpdate update_reminders() {
                 continue;
             }
             if (!log.append(r)) continue;
-            std::vector<std::pair<rt::Symbol, Value>> fields{{"PTCD"_sym, Value(code)},
-                                                             {"PTNAME"_sym, p.get("PTNAME"_sym)},
-                                                             {"REMARKS"_sym, Value(remark)},
-                                                             {"TIMEOFR"_sym, Value("11:00:00 AM")}};
+            std::vector<std::pair<rt::Symbol, Value>> fields{
+                {names::tables_qx_masters::C_PATMST::field::PTCD(), Value(code)},
+                {names::tables_qx_masters::C_PATMST::field::PTNAME(),
+                 p.get(names::tables_qx_masters::C_PATMST::field::PTNAME())},
+                {names::admin::CURPCOMPANYCLASS::REMARKS(), Value(remark)},
+                {names::tables_kn_documents::REMIND::field::TIMEOFR(), Value("11:00:00 AM")}};
             fields.insert(fields.end(), when.begin(), when.end());
             log.put_all(r, fields);
             r.COMMITANDUNLOCK();
@@ -135,10 +143,13 @@ std::vector<long> due_reminders(DBFSERVER& reminders, int32_t day, int second) {
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d%02d", d, m);
     for (reminders.seek(Value(std::string(prefix)), true); !reminders.eof(); reminders.skip(1)) {
-        const long rd = static_cast<long>(reminders.get("RDAY"_sym).number_value());
-        const long rmn = static_cast<long>(reminders.get("RMONTH"_sym).number_value());
+        const long rd =
+            static_cast<long>(reminders.get(names::tables_kn_documents::REMIND::field::RDAY()).number_value());
+        const long rmn =
+            static_cast<long>(reminders.get(names::tables_kn_documents::REMIND::field::RMONTH()).number_value());
         if (rd != d || rmn != m) break;
-        const long ry = static_cast<long>(reminders.get("RYEAR"_sym).number_value());
+        const long ry =
+            static_cast<long>(reminders.get(names::tables_kn_documents::REMIND::field::RYEAR()).number_value());
         if (ry != 0 && ry != y) continue;
         if (reminder_seconds(rm_text(reminders, "TIMEOFR")) == second) due.push_back(reminders.recno());
     }
