@@ -13,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "formats/exchange/exformat.h"
 #include "platform/gui/control.h"
@@ -27,6 +26,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -110,7 +110,7 @@ TEST(FormatExchangeOnQt, DrawnInTheMainWindow) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     QTEXCHANGELIST::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;

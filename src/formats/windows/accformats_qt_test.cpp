@@ -15,7 +15,6 @@
 #include <map>
 #include <sstream>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "formats/store/writer.h"
 #include "formats/windows/accformateditor.h"
@@ -32,6 +31,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -109,7 +109,7 @@ TEST(AccountsFormatsOnQt, DrawnWithTheirData) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

@@ -18,7 +18,6 @@
 #include <memory>
 #include <sstream>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/windows/stationery.h"
@@ -35,6 +34,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -108,7 +108,7 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     QTBILLPRINT::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/arrayserver.h"

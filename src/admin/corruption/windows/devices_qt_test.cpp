@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "admin/corruption/windows/netuse.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
@@ -18,6 +17,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "reports/tbwinreport.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -45,7 +45,7 @@ struct QtPrinterDevice : ::testing::Test {
     void SetUp() override {
         if (!cups->error().empty()) GTEST_SKIP() << "no print server for the test: " << cups->error();
         rt::register_library();
-        app::register_start();
+        qtcompany::register_classes();
         gui::Model::reset(qtgui::make_qt_backend());
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
     }

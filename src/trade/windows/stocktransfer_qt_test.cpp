@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
