@@ -23,8 +23,7 @@ const rt::Class& APP::static_class() {
     static const rt::Class& c =
         rt::ClassDef<APP>("APP")
             .creatable()
-            .method("EXEC", &APP::EXEC)
-            .method("QUIT", &APP::QUIT)
+            .declared()
             .access("DIALOGWINDOW", reg::Getter<APP>([](APP& a) { return a.dialog_window; }))
             .method("SETDIALOGWINDOW", reg::Method<APP>([](APP& a, rt::Args args) {
                 a.dialog_window = args[0];

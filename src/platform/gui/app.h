@@ -15,6 +15,7 @@ constexpr int kExecWhileEvent = 1; // one pass over the waiting events
 
 class APP : public rt::Object {
     RT_CLASS(APP)
+    RT_METHOD(EXEC, QUIT)
 public:
     // EXEC([mode]): the main loop, or one pass over waiting events.
     virtual rt::Value EXEC(rt::Args a);

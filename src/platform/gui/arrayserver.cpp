@@ -348,7 +348,7 @@ const rt::Class& BARRAYSERVER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<S>("BARRAYSERVER")
             .creatable()
-            .method("INIT", &S::INIT)
+            .declared()
             .method("USE", M([](S& s, rt::Args a) {
                         s.use(a[0].is_array() ? a[0].array_value() : rt::Array());
                         return rt::Value(true);

@@ -29,6 +29,7 @@ namespace gui {
 
 class BARRAYSERVER : public rt::Object, public rt::FieldSource {
     RT_CLASS(BARRAYSERVER)
+    RT_METHOD(INIT)
 public:
     virtual rt::Value INIT(rt::Args a);
     rt::Value NOIVARGET(rt::Symbol name) override;

@@ -58,7 +58,7 @@ const rt::Class& STANDARDDIALOG::static_class() {
     using S = STANDARDDIALOG;
     static const rt::Class& c =
         rt::ClassDef<S>("STANDARDDIALOG")
-            .method("SHOW", &S::SHOW)
+            .declared()
             .access("CAPTION", reg::Getter<S>([](S& s) { return rt::Value(s.request.caption); }))
             .assign("CAPTION", reg::Setter<S>([](S& s, const rt::Value& v) {
                 s.request.caption = rt::string_or_text(v);
@@ -196,9 +196,7 @@ const rt::Class& OPENDIALOG::static_class() {
     static const rt::Class& c =
         rt::ClassDef<O>("OPENDIALOG", STANDARDDIALOG::static_class())
             .creatable()
-            .method("INIT", &O::INIT)
-            .method("SHOW", &O::SHOW)
-            .method("SETFILTER", &O::SETFILTER)
+            .declared()
             .access("FILENAME", reg::Getter<O>([](O& o) { return rt::Value(o.file_name()); }))
             .access("FILTERINDEX", reg::Getter<O>([](O& o) { return rt::Value(o.answer.filter_index); }))
             .access("INITIALDIRECTORY", reg::Getter<O>([](O& o) { return rt::Value(o.request.initial_dir); }))
@@ -217,7 +215,7 @@ const rt::Class& OPENDIALOG::static_class() {
 const rt::Class& SAVEASDIALOG::static_class() {
     static const rt::Class& c = rt::ClassDef<SAVEASDIALOG>("SAVEASDIALOG", OPENDIALOG::static_class())
                                     .creatable()
-                                    .method("INIT", &SAVEASDIALOG::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -227,7 +225,7 @@ const rt::Class& STANDARDFOLDERDIALOG::static_class() {
     static const rt::Class& c =
         rt::ClassDef<F>("STANDARDFOLDERDIALOG", STANDARDDIALOG::static_class())
             .creatable()
-            .method("INIT", &F::INIT)
+            .declared()
             .access("FOLDERNAME", reg::Getter<F>([](F& f) {
                 return rt::Value(f.shown && f.answer.ok() ? f.answer.file_name : std::string());
             }))
@@ -240,7 +238,7 @@ const rt::Class& STANDARDFONTDIALOG::static_class() {
     static const rt::Class& c =
         rt::ClassDef<F>("STANDARDFONTDIALOG", STANDARDDIALOG::static_class())
             .creatable()
-            .method("INIT", &F::INIT)
+            .declared()
             .access("FONT", reg::Getter<F>([](F& f) {
                         return make_font(f.shown && f.answer.ok() ? f.answer.font : f.request.font);
                     }))
@@ -266,7 +264,7 @@ const rt::Class& STANDARDCOLORDIALOG::static_class() {
     static const rt::Class& c =
         rt::ClassDef<C>("STANDARDCOLORDIALOG", STANDARDDIALOG::static_class())
             .creatable()
-            .method("INIT", &C::INIT)
+            .declared()
             .access("COLOR", reg::Getter<C>([](C& c) {
                 return make_color(c.shown && c.answer.ok() ? c.answer.color : c.request.color);
             }))
@@ -277,8 +275,7 @@ const rt::Class& STANDARDCOLORDIALOG::static_class() {
 const rt::Class& TEXTBOX::static_class() {
     static const rt::Class& c = rt::ClassDef<TEXTBOX>("TEXTBOX", STANDARDDIALOG::static_class())
                                     .creatable()
-                                    .method("INIT", &TEXTBOX::INIT)
-                                    .method("SHOW", &TEXTBOX::SHOW)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -286,7 +283,7 @@ const rt::Class& TEXTBOX::static_class() {
 const rt::Class& ERRORBOX::static_class() {
     static const rt::Class& c = rt::ClassDef<ERRORBOX>("ERRORBOX", TEXTBOX::static_class())
                                     .creatable()
-                                    .method("INIT", &ERRORBOX::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -294,7 +291,7 @@ const rt::Class& ERRORBOX::static_class() {
 const rt::Class& INFOBOX::static_class() {
     static const rt::Class& c = rt::ClassDef<INFOBOX>("INFOBOX", TEXTBOX::static_class())
                                     .creatable()
-                                    .method("INIT", &INFOBOX::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -302,7 +299,7 @@ const rt::Class& INFOBOX::static_class() {
 const rt::Class& WARNINGBOX::static_class() {
     static const rt::Class& c = rt::ClassDef<WARNINGBOX>("WARNINGBOX", TEXTBOX::static_class())
                                     .creatable()
-                                    .method("INIT", &WARNINGBOX::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -310,8 +307,7 @@ const rt::Class& WARNINGBOX::static_class() {
 const rt::Class& HELPDISPLAY::static_class() {
     static const rt::Class& c = rt::ClassDef<HELPDISPLAY>("HELPDISPLAY")
                                     .creatable()
-                                    .method("INIT", &HELPDISPLAY::INIT)
-                                    .method("SHOW", &HELPDISPLAY::SHOW)
+                                    .declared()
                                     .ivar("FILENAME", &HELPDISPLAY::file)
                                     .build();
     return c;

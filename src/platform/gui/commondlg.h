@@ -14,6 +14,7 @@ namespace gui {
 // The base of the dialogs: owner, caption, SHOW and the answer.
 class STANDARDDIALOG : public rt::Object {
     RT_CLASS(STANDARDDIALOG)
+    RT_METHOD(SHOW)
 public:
     // SHOW(): TRUE when the user answered OK.
     virtual rt::Value SHOW(rt::Args a);
@@ -31,6 +32,7 @@ protected:
 // gets the chosen filter's (or the default extension).
 class OPENDIALOG : public STANDARDDIALOG {
     RT_CLASS(OPENDIALOG)
+    RT_METHOD(INIT, SHOW, SETFILTER)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value SHOW(rt::Args a) override;
@@ -40,6 +42,7 @@ public:
 
 class SAVEASDIALOG : public OPENDIALOG {
     RT_CLASS(SAVEASDIALOG)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
@@ -47,6 +50,7 @@ public:
 // STANDARDFOLDERDIALOG(owner, caption, start folder, flags): FOLDERNAME.
 class STANDARDFOLDERDIALOG : public STANDARDDIALOG {
     RT_CLASS(STANDARDFOLDERDIALOG)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
@@ -54,6 +58,7 @@ public:
 // STANDARDFONTDIALOG(owner): FONT (assign a preset; read the choice).
 class STANDARDFONTDIALOG : public STANDARDDIALOG {
     RT_CLASS(STANDARDFONTDIALOG)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
@@ -61,6 +66,7 @@ public:
 // STANDARDCOLORDIALOG(owner [, colour]): COLOR.
 class STANDARDCOLORDIALOG : public STANDARDDIALOG {
     RT_CLASS(STANDARDCOLORDIALOG)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
@@ -71,6 +77,7 @@ public:
 // button.
 class TEXTBOX : public STANDARDDIALOG {
     RT_CLASS(TEXTBOX)
+    RT_METHOD(INIT, SHOW)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value SHOW(rt::Args a) override;
@@ -78,18 +85,21 @@ public:
 
 class ERRORBOX : public TEXTBOX {
     RT_CLASS(ERRORBOX)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
 
 class INFOBOX : public TEXTBOX {
     RT_CLASS(INFOBOX)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
 
 class WARNINGBOX : public TEXTBOX {
     RT_CLASS(WARNINGBOX)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
@@ -97,6 +107,7 @@ public:
 // The help display over a help file: SHOW(keyword or context).
 class HELPDISPLAY : public rt::Object {
     RT_CLASS(HELPDISPLAY)
+    RT_METHOD(INIT, SHOW)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value SHOW(rt::Args a);

@@ -400,8 +400,7 @@ const rt::Class& EXTENTEDTEXTCONTROLPROPERTY::static_class() {
     using P = EXTENTEDTEXTCONTROLPROPERTY;
     static const rt::Class& c = rt::ClassDef<P>("EXTENTEDTEXTCONTROLPROPERTY")
                                     .creatable()
-                                    .ivar("OCTRL", &P::OCTRL)
-                                    .ivar("FOCUSWHENUPARROW", &P::FOCUSWHENUPARROW)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -656,13 +655,7 @@ const rt::Class& CONTROL::static_class() {
     using reg::handler;
     static const rt::Class& c =
         rt::ClassDef<C>("CONTROL", Element::static_class())
-            .method("INIT", &C::INIT)
-            .method("SHOW", &C::SHOW)
-            .method("HIDE", &C::HIDE)
-            .method("ENABLE", &C::ENABLE)
-            .method("DISABLE", &C::DISABLE)
-            .method("SETFOCUS", &C::SETFOCUS)
-            .method("DESTROY", &C::DESTROY)
+            .declared()
             .access("CONTEXTMENU", reg::Getter<C>([](C& c) { return c.context_menu_slot(); }))
             .assign("CONTEXTMENU", reg::Setter<C>([](C& c, const rt::Value& v) {
                         c.context_menu_slot() = v;
@@ -769,7 +762,7 @@ const rt::Class& GROUPBOX::static_class() {
 const rt::Class& RADIOBUTTONGROUP::static_class() {
     static const rt::Class& c = rt::ClassDef<RADIOBUTTONGROUP>("RADIOBUTTONGROUP", GROUPBOX::static_class())
                                     .creatable()
-                                    .method("FILLUSING", &RADIOBUTTONGROUP::FILLUSING)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -959,8 +952,7 @@ const rt::Class& HYPERLINK::static_class() {
     static const rt::Class& c =
         rt::ClassDef<HYPERLINK>("HYPERLINK", TEXTCONTROL::static_class())
             .creatable()
-            .method("OPENLINK", &HYPERLINK::OPENLINK)
-            .ivar("TARGET", &HYPERLINK::target)
+            .declared()
             .build();
     return c;
 }
@@ -977,8 +969,7 @@ const rt::Class& TABCONTROL::static_class() {
     static const rt::Class& c =
         rt::ClassDef<TABCONTROL>("TABCONTROL", CONTROL::static_class())
             .creatable()
-            .method("APPENDTAB", &TABCONTROL::APPENDTAB)
-            .method("SELECTTAB", &TABCONTROL::SELECTTAB)
+            .declared()
             .access("CURRENTTAB", reg::Getter<TABCONTROL>([](TABCONTROL& t) { return rt::Value(t.current()); }))
             .build();
     return c;

@@ -30,6 +30,7 @@ namespace gui {
 
 class CONTROL : public Element {
     RT_CLASS(CONTROL)
+    RT_METHOD(INIT, SHOW, HIDE, ENABLE, DISABLE, SETFOCUS, DESTROY)
 public:
     CONTROL();
     ~CONTROL() override;
@@ -159,6 +160,7 @@ public:
 // assignment on: OCTRL (kept for the program) and FOCUSWHENUPARROW.
 class EXTENTEDTEXTCONTROLPROPERTY : public rt::Object {
     RT_CLASS(EXTENTEDTEXTCONTROLPROPERTY)
+    RT_IVAR(OCTRL, FOCUSWHENUPARROW)
 public:
     rt::Value OCTRL;
     rt::Value FOCUSWHENUPARROW{false};
@@ -192,6 +194,7 @@ public:
 // the checked member, and assigning a value checks the member that has it.
 class RADIOBUTTONGROUP : public GROUPBOX {
     RT_CLASS(RADIOBUTTONGROUP)
+    RT_METHOD(FILLUSING)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value FILLUSING(rt::Args a);
@@ -321,6 +324,8 @@ public:
 
 class HYPERLINK : public TEXTCONTROL {
     RT_CLASS(HYPERLINK)
+    RT_METHOD(OPENLINK)
+    RT_IVAR(target)
 public:
     bool init_takes_caption() const override { return true; }
     // A click opens the link: OPENLINK, which opens TARGET (the caption when
@@ -343,6 +348,7 @@ public:
 // tells the owner (TABSELECT).
 class TABCONTROL : public CONTROL {
     RT_CLASS(TABCONTROL)
+    RT_METHOD(APPENDTAB, SELECTTAB)
 public:
     struct Tab {
         rt::Symbol name;

@@ -85,7 +85,7 @@ const rt::Class& FormFrame::static_class() {
     using F = FormFrame;
     static const rt::Class& c =
         rt::ClassDef<F>("__FORMFRAME", Element::static_class())
-            .method("ADDCONTROL", &F::ADDCONTROL)
+            .declared()
             .method("SHOW", reg::Method<F>([](F& f, rt::Args) {
                         f.set_visible(true);
                         return rt::Value();
@@ -291,12 +291,7 @@ const rt::Class& DATAWINDOW::static_class() {
     static const rt::Class& c =
         rt::ClassDef<D>("DATAWINDOW", CHILDAPPWINDOW::static_class())
             .creatable()
-            .method("INIT", &D::INIT)
-            .method("SHOW", &D::SHOW)
-            .method("HIDE", &D::HIDE)
-            .method("USE", &D::USE)
-            .method("SETMODAL", &D::SETMODAL)
-            .method("LOADUNLOADDATA", &D::LOADUNLOADDATA)
+            .declared()
             .access("DATAAWARE", reg::Getter<D>([](D& d) { return rt::Value(d.data_aware); }))
             .assign("DATAAWARE", reg::Setter<D>([](D& d, const rt::Value& v) {
                         d.data_aware = reg::truthy(v);

@@ -24,6 +24,7 @@ public:
 
 class FormFrame : public Element {
     RT_CLASS(FormFrame)
+    RT_METHOD(ADDCONTROL)
 public:
     void make(WINDOW* window);
     // Fits the frame to the window's client area.
@@ -41,6 +42,7 @@ private:
 
 class DATAWINDOW : public CHILDAPPWINDOW {
     RT_CLASS(DATAWINDOW)
+    RT_METHOD(INIT, SHOW, HIDE, USE, SETMODAL, LOADUNLOADDATA)
 public:
     DATAWINDOW();
     ~DATAWINDOW() override;

@@ -87,9 +87,7 @@ const rt::Class& DIALOGWINDOW::static_class() {
     static const rt::Class& c =
         rt::ClassDef<D>("DIALOGWINDOW", WINDOW::static_class())
             .creatable()
-            .method("INIT", &D::INIT)
-            .method("SHOW", &D::SHOW)
-            .method("ENDDIALOG", &D::ENDDIALOG)
+            .declared()
             .access("RADIOGROUPS", reg::Getter<D>([](D& d) { return rt::Value(d.radio_groups()); }))
             .access("ISMODAL", reg::Getter<D>([](D& d) { return rt::Value(d.modal); }))
             .build();

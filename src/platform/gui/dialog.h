@@ -8,6 +8,7 @@ namespace gui {
 
 class DIALOGWINDOW : public WINDOW {
     RT_CLASS(DIALOGWINDOW)
+    RT_METHOD(INIT, SHOW, ENDDIALOG)
 public:
     // INIT(owner, layout name or RESOURCEID, modal flag = TRUE).
     rt::Value INIT(rt::Args a) override;

@@ -127,14 +127,12 @@ const rt::Class& MULTIMEDIACONTAINER::static_class() {
     using M = MULTIMEDIACONTAINER;
     static const rt::Class& c = rt::ClassDef<M>("MULTIMEDIACONTAINER")
                                     .creatable()
-                                    .method("INIT", &M::INIT)
-                                    .method("SHOW", &M::SHOW)
+                                    .declared()
                                     .method("HIDE", reg::Method<M>([](M&, rt::Args) { return rt::Value(); }))
                                     .method("DESTROY", reg::Method<M>([](M& m, rt::Args) {
                                         m.owner = rt::Value();
                                         return rt::Value();
                                     }))
-                                    .ivar("FILENAME", &M::FILENAME)
                                     .build();
     return c;
 }
@@ -142,7 +140,7 @@ const rt::Class& MULTIMEDIACONTAINER::static_class() {
 const rt::Class& LINEOBJECT::static_class() {
     static const rt::Class& c = rt::ClassDef<LINEOBJECT>("LINEOBJECT", DRAWINGOBJECT::static_class())
                                     .creatable()
-                                    .method("INIT", &LINEOBJECT::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -150,7 +148,7 @@ const rt::Class& LINEOBJECT::static_class() {
 const rt::Class& TEXTOBJECT::static_class() {
     static const rt::Class& c = rt::ClassDef<TEXTOBJECT>("TEXTOBJECT", DRAWINGOBJECT::static_class())
                                     .creatable()
-                                    .method("INIT", &TEXTOBJECT::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -158,7 +156,7 @@ const rt::Class& TEXTOBJECT::static_class() {
 const rt::Class& RECTANGLEOBJECT::static_class() {
     static const rt::Class& c = rt::ClassDef<RECTANGLEOBJECT>("RECTANGLEOBJECT", DRAWINGOBJECT::static_class())
                                     .creatable()
-                                    .method("INIT", &RECTANGLEOBJECT::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -172,7 +170,7 @@ const rt::Class& ELLIPSEOBJECT::static_class() {
 const rt::Class& PIEOBJECT::static_class() {
     static const rt::Class& c = rt::ClassDef<PIEOBJECT>("PIEOBJECT", RECTANGLEOBJECT::static_class())
                                     .creatable()
-                                    .method("INIT", &PIEOBJECT::INIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -180,7 +178,7 @@ const rt::Class& PIEOBJECT::static_class() {
 const rt::Class& BITMAPOBJECT::static_class() {
     static const rt::Class& c = rt::ClassDef<BITMAPOBJECT>("BITMAPOBJECT", DRAWINGOBJECT::static_class())
                                     .creatable()
-                                    .method("INIT", &BITMAPOBJECT::INIT)
+                                    .declared()
                                     .build();
     return c;
 }

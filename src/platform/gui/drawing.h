@@ -19,6 +19,7 @@ public:
 // LINEOBJECT(point from, point to, pen).
 class LINEOBJECT : public DRAWINGOBJECT {
     RT_CLASS(LINEOBJECT)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
     void draw(Canvas& c) const override;
@@ -29,6 +30,7 @@ public:
 // TEXTOBJECT(point, text, font, colour).
 class TEXTOBJECT : public DRAWINGOBJECT {
     RT_CLASS(TEXTOBJECT)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
     void draw(Canvas& c) const override;
@@ -40,6 +42,7 @@ public:
 // RECTANGLEOBJECT(point, dimension, pen, brush); ELLIPSEOBJECT the same.
 class RECTANGLEOBJECT : public DRAWINGOBJECT {
     RT_CLASS(RECTANGLEOBJECT)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
     void draw(Canvas& c) const override;
@@ -57,6 +60,7 @@ public:
 // PIEOBJECT(point, dimension, arc start point, arc end point, pen, brush).
 class PIEOBJECT : public RECTANGLEOBJECT {
     RT_CLASS(PIEOBJECT)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
     void draw(Canvas& c) const override;
@@ -67,6 +71,7 @@ public:
 // BITMAPOBJECT(point, dimension, bitmap).
 class BITMAPOBJECT : public DRAWINGOBJECT {
     RT_CLASS(BITMAPOBJECT)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
     void draw(Canvas& c) const override;
@@ -80,6 +85,8 @@ public:
 // owner it draws nothing.
 class MULTIMEDIACONTAINER : public rt::Object {
     RT_CLASS(MULTIMEDIACONTAINER)
+    RT_METHOD(INIT, SHOW)
+    RT_IVAR(FILENAME)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value SHOW(rt::Args a);

@@ -1373,19 +1373,14 @@ const rt::Class& BVIEWSTYLE::static_class() {
     using V = BVIEWSTYLE;
     static const rt::Class& c = rt::ClassDef<V>("BVIEWSTYLE")
                                     .creatable()
-                                    .method("INIT", &V::INIT)
-                                    .ivar("FOREGROUND", &V::FOREGROUND)
-                                    .ivar("BACKGROUND", &V::BACKGROUND)
-                                    .ivar("ALIGNMENT", &V::ALIGNMENT)
-                                    .ivar("FONT", &V::FONT)
-                                    .ivar("GRID", &V::GRID)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& BGRID::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<BGRID>("BGRID").creatable().method("INIT", &BGRID::INIT).ivar("MODE", &BGRID::MODE).build();
+        rt::ClassDef<BGRID>("BGRID").creatable().declared().build();
     return c;
 }
 
@@ -1393,10 +1388,7 @@ const rt::Class& BCOLORCONDITION::static_class() {
     using C = BCOLORCONDITION;
     static const rt::Class& c = rt::ClassDef<C>("BCOLORCONDITION")
                                     .creatable()
-                                    .method("INIT", &C::INIT)
-                                    .ivar("CONDITION", &C::condition)
-                                    .ivar("FOREGROUND", &C::foreground)
-                                    .ivar("BACKGROUND", &C::background)
+                                    .declared()
                                     .ivar("SELECTEDFOREGROUND", &C::selected_foreground)
                                     .ivar("SELECTEDBACKGROUND", &C::selected_background)
                                     .build();
@@ -1423,9 +1415,7 @@ const rt::Class& BCOLORCONDITIONLIST::static_class() {
 const rt::Class& BCELL::static_class() {
     static const rt::Class& c = rt::ClassDef<BCELL>("BCELL")
                                     .creatable()
-                                    .ivar("COLUMN", &BCELL::COLUMN)
-                                    .ivar("ROW", &BCELL::ROW)
-                                    .ivar("RECNO", &BCELL::RECNO)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1434,10 +1424,7 @@ const rt::Class& CELLEDITEVENT::static_class() {
     using E = CELLEDITEVENT;
     static const rt::Class& c = rt::ClassDef<E>("CELLEDITEVENT", EVENT::static_class())
                                     .creatable()
-                                    .ivar("EDITMODE", &E::EDITMODE)
-                                    .ivar("EDITCELL", &E::EDITCELL)
-                                    .ivar("CONTROL", &E::CONTROL_)
-                                    .ivar("VALUE", &E::VALUE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1449,17 +1436,12 @@ const rt::Class& BDATACOLUMN::static_class() {
     static const rt::Class& c =
         rt::ClassDef<C>("BDATACOLUMN")
             .creatable()
-            .method("INIT", &C::INIT)
+            .declared()
             .access("CAPTION", G([](C& c) { return rt::Value(c.caption); }))
             .assign("CAPTION", S([](C& c, const rt::Value& v) {
                         c.caption = v.is_string() ? std::string(v.string_value()) : v.to_text();
                         return v;
                     }))
-            .ivar("WIDTH", &C::width)
-            .ivar("ALIGNMENT", &C::alignment)
-            .ivar("EDITABLE", &C::editable)
-            .ivar("FOOTER", &C::footer)
-            .ivar("PICTURE", &C::picture)
             .ivar("VALUETRANSFORMLIST", &C::value_list)
             .ivar("CAPTIONVIEW", &C::caption_view)
             .ivar("DATAVIEW", &C::data_view)
@@ -1522,26 +1504,7 @@ const rt::Class& BBROWSER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<B>("BBROWSER", CONTROL::static_class())
             .creatable()
-            .method("USE", &B::USE)
-            .method("ADDCOLUMN", &B::ADDCOLUMN)
-            .method("OPENCOLUMN", &B::OPENCOLUMN)
-            .method("CLOSECOLUMN", &B::CLOSECOLUMN)
-            .method("GETCOLUMN", &B::GETCOLUMN)
-            .method("GETOPENCOLUMN", &B::GETOPENCOLUMN)
-            .method("REFRESH", &B::REFRESH)
-            .method("SETCURRENTCOLUMN", &B::SETCURRENTCOLUMN)
-            .method("SETCURRENTROW", &B::SETCURRENTROW)
-            .method("GOTOP", &B::GOTOP)
-            .method("GOBOTTOM", &B::GOBOTTOM)
-            .method("SKIP", &B::SKIP)
-            .method("SETINFO", &B::SETINFO)
-            .method("NOTIFY", &B::NOTIFY)
-            .method("SUSPENDNOTIFICATION", &B::SUSPENDNOTIFICATION)
-            .method("RESETNOTIFICATION", &B::RESETNOTIFICATION)
-            .method("SELECTIONSET", &B::SELECTIONSET)
-            .method("SELECTIONREMOVE", &B::SELECTIONREMOVE)
-            .method("COLUMNMOVE", &B::COLUMNMOVE)
-            .method("COLUMNRESIZE", &B::COLUMNRESIZE)
+            .declared()
             .method("ENABLECOLUMNMOVE", M([](B& b, rt::Args a) {
                         b.column_move = reg::flag_arg(a[0], true);
                         return rt::Value(true);
@@ -1575,7 +1538,6 @@ const rt::Class& BBROWSER::static_class() {
             .access("CURRENTRECNO", G([](B& b) { return rt::Value(b.server() ? b.server()->recno() : 0); }))
             .access("ROWCOUNT", G([](B& b) { return rt::Value(b.visible_rows()); }))
             .access("ROWHEIGHT", G([](B& b) { return rt::Value(b.row_height()); }))
-            .ivar("EDITABLE", &B::editable)
             .ivar("AUTOSKIP", &B::auto_skip)
             .ivar("FREEZE", &B::frozen)
             .ivar("FOOTERHEIGHT", &B::footer_height)

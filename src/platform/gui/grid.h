@@ -58,6 +58,8 @@ class GridServer;
 // BVIEWSTYLE(foreground, background, alignment, font, grid lines).
 class BVIEWSTYLE : public rt::Object {
     RT_CLASS(BVIEWSTYLE)
+    RT_METHOD(INIT)
+    RT_IVAR(FOREGROUND, BACKGROUND, ALIGNMENT, FONT, GRID)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value FOREGROUND, BACKGROUND, ALIGNMENT, FONT, GRID;
@@ -66,6 +68,8 @@ public:
 // BGRID(mode): grid lines (0 none, 1 horizontal and vertical, ...).
 class BGRID : public rt::Object {
     RT_CLASS(BGRID)
+    RT_METHOD(INIT)
+    RT_IVAR(MODE)
 public:
     rt::Value INIT(rt::Args a);
     int32_t MODE = 1;
@@ -77,6 +81,8 @@ public:
 // expression text over the server's fields.
 class BCOLORCONDITION : public rt::Object {
     RT_CLASS(BCOLORCONDITION)
+    RT_METHOD(INIT)
+    RT_IVAR(condition, foreground, background)
 public:
     rt::Value INIT(rt::Args a);
     // Whether the condition holds on the server's current record, and the
@@ -101,6 +107,7 @@ public:
 // (visible row), RECNO.
 class BCELL : public rt::Object {
     RT_CLASS(BCELL)
+    RT_IVAR(COLUMN, ROW, RECNO)
 public:
     int32_t COLUMN = 0;
     int32_t ROW = 0;
@@ -109,6 +116,7 @@ public:
 
 class CELLEDITEVENT : public EVENT {
     RT_CLASS(CELLEDITEVENT)
+    RT_IVAR(EDITMODE, EDITCELL, CONTROL_, VALUE)
 public:
     int32_t EDITMODE = 0;
     rt::Value EDITCELL;
@@ -120,6 +128,8 @@ public:
 // block, #EXPRESSION, four values kept for the program).
 class BDATACOLUMN : public rt::Object {
     RT_CLASS(BDATACOLUMN)
+    RT_METHOD(INIT)
+    RT_IVAR(width, alignment, editable, footer, picture)
 public:
     rt::Value INIT(rt::Args a);
     rt::Symbol field;          // FIELDSYM (none for an expression column)
@@ -156,6 +166,10 @@ public:
 
 class BBROWSER : public CONTROL {
     RT_CLASS(BBROWSER)
+    RT_METHOD(USE, ADDCOLUMN, OPENCOLUMN, CLOSECOLUMN, GETCOLUMN, GETOPENCOLUMN, REFRESH, SETCURRENTCOLUMN)
+    RT_METHOD(SETCURRENTROW, GOTOP, GOBOTTOM, SKIP, SETINFO, NOTIFY, SUSPENDNOTIFICATION, RESETNOTIFICATION)
+    RT_METHOD(SELECTIONSET, SELECTIONREMOVE, COLUMNMOVE, COLUMNRESIZE)
+    RT_IVAR(editable)
 public:
     BBROWSER();
     ~BBROWSER() override;

@@ -350,10 +350,7 @@ const rt::Class& LISTBOX::static_class() {
     static const rt::Class& c =
         rt::ClassDef<L>("LISTBOX", TEXTCONTROL::static_class())
             .creatable()
-            .method("FILLUSING", &L::FILLUSING)
-            .method("ADDITEM", &L::ADDITEM)
-            .method("DELETEITEM", &L::DELETEITEM)
-            .method("CLEAR", &L::CLEAR)
+            .declared()
             .method("GETITEM", reg::Method<L>([](L& l, rt::Args a) {
                 int n = static_cast<int>(a[0].as_long("GETITEM"));
                 if (n < 1 || n > static_cast<int>(l.items().size())) return rt::Value();

@@ -13,6 +13,7 @@ namespace gui {
 
 class LISTBOX : public TEXTCONTROL {
     RT_CLASS(LISTBOX)
+    RT_METHOD(FILLUSING, ADDITEM, DELETEITEM, CLEAR)
 public:
     struct Item {
         std::string text;

@@ -36,6 +36,8 @@ struct MenuItem {
 
 class MENU : public rt::Object {
     RT_CLASS(MENU)
+    RT_METHOD(INIT, REGISTERITEM, ENABLEITEM, DISABLEITEM, CHECKITEM, UNCHECKITEM, DELETEITEM, INSERTITEM, ISVISIBLE)
+    RT_METHOD(GETSUBMENU, SETAUTOUPDATE, SETACCELERATOR, SHOWASPOPUP, SETMENUCAPTION)
 public:
     // MENU([menu layout name or RESOURCEID]).
     virtual rt::Value INIT(rt::Args a);
@@ -109,6 +111,7 @@ protected:
 // chosen sends the window the menu command of its item id.
 class TOOLBAR : public rt::Object {
     RT_CLASS(TOOLBAR)
+    RT_METHOD(INIT, APPENDITEM, ENABLEITEM, DISABLEITEM, SHOW, HIDE)
 public:
     struct Button {
         int image = 0;

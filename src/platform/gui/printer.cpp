@@ -88,9 +88,7 @@ const rt::Class& PRINTINGDEVICE::static_class() {
         auto height = paper(&PrinterSettings::paper_height);
         return rt::ClassDef<P>("PRINTINGDEVICE")
             .creatable()
-            .method("INIT", &P::INIT)
-            .method("SETUP", &P::SETUP)
-            .method("DEVICECAPABILITIES", &P::DEVICECAPABILITIES)
+            .declared()
             .access("DEVICE", reg::Getter<P>([](P& p) { return rt::Value(p.settings.device); }))
             // The device's handle: the device object itself while it names
             // a printer of the system, a null pointer when it names none.
@@ -279,18 +277,8 @@ const rt::Class& PRINTER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<P>("PRINTER")
             .creatable()
-            .method("INIT", &P::INIT)
-            .method("BEGINDOC", &P::BEGINDOC)
-            .method("NEWPAGE", &P::NEWPAGE)
-            .method("ENDDOC", &P::ENDDOC)
+            .declared()
             .method("DESTROY", &P::ENDDOC)
-            .method("ABORT", &P::ABORT)
-            .method("PRINT", &P::PRINT)
-            .method("PRINTEREXPOSE", &P::PRINTEREXPOSE)
-            .method("DRAW", &P::DRAW)
-            .method("TEXTPRINT", &P::TEXTPRINT)
-            .method("SIZETEXT", &P::SIZETEXT)
-            .method("GETDEVICECAPS", &P::GETDEVICECAPS)
             .access("ISVALID", reg::Getter<P>([](P& p) {
                 PRINTINGDEVICE* d = p.device.is_object() ? dynamic_cast<PRINTINGDEVICE*>(p.device.object_value()) : nullptr;
                 return rt::Value(d ? d->valid : !model().backend().printers().empty());

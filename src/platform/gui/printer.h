@@ -30,6 +30,7 @@ constexpr int PHYSICALOFFSETY = 113;
 // PRINTERHANDLE: the device's handle (a null pointer without a printer).
 class PRINTINGDEVICE : public rt::Object {
     RT_CLASS(PRINTINGDEVICE)
+    RT_METHOD(INIT, SETUP, DEVICECAPABILITIES)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value SETUP(rt::Args a);
@@ -45,6 +46,7 @@ public:
 // TEXTPRINT(text, point), FONT, SIZETEXT(text), GETDEVICECAPS(index).
 class PRINTER : public rt::Object {
     RT_CLASS(PRINTER)
+    RT_METHOD(INIT, BEGINDOC, NEWPAGE, ENDDOC, ABORT, PRINT, PRINTEREXPOSE, DRAW, TEXTPRINT, SIZETEXT, GETDEVICECAPS)
 public:
     PRINTER();
     ~PRINTER() override;

@@ -24,10 +24,7 @@ const rt::Class& STATUSBARITEM::static_class() {
     using S = STATUSBARITEM;
     static const rt::Class& c = rt::ClassDef<S>("STATUSBARITEM")
                                     .creatable()
-                                    .method("INIT", &S::INIT)
-                                    .ivar("NAMESYM", &S::NAMESYM)
-                                    .ivar("WIDTH", &S::WIDTH)
-                                    .ivar("STYLE", &S::STYLE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -90,10 +87,7 @@ const rt::Class& STATUSBAR::static_class() {
     static const rt::Class& c =
         rt::ClassDef<S>("STATUSBAR")
             .creatable()
-            .method("ADDITEM", &S::ADDITEM)
-            .method("SETTEXT", &S::SETTEXT)
-            .method("GETTEXT", &S::GETTEXT)
-            .method("SETMESSAGE", &S::SETMESSAGE)
+            .declared()
             .method("DISPLAYTIME", reg::Method<S>([](S& s, rt::Args a) {
                 s.clock = reg::flag_arg(a[0], true);
                 return rt::Value();
@@ -268,15 +262,7 @@ const rt::Class& SHELLWINDOW::static_class() {
     static const rt::Class& c =
         rt::ClassDef<S>("SHELLWINDOW", TOPAPPWINDOW::static_class())
             .creatable()
-            .method("INIT", &S::INIT)
-            .method("DESTROY", &S::DESTROY)
-            .method("STATUSMESSAGE", &S::STATUSMESSAGE)
-            .method("GETALLCHILDREN", &S::GETALLCHILDREN)
-            .method("CLOSEALLCHILDREN", &S::CLOSEALLCHILDREN)
-            .method("ARRANGECHILDREN", &S::ARRANGECHILDREN)
-            .method("ADDTRAYICON", &S::ADDTRAYICON)
-            .method("SHOWBALLOONTRAYTIP", &S::SHOWBALLOONTRAYTIP)
-            .method("ENABLESTATUSBAR", &S::ENABLESTATUSBAR)
+            .declared()
             .access("STATUSBAR", reg::Getter<S>([](S& s) { return s.status_bar ? rt::Value(s.status_bar) : rt::Value(); }))
             .access("ACTIVECHILD", reg::Getter<S>([](S& s) {
                 WINDOW* w = s.active_child();
@@ -295,7 +281,7 @@ rt::Value SPLITWINDOW::SETPANE(rt::Args a) {
 const rt::Class& SPLITWINDOW::static_class() {
     static const rt::Class& c = rt::ClassDef<SPLITWINDOW>("SPLITWINDOW", CHILDAPPWINDOW::static_class())
                                     .creatable()
-                                    .method("SETPANE", &SPLITWINDOW::SETPANE)
+                                    .declared()
                                     .build();
     return c;
 }

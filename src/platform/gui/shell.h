@@ -13,6 +13,8 @@ namespace gui {
 
 class STATUSBARITEM : public rt::Object {
     RT_CLASS(STATUSBARITEM)
+    RT_METHOD(INIT)
+    RT_IVAR(NAMESYM, WIDTH, STYLE)
 public:
     // STATUSBARITEM(name symbol, width, style).
     rt::Value INIT(rt::Args a);
@@ -29,6 +31,7 @@ enum StatusKind : int { kStatusMenu = 1, kStatusControl = 2, kStatusPermanent = 
 
 class STATUSBAR : public rt::Object {
     RT_CLASS(STATUSBAR)
+    RT_METHOD(ADDITEM, SETTEXT, GETTEXT, SETMESSAGE)
 public:
     rt::Value ADDITEM(rt::Args a);
     // SETTEXT(text, item name symbol): the item's text (nil item: the
@@ -50,6 +53,8 @@ public:
 
 class SHELLWINDOW : public TOPAPPWINDOW {
     RT_CLASS(SHELLWINDOW)
+    RT_METHOD(INIT, DESTROY, STATUSMESSAGE, GETALLCHILDREN, CLOSEALLCHILDREN, ARRANGECHILDREN, ADDTRAYICON)
+    RT_METHOD(SHOWBALLOONTRAYTIP, ENABLESTATUSBAR)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value STATUSMESSAGE(rt::Args a) override;
@@ -90,6 +95,7 @@ public:
 // Two fixed panes, each holding a window.
 class SPLITWINDOW : public CHILDAPPWINDOW {
     RT_CLASS(SPLITWINDOW)
+    RT_METHOD(SETPANE)
 public:
     // SETPANE(window, pane 1 or 2).
     rt::Value SETPANE(rt::Args a);

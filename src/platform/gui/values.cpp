@@ -53,9 +53,7 @@ rt::Value BOUNDINGBOX::INIT(rt::Args a) {
 const rt::Class& POINT::static_class() {
     static const rt::Class& c = rt::ClassDef<POINT>("POINT")
                                     .creatable()
-                                    .method("INIT", &POINT::INIT)
-                                    .ivar("X", &POINT::X)
-                                    .ivar("Y", &POINT::Y)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -63,9 +61,7 @@ const rt::Class& POINT::static_class() {
 const rt::Class& DIMENSION::static_class() {
     static const rt::Class& c = rt::ClassDef<DIMENSION>("DIMENSION")
                                     .creatable()
-                                    .method("INIT", &DIMENSION::INIT)
-                                    .ivar("WIDTH", &DIMENSION::WIDTH)
-                                    .ivar("HEIGHT", &DIMENSION::HEIGHT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -75,7 +71,7 @@ const rt::Class& BOUNDINGBOX::static_class() {
     static const rt::Class& c =
         rt::ClassDef<B>("BOUNDINGBOX")
             .creatable()
-            .method("INIT", &B::INIT)
+            .declared()
             .access("ORIGIN", std::function<rt::Value(B&)>([](B& b) { return make_point(b.origin); }))
             .access("SIZE", std::function<rt::Value(B&)>([](B& b) { return make_dimension(b.extent); }))
             .access("EXTENT", std::function<rt::Value(B&)>([](B& b) {
@@ -164,10 +160,7 @@ const rt::Class& COLOR::static_class() {
     static const rt::Class& c =
         rt::ClassDef<COLOR>("COLOR")
             .creatable()
-            .method("INIT", &COLOR::INIT)
-            .access("RED", &COLOR::RED)
-            .access("GREEN", &COLOR::GREEN)
-            .access("BLUE", &COLOR::BLUE)
+            .declared()
             .access("COLORREF", std::function<rt::Value(COLOR&)>([](COLOR& o) { return rt::Value(int64_t(o.ref)); }))
             .build();
     return c;
@@ -209,7 +202,7 @@ const rt::Class& BRUSH::static_class() {
     static const rt::Class& c =
         rt::ClassDef<BRUSH>("BRUSH")
             .creatable()
-            .method("INIT", &BRUSH::INIT)
+            .declared()
             .access("COLOR", std::function<rt::Value(BRUSH&)>([](BRUSH& b) { return make_color(b.color); }))
             .build();
     return c;
@@ -226,7 +219,7 @@ const rt::Class& PEN::static_class() {
     static const rt::Class& c =
         rt::ClassDef<PEN>("PEN")
             .creatable()
-            .method("INIT", &PEN::INIT)
+            .declared()
             .access("COLOR", std::function<rt::Value(PEN&)>([](PEN& p) { return make_color(p.color); }))
             .access("WIDTH", std::function<rt::Value(PEN&)>([](PEN& p) { return rt::Value(p.width); }))
             .access("LINESTYLE", std::function<rt::Value(PEN&)>([](PEN& p) { return rt::Value(p.line_style); }))
@@ -277,8 +270,7 @@ const rt::Class& FONT::static_class() {
         auto family = number(&FontSpec::family);
         return rt::ClassDef<F>("FONT")
             .creatable()
-            .method("INIT", &F::INIT)
-            .method("CREATEFORCED", &F::CREATEFORCED)
+            .declared()
             .access("BOLD", bold.first)
             .assign("BOLD", bold.second)
             .access("ITALIC", italic.first)
@@ -365,8 +357,7 @@ rt::Value RESOURCEID::INIT(rt::Args a) {
 const rt::Class& RESOURCEID::static_class() {
     static const rt::Class& c = rt::ClassDef<RESOURCEID>("RESOURCEID")
                                     .creatable()
-                                    .method("INIT", &RESOURCEID::INIT)
-                                    .ivar("ID", &RESOURCEID::ID)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -379,8 +370,7 @@ rt::Value POINTER::INIT(rt::Args a) {
 const rt::Class& POINTER::static_class() {
     static const rt::Class& c = rt::ClassDef<POINTER>("POINTER")
                                     .creatable()
-                                    .method("INIT", &POINTER::INIT)
-                                    .ivar("KIND", &POINTER::KIND)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -397,7 +387,7 @@ const rt::Class& ICON::static_class() {
     static const rt::Class& c =
         rt::ClassDef<ICON>("ICON")
             .creatable()
-            .method("INIT", &ICON::INIT)
+            .declared()
             .access("RESOURCE", std::function<rt::Value(ICON&)>([](ICON& i) { return rt::Value(i.resource.text()); }))
             .build();
     return c;
@@ -419,7 +409,7 @@ const rt::Class& BITMAP::static_class() {
     static const rt::Class& c =
         rt::ClassDef<BITMAP>("BITMAP")
             .creatable()
-            .method("INIT", &BITMAP::INIT)
+            .declared()
             .access("SIZE", std::function<rt::Value(BITMAP&)>([](BITMAP& b) { return make_dimension(b.size()); }))
             .access("RESOURCE", std::function<rt::Value(BITMAP&)>([](BITMAP& b) { return rt::Value(b.resource.text()); }))
             .build();
@@ -441,11 +431,7 @@ const rt::Class& HYPERLABEL::static_class() {
     static const rt::Class& c =
         rt::ClassDef<H>("HYPERLABEL")
             .creatable()
-            .method("INIT", &H::INIT)
-            .ivar("NAMESYM", &H::NAMESYM)
-            .ivar("CAPTION", &H::CAPTION)
-            .ivar("DESCRIPTION", &H::DESCRIPTION)
-            .ivar("HELPCONTEXT", &H::HELPCONTEXT)
+            .declared()
             .access("NAME", std::function<rt::Value(H&)>([](H& h) { return rt::Value(h.NAMESYM.is_null() ? std::string() : h.NAMESYM.name()); }))
             .build();
     return c;

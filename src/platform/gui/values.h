@@ -15,6 +15,8 @@ namespace gui {
 
 class POINT : public rt::Object {
     RT_CLASS(POINT)
+    RT_METHOD(INIT)
+    RT_IVAR(X, Y)
 public:
     int32_t X = 0;
     int32_t Y = 0;
@@ -24,6 +26,8 @@ public:
 
 class DIMENSION : public rt::Object {
     RT_CLASS(DIMENSION)
+    RT_METHOD(INIT)
+    RT_IVAR(WIDTH, HEIGHT)
 public:
     int32_t WIDTH = 0;
     int32_t HEIGHT = 0;
@@ -35,6 +39,7 @@ public:
 // opposite (origin + size), TOP = origin y + height.
 class BOUNDINGBOX : public rt::Object {
     RT_CLASS(BOUNDINGBOX)
+    RT_METHOD(INIT)
 public:
     Point origin;
     Size extent;
@@ -72,6 +77,8 @@ ColorRef color_constant(int n);
 
 class COLOR : public rt::Object {
     RT_CLASS(COLOR)
+    RT_METHOD(INIT)
+    RT_ACCESS(RED, GREEN, BLUE)
 public:
     ColorRef ref = 0;
     // COLOR(constant) or COLOR(red, green, blue).
@@ -97,6 +104,7 @@ enum StockBrush : int {
 
 class BRUSH : public rt::Object {
     RT_CLASS(BRUSH)
+    RT_METHOD(INIT)
 public:
     ColorRef color = 0;
     int hatch = 0;       // 0 solid, 1.. hatch patterns
@@ -107,6 +115,7 @@ public:
 
 class PEN : public rt::Object {
     RT_CLASS(PEN)
+    RT_METHOD(INIT)
 public:
     ColorRef color = 0;
     int line_style = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 5 none
@@ -145,6 +154,7 @@ struct FontSpec {
 
 class FONT : public rt::Object {
     RT_CLASS(FONT)
+    RT_METHOD(INIT, CREATEFORCED)
 public:
     FontSpec spec;
     // FONT(family, point size or DIMENSION{character width, height} in
@@ -175,6 +185,8 @@ ResourceId to_resource_id(const rt::Value& v);
 
 class RESOURCEID : public rt::Object {
     RT_CLASS(RESOURCEID)
+    RT_METHOD(INIT)
+    RT_IVAR(ID)
 public:
     rt::Value ID;
     rt::Value INIT(rt::Args a);
@@ -192,6 +204,8 @@ enum PointerKind : int {
 
 class POINTER : public rt::Object {
     RT_CLASS(POINTER)
+    RT_METHOD(INIT)
+    RT_IVAR(KIND)
 public:
     int32_t KIND = kPointerNormal;
     rt::Value INIT(rt::Args a);
@@ -201,6 +215,7 @@ public:
 // backend's (generated when the resource store only describes it).
 class ICON : public rt::Object {
     RT_CLASS(ICON)
+    RT_METHOD(INIT)
 public:
     ResourceId resource;
     rt::Value INIT(rt::Args a);
@@ -208,6 +223,7 @@ public:
 
 class BITMAP : public rt::Object {
     RT_CLASS(BITMAP)
+    RT_METHOD(INIT)
 public:
     ResourceId resource;
     rt::Value INIT(rt::Args a);
@@ -219,6 +235,8 @@ public:
 
 class HYPERLABEL : public rt::Object {
     RT_CLASS(HYPERLABEL)
+    RT_METHOD(INIT)
+    RT_IVAR(NAMESYM, CAPTION, DESCRIPTION, HELPCONTEXT)
 public:
     rt::Symbol NAMESYM;
     std::string CAPTION;

@@ -688,18 +688,9 @@ rt::Value CHILDAPPWINDOW::INIT(rt::Args a) {
 void register_window_members(rt::ClassDef<WINDOW>& d) {
     using W = WINDOW;
     using reg::handler;
-    d.method("INIT", &W::INIT)
-        .method("PREINIT", &W::PREINIT)
-        .method("POSTINIT", &W::POSTINIT)
-        .method("SHOW", &W::SHOW)
-        .method("HIDE", &W::HIDE)
-        .method("DESTROY", &W::DESTROY)
-        .method("ENDWINDOW", &W::ENDWINDOW)
+    d.declared()
         .method("QUERYCLOSE", handler(&W::QUERYCLOSE))
         .method("CLOSE", handler(&W::CLOSE))
-        .method("ENABLE", &W::ENABLE)
-        .method("DISABLE", &W::DISABLE)
-        .method("SETFOCUS", &W::SETFOCUS)
         .method("KEYDOWN", handler(&W::KEYDOWN))
         .method("KEYUP", handler(&W::KEYUP))
         .method("KEYCHAR", handler(&W::KEYCHAR))
@@ -727,10 +718,6 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .method("DROP", handler(&W::DROP))
         .method("HORIZONTALSCROLL", handler(&W::HORIZONTALSCROLL))
         .method("VERTICALSCROLL", handler(&W::VERTICALSCROLL))
-        .method("TIMER", &W::TIMER)
-        .method("REGISTERTIMER", &W::REGISTERTIMER)
-        .method("STATUSMESSAGE", &W::STATUSMESSAGE)
-        .method("DRAW", &W::DRAW)
         // Paints the window again (its EXPOSE) when the toolkit next draws.
         .method("REPAINT", reg::Method<W>([](W& w, rt::Args) {
                     w.changed(kChangeLook);
@@ -808,10 +795,7 @@ const rt::Class& WINDOW::static_class() {
 
 const rt::Class& APPWINDOW::static_class() {
     static const rt::Class& c = rt::ClassDef<APPWINDOW>("APPWINDOW", WINDOW::static_class())
-                                    .method("ENABLEBORDER", &APPWINDOW::ENABLEBORDER)
-                                    .method("ENABLEMAXBOX", &APPWINDOW::ENABLEMAXBOX)
-                                    .method("ENABLEMINBOX", &APPWINDOW::ENABLEMINBOX)
-                                    .method("ENABLESYSTEMMENU", &APPWINDOW::ENABLESYSTEMMENU)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -21,6 +21,8 @@ namespace gui {
 
 class WINDOW : public Element {
     RT_CLASS(WINDOW)
+    RT_METHOD(INIT, PREINIT, POSTINIT, SHOW, HIDE, DESTROY, ENDWINDOW, ENABLE, DISABLE, SETFOCUS, TIMER, REGISTERTIMER)
+    RT_METHOD(STATUSMESSAGE, DRAW)
 public:
     WINDOW();
     ~WINDOW() override;
@@ -205,6 +207,7 @@ protected:
 // A window with a frame of its own: menu, icons, pointer, help display.
 class APPWINDOW : public WINDOW {
     RT_CLASS(APPWINDOW)
+    RT_METHOD(ENABLEBORDER, ENABLEMAXBOX, ENABLEMINBOX, ENABLESYSTEMMENU)
 public:
     // ENABLEBORDER(kind): 0 none, 1 sizing, 2 fixed.
     virtual rt::Value ENABLEBORDER(rt::Args a);
