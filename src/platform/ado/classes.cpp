@@ -54,8 +54,7 @@ void set_datetime_as_date(bool on) noexcept { g_datetime_as_date.store(on, std::
 
 const rt::Class& ADOPROPERTY::static_class() {
     static const rt::Class& c = rt::ClassDef<ADOPROPERTY>("ADOPROPERTY")
-                                    .ivar("NAME", &ADOPROPERTY::NAME)
-                                    .ivar("VALUE", &ADOPROPERTY::VALUE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -130,13 +129,7 @@ std::shared_ptr<ado::detail::Session> ADOCONNECTION::session() const {
 const rt::Class& ADOCONNECTION::static_class() {
     static const rt::Class& c = rt::ClassDef<ADOCONNECTION>("ADOCONNECTION")
                                     .creatable()
-                                    .ivar("CONNECTIONTIMEOUT", &ADOCONNECTION::CONNECTIONTIMEOUT)
-                                    .ivar("PROVIDER", &ADOCONNECTION::PROVIDER)
-                                    .ivar("CONNECTIONSTRING", &ADOCONNECTION::CONNECTIONSTRING)
-                                    .ivar("CURSORLOCATION", &ADOCONNECTION::CURSORLOCATION)
-                                    .method("PROPERTIES", &ADOCONNECTION::PROPERTIES)
-                                    .method("OPEN", &ADOCONNECTION::OPEN)
-                                    .method("CLOSE", &ADOCONNECTION::CLOSE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -199,12 +192,9 @@ Value ADOCOMMAND::EXECUTE(Args a) {
 const rt::Class& ADOCOMMAND::static_class() {
     static const rt::Class& c = rt::ClassDef<ADOCOMMAND>("ADOCOMMAND")
                                     .creatable()
-                                    .ivar("COMMANDTEXT", &ADOCOMMAND::COMMANDTEXT)
-                                    .ivar("COMMANDTYPE", &ADOCOMMAND::COMMANDTYPE)
-                                    .ivar("COMMANDTIMEOUT", &ADOCOMMAND::COMMANDTIMEOUT)
+                                    .declared()
                                     .access("ACTIVECONNECTION", &ADOCOMMAND::active_connection)
                                     .assign("ACTIVECONNECTION", &ADOCOMMAND::set_active_connection)
-                                    .method("EXECUTE", &ADOCOMMAND::EXECUTE)
                                     .build();
     return c;
 }
@@ -276,11 +266,7 @@ Value ADORECORDSET::CLOSE(Args) {
 
 const rt::Class& ADORECORDSET::static_class() {
     static const rt::Class& c = rt::ClassDef<ADORECORDSET>("ADORECORDSET")
-                                    .access("EOF", &ADORECORDSET::eof)
-                                    .method("MOVEFIRST", &ADORECORDSET::MOVEFIRST)
-                                    .method("MOVENEXT", &ADORECORDSET::MOVENEXT)
-                                    .method("FIELDGET", &ADORECORDSET::FIELDGET)
-                                    .method("CLOSE", &ADORECORDSET::CLOSE)
+                                    .declared()
                                     .build();
     return c;
 }

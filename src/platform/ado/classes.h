@@ -27,12 +27,15 @@ class Cursor;
 // server or the login name fails with a message naming what is missing.
 class ADOPROPERTY : public rt::Object {
     RT_CLASS(ADOPROPERTY)
+    RT_IVAR(NAME, VALUE)
 public:
     rt::Value NAME, VALUE;
 };
 
 class ADOCONNECTION : public rt::Object {
     RT_CLASS(ADOCONNECTION)
+    RT_IVAR(CONNECTIONTIMEOUT, PROVIDER, CONNECTIONSTRING, CURSORLOCATION)
+    RT_METHOD(PROPERTIES, OPEN, CLOSE)
 public:
     ADOCONNECTION();
     ~ADOCONNECTION() override;
@@ -57,6 +60,8 @@ private:
 
 class ADOCOMMAND : public rt::Object {
     RT_CLASS(ADOCOMMAND)
+    RT_IVAR(COMMANDTEXT, COMMANDTYPE, COMMANDTIMEOUT)
+    RT_METHOD(EXECUTE)
 public:
     ADOCOMMAND();
 
@@ -78,6 +83,8 @@ private:
 
 class ADORECORDSET : public rt::Object {
     RT_CLASS(ADORECORDSET)
+    RT_ACCESS(eof)
+    RT_METHOD(MOVEFIRST, MOVENEXT, FIELDGET, CLOSE)
 public:
     ADORECORDSET() = default;
     explicit ADORECORDSET(std::shared_ptr<ado::detail::Cursor> c);

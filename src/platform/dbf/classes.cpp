@@ -254,7 +254,7 @@ Value DATEFS::INIT(Args a) {
 
 const rt::Class& DATEFS::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<DATEFS>("DATEFS", FIELDSPEC::static_class()).creatable().method("INIT", &DATEFS::INIT).build();
+        rt::ClassDef<DATEFS>("DATEFS", FIELDSPEC::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -265,7 +265,7 @@ Value STRINGFS::INIT(Args a) {
 
 const rt::Class& STRINGFS::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<STRINGFS>("STRINGFS", FIELDSPEC::static_class()).creatable().method("INIT", &STRINGFS::INIT).build();
+        rt::ClassDef<STRINGFS>("STRINGFS", FIELDSPEC::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -276,7 +276,7 @@ Value LOGICFS::INIT(Args a) {
 
 const rt::Class& LOGICFS::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<LOGICFS>("LOGICFS", FIELDSPEC::static_class()).creatable().method("INIT", &LOGICFS::INIT).build();
+        rt::ClassDef<LOGICFS>("LOGICFS", FIELDSPEC::static_class()).creatable().declared().build();
     return c;
 }
 

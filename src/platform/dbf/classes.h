@@ -100,6 +100,7 @@ protected:
 // A date spec: type D, length 8. INIT(hyperlabel or name).
 class DATEFS : public FIELDSPEC {
     RT_CLASS(DATEFS)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
@@ -107,6 +108,7 @@ public:
 // A text spec: type C. INIT(hyperlabel or name, length [, minimum length]).
 class STRINGFS : public FIELDSPEC {
     RT_CLASS(STRINGFS)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
@@ -114,6 +116,7 @@ public:
 // A logical spec: type L, length 1. INIT(hyperlabel or name).
 class LOGICFS : public FIELDSPEC {
     RT_CLASS(LOGICFS)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
 };
