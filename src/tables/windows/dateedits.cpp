@@ -196,7 +196,7 @@ Value TBEXPIRYSLE::assign_value(const Value& v) {
 const rt::Class& TBDATESLEYY::static_class() {
     static const rt::Class& c = rt::ClassDef<TBDATESLEYY>("TBDATESLEYY", ui::TBSINGLELINEEDIT::static_class())
                                     .creatable()
-                                    .method("INIT", &TBDATESLEYY::INIT)
+                                    .declared()
                                     .assign("VALUE", &TBDATESLEYY::assign_value)
                                     .assign("DATEVALUE", &TBDATESLEYY::SET_DATEVALUE)
                                     .build();
@@ -206,8 +206,7 @@ const rt::Class& TBDATESLEYY::static_class() {
 const rt::Class& TBMFGSLE::static_class() {
     static const rt::Class& c = rt::ClassDef<TBMFGSLE>("TBMFGSLE", ui::TBSINGLELINEEDIT::static_class())
                                     .creatable()
-                                    .ivar("YEARLEN", &TBMFGSLE::YEARLEN)
-                                    .method("INIT", &TBMFGSLE::INIT)
+                                    .declared()
                                     .assign("VALUE", &TBMFGSLE::assign_value)
                                     .assign("DATEVALUE", &TBMFGSLE::SET_DATEVALUE)
                                     .assign("PICTURE", &TBMFGSLE::SET_PICTURE)
@@ -224,7 +223,7 @@ const rt::Class& TBCEXPIRYSLE::static_class() {
 const rt::Class& TBEXPIRYSLE::static_class() {
     static const rt::Class& c = rt::ClassDef<TBEXPIRYSLE>("TBEXPIRYSLE", ui::TBSINGLELINEEDIT::static_class())
                                     .creatable()
-                                    .method("INIT", &TBEXPIRYSLE::INIT)
+                                    .declared()
                                     .assign("VALUE", &TBEXPIRYSLE::assign_value)
                                     .build();
     return c;

@@ -10,6 +10,7 @@
 
 class TBDATESLEYY : public ui::TBSINGLELINEEDIT {
     RT_CLASS(TBDATESLEYY)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value value() override;
@@ -23,6 +24,8 @@ public:
 
 class TBMFGSLE : public ui::TBSINGLELINEEDIT {
     RT_CLASS(TBMFGSLE)
+    RT_IVAR(YEARLEN)
+    RT_METHOD(INIT)
 public:
     int64_t YEARLEN = 2;
     rt::Value INIT(rt::Args a) override;
@@ -49,6 +52,7 @@ public:
 
 class TBEXPIRYSLE : public ui::TBSINGLELINEEDIT {
     RT_CLASS(TBEXPIRYSLE)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value value() override;
