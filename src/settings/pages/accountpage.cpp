@@ -867,14 +867,7 @@ rt::Value VIZOROZAVIZORUZ::EDITFOCUSCHANGE(gui::EVENT* e) {
 const rt::Class& VIZOROZAVIZORUZ::static_class() {
     using W = VIZOROZAVIZORUZ;
     static const rt::Class& c = ui::window_class<W>("VIZOROZAVIZORUZ", gui::DIALOGWINDOW::static_class(), A::kWindow)
-                                    .ivar("PGPCDWIDTH", &W::PGPCDWIDTH)
-                                    .ivar("PPDCDWIDTH", &W::PPDCDWIDTH)
-                                    .ivar("PTXCDWIDTH", &W::PTXCDWIDTH)
-                                    .ivar("PPARTYNAMEWIDTH", &W::PPARTYNAMEWIDTH)
-                                    .ivar("PBHNOWIDTH", &W::PBHNOWIDTH)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -358,12 +358,7 @@ rt::Value SYSCONSTCOLORTAB::SCSAVETAB() {
 const rt::Class& SYSCONSTCOLORTAB::static_class() {
     using W = SYSCONSTCOLORTAB;
     static const rt::Class& c = ui::window_class<W>("SYSCONSTCOLORTAB", gui::DIALOGWINDOW::static_class(), C::kWindow)
-                                    .ivar("OCOLORDIALOG", &W::OCOLORDIALOG)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("PBDEFSETTING", &W::PBDEFSETTING)
-                                    .method("PBSYSSETTING", &W::PBSYSSETTING)
-                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .declared()
                                     .build();
     return c;
 }

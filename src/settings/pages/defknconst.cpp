@@ -280,24 +280,7 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
 const rt::Class& DEFKNCONST::static_class() {
     using W = DEFKNCONST;
     static const rt::Class& c = ui::window_class<W>("DEFKNCONST", gui::DIALOGWINDOW::static_class(), K::kWindow)
-                                    .ivar("RTNVAL", &W::RTNVAL)
-                                    .ivar("LFIRSTTIME", &W::LFIRSTTIME)
-                                    .ivar("OTPSYSCONSTSYSTEMTAB", &W::OTPSYSCONSTSYSTEMTAB)
-                                    .ivar("OTPSYSCONSTDEFAULTTAB", &W::OTPSYSCONSTDEFAULTTAB)
-                                    .ivar("OTPSYSCONSTPOSTINGTAB", &W::OTPSYSCONSTPOSTINGTAB)
-                                    .ivar("OTPSYSCONSTEDITCONTROLTAB", &W::OTPSYSCONSTEDITCONTROLTAB)
-                                    .ivar("OTPSYSCONSTPROMPTTAB", &W::OTPSYSCONSTPROMPTTAB)
-                                    .ivar("OTPVIZOROZAVIZORUZ", &W::OTPVIZOROZAVIZORUZ)
-                                    .ivar("OTPSYSCONSTCOLORTAB", &W::OTPSYSCONSTCOLORTAB)
-                                    .ivar("OTPSYSCONSTPRINTERTAB", &W::OTPSYSCONSTPRINTERTAB)
-                                    .ivar("OTPSYSCONSTOTHERSTAB", &W::OTPSYSCONSTOTHERSTAB)
-                                    .ivar("PVATINVTXSEQNO", &W::PVATINVTXSEQNO)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("CANCELKNCONST", &W::CANCELKNCONST)
-                                    .method("UPDATEKNCONST", &W::UPDATEKNCONST)
-                                    .method("SYSTEMPARAMOK", &W::SYSTEMPARAMOK)
+                                    .declared()
                                     .build();
     return c;
 }

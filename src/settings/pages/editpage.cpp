@@ -310,9 +310,7 @@ const rt::Class& SYSCONSTEDITCONTROLTAB::static_class() {
     using W = SYSCONSTEDITCONTROLTAB;
     static const rt::Class& c =
         ui::window_class<W>("SYSCONSTEDITCONTROLTAB", gui::DIALOGWINDOW::static_class(), EC::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SCSAVETAB", &W::SCSAVETAB)
+            .declared()
             .build();
     return c;
 }

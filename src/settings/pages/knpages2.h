@@ -8,6 +8,8 @@ namespace settings_pages {
 
 class SYSCONSTSYSTEMTAB : public KNSETTINGSPAGE {
     RT_CLASS(SYSCONSTSYSTEMTAB)
+    RT_IVAR(TAXSEQARRAY)
+    RT_METHOD(INIT, POSTINIT, FILLCOMBOS, PBTAXSERIES, SCSAVETAB)
 public:
     // The sale tax types offered by "....": {code as stored, chosen}.
     rt::Array TAXSEQARRAY;
@@ -27,6 +29,8 @@ private:
 
 class SYSCONSTOTHERSTAB : public KNSETTINGSPAGE {
     RT_CLASS(SYSCONSTOTHERSTAB)
+    RT_IVAR(TRNSRCODEARRAY, TRNSRNAMEARRAY)
+    RT_METHOD(INIT, POSTINIT, PBSERIES, SCSAVETAB)
 public:
     // The log-series picker: {code text, chosen} per logged type, and the
     // logged types themselves (caption first, code text fourth).

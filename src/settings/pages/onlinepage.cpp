@@ -196,11 +196,7 @@ rt::Value SYSCONSTTHIRDTAB::PBUNREGISTER() {
 const rt::Class& SYSCONSTTHIRDTAB::static_class() {
     using W = SYSCONSTTHIRDTAB;
     static const rt::Class& c = ui::window_class<W>("SYSCONSTTHIRDTAB", gui::DIALOGWINDOW::static_class(), T::kWindow)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SCSAVETAB", &W::SCSAVETAB)
-                                    .method("PBREGISTER", &W::PBREGISTER)
-                                    .method("PBUNREGISTER", &W::PBUNREGISTER)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,7 @@ namespace settings_pages {
 
 class SYSCONSTTHIRDTAB : public SETTINGSPAGE {
     RT_CLASS(SYSCONSTTHIRDTAB)
+    RT_METHOD(INIT, POSTINIT, SCSAVETAB, PBREGISTER, PBUNREGISTER)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

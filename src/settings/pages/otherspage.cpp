@@ -248,12 +248,7 @@ const rt::Class& SYSCONSTOTHERSTAB::static_class() {
     using W = SYSCONSTOTHERSTAB;
     static const rt::Class& c =
         ui::window_class<W>("SYSCONSTOTHERSTAB", gui::DIALOGWINDOW::static_class(), SO::kWindow)
-            .ivar("TRNSRCODEARRAY", &W::TRNSRCODEARRAY)
-            .ivar("TRNSRNAMEARRAY", &W::TRNSRNAMEARRAY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBSERIES", &W::PBSERIES)
-            .method("SCSAVETAB", &W::SCSAVETAB)
+            .declared()
             .build();
     return c;
 }

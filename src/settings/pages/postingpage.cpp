@@ -204,9 +204,7 @@ const rt::Class& SYSCONSTPOSTINGTAB::static_class() {
     using W = SYSCONSTPOSTINGTAB;
     static const rt::Class& c =
         ui::window_class<W>("SYSCONSTPOSTINGTAB", gui::DIALOGWINDOW::static_class(), PO::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SCSAVETAB", &W::SCSAVETAB)
+            .declared()
             .build();
     return c;
 }

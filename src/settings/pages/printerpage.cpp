@@ -410,15 +410,8 @@ rt::Value SYSCONSTPRINTERTAB::DESTROY(rt::Args a) {
 const rt::Class& SYSCONSTPRINTERTAB::static_class() {
     using W = SYSCONSTPRINTERTAB;
     static const rt::Class& c = ui::window_class<W>("SYSCONSTPRINTERTAB", gui::DIALOGWINDOW::static_class(), P::kWindow)
-                                    .ivar("PRINTERNO", &W::PRINTERNO)
-                                    .ivar("USERCODE", &W::USERCODE)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("FILLPRINTERTYPE", &W::FILLPRINTERTYPE)
+                                    .declared()
                                     .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICKARGS)
-                                    .method("CHECKPRINTER", &W::CHECKPRINTER)
-                                    .method("SCSAVETAB", &W::SCSAVETAB)
-                                    .method("DESTROY", &W::DESTROY)
                                     .build();
     return c;
 }
@@ -481,14 +474,7 @@ const rt::Class& DEFPRINTERCONSTWINDOW::static_class() {
     using W = DEFPRINTERCONSTWINDOW;
     static const rt::Class& c = ui::window_class<W>("DEFPRINTERCONSTWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                                     DEFPRINTERCONSTWINDOW_decl::kWindow)
-                                    .ivar("USERCODE", &W::USERCODE)
-                                    .ivar("RTNVAL", &W::RTNVAL)
-                                    .ivar("OTPSYSCONSTPRINTERTAB", &W::OTPSYSCONSTPRINTERTAB)
-                                    .method("PREINIT", &W::PREINIT)
-                                    .method("INIT", &W::INIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("SYSTEMPARAMOK", &W::SYSTEMPARAMOK)
-                                    .method("UPDATEPRINTERCONST", &W::UPDATEPRINTERCONST)
+                                    .declared()
                                     .build();
     return c;
 }

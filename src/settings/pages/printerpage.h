@@ -13,6 +13,8 @@ namespace settings_pages {
 // user's printer settings; closing gives the logged-in user's back.
 class SYSCONSTPRINTERTAB : public SETTINGSPAGE {
     RT_CLASS(SYSCONSTPRINTERTAB)
+    RT_IVAR(PRINTERNO, USERCODE)
+    RT_METHOD(INIT, POSTINIT, FILLPRINTERTYPE, CHECKPRINTER, SCSAVETAB, DESTROY)
 public:
     int64_t PRINTERNO = 0;
     std::string USERCODE;
@@ -32,6 +34,8 @@ public:
 // user; SHOW answers TRUE when closed with OK.
 class DEFPRINTERCONSTWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(DEFPRINTERCONSTWINDOW)
+    RT_IVAR(USERCODE, RTNVAL, OTPSYSCONSTPRINTERTAB)
+    RT_METHOD(PREINIT, INIT, SHOW, SYSTEMPARAMOK, UPDATEPRINTERCONST)
 public:
     std::string USERCODE;
     bool RTNVAL = false;

@@ -157,9 +157,7 @@ rt::Value SYSCONSTPROMPTTAB::SCSAVETAB() {
 const rt::Class& SYSCONSTPROMPTTAB::static_class() {
     using W = SYSCONSTPROMPTTAB;
     static const rt::Class& c = ui::window_class<W>("SYSCONSTPROMPTTAB", gui::DIALOGWINDOW::static_class(), PR::kWindow)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .declared()
                                     .build();
     return c;
 }

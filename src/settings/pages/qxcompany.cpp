@@ -196,11 +196,7 @@ const rt::Class& COMPANYOPTIONWINDOW::static_class() {
     using W = COMPANYOPTIONWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("COMPANYOPTIONWINDOW", gui::DIALOGWINDOW::static_class(), CO::kWindow)
-            .ivar("RTNVAL", &W::RTNVAL)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("PBOK", &W::PBOK)
+            .declared()
             .build();
     return c;
 }

@@ -650,10 +650,7 @@ const rt::Class& CSYSCONSTDEFAULTTAB::static_class() {
     using W = CSYSCONSTDEFAULTTAB;
     static const rt::Class& c =
         ui::window_class<W>("CSYSCONSTDEFAULTTAB", gui::DIALOGWINDOW::static_class(), DQ::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBSETDEFAULT", &W::PBSETDEFAULT)
-            .method("SCSAVETAB", &W::SCSAVETAB)
+            .declared()
             .build();
     return c;
 }

@@ -250,22 +250,7 @@ rt::Value DEFQXCONST::CANCELQXCONST() {
 const rt::Class& DEFQXCONST::static_class() {
     using W = DEFQXCONST;
     static const rt::Class& c = ui::window_class<W>("DEFQXCONST", gui::DIALOGWINDOW::static_class(), QXD::kWindow)
-                                    .ivar("RTNVAL", &W::RTNVAL)
-                                    .ivar("LFIRSTTIME", &W::LFIRSTTIME)
-                                    .ivar("OTPCSYSCONSTSYSTEMTAB", &W::OTPCSYSCONSTSYSTEMTAB)
-                                    .ivar("OTPCSYSCONSTDEFAULTTAB", &W::OTPCSYSCONSTDEFAULTTAB)
-                                    .ivar("OTPSYSCONSTSALESTAB", &W::OTPSYSCONSTSALESTAB)
-                                    .ivar("OTPSYSCONSTPURCHASETAB", &W::OTPSYSCONSTPURCHASETAB)
-                                    .ivar("OTPCSYSCONSTPOSTINGTAB", &W::OTPCSYSCONSTPOSTINGTAB)
-                                    .ivar("OTPVIZOROZAVIZORUZ", &W::OTPVIZOROZAVIZORUZ)
-                                    .ivar("OTPSYSCONSTCOLORTAB", &W::OTPSYSCONSTCOLORTAB)
-                                    .ivar("OTPSYSCONSTPRINTERTAB", &W::OTPSYSCONSTPRINTERTAB)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("SYSTEMPARAMOK", &W::SYSTEMPARAMOK)
-                                    .method("UPDATEQXCONST", &W::UPDATEQXCONST)
-                                    .method("CANCELQXCONST", &W::CANCELQXCONST)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -266,10 +266,7 @@ const rt::Class& CSYSCONSTPOSTINGTAB::static_class() {
     using W = CSYSCONSTPOSTINGTAB;
     static const rt::Class& c =
         ui::window_class<W>("CSYSCONSTPOSTINGTAB", gui::DIALOGWINDOW::static_class(), PQ::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SAVEPOSTINGTAB", &W::SAVEPOSTINGTAB)
-            .method("SCSAVETAB", &W::SCSAVETAB)
+            .declared()
             .build();
     return c;
 }

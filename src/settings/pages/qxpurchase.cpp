@@ -411,9 +411,7 @@ const rt::Class& SYSCONSTPURCHASETAB::static_class() {
     using W = SYSCONSTPURCHASETAB;
     static const rt::Class& c =
         ui::window_class<W>("SYSCONSTPURCHASETAB", gui::DIALOGWINDOW::static_class(), PU::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SCSAVETAB", &W::SCSAVETAB)
+            .declared()
             .build();
     return c;
 }

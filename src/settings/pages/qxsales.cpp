@@ -648,9 +648,7 @@ rt::Value SYSCONSTSALESTAB::SCSAVETAB() {
 const rt::Class& SYSCONSTSALESTAB::static_class() {
     using W = SYSCONSTSALESTAB;
     static const rt::Class& c = ui::window_class<W>("SYSCONSTSALESTAB", gui::DIALOGWINDOW::static_class(), SA::kWindow)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -361,13 +361,7 @@ const rt::Class& CSYSCONSTSYSTEMTAB::static_class() {
     using W = CSYSCONSTSYSTEMTAB;
     static const rt::Class& c =
         ui::window_class<W>("CSYSCONSTSYSTEMTAB", gui::DIALOGWINDOW::static_class(), SY::kWindow)
-            .ivar("TRNSRNAMEARRAY", &W::TRNSRNAMEARRAY)
-            .ivar("TRNSRCODEARRAY", &W::TRNSRCODEARRAY)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBSERIES", &W::PBSERIES)
-            .method("SAVESYSTEMTAB", &W::SAVESYSTEMTAB)
-            .method("SCSAVETAB", &W::SCSAVETAB)
+            .declared()
             .build();
     return c;
 }

@@ -239,11 +239,7 @@ rt::Value DEFREPCONST::PBCANCEL() {
 const rt::Class& DEFREPCONST::static_class() {
     using W = DEFREPCONST;
     static const rt::Class& c = ui::window_class<W>("DEFREPCONST", ui::TBDIALOGWINDOW::static_class(), R::kWindow)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("PBOK", &W::PBOK)
-                                    .method("PBCANCEL", &W::PBCANCEL)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,7 @@ namespace settings_pages {
 
 class DEFREPCONST : public ui::TBDIALOGWINDOW {
     RT_CLASS(DEFREPCONST)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBOK, PBCANCEL)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

@@ -548,9 +548,7 @@ const rt::Class& SYSCONSTDEFAULTTAB::static_class() {
     using W = SYSCONSTDEFAULTTAB;
     static const rt::Class& c =
         ui::window_class<W>("SYSCONSTDEFAULTTAB", gui::DIALOGWINDOW::static_class(), SD::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SCSAVETAB", &W::SCSAVETAB)
+            .declared()
             .build();
     return c;
 }

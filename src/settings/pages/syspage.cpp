@@ -643,12 +643,7 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
 const rt::Class& SYSCONSTSYSTEMTAB::static_class() {
     using W = SYSCONSTSYSTEMTAB;
     static const rt::Class& c = ui::window_class<W>("SYSCONSTSYSTEMTAB", gui::DIALOGWINDOW::static_class(), SS::kWindow)
-                                    .ivar("TAXSEQARRAY", &W::TAXSEQARRAY)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("FILLCOMBOS", &W::FILLCOMBOS)
-                                    .method("PBTAXSERIES", &W::PBTAXSERIES)
-                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .declared()
                                     .build();
     return c;
 }

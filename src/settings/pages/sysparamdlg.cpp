@@ -95,14 +95,7 @@ const rt::Class& DEFFASTCONSTWINDOW::static_class() {
     using W = DEFFASTCONSTWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("DEFFASTCONSTWINDOW", ui::TBDIALOGWINDOW::static_class(), DEFFASTCONSTWINDOW_decl::kWindow)
-            .ivar("OTPVIZOROZAVIZORUZ", &W::OTPVIZOROZAVIZORUZ)
-            .ivar("OTPSYSCONSTPRINTERTAB", &W::OTPSYSCONSTPRINTERTAB)
-            .ivar("OTPSYSCONSTCOLORTAB", &W::OTPSYSCONSTCOLORTAB)
-            .ivar("OTPSYSCONSTTHIRDTAB", &W::OTPSYSCONSTTHIRDTAB)
-            .method("UPDATEFASTCONST", &W::UPDATEFASTCONST)
-            .method("INIT", &W::INIT)
-            .method("SHOW", &W::SHOW)
-            .method("SYSTEMPARAMOK", &W::SYSTEMPARAMOK)
+            .declared()
             .build();
     return c;
 }
