@@ -311,9 +311,7 @@ bool BKDETAIL::APPENDRECORD(rt::Args a) {
 
 const rt::Class& BKTYPE::static_class() {
     static const rt::Class& c = core::table_class<BKTYPE>("BKTYPE", DBFSERVER::static_class(), BKTYPE_decl::kTable)
-                                    .method("BKTYPEINFO", &BKTYPE::BKTYPEINFO_)
-                                    .method("BKTYPECOLINFO", &BKTYPE::BKTYPECOLINFO_)
-                                    .method("POSTCHANGE", &BKTYPE::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -321,7 +319,7 @@ const rt::Class& BKTYPE::static_class() {
 const rt::Class& BKDETAIL::static_class() {
     static const rt::Class& c =
         core::table_class<BKDETAIL>("BKDETAIL", DBFSERVER::static_class(), BKDETAIL_decl::kTable)
-            .method("APPENDRECORD", &BKDETAIL::APPENDRECORD)
+            .declared()
             .build();
     return c;
 }
@@ -428,14 +426,8 @@ bool BLEDGER::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date)
 const rt::Class& BLEDGER::static_class() {
     using B = BLEDGER;
     static const rt::Class& c = core::table_class<B>("BLEDGER", DBFSERVER::static_class(), BLEDGER_decl::kTable)
-                                    .access("GLNARRATION", &B::GLNARRATION)
+                                    .declared()
                                     .assign("GLNARRATION", &B::SET_GLNARRATION)
-                                    .access("VOUCHERNUMBER", &B::VOUCHERNUMBER)
-                                    .access("VOUCHERNUMBERTOPRINT", &B::VOUCHERNUMBERTOPRINT)
-                                    .access("GLDRCRAMOUNT", &B::GLDRCRAMOUNT)
-                                    .method("GLPREFIX", &B::GLPREFIX)
-                                    .method("GETREPBAL", &B::GETREPBAL)
-                                    .method("TRANSFERDATATONEWTBL", &B::TRANSFERDATATONEWTBL)
                                     .build();
     return c;
 }
@@ -470,8 +462,7 @@ Value PDCHDR::POSTCHANGE(rt::Args a) {
 
 const rt::Class& PDCHDR::static_class() {
     static const rt::Class& c = core::table_class<PDCHDR>("PDCHDR", DBFSERVER::static_class(), PDCHDR_decl::kTable)
-                                    .access("AMTCREDIT", &PDCHDR::AMTCREDIT)
-                                    .method("POSTCHANGE", &PDCHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -642,9 +633,7 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
 
 const rt::Class& PDCDTL::static_class() {
     static const rt::Class& c = core::table_class<PDCDTL>("PDCDTL", DBFSERVER::static_class(), PDCDTL_decl::kTable)
-                                    .access("BILLNO", &PDCDTL::BILLNO)
-                                    .method("PRECHANGE", &PDCDTL::PRECHANGE)
-                                    .method("POSTCHANGE", &PDCDTL::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -663,9 +652,7 @@ Value PDCHDRDETAIL::PDCACNAME() {
 const rt::Class& PDCHDRDETAIL::static_class() {
     static const rt::Class& c = rt::ClassDef<PDCHDRDETAIL>("PDCHDRDETAIL", PDCHDR::static_class())
                                     .creatable()
-                                    .ivar("ACCOUNT", &PDCHDRDETAIL::ACCOUNT_)
-                                    .method("PREINIT", &PDCHDRDETAIL::PREINIT)
-                                    .access("PDCACNAME", &PDCHDRDETAIL::PDCACNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -11,6 +11,7 @@
 
 class BKTYPE : public DBFSERVER {
     RT_CLASS(BKTYPE)
+    RT_METHOD(BKTYPEINFO_, BKTYPECOLINFO_, POSTCHANGE)
 public:
     // BKTYPEINFO(code): the book's {name, kind, account or series list,
     // debit heading, credit heading, page skip, print block}; BKTYPECOLINFO
@@ -30,6 +31,7 @@ private:
 
 class BKDETAIL : public DBFSERVER {
     RT_CLASS(BKDETAIL)
+    RT_METHOD(APPENDRECORD)
 public:
     // APPENDRECORD(book, column, type, account, schedule, debit, credit,
     // heading, width, block text): one column row, left locked. TRUE.
@@ -40,6 +42,8 @@ public:
 // row (GLPART), with the bank date GLBDATE (empty while not reconciled).
 class BLEDGER : public DBFSERVER {
     RT_CLASS(BLEDGER)
+    RT_ACCESS(GLNARRATION, VOUCHERNUMBER, VOUCHERNUMBERTOPRINT, GLDRCRAMOUNT)
+    RT_METHOD(GLPREFIX, GETREPBAL, TRANSFERDATATONEWTBL)
 public:
     std::string GLNARRATION();
     rt::Value SET_GLNARRATION(const rt::Value& text);
@@ -61,6 +65,8 @@ class CHQISSUE : public DBFSERVER {
 
 class PDCHDR : public DBFSERVER {
     RT_CLASS(PDCHDR)
+    RT_ACCESS(AMTCREDIT)
+    RT_METHOD(POSTCHANGE)
 public:
     // The amount credited to the party: cheque amount less interest plus rebate.
     double AMTCREDIT();
@@ -69,6 +75,8 @@ public:
 
 class PDCDTL : public DBFSERVER {
     RT_CLASS(PDCDTL)
+    RT_ACCESS(BILLNO)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     // The bill's series, "-" and its number in six digits.
     std::string BILLNO();
@@ -85,6 +93,9 @@ private:
 // the ACCOUNT table that the owner relates to it on PDCACISNO.
 class PDCHDRDETAIL : public PDCHDR {
     RT_CLASS(PDCHDRDETAIL)
+    RT_IVAR(ACCOUNT_)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PDCACNAME)
 public:
     rt::Value ACCOUNT_;
 

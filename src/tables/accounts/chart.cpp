@@ -390,31 +390,7 @@ double ACCOUNT::GETSCBAL(const Value& schedule, const Value& report) {
 const rt::Class& ACCOUNT::static_class() {
     using A = ACCOUNT;
     static const rt::Class& c = core::table_class<A>("ACCOUNT", DBFSERVER::static_class(), ACCOUNT_decl::kTable)
-                                    .ivar("LSENDACCOUNTHEADINGOTHER", &A::LSENDACCOUNTHEADINGOTHER)
-                                    .ivar("ACADDRES", &A::ACADDRES_)
-                                    .method("ACCOUNTHEADINGOTHER", &A::ACCOUNTHEADINGOTHER)
-                                    .access("ACDRCURBAL", &A::ACDRCURBAL)
-                                    .access("ACCRCURBAL", &A::ACCRCURBAL)
-                                    .access("ACDROPBAL", &A::ACDROPBAL)
-                                    .access("ACCROPBAL", &A::ACCROPBAL)
-                                    .access("ACREPDRBAL", &A::ACREPDRBAL)
-                                    .access("ACREPCRBAL", &A::ACREPCRBAL)
-                                    .access("ACCRDRCURBAL", &A::ACCRDRCURBAL)
-                                    .access("ACCRDROPBAL", &A::ACCRDROPBAL)
-                                    .access("ADDRESS", &A::ADDRESS)
-                                    .method("ACCOUNTHEADING", &A::ACCOUNTHEADING)
-                                    .method("ADDONEREC", &A::ADDONEREC)
-                                    .method("UPDATECURBAL", &A::UPDATECURBAL)
-                                    .method("UPDATEREPBAL", &A::UPDATEREPBAL)
-                                    .method("UPDATEREPBALFROM", &A::UPDATEREPBALFROM)
-                                    .method("UPDATEREPBALWITHCUR", &A::UPDATEREPBALWITHCUR)
-                                    .method("UPDATECONSACREPBAL", &A::UPDATECONSACREPBAL)
-                                    .method("CALCCRDRAMT", &A::CALCCRDRAMT_)
-                                    .method("GETSCBAL", &A::GETSCBAL)
-                                    .method("CHECKEXTRATABLES", &A::CHECKEXTRATABLES)
-                                    .method("KNCHECKEXTRATABLES", &A::KNCHECKEXTRATABLES)
-                                    .method("QXCHECKEXTRATABLES", &A::QXCHECKEXTRATABLES)
-                                    .method("PAIMPORT", &A::PAIMPORT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -436,9 +412,7 @@ Value SCACCOUNT::ACSCNAME() {
 const rt::Class& SCACCOUNT::static_class() {
     static const rt::Class& c = rt::ClassDef<SCACCOUNT>("SCACCOUNT", ACCOUNT::static_class())
                                     .creatable()
-                                    .ivar("SCHEDULE", &SCACCOUNT::SCHEDULE_)
-                                    .method("PREINIT", &SCACCOUNT::PREINIT)
-                                    .access("ACSCNAME", &SCACCOUNT::ACSCNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -460,7 +434,7 @@ Value CLDTL::INDEXLIST() {
 
 const rt::Class& CLDTL::static_class() {
     static const rt::Class& c = core::table_class<CLDTL>("CLDTL", DBFSERVER::static_class(), CLDTL_decl::kTable)
-                                    .access("INDEXLIST", &CLDTL::INDEXLIST)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -560,10 +534,7 @@ bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& r
 const rt::Class& SCHEDULE::static_class() {
     static const rt::Class& c =
         core::table_class<SCHEDULE>("SCHEDULE", DBFSERVER::static_class(), SCHEDULE_decl::kTable)
-            .method("APPENDRECORD", &SCHEDULE::APPENDRECORD)
-            .method("GETSCREPBALTOTAL", &SCHEDULE::GETSCREPBALTOTAL)
-            .method("UPDATECURBALWITHREPBAL", &SCHEDULE::UPDATECURBALWITHREPBAL)
-            .method("UPDATEREPBALWITHACBAL", &SCHEDULE::UPDATEREPBALWITHACBAL)
+            .declared()
             .build();
     return c;
 }

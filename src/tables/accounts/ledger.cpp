@@ -788,41 +788,8 @@ bool GRLEDGER::UPDATERECORD(rt::Args a) {
 const rt::Class& GRLEDGER::static_class() {
     using G = GRLEDGER;
     static const rt::Class& c = core::table_class<G>("GRLEDGER", DBFSERVER::static_class(), GRLEDGER_decl::kTable)
-                                    .ivar("GLNARTBL", &G::GLNARTBL)
-                                    .method("CLOSE", &G::CLOSE)
-                                    .method("GLNARRATIONOPEN", &G::GLNARRATIONOPEN)
-                                    .method("POSTCHANGE", &G::POSTCHANGE)
-                                    .access("GLABSAMT", &G::GLABSAMT)
-                                    .access("GLDRAMOUNT", &G::GLDRAMOUNT)
-                                    .access("GLCRAMOUNT", &G::GLCRAMOUNT)
-                                    .method("GLAMOUNTWITHLINK", &G::GLAMOUNTWITHLINK)
-                                    .method("GLPREFIX", &G::GLPREFIX)
-                                    .method("GLPRNDUEDATE", &G::GLPRNDUEDATE)
-                                    .method("GLPRNVHNO", &G::GLPRNVHNO)
-                                    .access("GLREFVNOELSEVNO", &G::GLREFVNOELSEVNO)
-                                    .access("GLVOUCHERNO", &G::GLVOUCHERNO)
-                                    .access("VOUCHERNUMBER", &G::VOUCHERNUMBER)
-                                    .access("VOUCHERNUMBERTOPRINT", &G::VOUCHERNUMBERTOPRINT)
-                                    .access("GLDUEAMTCRDR", &G::GLDUEAMTCRDR)
-                                    .method("GLNARRATIONCLOSE", &G::GLNARRATIONCLOSE)
-                                    .method("GETNARRATION", &G::GETNARRATION)
-                                    .method("PUTNARRATION", &G::PUTNARRATION)
-                                    .access("GLNARRATION", &G::GLNARRATION)
+                                    .declared()
                                     .assign("GLNARRATION", &G::SET_GLNARRATION)
-                                    .access("GLNARRATIONDTL", &G::GLNARRATIONDTL)
-                                    .method("DELETEPART", &G::DELETEPART)
-                                    .method("DELETEWITHPART", &G::DELETEWITHPART)
-                                    .method("GLDUEAMT", &G::GLDUEAMT)
-                                    .method("GLLINKEDAMT", &G::GLLINKEDAMT)
-                                    .method("ISPENDING", &G::ISPENDING)
-                                    .method("GETREPBAL", &G::GETREPBAL)
-                                    .method("GETREPBALFROM", &G::GETREPBALFROM)
-                                    .method("GETTRANSAMT", &G::GETTRANSAMT)
-                                    .method("CALCPDCAMT", &G::CALCPDCAMT)
-                                    .method("GETPDCAMT", &G::GETPDCAMT)
-                                    .method("PREPBILLARRAY", &G::PREPBILLARRAY)
-                                    .method("PREPRECARRAY", &G::PREPRECARRAY)
-                                    .method("UPDATERECORD", &G::UPDATERECORD)
                                     .method("OPENBROWSER", std::function<Value(G&, rt::Args)>([](G& g, rt::Args a) {
                                                 return Value(tables::open_voucher_of_line(g, a[0]));
                                             }))
@@ -840,10 +807,7 @@ Value ACGRLEDGER::PREINIT(rt::Args a) {
 const rt::Class& ACGRLEDGER::static_class() {
     static const rt::Class& c = rt::ClassDef<ACGRLEDGER>("ACGRLEDGER", GRLEDGER::static_class())
                                     .creatable()
-                                    .ivar("ACCOUNT", &ACGRLEDGER::ACCOUNT_)
-                                    .method("PREINIT", &ACGRLEDGER::PREINIT)
-                                    .access("GLACNAME", &ACGRLEDGER::GLACNAME)
-                                    .access("GLACCURBAL", &ACGRLEDGER::GLACCURBAL)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -946,11 +910,7 @@ Value GLPART::POSTCHANGE(rt::Args a) {
 
 const rt::Class& GLPART::static_class() {
     static const rt::Class& c = core::table_class<GLPART>("GLPART", DBFSERVER::static_class(), GLPART_decl::kTable)
-                                    .method("GETPART", &GLPART::GETPART)
-                                    .method("PUTPART", &GLPART::PUTPART)
-                                    .method("DELETEPART", &GLPART::DELETEPART)
-                                    .method("CHANGEVOUCHERNO", &GLPART::CHANGEVOUCHERNO)
-                                    .method("POSTCHANGE", &GLPART::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -991,16 +951,8 @@ Value VHEADER::POSTCHANGE(rt::Args a) {
 const rt::Class& VHEADER::static_class() {
     using V = VHEADER;
     static const rt::Class& c = core::table_class<V>("VHEADER", DBFSERVER::static_class(), VHEADER_decl::kTable)
-                                    .ivar("VHNARTBL", &V::VHNARTBL)
-                                    .method("CLOSE", &V::CLOSE)
-                                    .method("VHNARRATIONOPEN", &V::VHNARRATIONOPEN)
-                                    .method("GETNARRATION", &V::GETNARRATION)
-                                    .method("PUTNARRATION", &V::PUTNARRATION)
-                                    .access("VHNARRATION", &V::VHNARRATION)
+                                    .declared()
                                     .assign("VHNARRATION", &V::SET_VHNARRATION)
-                                    .method("DELETEPART", &V::DELETEPART)
-                                    .method("UPDATERECORD", &V::UPDATERECORD)
-                                    .method("POSTCHANGE", &V::POSTCHANGE)
                                     .build();
     return c;
 }
@@ -1065,8 +1017,7 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
 
 const rt::Class& VNTYPE::static_class() {
     static const rt::Class& c = core::table_class<VNTYPE>("VNTYPE", DBFSERVER::static_class(), VNTYPE_decl::kTable)
-                                    .method("APPENDRECORD", &VNTYPE::APPENDRECORD)
-                                    .method("POSTCHANGE", &VNTYPE::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1144,15 +1095,7 @@ Value LINK::POSTCHANGE(rt::Args a) {
 const rt::Class& LINK::static_class() {
     using L = LINK;
     static const rt::Class& c = core::table_class<L>("LINK", DBFSERVER::static_class(), LINK_decl::kTable)
-                                    .access("LINKCRAMOUNT", &L::LINKCRAMOUNT)
-                                    .access("LINKDRAMOUNT", &L::LINKDRAMOUNT)
-                                    .access("LINKEDREFNO", &L::LINKEDREFNO)
-                                    .access("LINKNO", &L::LINKNO)
-                                    .method("FILLADJUSTAMT", &L::FILLADJUSTAMT)
-                                    .method("GETPDCAMT", &L::GETPDCAMT)
-                                    .method("SEEKWITHLINKED", &L::SEEKWITHLINKED)
-                                    .method("UPDATERECORD", &L::UPDATERECORD)
-                                    .method("POSTCHANGE", &L::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -1200,7 +1143,7 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
 
 const rt::Class& GLLINK::static_class() {
     static const rt::Class& c = core::table_class<GLLINK>("GLLINK", DBFSERVER::static_class(), GLLINK_decl::kTable)
-                                    .method("POSTCHANGE", &GLLINK::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

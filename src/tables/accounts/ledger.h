@@ -29,6 +29,15 @@ double GETDISCAMT(std::string_view narration);
 
 class GRLEDGER : public DBFSERVER {
     RT_CLASS(GRLEDGER)
+    RT_IVAR(GLNARTBL)
+    RT_METHOD(CLOSE, GLNARRATIONOPEN, POSTCHANGE)
+    RT_ACCESS(GLABSAMT, GLDRAMOUNT, GLCRAMOUNT)
+    RT_METHOD(GLAMOUNTWITHLINK, GLPREFIX, GLPRNDUEDATE, GLPRNVHNO)
+    RT_ACCESS(GLREFVNOELSEVNO, GLVOUCHERNO, VOUCHERNUMBER, VOUCHERNUMBERTOPRINT, GLDUEAMTCRDR)
+    RT_METHOD(GLNARRATIONCLOSE, GETNARRATION, PUTNARRATION)
+    RT_ACCESS(GLNARRATION, GLNARRATIONDTL)
+    RT_METHOD(DELETEPART, DELETEWITHPART, GLDUEAMT, GLLINKEDAMT, ISPENDING, GETREPBAL, GETREPBALFROM, GETTRANSAMT)
+    RT_METHOD(CALCPDCAMT, GETPDCAMT, PREPBILLARRAY, PREPRECARRAY, UPDATERECORD)
 public:
     rt::Value GLNARTBL;  // the narration object (GLPART) of this ledger object
 
@@ -105,6 +114,9 @@ private:
 // put their accounts table (order AC_SR) into ACCOUNT.
 class ACGRLEDGER : public GRLEDGER {
     RT_CLASS(ACGRLEDGER)
+    RT_IVAR(ACCOUNT_)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(GLACNAME, GLACCURBAL)
 public:
     rt::Value ACCOUNT_;
 
@@ -118,6 +130,7 @@ private:
 
 class GLPART : public DBFSERVER {
     RT_CLASS(GLPART)
+    RT_METHOD(GETPART, PUTPART, DELETEPART, CHANGEVOUCHERNO, POSTCHANGE)
 public:
     // GETPART(series, voucher number, item number, fallback, whole): the
     // text stored under the key; with fallback the voucher-level text when
@@ -137,6 +150,10 @@ private:
 
 class VHEADER : public DBFSERVER {
     RT_CLASS(VHEADER)
+    RT_IVAR(VHNARTBL)
+    RT_METHOD(CLOSE, VHNARRATIONOPEN, GETNARRATION, PUTNARRATION)
+    RT_ACCESS(VHNARRATION)
+    RT_METHOD(DELETEPART, UPDATERECORD, POSTCHANGE)
 public:
     rt::Value VHNARTBL;  // the narration object (GLPART) of this header object
 
@@ -160,6 +177,7 @@ private:
 
 class VNTYPE : public DBFSERVER {
     RT_CLASS(VNTYPE)
+    RT_METHOD(APPENDRECORD, POSTCHANGE)
 public:
     // APPENDRECORD(twenty values): seeds a voucher type; TRUE when the
     // series was there already (its empty blocks filled), FALSE when added.
@@ -173,6 +191,8 @@ class STDPART : public DBFSERVER {
 
 class LINK : public DBFSERVER {
     RT_CLASS(LINK)
+    RT_ACCESS(LINKCRAMOUNT, LINKDRAMOUNT, LINKEDREFNO, LINKNO)
+    RT_METHOD(FILLADJUSTAMT, GETPDCAMT, SEEKWITHLINKED, UPDATERECORD, POSTCHANGE)
 public:
     // FILLADJUSTAMT(series, number, item): the net amount one adjusting line
     // settled (links without a linked series count as they stand, others
@@ -195,6 +215,7 @@ public:
 
 class GLLINK : public DBFSERVER {
     RT_CLASS(GLLINK)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -107,8 +107,7 @@ const rt::Class& LOCALITY::static_class() {
 const rt::Class& ACADDRES::static_class() {
     static const rt::Class& c =
         core::table_class<ACADDRES>("ACADDRES", DBFSERVER::static_class(), ACADDRES_decl::kTable)
-            .ivar("LSENDACCOUNTHEADINGOTHER", &ACADDRES::LSENDACCOUNTHEADINGOTHER)
-            .method("LOADEMAILBOOK", &ACADDRES::LOADEMAILBOOK)
+            .declared()
             .build();
     return c;
 }

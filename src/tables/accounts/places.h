@@ -26,6 +26,8 @@ class LOCALITY : public DBFSERVER {
 // ACADDRES: found by the account's code through ACADD_SR.
 class ACADDRES : public DBFSERVER {
     RT_CLASS(ACADDRES)
+    RT_IVAR(LSENDACCOUNTHEADINGOTHER)
+    RT_METHOD(LOADEMAILBOOK)
 public:
     rt::Value LSENDACCOUNTHEADINGOTHER = rt::Value(false);
 

@@ -366,11 +366,7 @@ Value IDETAIL::POSTCHANGE(rt::Args a) {
 const rt::Class& IDETAIL::static_class() {
     using I = IDETAIL;
     static const rt::Class& c = core::table_class<I>("IDETAIL", DBFSERVER::static_class(), IDETAIL_decl::kTable)
-                                    .access("PRODUCT", &I::PRODUCT)
-                                    .method("INTEREST", &I::INTEREST)
-                                    .method("GLPREFIX", &I::GLPREFIX)
-                                    .access("VOUCHERNOTOPRINT", &I::VOUCHERNOTOPRINT)
-                                    .method("POSTCHANGE", &I::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -409,9 +405,7 @@ Value FBTAC::FBTACCURBAL() {
 
 const rt::Class& FBTAC::static_class() {
     static const rt::Class& c = core::table_class<FBTAC>("FBTAC", DBFSERVER::static_class(), FBTAC_decl::kTable)
-                                    .ivar("OACCOUNT", &FBTAC::OACCOUNT)
-                                    .access("FBTACNAME", &FBTAC::FBTACNAME)
-                                    .access("FBTACCURBAL", &FBTAC::FBTACCURBAL)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -459,8 +453,7 @@ bool VATSUM::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) 
 
 const rt::Class& VATSUM::static_class() {
     static const rt::Class& c = core::table_class<VATSUM>("VATSUM", DBFSERVER::static_class(), VATSUM_decl::kTable)
-                                    .access("VSDATERNG", &VATSUM::VSDATERNG)
-                                    .method("TRANSFERDATATONEWTBL", &VATSUM::TRANSFERDATATONEWTBL)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -484,7 +477,7 @@ Value ITCDTL::POSTCHANGE(rt::Args a) {
 
 const rt::Class& ITCDTL::static_class() {
     static const rt::Class& c = core::table_class<ITCDTL>("ITCDTL", DBFSERVER::static_class(), ITCDTL_decl::kTable)
-                                    .method("POSTCHANGE", &ITCDTL::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -519,10 +512,7 @@ Value DEPDTLSERVER::DEPACNAME() {
 const rt::Class& DEPDTLSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<DEPDTLSERVER>("DEPDTLSERVER", DEPDTL::static_class())
                                     .creatable()
-                                    .ivar("OACCOUNT", &DEPDTLSERVER::OACCOUNT)
-                                    .method("PREINIT", &DEPDTLSERVER::PREINIT)
-                                    .access("DPACNAME", &DEPDTLSERVER::DPACNAME)
-                                    .access("DEPACNAME", &DEPDTLSERVER::DEPACNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -539,8 +529,7 @@ Value DLYEXDTL::EXACNAME() {
 const rt::Class& DLYEXDTL::static_class() {
     static const rt::Class& c =
         core::table_class<DLYEXDTL>("DLYEXDTL", DBFSERVER::static_class(), DLYEXDTL_decl::kTable)
-            .ivar("ACCOUNT", &DLYEXDTL::ACCOUNT_)
-            .access("EXACNAME", &DLYEXDTL::EXACNAME)
+            .declared()
             .build();
     return c;
 }
@@ -557,9 +546,7 @@ Value DLYHDRDETAIL::DLYACNAME() {
 const rt::Class& DLYHDRDETAIL::static_class() {
     static const rt::Class& c = rt::ClassDef<DLYHDRDETAIL>("DLYHDRDETAIL", DLYEXHDR::static_class())
                                     .creatable()
-                                    .ivar("ACCOUNT", &DLYHDRDETAIL::ACCOUNT_)
-                                    .method("PREINIT", &DLYHDRDETAIL::PREINIT)
-                                    .access("DLYACNAME", &DLYHDRDETAIL::DLYACNAME)
+                                    .declared()
                                     .build();
     return c;
 }

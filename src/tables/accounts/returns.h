@@ -21,6 +21,10 @@ class IHEADER : public DBFSERVER {
 
 class IDETAIL : public DBFSERVER {
     RT_CLASS(IDETAIL)
+    RT_ACCESS(PRODUCT)
+    RT_METHOD(INTEREST, GLPREFIX)
+    RT_ACCESS(VOUCHERNOTOPRINT)
+    RT_METHOD(POSTCHANGE)
 public:
     // The balance times the days it stood.
     double PRODUCT();
@@ -52,6 +56,8 @@ class FBTMAST : public DBFSERVER {
 // (order AC_SR) that the owner puts in OACCOUNT for their names.
 class FBTAC : public DBFSERVER {
     RT_CLASS(FBTAC)
+    RT_IVAR(OACCOUNT)
+    RT_ACCESS(FBTACNAME, FBTACCURBAL)
 public:
     rt::Value OACCOUNT;
 
@@ -65,6 +71,8 @@ class VATPAY : public DBFSERVER {
 
 class VATSUM : public DBFSERVER {
     RT_CLASS(VATSUM)
+    RT_ACCESS(VSDATERNG)
+    RT_METHOD(TRANSFERDATATONEWTBL)
 public:
     // The dates between which the entry is adjusted, joined by "-".
     std::string VSDATERNG();
@@ -76,6 +84,7 @@ public:
 
 class ITCDTL : public DBFSERVER {
     RT_CLASS(ITCDTL)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };
@@ -92,6 +101,9 @@ class DEPDTL : public DBFSERVER {
 // the ACCOUNT table (order AC_SR) that the owner puts in OACCOUNT.
 class DEPDTLSERVER : public DEPDTL {
     RT_CLASS(DEPDTLSERVER)
+    RT_IVAR(OACCOUNT)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(DPACNAME, DEPACNAME)
 public:
     rt::Value OACCOUNT;
 
@@ -108,6 +120,8 @@ class DLYEXHDR : public DBFSERVER {
 // that stands on the line's account.
 class DLYEXDTL : public DBFSERVER {
     RT_CLASS(DLYEXDTL)
+    RT_IVAR(ACCOUNT_)
+    RT_ACCESS(EXACNAME)
 public:
     rt::Value ACCOUNT_;
 
@@ -118,6 +132,9 @@ public:
 // table the owner relates to the view on DLYACISNO.
 class DLYHDRDETAIL : public DLYEXHDR {
     RT_CLASS(DLYHDRDETAIL)
+    RT_IVAR(ACCOUNT_)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(DLYACNAME)
 public:
     rt::Value ACCOUNT_;
 

@@ -633,17 +633,8 @@ Value voucher(GLHDR& h, rt::Args a) {
 
 const rt::Class& VATHDR::static_class() {
     static const rt::Class& c = core::table_class<VATHDR>("VATHDR", DBFSERVER::static_class(), VATHDR_decl::kTable)
-                                    .ivar("VATDTL", &VATHDR::VATDTL_)
-                                    .method("CLOSE", &VATHDR::CLOSE)
-                                    .method("UPDATEVATHDATA", &VATHDR::UPDATEVATHDATA)
-                                    .method("CHKUPDVATHDATA", &VATHDR::CHKUPDVATHDATA)
+                                    .declared()
                                     .method("GETVATHDATA", std::function<Value(VATHDR&, rt::Args)>(vat_cpp::document))
-                                    .method("GETVATHDRDTL", &VATHDR::GETVATHDRDTL)
-                                    .method("GETBILLDETAIL", &VATHDR::GETBILLDETAIL)
-                                    .method("TXWISESUMMARY", &VATHDR::TXWISESUMMARY)
-                                    .method("SUPWISESUMMARY", &VATHDR::SUPWISESUMMARY)
-                                    .method("TXSUPWISESUMMARY", &VATHDR::TXSUPWISESUMMARY)
-                                    .method("POSTCHANGE", &VATHDR::POSTCHANGE)
                                     .build();
     return c;
 }
@@ -656,7 +647,7 @@ Value VATDTL::POSTCHANGE(rt::Args a) {
 
 const rt::Class& VATDTL::static_class() {
     static const rt::Class& c = core::table_class<VATDTL>("VATDTL", DBFSERVER::static_class(), VATDTL_decl::kTable)
-                                    .method("POSTCHANGE", &VATDTL::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -751,11 +742,8 @@ double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
 
 const rt::Class& GLHDR::static_class() {
     static const rt::Class& c = core::table_class<GLHDR>("GLHDR", DBFSERVER::static_class(), GLHDR_decl::kTable)
-                                    .ivar("GLDTL", &GLHDR::GLDTL_)
-                                    .method("CLOSE", &GLHDR::CLOSE)
-                                    .method("UPDATEGLDATA", &GLHDR::UPDATEGLDATA)
+                                    .declared()
                                     .method("GETGLDATA", std::function<Value(GLHDR&, rt::Args)>(vat_cpp::voucher))
-                                    .method("GETGLDTLAMOUNT", &GLHDR::GETGLDTLAMOUNT)
                                     .build();
     return c;
 }

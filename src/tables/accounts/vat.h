@@ -12,6 +12,9 @@
 
 class VATHDR : public DBFSERVER {
     RT_CLASS(VATHDR)
+    RT_IVAR(VATDTL_)
+    RT_METHOD(CLOSE, UPDATEVATHDATA, CHKUPDVATHDATA, GETVATHDRDTL, GETBILLDETAIL, TXWISESUMMARY, SUPWISESUMMARY)
+    RT_METHOD(TXSUPWISESUMMARY, POSTCHANGE)
 public:
     rt::Value VATDTL_;  // VATDTL: the tax lines of this register
 
@@ -64,12 +67,15 @@ bool GETTXRATE(DBFSERVER& taxtypes, const rt::Value& code, double& rate, std::st
 
 class VATDTL : public DBFSERVER {
     RT_CLASS(VATDTL)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };
 
 class GLHDR : public DBFSERVER {
     RT_CLASS(GLHDR)
+    RT_IVAR(GLDTL_)
+    RT_METHOD(CLOSE, UPDATEGLDATA, GETGLDTLAMOUNT)
 public:
     rt::Value GLDTL_;  // GLDTL: the voucher lines
 

@@ -666,46 +666,15 @@ const rt::Class& BATCH::static_class() {
     using T = BATCH;
     static const rt::Class& c =
         core::table_class<T>("BATCH", PDBFSERVER::static_class(), BATCH_decl::kTable)
-            .access("CURQTY", &T::CURQTY)
-            .access("OPQTY", &T::OPQTY)
-            .access("EXPDT", &T::EXPDT)
-            .access("MFGDT", &T::MFGDT)
-            .access("BHCEXPIRY", &T::BHCEXPIRY)
-            .access("BHCEXPIRYDD", &T::BHCEXPIRYDD)
-            .access("BHCMFG", &T::BHCMFG)
-            .access("BHCMFGDD", &T::BHCMFGDD)
-            .access("BHLOOSEMRP", &T::BHLOOSEMRP)
-            .access("BHLOOSEPPRICE", &T::BHLOOSEPPRICE)
-            .access("BHLOOSEOCQTY", &T::BHLOOSEOCQTY)
-            .access("BHBOXLOOSEFLAG", &T::BHBOXLOOSEFLAG)
-            .access("BHBOXLOOSECTQTY", &T::BHBOXLOOSECTQTY)
-            .access("BHBOXLOOSECFQTY", &T::BHBOXLOOSECFQTY)
-            .access("BHBOXLOOSEOTQTY", &T::BHBOXLOOSEOTQTY)
-            .access("BHBOXLOOSEOFQTY", &T::BHBOXLOOSEOFQTY)
-            .access("BHBOXLOOSEOCQTY", &T::BHBOXLOOSEOCQTY)
-            .method("GETBHPRICE", &T::GETBHPRICE)
+            .declared()
             .method("GETSTOCKDT", std::function<Value(T&, rt::Args)>(batch_cpp::stock_dt_by_name))
-            .method("GETPRICEDETAIL", &T::GETPRICEDETAIL)
-            .method("CHECKDBLRATES", &T::CHECKDBLRATES)
-            .method("ADDNEWBATCH", &T::ADDNEWBATCH)
-            .method("FILLFROMBATCH", &T::FILLFROMBATCH)
-            .method("SEEKBATCH", &T::SEEKBATCH)
-            .method("UPDATEBHPDBAL", &T::UPDATEBHPDBAL)
-            .method("CHKNEAREXPIRED", &T::CHKNEAREXPIRED)
-            .method("EXPIREDBATCH", &T::EXPIREDBATCH)
-            .method("NEAREXPIREDBATCH", &T::NEAREXPIREDBATCH)
-            .method("HAVINGQTY", &T::HAVINGQTY)
-            .method("GETBATCHINFO", &T::GETBATCHINFO)
-            .method("QZFIELDPUTCONDITIONAL", &T::QZFIELDPUTCONDITIONAL)
-            .method("POSTCHANGE", &T::POSTCHANGE)
             .build();
     return c;
 }
 
 const rt::Class& EXBATCH::static_class() {
     static const rt::Class& c = core::table_class<EXBATCH>("EXBATCH", BATCH::static_class(), EXBATCH_decl::kTable)
-                                    .method("GETEXBATCHEXPBRKARRAY", &EXBATCH::GETEXBATCHEXPBRKARRAY)
-                                    .method("POSTCHANGE", &EXBATCH::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -200,9 +200,7 @@ Value PDLINK::MSTPDPACKING() {
 
 const rt::Class& CATMST::static_class() {
     static const rt::Class& c = core::table_class<CATMST>("CATMST", DBFSERVER::static_class(), CATMST_decl::kTable)
-                                    .access("PDCATCOLORBACKGROUND", &CATMST::PDCATCOLORBACKGROUND)
-                                    .method("PDCATCOLORCONDITION", &CATMST::PDCATCOLORCONDITION)
-                                    .method("POSTCHANGE", &CATMST::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -210,21 +208,14 @@ const rt::Class& CATMST::static_class() {
 const rt::Class& C_UNIT::static_class() {
     using T = C_UNIT;
     static const rt::Class& c = core::table_class<T>("C_UNIT", DBFSERVER::static_class(), C_UNIT_decl::kTable)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
-                                    .method("POSTCHANGENEWDBF", &T::POSTCHANGENEWDBF)
-                                    .method("QZPOSTCHANGENEWDBF", &T::QZPOSTCHANGENEWDBF)
-                                    .method("NEWUNITCD", &T::NEWUNITCD)
-                                    .method("UPDATEDATA", &T::UPDATEDATA)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& PDLINK::static_class() {
     static const rt::Class& c = core::table_class<PDLINK>("PDLINK", PDBFSERVER::static_class(), PDLINK_decl::kTable)
-                                    .ivar("PD1MSTTBL", &PDLINK::PD1MSTTBL)
-                                    .access("MSTPDNAME", &PDLINK::MSTPDNAME)
-                                    .access("MSTPDPACKING", &PDLINK::MSTPDPACKING)
-                                    .method("POSTCHANGE", &PDLINK::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -7,6 +7,8 @@
 
 class CATMST : public DBFSERVER {
     RT_CLASS(CATMST)
+    RT_ACCESS(PDCATCOLORBACKGROUND)
+    RT_METHOD(PDCATCOLORCONDITION, POSTCHANGE)
 public:
     // The grid background of the category: a brush of its stored colour, or
     // NIL without one; the condition half of the colour rule is always TRUE.
@@ -17,6 +19,7 @@ public:
 
 class C_UNIT : public DBFSERVER {
     RT_CLASS(C_UNIT)
+    RT_METHOD(POSTCHANGE, POSTCHANGENEWDBF, QZPOSTCHANGENEWDBF, NEWUNITCD, UPDATEDATA)
 public:
     rt::Value POSTCHANGE(rt::Args a);
     rt::Value POSTCHANGENEWDBF(rt::Args a);
@@ -32,6 +35,9 @@ public:
 
 class PDLINK : public PDBFSERVER {
     RT_CLASS(PDLINK)
+    RT_IVAR(PD1MSTTBL)
+    RT_ACCESS(MSTPDNAME, MSTPDPACKING)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value PD1MSTTBL;  // a PRODUCT table in code order that its user attaches
     // Name and packing of the stockist's product from PD1MSTTBL.

@@ -48,7 +48,7 @@ Value GROUP::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(names::tables_c
 
 const rt::Class& GROUP::static_class() {
     static const rt::Class& c = core::table_class<GROUP>("GROUP", PDBFSERVER::static_class(), GROUP_decl::kTable)
-                                    .access("PARTYCD", &GROUP::PARTYCD)
+                                    .declared()
                                     .assign("PARTYCD", &GROUP::SET_PARTYCD)
                                     .build();
     return c;

@@ -6,6 +6,7 @@
 
 class GROUP : public PDBFSERVER {
     RT_CLASS(GROUP)
+    RT_ACCESS(PARTYCD)
 public:
     // The group's supplier code SUPCD under the name other tables give their party code.
     rt::Value PARTYCD();

@@ -187,17 +187,14 @@ bool BRAND::APPENDINBRAND(const rt::Value& generic, const rt::Value& brand, cons
 const rt::Class& GENMAST::static_class() {
     using T = GENMAST;
     static const rt::Class& c = core::table_class<T>("GENMAST", DBFSERVER::static_class(), GENMAST_decl::kTable)
-                                    .ivar("SHDTBL", &T::SHDTBL)
-                                    .ivar("CATTBL", &T::CATTBL)
-                                    .access("GENSHDNAME", &T::GENSHDNAME)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& SHDMAS::static_class() {
     static const rt::Class& c = core::table_class<SHDMAS>("SHDMAS", DBFSERVER::static_class(), SHDMAS_decl::kTable)
-                                    .method("POSTCHANGENEWDBF", &SHDMAS::POSTCHANGENEWDBF)
+                                    .declared()
                                     .build();
     return c;
 }

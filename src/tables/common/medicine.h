@@ -8,6 +8,9 @@
 
 class GENMAST : public DBFSERVER {
     RT_CLASS(GENMAST)
+    RT_IVAR(SHDTBL, CATTBL)
+    RT_ACCESS(GENSHDNAME)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value SHDTBL;  // the SHDMAS table the schedule names come from
     rt::Value CATTBL;
@@ -18,6 +21,7 @@ public:
 
 class SHDMAS : public DBFSERVER {
     RT_CLASS(SHDMAS)
+    RT_METHOD(POSTCHANGENEWDBF)
 public:
     rt::Value POSTCHANGENEWDBF(rt::Args a);
 };

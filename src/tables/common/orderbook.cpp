@@ -232,14 +232,8 @@ rt::Array C_FDDTL::PURCHORDERBROWSERCOLS() {
 const rt::Class& C_FDDTL::static_class() {
     using T = C_FDDTL;
     static const rt::Class& c = core::table_class<T>("C_FDDTL", DBFSERVER::static_class(), C_FDDTL_decl::kTable)
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .access("FDAMOUNT", &T::FDAMOUNT)
-                                    .access("PARTYCD", &T::PARTYCD)
+                                    .declared()
                                     .assign("PARTYCD", &T::SET_PARTYCD)
-                                    .access("PDNAME", &T::PDNAME)
-                                    .method("PURCHORDERBROWSERCOLS", &T::PURCHORDERBROWSERCOLS)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }
@@ -248,8 +242,7 @@ const rt::Class& ORDERBOOKDETAILBROWSER_FDDTL::static_class() {
     using T = ORDERBOOKDETAILBROWSER_FDDTL;
     static const rt::Class& c = rt::ClassDef<T>("ORDERBOOKDETAILBROWSER_FDDTL", C_FDDTL::static_class())
                                     .creatable()
-                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -258,7 +251,7 @@ const rt::Class& PURCHASEORDERDETAIL_FDDTL::static_class() {
     using T = PURCHASEORDERDETAIL_FDDTL;
     static const rt::Class& c = rt::ClassDef<T>("PURCHASEORDERDETAIL_FDDTL", C_FDDTL::static_class())
                                     .creatable()
-                                    .method("PREINIT", &T::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -7,6 +7,9 @@
 
 class C_FDDTL : public DBFSERVER {
     RT_CLASS(C_FDDTL)
+    RT_IVAR(PD1MSTTBL)
+    RT_ACCESS(FDAMOUNT, PARTYCD, PDNAME)
+    RT_METHOD(PURCHORDERBROWSERCOLS, PRECHANGE, POSTCHANGE)
 public:
     rt::Value PD1MSTTBL;  // a PRODUCT table in code order that its user attaches
 
@@ -25,6 +28,8 @@ public:
 
 class ORDERBOOKDETAILBROWSER_FDDTL : public C_FDDTL {
     RT_CLASS(ORDERBOOKDETAILBROWSER_FDDTL)
+    RT_IVAR(SUPMSTTBL)
+    RT_METHOD(PREINIT)
 public:
     rt::Value SUPMSTTBL;
     rt::Value PREINIT(rt::Args a);
@@ -32,6 +37,7 @@ public:
 
 class PURCHASEORDERDETAIL_FDDTL : public C_FDDTL {
     RT_CLASS(PURCHASEORDERDETAIL_FDDTL)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a);
 };

@@ -472,13 +472,7 @@ std::string CUSTOMER::CUSTDCODE() {
 const rt::Class& CUSTOMER::static_class() {
     using T = CUSTOMER;
     static const rt::Class& c = core::table_class<T>("CUSTOMER", DBFSERVER::static_class(), CUSTOMER_decl::kTable)
-                                    .ivar("ACCOUNT", &T::ACCOUNT)
-                                    .ivar("OSTATION", &T::OSTATION)
-                                    .access("RATEHIKE", &T::RATEHIKE)
-                                    .access("CUSTDCODE", &T::CUSTDCODE)
-                                    .method("PAIMPORT", &T::PAIMPORT)
-                                    .method("CHKSTATUS", &T::CHKSTATUS)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -498,23 +492,12 @@ const rt::Class& CUDLTBL::static_class() {
 const rt::Class& SUPPLIER::static_class() {
     using T = SUPPLIER;
     static const rt::Class& c = core::table_class<T>("SUPPLIER", DBFSERVER::static_class(), SUPPLIER_decl::kTable)
-                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .declared()
                                     .assign("PARTYNAME", &T::SET_PARTYNAME)
-                                    .access("PARTYCD", &T::PARTYCD)
                                     .assign("PARTYCD", &T::SET_PARTYCD)
-                                    .access("AISTATUS", &T::AISTATUS)
                                     .assign("AISTATUS", &T::SET_AISTATUS)
-                                    .access("POSTAC", &T::POSTAC)
                                     .assign("POSTAC", &T::SET_POSTAC)
-                                    .access("WEEKDAY", &T::WEEKDAY)
                                     .assign("WEEKDAY", &T::SET_WEEKDAY)
-                                    .method("PAIMPORT", &T::PAIMPORT)
-                                    .method("CHKSTATUS", &T::CHKSTATUS)
-                                    .method("PARTYBROWSERCOLS", &T::PARTYBROWSERCOLS)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
-                                    .method("POSTCHANGENEWDBF", &T::POSTCHANGENEWDBF)
-                                    .method("APPENDFROMPURCHASE", &T::APPENDFROMPURCHASE)
-                                    .method("UPDATEFROMAC", &T::UPDATEFROMAC)
                                     .build();
     return c;
 }
@@ -523,24 +506,7 @@ const rt::Class& PAIMPORT::static_class() {
     using T = PAIMPORT;
     static const rt::Class& c = rt::ClassDef<T>("PAIMPORT")
                                     .creatable()
-                                    .ivar("CSCD", &T::CSCD)
-                                    .ivar("CSPFCD", &T::CSPFCD)
-                                    .ivar("CSNAME", &T::CSNAME)
-                                    .ivar("CSPNAME", &T::CSPNAME)
-                                    .ivar("CSADDR1", &T::CSADDR1)
-                                    .ivar("CSADDR2", &T::CSADDR2)
-                                    .ivar("CSADDR3", &T::CSADDR3)
-                                    .ivar("CSADDR4", &T::CSADDR4)
-                                    .ivar("CSSTATION", &T::CSSTATION)
-                                    .ivar("CSPINCODE", &T::CSPINCODE)
-                                    .ivar("CSPHONE1", &T::CSPHONE1)
-                                    .ivar("CSPHONE2", &T::CSPHONE2)
-                                    .ivar("CSFAX", &T::CSFAX)
-                                    .ivar("CSPAGER", &T::CSPAGER)
-                                    .ivar("CSMOBILE", &T::CSMOBILE)
-                                    .ivar("CSEMAIL", &T::CSEMAIL)
-                                    .ivar("CSWEB", &T::CSWEB)
-                                    .ivar("CSPFNAME", &T::CSPFNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -9,6 +9,9 @@
 
 class CUSTOMER : public DBFSERVER {
     RT_CLASS(CUSTOMER)
+    RT_IVAR(ACCOUNT, OSTATION)
+    RT_ACCESS(RATEHIKE, CUSTDCODE)
+    RT_METHOD(PAIMPORT, CHKSTATUS, POSTCHANGE)
 public:
     rt::Value ACCOUNT;   // not read by the table itself
     rt::Value OSTATION;  // the station table the telephone code comes from
@@ -35,6 +38,8 @@ class CUDLTBL : public DBFSERVER {
 
 class SUPPLIER : public DBFSERVER {
     RT_CLASS(SUPPLIER)
+    RT_ACCESS(PARTYNAME, PARTYCD, AISTATUS, POSTAC, WEEKDAY)
+    RT_METHOD(PAIMPORT, CHKSTATUS, PARTYBROWSERCOLS, POSTCHANGE, POSTCHANGENEWDBF, APPENDFROMPURCHASE, UPDATEFROMAC)
 public:
     // The names other party tables answer to.
     rt::Value PARTYNAME();
@@ -86,6 +91,8 @@ rt::Array party_browser_cols(bool name_first, const char* name_field, const char
 
 class PAIMPORT : public rt::Object {
     RT_CLASS(PAIMPORT)
+    RT_IVAR(CSCD, CSPFCD, CSNAME, CSPNAME, CSADDR1, CSADDR2, CSADDR3, CSADDR4, CSSTATION, CSPINCODE, CSPHONE1, CSPHONE2)
+    RT_IVAR(CSFAX, CSPAGER, CSMOBILE, CSEMAIL, CSWEB, CSPFNAME)
 public:
     rt::Value CSCD{""}, CSPFCD{""}, CSNAME{""}, CSPNAME{""}, CSADDR1{""}, CSADDR2{""}, CSADDR3{""}, CSADDR4{""},
         CSSTATION{""}, CSPINCODE{""}, CSPHONE1{""}, CSPHONE2{""}, CSFAX{""}, CSPAGER{""}, CSMOBILE{""}, CSEMAIL{""},

@@ -41,7 +41,7 @@ bool POSTDUE::UPDATESTATUS(const Value& date, const Value& status) {
 
 const rt::Class& POSTDUE::static_class() {
     static const rt::Class& c = core::table_class<POSTDUE>("POSTDUE", PDBFSERVER::static_class(), POSTDUE_decl::kTable)
-                                    .method("UPDATESTATUS", &POSTDUE::UPDATESTATUS)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -6,6 +6,7 @@
 
 class POSTDUE : public PDBFSERVER {
     RT_CLASS(POSTDUE)
+    RT_METHOD(UPDATESTATUS)
 public:
     // (date, status): "P" registers the date as pending (once); any other
     // status marks its pending row done. The order must be Pp_sr. TRUE.

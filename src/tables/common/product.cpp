@@ -443,22 +443,12 @@ Value STENTRYWIN_PD1MST::PDTYPE() {
 const rt::Class& PRODUCT::static_class() {
     using T = PRODUCT;
     static const rt::Class& c = core::table_class<T>("PRODUCT", PDBFSERVER::static_class(), PRODUCT_decl::kTable)
-                                    .ivar("GRPTBL", &T::GRPTBL)
-                                    .access("CURQTY", &T::CURQTY)
-                                    .access("OPQTY", &T::OPQTY)
-                                    .access("PDBOXLOOSECFQTY", &T::PDBOXLOOSECFQTY)
-                                    .access("PDBOXLOOSECTQTY", &T::PDBOXLOOSECTQTY)
-                                    .access("PDBOXLOOSEOFQTY", &T::PDBOXLOOSEOFQTY)
-                                    .access("PDBOXLOOSEOTQTY", &T::PDBOXLOOSEOTQTY)
-                                    .access("PACKINGDETAIL", &T::PACKINGDETAIL)
+                                    .declared()
                                     .method("GETPACKSIZE", std::function<Value(T&, rt::Args)>([](T& p, rt::Args a) {
                                                 Value text(p.GETPACKSIZE(a[0], a[1], a[2]));
                                                 rt::store(a, 0, text);
                                                 return text;
                                             }))
-                                    .method("CHKDISCONTINUED", &T::CHKDISCONTINUED)
-                                    .access("PDGPNAME", &T::PDGPNAME)
-                                    .method("GETPDCD", &T::GETPDCD)
                                     .method("GETUNITPROMPTS", std::function<Value(T&, rt::Args)>([](T& p, rt::Args a) {
                                                 std::string upper, lower;
                                                 const bool found = p.unit_prompts(a[0], a[1], upper, lower);
@@ -466,8 +456,6 @@ const rt::Class& PRODUCT::static_class() {
                                                 rt::store(a, 3, Value(lower));
                                                 return Value(found);
                                             }))
-                                    .method("CHECKNEWSTOCK", &T::CHECKNEWSTOCK)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }
@@ -482,12 +470,7 @@ const rt::Class& PD1_GPGEN::static_class() {
     using T = PD1_GPGEN;
     static const rt::Class& c = rt::ClassDef<T>("PD1_GPGEN", PRODUCT::static_class())
                                     .creatable()
-                                    .ivar("GROUPTBL", &T::GROUPTBL)
-                                    .ivar("GENMSTTBL", &T::GENMSTTBL)
-                                    .ivar("PDTYPETBL", &T::PDTYPETBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("GENERICNAME", &T::GENERICNAME)
-                                    .access("GROUPNAME", &T::GROUPNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -496,14 +479,7 @@ const rt::Class& PD1_GROUPGEN::static_class() {
     using T = PD1_GROUPGEN;
     static const rt::Class& c = rt::ClassDef<T>("PD1_GROUPGEN", PRODUCT::static_class())
                                     .creatable()
-                                    .ivar("PDTYPETBL", &T::PDTYPETBL)
-                                    .ivar("GROUPTBL", &T::GROUPTBL)
-                                    .ivar("GENMSTTBL", &T::GENMSTTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("GENERICNAME", &T::GENERICNAME)
-                                    .access("GROUPNAME", &T::GROUPNAME)
-                                    .access("BHMRP", &T::BHMRP)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -512,10 +488,7 @@ const rt::Class& PDGROUPGEN::static_class() {
     using T = PDGROUPGEN;
     static const rt::Class& c = rt::ClassDef<T>("PDGROUPGEN", PRODUCT::static_class())
                                     .creatable()
-                                    .ivar("GENMSTTBL", &T::GENMSTTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("GENERICNAME", &T::GENERICNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -524,9 +497,7 @@ const rt::Class& STENTRYWIN_PD1MST::static_class() {
     using T = STENTRYWIN_PD1MST;
     static const rt::Class& c = rt::ClassDef<T>("STENTRYWIN_PD1MST", PRODUCT::static_class())
                                     .creatable()
-                                    .ivar("PDTYPETBL", &T::PDTYPETBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PDTYPE", &T::PDTYPE)
+                                    .declared()
                                     .build();
     return c;
 }

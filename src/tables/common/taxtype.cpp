@@ -287,21 +287,7 @@ std::string TAXTYPE::CDPOSTAC(const Value& kind_value, const Value& type) {
 const rt::Class& TAXTYPE::static_class() {
     using T = TAXTYPE;
     static const rt::Class& c = core::table_class<T>("TAXTYPE", PDBFSERVER::static_class(), TAXTYPE_decl::kTable)
-                                    .access("CSTRATE", &T::CSTRATE)
-                                    .access("RSTRATE", &T::RSTRATE)
-                                    .access("ISCST", &T::ISCST)
-                                    .access("ISLST", &T::ISLST)
-                                    .access("TAXDESC", &T::TAXDESC)
-                                    .method("GETTAXAMT", &T::GETTAXAMT)
-                                    .method("GETSCAMT", &T::GETSCAMT)
-                                    .method("GETADSCAMT", &T::GETADSCAMT)
-                                    .method("GETTAXSCAMOUNT", &T::GETTAXSCAMOUNT)
-                                    .method("GETTAXSCAMOUNTNEW", &T::GETTAXSCAMOUNTNEW)
-                                    .method("FILLFROMTAX", &T::FILLFROMTAX)
-                                    .method("APPENDRECORD", &T::APPENDRECORD)
-                                    .method("ADDONEREC", &T::ADDONEREC)
-                                    .method("CDPOSTAC", &T::CDPOSTAC)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

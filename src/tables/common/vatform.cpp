@@ -101,16 +101,14 @@ rt::Value DXIHDR::PARTYSTATION() {
 
 const rt::Class& DXIHDR::static_class() {
     static const rt::Class& c = core::table_class<DXIHDR>("DXIHDR", DBFSERVER::static_class(), DXIHDR_decl::kTable)
-                                    .ivar("ACCOUNTTBL", &DXIHDR::ACCOUNTTBL)
-                                    .access("PARTYNAME", &DXIHDR::PARTYNAME)
-                                    .access("PARTYSTATION", &DXIHDR::PARTYSTATION)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& DXIDTL::static_class() {
     static const rt::Class& c = core::table_class<DXIDTL>("DXIDTL", DBFSERVER::static_class(), DXIDTL_decl::kTable)
-                                    .method("POSTCHANGE", &DXIDTL::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -6,6 +6,8 @@
 
 class DXIHDR : public DBFSERVER {
     RT_CLASS(DXIHDR)
+    RT_IVAR(ACCOUNTTBL)
+    RT_ACCESS(PARTYNAME, PARTYSTATION)
 public:
     rt::Value ACCOUNTTBL;  // the ACCOUNT table the party names come from
     // The party's name and station from ACCOUNTTBL (blank when missing).
@@ -15,6 +17,7 @@ public:
 
 class DXIDTL : public DBFSERVER {
     RT_CLASS(DXIDTL)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -459,14 +459,10 @@ Value EXPIHDR::POSTCHANGE(rt::Args a) {
 const rt::Class& EXPIHDR::static_class() {
     using E = EXPIHDR;
     static const rt::Class& c = core::table_class<E>("EXPIHDR", DBFSERVER::static_class(), EXPIHDR_decl::kTable)
-                                    .access("PARTYCD", &E::PARTYCD)
+                                    .declared()
                                     .assign("PARTYCD", &E::SET_PARTYCD)
-                                    .access("INVSSR", &E::INVSSR)
                                     .assign("INVSSR", &E::SET_INVSSR)
-                                    .access("INVSEQNO", &E::INVSEQNO)
                                     .assign("INVSEQNO", &E::SET_INVSEQNO)
-                                    .method("PRECHANGE", &E::PRECHANGE)
-                                    .method("POSTCHANGE", &E::POSTCHANGE)
                                     .build();
     return c;
 }
@@ -485,8 +481,7 @@ Value EXSTOCK::POSTCHANGE(rt::Args a) {
 
 const rt::Class& EXSTOCK::static_class() {
     static const rt::Class& c = core::table_class<EXSTOCK>("EXSTOCK", DBFSERVER::static_class(), EXSTOCK_decl::kTable)
-                                    .method("PRECHANGE", &EXSTOCK::PRECHANGE)
-                                    .method("POSTCHANGE", &EXSTOCK::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -522,8 +517,7 @@ Value EXPDMST::FIELDDESC() {
 
 const rt::Class& EXPDMST::static_class() {
     static const rt::Class& c = core::table_class<EXPDMST>("EXPDMST", DBFSERVER::static_class(), EXPDMST_decl::kTable)
-                                    .access("FIELDDESC", &EXPDMST::FIELDDESC)
-                                    .method("POSTCHANGE", &EXPDMST::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -582,7 +576,7 @@ Value STOCKLP::FIELDDESC() {
 
 const rt::Class& STOCKLP::static_class() {
     static const rt::Class& c = core::table_class<STOCKLP>("STOCKLP", DBFSERVER::static_class(), STOCKLP_decl::kTable)
-                                    .access("FIELDDESC", &STOCKLP::FIELDDESC)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -13,6 +13,8 @@
 
 class EXPIHDR : public DBFSERVER {
     RT_CLASS(EXPIHDR)
+    RT_ACCESS(PARTYCD, INVSSR, INVSEQNO)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     // The names through which code that handles several kinds of invoice
     // header reads and writes the party, series and number.
@@ -29,6 +31,7 @@ public:
 
 class EXSTOCK : public DBFSERVER {
     RT_CLASS(EXSTOCK)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -36,6 +39,8 @@ public:
 
 class EXPDMST : public DBFSERVER {
     RT_CLASS(EXPDMST)
+    RT_ACCESS(FIELDDESC)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value FIELDDESC();
     rt::Value POSTCHANGE(rt::Args a);
@@ -66,6 +71,7 @@ class PIHDRLP : public DBFSERVER {
 // has a width.
 class STOCKLP : public DBFSERVER {
     RT_CLASS(STOCKLP)
+    RT_ACCESS(FIELDDESC)
 public:
     rt::Value FIELDDESC();
 };

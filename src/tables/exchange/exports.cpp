@@ -756,28 +756,28 @@ double header_discount(DBFSERVER& header) {
 
 const rt::Class& SIEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<SIEXPORT>("SIEXPORT", SIEXPORT_decl::kTable)
-                                    .access("SIHDRDISC", &SIEXPORT::SIHDRDISC)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& S2EXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<S2EXPORT>("S2EXPORT", S2EXPORT_decl::kTable)
-                                    .access("SIHDRDISC", &S2EXPORT::SIHDRDISC)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& TOEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<TOEXPORT>("TOEXPORT", TOEXPORT_decl::kTable)
-                                    .access("SIHDRDISC", &TOEXPORT::SIHDRDISC)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& CMEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<CMEXPORT>("CMEXPORT", CMEXPORT_decl::kTable)
-                                    .access("SIHDRDISC", &CMEXPORT::SIHDRDISC)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -817,8 +817,7 @@ rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& 
 
 const rt::Class& CDEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<CDEXPORT>("CDEXPORT", CDEXPORT_decl::kTable)
-                                    .access("FIELDDESC", &CDEXPORT::FIELDDESC)
-                                    .method("ALLCRDRNOARRAYOFINVOICE", &CDEXPORT::ALLCRDRNOARRAYOFINVOICE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -827,7 +826,7 @@ Value CD2EXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEX
 
 const rt::Class& CD2EXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<CD2EXPORT>("CD2EXPORT", CD2EXPORT_decl::kTable)
-                                    .access("FIELDDESC", &CD2EXPORT::FIELDDESC)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -900,7 +899,7 @@ const rt::Class& SUEXPORT::static_class() {
 
 const rt::Class& CSVMSG::static_class() {
     static const rt::Class& c = core::table_class<CSVMSG>("CSVMSG", PDBFSERVER::static_class(), CSVMSG_decl::kTable)
-                                    .method("POSTCHANGE", &CSVMSG::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -17,18 +17,21 @@ double header_discount(DBFSERVER& header);
 
 class SIEXPORT : public DBFSERVER {
     RT_CLASS(SIEXPORT)
+    RT_ACCESS(SIHDRDISC)
 public:
     double SIHDRDISC() { return header_discount(*this); }
 };
 
 class S2EXPORT : public DBFSERVER {
     RT_CLASS(S2EXPORT)
+    RT_ACCESS(SIHDRDISC)
 public:
     double SIHDRDISC() { return header_discount(*this); }
 };
 
 class TOEXPORT : public DBFSERVER {
     RT_CLASS(TOEXPORT)
+    RT_ACCESS(SIHDRDISC)
 public:
     double SIHDRDISC() { return header_discount(*this); }
 };
@@ -36,6 +39,7 @@ public:
 // CMEXPORT: stored names begin with CM; code reaches them by the SI names.
 class CMEXPORT : public DBFSERVER {
     RT_CLASS(CMEXPORT)
+    RT_ACCESS(SIHDRDISC)
 public:
     double SIHDRDISC() { return header_discount(*this); }
 };
@@ -44,6 +48,8 @@ public:
 // the amount and price, follow the settings.
 class CDEXPORT : public DBFSERVER {
     RT_CLASS(CDEXPORT)
+    RT_ACCESS(FIELDDESC)
+    RT_METHOD(ALLCRDRNOARRAYOFINVOICE)
 public:
     rt::Value FIELDDESC();
     // ALLCRDRNOARRAYOFINVOICE(series, number, sub-series): the keys (series +
@@ -54,6 +60,7 @@ public:
 
 class CD2EXPORT : public DBFSERVER {
     RT_CLASS(CD2EXPORT)
+    RT_ACCESS(FIELDDESC)
 public:
     rt::Value FIELDDESC();
 };
@@ -97,6 +104,7 @@ class SUEXPORT : public SUPPLIER {
 
 class CSVMSG : public PDBFSERVER {
     RT_CLASS(CSVMSG)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -138,7 +138,7 @@ std::string GSRVFRQ::FRQDTL() {
 
 const rt::Class& GSRVFRQ::static_class() {
     static const rt::Class& c = core::table_class<GSRVFRQ>("GSRVFRQ", PDBFSERVER::static_class(), GSRVFRQ_decl::kTable)
-                                    .access("FRQDTL", &GSRVFRQ::FRQDTL)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -154,7 +154,7 @@ void ILOG::APPENDDATAINLOG(const Value& file, const Value& date, const Value& fl
 
 const rt::Class& ILOG::static_class() {
     static const rt::Class& c = core::table_class<ILOG>("ILOG", PDBFSERVER::static_class(), ILOG_decl::kTable)
-                                    .method("APPENDDATAINLOG", &ILOG::APPENDDATAINLOG)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -19,6 +19,7 @@ class PDOPBAL : public PDBFSERVER {
 
 class GSRVFRQ : public PDBFSERVER {
     RT_CLASS(GSRVFRQ)
+    RT_ACCESS(FRQDTL)
 public:
     // The frequency as a word: "Daily", "Weekly", "Fortnightly", else "Monthly".
     std::string FRQDTL();
@@ -26,6 +27,7 @@ public:
 
 class ILOG : public PDBFSERVER {
     RT_CLASS(ILOG)
+    RT_METHOD(APPENDDATAINLOG)
 public:
     // APPENDDATAINLOG(file name, log date, flag, service): one log row.
     void APPENDDATAINLOG(const rt::Value& file, const rt::Value& date, const rt::Value& flag, const rt::Value& service);

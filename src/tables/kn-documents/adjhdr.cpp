@@ -58,7 +58,7 @@ Value ADJHDR::POSTCHANGE(rt::Args) {
 
 const rt::Class& ADJHDR::static_class() {
     static const rt::Class& c = core::table_class<ADJHDR>("ADJHDR", PDBFSERVER::static_class(), ADJHDR_decl::kTable)
-                                    .method("POSTCHANGE", &ADJHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

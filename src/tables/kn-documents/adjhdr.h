@@ -5,6 +5,7 @@
 
 class ADJHDR : public PDBFSERVER {
     RT_CLASS(ADJHDR)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -60,20 +60,7 @@ Value CASHDTL::SISR() { return stored(names::tables::field::SISERIES()); }
 
 const rt::Class& CASHDTL::static_class() {
     static const rt::Class& c = core::table_class<CASHDTL>("CASHDTL", DBFSERVER::static_class(), CASHDTL_decl::kTable)
-                                    .ivar("OINVHDR", &CASHDTL::OINVHDR)
-                                    .ivar("MSR", &CASHDTL::MSR)
-                                    .access("SICASHAMT", &CASHDTL::SICASHAMT)
-                                    .access("SICASHCR", &CASHDTL::SICASHCR)
-                                    .access("SICDISCON", &CASHDTL::SICDISCON)
-                                    .access("SICDISCRT", &CASHDTL::SICDISCRT)
-                                    .access("SICUSTNAME", &CASHDTL::SICUSTNAME)
-                                    .access("SIDATE", &CASHDTL::SIDATE)
-                                    .access("SINETBILLAMT", &CASHDTL::SINETBILLAMT)
-                                    .access("SINO", &CASHDTL::SINO)
-                                    .access("SIOTHADJ", &CASHDTL::SIOTHADJ)
-                                    .access("SISPCODE", &CASHDTL::SISPCODE)
-                                    .access("SITXSEQNO", &CASHDTL::SITXSEQNO)
-                                    .access("SISR", &CASHDTL::SISR)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,9 @@
 
 class CASHDTL : public DBFSERVER {
     RT_CLASS(CASHDTL)
+    RT_IVAR(OINVHDR, MSR)
+    RT_ACCESS(SICASHAMT, SICASHCR, SICDISCON, SICDISCRT, SICUSTNAME, SIDATE, SINETBILLAMT, SINO, SIOTHADJ, SISPCODE)
+    RT_ACCESS(SITXSEQNO, SISR)
 public:
     rt::Value OINVHDR;  // the invoice-header table its user attaches
     rt::Value MSR;

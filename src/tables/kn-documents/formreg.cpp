@@ -55,9 +55,7 @@ std::string FORMHDR::FHPARTYNAME() {
 
 const rt::Class& FORMHDR::static_class() {
     static const rt::Class& c = core::table_class<FORMHDR>("FORMHDR", DBFSERVER::static_class(), FORMHDR_decl::kTable)
-                                    .ivar("CUSTTBL", &FORMHDR::CUSTTBL)
-                                    .ivar("SUPPLIERTBL", &FORMHDR::SUPPLIERTBL)
-                                    .access("FHPARTYNAME", &FORMHDR::FHPARTYNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,8 @@
 
 class FORMHDR : public DBFSERVER {
     RT_CLASS(FORMHDR)
+    RT_IVAR(CUSTTBL, SUPPLIERTBL)
+    RT_ACCESS(FHPARTYNAME)
 public:
     rt::Value CUSTTBL, SUPPLIERTBL;  // CUSTOMER and SUPPLIER tables a user attaches
     // The party's name: the customer's, else the supplier's.

@@ -486,62 +486,42 @@ Value TIHDR::PREINIT(rt::Args) {
 const rt::Class& INVHDRSERVER::static_class() {
     using T = INVHDRSERVER;
     static const rt::Class& c = rt::ClassDef<T>("INVHDRSERVER", PDBFSERVER::static_class())
-                                    .ivar("INVSR", &T::INVSR)
-                                    .ivar("OLINK", &T::OLINK)
-                                    .ivar("CUSTTBL", &T::CUSTTBL)
-                                    .ivar("LOCTBL", &T::LOCTBL)
-                                    .access("FIELDDESC", &T::FIELDDESC)
-                                    .access("CASHMEMO", &T::CASHMEMO)
-                                    .access("SICASHAMT", &T::SICASHAMT)
-                                    .access("SICASHCR", &T::SICASHCR)
-                                    .access("SICASHDISCAMT", &T::SICASHDISCAMT)
-                                    .access("SIHDRDISC", &T::SIHDRDISC)
-                                    .access("SINETBILLAMT", &T::SINETBILLAMT)
-                                    .access("SINETPAYAMT", &T::SINETPAYAMT)
-                                    .access("SICUSTNAME", &T::SICUSTNAME)
-                                    .access("SICUSTSTAT", &T::SICUSTSTAT)
-                                    .access("SILOCATION", &T::SILOCATION)
-                                    .method("GLISNOFORPOSTING", &T::GLISNOFORPOSTING)
-                                    .method("UPDATESPCODEBYCUSTOMER", &T::UPDATESPCODEBYCUSTOMER)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& SIHDR::static_class() {
     static const rt::Class& c = core::table_class<SIHDR>("SIHDR", INVHDRSERVER::static_class(), SIHDR_decl::kTable)
-                                    .method("PREINIT", &SIHDR::PREINIT)
-                                    .method("POSTCHANGE", &SIHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& SI2HDR::static_class() {
     static const rt::Class& c = core::table_class<SI2HDR>("SI2HDR", INVHDRSERVER::static_class(), SI2HDR_decl::kTable)
-                                    .method("PREINIT", &SI2HDR::PREINIT)
-                                    .method("POSTCHANGE", &SI2HDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& TOHDR::static_class() {
     static const rt::Class& c = core::table_class<TOHDR>("TOHDR", INVHDRSERVER::static_class(), TOHDR_decl::kTable)
-                                    .method("PREINIT", &TOHDR::PREINIT)
-                                    .method("POSTCHANGE", &TOHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& CMHDR::static_class() {
     static const rt::Class& c = core::table_class<CMHDR>("CMHDR", INVHDRSERVER::static_class(), CMHDR_decl::kTable)
-                                    .method("PREINIT", &CMHDR::PREINIT)
-                                    .method("POSTCHANGE", &CMHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& PINVHDRSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<PINVHDRSERVER>("PINVHDRSERVER", PDBFSERVER::static_class())
-                                    .ivar("INVSR", &PINVHDRSERVER::INVSR)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -549,8 +529,7 @@ const rt::Class& PINVHDRSERVER::static_class() {
 const rt::Class& PIHDR::static_class() {
     static const rt::Class& c = core::table_class<PIHDR>("PIHDR", PINVHDRSERVER::static_class(), PIHDR_decl::kTable)
                                     .access("FIELDDESC", static_cast<rt::Array (PIHDR::*)()>(&PIHDR::FIELDDESC))
-                                    .method("PREINIT", &PIHDR::PREINIT)
-                                    .method("POSTCHANGE", &PIHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -558,8 +537,7 @@ const rt::Class& PIHDR::static_class() {
 const rt::Class& TIHDR::static_class() {
     static const rt::Class& c = core::table_class<TIHDR>("TIHDR", PINVHDRSERVER::static_class(), TIHDR_decl::kTable)
                                     .access("FIELDDESC", static_cast<rt::Array (TIHDR::*)()>(&TIHDR::FIELDDESC))
-                                    .method("PREINIT", &TIHDR::PREINIT)
-                                    .method("POSTCHANGE", &TIHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -11,6 +11,10 @@
 
 class INVHDRSERVER : public PDBFSERVER {
     RT_CLASS(INVHDRSERVER)
+    RT_IVAR(INVSR, OLINK, CUSTTBL, LOCTBL)
+    RT_ACCESS(FIELDDESC, CASHMEMO, SICASHAMT, SICASHCR, SICASHDISCAMT, SIHDRDISC, SINETBILLAMT, SINETPAYAMT, SICUSTNAME)
+    RT_ACCESS(SICUSTSTAT, SILOCATION)
+    RT_METHOD(GLISNOFORPOSTING, UPDATESPCODEBYCUSTOMER)
 public:
     std::string INVSR;                 // the family letter, set by the member's PREINIT
     rt::Value OLINK, CUSTTBL, LOCTBL;  // LINK, CUSTOMER and LOCATION tables a user attaches
@@ -51,6 +55,7 @@ protected:
 
 class SIHDR : public INVHDRSERVER {
     RT_CLASS(SIHDR)
+    RT_METHOD(PREINIT, POSTCHANGE)
 public:
     rt::Value PREINIT(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -58,6 +63,7 @@ public:
 
 class SI2HDR : public INVHDRSERVER {
     RT_CLASS(SI2HDR)
+    RT_METHOD(PREINIT, POSTCHANGE)
 public:
     rt::Value PREINIT(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -65,6 +71,7 @@ public:
 
 class TOHDR : public INVHDRSERVER {
     RT_CLASS(TOHDR)
+    RT_METHOD(PREINIT, POSTCHANGE)
 public:
     rt::Value PREINIT(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -72,6 +79,7 @@ public:
 
 class CMHDR : public INVHDRSERVER {
     RT_CLASS(CMHDR)
+    RT_METHOD(PREINIT, POSTCHANGE)
 public:
     rt::Value PREINIT(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -79,6 +87,7 @@ public:
 
 class PINVHDRSERVER : public PDBFSERVER {
     RT_CLASS(PINVHDRSERVER)
+    RT_IVAR(INVSR)
 public:
     std::string INVSR;  // the family letter, set by the member's PREINIT
     // The member's fields: the posting flag only for transfers in.
@@ -88,12 +97,14 @@ public:
 
 class PIHDR : public PINVHDRSERVER {
     RT_CLASS(PIHDR)
+    RT_METHOD(PREINIT, POSTCHANGE)
 public:
     rt::Value PREINIT(rt::Args a);
 };
 
 class TIHDR : public PINVHDRSERVER {
     RT_CLASS(TIHDR)
+    RT_METHOD(PREINIT, POSTCHANGE)
 public:
     rt::Value PREINIT(rt::Args a);
 };

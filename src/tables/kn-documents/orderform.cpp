@@ -293,7 +293,7 @@ std::string ORDERFORMDETAIL_FRFMDTL::FDPDPACKING() {
 
 const rt::Class& FRFMHDR::static_class() {
     static const rt::Class& c = core::table_class<FRFMHDR>("FRFMHDR", PDBFSERVER::static_class(), FRFMHDR_decl::kTable)
-                                    .method("POSTCHANGE", &FRFMHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -301,13 +301,7 @@ const rt::Class& FRFMHDR::static_class() {
 const rt::Class& FRFMDTL::static_class() {
     using T = FRFMDTL;
     static const rt::Class& c = core::table_class<T>("FRFMDTL", PDBFSERVER::static_class(), FRFMDTL_decl::kTable)
-                                    .access("FDBOXLOOSEQTY", &T::FDBOXLOOSEQTY)
-                                    .access("FDBOXLOOSEFREEQTY", &T::FDBOXLOOSEFREEQTY)
-                                    .access("FDBOXLOOSEDUEQTY", &T::FDBOXLOOSEDUEQTY)
-                                    .access("FDBOXLOOSECANCLQTY", &T::FDBOXLOOSECANCLQTY)
-                                    .access("FDBOXLOOSEFLAG", &T::FDBOXLOOSEFLAG)
-                                    .access("FDAMOUNT", &T::FDAMOUNT)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -316,10 +310,7 @@ const rt::Class& ORDERFORMBROWSERDETAIL_FRFMHDR::static_class() {
     using T = ORDERFORMBROWSERDETAIL_FRFMHDR;
     static const rt::Class& c = rt::ClassDef<T>("ORDERFORMBROWSERDETAIL_FRFMHDR", FRFMHDR::static_class())
                                     .creatable()
-                                    .ivar("ACCOUNT", &T::ACCOUNT)
-                                    .ivar("SUPTBL", &T::SUPTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("FHSPNAME", &T::FHSPNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -328,10 +319,7 @@ const rt::Class& ORDERFORMDETAIL_FRFMDTL::static_class() {
     using T = ORDERFORMDETAIL_FRFMDTL;
     static const rt::Class& c = rt::ClassDef<T>("ORDERFORMDETAIL_FRFMDTL", FRFMDTL::static_class())
                                     .creatable()
-                                    .ivar("PRODTBL", &T::PRODTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("FDPDNAME", &T::FDPDNAME)
-                                    .access("FDPDPACKING", &T::FDPDPACKING)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -70,7 +70,7 @@ Value PURMAS::GETPMINFO(const Value& name) {
 
 const rt::Class& PURMAS::static_class() {
     static const rt::Class& c = core::table_class<PURMAS>("PURMAS", DBFSERVER::static_class(), PURMAS_decl::kTable)
-                                    .method("GETPMINFO", &PURMAS::GETPMINFO)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -79,19 +79,7 @@ const rt::Class& PMINFO::static_class() {
     using T = PMINFO;
     static const rt::Class& c = rt::ClassDef<T>("PMINFO")
                                     .creatable()
-                                    .ivar("MEXFLAG", &T::MEXFLAG)
-                                    .ivar("MTDFLAG", &T::MTDFLAG)
-                                    .ivar("MTPFLAG", &T::MTPFLAG)
-                                    .ivar("MSPFLAG", &T::MSPFLAG)
-                                    .ivar("MTXFLAG", &T::MTXFLAG)
-                                    .ivar("MFREIGHTAC", &T::MFREIGHTAC)
-                                    .ivar("MOTHADJAC", &T::MOTHADJAC)
-                                    .ivar("MDIFFAC", &T::MDIFFAC)
-                                    .ivar("MTXDIFFAC", &T::MTXDIFFAC)
-                                    .ivar("MDISCAC", &T::MDISCAC)
-                                    .ivar("MIPFLAG", &T::MIPFLAG)
-                                    .method("INIT", &T::INIT)
-                                    .method("REINIT", &T::REINIT)
+                                    .declared()
                                     .build();
     return c;
 }

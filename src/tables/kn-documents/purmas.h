@@ -7,6 +7,7 @@
 
 class PURMAS : public DBFSERVER {
     RT_CLASS(PURMAS)
+    RT_METHOD(GETPMINFO)
 public:
     // The method of that name (sought as given, in the order the caller
     // selected: "PM_NM") as a new PMINFO; the defaults when the name is
@@ -16,6 +17,8 @@ public:
 
 class PMINFO : public rt::Object {
     RT_CLASS(PMINFO)
+    RT_IVAR(MEXFLAG, MTDFLAG, MTPFLAG, MSPFLAG, MTXFLAG, MFREIGHTAC, MOTHADJAC, MDIFFAC, MTXDIFFAC, MDISCAC, MIPFLAG)
+    RT_METHOD(INIT, REINIT)
 public:
     rt::Value MEXFLAG, MTDFLAG, MTPFLAG, MSPFLAG, MTXFLAG, MFREIGHTAC, MOTHADJAC, MDIFFAC, MTXDIFFAC;
     rt::Value MDISCAC{""};

@@ -326,25 +326,21 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
 
 const rt::Class& RCHDR::static_class() {
     static const rt::Class& c = core::table_class<RCHDR>("RCHDR", DBFSERVER::static_class(), RCHDR_decl::kTable)
-                                    .method("POSTCHANGE", &RCHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& RCDTL1::static_class() {
     static const rt::Class& c = core::table_class<RCDTL1>("RCDTL1", DBFSERVER::static_class(), RCDTL1_decl::kTable)
-                                    .access("AMTCREDIT", &RCDTL1::AMTCREDIT)
-                                    .access("CRAMTTOAC", &RCDTL1::CRAMTTOAC)
-                                    .access("RCPTNO", &RCDTL1::RCPTNO)
-                                    .method("POSTVOUCHER", &RCDTL1::POSTVOUCHER)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& RCDTL2::static_class() {
     static const rt::Class& c = core::table_class<RCDTL2>("RCDTL2", DBFSERVER::static_class(), RCDTL2_decl::kTable)
-                                    .access("BILLNO", &RCDTL2::BILLNO)
-                                    .method("POSTCHANGE", &RCDTL2::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -9,12 +9,15 @@
 
 class RCHDR : public DBFSERVER {
     RT_CLASS(RCHDR)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };
 
 class RCDTL1 : public DBFSERVER {
     RT_CLASS(RCDTL1)
+    RT_ACCESS(AMTCREDIT, CRAMTTOAC, RCPTNO)
+    RT_METHOD(POSTVOUCHER)
 public:
     // The amount credited to the customer: received less interest plus rebate.
     double AMTCREDIT();
@@ -53,6 +56,8 @@ public:
 
 class RCDTL2 : public DBFSERVER {
     RT_CLASS(RCDTL2)
+    RT_ACCESS(BILLNO)
+    RT_METHOD(POSTCHANGE)
 public:
     // "1SS-000123": bill series and the bill's number (its voucher number without one).
     std::string BILLNO();

@@ -63,11 +63,7 @@ std::string REMIND::RESUPNAME() {
 
 const rt::Class& REMIND::static_class() {
     static const rt::Class& c = core::table_class<REMIND>("REMIND", DBFSERVER::static_class(), REMIND_decl::kTable)
-                                    .ivar("CUSTTBL", &REMIND::CUSTTBL)
-                                    .ivar("SUPTBL", &REMIND::SUPTBL)
-                                    .access("RECUSTNAME", &REMIND::RECUSTNAME)
-                                    .access("RESUPNAME", &REMIND::RESUPNAME)
-                                    .method("POSTCHANGE", &REMIND::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,9 @@
 
 class REMIND : public DBFSERVER {
     RT_CLASS(REMIND)
+    RT_IVAR(CUSTTBL, SUPTBL)
+    RT_ACCESS(RECUSTNAME, RESUPNAME)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value CUSTTBL, SUPTBL;  // CUSTOMER and SUPPLIER tables a user attaches
     // The names of the reminder's customer and supplier.

@@ -245,7 +245,7 @@ std::string ORDERFORMDETAIL_PORDER::POPDPACKING() {
 
 const rt::Class& POHDR::static_class() {
     static const rt::Class& c = core::table_class<POHDR>("POHDR", PDBFSERVER::static_class(), POHDR_decl::kTable)
-                                    .method("POSTCHANGE", &POHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -253,17 +253,7 @@ const rt::Class& POHDR::static_class() {
 const rt::Class& PORDER::static_class() {
     using T = PORDER;
     static const rt::Class& c = core::table_class<T>("PORDER", PDBFSERVER::static_class(), PORDER_decl::kTable)
-                                    .access("POBOXLOOSEQTY", &T::POBOXLOOSEQTY)
-                                    .access("POBOXLOOSEFREEQTY", &T::POBOXLOOSEFREEQTY)
-                                    .access("POBOXLOOSEDUEQTY", &T::POBOXLOOSEDUEQTY)
-                                    .access("POBOXLOOSECANCLQTY", &T::POBOXLOOSECANCLQTY)
-                                    .access("POORDBOXLOOSEQTY", &T::POORDBOXLOOSEQTY)
-                                    .access("PODUEBOXLOOSEQTY", &T::PODUEBOXLOOSEQTY)
-                                    .access("POCANCLBOXLOOSEQTY", &T::POCANCLBOXLOOSEQTY)
-                                    .access("POBOXLOOSEFLAG", &T::POBOXLOOSEFLAG)
-                                    .access("POAMOUNT", &T::POAMOUNT)
-                                    .access("POORDDATE", &T::POORDDATE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -272,10 +262,7 @@ const rt::Class& ORDERFORMBROWSERDETAIL_POHDR::static_class() {
     using T = ORDERFORMBROWSERDETAIL_POHDR;
     static const rt::Class& c = rt::ClassDef<T>("ORDERFORMBROWSERDETAIL_POHDR", POHDR::static_class())
                                     .creatable()
-                                    .ivar("ACCOUNT", &T::ACCOUNT)
-                                    .ivar("CUSTTBL", &T::CUSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("ORDCUNAME", &T::ORDCUNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -284,10 +271,7 @@ const rt::Class& ORDERFORMDETAIL_PORDER::static_class() {
     using T = ORDERFORMDETAIL_PORDER;
     static const rt::Class& c = rt::ClassDef<T>("ORDERFORMDETAIL_PORDER", PORDER::static_class())
                                     .creatable()
-                                    .ivar("PRODTBL", &T::PRODTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("POPDNAME", &T::POPDNAME)
-                                    .access("POPDPACKING", &T::POPDPACKING)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,12 +8,16 @@
 
 class POHDR : public PDBFSERVER {
     RT_CLASS(POHDR)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };
 
 class PORDER : public PDBFSERVER {
     RT_CLASS(PORDER)
+    RT_ACCESS(POBOXLOOSEQTY, POBOXLOOSEFREEQTY, POBOXLOOSEDUEQTY, POBOXLOOSECANCLQTY, POORDBOXLOOSEQTY)
+    RT_ACCESS(PODUEBOXLOOSEQTY, POCANCLBOXLOOSEQTY, POBOXLOOSEFLAG, POAMOUNT, POORDDATE)
+    RT_METHOD(POSTCHANGE)
 public:
     // Quantities as boxes and loose units (the first four with the box size
     // raised to at least 1, the next three with it as stored).
@@ -34,6 +38,9 @@ public:
 
 class ORDERFORMBROWSERDETAIL_POHDR : public POHDR {
     RT_CLASS(ORDERFORMBROWSERDETAIL_POHDR)
+    RT_IVAR(ACCOUNT, CUSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(ORDCUNAME)
 public:
     rt::Value ACCOUNT, CUSTTBL;
     rt::Value PREINIT(rt::Args a);
@@ -43,6 +50,9 @@ public:
 
 class ORDERFORMDETAIL_PORDER : public PORDER {
     RT_CLASS(ORDERFORMDETAIL_PORDER)
+    RT_IVAR(PRODTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(POPDNAME, POPDPACKING)
 public:
     rt::Value PRODTBL;
     rt::Value PREINIT(rt::Args a);

@@ -88,7 +88,7 @@ const rt::Class& SPMAS::static_class() {
 
 const rt::Class& SPOSDTL::static_class() {
     static const rt::Class& c = core::table_class<SPOSDTL>("SPOSDTL", PDBFSERVER::static_class(), SPOSDTL_decl::kTable)
-                                    .method("POSTCHANGE", &SPOSDTL::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

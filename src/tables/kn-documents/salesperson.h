@@ -10,6 +10,7 @@ class SPMAS : public DBFSERVER {
 
 class SPOSDTL : public PDBFSERVER {
     RT_CLASS(SPOSDTL)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };

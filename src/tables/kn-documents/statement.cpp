@@ -87,16 +87,14 @@ std::string SMTHDR::PARTYSTATION() {
 
 const rt::Class& SMTHDR::static_class() {
     static const rt::Class& c = core::table_class<SMTHDR>("SMTHDR", DBFSERVER::static_class(), SMTHDR_decl::kTable)
-                                    .ivar("OCUSTTBL", &SMTHDR::OCUSTTBL)
-                                    .access("PARTYNAME", &SMTHDR::PARTYNAME)
-                                    .access("PARTYSTATION", &SMTHDR::PARTYSTATION)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& SMTDTL::static_class() {
     static const rt::Class& c = core::table_class<SMTDTL>("SMTDTL", DBFSERVER::static_class(), SMTDTL_decl::kTable)
-                                    .method("POSTCHANGE", &SMTDTL::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -7,6 +7,8 @@
 
 class SMTHDR : public DBFSERVER {
     RT_CLASS(SMTHDR)
+    RT_IVAR(OCUSTTBL)
+    RT_ACCESS(PARTYNAME, PARTYSTATION)
 public:
     rt::Value OCUSTTBL;  // the CUSTOMER table its user attaches
     // The statement's party name and station from the attached customers.
@@ -16,6 +18,7 @@ public:
 
 class SMTDTL : public DBFSERVER {
     RT_CLASS(SMTDTL)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -142,15 +142,14 @@ const rt::Class& SVHDR::static_class() {
 
 const rt::Class& SVDTL1::static_class() {
     static const rt::Class& c = core::table_class<SVDTL1>("SVDTL1", PDBFSERVER::static_class(), SVDTL1_decl::kTable)
-                                    .access("SV1SCHEME", &SVDTL1::SV1SCHEME)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& SVDTL2::static_class() {
     static const rt::Class& c = core::table_class<SVDTL2>("SVDTL2", PDBFSERVER::static_class(), SVDTL2_decl::kTable)
-                                    .access("SV2SCHEME", &SVDTL2::SV2SCHEME)
-                                    .method("POSTCHANGE", &SVDTL2::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

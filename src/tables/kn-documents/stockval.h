@@ -12,6 +12,7 @@ class SVHDR : public PDBFSERVER {
 
 class SVDTL1 : public PDBFSERVER {
     RT_CLASS(SVDTL1)
+    RT_ACCESS(SV1SCHEME)
 public:
     // "     10+      1": base and free quantity.
     std::string SV1SCHEME();
@@ -19,6 +20,8 @@ public:
 
 class SVDTL2 : public PDBFSERVER {
     RT_CLASS(SVDTL2)
+    RT_ACCESS(SV2SCHEME)
+    RT_METHOD(POSTCHANGE)
 public:
     // "     10 +       1": base and free quantity.
     std::string SV2SCHEME();

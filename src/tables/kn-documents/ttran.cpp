@@ -35,7 +35,7 @@ Value TTRAN::APPENDINTRAN(rt::Args a) {
 
 const rt::Class& TTRAN::static_class() {
     static const rt::Class& c = core::table_class<TTRAN>("TTRAN", PDBFSERVER::static_class(), TTRAN_decl::kTable)
-                                    .method("APPENDINTRAN", &TTRAN::APPENDINTRAN)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -6,6 +6,7 @@
 
 class TTRAN : public PDBFSERVER {
     RT_CLASS(TTRAN)
+    RT_METHOD(APPENDINTRAN)
 public:
     // (lAppend, serial number, series, name, number, party code, party
     // name, amount): a new row (or, lAppend FALSE, the current one) takes

@@ -47,8 +47,7 @@ Value VINVHDR::POSTCHANGE(rt::Args a) {
 
 const rt::Class& VINVHDR::static_class() {
     static const rt::Class& c = core::table_class<VINVHDR>("VINVHDR", PDBFSERVER::static_class(), VINVHDR_decl::kTable)
-                                    .access("VOUCHERNO", &VINVHDR::VOUCHERNO)
-                                    .method("POSTCHANGE", &VINVHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

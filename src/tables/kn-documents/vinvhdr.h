@@ -8,6 +8,8 @@
 
 class VINVHDR : public PDBFSERVER {
     RT_CLASS(VINVHDR)
+    RT_ACCESS(VOUCHERNO)
+    RT_METHOD(POSTCHANGE)
 public:
     // "1SA000042": voucher series, sub-series and number.
     std::string VOUCHERNO();

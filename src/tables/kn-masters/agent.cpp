@@ -87,9 +87,7 @@ const rt::Class& LOG::static_class() {
 const rt::Class& PRODMAS::static_class() {
     using T = PRODMAS;
     static const rt::Class& c = core::table_class<T>("PRODMAS", PRODUCT::static_class(), PRODMAS_decl::kTable)
-                                    .method("INIT", &T::INIT)
-                                    .method("OPEN", &T::OPEN)
-                                    .method("SETORDER", &T::SETORDER)
+                                    .declared()
                                     .build();
     return c;
 }

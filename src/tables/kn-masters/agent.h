@@ -12,6 +12,7 @@ class LOG : public PDBFSERVER {
 
 class PRODMAS : public PRODUCT {
     RT_CLASS(PRODMAS)
+    RT_METHOD(INIT, OPEN, SETORDER)
 public:
     rt::Value INIT(rt::Args a);
     rt::Value OPEN(rt::Args a);

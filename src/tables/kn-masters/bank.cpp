@@ -69,7 +69,7 @@ Value BANKMAS::POSTCHANGENEWDBF(rt::Args) {
 
 const rt::Class& BANKMAS::static_class() {
     static const rt::Class& c = core::table_class<BANKMAS>("BANKMAS", DBFSERVER::static_class(), BANKMAS_decl::kTable)
-                                    .method("POSTCHANGENEWDBF", &BANKMAS::POSTCHANGENEWDBF)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -6,6 +6,7 @@
 
 class BANKMAS : public DBFSERVER {
     RT_CLASS(BANKMAS)
+    RT_METHOD(POSTCHANGENEWDBF)
 public:
     rt::Value POSTCHANGENEWDBF(rt::Args a);
 };

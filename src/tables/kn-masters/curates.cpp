@@ -32,10 +32,7 @@ rt::Value CURATES::PDNAME() {
 const rt::Class& CURATES::static_class() {
     using T = CURATES;
     static const rt::Class& c = core::table_class<T>("CURATES", PDBFSERVER::static_class(), CURATES_decl::kTable)
-                                    .ivar("CUSTTBL", &T::CUSTTBL)
-                                    .ivar("PRODTBL", &T::PRODTBL)
-                                    .access("CUNAME", &T::CUNAME)
-                                    .access("PDNAME", &T::PDNAME)
+                                    .declared()
                                     .build();
     return c;
 }

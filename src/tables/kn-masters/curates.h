@@ -6,6 +6,8 @@
 
 class CURATES : public PDBFSERVER {
     RT_CLASS(CURATES)
+    RT_IVAR(CUSTTBL, PRODTBL)
+    RT_ACCESS(CUNAME, PDNAME)
 public:
     rt::Value CUSTTBL;  // a CUSTOMER table in code order that its user attaches
     rt::Value PRODTBL;  // a PRODUCT table in code order that its user attaches

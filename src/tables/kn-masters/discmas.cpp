@@ -343,19 +343,14 @@ Value SUDISCMAS::PREINIT(rt::Args a) {
 
 const rt::Class& DISCMAS::static_class() {
     static const rt::Class& c = core::table_class<DISCMAS>("DISCMAS", PDBFSERVER::static_class(), DISCMAS_decl::kTable)
-                                    .method("SEEKDISC", &DISCMAS::SEEKDISC)
-                                    .method("GETMDRATE", &DISCMAS::GETMDRATE)
-                                    .method("GETMDSPCOMRATE", &DISCMAS::GETMDSPCOMRATE)
-                                    .method("SEEKDISCOLD", &DISCMAS::SEEKDISCOLD)
-                                    .method("POSTCHANGE", &DISCMAS::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& DISCSUP::static_class() {
     static const rt::Class& c = core::table_class<DISCSUP>("DISCSUP", PDBFSERVER::static_class(), DISCSUP_decl::kTable)
-                                    .method("SEEKDISC", &DISCSUP::SEEKDISC)
-                                    .method("GETMDRATE", &DISCSUP::GETMDRATE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -364,11 +359,7 @@ const rt::Class& CUDISCMAS::static_class() {
     using T = CUDISCMAS;
     static const rt::Class& c = rt::ClassDef<T>("CUDISCMAS", DISCMAS::static_class())
                                     .creatable()
-                                    .ivar("CUSTTBL", &T::CUSTTBL)
-                                    .ivar("PRODTBL", &T::PRODTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("MDCUNAME", &T::MDCUNAME)
-                                    .access("MDPDNAME", &T::MDPDNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -377,9 +368,7 @@ const rt::Class& SUDISCMAS::static_class() {
     using T = SUDISCMAS;
     static const rt::Class& c = rt::ClassDef<T>("SUDISCMAS", DISCSUP::static_class())
                                     .creatable()
-                                    .ivar("SUPTBL", &T::SUPTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("MDCUNAME", &T::MDCUNAME)
+                                    .declared()
                                     .build();
     return c;
 }

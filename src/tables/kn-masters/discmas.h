@@ -18,6 +18,7 @@ struct DiscountRate {
 
 class DISCMAS : public PDBFSERVER {
     RT_CLASS(DISCMAS)
+    RT_METHOD(SEEKDISC, GETMDRATE, GETMDSPCOMRATE, SEEKDISCOLD, POSTCHANGE)
 public:
     // (category, group, product, customer, amount): on the row that applies,
     // from the customer's most specific row to the rows for every customer.
@@ -42,6 +43,7 @@ public:
 
 class DISCSUP : public PDBFSERVER {
     RT_CLASS(DISCSUP)
+    RT_METHOD(SEEKDISC, GETMDRATE)
 public:
     bool SEEKDISC(const rt::Value& category, const rt::Value& group, const rt::Value& product,
                   const rt::Value& supplier, const rt::Value& amount);
@@ -54,6 +56,9 @@ public:
 
 class CUDISCMAS : public DISCMAS {
     RT_CLASS(CUDISCMAS)
+    RT_IVAR(CUSTTBL, PRODTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(MDCUNAME, MDPDNAME)
 public:
     rt::Value CUSTTBL, PRODTBL;
     rt::Value PREINIT(rt::Args a);
@@ -63,6 +68,9 @@ public:
 
 class SUDISCMAS : public DISCSUP {
     RT_CLASS(SUDISCMAS)
+    RT_IVAR(SUPTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(MDCUNAME)
 public:
     rt::Value SUPTBL;
     rt::Value PREINIT(rt::Args a);

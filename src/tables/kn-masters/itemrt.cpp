@@ -79,8 +79,7 @@ Value ITEMRT::POSTCHANGE(rt::Args a) {
 
 const rt::Class& ITEMRT::static_class() {
     static const rt::Class& c = core::table_class<ITEMRT>("ITEMRT", PDBFSERVER::static_class(), ITEMRT_decl::kTable)
-                                    .method("POSTCHANGE", &ITEMRT::POSTCHANGE)
-                                    .method("UPDATEITRATE", &ITEMRT::UPDATEITRATE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -7,6 +7,7 @@
 
 class ITEMRT : public PDBFSERVER {
     RT_CLASS(ITEMRT)
+    RT_METHOD(POSTCHANGE, UPDATEITRATE)
 public:
     // Records the rate a customer was charged for a product by a sale
     // document, keeping the latest: a stored rate of a later date from

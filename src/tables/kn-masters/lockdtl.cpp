@@ -77,7 +77,7 @@ bool LOCKDTL::FINDINVLOCK(const Value& supplier, const Value& category, const Va
 
 const rt::Class& LOCKDTL::static_class() {
     static const rt::Class& c = core::table_class<LOCKDTL>("LOCKDTL", PDBFSERVER::static_class(), LOCKDTL_decl::kTable)
-                                    .method("FINDINVLOCK", &LOCKDTL::FINDINVLOCK)
+                                    .declared()
                                     .build();
     return c;
 }

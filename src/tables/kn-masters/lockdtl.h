@@ -7,6 +7,7 @@
 
 class LOCKDTL : public PDBFSERVER {
     RT_CLASS(LOCKDTL)
+    RT_METHOD(FINDINVLOCK)
 public:
     // (supplier, category, group, product, batch number): FALSE, after a box
     // naming the combination, when a lock row matches the line from the most

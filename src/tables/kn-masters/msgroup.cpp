@@ -66,7 +66,7 @@ Value MSGROUP::POSTCHANGENEWDBF(rt::Args) {
 
 const rt::Class& MSGROUP::static_class() {
     static const rt::Class& c = core::table_class<MSGROUP>("MSGROUP", PDBFSERVER::static_class(), MSGROUP_decl::kTable)
-                                    .method("POSTCHANGENEWDBF", &MSGROUP::POSTCHANGENEWDBF)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -7,6 +7,7 @@
 
 class MSGROUP : public PDBFSERVER {
     RT_CLASS(MSGROUP)
+    RT_METHOD(POSTCHANGENEWDBF)
 public:
     rt::Value POSTCHANGENEWDBF(rt::Args a);
 };

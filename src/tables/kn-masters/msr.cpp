@@ -127,10 +127,7 @@ const rt::Class& DM::static_class() {
 
 const rt::Class& MS::static_class() {
     static const rt::Class& c = core::table_class<MS>("MS", PDBFSERVER::static_class(), MS_decl::kTable)
-                                    .ivar("CUSTTBL", &MS::CUSTTBL)
-                                    .ivar("MSRTBL", &MS::MSRTBL)
-                                    .access("MSCUNAME", &MS::MSCUNAME)
-                                    .access("MSMRNAME", &MS::MSMRNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -143,10 +140,7 @@ const rt::Class& MP::static_class() {
 const rt::Class& PDMP::static_class() {
     static const rt::Class& c = rt::ClassDef<PDMP>("PDMP", MP::static_class())
                                     .creatable()
-                                    .ivar("PRODUCT", &PDMP::PRODUCT)
-                                    .method("PREINIT", &PDMP::PREINIT)
-                                    .access("MPPDNAME", &PDMP::MPPDNAME)
-                                    .access("MPPDPACKING", &PDMP::MPPDPACKING)
+                                    .declared()
                                     .build();
     return c;
 }

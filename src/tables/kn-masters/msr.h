@@ -18,6 +18,8 @@ class DM : public PDBFSERVER {
 
 class MS : public PDBFSERVER {
     RT_CLASS(MS)
+    RT_IVAR(CUSTTBL, MSRTBL)
+    RT_ACCESS(MSCUNAME, MSMRNAME)
 public:
     rt::Value CUSTTBL, MSRTBL;  // CUSTOMER and MSR tables in code order that a user attaches
     // The customer's and the representative's names.
@@ -31,6 +33,9 @@ class MP : public PDBFSERVER {
 
 class PDMP : public MP {
     RT_CLASS(PDMP)
+    RT_IVAR(PRODUCT)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(MPPDNAME, MPPDPACKING)
 public:
     rt::Value PRODUCT;  // a PRODUCT table its user keeps on the row's product
     rt::Value PREINIT(rt::Args a);

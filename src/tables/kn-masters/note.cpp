@@ -104,9 +104,7 @@ Value NOTE::POSTCHANGE(rt::Args a) {
 
 const rt::Class& NOTE::static_class() {
     static const rt::Class& c = core::table_class<NOTE>("NOTE", PDBFSERVER::static_class(), NOTE_decl::kTable)
-                                    .method("POSTCHANGE", &NOTE::POSTCHANGE)
-                                    .method("GETNOTE", &NOTE::GETNOTE)
-                                    .method("UPDATENOTE", &NOTE::UPDATENOTE)
+                                    .declared()
                                     .build();
     return c;
 }

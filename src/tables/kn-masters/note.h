@@ -9,6 +9,7 @@
 
 class NOTE : public PDBFSERVER {
     RT_CLASS(NOTE)
+    RT_METHOD(POSTCHANGE, GETNOTE, UPDATENOTE)
 public:
     // The remark of a document (series, number, sub-series): its rows of
     // 80 characters joined; 80 blanks when it has none.

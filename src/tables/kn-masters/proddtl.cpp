@@ -82,8 +82,7 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
 
 const rt::Class& PRODDTL::static_class() {
     static const rt::Class& c = core::table_class<PRODDTL>("PRODDTL", PDBFSERVER::static_class(), PRODDTL_decl::kTable)
-                                    .method("GETITEMDESC", &PRODDTL::GETITEMDESC)
-                                    .method("UPDATEITEMDESC", &PRODDTL::UPDATEITEMDESC)
+                                    .declared()
                                     .build();
     return c;
 }

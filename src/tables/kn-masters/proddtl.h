@@ -8,6 +8,7 @@
 
 class PRODDTL : public PDBFSERVER {
     RT_CLASS(PRODDTL)
+    RT_METHOD(GETITEMDESC, UPDATEITEMDESC)
 public:
     // The product's item description: its lines joined in line order (all
     // 40 characters of each); empty when it has none.

@@ -385,12 +385,7 @@ Value PDSCHMAS::PREINIT(rt::Args a) {
 const rt::Class& SCHMAS::static_class() {
     static const rt::Class& c =
         core::table_class<SCHMAS>("SCHMAS", PDBFSERVER::static_class(), SCHMAS_decl::kTable)
-            .method("POSTCHANGE", &SCHMAS::POSTCHANGE)
-            .method("GETFREEQTY", &SCHMAS::GETFREEQTY)
-            .method("POSITIONED", &SCHMAS::POSITIONED)
-            .method("GETSCHEMES", &SCHMAS::GETSCHEMES)
-            .method("GETTOTSCHEMES", &SCHMAS::GETTOTSCHEMES)
-            .method("PRNSCHEME", &SCHMAS::PRNSCHEME)
+            .declared()
             .method("SETSCHPTR", std::function<Value(SCHMAS&, rt::Args)>([](SCHMAS& o, rt::Args a) {
                         Value free_product;
                         return Value(o.SETSCHPTR(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], free_product));
@@ -403,11 +398,7 @@ const rt::Class& PDSCHMAS::static_class() {
     using T = PDSCHMAS;
     static const rt::Class& c = rt::ClassDef<T>("PDSCHMAS", SCHMAS::static_class())
                                     .creatable()
-                                    .ivar("PRODUCT", &T::PRODUCT)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("SMPDNAME", &T::SMPDNAME)
-                                    .access("SMFRPDNAME", &T::SMFRPDNAME)
-                                    .access("SMPDPACKING", &T::SMPDPACKING)
+                                    .declared()
                                     .build();
     return c;
 }

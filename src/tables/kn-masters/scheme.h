@@ -11,6 +11,7 @@
 
 class SCHMAS : public PDBFSERVER {
     RT_CLASS(SCHMAS)
+    RT_METHOD(POSTCHANGE, GETFREEQTY, POSITIONED, GETSCHEMES, GETTOTSCHEMES, PRNSCHEME)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 
@@ -54,6 +55,9 @@ private:
 
 class PDSCHMAS : public SCHMAS {
     RT_CLASS(PDSCHMAS)
+    RT_IVAR(PRODUCT)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SMPDNAME, SMFRPDNAME, SMPDPACKING)
 public:
     rt::Value PRODUCT;
     rt::Value PREINIT(rt::Args a);

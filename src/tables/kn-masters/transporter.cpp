@@ -87,7 +87,7 @@ Value TRANMAS::POSTCHANGENEWDBF(rt::Args) {
 
 const rt::Class& STPART::static_class() {
     static const rt::Class& c = core::table_class<STPART>("STPART", PDBFSERVER::static_class(), STPART_decl::kTable)
-                                    .access("FIELDDESC", &STPART::FIELDDESC)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -106,7 +106,7 @@ const rt::Class& TGOOD::static_class() {
 
 const rt::Class& TRANMAS::static_class() {
     static const rt::Class& c = core::table_class<TRANMAS>("TRANMAS", DBFSERVER::static_class(), TRANMAS_decl::kTable)
-                                    .method("POSTCHANGENEWDBF", &TRANMAS::POSTCHANGENEWDBF)
+                                    .declared()
                                     .build();
     return c;
 }

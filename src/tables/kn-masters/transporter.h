@@ -8,6 +8,7 @@
 
 class STPART : public PDBFSERVER {
     RT_CLASS(STPART)
+    RT_ACCESS(FIELDDESC)
 public:
     // The remark prompt of the settings as the caption of STPNAME.
     rt::Array FIELDDESC();
@@ -23,6 +24,7 @@ class TGOOD : public PDBFSERVER {
 
 class TRANMAS : public DBFSERVER {
     RT_CLASS(TRANMAS)
+    RT_METHOD(POSTCHANGENEWDBF)
 public:
     rt::Value POSTCHANGENEWDBF(rt::Args a);
 };

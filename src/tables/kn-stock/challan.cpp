@@ -237,7 +237,7 @@ Value CHLNDTLWINDOW_CHLNDTL::SPRICE() { return batch_field(names::tables_common:
 
 const rt::Class& CHLNHDR::static_class() {
     static const rt::Class& c = core::table_class<CHLNHDR>("CHLNHDR", PDBFSERVER::static_class(), CHLNHDR_decl::kTable)
-                                    .method("POSTCHANGE", &CHLNHDR::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -245,11 +245,7 @@ const rt::Class& CHLNHDR::static_class() {
 const rt::Class& CHLNDTL::static_class() {
     using T = CHLNDTL;
     static const rt::Class& c = core::table_class<T>("CHLNDTL", PDBFSERVER::static_class(), CHLNDTL_decl::kTable)
-                                    .access("FIELDDESC", &T::FIELDDESC)
-                                    .access("LDBOXLOOSEFLAG", &T::LDBOXLOOSEFLAG)
-                                    .access("LDBOXLOOSECQTY", &T::LDBOXLOOSECQTY)
-                                    .access("LDBOXLOOSEFQTY", &T::LDBOXLOOSEFQTY)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -258,12 +254,7 @@ const rt::Class& CHLNHDRBROWSERDETAIL_CHLNHDR::static_class() {
     using T = CHLNHDRBROWSERDETAIL_CHLNHDR;
     static const rt::Class& c = rt::ClassDef<T>("CHLNHDRBROWSERDETAIL_CHLNHDR", CHLNHDR::static_class())
                                     .creatable()
-                                    .ivar("SUPTBL", &T::SUPTBL)
-                                    .ivar("LOCTBL", &T::LOCTBL)
-                                    .access("LHSPNAME", &T::LHSPNAME)
-                                    .access("LHSTATION", &T::LHSTATION)
-                                    .access("LHLOCATION", &T::LHLOCATION)
-                                    .method("PREINIT", &T::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -272,16 +263,7 @@ const rt::Class& CHLNDTLWINDOW_CHLNDTL::static_class() {
     using T = CHLNDTLWINDOW_CHLNDTL;
     static const rt::Class& c = rt::ClassDef<T>("CHLNDTLWINDOW_CHLNDTL", CHLNDTL::static_class())
                                     .creatable()
-                                    .ivar("PRODTBL", &T::PRODTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .access("LDPDNAME", &T::LDPDNAME)
-                                    .access("LDPDPACKING", &T::LDPDPACKING)
-                                    .access("EXPDATE", &T::EXPDATE)
-                                    .access("MFGDATE", &T::MFGDATE)
-                                    .access("MRP", &T::MRP)
-                                    .access("PPRICE", &T::PPRICE)
-                                    .access("SPRICE", &T::SPRICE)
-                                    .method("PREINIT", &T::PREINIT)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -229,19 +229,14 @@ const rt::Class& STKLOC::static_class() {
 
 const rt::Class& STTFHDR::static_class() {
     static const rt::Class& c = core::table_class<STTFHDR>("STTFHDR", PDBFSERVER::static_class(), STTFHDR_decl::kTable)
-                                    .ivar("OLOCATION", &STTFHDR::OLOCATION)
-                                    .access("LOCNAME", &STTFHDR::LOCNAME)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& STTFDTL::static_class() {
     static const rt::Class& c = core::table_class<STTFDTL>("STTFDTL", PDBFSERVER::static_class(), STTFDTL_decl::kTable)
-                                    .ivar("OLOCATION", &STTFDTL::OLOCATION)
-                                    .ivar("OPRODUCT", &STTFDTL::OPRODUCT)
-                                    .access("LOCNAME", &STTFDTL::LOCNAME)
-                                    .access("STKPRODNAME", &STTFDTL::STKPRODNAME)
-                                    .access("STKPACKING", &STTFDTL::STKPACKING)
+                                    .declared()
                                     .build();
     return c;
 }

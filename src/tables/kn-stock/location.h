@@ -19,6 +19,8 @@ class STKLOC : public PDBFSERVER {
 
 class STTFHDR : public PDBFSERVER {
     RT_CLASS(STTFHDR)
+    RT_IVAR(OLOCATION)
+    RT_ACCESS(LOCNAME)
 public:
     rt::Value OLOCATION;  // an open LOCATION table in order "LC_CD", assigned by the user
     // The name of the destination location.
@@ -27,6 +29,8 @@ public:
 
 class STTFDTL : public PDBFSERVER {
     RT_CLASS(STTFDTL)
+    RT_IVAR(OLOCATION, OPRODUCT)
+    RT_ACCESS(LOCNAME, STKPRODNAME, STKPACKING)
 public:
     rt::Value OLOCATION;  // an open LOCATION table in order "LC_CD"
     rt::Value OPRODUCT;   // an open PRODUCT table in product-code order

@@ -742,13 +742,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
 const rt::Class& CRDRHDRSERVER::static_class() {
     using T = CRDRHDRSERVER;
     static const rt::Class& c = rt::ClassDef<T>("CRDRHDRSERVER", PDBFSERVER::static_class())
-                                    .ivar("SUPTBL", &T::SUPTBL)
-                                    .ivar("CUSTTBL", &T::CUSTTBL)
-                                    .ivar("LOCTBL", &T::LOCTBL)
-                                    .ivar("LCR2HDR", &T::LCR2HDR)
-                                    .access("CHCUSTNAME", &T::CHCUSTNAME)
-                                    .access("CHSTATION", &T::CHSTATION)
-                                    .access("CHLOCATION", &T::CHLOCATION)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -756,8 +750,7 @@ const rt::Class& CRDRHDRSERVER::static_class() {
 const rt::Class& CRDRHDR::static_class() {
     using T = CRDRHDR;
     static const rt::Class& c = core::table_class<T>("CRDRHDR", CRDRHDRSERVER::static_class(), CRDRHDR_decl::kTable)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -765,11 +758,7 @@ const rt::Class& CRDRHDR::static_class() {
 const rt::Class& CR2HDR::static_class() {
     using T = CR2HDR;
     static const rt::Class& c = core::table_class<T>("CR2HDR", CRDRHDRSERVER::static_class(), CR2HDR_decl::kTable)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
-                                    .method("INIT", &T::INIT)
-                                    .method("OPEN", &T::OPEN)
-                                    .method("SETORDER", &T::SETORDER)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -777,18 +766,7 @@ const rt::Class& CR2HDR::static_class() {
 const rt::Class& CRDRDTLSERVER::static_class() {
     using T = CRDRDTLSERVER;
     static const rt::Class& c = rt::ClassDef<T>("CRDRDTLSERVER", PDBFSERVER::static_class())
-                                    .ivar("PRODTBL", &T::PRODTBL)
-                                    .ivar("ACCOUNT", &T::ACCOUNT)
-                                    .ivar("LCR2DTL", &T::LCR2DTL)
-                                    .access("CDBOXLOOSEFLAG", &T::CDBOXLOOSEFLAG)
-                                    .access("CDBOXLOOSEQTY", &T::CDBOXLOOSEQTY)
-                                    .access("CDSCHEME", &T::CDSCHEME)
-                                    .access("PRODUCTCODE", &T::PRODUCTCODE)
-                                    .access("CDPRICEDETAIL", &T::CDPRICEDETAIL)
-                                    .access("CDABSAMOUNT", &T::CDABSAMOUNT)
-                                    .access("CDPDACNAME", &T::CDPDACNAME)
-                                    .access("CDPDPACKSTATION", &T::CDPDPACKSTATION)
-                                    .access("CDDISCTPRDISP", &T::CDDISCTPRDISP)
+                                    .declared()
                                     // The replacement total and the no-invoice flag go to the
                                     // arguments passed by reference.
                                     .method("GETCDAMTINVOICE", std::function<Value(T&, rt::Args)>([](T& t, rt::Args a) {
@@ -810,17 +788,6 @@ const rt::Class& CRDRDTLSERVER::static_class() {
                                                 rt::store(a, 2, Value(no_invoice));
                                                 return Value(list);
                                             }))
-                                    .method("ISPENDING", &T::ISPENDING)
-                                    .method("ISPENDINGRET", &T::ISPENDINGRET)
-                                    .method("ISPENDINGREPL", &T::ISPENDINGREPL)
-                                    .method("ALLCRDRNOARRAYOFINVOICE", &T::ALLCRDRNOARRAYOFINVOICE)
-                                    .method("GETCDACARRAYINVOICE", &T::GETCDACARRAYINVOICE)
-                                    .method("UPDCDACARRAY", &T::UPDCDACARRAY)
-                                    .method("CDTOTAXSYSINVOICE", &T::CDTOTAXSYSINVOICE)
-                                    .method("CALCRECAMT", &T::CALCRECAMT)
-                                    .method("GETPDCRDRARRAY", &T::GETPDCRDRARRAY)
-                                    .method("UPDATESTOCKFORONEREC", &T::UPDATESTOCKFORONEREC)
-                                    .method("CHECKNEWSTOCK", &T::CHECKNEWSTOCK)
                                     .build();
     return c;
 }
@@ -828,10 +795,7 @@ const rt::Class& CRDRDTLSERVER::static_class() {
 const rt::Class& CRDRDTL::static_class() {
     using T = CRDRDTL;
     static const rt::Class& c = core::table_class<T>("CRDRDTL", CRDRDTLSERVER::static_class(), CRDRDTL_decl::kTable)
-                                    .access("FIELDDESC", &T::FIELDDESC)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
-                                    .method("EXSTOCKARRAYASON", &T::EXSTOCKARRAYASON)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -839,12 +803,7 @@ const rt::Class& CRDRDTL::static_class() {
 const rt::Class& CR2DTL::static_class() {
     using T = CR2DTL;
     static const rt::Class& c = core::table_class<T>("CR2DTL", CRDRDTLSERVER::static_class(), CR2DTL_decl::kTable)
-                                    .access("FIELDDESC", &T::FIELDDESC)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
-                                    .method("INIT", &T::INIT)
-                                    .method("OPEN", &T::OPEN)
-                                    .method("SETORDER", &T::SETORDER)
+                                    .declared()
                                     .build();
     return c;
 }

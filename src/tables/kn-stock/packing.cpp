@@ -380,19 +380,7 @@ double PKHDRDETAIL_PACKING::PKMRP() {
 const rt::Class& PACKING::static_class() {
     using T = PACKING;
     static const rt::Class& c = core::table_class<T>("PACKING", PDBFSERVER::static_class(), PACKING_decl::kTable)
-                                    .access("FIELDDESC", &T::FIELDDESC)
-                                    .access("PKAMOUNT", &T::PKAMOUNT)
-                                    .access("PKCHARGEDQTY", &T::PKCHARGEDQTY)
-                                    .access("PKRATEDETAIL", &T::PKRATEDETAIL)
-                                    .method("CALCITVALUE", &T::CALCITVALUE)
-                                    .access("PKBOXLOOSECQTY", &T::PKBOXLOOSECQTY)
-                                    .access("PKBOXLOOSEFQTY", &T::PKBOXLOOSEFQTY)
-                                    .access("PKDISCOUNTEDAMT", &T::PKDISCOUNTEDAMT)
-                                    .method("PKCALCARRAY", &T::PKCALCARRAY)
-                                    .method("CHECKDUPLICATEPKISEQNO", &T::CHECKDUPLICATEPKISEQNO)
-                                    .method("SEEKSTREC", &T::SEEKSTREC)
-                                    .method("PKINVLIST", &T::PKINVLIST)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -401,13 +389,7 @@ const rt::Class& PKHDRDETAIL_PACKING::static_class() {
     using T = PKHDRDETAIL_PACKING;
     static const rt::Class& c = rt::ClassDef<T>("PKHDRDETAIL_PACKING", PACKING::static_class())
                                     .creatable()
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .ivar("PRODTBL", &T::PRODTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PKPDNAME", &T::PKPDNAME)
-                                    .access("PKPDPACKING", &T::PKPDPACKING)
-                                    .access("PKDISCTPRDISP", &T::PKDISCTPRDISP)
-                                    .access("PKMRP", &T::PKMRP)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -9,6 +9,10 @@
 
 class PACKING : public PDBFSERVER {
     RT_CLASS(PACKING)
+    RT_ACCESS(FIELDDESC, PKAMOUNT, PKCHARGEDQTY, PKRATEDETAIL)
+    RT_METHOD(CALCITVALUE)
+    RT_ACCESS(PKBOXLOOSECQTY, PKBOXLOOSEFQTY, PKDISCOUNTEDAMT)
+    RT_METHOD(PKCALCARRAY, CHECKDUPLICATEPKISEQNO, SEEKSTREC, PKINVLIST, POSTCHANGE)
 public:
     // The field list; the remark's caption is the remark prompt of the settings.
     rt::Value FIELDDESC();
@@ -42,6 +46,9 @@ public:
 
 class PKHDRDETAIL_PACKING : public PACKING {
     RT_CLASS(PKHDRDETAIL_PACKING)
+    RT_IVAR(BATCHTBL, PRODTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PKPDNAME, PKPDPACKING, PKDISCTPRDISP, PKMRP)
 public:
     rt::Value BATCHTBL;  // an open batch table in order "BH_PB", assigned by the user
     rt::Value PRODTBL;   // an open product table in order "PD_CD", assigned by the user

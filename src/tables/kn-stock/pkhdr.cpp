@@ -159,8 +159,7 @@ Value PKHDR_SUPMST::PREINIT(rt::Args a) {
 
 const rt::Class& PKHDR::static_class() {
     static const rt::Class& c = core::table_class<PKHDR>("PKHDR", PDBFSERVER::static_class(), PKHDR_decl::kTable)
-                                    .method("POSTCHANGE", &PKHDR::POSTCHANGE)
-                                    .access("PHAMOUNT", &PKHDR::PHAMOUNT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -169,12 +168,7 @@ const rt::Class& PKHDRBROWSERDETAIL_PKHDR::static_class() {
     using T = PKHDRBROWSERDETAIL_PKHDR;
     static const rt::Class& c = rt::ClassDef<T>("PKHDRBROWSERDETAIL_PKHDR", PKHDR::static_class())
                                     .creatable()
-                                    .ivar("CUSTTBL", &T::CUSTTBL)
-                                    .ivar("LOCTBL", &T::LOCTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PHSTOCKISTNAME", &T::PHSTOCKISTNAME)
-                                    .access("PHCUSTATION", &T::PHCUSTATION)
-                                    .access("PHLOCATION", &T::PHLOCATION)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -183,9 +177,7 @@ const rt::Class& PKHDR_SUPMST::static_class() {
     using T = PKHDR_SUPMST;
     static const rt::Class& c = rt::ClassDef<T>("PKHDR_SUPMST", C_PKHDR::static_class())
                                     .creatable()
-                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -9,6 +9,8 @@
 
 class PKHDR : public PDBFSERVER {
     RT_CLASS(PKHDR)
+    RT_METHOD(POSTCHANGE)
+    RT_ACCESS(PHAMOUNT)
 public:
     // The slip's amount: the sum of its lines' amounts, not rounded.
     double PHAMOUNT();
@@ -19,6 +21,9 @@ public:
 
 class PKHDRBROWSERDETAIL_PKHDR : public PKHDR {
     RT_CLASS(PKHDRBROWSERDETAIL_PKHDR)
+    RT_IVAR(CUSTTBL, LOCTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PHSTOCKISTNAME, PHCUSTATION, PHLOCATION)
 public:
     rt::Value CUSTTBL;  // an open customer table in order "CU_CD", assigned by the user
     rt::Value LOCTBL;   // an open LOCATION table in order "LC_CD", assigned by the user
@@ -31,6 +36,9 @@ public:
 
 class PKHDR_SUPMST : public C_PKHDR {
     RT_CLASS(PKHDR_SUPMST)
+    RT_IVAR(SUPMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PARTYNAME)
 public:
     rt::Value SUPMSTTBL;  // an open C_SUPMST in order "SU_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);

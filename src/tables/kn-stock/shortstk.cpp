@@ -148,7 +148,7 @@ Value SHORTSTK::POSTCHANGE(rt::Args a) {
 const rt::Class& SHORTSTK::static_class() {
     static const rt::Class& c =
         core::table_class<SHORTSTK>("SHORTSTK", DBFSERVER::static_class(), SHORTSTK_decl::kTable)
-            .method("POSTCHANGE", &SHORTSTK::POSTCHANGE)
+            .declared()
             .build();
     return c;
 }

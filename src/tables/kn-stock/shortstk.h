@@ -9,6 +9,7 @@
 
 class SHORTSTK : public DBFSERVER {
     RT_CLASS(SHORTSTK)
+    RT_METHOD(POSTCHANGE)
 public:
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -170,26 +170,15 @@ Value SSALEDTL::POSTCHANGE(rt::Args a) {
 const rt::Class& SSALEDTL::static_class() {
     using T = SSALEDTL;
     static const rt::Class& c = core::table_class<T>("SSALEDTL", DBFSERVER::static_class(), SSALEDTL_decl::kTable)
-                                    .access("NMONTH", &T::NMONTH)
+                                    .declared()
                                     .assign("NMONTH", &T::SET_NMONTH)
-                                    .access("SSLOPQTY", &T::SSLOPQTY)
                                     .assign("SSLOPQTY", &T::SET_SSLOPQTY)
-                                    .access("SSLRCQTY", &T::SSLRCQTY)
                                     .assign("SSLRCQTY", &T::SET_SSLRCQTY)
-                                    .access("SSLISQTY", &T::SSLISQTY)
                                     .assign("SSLISQTY", &T::SET_SSLISQTY)
-                                    .access("SSLIFQTY", &T::SSLIFQTY)
                                     .assign("SSLIFQTY", &T::SET_SSLIFQTY)
-                                    .access("SSLSRQTY", &T::SSLSRQTY)
                                     .assign("SSLSRQTY", &T::SET_SSLSRQTY)
-                                    .access("SSLCLQTY", &T::SSLCLQTY)
                                     .assign("SSLCLQTY", &T::SET_SSLCLQTY)
-                                    .access("SSLBOXSIZE", &T::SSLBOXSIZE)
                                     .assign("SSLBOXSIZE", &T::SET_SSLBOXSIZE)
-                                    .access("SSLRCBOXLOOSEQTY", &T::SSLRCBOXLOOSEQTY)
-                                    .access("SSLISBOXLOOSEQTY", &T::SSLISBOXLOOSEQTY)
-                                    .access("SSLCLBOXLOOSEQTY", &T::SSLCLBOXLOOSEQTY)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }

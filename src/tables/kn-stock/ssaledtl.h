@@ -12,6 +12,9 @@
 
 class SSALEDTL : public DBFSERVER {
     RT_CLASS(SSALEDTL)
+    RT_ACCESS(NMONTH, SSLOPQTY, SSLRCQTY, SSLISQTY, SSLIFQTY, SSLSRQTY, SSLCLQTY, SSLBOXSIZE, SSLRCBOXLOOSEQTY)
+    RT_ACCESS(SSLISBOXLOOSEQTY, SSLCLBOXLOOSEQTY)
+    RT_METHOD(POSTCHANGE)
 public:
     // The current month as a number (0 when none was set); set as two digits.
     rt::Value NMONTH();

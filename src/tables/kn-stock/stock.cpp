@@ -409,46 +409,7 @@ Value SIHDRWINDOWDETAIL_STOCK::PREINIT(rt::Args a) {
 const rt::Class& STOCK::static_class() {
     using T = STOCK;
     static const rt::Class& c = core::table_class<T>("STOCK", PDBFSERVER::static_class(), STOCK_decl::kTable)
-                                    .ivar("CUSTTBL", &T::CUSTTBL)
-                                    .ivar("SUPTBL", &T::SUPTBL)
-                                    .access("STTRNTYPE", &T::STTRNTYPE)
-                                    .access("STTRNTYPEKN", &T::STTRNTYPEKN)
-                                    .access("STCHARGEDQTY", &T::STCHARGEDQTY)
-                                    .access("STREPLQTY", &T::STREPLQTY)
-                                    .access("STTOTQTY", &T::STTOTQTY)
-                                    .access("STLOOSERATE", &T::STLOOSERATE)
-                                    .access("STRATEDETAIL", &T::STRATEDETAIL)
-                                    .access("GETSTRATE", &T::GETSTRATE)
-                                    .access("GETSTAMT", &T::GETSTAMT)
-                                    .access("PDQRYSTRATE", &T::PDQRYSTRATE)
-                                    .access("STBOXLOOSEFLAG", &T::STBOXLOOSEFLAG)
-                                    .method("GETGDEXPBRKARRAY", &T::GETGDEXPBRKARRAY)
-                                    .method("CALCITVALUE", &T::CALCITVALUE)
-                                    .method("STOCKTOSTAXSYS", &T::STOCKTOSTAXSYS)
-                                    .access("STDISCOUNTEDAMT", &T::STDISCOUNTEDAMT)
-                                    .access("PDQRYAMT", &T::PDQRYAMT)
-                                    .access("STSTOCKISTNAME", &T::STSTOCKISTNAME)
-                                    .access("STBOXLOOSEOQTY", &T::STBOXLOOSEOQTY)
-                                    .access("STBOXLOOSECQTY", &T::STBOXLOOSECQTY)
-                                    .access("STBOXLOOSEFQTY", &T::STBOXLOOSEFQTY)
-                                    .access("STBOXLOOSERQTY", &T::STBOXLOOSERQTY)
-                                    .access("STBOXLOOSETQTY", &T::STBOXLOOSETQTY)
-                                    .method("STSRARRAYOFCDSERIES", &T::STSRARRAYOFCDSERIES)
-                                    .method("STSROFCDTYPE", &T::STSROFCDTYPE)
-                                    .method("CDSERIESOFSTSR", &T::CDSERIESOFSTSR)
-                                    .method("GETSTCDREC", &T::GETSTCDREC)
-                                    .method("UPDATESTCD", &T::UPDATESTCD_)
-                                    .method("DELETESTCD", &T::DELETESTCD)
-                                    .method("UPDATEFROMPK", &T::UPDATEFROMPK)
-                                    .method("UPDATEFROMPCHLN", &T::UPDATEFROMPCHLN)
-                                    .method("SEEKOSEQNO", &T::SEEKOSEQNO)
-                                    .method("CHECKNEWSTOCK", &T::CHECKNEWSTOCK)
-                                    .method("STOCKASON", &T::STOCKASON)
-                                    .method("STOCKAMTASON", &T::STOCKAMTASON)
-                                    .method("SICALCARRAY", &T::SICALCARRAY)
-                                    .method("CHECKDISC", &T::CHECKDISC)
-                                    .method("STSIHDRDISC", &T::STSIHDRDISC)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -456,9 +417,7 @@ const rt::Class& STOCK::static_class() {
 const rt::Class& STHIST::static_class() {
     using T = STHIST;
     static const rt::Class& c = core::table_class<T>("STHIST", PDBFSERVER::static_class(), STHIST_decl::kTable)
-                                    .ivar("CUSTTBL", &T::CUSTTBL)
-                                    .ivar("SUPTBL", &T::SUPTBL)
-                                    .access("STCHARGEDQTY", &T::STCHARGEDQTY)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -467,13 +426,7 @@ const rt::Class& SIHDRWINDOWDETAIL_STOCK::static_class() {
     using T = SIHDRWINDOWDETAIL_STOCK;
     static const rt::Class& c = rt::ClassDef<T>("SIHDRWINDOWDETAIL_STOCK", STOCK::static_class())
                                     .creatable()
-                                    .ivar("PRODTBL", &T::PRODTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("STPDNAME", &T::STPDNAME)
-                                    .access("STPDPACKING", &T::STPDPACKING)
-                                    .access("STBHMRP", &T::STBHMRP)
-                                    .access("STDISCTPRDISP", &T::STDISCTPRDISP)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -194,15 +194,7 @@ Value C_BATCH::PRECHANGE(rt::Args) {
 const rt::Class& C_BATCH::static_class() {
     using T = C_BATCH;
     static const rt::Class& c = core::table_class<T>("C_BATCH", DBFSERVER::static_class(), C_BATCH_decl::kTable)
-                                    .access("INDEXLIST", &T::INDEXLIST)
-                                    .access("CURQTY", &T::CURQTY)
-                                    .access("EXPDT", &T::EXPDT)
-                                    .method("EXPIREDBATCH", &T::EXPIREDBATCH)
-                                    .method("HAVINGQTY", &T::HAVINGQTY)
-                                    .access("MFGDT", &T::MFGDT)
-                                    .method("NEAREXPIREDBATCH", &T::NEAREXPIREDBATCH)
-                                    .access("OPQTY", &T::OPQTY)
-                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

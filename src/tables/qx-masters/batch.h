@@ -14,6 +14,12 @@
 
 class C_BATCH : public DBFSERVER {
     RT_CLASS(C_BATCH)
+    RT_ACCESS(INDEXLIST, CURQTY, EXPDT)
+    RT_METHOD(EXPIREDBATCH, HAVINGQTY)
+    RT_ACCESS(MFGDT)
+    RT_METHOD(NEAREXPIREDBATCH)
+    RT_ACCESS(OPQTY)
+    RT_METHOD(PRECHANGE)
 public:
     // The tags: five by expiry date, or two by stock date (FIFO), as the
     // stock basis of the system settings says.

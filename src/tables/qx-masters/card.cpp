@@ -107,10 +107,7 @@ const rt::Class& PRESCRIPTIONDETAIL_CATDTL::static_class() {
     using T = PRESCRIPTIONDETAIL_CATDTL;
     static const rt::Class& c = rt::ClassDef<T>("PRESCRIPTIONDETAIL_CATDTL", C_CATDTL::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PACKING", &T::PACKING)
-                                    .access("PDNAME", &T::PDNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -19,6 +19,9 @@ class C_CATDTL : public DBFSERVER {
 
 class PRESCRIPTIONDETAIL_CATDTL : public C_CATDTL {
     RT_CLASS(PRESCRIPTIONDETAIL_CATDTL)
+    RT_IVAR(PD1MSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PACKING, PDNAME)
 public:
     rt::Value PD1MSTTBL;  // an open C_PD1MST in order "PD_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);

@@ -142,10 +142,8 @@ Value DICMST_GPCU::PARTYNAME() {
 const rt::Class& C_DISMST::static_class() {
     using T = C_DISMST;
     static const rt::Class& c = core::table_class<T>("C_DISMST", DBFSERVER::static_class(), C_DISMST_decl::kTable)
-                                    .method("GETBESTSUPPLIERGP", &T::GETBESTSUPPLIERGP)
-                                    .access("PARTYCD", &T::PARTYCD)
+                                    .declared()
                                     .assign("PARTYCD", &T::SET_PARTYCD)
-                                    .access("TXCD", &T::TXCD)
                                     .assign("TXCD", &T::SET_TXCD)
                                     .build();
     return c;
@@ -154,9 +152,8 @@ const rt::Class& C_DISMST::static_class() {
 const rt::Class& C_DICMST::static_class() {
     using T = C_DICMST;
     static const rt::Class& c = core::table_class<T>("C_DICMST", DBFSERVER::static_class(), C_DICMST_decl::kTable)
-                                    .access("PARTYCD", &T::PARTYCD)
+                                    .declared()
                                     .assign("PARTYCD", &T::SET_PARTYCD)
-                                    .access("TXCD", &T::TXCD)
                                     .assign("TXCD", &T::SET_TXCD)
                                     .build();
     return c;
@@ -166,11 +163,7 @@ const rt::Class& DISMST_GPSUP::static_class() {
     using T = DISMST_GPSUP;
     static const rt::Class& c = rt::ClassDef<T>("DISMST_GPSUP", C_DISMST::static_class())
                                     .creatable()
-                                    .ivar("GROUPTBL", &T::GROUPTBL)
-                                    .ivar("SUPCUMSTTBL", &T::SUPCUMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("GROUPNAME", &T::GROUPNAME)
-                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -179,11 +172,7 @@ const rt::Class& DICMST_GPCU::static_class() {
     using T = DICMST_GPCU;
     static const rt::Class& c = rt::ClassDef<T>("DICMST_GPCU", C_DICMST::static_class())
                                     .creatable()
-                                    .ivar("GROUPTBL", &T::GROUPTBL)
-                                    .ivar("SUPCUMSTTBL", &T::SUPCUMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("GROUPNAME", &T::GROUPNAME)
-                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -9,6 +9,8 @@
 
 class C_DISMST : public DBFSERVER {
     RT_CLASS(C_DISMST)
+    RT_METHOD(GETBESTSUPPLIERGP)
+    RT_ACCESS(PARTYCD, TXCD)
 public:
     // (date, proposed supplier, group code, supplier master, unused): the
     // proposed supplier when it supplies the group (on the date's weekday),
@@ -24,6 +26,7 @@ public:
 
 class C_DICMST : public DBFSERVER {
     RT_CLASS(C_DICMST)
+    RT_ACCESS(PARTYCD, TXCD)
 public:
     rt::Value PARTYCD();
     rt::Value SET_PARTYCD(const rt::Value& v);
@@ -33,6 +36,9 @@ public:
 
 class DISMST_GPSUP : public C_DISMST {
     RT_CLASS(DISMST_GPSUP)
+    RT_IVAR(GROUPTBL, SUPCUMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(GROUPNAME, PARTYNAME)
 public:
     rt::Value GROUPTBL;     // an open group table in group-code order, assigned by the user
     rt::Value SUPCUMSTTBL;  // an open supplier master in code order, assigned by the user
@@ -44,6 +50,9 @@ public:
 
 class DICMST_GPCU : public C_DICMST {
     RT_CLASS(DICMST_GPCU)
+    RT_IVAR(GROUPTBL, SUPCUMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(GROUPNAME, PARTYNAME)
 public:
     rt::Value GROUPTBL;     // an open group table in group-code order
     rt::Value SUPCUMSTTBL;  // an open customer master in code order

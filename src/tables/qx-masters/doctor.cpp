@@ -49,8 +49,7 @@ rt::Value C_DOCTOR::SDOCTORNAME(const rt::Value& code, const rt::Value& fallback
 const rt::Class& C_DOCTOR::static_class() {
     static const rt::Class& c =
         core::table_class<C_DOCTOR>("C_DOCTOR", DBFSERVER::static_class(), C_DOCTOR_decl::kTable)
-            .method("PAIMPORT", &C_DOCTOR::PAIMPORT)
-            .method("SDOCTORNAME", &C_DOCTOR::SDOCTORNAME)
+            .declared()
             .build();
     return c;
 }

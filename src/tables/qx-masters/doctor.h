@@ -6,6 +6,7 @@
 
 class C_DOCTOR : public DBFSERVER {
     RT_CLASS(C_DOCTOR)
+    RT_METHOD(PAIMPORT, SDOCTORNAME)
 public:
     // The doctor as a record of the mailing-list import.
     rt::Value PAIMPORT();

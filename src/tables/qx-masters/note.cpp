@@ -91,10 +91,7 @@ Value C_NOTE::POSTCHANGE(rt::Args a) {
 
 const rt::Class& C_NOTE::static_class() {
     static const rt::Class& c = core::table_class<C_NOTE>("C_NOTE", DBFSERVER::static_class(), C_NOTE_decl::kTable)
-                                    .method("GETNOTE", &C_NOTE::GETNOTE)
-                                    .method("UPDATENOTE", &C_NOTE::UPDATENOTE)
-                                    .method("PRECHANGE", &C_NOTE::PRECHANGE)
-                                    .method("POSTCHANGE", &C_NOTE::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,7 @@
 
 class C_NOTE : public DBFSERVER {
     RT_CLASS(C_NOTE)
+    RT_METHOD(GETNOTE, UPDATENOTE, PRECHANGE, POSTCHANGE)
 public:
     // (series, invoice series, invoice number): the remark, 80 characters a
     // record; 80 blanks when the document has none.

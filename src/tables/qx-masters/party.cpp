@@ -299,7 +299,7 @@ rt::Array PARTYMAST::PARTYBROWSERCOLS(const rt::Value& name_first, const rt::Val
 
 const rt::Class& PARTYMAST::static_class() {
     static const rt::Class& c = rt::ClassDef<PARTYMAST>("PARTYMAST", DBFSERVER::static_class())
-                                    .method("PARTYBROWSERCOLS", &PARTYMAST::PARTYBROWSERCOLS)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -307,22 +307,12 @@ const rt::Class& PARTYMAST::static_class() {
 const rt::Class& C_CUMST::static_class() {
     using T = C_CUMST;
     static const rt::Class& c = core::table_class<T>("C_CUMST", PARTYMAST::static_class(), C_CUMST_decl::kTable)
-                                    .ivar("ACCOUNT", &T::ACCOUNT)
-                                    .ivar("OSTATION", &T::OSTATION)
-                                    .access("PARTYCD", &T::PARTYCD)
+                                    .declared()
                                     .assign("PARTYCD", &T::SET_PARTYCD)
-                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .assign("PARTYNAME", &T::SET_PARTYNAME)
-                                    .access("POSTAC", &T::POSTAC)
                                     .assign("POSTAC", &T::SET_POSTAC)
-                                    .access("WEEKDAY", &T::WEEKDAY)
                                     .assign("WEEKDAY", &T::SET_WEEKDAY)
-                                    .access("AISTATUS", &T::AISTATUS)
                                     .assign("AISTATUS", &T::SET_AISTATUS)
-                                    .access("OPBAL", &T::OPBAL)
-                                    .access("DUEOPBAL", &T::DUEOPBAL)
-                                    .method("PAIMPORT", &T::PAIMPORT)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }
@@ -330,18 +320,12 @@ const rt::Class& C_CUMST::static_class() {
 const rt::Class& C_SUPMST::static_class() {
     using T = C_SUPMST;
     static const rt::Class& c = core::table_class<T>("C_SUPMST", PARTYMAST::static_class(), C_SUPMST_decl::kTable)
-                                    .access("PARTYCD", &T::PARTYCD)
+                                    .declared()
                                     .assign("PARTYCD", &T::SET_PARTYCD)
-                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .assign("PARTYNAME", &T::SET_PARTYNAME)
-                                    .access("POSTAC", &T::POSTAC)
                                     .assign("POSTAC", &T::SET_POSTAC)
-                                    .access("WEEKDAY", &T::WEEKDAY)
                                     .assign("WEEKDAY", &T::SET_WEEKDAY)
-                                    .access("AISTATUS", &T::AISTATUS)
                                     .assign("AISTATUS", &T::SET_AISTATUS)
-                                    .method("PAIMPORT", &T::PAIMPORT)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }

@@ -15,6 +15,7 @@
 
 class PARTYMAST : public DBFSERVER {
     RT_CLASS(PARTYMAST)
+    RT_METHOD(PARTYBROWSERCOLS)
 public:
     // (name first, supplier): the 20 columns of a party pick list over the
     // supplier's or the customer's fields.
@@ -23,6 +24,9 @@ public:
 
 class C_CUMST : public PARTYMAST {
     RT_CLASS(C_CUMST)
+    RT_IVAR(ACCOUNT, OSTATION)
+    RT_ACCESS(PARTYCD, PARTYNAME, POSTAC, WEEKDAY, AISTATUS, OPBAL, DUEOPBAL)
+    RT_METHOD(PAIMPORT, POSTCHANGE)
 public:
     rt::Value ACCOUNT;   // an open account table in account-code order, assigned by the user
     rt::Value OSTATION;  // a station table; nothing of the class reads it
@@ -50,6 +54,8 @@ public:
 
 class C_SUPMST : public PARTYMAST {
     RT_CLASS(C_SUPMST)
+    RT_ACCESS(PARTYCD, PARTYNAME, POSTAC, WEEKDAY, AISTATUS)
+    RT_METHOD(PAIMPORT, POSTCHANGE)
 public:
     rt::Value PARTYCD();
     rt::Value SET_PARTYCD(const rt::Value& v);

@@ -293,19 +293,14 @@ std::string SIHDR_PAT::SHNO() {
 const rt::Class& C_PATMST::static_class() {
     static const rt::Class& c =
         core::table_class<C_PATMST>("C_PATMST", DBFSERVER::static_class(), C_PATMST_decl::kTable)
-            .method("POSTCHANGE", &C_PATMST::POSTCHANGE)
-            .method("NEWPTCD", &C_PATMST::NEWPTCD)
-            .method("CHECKPTCD", &C_PATMST::CHECKPTCD)
-            .method("PATIENTNAME", &C_PATMST::PATIENTNAME)
-            .method("UPDPTBAL", &C_PATMST::UPDPTBAL)
-            .method("PAIMPORT", &C_PATMST::PAIMPORT)
+            .declared()
             .build();
     return c;
 }
 
 const rt::Class& PANMST::static_class() {
     static const rt::Class& c = core::table_class<PANMST>("PANMST", DBFSERVER::static_class(), PANMST_decl::kTable)
-                                    .method("UPDATEPANSIONERINFO", &PANMST::UPDATEPANSIONERINFO)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -313,7 +308,7 @@ const rt::Class& PANMST::static_class() {
 const rt::Class& C_PATCAT::static_class() {
     static const rt::Class& c =
         core::table_class<C_PATCAT>("C_PATCAT", DBFSERVER::static_class(), C_PATCAT_decl::kTable)
-            .method("POSTCHANGENEWDBF", &C_PATCAT::POSTCHANGENEWDBF)
+            .declared()
             .build();
     return c;
 }
@@ -328,10 +323,7 @@ const rt::Class& PATMST_ACCOUNT::static_class() {
     using T = PATMST_ACCOUNT;
     static const rt::Class& c = rt::ClassDef<T>("PATMST_ACCOUNT", C_PATMST::static_class())
                                     .creatable()
-                                    .ivar("ACCOUNT", &T::ACCOUNT)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .method("CLOSE", &T::CLOSE)
-                                    .access("ACNAME", &T::ACNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -340,10 +332,7 @@ const rt::Class& SIHDR_PAT::static_class() {
     using T = SIHDR_PAT;
     static const rt::Class& c = rt::ClassDef<T>("SIHDR_PAT", C_SIHDR::static_class())
                                     .creatable()
-                                    .ivar("PTMSTTBL", &T::PTMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("SHNO", &T::SHNO)
-                                    .access("PTNAME", &T::PTNAME)
+                                    .declared()
                                     .build();
     return c;
 }

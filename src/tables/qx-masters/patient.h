@@ -12,6 +12,7 @@
 
 class C_PATMST : public DBFSERVER {
     RT_CLASS(C_PATMST)
+    RT_METHOD(POSTCHANGE, NEWPTCD, CHECKPTCD, PATIENTNAME, UPDPTBAL, PAIMPORT)
 public:
     // The next free patient code: two characters of code 255 and the last
     // patient's three counting characters stepped on; nothing is written.
@@ -31,6 +32,7 @@ public:
 
 class PANMST : public DBFSERVER {
     RT_CLASS(PANMST)
+    RT_METHOD(UPDATEPANSIONERINFO)
 public:
     // (patient code, then PANAME ... BALANCE): the patient's pensioner
     // details, its row appended when missing.
@@ -39,6 +41,7 @@ public:
 
 class C_PATCAT : public DBFSERVER {
     RT_CLASS(C_PATCAT)
+    RT_METHOD(POSTCHANGENEWDBF)
 public:
     // A new file gets the five standard categories.
     rt::Value POSTCHANGENEWDBF(rt::Args a);
@@ -50,6 +53,9 @@ class C_PATREM : public DBFSERVER {
 
 class PATMST_ACCOUNT : public C_PATMST {
     RT_CLASS(PATMST_ACCOUNT)
+    RT_IVAR(ACCOUNT)
+    RT_METHOD(PREINIT, CLOSE)
+    RT_ACCESS(ACNAME)
 public:
     rt::Value ACCOUNT;  // an open account table in order "AC_SR", assigned by the user
     rt::Value PREINIT(rt::Args a);
@@ -61,6 +67,9 @@ public:
 
 class SIHDR_PAT : public C_SIHDR {
     RT_CLASS(SIHDR_PAT)
+    RT_IVAR(PTMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SHNO, PTNAME)
 public:
     rt::Value PTMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);

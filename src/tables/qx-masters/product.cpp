@@ -201,18 +201,14 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
 const rt::Class& C_PD1MST::static_class() {
     using T = C_PD1MST;
     static const rt::Class& c = core::table_class<T>("C_PD1MST", DBFSERVER::static_class(), C_PD1MST_decl::kTable)
-                                    .ivar("GROUPTBL", &T::GROUPTBL)
-                                    .method("CHKDISCONTINUED", &T::CHKDISCONTINUED)
-                                    .access("CURQTY", &T::CURQTY)
-                                    .access("OPQTY", &T::OPQTY)
+                                    .declared()
                                     .build();
     return c;
 }
 
 const rt::Class& C_PDDTL::static_class() {
     static const rt::Class& c = core::table_class<C_PDDTL>("C_PDDTL", DBFSERVER::static_class(), C_PDDTL_decl::kTable)
-                                    .method("GETITEMDESC", &C_PDDTL::GETITEMDESC)
-                                    .method("UPDATEITEMDESC", &C_PDDTL::UPDATEITEMDESC)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -13,6 +13,9 @@
 
 class C_PD1MST : public DBFSERVER {
     RT_CLASS(C_PD1MST)
+    RT_IVAR(GROUPTBL)
+    RT_METHOD(CHKDISCONTINUED)
+    RT_ACCESS(CURQTY, OPQTY)
 public:
     rt::Value GROUPTBL;  // a group table; nothing of the class uses it
 
@@ -26,6 +29,7 @@ public:
 
 class C_PDDTL : public DBFSERVER {
     RT_CLASS(C_PDDTL)
+    RT_METHOD(GETITEMDESC, UPDATEITEMDESC)
 public:
     // The product's description: its lines' 40 characters each, in order.
     std::string GETITEMDESC(const rt::Value& code);

@@ -120,8 +120,7 @@ Value PDCSCHMAS::PREINIT(rt::Args a) {
 const rt::Class& C_SCHMST::static_class() {
     static const rt::Class& c =
         core::table_class<C_SCHMST>("C_SCHMST", DBFSERVER::static_class(), C_SCHMST_decl::kTable)
-            .method("PRNSCHEME", &C_SCHMST::PRNSCHEME)
-            .method("GETTOTSCHEMES", &C_SCHMST::GETTOTSCHEMES)
+            .declared()
             .build();
     return c;
 }
@@ -136,10 +135,7 @@ const rt::Class& CPDSCHMAS::static_class() {
     using T = CPDSCHMAS;
     static const rt::Class& c = rt::ClassDef<T>("CPDSCHMAS", C_SCHMST::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("SMPDNAME", &T::SMPDNAME)
-                                    .access("SMPDPACKING", &T::SMPDPACKING)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -148,10 +144,7 @@ const rt::Class& PDCSCHMAS::static_class() {
     using T = PDCSCHMAS;
     static const rt::Class& c = rt::ClassDef<T>("PDCSCHMAS", C_CSCHMS::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("SMPDNAME", &T::SMPDNAME)
-                                    .access("SMPDPACKING", &T::SMPDPACKING)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -10,6 +10,7 @@
 
 class C_SCHMST : public DBFSERVER {
     RT_CLASS(C_SCHMST)
+    RT_METHOD(PRNSCHEME, GETTOTSCHEMES)
 public:
     // (base width, default 5; free width, default 3): the scheme as
     // "base+free", the base right-aligned and the free left-aligned in their widths.
@@ -26,6 +27,9 @@ class C_CSCHMS : public DBFSERVER {
 
 class CPDSCHMAS : public C_SCHMST {
     RT_CLASS(CPDSCHMAS)
+    RT_IVAR(PD1MSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SMPDNAME, SMPDPACKING)
 public:
     rt::Value PD1MSTTBL;  // an open product master in product-code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
@@ -36,6 +40,9 @@ public:
 
 class PDCSCHMAS : public C_CSCHMS {
     RT_CLASS(PDCSCHMAS)
+    RT_IVAR(PD1MSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SMPDNAME, SMPDPACKING)
 public:
     rt::Value PD1MSTTBL;
     rt::Value PREINIT(rt::Args a);

@@ -162,8 +162,7 @@ rt::Value C_TAXMST::GETTAXSCAMOUNT_(rt::Args a) {
 const rt::Class& C_TAXMST::static_class() {
     static const rt::Class& c =
         core::table_class<C_TAXMST>("C_TAXMST", DBFSERVER::static_class(), C_TAXMST_decl::kTable)
-            .method("POSTCHANGE", &C_TAXMST::POSTCHANGE)
-            .method("GETTAXSCAMOUNT", &C_TAXMST::GETTAXSCAMOUNT_)
+            .declared()
             .build();
     return c;
 }

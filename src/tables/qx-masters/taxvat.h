@@ -8,6 +8,7 @@
 
 class C_TAXMST : public DBFSERVER {
     RT_CLASS(C_TAXMST)
+    RT_METHOD(POSTCHANGE, GETTAXSCAMOUNT_)
 public:
     // The tax on the amount and the surcharge on that tax, each rounded to
     // two decimals and handed back; their sum.

@@ -203,7 +203,7 @@ const rt::Class& C_INVHDR::static_class() {
         tables::family_name(def, "RETSR", "SRETSR");
         tables::family_name(def, "RETSSR", "SRETSSR");
         tables::family_name(def, "RETSEQNO", "SRETSEQNO");
-        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+        return def.declared().build();
     }();
     return c;
 }
@@ -212,9 +212,7 @@ const rt::Class& INVHDR_CUMST::static_class() {
     using T = INVHDR_CUMST;
     static const rt::Class& c = rt::ClassDef<T>("INVHDR_CUMST", C_INVHDR::static_class())
                                     .creatable()
-                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -230,7 +228,7 @@ const rt::Class& C_PIHDR::static_class() {
         tables::family_name(def, "RETSR", "CNSR");
         tables::family_name(def, "RETSSR", "CNSSR");
         tables::family_name(def, "RETSEQNO", "CNSEQNO");
-        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+        return def.declared().build();
     }();
     return c;
 }
@@ -239,9 +237,7 @@ const rt::Class& PIHDR_SUPMST::static_class() {
     using T = PIHDR_SUPMST;
     static const rt::Class& c = rt::ClassDef<T>("PIHDR_SUPMST", C_PIHDR::static_class())
                                     .creatable()
-                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .declared()
                                     .build();
     return c;
 }

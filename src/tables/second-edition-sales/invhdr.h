@@ -13,6 +13,7 @@ class INVOICEHDRSERVER : public DBFSERVER {
 
 class C_INVHDR : public INVOICEHDRSERVER {
     RT_CLASS(C_INVHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     // Upgrade: empty user codes and discount bases get their defaults; entry
@@ -22,6 +23,9 @@ public:
 
 class INVHDR_CUMST : public C_INVHDR {
     RT_CLASS(INVHDR_CUMST)
+    RT_IVAR(CUMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PARTYNAME)
 public:
     rt::Value CUMSTTBL;  // an open C_CUMST in order "CU_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);
@@ -31,6 +35,7 @@ public:
 
 class C_PIHDR : public INVOICEHDRSERVER {
     RT_CLASS(C_PIHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     // Upgrade: series, note series, discount basis and user defaults, the
@@ -41,6 +46,9 @@ public:
 
 class PIHDR_SUPMST : public C_PIHDR {
     RT_CLASS(PIHDR_SUPMST)
+    RT_IVAR(SUPMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PARTYNAME)
 public:
     rt::Value SUPMSTTBL;  // an open C_SUPMST in order "SU_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);

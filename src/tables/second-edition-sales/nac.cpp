@@ -210,8 +210,7 @@ Value NACDETAIL_NCDTL::PREINIT(rt::Args a) {
 const rt::Class& C_NCHDR::static_class() {
     using T = C_NCHDR;
     static const rt::Class& c = core::table_class<T>("C_NCHDR", DBFSERVER::static_class(), C_NCHDR_decl::kTable)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -219,9 +218,7 @@ const rt::Class& C_NCHDR::static_class() {
 const rt::Class& C_NCDTL::static_class() {
     using T = C_NCDTL;
     static const rt::Class& c = core::table_class<T>("C_NCDTL", DBFSERVER::static_class(), C_NCDTL_decl::kTable)
-                                    .access("FIELDDESC", &T::FIELDDESC)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -230,11 +227,7 @@ const rt::Class& NCHDR_PATIENT::static_class() {
     using T = NCHDR_PATIENT;
     static const rt::Class& c = rt::ClassDef<T>("NCHDR_PATIENT", C_NCHDR::static_class())
                                     .creatable()
-                                    .ivar("PATMSTTBL", &T::PATMSTTBL)
-                                    .ivar("SPMSTTBL", &T::SPMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PATIENTNAME", &T::PATIENTNAME)
-                                    .access("SPNAME", &T::SPNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -243,10 +236,7 @@ const rt::Class& NACDETAIL_NCDTL::static_class() {
     using T = NACDETAIL_NCDTL;
     static const rt::Class& c = rt::ClassDef<T>("NACDETAIL_NCDTL", C_NCDTL::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("NACPDNAME", &T::NACPDNAME)
-                                    .access("PACKING", &T::PACKING)
+                                    .declared()
                                     .build();
     return c;
 }

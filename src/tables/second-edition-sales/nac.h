@@ -7,6 +7,7 @@
 
 class C_NCHDR : public DBFSERVER {
     RT_CLASS(C_NCHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -14,6 +15,8 @@ public:
 
 class C_NCDTL : public DBFSERVER {
     RT_CLASS(C_NCDTL)
+    RT_ACCESS(FIELDDESC)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     // The line fields: the discount-type, scheme-discount and lot-discount
     // fields only while their switches of the system settings are on.
@@ -27,6 +30,9 @@ public:
 
 class NCHDR_PATIENT : public C_NCHDR {
     RT_CLASS(NCHDR_PATIENT)
+    RT_IVAR(PATMSTTBL, SPMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PATIENTNAME, SPNAME)
 public:
     rt::Value PATMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
     rt::Value SPMSTTBL;   // an open C_SPMAS in order "SP_CD"
@@ -37,6 +43,9 @@ public:
 
 class NACDETAIL_NCDTL : public C_NCDTL {
     RT_CLASS(NACDETAIL_NCDTL)
+    RT_IVAR(PD1MSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(NACPDNAME, PACKING)
 public:
     rt::Value PD1MSTTBL;  // a product table kept on the line's product by the user
     rt::Value PREINIT(rt::Args a);

@@ -211,9 +211,7 @@ std::string CCASHDTL::SHSSR() { return "Z"; }
 const rt::Class& C_ORDHDR::static_class() {
     using T = C_ORDHDR;
     static const rt::Class& c = core::table_class<T>("C_ORDHDR", DBFSERVER::static_class(), C_ORDHDR_decl::kTable)
-                                    .method("SALESORDERBROWSERCOLS", &T::SALESORDERBROWSERCOLS)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -221,10 +219,7 @@ const rt::Class& C_ORDHDR::static_class() {
 const rt::Class& C_ORDDTL::static_class() {
     using T = C_ORDDTL;
     static const rt::Class& c = core::table_class<T>("C_ORDDTL", DBFSERVER::static_class(), C_ORDDTL_decl::kTable)
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .access("ORDAMOUNT", &T::ORDAMOUNT)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -233,9 +228,7 @@ const rt::Class& ORDHDR_CUMST::static_class() {
     using T = ORDHDR_CUMST;
     static const rt::Class& c = rt::ClassDef<T>("ORDHDR_CUMST", C_ORDHDR::static_class())
                                     .creatable()
-                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("CUNAME", &T::CUNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -244,12 +237,7 @@ const rt::Class& SALESORDERDETAIL_ORDDTL::static_class() {
     using T = SALESORDERDETAIL_ORDDTL;
     static const rt::Class& c = rt::ClassDef<T>("SALESORDERDETAIL_ORDDTL", C_ORDDTL::static_class())
                                     .creatable()
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PDNAME", &T::PDNAME)
-                                    .access("PACKING", &T::PACKING)
-                                    .access("CURQTY1", &T::CURQTY1)
-                                    .access("MINLEVEL", &T::MINLEVEL)
-                                    .access("MAXLEVEL", &T::MAXLEVEL)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -257,7 +245,7 @@ const rt::Class& SALESORDERDETAIL_ORDDTL::static_class() {
 const rt::Class& C_COUNT::static_class() {
     using T = C_COUNT;
     static const rt::Class& c = core::table_class<T>("C_COUNT", DBFSERVER::static_class(), C_COUNT_decl::kTable)
-                                    .access("SEQUENCENO", &T::SEQUENCENO)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -265,8 +253,7 @@ const rt::Class& C_COUNT::static_class() {
 const rt::Class& C_COUNTER::static_class() {
     using T = C_COUNTER;
     static const rt::Class& c = core::table_class<T>("C_COUNTER", DBFSERVER::static_class(), C_COUNTER_decl::kTable)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -275,13 +262,13 @@ const rt::Class& CASHDTLC::static_class() {
     using T = CASHDTLC;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("CASHDTLC", DBFSERVER::static_class(), CASHDTLC_decl::kTable);
-        def.ivar("OINVHDR", &T::OINVHDR).ivar("OINVRETHDR", &T::OINVRETHDR).ivar("MSR", &T::MSR);
+        def.declared();
         for (const char* name : {"CASHRECD", "DISCOUNT", "DISCPR", "DTNAME", "DUEDT", "NETAMT", "OTHADJ", "PATIENT",
                                  "POSTAC", "PYMTRECD", "SHDATE", "SHSSR", "SRNO", "SRSR", "SRSSR"}) {
             const rt::Symbol f(name);
             def.access(name, std::function<Value(T&)>([f](T& t) { return t.invoice_field(f); }));
         }
-        return def.access("PATIENTNAME", &T::PATIENTNAME).access("SHINVNO", &T::SHINVNO).build();
+        return def.build();
     }();
     return c;
 }
@@ -290,8 +277,7 @@ const rt::Class& CCASHDTL::static_class() {
     using T = CCASHDTL;
     static const rt::Class& c =
         core::table_class<T>("CCASHDTL", DBFSERVER::static_class(), CCASHDTL_decl::kTable)
-            .ivar("OCOUNTHDR", &T::OCOUNTHDR)
-            .ivar("MSR", &T::MSR)
+            .declared()
             .access("CASHRECD", std::function<Value(T&)>([](T& t) {
                         return t.token_field(names::tables_second_edition_sales::C_COUNT::field::DUEAMT());
                     }))
@@ -301,8 +287,6 @@ const rt::Class& CCASHDTL::static_class() {
             .access("SHDATE", std::function<Value(T&)>([](T& t) {
                         return t.token_field(names::tables_second_edition_sales::C_COUNT::field::SDATE());
                     }))
-            .access("SHINVNO", &T::SHINVNO)
-            .access("SHSSR", &T::SHSSR)
             .build();
     return c;
 }

@@ -9,6 +9,7 @@
 
 class C_ORDHDR : public DBFSERVER {
     RT_CLASS(C_ORDHDR)
+    RT_METHOD(SALESORDERBROWSERCOLS, PRECHANGE, POSTCHANGE)
 public:
     // The columns of an order-header list, rows {caption, field, width}.
     rt::Array SALESORDERBROWSERCOLS();
@@ -18,6 +19,9 @@ public:
 
 class C_ORDDTL : public DBFSERVER {
     RT_CLASS(C_ORDDTL)
+    RT_IVAR(PD1MSTTBL)
+    RT_ACCESS(ORDAMOUNT)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PD1MSTTBL;  // a product master, assigned by the user
     // RATE x QTY1, not rounded.
@@ -28,6 +32,9 @@ public:
 
 class ORDHDR_CUMST : public C_ORDHDR {
     RT_CLASS(ORDHDR_CUMST)
+    RT_IVAR(CUMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(CUNAME)
 public:
     rt::Value CUMSTTBL;  // a customer master, assigned by the user
     rt::Value PREINIT(rt::Args a);
@@ -37,6 +44,8 @@ public:
 
 class SALESORDERDETAIL_ORDDTL : public C_ORDDTL {
     RT_CLASS(SALESORDERDETAIL_ORDDTL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PDNAME, PACKING, CURQTY1, MINLEVEL, MAXLEVEL)
 public:
     rt::Value PREINIT(rt::Args a);
     // Figures of the product where PD1MSTTBL stands (it is not moved).
@@ -49,6 +58,7 @@ public:
 
 class C_COUNT : public DBFSERVER {
     RT_CLASS(C_COUNT)
+    RT_ACCESS(SEQUENCENO)
 public:
     // The token number for display: the two characters of SSEQNO as a number
     // left-padded with "0" to six; the number 1 when SSEQNO is blank.
@@ -57,6 +67,7 @@ public:
 
 class C_COUNTER : public DBFSERVER {
     RT_CLASS(C_COUNTER)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -64,6 +75,8 @@ public:
 
 class CASHDTLC : public DBFSERVER {
     RT_CLASS(CASHDTLC)
+    RT_IVAR(OINVHDR, OINVRETHDR, MSR)
+    RT_ACCESS(PATIENTNAME, SHINVNO)
 public:
     rt::Value OINVHDR;     // an open retail invoice header view in order "SH_NO", assigned by the user
     rt::Value OINVRETHDR;  // declared; not used
@@ -76,6 +89,8 @@ public:
 
 class CCASHDTL : public DBFSERVER {
     RT_CLASS(CCASHDTL)
+    RT_IVAR(OCOUNTHDR, MSR)
+    RT_ACCESS(SHINVNO, SHSSR)
 public:
     rt::Value OCOUNTHDR;  // an open counter-token table, assigned by the user
     rt::Value MSR;        // declared; not used

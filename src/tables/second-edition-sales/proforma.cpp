@@ -147,8 +147,7 @@ Value PERDETAILBROWSER_STOCK::PREINIT(rt::Args a) {
 const rt::Class& C_PERHDR::static_class() {
     using T = C_PERHDR;
     static const rt::Class& c = core::table_class<T>("C_PERHDR", C_SIHDR::static_class(), C_PERHDR_decl::kTable)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -157,11 +156,8 @@ const rt::Class& PERFORMAHDR_PATIENT::static_class() {
     using T = PERFORMAHDR_PATIENT;
     static const rt::Class& c = rt::ClassDef<T>("PERFORMAHDR_PATIENT", C_PERHDR::static_class())
                                     .creatable()
-                                    .ivar("PATMSTTBL", &T::PATMSTTBL)
-                                    .ivar("ODOCTOR", &T::ODOCTOR)
-                                    .method("PREINIT", &T::PREINIT)
+                                    .declared()
                                     .access("PATIENTNAME", &T::VIEW_PATIENTNAME)
-                                    .access("SDOCTORNAME", &T::SDOCTORNAME)
                                     .build();
     return c;
 }
@@ -178,10 +174,7 @@ const rt::Class& PERDETAILBROWSER_STOCK::static_class() {
     using T = PERDETAILBROWSER_STOCK;
     static const rt::Class& c = rt::ClassDef<T>("PERDETAILBROWSER_STOCK", PERDTL::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PDNAME", &T::PDNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -10,6 +10,7 @@
 
 class C_PERHDR : public C_SIHDR {
     RT_CLASS(C_PERHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     // Replace the retail invoice's upgrade: entry numbers, modify date and time.
     rt::Value PRECHANGE(rt::Args a);
@@ -18,6 +19,9 @@ public:
 
 class PERFORMAHDR_PATIENT : public C_PERHDR {
     RT_CLASS(PERFORMAHDR_PATIENT)
+    RT_IVAR(PATMSTTBL, ODOCTOR)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SDOCTORNAME)
 public:
     rt::Value PATMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
     rt::Value ODOCTOR;    // an open C_DOCTOR in order "DT_CD"
@@ -32,6 +36,9 @@ class PERDTL : public C_STOCK {
 
 class PERDETAILBROWSER_STOCK : public PERDTL {
     RT_CLASS(PERDETAILBROWSER_STOCK)
+    RT_IVAR(PD1MSTTBL, BATCHTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PDNAME)
 public:
     rt::Value PD1MSTTBL;  // an open C_PD1MST in order "PD_CD", assigned by the user
     rt::Value BATCHTBL;   // a batch table; nothing of the view reads it

@@ -145,8 +145,7 @@ Value C_RCDTL::POSTCHANGE(rt::Args a) {
 const rt::Class& C_RCHDR::static_class() {
     using T = C_RCHDR;
     static const rt::Class& c = core::table_class<T>("C_RCHDR", DBFSERVER::static_class(), C_RCHDR_decl::kTable)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -154,21 +153,7 @@ const rt::Class& C_RCHDR::static_class() {
 const rt::Class& C_RCDTL::static_class() {
     using T = C_RCDTL;
     static const rt::Class& c = core::table_class<T>("C_RCDTL", DBFSERVER::static_class(), C_RCDTL_decl::kTable)
-                                    .ivar("SHTBL", &T::SHTBL)
-                                    .ivar("SRTBL", &T::SRTBL)
-                                    .ivar("PATMSTTBL", &T::PATMSTTBL)
-                                    .ivar("INVHDRTBL", &T::INVHDRTBL)
-                                    .ivar("RETHDRTBL", &T::RETHDRTBL)
-                                    .ivar("ADVRCHTBL", &T::ADVRCHTBL)
-                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
-                                    .access("SRINVNO", &T::SRINVNO)
-                                    .access("RCDREFNO", &T::RCDREFNO)
-                                    .access("PTNAME", &T::PTNAME)
-                                    .access("PTCUNAME", &T::PTCUNAME)
-                                    .access("RCDBILLAMT", &T::RCDBILLAMT)
-                                    .method("GETRCPTASON", &T::GETRCPTASON)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -9,6 +9,7 @@
 
 class C_RCHDR : public DBFSERVER {
     RT_CLASS(C_RCHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     // Upgrade: user defaults, rebate or interest of receipts without an
@@ -18,6 +19,9 @@ public:
 
 class C_RCDTL : public DBFSERVER {
     RT_CLASS(C_RCDTL)
+    RT_IVAR(SHTBL, SRTBL, PATMSTTBL, INVHDRTBL, RETHDRTBL, ADVRCHTBL, CUMSTTBL)
+    RT_ACCESS(SRINVNO, RCDREFNO, PTNAME, PTCUNAME, RCDBILLAMT)
+    RT_METHOD(GETRCPTASON, PRECHANGE, POSTCHANGE)
 public:
     // Related tables of the lookups, each in its code order, assigned by the user.
     rt::Value SHTBL, SRTBL, PATMSTTBL, INVHDRTBL, RETHDRTBL, ADVRCHTBL, CUMSTTBL;

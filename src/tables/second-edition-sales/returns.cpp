@@ -454,7 +454,7 @@ void return_family(rt::ClassDef<T>& def, const char* series, const char* ssr, co
 
 const rt::Class& RETURNHDRSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<RETURNHDRSERVER>("RETURNHDRSERVER", DBFSERVER::static_class())
-                                    .method("GETBROWSERCOLS", &RETURNHDRSERVER::GETBROWSERCOLS)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -464,7 +464,7 @@ const rt::Class& C_CNHDR::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_CNHDR", RETURNHDRSERVER::static_class(), C_CNHDR_decl::kTable);
         qx_returns::return_family(def, "CNSERIES", "CNSSR", "CNSEQNO", "CNDATE", "STOCKIST", "PHSSR", "PHSEQNO");
-        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+        return def.declared().build();
     }();
     return c;
 }
@@ -474,7 +474,7 @@ const rt::Class& C_RETHDR::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_RETHDR", RETURNHDRSERVER::static_class(), C_RETHDR_decl::kTable);
         qx_returns::return_family(def, "SRETSERIES", "SRETSSR", "SRETSEQNO", "SRETDATE", "CUCD", "SISSR", "SISEQNO");
-        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+        return def.declared().build();
     }();
     return c;
 }
@@ -483,9 +483,7 @@ const rt::Class& RETHDR_CUMST::static_class() {
     using T = RETHDR_CUMST;
     static const rt::Class& c = rt::ClassDef<T>("RETHDR_CUMST", C_RETHDR::static_class())
                                     .creatable()
-                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -500,10 +498,8 @@ const rt::Class& C_CNDTL::static_class() {
         tables::family_name(def, "RETISEQNO", "CDISEQNO");
         tables::family_name(def, "RETDATE", "CDDATE");
         return def.method("CDINVNODIRECT", &T::cdinvnodirect_call)
-            .method("ALLCRDRNOARRAYOFINVOICE", &T::ALLCRDRNOARRAYOFINVOICE)
+            .declared()
             .method("ISPENDING", &T::ispending_call)
-            .method("PRECHANGE", &T::PRECHANGE)
-            .method("POSTCHANGE", &T::POSTCHANGE)
             .build();
     }();
     return c;
@@ -512,13 +508,8 @@ const rt::Class& C_CNDTL::static_class() {
 const rt::Class& C_SRHDR::static_class() {
     using T = C_SRHDR;
     static const rt::Class& c = core::table_class<T>("C_SRHDR", DBFSERVER::static_class(), C_SRHDR_decl::kTable)
-                                    .ivar("SPMSTTBL", &T::SPMSTTBL)
-                                    .access("SRINVNO", &T::SRINVNO)
+                                    .declared()
                                     .method("PATIENTNAME", &T::patient_name_call)
-                                    .access("SPNAME", &T::SPNAME)
-                                    .method("SRETBROWSERCOLS", &T::SRETBROWSERCOLS)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }
@@ -527,9 +518,7 @@ const rt::Class& SRHDR_PAT::static_class() {
     using T = SRHDR_PAT;
     static const rt::Class& c = rt::ClassDef<T>("SRHDR_PAT", C_SRHDR::static_class())
                                     .creatable()
-                                    .ivar("PTMSTTBL", &T::PTMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PTNAME", &T::PTNAME)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -14,6 +14,7 @@
 
 class RETURNHDRSERVER : public DBFSERVER {
     RT_CLASS(RETURNHDRSERVER)
+    RT_METHOD(GETBROWSERCOLS)
 public:
     // (type, purchase side = TRUE, with name = TRUE): the grid columns of a
     // list of return headers, rows {caption, field, width}.
@@ -22,6 +23,7 @@ public:
 
 class C_CNHDR : public RETURNHDRSERVER {
     RT_CLASS(C_CNHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     // Upgrade: series, invoice series and user defaults, the discount basis
@@ -32,6 +34,7 @@ public:
 
 class C_RETHDR : public RETURNHDRSERVER {
     RT_CLASS(C_RETHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -39,6 +42,9 @@ public:
 
 class RETHDR_CUMST : public C_RETHDR {
     RT_CLASS(RETHDR_CUMST)
+    RT_IVAR(CUMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PARTYNAME)
 public:
     rt::Value CUMSTTBL;  // an open C_CUMST in customer-code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
@@ -47,6 +53,7 @@ public:
 
 class C_CNDTL : public DBFSERVER {
     RT_CLASS(C_CNDTL)
+    RT_METHOD(ALLCRDRNOARRAYOFINVOICE, PRECHANGE, POSTCHANGE)
 public:
     // (series, entry series, entry number, mixed): the distinct invoice
     // references of the document's lines joined by ","; `mixed` tells
@@ -73,6 +80,9 @@ public:
 
 class C_SRHDR : public DBFSERVER {
     RT_CLASS(C_SRHDR)
+    RT_IVAR(SPMSTTBL)
+    RT_ACCESS(SRINVNO, SPNAME)
+    RT_METHOD(SRETBROWSERCOLS, PRECHANGE, POSTCHANGE)
 public:
     rt::Value SPMSTTBL;  // an open C_SPMAS in sales-person order, assigned by the user
     // The return's series and number: "A000042".
@@ -90,6 +100,9 @@ public:
 
 class SRHDR_PAT : public C_SRHDR {
     RT_CLASS(SRHDR_PAT)
+    RT_IVAR(PTMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PTNAME)
 public:
     rt::Value PTMSTTBL;  // an open C_PATMST in patient-code order, assigned by the user
     rt::Value PREINIT(rt::Args a);

@@ -105,8 +105,7 @@ const rt::Class& C_SIHDR::static_class() {
     using T = C_SIHDR;
     static const rt::Class& c = core::table_class<T>("C_SIHDR", DBFSERVER::static_class(), C_SIHDR_decl::kTable)
                                     .method("PATIENTNAME", &T::patient_name_call)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -115,13 +114,8 @@ const rt::Class& SIHDR_PATIENT::static_class() {
     using T = SIHDR_PATIENT;
     static const rt::Class& c = rt::ClassDef<T>("SIHDR_PATIENT", C_SIHDR::static_class())
                                     .creatable()
-                                    .ivar("PATMSTTBL", &T::PATMSTTBL)
-                                    .ivar("SPMSTTBL", &T::SPMSTTBL)
-                                    .ivar("ODOCTOR", &T::ODOCTOR)
-                                    .method("PREINIT", &T::PREINIT)
+                                    .declared()
                                     .access("PATIENTNAME", &T::VIEW_PATIENTNAME)
-                                    .access("SPNAME", &T::SPNAME)
-                                    .access("SDOCTORNAME", &T::SDOCTORNAME)
                                     .build();
     return c;
 }

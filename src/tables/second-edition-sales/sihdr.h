@@ -10,6 +10,7 @@
 
 class C_SIHDR : public DBFSERVER {
     RT_CLASS(C_SIHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     // (an open patient master in code order, registration number): the
     // patient's name of the invoice: a typed name as stored; for a patient
@@ -25,6 +26,9 @@ public:
 
 class SIHDR_PATIENT : public C_SIHDR {
     RT_CLASS(SIHDR_PATIENT)
+    RT_IVAR(PATMSTTBL, SPMSTTBL, ODOCTOR)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SPNAME, SDOCTORNAME)
 public:
     rt::Value PATMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
     rt::Value SPMSTTBL;   // an open C_SPMAS in order "SP_CD"

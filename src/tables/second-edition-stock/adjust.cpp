@@ -156,8 +156,7 @@ Value C_ADJHDR::POSTCHANGE(rt::Args a) {
 const rt::Class& C_ADJHDR::static_class() {
     using T = C_ADJHDR;
     static const rt::Class& c = core::table_class<T>("C_ADJHDR", DBFSERVER::static_class(), C_ADJHDR_decl::kTable)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -8,6 +8,7 @@
 
 class C_ADJHDR : public DBFSERVER {
     RT_CLASS(C_ADJHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     // Upgrade: series, entry series and user defaults, the entry series of

@@ -434,7 +434,7 @@ const rt::Class& C_PKHDR::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_PKHDR", CHALLANHDRSERVER::static_class(), C_PKHDR_decl::kTable);
         qx_challan::header_names(def, "LHSSR", "LHSEQNO", "LHDATE", "SUPCD");
-        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+        return def.declared().build();
     }();
     return c;
 }
@@ -444,7 +444,7 @@ const rt::Class& C_SPKHDR::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_SPKHDR", CHALLANHDRSERVER::static_class(), C_SPKHDR_decl::kTable);
         qx_challan::header_names(def, "PKSSR", "PKSEQNO", "PKDATE", "CUCD");
-        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+        return def.declared().build();
     }();
     return c;
 }
@@ -453,9 +453,7 @@ const rt::Class& SPKHDR_CUMST::static_class() {
     using T = SPKHDR_CUMST;
     static const rt::Class& c = rt::ClassDef<T>("SPKHDR_CUMST", C_SPKHDR::static_class())
                                     .creatable()
-                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -464,22 +462,7 @@ const rt::Class& CHALLANDTLSERVER::static_class() {
     using T = CHALLANDTLSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> def("CHALLANDTLSERVER", DBFSERVER::static_class());
-        def.ivar("PD1MSTTBL", &T::PD1MSTTBL)
-            .ivar("BATCHTBL", &T::BATCHTBL)
-            .ivar("PURCAHSEFLAG", &T::PURCAHSEFLAG)
-            .access("DECIMALTOTQTY", &T::DECIMALTOTQTY)
-            .access("CHARGEQTYFACTOR", &T::CHARGEQTYFACTOR)
-            .access("CHARGEQTY", &T::CHARGEQTY)
-            .access("FREEQTY", &T::FREEQTY)
-            .access("FREEQTYFACTOR", &T::FREEQTYFACTOR)
-            .access("LDAMOUNT", &T::LDAMOUNT)
-            .access("PDNAME", &T::PDNAME)
-            .access("PACKING", &T::PACKING)
-            .access("RATELOOSE", &T::RATELOOSE)
-            .method("ISPANDING", &T::ISPANDING)
-            .method("CHLNTOSTOCK", &T::CHLNTOSTOCK)
-            .method("UPDATEINVSEQNO", &T::UPDATEINVSEQNO)
-            .method("UPDATEPENDQTY", &T::UPDATEPENDQTY);
+        def.declared();
         qx_challan::line_name(def, "CHLNSSR", "LDSSR", "PKSSR");
         qx_challan::line_name(def, "CHLNSEQNO", "LDSEQNO", "PKSEQNO", true);
         qx_challan::line_name(def, "CHLNISEQNO", "LDISEQNO", "PKISEQNO");
@@ -497,10 +480,7 @@ const rt::Class& CHALLANDTLSERVER::static_class() {
 const rt::Class& C_PKDTL::static_class() {
     using T = C_PKDTL;
     static const rt::Class& c = core::table_class<T>("C_PKDTL", CHALLANDTLSERVER::static_class(), C_PKDTL_decl::kTable)
-                                    .access("FIELDDESC", &T::FIELDDESC)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -509,10 +489,7 @@ const rt::Class& C_SPKDTL::static_class() {
     using T = C_SPKDTL;
     static const rt::Class& c =
         core::table_class<T>("C_SPKDTL", CHALLANDTLSERVER::static_class(), C_SPKDTL_decl::kTable)
-            .access("FIELDDESC", &T::FIELDDESC)
-            .method("PREINIT", &T::PREINIT)
-            .method("PRECHANGE", &T::PRECHANGE)
-            .method("POSTCHANGE", &T::POSTCHANGE)
+            .declared()
             .build();
     return c;
 }

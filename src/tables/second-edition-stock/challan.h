@@ -15,6 +15,7 @@ class CHALLANHDRSERVER : public DBFSERVER {
 
 class C_PKHDR : public CHALLANHDRSERVER {
     RT_CLASS(C_PKHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     // Upgrade: series and user defaults, entry numbers, entry and modify stamps.
@@ -23,6 +24,7 @@ public:
 
 class C_SPKHDR : public CHALLANHDRSERVER {
     RT_CLASS(C_SPKHDR)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -30,6 +32,9 @@ public:
 
 class SPKHDR_CUMST : public C_SPKHDR {
     RT_CLASS(SPKHDR_CUMST)
+    RT_IVAR(CUMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(PARTYNAME)
 public:
     rt::Value CUMSTTBL;  // an open customer master in code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
@@ -39,6 +44,9 @@ public:
 
 class CHALLANDTLSERVER : public DBFSERVER {
     RT_CLASS(CHALLANDTLSERVER)
+    RT_IVAR(PD1MSTTBL, BATCHTBL, PURCAHSEFLAG)
+    RT_ACCESS(DECIMALTOTQTY, CHARGEQTYFACTOR, CHARGEQTY, FREEQTY, FREEQTYFACTOR, LDAMOUNT, PDNAME, PACKING, RATELOOSE)
+    RT_METHOD(ISPANDING, CHLNTOSTOCK, UPDATEINVSEQNO, UPDATEPENDQTY)
 public:
     rt::Value PD1MSTTBL;                        // a product master, assigned by the user
     rt::Value BATCHTBL;                         // a batch master, assigned by the user
@@ -87,6 +95,8 @@ public:
 
 class C_PKDTL : public CHALLANDTLSERVER {
     RT_CLASS(C_PKDTL)
+    RT_ACCESS(FIELDDESC)
+    RT_METHOD(PREINIT, PRECHANGE, POSTCHANGE)
 public:
     // The field list; the extra field PART only while its width setting is
     // above 0, captioned by its prompt.
@@ -102,6 +112,8 @@ public:
 
 class C_SPKDTL : public CHALLANDTLSERVER {
     RT_CLASS(C_SPKDTL)
+    RT_ACCESS(FIELDDESC)
+    RT_METHOD(PREINIT, PRECHANGE, POSTCHANGE)
 public:
     rt::Value FIELDDESC();
     rt::Value PREINIT(rt::Args a);

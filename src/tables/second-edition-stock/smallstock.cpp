@@ -320,9 +320,7 @@ std::string CSVDTL1DETAIL_SVDTL2::SV2ENTRYNO() {
 const rt::Class& C_SRTSTK::static_class() {
     using T = C_SRTSTK;
     static const rt::Class& c = core::table_class<T>("C_SRTSTK", DBFSERVER::static_class(), C_SRTSTK_decl::kTable)
-                                    .method("SHORTITEM", &T::SHORTITEM)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -330,8 +328,7 @@ const rt::Class& C_SRTSTK::static_class() {
 const rt::Class& C_STOCK1::static_class() {
     using T = C_STOCK1;
     static const rt::Class& c = core::table_class<T>("C_STOCK1", DBFSERVER::static_class(), C_STOCK1_decl::kTable)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -339,11 +336,8 @@ const rt::Class& C_STOCK1::static_class() {
 const rt::Class& C_FHHDR::static_class() {
     using T = C_FHHDR;
     static const rt::Class& c = core::table_class<T>("C_FHHDR", DBFSERVER::static_class(), C_FHHDR_decl::kTable)
-                                    .access("PARTYCD", &T::PARTYCD)
-                                    .method("PURCHORDERBROWSERCOLS", &T::PURCHORDERBROWSERCOLS)
+                                    .declared()
                                     .assign("PARTYCD", &T::SET_PARTYCD)
-                                    .method("PRECHANGE", &T::PRECHANGE)
-                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }
@@ -352,9 +346,7 @@ const rt::Class& FHHDR_SUPMST::static_class() {
     using T = FHHDR_SUPMST;
     static const rt::Class& c = rt::ClassDef<T>("FHHDR_SUPMST", C_FHHDR::static_class())
                                     .creatable()
-                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("SUPNAME", &T::SUPNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -369,19 +361,7 @@ const rt::Class& OPSTK_PDSUP::static_class() {
     using T = OPSTK_PDSUP;
     static const rt::Class& c = rt::ClassDef<T>("OPSTK_PDSUP", C_OPSTK::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("OPQTYVAL", &T::OPQTYVAL)
-                                    .access("STAXAMT", &T::STAXAMT)
-                                    .access("PHDATE99", &T::PHDATE99)
-                                    .method("GETSTAXPERQTY", &T::GETSTAXPERQTY)
-                                    .method("CLOSE", &T::CLOSE)
-                                    .access("PDNAME", &T::PDNAME)
-                                    .access("PACKING", &T::PACKING)
-                                    .access("SUPNAME", &T::SUPNAME)
-                                    .access("STATION", &T::STATION)
-                                    .access("STREGNO", &T::STREGNO)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -395,8 +375,7 @@ const rt::Class& C_SVHDR::static_class() {
 const rt::Class& C_SVDTL1::static_class() {
     using T = C_SVDTL1;
     static const rt::Class& c = core::table_class<T>("C_SVDTL1", DBFSERVER::static_class(), C_SVDTL1_decl::kTable)
-                                    .access("SV1SCHEME", &T::SV1SCHEME)
-                                    .access("SV1STATUS", &T::SV1STATUS)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -404,11 +383,9 @@ const rt::Class& C_SVDTL1::static_class() {
 const rt::Class& C_SVDTL2::static_class() {
     using T = C_SVDTL2;
     static const rt::Class& c = core::table_class<T>("C_SVDTL2", DBFSERVER::static_class(), C_SVDTL2_decl::kTable)
-                                    .access("INVSSR", &T::INVSSR)
+                                    .declared()
                                     .assign("INVSSR", &T::SET_INVSSR)
-                                    .access("INVSEQNO", &T::INVSEQNO)
                                     .assign("INVSEQNO", &T::SET_INVSEQNO)
-                                    .access("SV2SCHEME", &T::SV2SCHEME)
                                     .build();
     return c;
 }
@@ -417,11 +394,7 @@ const rt::Class& CSVHDRDETAIL_SVDTL1::static_class() {
     using T = CSVHDRDETAIL_SVDTL1;
     static const rt::Class& c = rt::ClassDef<T>("CSVHDRDETAIL_SVDTL1", C_SVDTL1::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("SV1PDNAME", &T::SV1PDNAME)
-                                    .access("SV1PACKING", &T::SV1PACKING)
-                                    .access("SV1PRNQTY", &T::SV1PRNQTY)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -430,11 +403,7 @@ const rt::Class& CSVDTL1DETAIL_SVDTL2::static_class() {
     using T = CSVDTL1DETAIL_SVDTL2;
     static const rt::Class& c = rt::ClassDef<T>("CSVDTL1DETAIL_SVDTL2", C_SVDTL2::static_class())
                                     .creatable()
-                                    .ivar("VALRATE", &T::VALRATE)
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("SV2ENTRYNO", &T::SV2ENTRYNO)
-                                    .access("SV2PRNQTY", &T::SV2PRNQTY)
+                                    .declared()
                                     .build();
     return c;
 }

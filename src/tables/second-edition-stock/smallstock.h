@@ -11,6 +11,7 @@
 
 class C_SRTSTK : public DBFSERVER {
     RT_CLASS(C_SRTSTK)
+    RT_METHOD(SHORTITEM, PRECHANGE, POSTCHANGE)
 public:
     // (series, invoice series, invoice number, date, product, invoiced
     // quantity, stock quantity): records an item invoiced beyond the stock.
@@ -22,6 +23,7 @@ public:
 
 class C_STOCK1 : public DBFSERVER {
     RT_CLASS(C_STOCK1)
+    RT_METHOD(PRECHANGE, POSTCHANGE)
 public:
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
@@ -29,6 +31,8 @@ public:
 
 class C_FHHDR : public DBFSERVER {
     RT_CLASS(C_FHHDR)
+    RT_ACCESS(PARTYCD)
+    RT_METHOD(PURCHORDERBROWSERCOLS, PRECHANGE, POSTCHANGE)
 public:
     rt::Value PARTYCD();
     rt::Value SET_PARTYCD(const rt::Value& v);
@@ -42,6 +46,9 @@ public:
 
 class FHHDR_SUPMST : public C_FHHDR {
     RT_CLASS(FHHDR_SUPMST)
+    RT_IVAR(SUPMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SUPNAME)
 public:
     rt::Value SUPMSTTBL;  // an open supplier master in code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
@@ -55,6 +62,11 @@ class C_OPSTK : public DBFSERVER {
 
 class OPSTK_PDSUP : public C_OPSTK {
     RT_CLASS(OPSTK_PDSUP)
+    RT_IVAR(PD1MSTTBL, SUPMSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(OPQTYVAL, STAXAMT, PHDATE99)
+    RT_METHOD(GETSTAXPERQTY, CLOSE)
+    RT_ACCESS(PDNAME, PACKING, SUPNAME, STATION, STREGNO)
 public:
     rt::Value PD1MSTTBL;  // an open product master, assigned by the user; closed with the view
     rt::Value SUPMSTTBL;  // an open supplier master, assigned by the user; closed with the view
@@ -83,6 +95,7 @@ class C_SVHDR : public DBFSERVER {
 
 class C_SVDTL1 : public DBFSERVER {
     RT_CLASS(C_SVDTL1)
+    RT_ACCESS(SV1SCHEME, SV1STATUS)
 public:
     // "base+free", each right-aligned in seven.
     std::string SV1SCHEME();
@@ -92,6 +105,7 @@ public:
 
 class C_SVDTL2 : public DBFSERVER {
     RT_CLASS(C_SVDTL2)
+    RT_ACCESS(INVSSR, INVSEQNO, SV2SCHEME)
 public:
     rt::Value INVSSR();
     rt::Value SET_INVSSR(const rt::Value& v);
@@ -103,6 +117,9 @@ public:
 
 class CSVHDRDETAIL_SVDTL1 : public C_SVDTL1 {
     RT_CLASS(CSVHDRDETAIL_SVDTL1)
+    RT_IVAR(PD1MSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SV1PDNAME, SV1PACKING, SV1PRNQTY)
 public:
     rt::Value PD1MSTTBL;  // a product master kept on the line's product by the user
     rt::Value PREINIT(rt::Args a);
@@ -115,6 +132,9 @@ public:
 
 class CSVDTL1DETAIL_SVDTL2 : public C_SVDTL2 {
     RT_CLASS(CSVDTL1DETAIL_SVDTL2)
+    RT_IVAR(VALRATE, PD1MSTTBL)
+    RT_METHOD(PREINIT)
+    RT_ACCESS(SV2ENTRYNO, SV2PRNQTY)
 public:
     rt::Value VALRATE;    // the valuation basis, set by the user
     rt::Value PD1MSTTBL;  // a product master kept on the line's product by the user

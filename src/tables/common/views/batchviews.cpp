@@ -50,18 +50,7 @@ const rt::Class& BATCHPD::static_class() {
     using T = BATCHPD;
     static const rt::Class& c = rt::ClassDef<T>("BATCHPD", BATCH::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("PIHDRTBL", &T::PIHDRTBL)
-                                    .ivar("PKHDRTBL", &T::PKHDRTBL)
-                                    .ivar("STOCKTBL", &T::STOCKTBL)
-                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PDNAME", &T::PDNAME)
-                                    .access("PACKING", &T::PACKING)
-                                    .access("GPCD", &T::GPCD)
-                                    .access("TXSCD", &T::TXSCD)
-                                    .access("CONVFACTOR", &T::CONVFACTOR)
-                                    .access("SUPPLIERNAME", &T::SUPPLIERNAME)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -90,18 +79,7 @@ const rt::Class& C_BATCHPD::static_class() {
     using T = C_BATCHPD;
     static const rt::Class& c = rt::ClassDef<T>("C_BATCHPD", BATCH::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("PIHDRTBL", &T::PIHDRTBL)
-                                    .ivar("PKHDRTBL", &T::PKHDRTBL)
-                                    .ivar("STOCKTBL", &T::STOCKTBL)
-                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PDNAME", &T::PDNAME)
-                                    .access("PACKING", &T::PACKING)
-                                    .access("GPCD", &T::GPCD)
-                                    .access("TXSCD", &T::TXSCD)
-                                    .access("CONVFACTOR", &T::CONVFACTOR)
-                                    .access("SUPPLIERNAME", &T::SUPPLIERNAME)
+                                    .declared()
                                     .build();
     return c;
 }

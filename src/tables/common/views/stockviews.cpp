@@ -347,19 +347,7 @@ const rt::Class& STOCKEXTENDED::static_class() {
     using T = STOCKEXTENDED;
     static const rt::Class& c = rt::ClassDef<T>("STOCKEXTENDED", C_STOCK::static_class())
                                     .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .ivar("TAXTBL", &T::TAXTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PDNAME", &T::PDNAME)
-                                    .access("PACKING", &T::PACKING)
-                                    .access("STRIPBASEQTY", &T::STRIPBASEQTY)
-                                    .access("AMOUNT", &T::AMOUNT)
-                                    .access("PROMOAMT", &T::PROMOAMT)
-                                    .access("RATELOOSE", &T::RATELOOSE)
-                                    .access("LOTNO", &T::LOTNO)
-                                    .access("MRP", &T::MRP)
-                                    .access("SALRT", &T::SALRT)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -368,27 +356,12 @@ const rt::Class& STOCKDETAILSERVER::static_class() {
     using T = STOCKDETAILSERVER;
     static const rt::Class& c = rt::ClassDef<T>("STOCKDETAILSERVER", STOCKEXTENDED::static_class())
                                     .creatable()
-                                    .ivar("CDTBL", &T::CDTBL)
-                                    .access("ADJQTY1", &T::ADJQTY1)
+                                    .declared()
                                     .assign("ADJQTY1", &T::SET_ADJQTY1)
-                                    .access("ADJQTY2", &T::ADJQTY2)
                                     .assign("ADJQTY2", &T::SET_ADJQTY2)
-                                    .access("CURQTY1", &T::CURQTY1)
                                     .assign("CURQTY1", &T::SET_CURQTY1)
-                                    .access("CURQTY2", &T::CURQTY2)
                                     .assign("CURQTY2", &T::SET_CURQTY2)
-                                    .access("ACTQTY1", &T::ACTQTY1)
-                                    .access("ACTQTY2", &T::ACTQTY2)
-                                    .method("GETACTQTY", &T::GETACTQTY)
                                     .access("AMOUNT", &T::DETAILAMOUNT)
-                                    .access("STRIPTABQTY", &T::STRIPTABQTY)
-                                    .access("MADJAMT", &T::MADJAMT)
-                                    .access("MHOLDAMT", &T::MHOLDAMT)
-                                    .access("CDAMOUNT", &T::CDAMOUNT)
-                                    .access("CDINVNO", &T::CDINVNO)
-                                    .access("CDINVSSR", &T::CDINVSSR)
-                                    .access("CDLESSBY", &T::CDLESSBY)
-                                    .access("CDSCHEMEQTY", &T::CDSCHEMEQTY)
                                     .build();
     return c;
 }
@@ -397,24 +370,7 @@ const rt::Class& C_CNDTLSTOCK::static_class() {
     using T = C_CNDTLSTOCK;
     static const rt::Class& c = rt::ClassDef<T>("C_CNDTLSTOCK", C_CNDTL::static_class())
                                     .creatable()
-                                    .ivar("STOCK", &T::STOCK)
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .method("PREINIT", &T::PREINIT)
-                                    .access("PDCD", &T::PDCD)
-                                    .access("BHNO", &T::BHNO)
-                                    .access("RATE", &T::RATE)
-                                    .access("DISCRT", &T::DISCRT)
-                                    .access("DISCTYPE", &T::DISCTYPE)
-                                    .access("CDISCBASIS", &T::CDISCBASIS)
-                                    .access("EXPIRY", &T::EXPIRY)
-                                    .access("STISEQSR", &T::STISEQSR)
-                                    .access("TOTQTY1", &T::TOTQTY1)
-                                    .access("TOTQTY2", &T::TOTQTY2)
-                                    .access("EXPDT", &T::EXPDT)
-                                    .access("STRIPTABQTY", &T::STRIPTABQTY)
-                                    .access("PDNAME", &T::PDNAME)
-                                    .access("CDSCHEMEQTY", &T::CDSCHEMEQTY)
+                                    .declared()
                                     .build();
     return c;
 }
