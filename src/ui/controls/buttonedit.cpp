@@ -341,7 +341,7 @@ const rt::Class& TBFILEOPENDIALOGSLE::static_class() {
     using F = TBFILEOPENDIALOGSLE;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<F> d("TBFILEOPENDIALOGSLE", TBBUTTONSLE::static_class());
-        buttonedit::with_open(d).ivar("FILTER", &F::FILTER).ivar("FILTERDESC", &F::FILTERDESC);
+        buttonedit::with_open(d).declared();
         return d.build();
     }();
     return c;

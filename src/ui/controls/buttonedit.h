@@ -72,6 +72,7 @@ public:
 
 class TBFILEOPENDIALOGSLE : public TBBUTTONSLE {
     RT_CLASS(TBFILEOPENDIALOGSLE)
+    RT_IVAR(FILTER, FILTERDESC)
 public:
     rt::Value OPENWINDOW(rt::Args a);
     rt::Value FILTER, FILTERDESC;

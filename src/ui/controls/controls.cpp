@@ -694,7 +694,7 @@ const rt::Class& TBGROUPBOX::static_class() {
         rt::ClassDef<G> d("TBGROUPBOX", gui::GROUPBOX::static_class());
         d.creatable();
         add_layout_members(d, true);
-        d.method("MOVETO", &G::MOVETO).method("CONTROLALL", &G::CONTROLALL);
+        d.declared();
         return d.build();
     }();
     return c;

@@ -191,6 +191,7 @@ class TBRADIOBUTTONGROUP : public gui::RADIOBUTTONGROUP {
 // with optional name lists (leave out, act only on) and extra controls.
 class TBGROUPBOX : public gui::GROUPBOX {
     RT_CLASS(TBGROUPBOX)
+    RT_METHOD(MOVETO, CONTROLALL)
 public:
     rt::Value SHOW(rt::Args a) override;
     rt::Value HIDE(rt::Args a) override;

@@ -382,7 +382,7 @@ namespace {
 
 template <class T>
 const rt::Class& box_class(const char* name, const rt::Class& base) {
-    return rt::ClassDef<T>(name, base).creatable().method("INIT", &T::INIT).build();
+    return rt::ClassDef<T>(name, base).creatable().declared().build();
 }
 
 }  // namespace
@@ -429,7 +429,7 @@ const rt::Class& TBLOGERRORBOX::static_class() {
 const rt::Class& TBMESSAGEBOX::static_class() {
     using D = TBMESSAGEBOX;
     static const rt::Class& c =
-        rt::ClassDef<D>("TBMESSAGEBOX", TBINFOBOX::static_class()).creatable().method("TIMER", &D::TIMER).build();
+        rt::ClassDef<D>("TBMESSAGEBOX", TBINFOBOX::static_class()).creatable().declared().build();
     return c;
 }
 

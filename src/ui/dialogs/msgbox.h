@@ -75,6 +75,7 @@ public:
 
 class TBOKCANCELBOX : public DLGTEXTBOX {
     RT_CLASS(TBOKCANCELBOX)
+    RT_METHOD(INIT)
 public:
     // INIT(owner, caption, text, Esc answers Ok).
     rt::Value INIT(rt::Args a) override;
@@ -82,6 +83,7 @@ public:
 
 class TBRETRYCANCELBOX : public DLGTEXTBOX {
     RT_CLASS(TBRETRYCANCELBOX)
+    RT_METHOD(INIT)
 public:
     // INIT(owner, caption, text, Esc answers Retry).
     rt::Value INIT(rt::Args a) override;
@@ -89,30 +91,35 @@ public:
 
 class TBWARNINGBOX : public DLGTEXTBOX {
     RT_CLASS(TBWARNINGBOX)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;  // (owner, caption, text)
 };
 
 class TBINFOBOX : public DLGTEXTBOX {
     RT_CLASS(TBINFOBOX)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;  // (owner, caption, text)
 };
 
 class TBERRORBOX : public DLGTEXTBOX {
     RT_CLASS(TBERRORBOX)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;  // (owner, text)
 };
 
 class TBLOGERRORBOX : public DLGTEXTBOX {
     RT_CLASS(TBLOGERRORBOX)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;  // (owner, text)
 };
 
 class TBMESSAGEBOX : public TBINFOBOX {
     RT_CLASS(TBMESSAGEBOX)
+    RT_METHOD(TIMER)
 public:
     // Closes the box without an answer (FALSE).
     rt::Value TIMER(rt::Args a) override;

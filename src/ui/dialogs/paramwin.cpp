@@ -575,22 +575,12 @@ void add_protocol(rt::ClassDef<T>& d) {
                     rt::Value c = w.control_named(a[0]);
                     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : rt::Value();
                 }))
-        .method("INIT", &T::INIT)
-        .method("ADDPARAM", &T::ADDPARAM)
-        .method("SHIFTALLROWS", &T::SHIFTALLROWS)
-        .method("DRAWPARAM", &T::DRAWPARAM)
-        .method("SHOW", &T::SHOW)
-        .method("PUSHOKBUTTON", &T::PUSHOKBUTTON)
-        .method("PUSHEXITBUTTON", &T::PUSHEXITBUTTON)
-        .method("GLOBALUNIQUECHECK", &T::GLOBALUNIQUECHECK)
         .method("BUTTONCLICK", on_event(&T::BUTTONCLICK))
         .method("EDITFOCUSCHANGE", on_event(&T::EDITFOCUSCHANGE))
         .method("LISTBOXSELECT", on_event(&T::LISTBOXSELECT))
-        .method("CELLDOUBLECLICK", &T::CELLDOUBLECLICK)
         .method("EXPOSE", on_event(&T::EXPOSE))
         .method("KEYDOWN", on_event(&T::KEYDOWN))
-        .method("KEYUP", on_event(&T::KEYUP))
-        .method("DESTROY", &T::DESTROY);
+        .method("KEYUP", on_event(&T::KEYUP));
 }
 
 }  // namespace
@@ -600,6 +590,7 @@ const rt::Class& PARAMETERWINDOW::static_class() {
         auto d = window_class<PARAMETERWINDOW>("PARAMETERWINDOW", TBDIALOGWINDOW::static_class(),
                                                PARAMETERWINDOW_decl::kWindow);
         add_protocol(d);
+        d.declared();
         return d.build();
     }();
     return c;

@@ -86,6 +86,8 @@ public:
 
 class PARAMETERWINDOW : public TBDIALOGWINDOW, public ParamProtocol {
     RT_CLASS(PARAMETERWINDOW)
+    RT_METHOD(INIT, ADDPARAM, SHIFTALLROWS, DRAWPARAM, SHOW, PUSHOKBUTTON, PUSHEXITBUTTON, GLOBALUNIQUECHECK)
+    RT_METHOD(CELLDOUBLECLICK, DESTROY)
 public:
     // INIT(owner, extra): the modal dialog "ParameterWindow".
     rt::Value INIT(rt::Args a) override;
@@ -113,6 +115,8 @@ protected:
 class PARAMETERDATAWINDOW : public TBDATAWINDOW, public ParamProtocol {
     RT_CLASS(PARAMETERDATAWINDOW)
     RT_METHOD(TBSLEVALID, TBSLECELLDOUBLECLICK)
+    RT_METHOD(INIT, ADDPARAM, SHIFTALLROWS, DRAWPARAM, SHOW, PUSHOKBUTTON, PUSHEXITBUTTON, GLOBALUNIQUECHECK)
+    RT_METHOD(CELLDOUBLECLICK, DESTROY)
 public:
     // INIT(owner, control id, server, extra): a data window of the owner on
     // "ParameterDataWindow".

@@ -287,13 +287,7 @@ void add_progress_members(rt::ClassDef<T>& d) {
         .assign("RUNNINGMSG", Setter<T>([](T& w, const rt::Value& v) {
                     w.running_message(rt::string_or_empty(v));
                     return v;
-                }))
-        .method("INIT", &T::INIT)
-        .method("SHOW", &T::SHOW)
-        .method("UPDATEVALUE", &T::UPDATEVALUE)
-        .method("OK", &T::OK)
-        .method("PBABORT", &T::PBABORT)
-        .method("DESTROY", &T::DESTROY);
+                }));
 }
 
 }  // namespace
@@ -303,6 +297,7 @@ const rt::Class& SCROLLBARPROCESS::static_class() {
         auto d = window_class<SCROLLBARPROCESS>("SCROLLBARPROCESS", TBDIALOGWINDOW::static_class(),
                                                 SCROLLBARPROCESS_decl::kWindow);
         add_progress_members(d);
+        d.declared();
         return d.build();
     }();
     return c;

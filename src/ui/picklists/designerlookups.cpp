@@ -171,7 +171,7 @@ namespace designerlookups {
 
 template <class E>
 const rt::Class& sle_class(const char* name, const rt::Class& base) {
-    return rt::ClassDef<E>(name, base).creatable().method("PREINIT", &E::PREINIT).build();
+    return rt::ClassDef<E>(name, base).creatable().declared().build();
 }
 
 }  // namespace designerlookups

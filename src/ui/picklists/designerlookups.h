@@ -39,30 +39,35 @@ protected:
 
 class FILESLE : public ARRAYSLE {
     RT_CLASS(FILESLE)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a) override;
 };
 
 class FIELDSPECSLE : public ARRAYSLE {
     RT_CLASS(FIELDSPECSLE)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a) override;
 };
 
 class ACTCLASSSLE : public ARRAYSLE {
     RT_CLASS(ACTCLASSSLE)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a) override;
 };
 
 class TBCOLSLE : public ARRAYSLE {
     RT_CLASS(TBCOLSLE)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a) override;
 };
 
 class FIELDSLE : public ARRAYSLE {
     RT_CLASS(FIELDSLE)
+    RT_METHOD(PREINIT)
 public:
     rt::Value PREINIT(rt::Args a) override;
 };

@@ -184,7 +184,7 @@ const rt::Class& PDSERVER::static_class() {
     using S = PDSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("PDSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT).method("UPDATEDATA", &S::UPDATEDATA);
+        def.creatable().declared();
         column_properties(def,
                           {"PDNAME",     "PDCODE",     "PDPACKING", "PDCATCD", "CURQTY",  "PDSHELFID", "PDGPCODE",
                            "PDGPNAME",   "PDGENCODE",  "PDGENNAME", "UNITCD",  "UNITPUR", "PDLOWUNIT", "PDSTXSEQNO",
@@ -208,7 +208,7 @@ const rt::Class& STOCKQRYDETAIL::static_class() {
     using S = STOCKQRYDETAIL;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("STOCKQRYDETAIL", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT).method("UPDATEDATA", &S::UPDATEDATA);
+        def.creatable().declared();
         column_properties(def,
                           {"PKTYPE",       "SSTAMT",    "SSTRATE",  "STBHNO",  "STDATE",    "STDISCOUNT", "STFREEQTY",
                            "STOCKISTNAME", "STOTQTY1",  "STPDCODE", "STQTYIN", "STREPLQTY", "STSEQNO",    "STSR",

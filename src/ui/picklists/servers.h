@@ -19,6 +19,7 @@ namespace ui {
 
 class PDSERVER : public gui::BARRAYSERVER {
     RT_CLASS(PDSERVER)
+    RT_METHOD(INIT, UPDATEDATA)
 public:
     rt::Value INIT(rt::Args a) override;
     // UPDATEDATA(append, name, code, packing, category, stock, group code,
@@ -53,6 +54,7 @@ private:
 
 class STOCKQRYDETAIL : public gui::BARRAYSERVER {
     RT_CLASS(STOCKQRYDETAIL)
+    RT_METHOD(INIT, UPDATEDATA)
 public:
     rt::Value INIT(rt::Args a) override;
     // UPDATEDATA(pack type, append, series, transaction type, entry number,
