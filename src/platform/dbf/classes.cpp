@@ -754,7 +754,7 @@ const rt::Class& DbServerDef::build() {
     static const rt::Class& c =
         rt::ClassDef<DBSERVER>("DBSERVER", DATASERVER::static_class())
             .creatable()
-            .method("INIT", &DBSERVER::INIT)
+            .declared()
             // ---- state
             .access("USED", acc([](DBSERVER& s) { return Value(s.used()); }))
             .method("USED", Fn([](DBSERVER& s, Args) { return Value(s.used()); }))

@@ -184,6 +184,7 @@ protected:
 //   leaves the server unopened (USED FALSE).
 class DBSERVER : public DATASERVER, public rt::DirectRows {
     RT_CLASS(DBSERVER)
+    RT_METHOD(INIT)
 public:
     DBSERVER();
     ~DBSERVER() override;
