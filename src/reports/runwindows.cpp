@@ -27,4 +27,8 @@ rt::Value chart_window(const ChartRequest& chart) {
     return run_windows.chart_window ? run_windows.chart_window(chart) : rt::Value();
 }
 
+rt::Value group_lookup(GroupLookup lookup) {
+    return run_windows.group_lookup ? run_windows.group_lookup(lookup) : rt::Value();
+}
+
 }  // namespace reports

@@ -24,6 +24,21 @@ struct ChartRequest {
     bool row_caption1 = true, row_caption2 = true;
 };
 
+// The lookup edits of the customer and supplier group rows of the first
+// edition's reports, one for each kind of group; the schedules of customers
+// and of suppliers have their own.
+enum class GroupLookup {
+    Schedule,
+    CustomerSchedule,
+    SupplierSchedule,
+    Station,
+    Area,
+    Region,
+    SalesPerson,
+    Locality,
+    Msr,
+};
+
 struct RunWindows {
     // The text preview of a DOS-based report or a text file over the owner
     // (CREATE(title, file, report, edit, graph) then SHOW).
@@ -38,6 +53,9 @@ struct RunWindows {
     rt::Value (*print_options)(const rt::Value& param_window) = nullptr;
     // The chart window (not yet shown).
     rt::Value (*chart_window)(const ChartRequest& chart) = nullptr;
+    // The class of a group row's lookup edit (a parameter row's actual
+    // class).
+    rt::Value (*group_lookup)(GroupLookup lookup) = nullptr;
 };
 void set_run_windows(const RunWindows& windows);
 
@@ -47,5 +65,7 @@ rt::Value page_preview(const rt::Value& report);
 bool is_page_preview(const rt::Value& device);
 rt::Value print_options(const rt::Value& param_window);
 rt::Value chart_window(const ChartRequest& chart);
+// NIL without the report windows: the row's own edit.
+rt::Value group_lookup(GroupLookup lookup);
 
 }  // namespace reports

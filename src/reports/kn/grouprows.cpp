@@ -13,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
+#include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
@@ -30,17 +31,18 @@ struct Kind {
     int width;
     const char* caption;
     const char* spec;
-    const char* lookup;
+    reports::GroupLookup lookup;
 };
 
+using reports::GroupLookup;
 constexpr Kind kKinds[] = {
-    {"SC", "Schedule", "A/c Group", 40, "A/c Group ", "CHARACTER40", "ESCHEDULENAMESLE"},
-    {"SN", "Station", "Station", 15, "Station ", "CHARACTER15", "ESTATIONSLE"},
-    {"AR", "Area", "Area", 15, "Area ", "CHARACTER15", "EAREASLE"},
-    {"RG", "Region", "Region", 15, "Region ", "CHARACTER15", "EREGIONSLE"},
-    {"SP", "Sales Person", "Sales Person", 5, "Sales Man ", "CHARACTER5", "ESALESPERSONSLE"},
-    {"LC", "Locality", "Locality", 20, "Locality ", "CHARACTER20", "ELOCALITYSLE"},
-    {"MR", "MSR", "MSR", 30, nullptr, "CHARACTER30", "EMSRNAMESLE"},
+    {"SC", "Schedule", "A/c Group", 40, "A/c Group ", "CHARACTER40", GroupLookup::Schedule},
+    {"SN", "Station", "Station", 15, "Station ", "CHARACTER15", GroupLookup::Station},
+    {"AR", "Area", "Area", 15, "Area ", "CHARACTER15", GroupLookup::Area},
+    {"RG", "Region", "Region", 15, "Region ", "CHARACTER15", GroupLookup::Region},
+    {"SP", "Sales Person", "Sales Person", 5, "Sales Man ", "CHARACTER5", GroupLookup::SalesPerson},
+    {"LC", "Locality", "Locality", 20, "Locality ", "CHARACTER20", GroupLookup::Locality},
+    {"MR", "MSR", "MSR", 30, nullptr, "CHARACTER30", GroupLookup::Msr},
 };
 
 // The kind of a code; any other code (and "UD") is shown as a schedule.
@@ -107,8 +109,9 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
     }
     const Kind& k = kind_of(option);
     const bool schedules = gr_flag_or(a[7], true);
-    const char* lookup = k.lookup;
-    if (is_schedule(option) && schedules) lookup = customers ? "EREPCUSTSCHEDULENAMESLE" : "EREPSUPSCHEDULENAMESLE";
+    GroupLookup lookup = k.lookup;
+    if (is_schedule(option) && schedules)
+        lookup = customers ? GroupLookup::CustomerSchedule : GroupLookup::SupplierSchedule;
     const bool posting = customers && gr_flag_or(a[8], false);
     const core::ParamRow rows[] = {
         {.row = a[0].is_number() ? std::optional<double>(a[0].number_value()) : std::nullopt,
@@ -120,7 +123,7 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
          .value = Value(customers ? CUSTLISTGROUP : SUPLISTGROUP),
          .spec = core::make_field_spec(k.spec),
          .kind = core::ParamKind::Edit,
-         .actual = lookup},
+         .actual = reports::group_lookup(lookup)},
         {.row = a[4].is_number() ? std::optional<double>(a[4].number_value()) : std::nullopt,
          .col = a[5].is_number() ? static_cast<int>(a[5].number_value()) : 2,
          .caption = Value(!customers ? "Supplier List..."

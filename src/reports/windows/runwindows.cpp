@@ -29,6 +29,31 @@ Value chart_window(const reports::ChartRequest& c) {
                  Value(c.rows), Value(c.captions), Value(c.unit), Value(c.row_caption1), Value(c.row_caption2)});
 }
 
+Value group_lookup(reports::GroupLookup lookup) {
+    using L = reports::GroupLookup;
+    switch (lookup) {
+        case L::Schedule:
+            return Value("ESCHEDULENAMESLE"_sym);
+        case L::CustomerSchedule:
+            return Value("EREPCUSTSCHEDULENAMESLE"_sym);
+        case L::SupplierSchedule:
+            return Value("EREPSUPSCHEDULENAMESLE"_sym);
+        case L::Station:
+            return Value("ESTATIONSLE"_sym);
+        case L::Area:
+            return Value("EAREASLE"_sym);
+        case L::Region:
+            return Value("EREGIONSLE"_sym);
+        case L::SalesPerson:
+            return Value("ESALESPERSONSLE"_sym);
+        case L::Locality:
+            return Value("ELOCALITYSLE"_sym);
+        case L::Msr:
+            return Value("EMSRNAMESLE"_sym);
+    }
+    return Value();
+}
+
 }  // namespace
 
 void install_run_windows() {
@@ -37,7 +62,8 @@ void install_run_windows() {
                               .page_preview = &page_preview,
                               .is_page_preview = &is_page_preview,
                               .print_options = &print_options,
-                              .chart_window = &chart_window});
+                              .chart_window = &chart_window,
+                              .group_lookup = &group_lookup});
 }
 
 }  // namespace reports_windows
