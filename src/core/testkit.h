@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <signal.h>
 #include <unistd.h>
@@ -390,26 +391,127 @@ inline std::optional<Columns> columns_by_dbfread(const std::string& path) {
     return out;
 }
 
+namespace detail {
+
+// One python3 with dbfread for the whole test process, asked table after
+// table over a socket: starting the interpreter and importing dbfread costs
+// far more than reading a small table, and the fault trials read dozens of
+// tables after every trial. A process forked from the one that started it
+// starts its own.
+class DbfreadReader {
+public:
+    static DbfreadReader* get() {
+        static DbfreadReader* reader = nullptr;
+        if (!reader || reader->owner_ != ::getpid()) reader = new DbfreadReader;  // a fork's copy is left alone
+        return reader->ready_ ? reader : nullptr;
+    }
+
+    // The rows, or nullopt with `failure` set when dbfread could not read the table.
+    std::optional<std::vector<std::string>> rows(const std::string& path, const std::string& fields,
+                                                 std::string& failure) {
+        const std::string ask = path + '\x1f' + fields + '\n';
+        if (::send(fd_, ask.data(), ask.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(ask.size())) {
+            ready_ = false;
+            failure = "the dbfread reader has gone";
+            return std::nullopt;
+        }
+        std::vector<std::string> out;
+        std::string line;
+        while (next_line(line)) {
+            if (!line.empty() && line[0] == '\x1e') {
+                if (line == "\x1e" "0") return out;
+                failure = line.substr(1);
+                return std::nullopt;
+            }
+            out.push_back(line);
+        }
+        ready_ = false;
+        failure = "the dbfread reader has gone";
+        return std::nullopt;
+    }
+
+private:
+    DbfreadReader() : owner_(::getpid()) {
+        int sv[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return;
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            ::close(sv[0]);
+            ::close(sv[1]);
+            return;
+        }
+        if (pid == 0) {
+            ::dup2(sv[1], 0);
+            ::dup2(sv[1], 1);
+            // Nothing else of this process stays open in the reader: a pipe
+            // a test waits on to close must not be held by it.
+            ::close_range(3, ~0U, 0);
+            const char* script =
+                "import sys\n"
+                "try:\n"
+                "    import dbfread\n"
+                "except Exception:\n"
+                "    sys.stdout.write('\\x1enone\\n'); sys.stdout.flush(); sys.exit(0)\n"
+                "sys.stdout.write('\\x1eready\\n'); sys.stdout.flush()\n"
+                "while True:\n"
+                "    ask = sys.stdin.readline()\n"
+                "    if not ask: break\n"
+                "    path, names = ask.rstrip('\\n').split('\\x1f')\n"
+                "    try:\n"
+                "        got = ['|'.join(str(r[n]).rstrip() for n in names.split(','))\n"
+                "               for r in dbfread.DBF(path, char_decode_errors='replace')]\n"
+                "        sys.stdout.write(''.join(g + '\\n' for g in got) + '\\x1e0\\n')\n"
+                "    except Exception as e:\n"
+                "        sys.stdout.write('\\x1e' + repr(e).replace('\\n', ' ') + '\\n')\n"
+                "    sys.stdout.flush()\n";
+            ::execl("/usr/bin/python3", "python3", "-c", script, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(sv[1]);
+        fd_ = sv[0];
+        std::string hello;
+        ready_ = next_line(hello) && hello == "\x1eready";
+    }
+
+    bool next_line(std::string& line) {
+        line.clear();
+        for (;;) {
+            const size_t nl = buf_.find('\n');
+            if (nl != std::string::npos) {
+                line = buf_.substr(0, nl);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                buf_.erase(0, nl + 1);
+                return true;
+            }
+            char chunk[8192];
+            const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            buf_.append(chunk, static_cast<size_t>(n));
+        }
+    }
+
+    pid_t owner_;
+    int fd_ = -1;
+    bool ready_ = false;
+    std::string buf_;
+};
+
+}  // namespace detail
+
 // The live rows of a table read by dbfread, each "v1|v2|..." of the fields
 // named (comma-separated), texts without trailing blanks, numbers as Python
-// prints them; nullopt when dbfread is not installed.
+// prints them; nullopt when dbfread is not installed. A table dbfread cannot
+// read fails the test.
 inline std::optional<std::vector<std::string>> rows_by_dbfread(const std::string& path, const std::string& fields) {
-    if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0) return std::nullopt;
-    std::string cmd = "/usr/bin/python3 -c 'import sys, dbfread\n"
-                      "names = sys.argv[2].split(\",\")\n"
-                      "for r in dbfread.DBF(sys.argv[1], char_decode_errors=\"replace\"):\n"
-                      "    print(\"|\".join(str(r[n]).rstrip() for n in names))' '" +
-                      path + "' '" + fields + "'";
-    std::vector<std::string> out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return std::nullopt;
-    char line[1024];
-    while (std::fgets(line, sizeof line, p)) {
-        std::string s(line);
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        out.push_back(s);
+    detail::DbfreadReader* reader = detail::DbfreadReader::get();
+    if (!reader) return std::nullopt;
+    std::string failure;
+    auto out = reader->rows(path, fields, failure);
+    if (!out) {
+        ADD_FAILURE() << "dbfread could not read " << path << " (" << fields << "): " << failure;
+        return std::vector<std::string>{};
     }
-    EXPECT_EQ(::pclose(p), 0) << cmd;
     return out;
 }
 
