@@ -11,7 +11,6 @@
 
 #include <map>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -27,6 +26,7 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -108,7 +108,7 @@ TEST(CodeChangeOnQt, DrawnAndUsed) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     AnsweringUi answers;
     util::UiScope ui_scope(answers);

@@ -6,13 +6,13 @@
 #include <cstdio>
 
 #include "accounts/inquiry/tranprint.h"
-#include "app/start.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/rawport.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 #include "tables/testkit.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         rt::register_library();
-        app::register_start();
+        qtcompany::register_classes();
         gui::Model::reset(qtgui::make_qt_backend());
         gui::clear_raw_ports();
         for (const char* s : {"MACHINEID", "F2PRINTERPORT", "PRINTERPORT"}) set_global(rt::Symbol(s), Value(""));

@@ -13,7 +13,6 @@
 
 #include "accounts/windows/masters/accountlist.h"
 #include "accounts/windows/masters/accountwindow.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -24,6 +23,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "ui/window/table.h"
 #include "util/testkit.h"
@@ -95,7 +95,7 @@ TEST(AccountMasterOnQt, DrawnWithItsData) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

@@ -16,7 +16,6 @@
 #include "accounts/bank/pdccheque.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/windows/bank/pdcform.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"
@@ -29,6 +28,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "ui/window/table.h"
 #include "util/context.h"
@@ -102,7 +102,7 @@ TEST(ChequeEntryOnQt, DrawnWithTheirData) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

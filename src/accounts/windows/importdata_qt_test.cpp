@@ -8,7 +8,6 @@
 #include <map>
 
 #include "accounts/transfer/importdata.h"
-#include "app/start.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -21,6 +20,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -95,7 +95,7 @@ TEST(ImportDataOnQt, DrawnWithTheCompanyList) {
     rt::SettingsScope settings_scope;
     testkit::TempDir program;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

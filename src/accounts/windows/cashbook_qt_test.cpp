@@ -14,7 +14,6 @@
 
 #include "accounts/cashbook/cashbook.h"
 #include "accounts/windows/cashbook/cashbookwindows.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -31,6 +30,7 @@
 #include "tables/accounts/ledgercheck.h"
 #include "tables/kit/values.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -105,7 +105,7 @@ TEST(CashBookOnQt, DrawnWithTheDay) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

@@ -10,7 +10,6 @@
 #include "accounts/daybooks/acjbook.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/windows/daybooks/daybooks.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"
@@ -24,6 +23,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -82,7 +82,7 @@ public:
 
     Company() {
         rt::register_library();
-        app::register_start();
+        qtcompany::register_classes();
         gui::Model::reset(qtgui::make_qt_backend());
         ui_scope = std::make_unique<util::UiScope>(quiet);
         rt::settings().default_dir = folder.win();

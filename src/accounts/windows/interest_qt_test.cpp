@@ -10,7 +10,6 @@
 #include "accounts/interest/intrprint.h"
 #include "accounts/windows/interest/interestform.h"
 #include "accounts/windows/interest/interestlist.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"

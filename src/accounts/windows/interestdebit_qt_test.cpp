@@ -13,7 +13,6 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/windows/interest/intcrdrlist.h"
 #include "accounts/windows/interest/intcrdrwin.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"
@@ -27,6 +26,7 @@
 #include "platform/runtime/settings.h"
 #include "reports/kit.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -115,7 +115,7 @@ TEST(InterestDebitOnQt, DrawnWithTheirRows) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);
@@ -251,7 +251,7 @@ TEST(InterestDebitOnQt, BookPrintedToPdf) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

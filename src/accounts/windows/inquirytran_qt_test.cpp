@@ -8,7 +8,6 @@
 #include <map>
 
 #include "accounts/windows/inquiry/inquirytran.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"

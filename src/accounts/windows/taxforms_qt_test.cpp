@@ -8,7 +8,6 @@
 
 #include "accounts/windows/tax/fbt.h"
 #include "accounts/windows/tax/vatpayment.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"

@@ -14,7 +14,6 @@
 #include "accounts/testkit.h"
 #include "accounts/vouchers/billlinks.h"
 #include "accounts/windows/vouchers/links.h"
-#include "app/start.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"

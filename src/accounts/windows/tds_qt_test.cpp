@@ -9,7 +9,6 @@
 
 #include "accounts/tds/form16a.h"
 #include "accounts/windows/tds/tdswindows.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"

@@ -8,7 +8,6 @@
 
 #include "accounts/windows/tax/updatetaxcode.h"
 #include "accounts/windows/transfer/opbalwins.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/element.h"
@@ -23,6 +22,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -105,7 +105,7 @@ TEST(TaxCodesAndOpBalanceOnQt, DrawnWithTheirRows) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

@@ -11,7 +11,6 @@
 #include "accounts/windows/tax/depreciation.h"
 #include "accounts/windows/tax/vatcredit.h"
 #include "accounts/windows/tax/vatsumlink.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"

@@ -18,7 +18,6 @@
 #include "accounts/windows/vouchers/voucherform.h"
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "accounts/windows/vouchers/voucherlist.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"

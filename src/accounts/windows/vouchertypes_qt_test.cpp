@@ -13,7 +13,6 @@
 #include <map>
 
 #include "accounts/windows/masters/vouchertypes.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -26,6 +25,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -104,7 +104,7 @@ TEST(VoucherTypesOnQt, DrawnWithTheirData) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

@@ -17,7 +17,6 @@
 #include "accounts/windows/masters/addresses.h"
 #include "accounts/windows/masters/openingbillform.h"
 #include "accounts/windows/masters/openingbills.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"
@@ -31,6 +30,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/grid/browser.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -111,7 +111,7 @@ TEST(AccountMastersOnQt, DrawnWithTheirData) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);

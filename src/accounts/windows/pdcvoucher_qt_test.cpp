@@ -7,7 +7,6 @@
 #include <map>
 
 #include "accounts/bank/pdcvoucher.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -98,7 +98,7 @@ TEST(PdcVoucherOnQt, DrawnAndRun) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);
