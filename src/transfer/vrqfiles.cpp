@@ -145,7 +145,7 @@ const rt::Class& VRQPST::static_class() {
 }
 const rt::Class& VRQPPD::static_class() {
     static const rt::Class& c =
-        tables::dbf_table_class<VRQPPD>("VRQPPD", VRQPPD_decl::kTable).access("PRODDESC", &VRQPPD::PRODDESC).build();
+        tables::dbf_table_class<VRQPPD>("VRQPPD", VRQPPD_decl::kTable).declared().build();
     return c;
 }
 const rt::Class& VRQPRICE::static_class() {

@@ -31,6 +31,7 @@ class VRQPST : public DBFSERVER {
 
 class VRQPPD : public DBFSERVER {
     RT_CLASS(VRQPPD)
+    RT_ACCESS(PRODDESC)
 public:
     // The description as the firm reads it: five characters of the code,
     // "-", twenty of the stored description, " ", and its nine characters

@@ -395,8 +395,6 @@ const rt::Class& INVOICESELECTIONWINDOW::static_class() {
     static const rt::Class& c = ui::window_class<W>("INVOICESELECTIONWINDOW", ui::TBDATAWINDOW::static_class(),
                                                      INVOICESELECTIONWINDOW_decl::kWindow)
                                     .declared()
-                                    .method("TbSLEValid_SUPCODE", &W::TBSLEVALID_SUPCODE)
-                                    .method("TbSLEValid_SUPNAME", &W::TBSLEVALID_SUPNAME)
                                     .build();
     return c;
 }

@@ -274,7 +274,7 @@ const rt::Class& LASTRCPTARRSERVER::static_class() {
     using S = LASTRCPTARRSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("LASTRCPTARRSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT);
+        def.creatable().declared();
         for (const Column& col : kReceiptColumns) {
             const rt::Symbol sym(col.name);
             def.assign(col.name, std::function<Value(S&, const Value&)>([sym](S& s, const Value& v) {

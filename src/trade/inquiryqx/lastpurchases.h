@@ -40,6 +40,7 @@ private:
 // rate, MRP, less-by, net price, entry number, date and supplier name.
 class LASTRCPTARRSERVER : public gui::BARRAYSERVER {
     RT_CLASS(LASTRCPTARRSERVER)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };

@@ -113,7 +113,7 @@ const rt::Class& CSTARRAYSERVER::static_class() {
     using S = CSTARRAYSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("CSTARRAYSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT).method("UPDATEDATA", &S::UPDATEDATA);
+        def.creatable().declared();
         inquiryqx_servers::column_properties(
             def, {"STSR", "TRANTYPE", "STSEQSR", "STSEQNO", "STDATE", "STPDNAME", "BHNO", "QTY1", "QTY2", "SCHBASEQTY",
                   "SCHFREEQTY", "NETRT", "AMT", "DISC", "NETDISC", "DUEDATE"});
@@ -126,7 +126,7 @@ const rt::Class& SUPQRYSERVER::static_class() {
     using S = SUPQRYSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("SUPQRYSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT);
+        def.creatable().declared();
         inquiryqx_servers::column_properties(
             def, {"PDSELECTED", "PDCD", "PDNAME", "PDPACKING", "PDPQTY", "PDPAMT", "PDRQTY", "PDRAMT"});
         return def.build();
@@ -138,7 +138,7 @@ const rt::Class& CDATEDETAILSERVER::static_class() {
     using S = CDATEDETAILSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("CDATEDETAILSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT);
+        def.creatable().declared();
         inquiryqx_servers::column_properties(def, {"MDATE", "AMOUNT"});
         return def.build();
     }();
@@ -149,7 +149,7 @@ const rt::Class& CMONTHDETAILSERVER::static_class() {
     using S = CMONTHDETAILSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("CMONTHDETAILSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT);
+        def.creatable().declared();
         inquiryqx_servers::column_properties(def, {"MONTH", "AMOUNT"});
         return def.build();
     }();

@@ -18,6 +18,7 @@ namespace trade {
 
 class CSTARRAYSERVER : public gui::BARRAYSERVER {
     RT_CLASS(CSTARRAYSERVER)
+    RT_METHOD(INIT, UPDATEDATA)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value UPDATEDATA(rt::Args a);
@@ -25,18 +26,21 @@ public:
 
 class SUPQRYSERVER : public gui::BARRAYSERVER {
     RT_CLASS(SUPQRYSERVER)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
 
 class CDATEDETAILSERVER : public gui::BARRAYSERVER {
     RT_CLASS(CDATEDETAILSERVER)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
 
 class CMONTHDETAILSERVER : public gui::BARRAYSERVER {
     RT_CLASS(CMONTHDETAILSERVER)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };

@@ -61,7 +61,7 @@ const rt::Class& PDSUPARRSERVER::static_class() {
     using S = PDSUPARRSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("PDSUPARRSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT);
+        def.creatable().declared();
         productinfo_servers::setters(def, {{"SUPCD", "SUPCD"},
                                            {"SUPNAME", "SUNAME"},
                                            {"STATION", "STATION"},
@@ -76,7 +76,7 @@ const rt::Class& SCHEMEARRSERVER::static_class() {
     using S = SCHEMEARRSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("SCHEMEARRSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT);
+        def.creatable().declared();
         productinfo_servers::setters(
             def, {{"IDATE", "IDATE"}, {"FDATE", "FDATE"}, {"BASEQTY", "BASEQTY"}, {"FREEQTY", "FREEQTY"}});
         return def.build();

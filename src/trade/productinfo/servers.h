@@ -13,12 +13,14 @@ namespace trade {
 
 class PDSUPARRSERVER : public gui::BARRAYSERVER {
     RT_CLASS(PDSUPARRSERVER)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };
 
 class SCHEMEARRSERVER : public gui::BARRAYSERVER {
     RT_CLASS(SCHEMEARRSERVER)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a) override;
 };

@@ -59,7 +59,7 @@ const rt::Class& UPDSERVER::static_class() {
     using S = UPDSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("UPDSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT).method("UPDATEDATA", &S::UPDATEDATA);
+        def.creatable().declared();
         for (const char* n : kColumns) {
             const rt::Symbol sym(n);
             def.access(n, std::function<Value(S&)>([sym](S& s) { return us_get(s, sym); }));

@@ -12,6 +12,7 @@
 
 class UPDSERVER : public gui::BARRAYSERVER {
     RT_CLASS(UPDSERVER)
+    RT_METHOD(INIT, UPDATEDATA)
 public:
     rt::Value INIT(rt::Args a) override;
     // (append, code, name, packing, category or generic code, its name):

@@ -109,7 +109,7 @@ Value POBALVALID::SHOW(rt::Args) {
 
 const rt::Class& POBALVALID::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<POBALVALID>("POBALVALID").creatable().method("SHOW", &POBALVALID::SHOW).build();
+        rt::ClassDef<POBALVALID>("POBALVALID").creatable().declared().build();
     return c;
 }
 

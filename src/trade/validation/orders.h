@@ -11,6 +11,7 @@ namespace trade {
 
 class POBALVALID : public rt::Object {
     RT_CLASS(POBALVALID)
+    RT_METHOD(SHOW)
 public:
     // (owner): asks, then validates; TRUE when it ran, FALSE when the user
     // declined or the run was refused or undone (said).

@@ -648,7 +648,7 @@ const rt::Class& CNEWBATCHWINDOW::static_class() {
         auto d =
             ui::window_class<W>("CNEWBATCHWINDOW", ui::TBDATADIALOG::static_class(), CNEWBATCHWINDOW_decl::kWindow);
         newbatch_cpp::nb_common<W>(d);
-        d.ivar("MVATPERUNIT", &W::MVATPERUNIT).method("CALCPURCHRATE", &W::CALCPURCHRATE);
+        d.declared();
         return d.build();
     }();
     return c;

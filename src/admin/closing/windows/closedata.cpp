@@ -173,26 +173,7 @@ const rt::Class& CLOSEDATA::static_class() {
     using C = CLOSEDATA;
     static const rt::Class& c = rt::ClassDef<C>("CLOSEDATA")
                                     .creatable()
-                                    .ivar("OPARAMWIN", &C::OPARAMWIN)
-                                    .ivar("MCLOSINGDATE", &C::MCLOSINGDATE)
-                                    .ivar("LRECALCPRODBAL", &C::LRECALCPRODBAL)
-                                    .ivar("MDISCONTINUED", &C::MDISCONTINUED)
-                                    .ivar("MTRANSPKSLIP", &C::MTRANSPKSLIP)
-                                    .ivar("MTRANSSTOCK", &C::MTRANSSTOCK)
-                                    .ivar("MTRANSPRET", &C::MTRANSPRET)
-                                    .ivar("MTRANSHOLD", &C::MTRANSHOLD)
-                                    .ivar("MTRANSCRNOTE", &C::MTRANSCRNOTE)
-                                    .ivar("MTIME", &C::MTIME)
-                                    .ivar("OLDDIR", &C::OLDDIR)
-                                    .ivar("NEWDIR", &C::NEWDIR)
-                                    .ivar("PCOMP", &C::PCOMP)
-                                    .ivar("LREINIT", &C::LREINIT)
-                                    .ivar("MTRANSUNPAIDBILLS", &C::MTRANSUNPAIDBILLS)
-                                    .ivar("MDELPACK", &C::MDELPACK)
-                                    .method("SHOW", &C::SHOW)
-                                    .method("UPDATEPARAM", &C::UPDATEPARAM)
-                                    .method("CLOSEFINANCIALYEAR", &C::CLOSEFINANCIALYEAR)
-                                    .method("SHOWMSG", &C::SHOWMSG)
+                                    .declared()
                                     .build();
     return c;
 }

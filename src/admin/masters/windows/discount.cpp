@@ -236,7 +236,7 @@ const rt::Class& DISCSERVER::static_class() {
     using S = DISCSERVER;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("DISCSERVER", gui::BARRAYSERVER::static_class());
-        def.creatable().method("INIT", &S::INIT).method("UPDATEDATA", &S::UPDATEDATA);
+        def.creatable().declared();
         for (const char* n : kPairs) {
             const rt::Symbol sym(n);
             def.access(n, std::function<Value(S&)>([sym](S& s) { return ds_get(s, sym); }));

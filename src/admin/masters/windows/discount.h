@@ -20,6 +20,7 @@
 
 class DISCSERVER : public gui::BARRAYSERVER {
     RT_CLASS(DISCSERVER)
+    RT_METHOD(INIT, UPDATEDATA)
 public:
     rt::Value INIT(rt::Args a) override;
     // Thirteen values, one per column: appends a row and fills it.

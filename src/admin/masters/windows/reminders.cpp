@@ -58,7 +58,7 @@ bool UPDATEREMINDER::UPDATE() {
 
 const rt::Class& UPDATEREMINDER::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<UPDATEREMINDER>("UPDATEREMINDER").creatable().method("UPDATE", &UPDATEREMINDER::UPDATE).build();
+        rt::ClassDef<UPDATEREMINDER>("UPDATEREMINDER").creatable().declared().build();
     return c;
 }
 

@@ -21,6 +21,7 @@
 
 class UPDATEREMINDER : public rt::Object {
     RT_CLASS(UPDATEREMINDER)
+    RT_METHOD(UPDATE)
 public:
     bool UPDATE();
 };
