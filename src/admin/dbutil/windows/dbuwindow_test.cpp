@@ -298,12 +298,18 @@ TEST_F(DbuWindow, TheRunWindowRunsATypedCommandForTheSupervisorOnlyAndShowsItsOu
     rt::Ref<GLOBALCONSTCLASS> g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
     GOGLOBALCONST = Value(g);
     const std::string marker = dir.file("ran");
+    // A new session's settings are the supervisor's; this user is not.
+    g->SUPERPWD = Value(false);
+    g->USERSUPER = Value(false);
     robot.on_modal(uitest::Match::cls("RUNWINDOW").caption("Run"), [&](uitest::Dialog& run) {
         // Not the supervisor: refused, nothing runs.
         run.set("RUNCOMMAND", "  touch '" + marker + "'  ");
         robot.answer_box(uitest::Match::any().caption("Error"), uitest::Box::Ok);
         run.click("PBOK");
+        EXPECT_TRUE(robot.all_expectations_met()) << "the refusal is shown";
         robot.advance(2);
+        ::usleep(200000);
+        robot.advance(1);
         EXPECT_FALSE(std::filesystem::exists(marker));
         // The supervisor: the command runs with its blanks around removed, the
         // quotes and blanks inside reaching the shell as typed.
