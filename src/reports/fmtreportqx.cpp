@@ -4,6 +4,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
+#include "reports/paramkind.h"
 #include "reports/reportdef.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -128,11 +129,11 @@ Value TBWINFMTREPORTQX::DRAWFMTWINDOW(rt::Args a) {
     const Value c2 = a[3].is_nil() ? Value(27) : a[3];
     rt::send(*this, "ADDPARAM"_sym,
              {r1, c1, Value("Page Width :"), Value(12), Value("PAGEWIDTH"_sym), Value(5), Value(PAGEWIDTH),
-              Value(rt::create("NUMERIC3"_sym)), Value("TBSINGLELINEEDIT"_sym), Value(), Value(), Value(), Value(),
+              Value(rt::create("NUMERIC3"_sym)), reports::param_kind(core::ParamKind::Edit), Value(), Value(), Value(), Value(),
               Value("Report Parameters, PageWidth")});
     rt::send(*this, "ADDPARAM"_sym,
              {r2, c2, Value("Page Length:"), Value(12), Value("PAGELENGTH"_sym), Value(5), Value(PAGELENGTH),
-              Value(rt::create("NUMERIC3"_sym)), Value("TBSINGLELINEEDIT"_sym), Value(), Value(), Value(), Value(),
+              Value(rt::create("NUMERIC3"_sym)), reports::param_kind(core::ParamKind::Edit), Value(), Value(), Value(), Value(),
               Value("Report Parameters, PageLength")});
     return r2;
 }

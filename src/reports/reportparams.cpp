@@ -12,6 +12,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/paramkind.h"
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
 #include "util/context.h"
@@ -79,7 +80,7 @@ struct ParamRowSpec {
     double width = 0;
     Value value;
     Value spec;
-    const char* kind = nullptr;
+    core::ParamKind kind = core::ParamKind::Default;
     Value items;
     double extra_lines = 0;
     int position = 0;
@@ -90,7 +91,7 @@ struct ParamRowSpec {
 Value add_param_row(TBWINREPORT& r, const ParamRowSpec& w) {
     return rt::send(r, "ADDPARAM"_sym,
                     {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), param_sym(w.name), Value(w.width),
-                     w.value, w.spec, param_sym(w.kind), w.items, w.extra_lines != 0 ? Value(w.extra_lines) : Value(),
+                     w.value, w.spec, reports::param_kind(w.kind), w.items, w.extra_lines != 0 ? Value(w.extra_lines) : Value(),
                      w.position > 0 ? Value(w.position) : Value(), w.edit_class ? param_sym(w.edit_class) : Value(),
                      w.help ? Value(w.help) : Value()});
 }
@@ -100,13 +101,13 @@ Value param_field_spec(const char* cls) { return runkit::make_object(rt::Symbol(
 // The three date-range rows, first in the window's list.
 void add_date_range_rows_of(TBWINREPORT& r, double row, double col) {
     add_param_row(r, {.row = row + 0.7, .col = col + 1, .caption = Value("From:"), .caption_width = 5, .name = "ZZDATEFROM",
-                .width = 9, .value = r.DATEFROM, .spec = param_field_spec("VALIDREPORTDATE"), .kind = "TBSINGLELINEEDIT",
+                .width = 9, .value = r.DATEFROM, .spec = param_field_spec("VALIDREPORTDATE"), .kind = core::ParamKind::Edit,
                 .position = 1, .edit_class = "TBDATESLE", .help = "Date Range"});
     add_param_row(r, {.row = row + 0.7, .col = col + 17, .caption = Value("UpTo:"), .caption_width = 5, .name = "ZZDATEUPTO",
-                .width = 9, .value = r.DATEUPTO, .spec = param_field_spec("VALIDREPORTDATE"), .kind = "TBSINGLELINEEDIT",
+                .width = 9, .value = r.DATEUPTO, .spec = param_field_spec("VALIDREPORTDATE"), .kind = core::ParamKind::Edit,
                 .position = 2, .edit_class = "TBDATESLE", .help = "Date Range"});
     add_param_row(r, {.row = row - 0.1, .col = col, .caption = Value("Enter Date Range"), .caption_width = 16,
-                .name = "ZZDATERANGE", .width = 17, .kind = "TBGROUPBOX", .extra_lines = 1.1, .position = 3});
+                .name = "ZZDATERANGE", .width = 17, .kind = core::ParamKind::GroupBox, .extra_lines = 1.1, .position = 3});
 }
 
 void shift_param_rows(TBWINREPORT& r, double by) {
@@ -146,10 +147,10 @@ rt::Value TBWINREPORT::ADDREPORTBLOCK(rt::Args a) {
     }
     add_param_row(*this, {.row = row + 0.7, .col = col + 1, .caption = Value("Include Challan Qty"), .caption_width = 15,
                     .name = "LINCLCHLNQTY", .width = 1, .value = Value(LINCLCHLNQTY),
-                    .spec = param_field_spec("LOGICFS"), .kind = "TBCHECKBOX", .help = "Report Parameters, Include Challan"});
+                    .spec = param_field_spec("LOGICFS"), .kind = core::ParamKind::CheckBox, .help = "Report Parameters, Include Challan"});
     add_param_row(*this, {.row = row + 0.7, .col = col + 17, .caption = Value("Less Return"), .caption_width = 15,
                     .name = "LLESSRETURN", .width = 1, .value = Value(LLESSRETURN), .spec = param_field_spec("LOGICFS"),
-                    .kind = "TBCHECKBOX", .help = "Report Parameters, Less Return"});
+                    .kind = core::ParamKind::CheckBox, .help = "Report Parameters, Less Return"});
     return Value(true);
 }
 
@@ -188,12 +189,12 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
         if (!(this->*i.shown)) continue;
         add_param_row(*this, {.row = row, .col = col, .caption = Value(i.caption), .caption_width = 15, .name = i.field,
                         .width = 1, .value = param_global_flag(i.global), .spec = param_field_spec("LOGICFS"),
-                        .kind = "TBCHECKBOX", .help = i.help});
+                        .kind = core::ParamKind::CheckBox, .help = i.help});
         advance();
     }
     if (button)
         add_param_row(*this, {.row = row, .col = col, .caption = Value("Set Default"), .caption_width = 10,
-                        .name = "PBSETDEFAULT", .width = 10, .kind = "TBPUSHBUTTON", .extra_lines = 0.2});
+                        .name = "PBSETDEFAULT", .width = 10, .kind = core::ParamKind::PushButton, .extra_lines = 0.2});
     if (LSHOWPRINTMENU) rt::send(*this, "ADDPRINTMENU"_sym, {a[0], a[1]});
     return Value(true);
 }
@@ -217,7 +218,7 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
     auto radio = [&](double col, const char* caption, double width, const char* name, const char* mine) {
         add_param_row(*this, {.row = r + 1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
                         .width = 0, .value = Value(std::string(mine) == letter), .spec = param_field_spec("LOGICFS"),
-                        .kind = "TBRADIOBUTTON", .help = "Output To"});
+                        .kind = core::ParamKind::RadioButton, .help = "Output To"});
     };
     radio(c, "Screen", 7.9, "ZZONSCREEN", "D");
     radio(c + 9, printer.c_str(), 15.5, "ZZONPRINTER", "P");
@@ -230,10 +231,10 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
                                  : Value(rt::Array{Value("D"), Value("P"), Value("F")});
     add_param_row(*this, {.row = r, .col = c, .caption = Value("Output to"), .caption_width = 10, .name = "ZZPRINTOPT",
                     .width = LADDGRID ? 37.0 : 24.0, .value = Value(letter), .spec = param_field_spec("STRINGFS"),
-                    .kind = "TBRADIOBUTTONGROUP", .items = items, .extra_lines = 1.0, .help = ""});
+                    .kind = core::ParamKind::RadioGroup, .items = items, .extra_lines = 1.0, .help = ""});
     auto button = [&](double col, const char* caption, double width, const char* name, const char* help) {
         add_param_row(*this, {.row = r + 2.1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
-                        .width = 0, .kind = "TBPUSHBUTTON", .help = help});
+                        .width = 0, .kind = core::ParamKind::PushButton, .help = help});
     };
     button(c + 17, "OK (Alt-O)", 10, "PUSHREPOKBUTTON", "OK");
     button(c + 28.5, "Exit (Alt-x)", 11, "PUSHREPEXITBUTTON", "Cancel");

@@ -6,6 +6,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/paramkind.h"
 #include "reports/runwindows.h"
 #include "reports/tbreport.h"
 #include "util/context.h"
@@ -82,13 +83,13 @@ bool TBREPORT::ADDDATERANGE(rt::Args a) {
     const double col = param_number(a[1], 2);
     rt::send(w, "SHIFTALLROWS"_sym, {Value(2)});
     add_param_args(w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5), param_sym("ZZDATEFROM"), Value(9), DATEFROM,
-                param_spec("VALIDREPORTDATE"), param_sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(1), param_sym("TBDATESLE"),
+                param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(1), param_sym("TBDATESLE"),
                 Value("Date Range")});
     add_param_args(w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5), param_sym("ZZDATEUPTO"), Value(9), DATEUPTO,
-                param_spec("VALIDREPORTDATE"), param_sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(2), param_sym("TBDATESLE"),
+                param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(2), param_sym("TBDATESLE"),
                 Value("Date Range")});
     add_param_args(w, {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16), param_sym("ZZDATERANGE"), Value(17),
-                Value(), Value(), param_sym("TBGROUPBOX"), Value(), Value(1.1), Value(3), Value(), Value()});
+                Value(), Value(), reports::param_kind(core::ParamKind::GroupBox), Value(), Value(1.1), Value(3), Value(), Value()});
     return true;
 }
 
@@ -108,18 +109,18 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
     const std::string printer = std::string("Printer (") + (PAGEWIDTH <= 80 ? "80" : "132") + " Cols)";
     auto radio = [&](double dc, const char* caption, double width, const char* field, const char* code) {
         add_param_args(w, {Value(row + 1), Value(col + dc), Value(caption), Value(width), param_sym(field), Value(0),
-                    Value(current == code), param_spec("LOGICALFS"), param_sym("TBRADIOBUTTON"), Value(), Value(), Value(),
+                    Value(current == code), param_spec("LOGICALFS"), reports::param_kind(core::ParamKind::RadioButton), Value(), Value(), Value(),
                     Value(), Value("Output To")});
     };
     radio(0, "Screen", 7.9, "ZZONSCREEN", "D");
     radio(8, printer.c_str(), 13.5, "ZZONPRINTER", "P");
     radio(22, "Print to File", 9.8, "ZZONFILE", "F");
     add_param_args(w, {Value(row), Value(col), Value("Output to"), Value(10), param_sym("ZZPRINTOPT"), Value(23), Value(current),
-                param_spec("CHARACTERFS", {Value(1)}), param_sym("TBRADIOBUTTONGROUP"),
+                param_spec("CHARACTERFS", {Value(1)}), reports::param_kind(core::ParamKind::RadioGroup),
                 Value(rt::Array{Value("D"), Value("P"), Value("F")}), Value(1.0), Value(), Value(), Value("")});
     auto button = [&](double dc, const char* caption, const char* field, const char* help) {
         add_param_args(w, {Value(row + 2.1), Value(col + dc), Value(caption), Value(8), param_sym(field), Value(0), Value(),
-                    Value(), param_sym("TBPUSHBUTTON"), Value(), Value(0.0), Value(), Value(), Value(help)});
+                    Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(0.0), Value(), Value(), Value(help)});
     };
     button(17, "&OK", "PUSHREPOKBUTTON", "OK");
     button(25.5, "E&xit", "PUSHREPEXITBUTTON", "Cancel");

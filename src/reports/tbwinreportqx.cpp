@@ -12,6 +12,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/paramkind.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -313,16 +314,16 @@ Value TBWINREPORTQX::COMPANYPRODUCTADDPARAM(rt::Args a) {
     const double row = a[0].is_number() ? a[0].number_value() : 1;
     const double col = a[1].is_number() ? a[1].number_value() : 2;
     auto add = [&](double r, double c, const char* caption, const char* field, int width, const Value& value,
-                   const Value& spec, const char* kind, const char* help) {
+                   const Value& spec, core::ParamKind kind, const char* help) {
         Value args[14] = {Value(r), Value(c), Value(caption), Value(12), Value(rt::Symbol(field)), Value(width), value,
-                          spec, Value(rt::Symbol(kind)), Value(), Value(), Value(), Value(), Value(help)};
+                          spec, reports::param_kind(kind), Value(), Value(), Value(), Value(), Value(help)};
         rt::send(*this, "ADDPARAM"_sym, rt::Args(args, 14));
     };
     add(row, col, "Selected Product", "SELECTEDPD", 1, SELECTEDPD, Value(rt::try_create("LOGICALFS"_sym)),
-        "TBCHECKBOX", "Report Parameters, Selected Products");
-    add(row + 1, col, "Compa&ny List", "PBCOMPLIST", 0, Value(), Value(), "TBPUSHBUTTON",
+        core::ParamKind::CheckBox, "Report Parameters, Selected Products");
+    add(row + 1, col, "Compa&ny List", "PBCOMPLIST", 0, Value(), Value(), core::ParamKind::PushButton,
         "Report Parameters, Company List");
-    add(row + 1, col + 20, "P&roduct List", "PBPRODLIST", 0, Value(), Value(), "TBPUSHBUTTON",
+    add(row + 1, col + 20, "P&roduct List", "PBPRODLIST", 0, Value(), Value(), core::ParamKind::PushButton,
         "Report Parameters, Product List");
     return Value();
 }

@@ -18,6 +18,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/paramkind.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -336,13 +337,13 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
     }
     right = std::min(right, 100.0);
     add({Value(max_row + 3), Value(right - 8), Value("Show Details"), Value(10), Value("PBSHOWDETAILS"_sym), Value(0),
-         Value(), Value(), Value("TBPUSHBUTTON"_sym), Value(), Value(), Value(), Value(), Value()});
+         Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
     add({Value(max_row + 4), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(right), Value(), Value(),
-         Value("TBBROWSER"_sym), Value(), Value(10), Value(), Value(), Value()});
+         reports::param_kind(core::ParamKind::Browser), Value(), Value(10), Value(), Value(), Value()});
     add({Value(max_row + 14), Value(right - 18), Value("Print"), Value(10), Value("PBPRINT"_sym), Value(0), Value(),
-         Value(), Value("TBPUSHBUTTON"_sym), Value(), Value(), Value(), Value(), Value()});
+         Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
     add({Value(max_row + 14), Value(right - 8), Value("Exit"), Value(10), Value("PBEXIT"_sym), Value(0), Value(),
-         Value(), Value("TBPUSHBUTTON"_sym), Value(), Value(), Value(), Value(), Value()});
+         Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
     return Value();
 }
 

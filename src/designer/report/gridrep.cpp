@@ -6,6 +6,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
+#include "reports/paramkind.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -112,12 +113,12 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
     auto button = [&](int row, int column, const char* caption, const char* name) {
         rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
                  {Value(row), Value(column), Value(caption), Value(10), Value(rt::Symbol(name)), Value(), Value(),
-                  Value(), Value("TBPUSHBUTTON"_sym)});
+                  Value(), reports::param_kind(core::ParamKind::PushButton)});
     };
     button(last + 1, w - 8, "Show Details", "PBSHOWDETAILS");
     rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
              {Value(last + 2), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(w), Value(), Value(),
-              Value("TBBROWSER"_sym), Value(), Value(10)});
+              reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
     button(last + 12, w - 18, "Print", "PBPRINT");
     button(last + 12, w - 8, "Exit", "PBEXIT");
     return Value();

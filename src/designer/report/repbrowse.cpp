@@ -9,6 +9,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/transform.h"
+#include "reports/paramkind.h"
 #include "util/windowhooks.h"
 #include "util/words.h"
 
@@ -262,13 +263,13 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
     if (!OPARAMWINDOW.is_object()) return Value(true);
     rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
              {Value(1), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(100), Value(), Value(),
-              Value("TBBROWSER"_sym), Value(), Value(21)});
+              reports::param_kind(core::ParamKind::Browser), Value(), Value(21)});
     rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
              {Value(21), Value(82), Value("Print"), Value(10), Value("PBPRINT"_sym), Value(), Value(), Value(),
-              Value("TBPUSHBUTTON"_sym)});
+              reports::param_kind(core::ParamKind::PushButton)});
     rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
              {Value(21), Value(92), Value("Exit"), Value(10), Value("PBEXIT"_sym), Value(), Value(), Value(),
-              Value("TBPUSHBUTTON"_sym)});
+              reports::param_kind(core::ParamKind::PushButton)});
     rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {Value(REPONAME), gui::make_point({0, 0}), Value(this), Value(false)});
     Value grid = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MBROWSER"_sym)});
     if (grid.is_object()) {
