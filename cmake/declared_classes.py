@@ -36,10 +36,15 @@ with the header's line; the register functions check that a class that
 marks members adds them.
 
 Name headers. names::<lib_id>[_<sub>]::cls::FOO() is "FOO"_sym for each
-class, names::...::FOO::INIT() for each marked member, and
-names::...::FOO::field::CASH() for each field of a table class's
+class, names::...::FOO::INIT() for each marked member and for each row
+its registration writes by hand (an alias, a lambda: the rows of
+FOO::static_class() in the folder's .cpp files and of the functions it
+calls there that add to a ClassDef), names::...::FOO::field::CASH() for
+each field of a table class's declaration and
+names::...::FOO::control::ODCNAME() for each control of a window class's
 declaration (the NAME_decl namespaces of the folder's .cpp files,
-core/tabledecl.h), so that a misspelt name fails to compile.
+core/tabledecl.h and ui/windecl.h), so that a misspelt name fails to
+compile.
 
 Headers of the tests are left out: those whose name begins with "test",
 holds "testkit" or "fixture" or ends in "_test.h"; so are the *_test.cpp
@@ -246,11 +251,14 @@ def declared_classes(text):
     return [d.qualified for d in found], problems
 
 
-def declared_fields(text):
-    """{table class: [field, ...]} from the field declarations of a source
-    text (core/tabledecl.h's form: in "namespace NAME_decl { ... kFields[] =
-    { {"SYMBOL", ...}, ... }; }" the first text of each row), in column
-    order; a table whose declaration lists no fields is left out."""
+def declared_rows(text, array, first_only=True):
+    """{class: [name, ...]} from the arrays named `array` (a name, or a
+    predicate over the array's type and name) inside "namespace NAME_decl {
+    ... }": the first text of each row of the array's initialiser, in row
+    order, for the class NAME. first_only: the row's first token must be the
+    text (a field row); otherwise the first text of the row wherever it
+    stands (a control row, whose number comes first). Empty texts are left
+    out; a class whose arrays give nothing is left out."""
     out = {}
     toks = []
     for m in TOKEN.finditer(text):
@@ -258,9 +266,11 @@ def declared_fields(text):
         if kind in ("comment", "pp", "delim"):
             continue
         toks.append((kind, m.group(kind)))
+    takes = array if callable(array) else (lambda _type, name: name == array)
     depth = 0
     decl = None  # (class, depth of its namespace body)
-    fields = None  # depth of the kFields initialiser's body
+    rows = None  # depth of the array initialiser's body
+    row_open = False  # a row opened and its text not yet met
     i = 0
     while i < len(toks):
         kind, tok = toks[i]
@@ -270,27 +280,147 @@ def declared_fields(text):
             decl = (toks[i + 1][1][: -len("_decl")], depth)
             i += 3
             continue
-        if (decl and fields is None and tok == "kFields" and [t for _, t in toks[i + 1:i + 5]] == ["[", "]", "=", "{"]):
+        if (decl and rows is None and kind == "ident" and [t for _, t in toks[i + 1:i + 5]] == ["[", "]", "=", "{"]
+                and takes(toks[i - 1][1] if i > 0 else "", tok)):
             depth += 1
-            fields = depth
+            rows = depth
             i += 5
             continue
         if tok == "{":
             depth += 1
-            if fields is not None and depth == fields + 1 and i + 1 < len(toks) and toks[i + 1][0] == "string":
-                name = toks[i + 1][1]
-                if name.startswith('"'):
-                    rows = out.setdefault(decl[0], [])
-                    if name[1:-1] not in rows:
-                        rows.append(name[1:-1])
+            if rows is not None and depth == rows + 1:
+                row_open = not first_only
+                if first_only and i + 1 < len(toks) and toks[i + 1][0] == "string":
+                    row_open = True
+        elif kind == "string" and row_open and rows is not None and depth == rows + 1:
+            row_open = False
+            if tok.startswith('"') and tok != '""':
+                names = out.setdefault(decl[0], [])
+                if tok[1:-1] not in names:
+                    names.append(tok[1:-1])
         elif tok == "}":
-            if fields is not None and depth == fields:
-                fields = None
+            if rows is not None and depth == rows + 1:
+                row_open = False
+            if rows is not None and depth == rows:
+                rows = None
             if decl is not None and depth == decl[1]:
                 decl = None
             depth -= 1
         i += 1
     return out
+
+
+def declared_fields(text):
+    """{table class: [field, ...]} from the field declarations of a source
+    text (core/tabledecl.h's form: in "namespace NAME_decl { ... kFields[] =
+    { {"SYMBOL", ...}, ... }; }" the first text of each row), in column
+    order; a table whose declaration lists no fields is left out."""
+    return declared_rows(text, "kFields")
+
+
+def declared_controls(text):
+    """{window class: [control member, ...]} from the window declarations of
+    a source text (ui/windecl.h's form: in "namespace NAME_decl { ...
+    ControlDecl kControls[] = { {id, "ODCNAME", ...}, ... }; }" the member of
+    each row; every ControlDecl array of the namespace counts), in resource
+    order; rows without a member ("") are left out."""
+    return declared_rows(text, lambda typ, _name: typ == "ControlDecl", first_only=False)
+
+
+# The rows a class's registration writes by hand (aliases, lambdas): those
+# that follow its rt::ClassDef<FOO> in the block that makes it, and those of
+# the functions that block calls that add to a ClassDef.
+MAKES = re.compile(r"\brt::ClassDef<\s*(?:::)?(?:\w+::)*(\w+)\s*>\s*(?:\w+\s*)?[({]")
+STATIC_CLASS = re.compile(r"\brt::Class&\s+(?:[\w:]*::)?(\w+)::static_class\(\)\s*\{")
+ADDER = re.compile(r"\b(\w+)\s*\(\s*(?:::)?rt::ClassDef<\s*(?:::)?(?:\w+::)*(\w+)\s*>\s*&\s*\w+\s*[,)]")
+ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:::)?(?:\w+::)*(\w+)\s*;")
+WRITTEN_ROW = re.compile(r'\.(?:method|access|assign|ivar|slot)\(\s*"([A-Za-z_]\w*)"')
+
+
+def block_end(text, start):
+    """The index after the brace that closes the block whose "{" is at or
+    after start."""
+    depth = 0
+    for m in TOKEN.finditer(text, start):
+        if m.lastgroup != "punct":
+            continue
+        if m.group(0) == "{":
+            depth += 1
+        elif m.group(0) == "}":
+            depth -= 1
+            if depth == 0:
+                return m.end()
+    return len(text)
+
+
+def enclosing_end(text, start):
+    """The index of the brace that closes the block start stands in."""
+    depth = 0
+    for m in TOKEN.finditer(text, start):
+        if m.lastgroup != "punct":
+            continue
+        if m.group(0) == "{":
+            depth += 1
+        elif m.group(0) == "}":
+            depth -= 1
+            if depth < 0:
+                return m.start()
+    return len(text)
+
+
+def written_members(text):
+    """The rows a source text's registrations write by hand (.method("NAME",
+    ...), .access, .assign, .ivar, .slot, lambdas and aliases alike), as
+    ({class: [name, ...]}, [(class, [name, ...])]). A class's rows are those
+    that follow an rt::ClassDef<FOO> being made (FOO, or an alias `using D =
+    FOO;` before it) up to the end of its block or the next ClassDef made
+    there, and those of FOO::static_class()'s body, with those of the functions defined in the text that the span
+    calls and that add to a ClassDef (a template's too: its rows go to each
+    class that calls it); then those of each function that adds to
+    rt::ClassDef<FOO>, under its FOO (a template's parameter instead: the
+    caller keeps only the classes it knows). Names in capitals, in order."""
+    code = strip_comments(text)
+    adders = {}  # function -> (its class or the template's parameter, [names])
+    params = set()  # the ClassDef parameters' positions: not classes being made
+    for m in ADDER.finditer(code):
+        params.add(code.index("rt::ClassDef", m.start()))
+        brace = code.find("{", m.end())
+        semi = code.find(";", m.end())
+        if brace < 0 or (0 <= semi < brace):
+            continue  # a declaration, not a definition
+        body = code[brace:block_end(code, brace)]
+        names = adders.setdefault(m.group(1), (m.group(2), []))[1]
+        names += [n.upper() for n in WRITTEN_ROW.findall(body) if n.upper() not in names]
+    aliases = [(m.start(), m.group(1), m.group(2)) for m in ALIAS.finditer(code)]
+    out = {}
+
+    def add(cls, names):
+        into = out.setdefault(cls, [])
+        for n in names:
+            if n not in into:
+                into.append(n)
+
+    spans = []  # (class, text whose rows are the class's)
+    makes = [m for m in MAKES.finditer(code) if m.start() not in params]
+    for k, m in enumerate(makes):
+        cls = m.group(1)
+        for at, alias, target in aliases:
+            if at < m.start() and alias == m.group(1):
+                cls = target  # the nearest alias before it wins
+        end = enclosing_end(code, m.end())
+        if k + 1 < len(makes):
+            end = min(end, makes[k + 1].start())
+        spans.append((cls, code[m.end():end]))
+    # A static_class() that makes its ClassDef by a helper (window_class<FOO>(...)).
+    for m in STATIC_CLASS.finditer(code):
+        spans.append((m.group(1), code[m.end() - 1:block_end(code, m.end() - 1)]))
+    for cls, span in spans:
+        add(cls, [n.upper() for n in WRITTEN_ROW.findall(span)])
+        for fn, (_, names) in adders.items():
+            if re.search(r"\b" + re.escape(fn) + r"\s*(?:<[^<>;]*>)?\s*\(", span):
+                add(cls, names)
+    # The functions that add to one class's ClassDef, as (class, names).
+    return out, list(adders.values())
 
 
 def ident(path):
@@ -394,9 +524,13 @@ def listed_names(text):
     return out, errors
 
 
-def name_groups(classes, fields):
-    """The names of a name header: [(class, [member symbol, ...], [field, ...])]
-    sorted by class, the members in the order they are marked."""
+def name_groups(classes, fields, named=None):
+    """The names of a name header: [(class, [member symbol, ...], [field, ...],
+    [control, ...])] sorted by class, the members in the order they are
+    marked, then those its registration writes by hand (named[class]
+    ["member"]); the controls of a window class's declaration
+    (named[class]["control"])."""
+    named = named or {}
     by_name = {}
     for d in classes:
         by_name.setdefault(d.name, [])
@@ -406,52 +540,61 @@ def name_groups(classes, fields):
                 by_name[d.name].append(r)
     for cls in fields:
         by_name.setdefault(cls, [])
-    return [(c, by_name[c], [n for n in fields.get(c, []) if NAME.match(n)]) for c in sorted(by_name)]
+    for cls, kinds in named.items():
+        members = by_name.setdefault(cls, [])
+        members += [n for n in kinds.get("member", []) if n not in members and NAME.match(n)]
+    return [(c, by_name[c], [n for n in fields.get(c, []) if NAME.match(n)],
+             [n for n in named.get(c, {}).get("control", []) if NAME.match(n)]) for c in sorted(by_name)]
 
 
-def name_entries(namespace, classes, fields, listed=None):
+def name_entries(namespace, classes, fields, listed=None, named=None):
     """Each constant of names::<namespace> as (symbol, the call that gives it,
     kind, class): kind "cls" (names::x::cls::FOO()), "member"
-    (names::x::FOO::INIT()), "field" (names::x::FOO::field::CASH()) or
-    that of a names list (names::x::msg::KEYDOWN(), class None).
+    (names::x::FOO::INIT()), "field" (names::x::FOO::field::CASH()),
+    "control" (names::x::FOO::control::ODCNAME()) or that of a names list
+    (names::x::msg::KEYDOWN(), class None).
     scripts/name-constants rewrites literals into these."""
     out = []
     for kind in sorted(listed or {}):
         out += [(n, f"names::{namespace}::{kind}::{constant(n)}()", kind, None) for n in listed[kind]]
-    groups = name_groups(classes, fields)
-    for c, _, _ in groups:
+    groups = name_groups(classes, fields, named)
+    for c, _, _, _ in groups:
         out.append((c, f"names::{namespace}::cls::{constant(c)}()", "cls", c))
-    for c, members, f in groups:
+    for c, members, f, controls in groups:
         out += [(m, f"names::{namespace}::{constant(c)}::{constant(m)}()", "member", c) for m in members]
         out += [(n, f"names::{namespace}::{constant(c)}::field::{constant(n)}()", "field", c) for n in f]
+        out += [(n, f"names::{namespace}::{constant(c)}::control::{constant(n)}()", "control", c) for n in controls]
     return out
 
 
-def names_text(banner, namespace, classes, fields, listed=None):
-    """A name header: the classes, the members each marks, the fields of
-    each table class and the names of the folder's names list, as
-    constants of namespace names::<namespace>."""
+def names_text(banner, namespace, classes, fields, listed=None, named=None):
+    """A name header: the classes, the members each marks or registers by a
+    written row, the fields of each table class, the controls of each
+    window class and the names of the folder's names list, as constants of
+    namespace names::<namespace>."""
     out = [banner, "#pragma once\n\n", '#include "platform/runtime/symbol.h"\n\n']
     out.append(f"namespace names::{namespace} {{\n")
 
     def const(name):
         return f'inline const rt::Symbol& {constant(name)}() {{ return "{name}"_sym; }}\n'
 
-    groups = name_groups(classes, fields)
+    groups = name_groups(classes, fields, named)
     if groups:
         out.append("\n// The classes.\nnamespace cls {\n")
-        out += [const(c) for c, _, _ in groups]
+        out += [const(c) for c, _, _, _ in groups]
         out.append("}  // namespace cls\n")
-    for c, members, f in groups:
-        if not members and not f:
+    for c, members, f, controls in groups:
+        if not members and not f and not controls:
             continue
-        out.append(f"\n// {c}: " + ", ".join(w for w, on in (("its members", members), ("its fields", f)) if on) + ".\n")
+        parts = (("its members", members), ("its fields", f), ("its controls", controls))
+        out.append(f"\n// {c}: " + ", ".join(w for w, on in parts if on) + ".\n")
         out.append(f"namespace {constant(c)} {{\n")
         out += [const(m) for m in members]
-        if f:
-            out.append("namespace field {\n")
-            out += [const(n) for n in f]
-            out.append("}  // namespace field\n")
+        for sub, rows in (("field", f), ("control", controls)):
+            if rows:
+                out.append(f"namespace {sub} {{\n")
+                out += [const(n) for n in rows]
+                out.append(f"}}  // namespace {sub}\n")
         out.append(f"}}  // namespace {constant(c)}\n")
     for kind in sorted(listed or {}):
         out.append(f"\n// {LIST_KINDS[kind]}\nnamespace {kind} {{\n")
@@ -469,8 +612,10 @@ def group_id(lib_id, group):
 
 def collect(src_root, lib_dir, files):
     """What a library folder declares: (classes by sub-folder, fields of the
-    table classes by sub-folder, listed names by sub-folder, headers that
-    declare classes, errors, problems). The sub-folder of a file directly in the folder is ""."""
+    table classes by sub-folder, listed names by sub-folder, the written
+    rows' members and the controls of the classes by sub-folder ({class:
+    {"member": [...], "control": [...]}}), headers that declare classes,
+    errors, problems). The sub-folder of a file directly in the folder is ""."""
     headers = [f for f in files if f.endswith(".h")]
     sources = [f for f in files if f.endswith(".cpp") and not f.endswith("_test.cpp")]
     by_group = {}
@@ -504,6 +649,20 @@ def collect(src_root, lib_dir, files):
         for kind, names in rows.items():
             into.setdefault(kind, []).extend(n for n in names if n not in into.get(kind, []))
     fields_by_group = {}
+    # The group of each class the headers declare: the written rows and the
+    # controls of a class go with its name header.
+    home = {}
+    for g in sorted(by_group):
+        for d in by_group[g]:
+            home.setdefault(d.name, g)
+    named_by_group = {}
+
+    def add_named(cls, kind, names):
+        if cls not in home:
+            return  # a class the folder's headers do not declare (a test's, a template's parameter)
+        rows = named_by_group.setdefault(home[cls], {}).setdefault(cls, {}).setdefault(kind, [])
+        rows += [n for n in names if n not in rows]
+
     for c in sources:
         with open(c, encoding="utf-8") as f:
             text = f.read()
@@ -512,12 +671,18 @@ def collect(src_root, lib_dir, files):
             fns = [n.upper() for n in REGISTERED.findall(strip_comments(text))]
             into = listed_by_group.setdefault(group_of(lib_dir, c), {}).setdefault("fn", [])
             into += [n for n in dict.fromkeys(fns) if LISTED.match(n) and n not in into]
+        if "ClassDef" in text:
+            own, adders = written_members(text)
+            for cls, names in list(own.items()) + adders:
+                add_named(cls, "member", names)
         if "_decl" not in text:
             continue
         for cls, names in declared_fields(text).items():
             rows = fields_by_group.setdefault(group_of(lib_dir, c), {}).setdefault(cls, [])
             rows += [n for n in names if n not in rows]
-    return by_group, fields_by_group, listed_by_group, includes, errors, problems
+        for cls, names in declared_controls(text).items():
+            add_named(cls, "control", names)
+    return by_group, fields_by_group, listed_by_group, named_by_group, includes, errors, problems
 
 
 def group_of(lib_dir, path):
@@ -533,7 +698,8 @@ def main(argv):
     lib_rel = os.path.relpath(lib_dir, src_root).replace(os.sep, "/")
     lib_id = ident(lib_rel)
     groups = {group_of(lib_dir, f) for f in files} | {""}
-    by_group, fields_by_group, listed_by_group, includes, errors, problems = collect(src_root, lib_dir, files)
+    by_group, fields_by_group, listed_by_group, named_by_group, includes, errors, problems = collect(
+        src_root, lib_dir, files)
     for p in problems:
         print(f"declared_classes.py: {p}", file=sys.stderr)
     if errors:
@@ -587,13 +753,13 @@ def main(argv):
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".cpp"), "".join(src))
 
     # One name header for the folder's own files and one for each sub-folder.
-    names_banner = (f"// Written by cmake/declared_classes.py from src/{{}}: its classes, the members\n"
-                    f"// their headers mark and the fields of its table classes, as constants.\n")
+    names_banner = (f"// Written by cmake/declared_classes.py from src/{{}}: its classes, their members,\n"
+                    f"// the fields of its table classes and the controls of its windows, as constants.\n")
     for g in sorted(groups):
         nid = group_id(lib_id, g)
         where = lib_rel + ("/" + g if g else "")
         text = names_text(names_banner.format(where), nid, by_group.get(g, []), fields_by_group.get(g, {}),
-                          listed_by_group.get(g, {}))
+                          listed_by_group.get(g, {}), named_by_group.get(g, {}))
         write_if_changed(os.path.join(out_dir, "names", nid + ".h"), text)
     return 0
 

@@ -299,7 +299,7 @@ bool VIEWGLOBAL::MARKCANCEL() {
 }
 
 rt::Value VIEWGLOBAL::TIMER(rt::Args) {
-    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH(), {rt::Value("RETAILCURRENTROW"_sym)});
+    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH(), {rt::Value("RETAINCURRENTROW"_sym)});
     return rt::Value(true);
 }
 

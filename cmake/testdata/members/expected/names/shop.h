@@ -1,5 +1,5 @@
-// Written by cmake/declared_classes.py from src/shop: its classes, the members
-// their headers mark and the fields of its table classes, as constants.
+// Written by cmake/declared_classes.py from src/shop: its classes, their members,
+// the fields of its table classes and the controls of its windows, as constants.
 #pragma once
 
 #include "platform/runtime/symbol.h"
@@ -18,7 +18,7 @@ namespace DRAWER {
 inline const rt::Symbol& EOF_() { return "EOF"_sym; }
 }  // namespace DRAWER
 
-// TILL: its members.
+// TILL: its members, its controls.
 namespace TILL {
 inline const rt::Symbol& CASH() { return "CASH"_sym; }
 inline const rt::Symbol& FLOAT() { return "FLOAT"_sym; }
@@ -27,6 +27,13 @@ inline const rt::Symbol& OPEN() { return "OPEN"_sym; }
 inline const rt::Symbol& CLOSE() { return "CLOSE"_sym; }
 inline const rt::Symbol& TOTAL() { return "TOTAL"_sym; }
 inline const rt::Symbol& DELETE_() { return "DELETE"_sym; }
+inline const rt::Symbol& COUNT() { return "COUNT"_sym; }
+inline const rt::Symbol& RING() { return "RING"_sym; }
+inline const rt::Symbol& ISOPEN() { return "ISOPEN"_sym; }
+namespace control {
+inline const rt::Symbol& ODCAMOUNT() { return "ODCAMOUNT"_sym; }
+inline const rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+}  // namespace control
 }  // namespace TILL
 
 // Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).

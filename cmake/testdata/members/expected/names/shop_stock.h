@@ -1,5 +1,5 @@
-// Written by cmake/declared_classes.py from src/shop/stock: its classes, the members
-// their headers mark and the fields of its table classes, as constants.
+// Written by cmake/declared_classes.py from src/shop/stock: its classes, their members,
+// the fields of its table classes and the controls of its windows, as constants.
 #pragma once
 
 #include "platform/runtime/symbol.h"
