@@ -1,5 +1,6 @@
 #include "ui/boxes.h"
 
+#include "names/ui_dialogs.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -27,11 +28,11 @@ class WindowProgress : public util::Progress {
 public:
     explicit WindowProgress(rt::Value win) : win_(std::move(win)) {}
     void update(long done, long total, const std::string& text, bool no_bar) override {
-        rt::send(win_, "UPDATEVALUE"_sym,
+        rt::send(win_, names::ui_dialogs::MULTISCROLLBARWINDOW::UPDATEVALUE(),
                  {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(text),
                   rt::Value(no_bar)});
     }
-    bool ok() override { return rt::is_true(rt::access(win_, "ISOK"_sym)); }
+    bool ok() override { return rt::is_true(rt::access(win_, names::ui_dialogs::SCROLLBARPROCESS::ISOK())); }
     rt::Value window() override { return win_; }
 
 private:
@@ -42,29 +43,30 @@ private:
 
 
 void WindowUi::error_box(const rt::Value& owner, const std::string& text) {
-    show("TBERRORBOX"_sym, {box_owner(owner), rt::Value(text)});
+    show(names::ui_dialogs::cls::TBERRORBOX(), {box_owner(owner), rt::Value(text)});
 }
 
 void WindowUi::info_box(const rt::Value& owner, const std::string& caption, const std::string& text) {
-    show("TBINFOBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text)});
+    show(names::ui_dialogs::cls::TBINFOBOX(), {box_owner(owner), rt::Value(caption), rt::Value(text)});
 }
 
 void WindowUi::warning_box(const rt::Value& owner, const std::string& caption, const std::string& text) {
-    show("TBWARNINGBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text)});
+    show(names::ui_dialogs::cls::TBWARNINGBOX(), {box_owner(owner), rt::Value(caption), rt::Value(text)});
 }
 
 bool WindowUi::yes_no_box(const rt::Value& owner, const std::string& caption, const std::string& text, bool esc_yes) {
-    return rt::is_true(
-        show("TBYESNOBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text), rt::Value(esc_yes)}));
+    return rt::is_true(show(names::ui_dialogs::cls::TBYESNOBOX(),
+                            {box_owner(owner), rt::Value(caption), rt::Value(text), rt::Value(esc_yes)}));
 }
 
 bool WindowUi::retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text) {
-    return rt::is_true(show("TBRETRYCANCELBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text)}));
+    return rt::is_true(
+        show(names::ui_dialogs::cls::TBRETRYCANCELBOX(), {box_owner(owner), rt::Value(caption), rt::Value(text)}));
 }
 
 void WindowUi::log_error_box(const rt::Value& owner, const std::string& text) {
     // The box's creation writes the log line.
-    show("TBLOGERRORBOX"_sym, {box_owner(owner), rt::Value(text)});
+    show(names::ui_dialogs::cls::TBLOGERRORBOX(), {box_owner(owner), rt::Value(text)});
 }
 
 void WindowUi::status_text(const std::string& text) {
@@ -78,7 +80,7 @@ bool WindowUi::select_rows(const rt::Value& owner, const rt::Array& choices, con
 
 bool WindowUi::select_rows_at(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
                               const std::string& caption, const rt::Value& origin, int lines, int width) {
-    rt::Ref<rt::Object> win = rt::create("SELECTIONWINDOW"_sym, {box_owner(owner)});
+    rt::Ref<rt::Object> win = rt::create(names::ui_dialogs::cls::SELECTIONWINDOW(), {box_owner(owner)});
     return rt::is_true(rt::send(*win, gui::msg::SHOW(),
                                 {rt::Value(), rt::Value(choices), rt::Value(rows), rt::Value(caption), origin,
                                  rt::Value(lines), rt::Value(width)}));
@@ -86,7 +88,7 @@ bool WindowUi::select_rows_at(const rt::Value& owner, const rt::Array& choices, 
 
 void WindowUi::run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
                             const std::function<void(util::Progress&)>& work) {
-    rt::Value win(rt::create("SCROLLBARPROCESS"_sym, {box_owner(owner)}));
+    rt::Value win(rt::create(names::ui_dialogs::cls::SCROLLBARPROCESS(), {box_owner(owner)}));
     rt::assign(win, gui::msg::CAPTION(), rt::Value(caption));
     rt::Ref<rt::Block> block = rt::make_block(
         [&work](rt::Args a) {
@@ -102,12 +104,13 @@ void WindowUi::run_progress(const rt::Value& owner, const std::string& caption, 
 
 util::PasswordMatch WindowUi::ask_password(const rt::Value& owner, const std::string& first, const std::string& second,
                                            const std::string& caption) {
-    rt::Value d(rt::create("PASSWORDDIALOG"_sym,
+    rt::Value d(rt::create(names::ui_dialogs::cls::PASSWORDDIALOG(),
                            {box_owner(owner), rt::Value(rt::Array{rt::Value(first), rt::Value(second)})}));
     if (!caption.empty()) rt::assign(d, gui::msg::CAPTION(), rt::Value(caption));
     rt::send(d, gui::msg::SHOW(), {rt::Value(3)});
-    if (rt::is_true(rt::access(d, "PASSWORD1OK"_sym))) return util::PasswordMatch::First;
-    if (rt::is_true(rt::access(d, "PASSWORD2OK"_sym))) return util::PasswordMatch::Second;
+    if (rt::is_true(rt::access(d, names::ui_dialogs::PASSWORDDIALOG::PASSWORD1OK()))) return util::PasswordMatch::First;
+    if (rt::is_true(rt::access(d, names::ui_dialogs::PASSWORDDIALOG::PASSWORD2OK())))
+        return util::PasswordMatch::Second;
     return util::PasswordMatch::None;
 }
 

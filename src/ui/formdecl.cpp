@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "core/tabledecl.h"
+#include "names/platform_dbf.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/compiler.h"
@@ -75,7 +77,8 @@ void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const
                                         (c.caption ? c.caption : c.field) + ")");
         }
     }
-    rt::send(grid, "USEWITHFS"_sym, {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(column_rows(columns))});
+    rt::send(grid, ::names::ui_grid::TBBROWSER::USEWITHFS(),
+             {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(column_rows(columns))});
 }
 
 std::string declared_spec(const FieldsDecl& d, const FieldBinding& b) { return declared_field(d, b).spec; }
@@ -96,7 +99,7 @@ void blank_fields(rt::Object& window, const FieldsDecl& d) {
         if ((b.flags & kOwnValue) || !b.field) continue;
         rt::Value c = bound_control(window, b);
         const rt::Value spec = core::make_field_spec(b.own_spec ? b.own_spec : declared_field(d, b).spec);
-        const std::string type = rt::string_or_empty(rt::access(spec, "VALTYPE"_sym));
+        const std::string type = rt::string_or_empty(rt::access(spec, ::names::platform_dbf::FIELDSPEC::VALTYPE()));
         rt::Value blank;
         if (type == "D")
             blank = rt::Value::empty_date();

@@ -4,6 +4,11 @@
 #include <cstdio>
 
 #include "core/tabledecl.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/commondlg.h"
 #include "platform/gui/drawing.h"
@@ -25,12 +30,12 @@ namespace buttonedit {
 // The button's text object: text in a font at a point right of the edit's
 // text, in the owner's coordinates.
 rt::Value text_object(gui::CONTROL& c, const char* text, int points, bool bold, int dy) {
-    rt::Value font(rt::create("FONT"_sym, {rt::Value(), rt::Value(points), rt::Value("Arial")}));
-    if (bold) rt::assign(font, "BOLD"_sym, rt::Value(true));
+    rt::Value font(rt::create(names::platform_gui::cls::FONT(), {rt::Value(), rt::Value(points), rt::Value("Arial")}));
+    if (bold) rt::assign(font, names::platform_gui::FONT::BOLD(), rt::Value(true));
     gui::Point o = c.origin();
     gui::Size s = c.size();
-    return rt::Value(
-        rt::create("TEXTOBJECT"_sym, {gui::make_point({o.x + s.width - 16, o.y + dy}), rt::Value(text), font}));
+    return rt::Value(rt::create(names::platform_gui::cls::TEXTOBJECT(),
+                                {gui::make_point({o.x + s.width - 16, o.y + dy}), rt::Value(text), font}));
 }
 
 }  // namespace buttonedit
@@ -41,10 +46,10 @@ rt::Value TBBUTTONSLE::INIT(rt::Args a) {
     TBSINGLELINEEDIT::INIT(a);
     set_style(gui::ES_AUTOHSCROLL, true);
     validation_pending = true;
-    button_style = "PUSHBUTTON"_sym;
+    button_style = names::ui_dialogs::PARAMETERCONTROL::PUSHBUTTON();
     rt::Value self(this);
-    rt::send(self, "PREINIT"_sym);
-    rt::send(self, "DRAWBUTTON"_sym);
+    rt::send(self, names::ui_controls::TBBUTTONSLE::PREINIT());
+    rt::send(self, names::ui_controls::TBBUTTONSLE::DRAWBUTTON());
     rt::send(self, gui::msg::POSTINIT());
     return self;
 }
@@ -52,7 +57,7 @@ rt::Value TBBUTTONSLE::INIT(rt::Args a) {
 void TBBUTTONSLE::set_hyperlabel(const rt::Value& hl) {
     TBSINGLELINEEDIT::set_hyperlabel(hl);
     rt::Value o = owner();
-    if (is_a(o, "PARAMETERDATAWINDOW"_sym))
+    if (is_a(o, names::ui_dialogs::cls::PARAMETERDATAWINDOW()))
         validation_method = "TbSLEValid"_sym;
     else
         validation_method =
@@ -86,12 +91,12 @@ rt::Value TBBUTTONSLE::GETBUTTONAREA(rt::Args a) {
 }
 
 rt::Value TBBUTTONSLE::DRAWBUTTON(rt::Args) {
-    if (button_style.is_null() || button_style == "SCROLLDOWN"_sym) {
+    if (button_style.is_null() || button_style == names::ui_controls::value::SCROLLDOWN()) {
         trailing_button = 2;
         trailing_caption.clear();
     } else {
         trailing_button = 1;
-        rt::Value t = rt::send(*this, "BUTTONTEXT"_sym);
+        rt::Value t = rt::send(*this, names::ui_controls::TBACAMOUNTSLE::BUTTONTEXT());
         auto* to = as<gui::TEXTOBJECT>(t);
         trailing_caption = to ? to->text : std::string();
     }
@@ -106,7 +111,7 @@ rt::Value TBBUTTONSLE::OPENTABLE(rt::Args a) {
     validation_pending = true;
     if (truthy(a[0])) {
         validation_pending = false;
-        rt::send(*this, "OPENWINDOW"_sym);
+        rt::send(*this, names::ui_controls::TBACAMOUNTSLE::OPENWINDOW());
     }
     return rt::Value(0);
 }
@@ -115,7 +120,7 @@ rt::Value TBBUTTONSLE::SLEVALIDATION(rt::Args) {
     bool result = true;
     rt::Value o = owner();
     if (validation_pending && truthy(send_if(o, gui::msg::ISVISIBLE())) && alive() && shown() &&
-        !truthy(get_if(o, "EDITFOCUSCHANGEISDISABLE"_sym))) {
+        !truthy(get_if(o, names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()))) {
         validation_pending = false;
         if (owner_validates) {
             rt::Value self(this);
@@ -149,10 +154,11 @@ rt::Value TBBUTTONSLE::DISPATCH(gui::EVENT* e) {
         case gui::WM_NCLBUTTONDOWN:
             if ((e->wparam & 0xFFFF) == gui::HT_EDITBUTTON) {
                 rt::Value o = owner();
-                bool form = is_a(o, "TBFORM"_sym);
-                if (!form || truthy(get_if(o, "LASTCONTROLOK"_sym)) ||
-                    (get_if(o, "LASTINVALIDCONTROL"_sym).is_symbol() &&
-                     get_if(o, "LASTINVALIDCONTROL"_sym).symbol_value() == name_symbol())) {
+                bool form = is_a(o, names::ui_framework::cls::TBFORM());
+                if (!form || truthy(get_if(o, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) ||
+                    (get_if(o, names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL()).is_symbol() &&
+                     get_if(o, names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL()).symbol_value() ==
+                         name_symbol())) {
                     rt::Ref<TBBUTTONSLE> keep(this);
                     send(kOpenMessage, 1, 0);
                     return consumed();
@@ -182,7 +188,7 @@ rt::Value TBBUTTONSLE::DISPATCH(gui::EVENT* e) {
             break;
         case kOpenMessage: {
             rt::Ref<TBBUTTONSLE> keep(this);
-            rt::send(*this, "OPENTABLE"_sym, {rt::Value(e->wparam == 1)});
+            rt::send(*this, names::ui_controls::TBBUTTONSLE::OPENTABLE(), {rt::Value(e->wparam == 1)});
             return consumed();
         }
         default:
@@ -205,10 +211,10 @@ rt::Value TBFOLDERDIALOGSLE::OPENWINDOW(rt::Args) {
     std::string start = text_value();
     if (start.empty()) start = buttonedit::default_folder();
     if (start.empty()) start = std::string(1, os::current_drive()) + ":\\";
-    rt::Value dlg(
-        rt::create("STANDARDFOLDERDIALOG"_sym, {owner(), rt::Value("Select Folder"), rt::Value(start), rt::Value(1)}));
+    rt::Value dlg(rt::create(names::platform_gui::cls::STANDARDFOLDERDIALOG(),
+                             {owner(), rt::Value("Select Folder"), rt::Value(start), rt::Value(1)}));
     rt::send(dlg, gui::msg::SHOW());
-    std::string folder = rt::string_or_empty(rt::access(dlg, "FOLDERNAME"_sym));
+    std::string folder = rt::string_or_empty(rt::access(dlg, names::platform_gui::STANDARDFOLDERDIALOG::FOLDERNAME()));
     if (!folder.empty()) rt::assign(rt::Value(this), gui::msg::TEXTVALUE(), rt::Value(folder));
     after_dialog();
     return rt::Value(this);
@@ -218,7 +224,7 @@ rt::Value TBFILEOPENDIALOGSLE::run_file_dialog(rt::Symbol dialog_class) {
     rt::Ref<TBFILEOPENDIALOGSLE> keep(this);
     before_dialog();
     rt::Value dlg(rt::create(dialog_class, {owner(), rt::Value(text_value())}));
-    rt::assign(dlg, "INITIALDIRECTORY"_sym, rt::Value(buttonedit::default_folder()));
+    rt::assign(dlg, names::platform_gui::OPENDIALOG::INITIALDIRECTORY(), rt::Value(buttonedit::default_folder()));
     if (!DIALOGCAPTION.empty()) rt::assign(dlg, gui::msg::CAPTION(), rt::Value(DIALOGCAPTION));
     if (!FILTER.is_nil()) {
         rt::send(dlg, dbf::msg::SETFILTER(), {FILTER, FILTERDESC});
@@ -228,15 +234,17 @@ rt::Value TBFILEOPENDIALOGSLE::run_file_dialog(rt::Symbol dialog_class) {
                   rt::Value(rt::Array{rt::Value("OutPut Files"), rt::Value("Text Files"), rt::Value("All Files")})});
     }
     rt::send(dlg, gui::msg::SHOW());
-    std::string file = rt::string_or_empty(rt::access(dlg, "FILENAME"_sym));
+    std::string file = rt::string_or_empty(rt::access(dlg, names::platform_dbf::FILESPEC::FILENAME()));
     if (!file.empty()) rt::assign(rt::Value(this), gui::msg::TEXTVALUE(), rt::Value(file));
     after_dialog();
     return rt::Value(true);
 }
 
-rt::Value TBFILEOPENDIALOGSLE::OPENWINDOW(rt::Args) { return run_file_dialog("OPENDIALOG"_sym); }
+rt::Value TBFILEOPENDIALOGSLE::OPENWINDOW(rt::Args) { return run_file_dialog(names::platform_gui::cls::OPENDIALOG()); }
 
-rt::Value TBFILESAVEDIALOGSLE::OPENWINDOW(rt::Args) { return run_file_dialog("SAVEASDIALOG"_sym); }
+rt::Value TBFILESAVEDIALOGSLE::OPENWINDOW(rt::Args) {
+    return run_file_dialog(names::platform_gui::cls::SAVEASDIALOG());
+}
 
 rt::Value TBFONTDIALOGSLE::INIT(rt::Args a) {
     TBBUTTONSLE::INIT(a);
@@ -247,16 +255,17 @@ rt::Value TBFONTDIALOGSLE::INIT(rt::Args a) {
 rt::Value TBFONTDIALOGSLE::OPENWINDOW(rt::Args) {
     rt::Ref<TBFONTDIALOGSLE> keep(this);
     before_dialog();
-    rt::Value dlg(rt::create("STANDARDFONTDIALOG"_sym, {owner()}));
+    rt::Value dlg(rt::create(names::platform_gui::cls::STANDARDFONTDIALOG(), {owner()}));
     if (!rt::string_or_empty(FONTFACE).empty())
-        rt::assign(dlg, gui::msg::FONT(),
-                   rt::Value(rt::create("FONT"_sym, {FONTFAMILY, rt::Value(FONTSIZE), FONTFACE})));
+        rt::assign(
+            dlg, gui::msg::FONT(),
+            rt::Value(rt::create(names::platform_gui::cls::FONT(), {FONTFAMILY, rt::Value(FONTSIZE), FONTFACE})));
     bool ok = truthy(rt::send(dlg, gui::msg::SHOW()));
     rt::Value font = rt::access(dlg, gui::msg::FONT());
     if (ok && font.is_object() && int_of(rt::access(font, gui::msg::SIZE())) != 0) {
-        FONTSIZE = int_of(rt::access(dlg, "FONTSIZE"_sym));
-        FONTFAMILY = rt::access(dlg, "FONTFAMILY"_sym);
-        FONTFACE = rt::access(dlg, "FONTFACE"_sym);
+        FONTSIZE = int_of(rt::access(dlg, names::ui_controls::TBFONTDIALOGSLE::FONTSIZE()));
+        FONTFAMILY = rt::access(dlg, names::ui_controls::TBFONTDIALOGSLE::FONTFAMILY());
+        FONTFACE = rt::access(dlg, names::ui_controls::TBFONTDIALOGSLE::FONTFACE());
         char size[16];
         std::snprintf(size, sizeof size, "%3d", FONTSIZE);
         rt::assign(rt::Value(this), gui::msg::VALUE(),
@@ -293,7 +302,7 @@ rt::Value TBACAMOUNTSLE::BUTTONTEXT(rt::Args) {
 
 rt::Value TBACAMOUNTSLE::OPENWINDOW(rt::Args) {
     debit = !debit;
-    rt::send(*this, "DRAWBUTTON"_sym);
+    rt::send(*this, names::ui_controls::TBBUTTONSLE::DRAWBUTTON());
     return rt::Value(true);
 }
 
@@ -377,7 +386,7 @@ const rt::Class& TBACAMOUNTSLE::static_class() {
             // A signed amount: its side on the button, its magnitude in the text.
             .assign("VALUE", Setter<A>([](A& e, const rt::Value& v) {
                         e.debit = v.is_number() && v.number_value() < 0;
-                        rt::send(e, "DRAWBUTTON"_sym);
+                        rt::send(e, names::ui_controls::TBBUTTONSLE::DRAWBUTTON());
                         rt::Value magnitude =
                             v.is_number() ? rt::Value::number(std::fabs(v.number_value()), v.decimals()) : v;
                         return assign_value_tracked(e, magnitude);

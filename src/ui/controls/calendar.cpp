@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "names/ui_controls.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -195,7 +196,7 @@ rt::Value CALENDARCONTROL::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<CALENDARCONTROL> keep(this);
     switch (e->KEYCODE()) {
         case gui::VK_RETURN:
-            rt::send(owner(), "SELECT"_sym, {rt::Value(true)});
+            rt::send(owner(), ::names::ui_controls::CALENDARWINDOW::SELECT(), {rt::Value(true)});
             break;
         case gui::VK_PRIOR:
             move_months(-1);
@@ -250,7 +251,7 @@ rt::Value CALENDARCONTROL::MOUSEBUTTONDOUBLECLICK(gui::EVENT* e) {
     int col = cell_width() > 0 ? x / cell_width() + 1 : 0;
     if (y > kHeader && row >= 1 && row <= 6 && col >= 1 && col <= 7) {
         rt::Ref<CALENDARCONTROL> keep(this);
-        rt::send(owner(), "SELECT"_sym, {rt::Value(false)});
+        rt::send(owner(), ::names::ui_controls::CALENDARWINDOW::SELECT(), {rt::Value(false)});
     }
     return rt::Value();
 }
@@ -267,16 +268,19 @@ rt::Value CALENDARCONTROL::DISPATCH(gui::EVENT* e) {
 
 rt::Value CALENDARWINDOW::INIT(rt::Args a) {
     rt::Value self(this);
-    rt::send(self, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(self, ::names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CALENDARWINDOW_decl::kWindow.layout), rt::Value(true)});
     create_controls(*this, CALENDARWINDOW_decl::kWindow);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Month Calendar "));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("CALENDARWINDOW"_sym, "Month Calendar "));
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel(::names::ui_controls::cls::CALENDARWINDOW(), "Month Calendar "));
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
-CALENDARCONTROL* CALENDARWINDOW::calendar() { return as<CALENDARCONTROL>(ui::control(*this, "ODCCALENDAR"_sym)); }
+CALENDARCONTROL* CALENDARWINDOW::calendar() {
+    return as<CALENDARCONTROL>(ui::control(*this, ::names::ui_controls::CALENDARWINDOW::control::ODCCALENDAR()));
+}
 
 rt::Value CALENDARWINDOW::SELECT(rt::Args a) {
     rt::Ref<CALENDARWINDOW> keep(this);
@@ -289,15 +293,15 @@ rt::Value CALENDARWINDOW::SELECT(rt::Args a) {
 
 rt::Value TBMONTHCALENDARSLE::INIT(rt::Args a) {
     TBBUTTONSLE::INIT(a);
-    button_style = "SCROLLDOWN"_sym;
-    rt::send(*this, "DRAWBUTTON"_sym);
+    button_style = ::names::ui_controls::value::SCROLLDOWN();
+    rt::send(*this, ::names::ui_controls::TBBUTTONSLE::DRAWBUTTON());
     return rt::Value(this);
 }
 
 rt::Value TBMONTHCALENDARSLE::OPENWINDOW(rt::Args) {
     rt::Ref<TBMONTHCALENDARSLE> keep(this);
     validation_pending = false;
-    rt::Value win(rt::create("CALENDARWINDOW"_sym, {owner()}));
+    rt::Value win(rt::create(::names::ui_controls::cls::CALENDARWINDOW(), {owner()}));
     auto* w = as<CALENDARWINDOW>(win);
     gui::Element* own = as<gui::Element>(owner());
     gui::Point eo = origin();

@@ -4,6 +4,12 @@
 #include <cmath>
 
 #include "core/ui.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/platform_runtime.h"
+#include "names/settings.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
@@ -67,10 +73,13 @@ void text_focus_change(gui::CONTROL& c, gui::EVENT* e) {
     rt::Value owner = c.owner();
     if (f->gotfocus) {
         if (GOGLOBALCONST.is_object()) {
-            rt::Value colour = get_if(GOGLOBALCONST, "CURCTRLBKGND"_sym);
-            if (colour.is_object()) rt::assign(rt::Value(&c), "BACKGROUND"_sym, rt::create("BRUSH"_sym, {colour}));
+            rt::Value colour = get_if(GOGLOBALCONST, names::settings::setting::CURCTRLBKGND());
+            if (colour.is_object())
+                rt::assign(rt::Value(&c), names::ui_grid::TBCOLORCONDITION::BACKGROUND(),
+                           rt::create(names::platform_gui::cls::BRUSH(), {colour}));
         }
-        if (as<gui::DATAWINDOW>(owner) && has_assign(owner, "LASTFOCUS"_sym)) rt::assign(owner, "LASTFOCUS"_sym, self);
+        if (as<gui::DATAWINDOW>(owner) && has_assign(owner, names::ui_framework::TBDATAWINDOW::LASTFOCUS()))
+            rt::assign(owner, names::ui_framework::TBDATAWINDOW::LASTFOCUS(), self);
         // The status bar shows the control's description, an empty one
         // included: the one of the control before does not stay.
         if (as<gui::WINDOW>(owner)) {
@@ -78,8 +87,9 @@ void text_focus_change(gui::CONTROL& c, gui::EVENT* e) {
             rt::send(owner, gui::msg::STATUSMESSAGE(), {rt::Value(h.ok ? h.description : std::string()), rt::Value(1)});
         }
     } else {
-        rt::assign(rt::Value(&c), "BACKGROUND"_sym, rt::Value());
-        if (is_a(owner, "TBDATAWINDOW"_sym)) rt::assign(owner, "NEXTCONTROL"_sym, self);
+        rt::assign(rt::Value(&c), names::ui_grid::TBCOLORCONDITION::BACKGROUND(), rt::Value());
+        if (is_a(owner, names::ui_framework::cls::TBDATAWINDOW()))
+            rt::assign(owner, names::ui_framework::TBDATAWINDOW::NEXTCONTROL(), self);
     }
 }
 
@@ -165,7 +175,7 @@ rt::Value TBMULTILINEEDIT::FOCUSCHANGE(gui::EVENT* e) {
 
 std::string TBSINGLELINEEDIT::valtype() const {
     if (!fieldspec.is_object()) return {};
-    rt::Value t = get_if(fieldspec, "VALTYPE"_sym);
+    rt::Value t = get_if(fieldspec, names::platform_dbf::FIELDSPEC::VALTYPE());
     return rt::string_or_empty(t);
 }
 
@@ -179,7 +189,7 @@ rt::Value TBSINGLELINEEDIT::MOUSEBUTTONUP(gui::EVENT* e) {
 void TBSINGLELINEEDIT::refused_too_wide() {
     std::string why;
     if (status.is_object()) {
-        why = rt::string_or_empty(rt::access(status, "DESCRIPTION"_sym));
+        why = rt::string_or_empty(rt::access(status, names::platform_dbf::HYPERLABEL::DESCRIPTION()));
         if (why.empty()) why = rt::string_or_empty(rt::access(status, gui::msg::CAPTION()));
     }
     if (why.empty()) why = "Value is too long";
@@ -268,7 +278,7 @@ rt::Value TBDATESLE::INIT(rt::Args a) {
     TBSINGLELINEEDIT::INIT(a);
     focus_select = 0;
     scroll_mode = 1;
-    rt::assign(rt::Value(this), dbf::msg::FIELDSPEC(), rt::create("DATEFS"_sym));
+    rt::assign(rt::Value(this), dbf::msg::FIELDSPEC(), rt::create(names::platform_dbf::cls::DATEFS()));
     // Nothing typed is the empty date.
     set_value(rt::Value::empty_date());
     return rt::Value();
@@ -316,8 +326,9 @@ rt::Value TBRICHEDIT::PRINTWITHMARGIN(rt::Args a) {
         if (!ans.ok()) return rt::Value(false);
         ps = ans.printer;
     } else {
-        std::string device =
-            a[0].is_string() ? std::string(a[0].string_value()) : rt::string_or_empty(get_if(a[0], "DEVICE"_sym));
+        std::string device = a[0].is_string()
+                                 ? std::string(a[0].string_value())
+                                 : rt::string_or_empty(get_if(a[0], names::platform_gui::PRINTINGDEVICE::DEVICE()));
         bool found = false;
         for (const gui::PrinterSettings& p : be.printers())
             if (p.device == device) {
@@ -341,8 +352,8 @@ rt::Value TBRICHEDIT::PRINTWITHMARGIN(rt::Args a) {
     std::string text = text_value();
     size_t from = 0, to = text.size();
     if (a[1].is_object()) {
-        from = static_cast<size_t>(std::max(0, int_of(get_if(a[1], "MIN"_sym))));
-        int mx = int_of(get_if(a[1], "MAX"_sym), -1);
+        from = static_cast<size_t>(std::max(0, int_of(get_if(a[1], names::platform_runtime::fn::MIN()))));
+        int mx = int_of(get_if(a[1], names::platform_runtime::fn::MAX()), -1);
         to = mx < 0 ? text.size() : std::min(text.size(), static_cast<size_t>(mx));
     }
     std::vector<std::string> lines;
@@ -443,8 +454,8 @@ rt::Value TBGROUPBOX::CONTROLALL(rt::Args a) {
     bool move = a[5].is_object() || a[5].is_array();
     rt::Array controls;
     rt::Value own = owner();
-    if (has_access(own, "ALLCONTROLS"_sym)) {
-        rt::Value all = rt::access(own, "ALLCONTROLS"_sym);
+    if (has_access(own, names::ui_framework::TBDATADIALOG::ALLCONTROLS())) {
+        rt::Value all = rt::access(own, names::ui_framework::TBDATADIALOG::ALLCONTROLS());
         if (all.is_array()) controls = all.array_value();
     }
     gui::Point box = origin();
@@ -559,7 +570,7 @@ rt::Value TBSINGLELINEEDIT::SET_BADFIELDSPEC(const rt::Value& spec) {
     }
     if (fieldspec.is_object()) {
         std::string chosen = picture;
-        if (chosen.empty()) chosen = rt::string_or_empty(get_if(fieldspec, "PICTURE"_sym));
+        if (chosen.empty()) chosen = rt::string_or_empty(get_if(fieldspec, names::platform_dbf::FIELDSPEC::PICTURE()));
         if (chosen.empty()) chosen = made;
         if (!chosen.empty()) picture = chosen;
     }

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -34,7 +40,7 @@ std::string choice_text(const rt::Value& c) { return rt::string_or_text(c.is_arr
 
 rt::Value TBLISTSLE::KEYDOWN(gui::KEYEVENT* e) {
     if (e && ((e->ascii >= 32 && e->ascii <= 128) || e->ascii == 8 || e->KEYCODE() == gui::VK_DELETE))
-        rt::send(*this, "OPENINDIRECT"_sym);
+        rt::send(*this, names::ui_controls::TBBUTTONSLE::OPENINDIRECT());
     return TBBUTTONSLE::KEYDOWN(e);
 }
 
@@ -46,9 +52,9 @@ rt::Value TBLISTSLE::CREATETABLE(rt::Args a) {
 
 rt::Value TBLISTSLE::FILLUSING(rt::Args a) {
     ACHOICES = a[0];
-    button_style = "SCROLLDOWN"_sym;
-    rt::send(*this, "DRAWBUTTON"_sym);
-    rt::send(*this, "SETTOOLTIP"_sym);
+    button_style = names::ui_controls::value::SCROLLDOWN();
+    rt::send(*this, names::ui_controls::TBBUTTONSLE::DRAWBUTTON());
+    rt::send(*this, names::ui_controls::TBLISTSLE::SETTOOLTIP());
     return ACHOICES;
 }
 
@@ -57,7 +63,8 @@ rt::Value TBLISTSLE::SETTOOLTIP(rt::Args) {
     if (ACHOICES.is_array()) {
         rt::Array c = ACHOICES.array_value();
         size_t n = std::min<size_t>(
-            c.size(), static_cast<size_t>(std::max(0, int_of(get_if(GOGLOBALCONST, "BHNOWIDTH"_sym), 10))));
+            c.size(),
+            static_cast<size_t>(std::max(0, int_of(get_if(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()), 10))));
         for (size_t i = 1; i <= n; ++i) tip += listedit::choice_text(c.get(i)) + "\r\n";
     }
     if (tip.size() > 2) tip.resize(tip.size() - 2);
@@ -68,12 +75,13 @@ rt::Value TBLISTSLE::SETTOOLTIP(rt::Args) {
 rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
     rt::Ref<TBLISTSLE> keep(this);
     validation_pending = false;
-    rt::Value win(rt::create("TBLISTWINDOW"_sym, {owner()}));
+    rt::Value win(rt::create(names::ui_controls::cls::TBLISTWINDOW(), {owner()}));
     bool ok = truthy(rt::send(win, gui::msg::SHOW(), {rt::Value(), ACHOICES, LISTSIZE, rt::Value(this)}));
     if (!alive()) return rt::Value(true);
     if (ok) {
-        rt::assign(rt::Value(this), gui::msg::VALUE(),
-                   rt::access(rt::access(win, "ODCCHOICELIST"_sym), gui::msg::VALUE()));
+        rt::assign(
+            rt::Value(this), gui::msg::VALUE(),
+            rt::access(rt::access(win, names::ui_controls::TBLISTWINDOW::control::ODCCHOICELIST()), gui::msg::VALUE()));
         rt::send(*this, gui::msg::SETFOCUS());
         validation_pending = true;
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
@@ -88,15 +96,15 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
 
 rt::Value TBLISTLISTBOX::FOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = TBLISTBOX::FOCUSCHANGE(e);
-    if (alive()) rt::assign(rt::Value(this), "BACKGROUND"_sym, rt::Value());
+    if (alive()) rt::assign(rt::Value(this), names::ui_grid::TBCOLORCONDITION::BACKGROUND(), rt::Value());
     return r;
 }
 
 rt::Value TBLISTWINDOW::INIT(rt::Args a) {
     begin(TBLISTWINDOW_decl::kWindow, a, true);
-    rt::Value list = ui::control(*this, "ODCCHOICELIST"_sym);
-    rt::assign(list, gui::msg::HYPERLABEL(), gui::make_hyperlabel("CHOICELIST"_sym, ""));
-    rt::assign(list, "OWNERALIGNMENT"_sym, rt::Value(10));
+    rt::Value list = ui::control(*this, names::ui_controls::TBLISTWINDOW::control::ODCCHOICELIST());
+    rt::assign(list, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::ui_controls::control::CHOICELIST(), ""));
+    rt::assign(list, names::platform_gui::CONTROL::OWNERALIGNMENT(), rt::Value(10));
     finish(TBLISTWINDOW_decl::kWindow, a);
     return rt::Value(this);
 }
@@ -105,7 +113,7 @@ rt::Value TBLISTWINDOW::SHOW(rt::Args a) {
     rt::Ref<TBLISTWINDOW> keep(this);
     rt::Value choices = a[1];
     gui::Element* edit = as<gui::Element>(a[3]);
-    rt::Value list = ui::control(*this, "ODCCHOICELIST"_sym);
+    rt::Value list = ui::control(*this, names::ui_controls::TBLISTWINDOW::control::ODCCHOICELIST());
     size_t count = choices.is_array() ? choices.array_value().size() : 0;
     gui::Size size;
     if (!a[2].is_nil()) {
@@ -131,9 +139,9 @@ rt::Value TBLISTWINDOW::SHOW(rt::Args a) {
     if (edit) {
         rt::Value ev(edit);
         rt::assign(list, gui::msg::VALUE(), rt::access(ev, gui::msg::VALUE()));
-        if (int_of(rt::access(list, "CURRENTITEMNO"_sym)) == 0 && count > 0) {
-            rt::assign(list, "CURRENTITEMNO"_sym, rt::Value(1));
-            rt::assign(ev, gui::msg::VALUE(), rt::access(list, "CURRENTITEM"_sym));
+        if (int_of(rt::access(list, names::platform_gui::LISTBOX::CURRENTITEMNO())) == 0 && count > 0) {
+            rt::assign(list, names::platform_gui::LISTBOX::CURRENTITEMNO(), rt::Value(1));
+            rt::assign(ev, gui::msg::VALUE(), rt::access(list, names::platform_gui::LISTBOX::CURRENTITEM()));
         }
     }
     TBDIALOGWINDOW::SHOW({});
@@ -173,10 +181,11 @@ void TBSELECTIONPUSHBUTTON1::set_hyperlabel(const rt::Value& hl) {
         gui::PUSHBUTTON::set_hyperlabel(hl);
         return;
     }
-    rt::Symbol name("TbSelection" + rt::string_or_name(get_if(hl, "NAME"_sym)));
-    gui::PUSHBUTTON::set_hyperlabel(
-        rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(name), get_if(hl, gui::msg::CAPTION()),
-                                                get_if(hl, "DESCRIPTION"_sym), get_if(hl, "HELPCONTEXT"_sym)})));
+    rt::Symbol name("TbSelection" + rt::string_or_name(get_if(hl, names::platform_dbf::DATAFIELD::NAME())));
+    gui::PUSHBUTTON::set_hyperlabel(rt::Value(rt::create(
+        names::platform_dbf::cls::HYPERLABEL(),
+        {rt::Value(name), get_if(hl, gui::msg::CAPTION()), get_if(hl, names::platform_dbf::HYPERLABEL::DESCRIPTION()),
+         get_if(hl, names::platform_dbf::HYPERLABEL::HELPCONTEXT())})));
 }
 
 // The arrays are filled in place; this one leaves given choices as they
@@ -193,11 +202,12 @@ rt::Value TBSELECTIONPUSHBUTTON1::CREATEARRAY(rt::Args a) {
 rt::Value TBSELECTIONPUSHBUTTON1::GETSELECTION(rt::Args) {
     rt::Ref<TBSELECTIONPUSHBUTTON1> keep(this);
     rt::Array choices, selection;
-    rt::send(*this, "CREATEARRAY"_sym, {rt::Value(choices), rt::Value(selection)});
+    rt::send(*this, names::ui_controls::TBSELECTIONPUSHBUTTON1::CREATEARRAY(),
+             {rt::Value(choices), rt::Value(selection)});
     rt::Array working;
     for (const rt::Value& v : selection) working.add(v);
-    if (!rt::is_class("SELECTIONWINDOW"_sym)) return rt::Value(false);
-    rt::Value win(rt::create("SELECTIONWINDOW"_sym, {owner()}));
+    if (!rt::is_class(names::ui_dialogs::cls::SELECTIONWINDOW())) return rt::Value(false);
+    rt::Value win(rt::create(names::ui_dialogs::cls::SELECTIONWINDOW(), {owner()}));
     bool ok = truthy(rt::send(win, gui::msg::SHOW(),
                               {rt::Value(), rt::Value(choices), rt::Value(working), rt::Value(caption()), ORIGINSELWIN,
                                rt::Value(NROWS), rt::Value(NCOLS)}));

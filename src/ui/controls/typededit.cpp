@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -27,10 +29,12 @@ std::string type_name(int n) {
 // ---- the menus ----------------------------------------------------------------------------------
 
 rt::Value TBSLEWITHTYPEMENUMAIN::INIT(rt::Args) {
-    rt::send(*this, "PREINIT"_sym);
+    rt::send(*this, names::ui_controls::TBSLEWITHTYPE::PREINIT());
     gui::MENU::INIT({rt::Value("TBSleWithTypeMenuMain")});
-    REGISTERITEM({rt::Value(1958), gui::make_hyperlabel("_TYPE"_sym, "Type"), rt::Value(handle()), rt::Value(0)});
-    REGISTERITEM({rt::Value(TBSLEWITHTYPE::kFirstTypeId), gui::make_hyperlabel("TYPE001"_sym, "Type001")});
+    REGISTERITEM({rt::Value(1958), gui::make_hyperlabel(names::ui_controls::control::_TYPE(), "Type"),
+                  rt::Value(handle()), rt::Value(0)});
+    REGISTERITEM({rt::Value(TBSLEWITHTYPE::kFirstTypeId),
+                  gui::make_hyperlabel(names::ui_controls::control::TYPE001(), "Type001")});
     rt::send(*this, gui::msg::POSTINIT());
     return rt::Value(this);
 }
@@ -65,7 +69,7 @@ rt::Value TBSLEWITHTYPE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, true);
     size_at_creation = size();
     rt::Value self(this);
-    rt::send(self, "PREINIT"_sym);
+    rt::send(self, names::ui_controls::TBSLEWITHTYPE::PREINIT());
     rt::send(self, gui::msg::POSTINIT());
     return self;
 }
@@ -111,11 +115,11 @@ rt::Value TBSLEWITHTYPE::SETTYPES(rt::Args a) {
                 self, gui::msg::HYPERLABEL(),
                 gui::make_hyperlabel(name_symbol(), rt::string_or_empty(get_if(hyperlabel(), gui::msg::CAPTION())),
                                      "Use F4 to Change\r\n" + hint));
-            set_if(self, "USEHLFORTOOLTIP"_sym, rt::Value(true));
+            set_if(self, names::ui_controls::msg::USEHLFORTOOLTIP(), rt::Value(true));
         }
         rt::Array caps;
         for (const std::string& c : captions) caps.add(rt::Value(c));
-        type_menu = rt::Value(rt::create("TBSLEWITHTYPEMENUSUB"_sym, {self, rt::Value(caps)}));
+        type_menu = rt::Value(rt::create(names::ui_controls::cls::TBSLEWITHTYPEMENUSUB(), {self, rt::Value(caps)}));
         set_if(self, gui::msg::CONTEXTMENU(), type_menu);
         set_type(1);
         size_t longest = 0;
@@ -130,7 +134,7 @@ rt::Value TBSLEWITHTYPE::SETTYPES(rt::Args a) {
 }
 
 rt::Value TBSLEWITHTYPE::REFRESH(rt::Args) {
-    rt::send(*this, "DRAWBUTTON"_sym);
+    rt::send(*this, names::ui_controls::TBSLEWITHTYPE::DRAWBUTTON());
     return rt::Value(true);
 }
 
@@ -150,7 +154,8 @@ rt::Value TBSLEWITHTYPE::SHOWTYPEMENU(rt::Args) {
         // The client area's top-left corner on the screen, moved down by
         // the edit's height: the menu opens under the edit.
         gui::Point at = client_to_screen({0, client_size().height});
-        send_if(type_menu, "SHOWASPOPUP"_sym, {rt::Value(this), gui::make_point({at.x, at.y + size().height})});
+        send_if(type_menu, names::platform_gui::MENU::SHOWASPOPUP(),
+                {rt::Value(this), gui::make_point({at.x, at.y + size().height})});
     }
     return rt::Value(true);
 }
@@ -161,7 +166,7 @@ rt::Value TBSLEWITHTYPE::OPENTABLE(rt::Args) {
     if (!name_symbol().is_null() && has_method(o, hook))
         rt::send(o, hook);
     else
-        rt::send(*this, "SHOWTYPEMENU"_sym);
+        rt::send(*this, names::ui_controls::TBSLEWITHTYPE::SHOWTYPEMENU());
     return rt::Value(0);
 }
 
@@ -207,13 +212,13 @@ rt::Value TBSLEWITHTYPE::DISPATCH(gui::EVENT* e) {
                 if (auto* menu = as<gui::MENU>(type_menu))
                     if (const gui::MenuItem* it = menu->item(m->item_id)) m->namesym = it->name;
                 m->menu = type_menu;
-                rt::send(*this, "__PREMENUCOMMAND"_sym, {rt::Value(m)});
+                rt::send(*this, names::ui_controls::TBSLEWITHTYPE::__PREMENUCOMMAND(), {rt::Value(m)});
                 event_return_ = rt::Value(1);
                 return rt::Value(1);
             }
             break;
         case kOpenMessage:
-            rt::send(*this, "OPENTABLE"_sym, {rt::Value(e->wparam == 1)});
+            rt::send(*this, names::ui_controls::TBSLEWITHTYPE::OPENTABLE(), {rt::Value(e->wparam == 1)});
             return consumed();
         default:
             break;

@@ -1,5 +1,7 @@
 #include "ui/core/corecontrols.h"
 
+#include "names/core.h"
+#include "names/ui_core.h"
 #include "platform/gui/event.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -53,7 +55,7 @@ rt::Value TBCOMBOBOXCOMPARISON::INIT(rt::Args a) {
     rt::Array ops{rt::Value("=="), rt::Value("!="), rt::Value(">="), rt::Value("<="), rt::Value("$ "),
                   rt::Value("!$")};
     FILLUSING({rt::Value(ops)});
-    fieldspec = rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(2)}));
+    fieldspec = rt::Value(rt::create(names::core::cls::CHARACTERFS(), {rt::Value(2)}));
     return rt::Value(this);
 }
 
@@ -143,9 +145,9 @@ const rt::Class& DISCTYPECOMBOBOX::static_class() {
 rt::Value SELECTIONLISTBOX::INIT(rt::Args a) {
     gui::LISTBOX::INIT(a);
     INITIALSELECTED = false;
-    LSENDSELECTITEM = corecontrols::has_method(a[0], "SELECTITEM"_sym);
-    LSENDDESELECTITEM = corecontrols::has_method(a[0], "DESELECTITEM"_sym);
-    LSENDCHANGESELECTED = corecontrols::has_method(a[0], "CHANGESELECTED"_sym);
+    LSENDSELECTITEM = corecontrols::has_method(a[0], names::ui_core::SELECTIONLISTBOX::SELECTITEM());
+    LSENDDESELECTITEM = corecontrols::has_method(a[0], names::ui_core::SELECTIONLISTBOX::DESELECTITEM());
+    LSENDCHANGESELECTED = corecontrols::has_method(a[0], names::ui_core::SELECTIONLISTBOX::CHANGESELECTED());
     SELECTIONCHR = "\xBB";
     return rt::Value(this);
 }
@@ -183,7 +185,8 @@ rt::Value SELECTIONLISTBOX::SELECTITEM(rt::Args a) {
         select(n, false);
         std::string text = items_[static_cast<size_t>(n - 1)].text;
         SETITEM({rt::Value(SELECTIONCHR + (text.empty() ? std::string() : text.substr(1))), rt::Value(n)});
-        if (LSENDSELECTITEM) rt::send(owner(), "SELECTITEM"_sym, {rt::Value(n), rt::Value(this)});
+        if (LSENDSELECTITEM)
+            rt::send(owner(), names::ui_core::SELECTIONLISTBOX::SELECTITEM(), {rt::Value(n), rt::Value(this)});
     }
     select(n, false);
     return rt::Value(true);
@@ -195,14 +198,15 @@ rt::Value SELECTIONLISTBOX::DESELECTITEM(rt::Args a) {
         select(n, false);
         std::string text = items_[static_cast<size_t>(n - 1)].text;
         SETITEM({rt::Value(" " + text.substr(SELECTIONCHR.size())), rt::Value(n)});
-        if (LSENDDESELECTITEM) rt::send(owner(), "DESELECTITEM"_sym, {rt::Value(n), rt::Value(this)});
+        if (LSENDDESELECTITEM)
+            rt::send(owner(), names::ui_core::SELECTIONLISTBOX::DESELECTITEM(), {rt::Value(n), rt::Value(this)});
     }
     select(0, false);
     return rt::Value(true);
 }
 
 rt::Value SELECTIONLISTBOX::CHANGESELECTED(rt::Args a) {
-    if (LSENDCHANGESELECTED) rt::send(owner(), "CHANGESELECTED"_sym, {a[0], a[1]});
+    if (LSENDCHANGESELECTED) rt::send(owner(), names::ui_core::SELECTIONLISTBOX::CHANGESELECTED(), {a[0], a[1]});
     return rt::Value();
 }
 

@@ -2,6 +2,10 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -122,11 +126,11 @@ const rt::Class& FILESAVEDIALOG::static_class() {
 rt::Value SELECTCOMPANY::INIT(rt::Args a) {
     // The company list lives in the program folder.
     std::string saved = rt::settings().default_dir;
-    rt::Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    if (app.is_object() && rt::is_access(*app.object_value(), "EXECUTABLEDIR"_sym))
-        rt::settings().default_dir = rt::string_or_text(rt::access(app, "EXECUTABLEDIR"_sym));
+    rt::Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    if (app.is_object() && rt::is_access(*app.object_value(), ::names::core::APPLICATIONID::EXECUTABLEDIR()))
+        rt::settings().default_dir = rt::string_or_text(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
     try {
-        OCOMPANY = rt::Value(rt::create("COMPANY"_sym));
+        OCOMPANY = rt::Value(rt::create(::names::core::upper::COMPANY()));
         rt::send(OCOMPANY, dbf::msg::SETORDER(), {rt::Value("CO_NM")});
     } catch (...) {
         rt::settings().default_dir = saved;
@@ -136,8 +140,8 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
     MCOISNO = a[3];
     CBCOND = a[5].is_block() ? a[5] : rt::Value();
     LALLOWBLANK = rt::is_true(a[4]);
-    OPARAMWINDOW = rt::Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
-    rt::Value spec(rt::create("STRINGFS"_sym, {rt::Value("MCOISNO"), rt::Value(40)}));
+    OPARAMWINDOW = rt::Value(rt::create(::names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
+    rt::Value spec(rt::create(::names::platform_dbf::cls::STRINGFS(), {rt::Value("MCOISNO"), rt::Value(40)}));
     core::add_param_rows(OPARAMWINDOW, {{.row = 1,
                                          .col = 2,
                                          .caption = "Company",
@@ -147,26 +151,28 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
                                          .value = MCOISNO,
                                          .spec = spec,
                                          .kind = core::ParamKind::ComboBox}});
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
+    rt::send(OPARAMWINDOW, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
              {a[2], a[1], rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
     return rt::Value(this);
 }
 
 rt::Value SELECTCOMPANY::POSTINIT(const rt::Value& window) {
-    rt::Value combo = rt::send(window, "GETCONTROL"_sym, {rt::Value("MCOISNO"_sym)});
+    rt::Value combo = rt::send(window, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
+                               {rt::Value(::names::ui_core::SELECTCOMPANY::MCOISNO())});
     if (!combo.is_object()) return rt::Value();
     gui::FontSpec f;
     f.face = "Courier New";
     f.point_size = 8;
     rt::assign(combo, gui::msg::FONT(), gui::make_font(f));
     rt::Value cond = CBCOND.is_block() ? CBCOND : rt::Value();
-    rt::call_function("FILLUSINGCOMPANY"_sym, {combo, rt::Value(), rt::Value(LALLOWBLANK), cond});
+    rt::call_function(::names::core::fn::FILLUSINGCOMPANY(), {combo, rt::Value(), rt::Value(LALLOWBLANK), cond});
     rt::assign(combo, gui::msg::VALUE(), MCOISNO);
     return rt::Value();
 }
 
 rt::Value SELECTCOMPANY::UPDATEPARAM(const rt::Value& window) {
-    MCOISNO = rt::send(window, "GETPARAMVALUE"_sym, {rt::Value("MCOISNO"_sym)});
+    MCOISNO = rt::send(window, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                       {rt::Value(::names::ui_core::SELECTCOMPANY::MCOISNO())});
     return rt::Value(true);
 }
 
@@ -192,14 +198,18 @@ const rt::Class& SELECTCOMPANY::static_class() {
 
 bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& position, const rt::Value& caption,
                            const rt::Value& no_owner) {
-    DATEFROM = from.is_date() && from.date_value() != 0 ? from : core::setting(GOGLOBALCONST, "IDATE"_sym);
-    DATEUPTO = upto.is_date() && upto.date_value() != 0 ? upto : core::setting(GOGLOBALCONST, "LDATE"_sym);
+    DATEFROM = from.is_date() && from.date_value() != 0
+                   ? from
+                   : core::setting(GOGLOBALCONST, ::names::ui_core::setting::IDATE());
+    DATEUPTO = upto.is_date() && upto.date_value() != 0
+                   ? upto
+                   : core::setting(GOGLOBALCONST, ::names::ui_core::setting::LDATE());
     rt::Value owner = rt::is_true(no_owner) ? rt::Value() : GOMAINWINDOW;
-    rt::Value w(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    rt::Value w(rt::create(::names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_date_range_rows(w, DATEFROM, DATEUPTO);
     rt::Value at = prompts::given(position) ? position : gui::make_point({0, 428});
     rt::Value title = prompts::given(caption) ? caption : rt::Value("Enter Date Range");
-    rt::send(w, "DRAWPARAM"_sym,
+    rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
              {title, at, rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
     if (!rt::is_true(rt::send(w, gui::msg::SHOW()))) return false;
     from = DATEFROM;
@@ -208,8 +218,10 @@ bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& po
 }
 
 rt::Value DATERANGEWINDOW::UPDATEPARAM(const rt::Value& window) {
-    DATEFROM = rt::send(window, "GETPARAMVALUE"_sym, {rt::Value("MDATEFROM"_sym)});
-    DATEUPTO = rt::send(window, "GETPARAMVALUE"_sym, {rt::Value("MDATEUPTO"_sym)});
+    DATEFROM = rt::send(window, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                        {rt::Value(::names::ui_core::control::MDATEFROM())});
+    DATEUPTO = rt::send(window, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                        {rt::Value(::names::ui_core::control::MDATEUPTO())});
     return rt::Value(true);
 }
 

@@ -2,6 +2,13 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -66,20 +73,20 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
     MSEQNO = rt::Value(key.empty() ? std::string() : rt::padl(key, 20));
     CTRNID = rt::Value(rt::padr(prefix + table, 10));
 
-    rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true), rt::Value(READONLY)}));
+    rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(true), rt::Value(READONLY)}));
     // The logged table's record layout, from its class without opening it.
     rt::Value layout{rt::Array()};
     if (!table.empty()) {
         rt::Ref<rt::Object> t =
             rt::try_create(rt::Symbol(table), {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                                                rt::Value(), rt::Value(), rt::Value(false)});
-        if (t && rt::is_access(*t, "LOGFIELDDESCSTRU"_sym)) {
-            layout = rt::access(rt::Value(t), "LOGFIELDDESCSTRU"_sym);
+        if (t && rt::is_access(*t, names::core::DBFSERVER::LOGFIELDDESCSTRU())) {
+            layout = rt::access(rt::Value(t), names::core::DBFSERVER::LOGFIELDDESCSTRU());
             rt::send(rt::Value(t), dbf::msg::CLOSE());
         }
     }
-    rt::assign(log, "LOGFIELDDESCSTRU"_sym, layout);
-    TBWINDOWSYM = rt::Value("USELESS"_sym);
+    rt::assign(log, names::core::DBFSERVER::LOGFIELDDESCSTRU(), layout);
+    TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
     std::string title = "LOG INFORMATION OF " + rt::upper(rt::alltrim(rt::string_or_empty(CPROMPT)));
     if (!key.empty()) title += " NO. " + rt::alltrim(rt::string_or_empty(MSEQNO));
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(title));
@@ -88,7 +95,7 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
     // "Verified" can be changed with F2.
     for (const rt::Value& c : cols.items()) {
         rt::Array row = c.as_array();
-        if (row.get(2).is_symbol() && row.get(2).symbol_value() == "TLVERIFIED"_sym) {
+        if (row.get(2).is_symbol() && row.get(2).symbol_value() == names::core::TRNLOG::field::TLVERIFIED()) {
             row.resize(9);
             row.at(9) = rt::Value(true);
         }
@@ -102,23 +109,24 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
 
     TBTABLE::POSTINIT({a[0], a[1], a[2], flags, rt::Value(), key.empty() ? rt::Value() : rt::Value(250), rt::Value(),
                        rt::Value(), rt::Value(), rt::Value(false), rt::Value(false), rt::Value(true), rt::Value(true)});
-    LSENDTRNLOGSELECT = trnlogbrowser::responds(rt::Value(this), "TRNLOGSELECT"_sym);
+    LSENDTRNLOGSELECT = trnlogbrowser::responds(rt::Value(this), names::ui_core::TRNLOGBROWSER::TRNLOGSELECT());
     return rt::Value();
 }
 
 rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
     if (LSENDTRNLOGSELECT && rt::string_or_empty(MSEQNO).empty() && !ISEOF()) {
         rt::Value s = log();
-        rt::send(rt::Value(this), "TRNLOGSELECT"_sym,
-                 {rt::send(s, dbf::msg::FIELDGET(), {rt::Value("TLTRNID"_sym)}),
-                  rt::send(s, dbf::msg::FIELDGET(), {rt::Value("TLSEQNO"_sym)})});
+        rt::send(rt::Value(this), names::ui_core::TRNLOGBROWSER::TRNLOGSELECT(),
+                 {rt::send(s, dbf::msg::FIELDGET(), {rt::Value(names::core::TRNLOG::field::TLTRNID())}),
+                  rt::send(s, dbf::msg::FIELDGET(), {rt::Value(names::core::TRNLOG::field::TLSEQNO())})});
     }
     return rt::Value(true);
 }
 
 rt::Value TRNLOGBROWSER::TRNLOGSELECT(rt::Args a) {
-    rt::Value pkg = core::setting(GOSYSCONST, "PACKAGE"_sym);
-    rt::Symbol opener = rt::string_or_empty(pkg) == "QX" ? "CTRNLOGSELECT"_sym : "UTRNLOGSELECT"_sym;
+    rt::Value pkg = core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE());
+    rt::Symbol opener =
+        rt::string_or_empty(pkg) == "QX" ? names::ui_core::msg::CTRNLOGSELECT() : names::ui_core::msg::UTRNLOGSELECT();
     if (trnlogbrowser::responds(rt::Value(this), opener)) rt::send(rt::Value(this), opener, {a[0], a[1]});
     return rt::Value(true);
 }
@@ -131,16 +139,16 @@ rt::Value TRNLOGBROWSER::UPDATEVERIFIED(rt::Args) {
     rt::Value s = log();
     // The mark is written under the row's lock; a row locked elsewhere is
     // reported by the data-server base and stays as it was.
-    if (rt::is_true(rt::send(s, "RECLOCK"_sym, {rt::Value()}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value("TLVERIFIED"_sym), rt::Value(true)});
-        rt::send(s, "COMMITANDUNLOCK"_sym);
+    if (rt::is_true(rt::send(s, names::core::DBFSERVER::RECLOCK(), {rt::Value()}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(names::core::TRNLOG::field::TLVERIFIED()), rt::Value(true)});
+        rt::send(s, names::core::DBFSERVER::COMMITANDUNLOCK());
     }
     if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
     return rt::Value(true);
 }
 
 rt::Value TRNLOGBROWSER::TBREMOVE_(rt::Args) {
-    rt::Value w(rt::create("TRNLOGREMOVEWINDOW"_sym, {rt::Value(this)}));
+    rt::Value w(rt::create(names::ui_core::cls::TRNLOGREMOVEWINDOW(), {rt::Value(this)}));
     rt::send(w, gui::msg::SHOW(), {rt::Value(this)});
     return rt::Value(true);
 }
@@ -171,13 +179,13 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
                               .field = sym,
                               .field_width = 1,
                               .value = rt::Value(false),
-                              .spec = rt::Value(rt::create("LOGICFS"_sym, {rt::Value(sym)})),
+                              .spec = rt::Value(rt::create(names::platform_dbf::cls::LOGICFS(), {rt::Value(sym)})),
                               .kind = core::ParamKind::CheckBox};
     };
     core::add_param_rows(self, {row(1, "LVARIFIED", "Remove All Varified Records "),
                                 row(2, "LALLRECCURSR", "Remove All Records of " + rt::string_or_empty(b->CPROMPT)),
                                 row(3, "LALLRECALLSR", "Remove All Transaction Records")});
-    rt::send(self, "DRAWPARAM"_sym,
+    rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
              {rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
               rt::Value(), rt::Value(true)});
     return PARAMETERWINDOW::SHOW({});
@@ -186,28 +194,29 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
 rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     rt::Value self(this);
     auto ticked = [&](const char* sym) {
-        return rt::is_true(rt::send(self, "GETPARAMVALUE"_sym, {rt::Value(rt::Symbol(sym))}));
+        return rt::is_true(
+            rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {rt::Value(rt::Symbol(sym))}));
     };
     const bool verified = ticked("LVARIFIED"), type = ticked("LALLRECCURSR"), all = ticked("LALLRECALLSR");
     auto* b = dynamic_cast<TRNLOGBROWSER*>(OTRNLOGBROWSER.is_object() ? OTRNLOGBROWSER.object_value() : nullptr);
     if (b && all) {
-        rt::send(OTRNLOGBROWSER, "TBEXIT"_sym);
-        rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(false)}));
+        rt::send(OTRNLOGBROWSER, names::ui_window::TBTABLE::TBEXIT());
+        rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(false)}));
         bool used = rt::is_true(rt::access(log, dbf::msg::USED()));
         if (!used) {
             // Another user has the log open: row by row through a shared open.
             rt::send(log, dbf::msg::CLOSE());
-            log = rt::Value(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true)}));
+            log = rt::Value(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(true)}));
         }
         rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
         if (used) {
-            rt::send(log, "ZAP"_sym);
+            rt::send(log, names::platform_dbf::DBSERVER::ZAP());
         } else {
             rt::send(log, dbf::msg::GOTOP());
             while (!rt::is_true(rt::access(log, dbf::msg::EOF_()))) {
-                if (rt::is_true(rt::send(log, "RECLOCK"_sym, {rt::Value()}))) {
+                if (rt::is_true(rt::send(log, names::core::DBFSERVER::RECLOCK(), {rt::Value()}))) {
                     rt::send(log, dbf::msg::DELETE());
-                    rt::send(log, "COMMITANDUNLOCK"_sym);
+                    rt::send(log, names::core::DBFSERVER::COMMITANDUNLOCK());
                 }
                 rt::send(log, dbf::msg::SKIP(), {rt::Value(1)});
             }
@@ -215,17 +224,19 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
         rt::send(log, dbf::msg::RESETNOTIFICATION());
         rt::send(log, dbf::msg::CLOSE());
     } else if (b && (verified || type)) {
-        rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true)}));
+        rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(true)}));
         rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
         rt::send(log, dbf::msg::SETORDER(), {rt::Value("TL_SR")});
         const std::string id = rt::string_or_empty(b->CTRNID);
         rt::send(log, dbf::msg::SEEK(), {rt::Value(id), rt::Value(true)});
         while (!rt::is_true(rt::access(log, dbf::msg::EOF_())) &&
-               rt::string_or_empty(rt::send(log, dbf::msg::FIELDGET(), {rt::Value("TLTRNID"_sym)})) == id) {
-            if (type || rt::is_true(rt::send(log, dbf::msg::FIELDGET(), {rt::Value("TLVERIFIED"_sym)}))) {
-                if (rt::is_true(rt::send(log, "RECLOCK"_sym, {rt::Value()}))) {
+               rt::string_or_empty(
+                   rt::send(log, dbf::msg::FIELDGET(), {rt::Value(names::core::TRNLOG::field::TLTRNID())})) == id) {
+            if (type || rt::is_true(rt::send(log, dbf::msg::FIELDGET(),
+                                             {rt::Value(names::core::TRNLOG::field::TLVERIFIED())}))) {
+                if (rt::is_true(rt::send(log, names::core::DBFSERVER::RECLOCK(), {rt::Value()}))) {
                     rt::send(log, dbf::msg::DELETE());
-                    rt::send(log, "COMMITANDUNLOCK"_sym);
+                    rt::send(log, names::core::DBFSERVER::COMMITANDUNLOCK());
                 }
             }
             rt::send(log, dbf::msg::SKIP(), {rt::Value(1)});
@@ -262,14 +273,15 @@ rt::Array VIEWGLOBAL::GETCOLS() {
 rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
     // Its own shared, writable instance in record order, so that rows keep
     // their place while their state changes.
-    table_ = rt::Value(rt::create("GLOBALTABLE"_sym, {rt::Value(), rt::Value(true), rt::Value(false)}));
+    table_ = rt::Value(rt::create(names::core::cls::GLOBALTABLE(), {rt::Value(), rt::Value(true), rt::Value(false)}));
     rt::send(table_, dbf::msg::SETORDER(), {rt::Value(0)});
     AUTOCLOSESERVER = false;
-    TBWINDOWSYM = rt::Value("USELESS"_sym);
-    std::string id = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "MACHINEID"_sym)));
+    TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
+    std::string id =
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::ui_framework::TBFORM::MACHINEID())));
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value("View Global Table (Machine Id : " + id + ")"));
     if (TBBROWSER* g = grid()) {
-        rt::assign(rt::Value(g), "AUTOCLOSE"_sym, rt::Value(false));
+        rt::assign(rt::Value(g), names::platform_gui::BBROWSER::AUTOCLOSE(), rt::Value(false));
         g->USEWITHFS({table_, rt::Value(), rt::Value(), rt::Value(), rt::Value(GETCOLS())});
     }
     REGISTERTIMER({rt::Value(1), rt::Value(false)});
@@ -282,7 +294,8 @@ rt::Value VIEWGLOBAL::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 70;
     TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({rt::Value("Mark Cancel"), rt::Value("MARKCANCEL"_sym), rt::Value("Mark This Entry as Canceled")});
+    TBTOOLBARADD({rt::Value("Mark Cancel"), rt::Value(names::ui_core::VIEWGLOBAL::MARKCANCEL()),
+                  rt::Value("Mark This Entry as Canceled")});
     TBTOOLBARSHOW({});
     return rt::Value(true);
 }
@@ -290,16 +303,17 @@ rt::Value VIEWGLOBAL::ADDTOOLBAR(rt::Args a) {
 bool VIEWGLOBAL::MARKCANCEL() {
     if (!util::ui().yes_no_box(rt::Value(this), "View Global", "Mark it as Canceled?")) return false;
     rt::Value s = server();
-    if (rt::is_true(rt::send(s, "RECLOCK"_sym, {rt::Value()}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value("TRNID"_sym), rt::Value("C")});
-        rt::send(s, "COMMITANDUNLOCK"_sym);
+    if (rt::is_true(rt::send(s, names::core::DBFSERVER::RECLOCK(), {rt::Value()}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(names::core::GLOBALTABLE::field::TRNID()), rt::Value("C")});
+        rt::send(s, names::core::DBFSERVER::COMMITANDUNLOCK());
     }
     if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
     return false;
 }
 
 rt::Value VIEWGLOBAL::TIMER(rt::Args) {
-    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH(), {rt::Value("RETAINCURRENTROW"_sym)});
+    if (TBBROWSER* g = grid())
+        rt::send(rt::Value(g), gui::msg::REFRESH(), {rt::Value(names::ui_core::value::RETAINCURRENTROW())});
     return rt::Value(true);
 }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
@@ -68,23 +72,27 @@ constexpr WindowDecl kWindow{"InputBoxCombo", {0, 0, 72, 35}, "Input Box", {"MS 
 namespace {
 
 // Type letter and length of a field spec (" " and 0 when it is none).
-std::string spec_type(const rt::Value& fs) { return rt::string_or_empty(get_if(fs, "VALTYPE"_sym)); }
+std::string spec_type(const rt::Value& fs) {
+    return rt::string_or_empty(get_if(fs, names::platform_dbf::FIELDSPEC::VALTYPE()));
+}
 int spec_length(const rt::Value& fs) { return int_of(get_if(fs, dbf::msg::LENGTH()), 0); }
 
 void bold_buttons(rt::Object& w) {
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBEXIT"_sym}) rt::assign(ui::control(w, m), gui::msg::FONT(), bold);
+    for (rt::Symbol m :
+         {names::ui_dialogs::INPUTBOX::control::OCCPBOK(), names::ui_dialogs::INPUTBOX::control::OCCPBEXIT()})
+        rt::assign(ui::control(w, m), gui::msg::FONT(), bold);
 }
 
 // The box's caption, the field spec on CONTROL and, for dates, the caret
 // at the start and the text scrolled with it. Answers the field spec's length.
 int take_spec(rt::Object& w, const rt::Value& caption, const rt::Value& fs) {
     rt::assign(rt::Value(&w), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(caption)));
-    rt::Value edit = ui::control(w, "ODCCONTROL"_sym);
+    rt::Value edit = ui::control(w, names::ui_dialogs::INPUTBOX::control::ODCCONTROL());
     if (fs.is_object()) rt::assign(edit, dbf::msg::FIELDSPEC(), fs);
     if (spec_type(fs) == "D") {
-        rt::assign(edit, "FOCUSSELECT"_sym, rt::Value(2));
-        rt::assign(edit, "SCROLLMODE"_sym, rt::Value(1));
+        rt::assign(edit, names::ui_controls::TBMULTILINEEDIT::FOCUSSELECT(), rt::Value(2));
+        rt::assign(edit, names::platform_gui::EDIT::SCROLLMODE(), rt::Value(1));
     }
     return spec_length(fs);
 }
@@ -105,18 +113,19 @@ int widen_box(gui::WINDOW& w, double caption_width, int n) {
 // OK and Exit meet near the middle; without Exit, OK alone is centred
 // (sized as `ok_as` when given).
 void place_buttons(rt::Object& w, int box_width, bool with_exit, gui::Element* ok_as) {
-    gui::Element* ok = dlg::element(w, "OCCPBOK"_sym);
-    gui::Element* exit = dlg::element(w, "OCCPBEXIT"_sym);
+    gui::Element* ok = dlg::element(w, names::ui_dialogs::INPUTBOX::control::OCCPBOK());
+    gui::Element* exit = dlg::element(w, names::ui_dialogs::INPUTBOX::control::OCCPBEXIT());
     if (!ok || !exit) return;
     if (with_exit) {
         int exit_x = box_width / 2 - 3;
-        dlg::move_x(w, "OCCPBEXIT"_sym, exit_x);
-        dlg::move_x(w, "OCCPBOK"_sym, exit_x - ok->size().width - 1);
+        dlg::move_x(w, names::ui_dialogs::INPUTBOX::control::OCCPBEXIT(), exit_x);
+        dlg::move_x(w, names::ui_dialogs::INPUTBOX::control::OCCPBOK(), exit_x - ok->size().width - 1);
         return;
     }
     rt::send(rt::Value(exit), gui::msg::HIDE());
-    if (ok_as) dlg::resize(w, "OCCPBOK"_sym, ok_as->size());
-    dlg::move_x(w, "OCCPBOK"_sym, static_cast<int>((box_width - ok->size().width) / 2.0) - 3);
+    if (ok_as) dlg::resize(w, names::ui_dialogs::INPUTBOX::control::OCCPBOK(), ok_as->size());
+    dlg::move_x(w, names::ui_dialogs::INPUTBOX::control::OCCPBOK(),
+                static_cast<int>((box_width - ok->size().width) / 2.0) - 3);
 }
 
 }  // namespace
@@ -143,13 +152,14 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
     rt::Ref<INPUTBOX> keep(this);
     const rt::Value& fs = a[2];
     const int n = take_spec(*this, a[1], fs);
-    rt::Value edit = ui::control(*this, "ODCCONTROL"_sym);
+    rt::Value edit = ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL());
     if (!a[3].is_nil()) rt::assign(edit, gui::msg::VALUE(), a[3]);
     const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
     const int edit_width = static_cast<int>(std::max(n * 6.7, 80.0));
     if (gui::Element* e = as<gui::Element>(edit)) {
-        dlg::resize(*this, "ODCCONTROL"_sym, {edit_width, e->size().height});
-        dlg::move_x(*this, "ODCCONTROL"_sym, static_cast<int>((width - edit_width) / 2.0) - 3);
+        dlg::resize(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(), {edit_width, e->size().height});
+        dlg::move_x(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(),
+                    static_cast<int>((width - edit_width) / 2.0) - 3);
     }
     place_buttons(*this, width, flag(a[4], false), as<gui::Element>(edit));
     OKPRESSED = false;
@@ -159,7 +169,7 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
 }
 
 rt::Value INPUTBOX::PBOK(rt::Args) {
-    answer_ = rt::access(ui::control(*this, "ODCCONTROL"_sym), gui::msg::VALUE());
+    answer_ = rt::access(ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()), gui::msg::VALUE());
     OKPRESSED = true;
     rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
     return rt::Value();
@@ -182,7 +192,8 @@ rt::Value MODIFYBOX::INIT(rt::Args a) {
 
 rt::Value MODIFYBOX::POSTINIT(rt::Args a) {
     TBDIALOGWINDOW::POSTINIT(a);
-    set_if(ui::control(*this, "ODCCONTROL1"_sym), "FOCUSWHENUPARROW"_sym, rt::Value(true));
+    set_if(ui::control(*this, names::ui_dialogs::MODIFYBOX::control::ODCCONTROL1()),
+           names::platform_gui::CONTROL::FOCUSWHENUPARROW(), rt::Value(true));
     return rt::Value();
 }
 
@@ -192,12 +203,14 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
     const int n = take_spec(*this, a[1], fs);
     if (!a[3].is_nil()) {
         std::string start = rt::string_or_empty(a[3]);
-        rt::assign(ui::control(*this, "ODCCONTROL1"_sym), gui::msg::TEXTVALUE(), rt::Value(start.substr(0, 1)));
-        rt::assign(ui::control(*this, "ODCCONTROL"_sym), gui::msg::TEXTVALUE(),
+        rt::assign(ui::control(*this, names::ui_dialogs::MODIFYBOX::control::ODCCONTROL1()), gui::msg::TEXTVALUE(),
+                   rt::Value(start.substr(0, 1)));
+        rt::assign(ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()), gui::msg::TEXTVALUE(),
                    rt::Value(start.size() > 1 ? start.substr(1) : std::string()));
     }
     const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
-    place_buttons(*this, width, flag(a[4], false), dlg::element(*this, "ODCCONTROL"_sym));
+    place_buttons(*this, width, flag(a[4], false),
+                  dlg::element(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()));
     OKPRESSED = false;
     answer_ = rt::Value();
     TBDIALOGWINDOW::SHOW({rt::Value(3)});
@@ -205,10 +218,10 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
 }
 
 rt::Value MODIFYBOX::PBOK(rt::Args) {
-    std::string prefix =
-        rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCCONTROL1"_sym), gui::msg::TEXTVALUE())));
-    std::string number =
-        rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCCONTROL"_sym), gui::msg::TEXTVALUE())));
+    std::string prefix = rt::alltrim(rt::string_or_empty(
+        rt::access(ui::control(*this, names::ui_dialogs::MODIFYBOX::control::ODCCONTROL1()), gui::msg::TEXTVALUE())));
+    std::string number = rt::alltrim(rt::string_or_empty(
+        rt::access(ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()), gui::msg::TEXTVALUE())));
     // A number of more than six characters is kept whole.
     answer_ = rt::Value(prefix + (number.size() < 6 ? std::string(6 - number.size(), '0') : std::string()) + number);
     OKPRESSED = true;
@@ -226,11 +239,13 @@ rt::Value MODIFYBOX::PBEXIT(rt::Args) {
 
 rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
     const WindowDecl& w = INPUTBOXCOMBO_decl::kWindow;
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::ui_dialogs::PASSWORDDIALOG::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(true)});
     create_controls(*this, w);
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBEXIT"_sym, "ODCCTEXT"_sym})
+    for (rt::Symbol m :
+         {names::ui_dialogs::INPUTBOX::control::OCCPBOK(), names::ui_dialogs::INPUTBOX::control::OCCPBEXIT(),
+          names::ui_dialogs::INPUTBOXCOMBO::control::ODCCTEXT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
@@ -242,22 +257,23 @@ rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
 rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     rt::Ref<INPUTBOXCOMBO> keep(this);
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[1])));
-    rt::Value list = ui::control(*this, "ODCCONTROL"_sym);
+    rt::Value list = ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL());
     if (a[2].is_object()) rt::assign(list, dbf::msg::FIELDSPEC(), a[2]);
     if (a[4].is_array()) rt::send(list, gui::msg::FILLUSING(), {a[4]});
     if (!a[3].is_nil()) rt::assign(list, gui::msg::VALUE(), a[3]);
     gui::Element* le = as<gui::Element>(list);
-    gui::Element* te = dlg::element(*this, "ODCCTEXT"_sym);
+    gui::Element* te = dlg::element(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCTEXT());
     gui::Size list_size = a[6].is_object() ? gui::to_size(a[6]) : (le ? le->size() : gui::Size{});
     gui::Size label_size = a[8].is_object() ? gui::to_size(a[8]) : (te ? te->size() : gui::Size{});
     int width = static_cast<int>(std::max({caption_room(rt::string_or_empty(a[1]), 7.5),
                                            static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
     rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({width, size().height}));
-    dlg::resize(*this, "ODCCONTROL"_sym, list_size);
-    dlg::resize(*this, "ODCCTEXT"_sym, label_size);
-    if (!a[7].is_nil()) dlg::set_text(*this, "ODCCTEXT"_sym, rt::string_or_empty(a[7]));
-    dlg::move_x(*this, "ODCCTEXT"_sym, 5);
-    dlg::move_x(*this, "ODCCONTROL"_sym, 5 + label_size.width + 5);
+    dlg::resize(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(), list_size);
+    dlg::resize(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCTEXT(), label_size);
+    if (!a[7].is_nil())
+        dlg::set_text(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCTEXT(), rt::string_or_empty(a[7]));
+    dlg::move_x(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCTEXT(), 5);
+    dlg::move_x(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(), 5 + label_size.width + 5);
     place_buttons(*this, width, flag(a[5], false), nullptr);
     OKPRESSED = false;
     answer_ = rt::Value();
@@ -266,7 +282,7 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
 }
 
 rt::Value INPUTBOXCOMBO::PBOK(rt::Args) {
-    answer_ = rt::access(ui::control(*this, "ODCCONTROL"_sym), gui::msg::VALUE());
+    answer_ = rt::access(ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()), gui::msg::VALUE());
     OKPRESSED = true;
     rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
     return rt::Value();
@@ -310,9 +326,9 @@ const rt::Class& INPUTBOXCOMBO::static_class() {
 namespace ui {
 
 rt::Value ask_in_combo_box(const rt::Value& owner, const util::ComboQuestion& q) {
-    rt::Value spec(rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel(rt::Symbol(q.field)), rt::Value("C"), rt::Value(1),
-                                                 rt::Value(0)}));
-    rt::Ref<rt::Object> box = rt::create("INPUTBOXCOMBO"_sym, {owner});
+    rt::Value spec(rt::create(names::platform_dbf::cls::FIELDSPEC(),
+                              {gui::make_hyperlabel(rt::Symbol(q.field)), rt::Value("C"), rt::Value(1), rt::Value(0)}));
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOXCOMBO(), {owner});
     return rt::send(*box, gui::msg::SHOW(),
                     {rt::Value(), rt::Value(q.caption), spec, q.preset, rt::Value(q.choices), rt::Value(q.exit_button),
                      gui::make_dimension({q.width, q.height}), rt::Value(q.label),

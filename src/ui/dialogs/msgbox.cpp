@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/serverhelp.h"
+#include "names/platform_gui.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
@@ -92,7 +94,7 @@ void button_caption(const rt::Value& control, const char* caption) {
 // ---- DLGTEXTBOX -----------------------------------------------------------------------------
 
 void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt::Value& text, const rt::Value& style) {
-    rt::send(*this, "PREINIT"_sym, {owner, caption, text, style});
+    rt::send(*this, ::names::ui_dialogs::PASSWORDDIALOG::PREINIT(), {owner, caption, text, style});
     gui::DIALOGWINDOW::INIT({owner, rt::Value(DLGTEXTBOX_decl::kWindow.layout), rt::Value(true)});
     // A caption bar and a modal frame, no system menu (so no close box).
     set_style(gui::WS_SYSMENU, false);
@@ -101,9 +103,10 @@ void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ui::control(*this, "ODCCTEXT"_sym), gui::msg::FONT(), gui::make_font(bold));
-    rt::assign(ui::control(*this, "ODCICON"_sym), gui::msg::ICON(),
-               rt::Value(rt::create("ICON"_sym, {rt::Value(10001)})));
+    rt::assign(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCCTEXT()), gui::msg::FONT(),
+               gui::make_font(bold));
+    rt::assign(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCICON()), gui::msg::ICON(),
+               rt::Value(rt::create(::names::platform_gui::cls::ICON(), {rt::Value(10001)})));
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value(DLGTEXTBOX_decl::kWindow.caption));
     rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), "."));
@@ -138,27 +141,28 @@ rt::Value DLGTEXTBOX::POSTINIT(rt::Args a) {
         NSTYLE = style.logical_value() ? 1 : 2;
     int icon = 10000 + NSTYLE % 10;
     if (icon != 10001 && icon != 10002)
-        rt::assign(ui::control(*this, "ODCICON"_sym), gui::msg::ICON(),
-                   rt::Value(rt::create("ICON"_sym, {rt::Value(icon)})));
+        rt::assign(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCICON()), gui::msg::ICON(),
+                   rt::Value(rt::create(::names::platform_gui::cls::ICON(), {rt::Value(icon)})));
     return rt::Value();
 }
 
 std::string DLGTEXTBOX::message() {
-    gui::Element* t = elem(*this, "ODCCTEXT"_sym);
+    gui::Element* t = elem(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCCTEXT());
     return t ? t->caption() : std::string();
 }
 
 void DLGTEXTBOX::set_message(const std::string& t) {
-    rt::Value c = ui::control(*this, "ODCCTEXT"_sym);
+    rt::Value c = ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCCTEXT());
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), rt::Value(t));
 }
 
 rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
-    rt::Value yes = ui::control(*this, "OCCPBYES"_sym), no = ui::control(*this, "OCCPBNO"_sym);
-    gui::Element* ctext = elem(*this, "ODCCTEXT"_sym);
+    rt::Value yes = ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::OCCPBYES()),
+              no = ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::OCCPBNO());
+    gui::Element* ctext = elem(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCCTEXT());
     gui::Element* pyes = as<gui::Element>(yes);
     gui::Element* pno = as<gui::Element>(no);
-    gui::Element* icon = elem(*this, "ODCICON"_sym);
+    gui::Element* icon = elem(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCICON());
     if (!ctext || !pyes || !pno || !icon) return rt::Value();
     // 1. The message always starts with an empty line.
     std::string text = "\r\n" + message();
@@ -243,7 +247,7 @@ rt::Value DLGTEXTBOX::SHOWINCENTER(rt::Args) {
     rt::Value o = owner();
     const bool main = o.is_object() && GOMAINWINDOW.is_object() && o.object_value() == GOMAINWINDOW.object_value();
     gui::Point p;
-    if (!as<gui::WINDOW>(o) || main || is_a(o, "MAINWINDOW"_sym)) {
+    if (!as<gui::WINDOW>(o) || main || is_a(o, ::names::ui_dialogs::upper::MAINWINDOW())) {
         p = {std::max(screen.width - s.width, 1) / 2, std::max(screen.height - s.height, 1) / 2};
         if (gui::WINDOW* m = as<gui::WINDOW>(o)) {
             gui::Point mo = m->origin();
@@ -265,7 +269,7 @@ rt::Value DLGTEXTBOX::SHOWINCENTER(rt::Args) {
 
 rt::Value DLGTEXTBOX::SHOW(rt::Args) {
     rt::Ref<DLGTEXTBOX> keep(this);
-    rt::send(*this, "CHANGESIZE"_sym);
+    rt::send(*this, ::names::ui_dialogs::DLGTEXTBOX::CHANGESIZE());
     rt::send(*this, gui::msg::SHOWINCENTER());
     TBDIALOGWINDOW::SHOW({});
     return RTNVAL;
@@ -287,7 +291,8 @@ rt::Value DLGTEXTBOX::KEYUP(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         rt::Ref<DLGTEXTBOX> keep(this);
-        rt::send(*this, NSTYLE > 10 ? "PBYES"_sym : "PBNO"_sym);
+        rt::send(*this,
+                 NSTYLE > 10 ? ::names::ui_dialogs::DLGTEXTBOX::PBYES() : ::names::ui_dialogs::DLGTEXTBOX::PBNO());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -305,8 +310,8 @@ rt::Value TBYESNOBOX::INIT(rt::Args a) {
 
 rt::Value TBYESNOBOX::CHANGESIZE(rt::Args a) {
     DLGTEXTBOX::CHANGESIZE(a);
-    button_caption(ui::control(*this, "OCCPBYES"_sym), YESCAPTION.c_str());
-    button_caption(ui::control(*this, "OCCPBNO"_sym), NOCAPTION.c_str());
+    button_caption(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::OCCPBYES()), YESCAPTION.c_str());
+    button_caption(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::OCCPBNO()), NOCAPTION.c_str());
     return rt::Value();
 }
 

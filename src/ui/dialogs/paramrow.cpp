@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/element.h"
@@ -46,7 +50,7 @@ std::string padl_zero(long n, int width) {
 }
 
 rt::Value label(const rt::Value& name, const rt::Value& caption, const rt::Value& help) {
-    return rt::Value(rt::create("HYPERLABEL"_sym, {name, caption, rt::Value(""), help}));
+    return rt::Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {name, caption, rt::Value(""), help}));
 }
 
 // Gives a control its label; a control that shows a text (a fixed text, a
@@ -89,11 +93,11 @@ void set_spec_and_value(const rt::Value& c, const PARAMETERCONTROL& r) {
 // The caption text in front of an edit or combo box, registered in
 // MYCONTROLS.
 void caption_text(const PARAMETERCONTROL& r, int id, const Place& p) {
-    rt::Value t =
-        make("TBFIXEDTEXT"_sym, {r.OWNER, rt::Value(id), gui::make_point({r.COL, p.y}),
-                                 gui::make_dimension({r.CAPTIONWIDTH, r.LINEHEIGHT}), r.CAPTION, rt::Value(true)});
+    rt::Value t = make(names::core::window::TBFIXEDTEXT(),
+                       {r.OWNER, rt::Value(id), gui::make_point({r.COL, p.y}),
+                        gui::make_dimension({r.CAPTIONWIDTH, r.LINEHEIGHT}), r.CAPTION, rt::Value(true)});
     give_label(t, rt::Value(rt::Symbol("TXT" + padl_zero(id, 5))), r.CAPTION, rt::Value(""));
-    owner_array(r.OWNER, "MYCONTROLS"_sym).add(t);
+    owner_array(r.OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS()).add(t);
 }
 
 std::string padded_caption(const PARAMETERCONTROL& r) {
@@ -110,7 +114,9 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
     double col = number(a[2], 2);
     rt::Value caption = a[3];
     double cap_width = number(a[4], static_cast<double>(rt::string_or_empty(caption).size()));
-    rt::Value kind = a[9].is_nil() ? rt::Value(a[5].is_nil() ? "TBFIXEDTEXT"_sym : "TBSINGLELINEEDIT"_sym) : a[9];
+    rt::Value kind = a[9].is_nil() ? rt::Value(a[5].is_nil() ? names::core::window::TBFIXEDTEXT()
+                                                             : names::core::window::TBSINGLELINEEDIT())
+                                   : a[9];
     double extra_lines = number(a[11], 0);
     double field_width = number(a[6], 0);
     int32_t line_height = a[14].is_number() ? static_cast<int32_t>(a[14].as_long()) : 20;
@@ -154,7 +160,7 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
     rt::Value actual = a[12].is_nil() ? kind : a[12];
     rt::Value field = a[5];
     if (field.is_nil()) {
-        long rows = static_cast<long>(owner_array(a[0], "PARAMARR"_sym).size());
+        long rows = static_cast<long>(owner_array(a[0], names::ui_dialogs::PARAMETERDATAWINDOW::PARAMARR()).size());
         field = rt::Value(rt::Symbol(kind.symbol_value().name() + padl_zero(rows, 5)));
     }
     // 7. Fields.
@@ -181,24 +187,26 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
 rt::Symbol PARAMETERCONTROL::draw_method() const {
     if (!SYMCLASS.is_symbol()) return rt::Symbol();
     rt::Symbol k = SYMCLASS.symbol_value();
-    if (k == "TBFIXEDTEXT"_sym) return "FIXEDTEXT"_sym;
-    if (k == "TBSINGLELINEEDIT"_sym) return "SINGLELINEEDIT"_sym;
-    if (k == "TBCOMBOBOX"_sym) return "COMBOBOX"_sym;
-    if (k == "TBCHECKBOX"_sym) return "CHECKBOX"_sym;
-    if (k == "TBPUSHBUTTON"_sym) return "PUSHBUTTON"_sym;
-    if (k == "TBGROUPBOX"_sym) return "GROUPBOX"_sym;
-    if (k == "TBBROWSER"_sym) return "BBROWSER"_sym;
-    if (k == "TBRADIOBUTTON"_sym || k == "TBRADIOBUTTONGROUP"_sym) return "RADIOBUTTONANDGROUP"_sym;
+    if (k == names::core::window::TBFIXEDTEXT()) return names::ui_dialogs::PARAMETERCONTROL::FIXEDTEXT();
+    if (k == names::core::window::TBSINGLELINEEDIT()) return names::ui_dialogs::PARAMETERCONTROL::SINGLELINEEDIT();
+    if (k == names::core::window::TBCOMBOBOX()) return names::ui_dialogs::PARAMETERCONTROL::COMBOBOX();
+    if (k == names::core::window::TBCHECKBOX()) return names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
+    if (k == names::core::window::TBPUSHBUTTON()) return names::ui_dialogs::PARAMETERCONTROL::PUSHBUTTON();
+    if (k == names::core::window::TBGROUPBOX()) return names::ui_dialogs::PARAMETERCONTROL::GROUPBOX();
+    if (k == names::ui_lookups::TBTABLEBARRAYSLE::TBBROWSER()) return names::ui_dialogs::PARAMETERCONTROL::BBROWSER();
+    if (k == names::core::window::TBRADIOBUTTON() || k == names::core::window::TBRADIOBUTTONGROUP())
+        return names::ui_dialogs::PARAMETERCONTROL::RADIOBUTTONANDGROUP();
     return rt::Symbol();
 }
 
 rt::Value PARAMETERCONTROL::FIXEDTEXT(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
-    rt::Value t = make("TBFIXEDTEXT"_sym, {OWNER, rt::Value(n), gui::make_point({COL, p.y}),
-                                           gui::make_dimension({CAPTIONWIDTH, LINEHEIGHT}), CAPTION, rt::Value(true)});
+    rt::Value t = make(names::core::window::TBFIXEDTEXT(),
+                       {OWNER, rt::Value(n), gui::make_point({COL, p.y}),
+                        gui::make_dimension({CAPTIONWIDTH, LINEHEIGHT}), CAPTION, rt::Value(true)});
     give_label(t, SYMFIELD, CAPTION, rt::Value(""));
-    owner_array(OWNER, "MYCONTROLS"_sym).add(t);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS()).add(t);
     return rt::Value(true);
 }
 
@@ -212,8 +220,8 @@ rt::Value PARAMETERCONTROL::SINGLELINEEDIT(rt::Args a) {
                                              gui::make_dimension({SYMFIELDWIDTH, p.h}), style(st)});
     give_label(e, SYMFIELD, CAPTION, CHELPCONTEXT);
     set_spec_and_value(e, *this);
-    owner_array(OWNER, "MYCONTROLS"_sym).add(e);
-    owner_array(OWNER, "ALLEDITCONTROL"_sym).add(e);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS()).add(e);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::ALLEDITCONTROL()).add(e);
     return rt::Value(true);
 }
 
@@ -222,14 +230,15 @@ rt::Value PARAMETERCONTROL::COMBOBOX(rt::Args a) {
     Place p = place_of(*this);
     caption_text(*this, n, p);
     // A drop-down list (the style's kind bits) with a vertical scroll bar.
-    rt::Value c = make("TBCOMBOBOX"_sym, {OWNER, rt::Value(n + 1), gui::make_point({p.x2, p.y - NEXTRALINES}),
-                                          gui::make_dimension({SYMFIELDWIDTH, p.h}), style(0x40210803u)});
+    rt::Value c =
+        make(names::core::window::TBCOMBOBOX(), {OWNER, rt::Value(n + 1), gui::make_point({p.x2, p.y - NEXTRALINES}),
+                                                 gui::make_dimension({SYMFIELDWIDTH, p.h}), style(0x40210803u)});
     give_label(c, SYMFIELD, CAPTION, CHELPCONTEXT);
     if (FIELDSPEC.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), FIELDSPEC);
     rt::send(c, gui::msg::FILLUSING(), {UEXTRA});
     rt::assign(c, gui::msg::VALUE(), DEFAULTVAL);
-    owner_array(OWNER, "MYCONTROLS"_sym).add(c);
-    owner_array(OWNER, "ALLEDITCONTROL"_sym).add(c);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS()).add(c);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::ALLEDITCONTROL()).add(c);
     return rt::Value(true);
 }
 
@@ -237,25 +246,26 @@ rt::Value PARAMETERCONTROL::CHECKBOX(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
     uint32_t st = truthy(UEXTRA) ? 0x40010023u : 0x40010003u;
-    rt::Value c = make("TBCHECKBOX"_sym,
+    rt::Value c = make(names::core::window::TBCHECKBOX(),
                        {OWNER, rt::Value(n), gui::make_point({COL - 1, p.y}),
                         gui::make_dimension({CAPTIONWIDTH + 2 + SYMFIELDWIDTH, p.h}), rt::Value(""), style(st)});
     give_label(c, SYMFIELD, rt::Value(padded_caption(*this)), CHELPCONTEXT);
     set_spec_and_value(c, *this);
-    owner_array(OWNER, "MYCONTROLS"_sym).add(c);
-    owner_array(OWNER, "ALLEDITCONTROL"_sym).add(c);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS()).add(c);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::ALLEDITCONTROL()).add(c);
     return rt::Value(true);
 }
 
 rt::Value PARAMETERCONTROL::PUSHBUTTON(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
-    rt::Value b = make("TBPUSHBUTTON"_sym, {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
-                                            gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}),
-                                            rt::Value(rt::alltrim(rt::string_or_empty(CAPTION))), style(0x40010000u)});
+    rt::Value b = make(names::core::window::TBPUSHBUTTON(),
+                       {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
+                        gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}),
+                        rt::Value(rt::alltrim(rt::string_or_empty(CAPTION))), style(0x40010000u)});
     give_label(b, SYMFIELD, CAPTION, CHELPCONTEXT);
-    owner_array(OWNER, "MYCONTROLS"_sym).add(b);
-    owner_array(OWNER, "ALLEDITCONTROL"_sym).add(b);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS()).add(b);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::ALLEDITCONTROL()).add(b);
     return rt::Value(true);
 }
 
@@ -277,27 +287,29 @@ void frame_styles(const rt::Value& c) {
 rt::Value PARAMETERCONTROL::GROUPBOX(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
-    rt::Value g = make("TBGROUPBOX"_sym, {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
-                                          gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value("")});
+    rt::Value g = make(names::core::window::TBGROUPBOX(),
+                       {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
+                        gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value("")});
     frame_styles(g);
     give_label(g, SYMFIELD, CAPTION, rt::Value(""));
-    owner_array(OWNER, "MYCONTROLS"_sym).add(g);
-    owner_array(OWNER, "ALLEDITCONTROL"_sym).add(g);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS()).add(g);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::ALLEDITCONTROL()).add(g);
     return rt::Value(true);
 }
 
 rt::Value PARAMETERCONTROL::BBROWSER(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
-    rt::Value g = make("TBBROWSER"_sym, {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
-                                         gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h})});
+    rt::Value g = make(names::ui_lookups::TBTABLEBARRAYSLE::TBBROWSER(),
+                       {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
+                        gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h})});
     if (gui::Element* e = as<gui::Element>(g)) {
         e->set_exstyle(kClientEdge, true);
         e->set_style(gui::WS_CHILD, true);
         e->set_style(gui::WS_TABSTOP, true);
     }
     give_label(g, SYMFIELD, CAPTION, rt::Value(""));
-    owner_array(OWNER, "MYCONTROLS"_sym).add(g);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS()).add(g);
     return rt::Value(true);
 }
 
@@ -305,20 +317,21 @@ rt::Value PARAMETERCONTROL::RADIOBUTTONANDGROUP(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
     if (is_kind(SYMCLASS, "TBRADIOBUTTON")) {
-        rt::Value b = make("TBRADIOBUTTON"_sym, {OWNER, rt::Value(n), gui::make_point({COL + 7, p.y + 7 - NEXTRALINES}),
-                                                 gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}),
-                                                 rt::Value(""), style(0x40000000u)});
+        rt::Value b =
+            make(names::core::window::TBRADIOBUTTON(),
+                 {OWNER, rt::Value(n), gui::make_point({COL + 7, p.y + 7 - NEXTRALINES}),
+                  gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value(""), style(0x40000000u)});
         // Radio buttons are no tab stops.
         if (gui::Element* e = as<gui::Element>(b)) e->set_style(gui::WS_TABSTOP, false);
         give_label(b, SYMFIELD, rt::Value(padded_caption(*this)), CHELPCONTEXT);
         set_spec_and_value(b, *this);
         pending_radios().push_back(b);
-        owner_array(OWNER, "ALLEDITCONTROL"_sym).add(b);
+        owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::ALLEDITCONTROL()).add(b);
         return rt::Value(true);
     }
-    rt::Value g =
-        make("TBRADIOBUTTONGROUP"_sym, {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
-                                        gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value("")});
+    rt::Value g = make(names::core::window::TBRADIOBUTTONGROUP(),
+                       {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
+                        gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value("")});
     frame_styles(g);
     give_label(g, SYMFIELD, CAPTION, CHELPCONTEXT);
     set_spec_and_value(g, *this);
@@ -334,10 +347,10 @@ rt::Value PARAMETERCONTROL::RADIOBUTTONANDGROUP(rt::Args a) {
         UEXTRA = rt::Value(pairs);
         rt::send(g, gui::msg::FILLUSING(), {UEXTRA});
     }
-    rt::Array mine = owner_array(OWNER, "MYCONTROLS"_sym);
+    rt::Array mine = owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::MYCONTROLS());
     mine.add(g);
     for (const rt::Value& b : radios) mine.add(b);
-    owner_array(OWNER, "ALLEDITCONTROL"_sym).add(g);
+    owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::ALLEDITCONTROL()).add(g);
     radios.clear();
     return rt::Value(true);
 }

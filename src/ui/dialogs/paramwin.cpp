@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "core/serverhelp.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -50,9 +56,9 @@ std::string name_text(const rt::Value& control) {
 rt::Value add_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     double row = a[0].is_number() ? a[0].number_value() : static_cast<double>(p.PARAMARR.size() + 1);
     long position = a[11].is_number() ? a[11].as_long() : 0;
-    rt::Ref<rt::Object> r =
-        rt::create("PARAMETERCONTROL"_sym, {rt::Value(&w), rt::Value(row + 0.1), a[1], a[2], a[3], a[4], a[5], a[6],
-                                            a[7], a[8], a[9], a[10], a[12], a[13], rt::Value(p.LINEHEIGHT)});
+    rt::Ref<rt::Object> r = rt::create(names::ui_dialogs::cls::PARAMETERCONTROL(),
+                                       {rt::Value(&w), rt::Value(row + 0.1), a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                                        a[8], a[9], a[10], a[12], a[13], rt::Value(p.LINEHEIGHT)});
     auto* row_obj = dynamic_cast<PARAMETERCONTROL*>(r.get());
     if (row_obj) {
         p.MAXROW = std::max(p.MAXROW, row_obj->LASTROW);
@@ -82,8 +88,9 @@ rt::Value font_of(const rt::Value& arg) {
 bool takes_the_font(const rt::Value& c) {
     if (!c.is_object()) return false;
     rt::Symbol cls = c.object_value()->class_name();
-    return cls == "TBFIXEDTEXT"_sym || cls == "TBPUSHBUTTON"_sym || cls == "TBCHECKBOX"_sym ||
-           cls == "TBRADIOBUTTON"_sym || cls == "TBRADIOBUTTONGROUP"_sym || cls == "TBGROUPBOX"_sym;
+    return cls == names::core::window::TBFIXEDTEXT() || cls == names::core::window::TBPUSHBUTTON() ||
+           cls == names::core::window::TBCHECKBOX() || cls == names::core::window::TBRADIOBUTTON() ||
+           cls == names::core::window::TBRADIOBUTTONGROUP() || cls == names::core::window::TBGROUPBOX();
 }
 
 void align(const rt::Value& c) {
@@ -123,7 +130,7 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     const bool with_buttons = truthy(buttons);
     // 4. Nothing to draw: the window closes.
     if (p.PARAMARR.empty() && p.AUTOACTION == 0) {
-        rt::send(self, "PUSHEXITBUTTON"_sym);
+        rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
         return rt::Value(false);
     }
     // 5. The handlers of the target.
@@ -153,10 +160,12 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     // 9. OK and Exit.
     if (with_buttons) {
         const int base = 5000 + 2 * rows;
-        p.OKBUTTON = button(w, "TBPUSHBUTTON"_sym, base + 5000, {width / 2 - 52, 3}, p.LINEHEIGHT, "Ok",
-                            gui::WS_CHILD | gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON, "PUSHOKBUTTON"_sym, "&Ok", font);
-        p.EXITBUTTON = button(w, "TBPUSHBUTTONNOVALIDATION"_sym, base + 5001, {width / 2 + 2, 3}, p.LINEHEIGHT, "Exit",
-                              gui::WS_CHILD | gui::WS_TABSTOP, "PUSHEXITBUTTON"_sym, "E&xit", font);
+        p.OKBUTTON = button(w, names::core::window::TBPUSHBUTTON(), base + 5000, {width / 2 - 52, 3}, p.LINEHEIGHT,
+                            "Ok", gui::WS_CHILD | gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON,
+                            names::ui_dialogs::PARAMETERDATAWINDOW::PUSHOKBUTTON(), "&Ok", font);
+        p.EXITBUTTON = button(w, names::ui_controls::cls::TBPUSHBUTTONNOVALIDATION(), base + 5001, {width / 2 + 2, 3},
+                              p.LINEHEIGHT, "Exit", gui::WS_CHILD | gui::WS_TABSTOP,
+                              names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON(), "E&xit", font);
         rt::send(p.EXITBUTTON, gui::msg::SHOW());
         rt::send(p.OKBUTTON, gui::msg::SHOW());
     }
@@ -168,7 +177,7 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     }
     // 11. Focus.
     rt::Value first = p.ALLEDITCONTROL.empty() ? rt::Value() : p.ALLEDITCONTROL.get(1);
-    if (first.is_object() && !is_a(first, "RADIOBUTTON"_sym))
+    if (first.is_object() && !is_a(first, names::platform_gui::cls::RADIOBUTTON()))
         rt::send(first, gui::msg::SETFOCUS());
     else if (p.OKBUTTON.is_object())
         rt::send(p.OKBUTTON, gui::msg::SETFOCUS());
@@ -180,8 +189,9 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(), caption.is_string() ? caption : rt::Value(""));
     gui::LabelParts l = gui::label_parts(w.hyperlabel());
     rt::assign(self, gui::msg::HYPERLABEL(),
-               rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(l.ok ? l.name : w.class_name()), rt::Value(l.caption),
-                                                       rt::Value(l.description), help})));
+               rt::Value(rt::create(
+                   names::platform_dbf::cls::HYPERLABEL(),
+                   {rt::Value(l.ok ? l.name : w.class_name()), rt::Value(l.caption), rt::Value(l.description), help})));
     return rt::Value(true);
 }
 
@@ -210,9 +220,9 @@ void follow_window(gui::WINDOW& w, gui::Size from, gui::Size to) {
 
 void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
     rt::Value self(&w);
-    if (data_window) rt::send(self, "ENABLEBORDER"_sym, {rt::Value(2)});
+    if (data_window) rt::send(self, names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(2)});
     if (p.has_handler[ParamProtocol::kPostInit]) p.call(ParamProtocol::kPostInit, {self});
-    if (truthy(util::setting_of(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(false)))) {
+    if (truthy(util::setting_of(GOGLOBALCONST, names::ui_framework::TBFORM::LSETRESOLUTION(), rt::Value(false)))) {
         if (data_window) SETCONTROLSIZE(self, rt::Value(false), rt::Value(true));
         // The window is scaled from its design for 800 x 600 to the
         // screen, and its controls with it.
@@ -255,7 +265,7 @@ void button_click(gui::WINDOW& w, ParamProtocol& p, gui::EVENT* e) {
     rt::Value c = ce ? ce->control : rt::Value();
     if (!p.EVENTTARGET.is_object() || p.is_own_button(c)) return;
     rt::Symbol name = name_of(c);
-    if (is_a(c, "TBPUSHBUTTON"_sym) && !name.is_null() && has_method(p.EVENTTARGET, name)) {
+    if (is_a(c, names::core::window::TBPUSHBUTTON()) && !name.is_null() && has_method(p.EVENTTARGET, name)) {
         rt::send(p.EVENTTARGET, name, {rt::Value(&w)});
     } else if (p.has_handler[ParamProtocol::kButtonClick]) {
         p.call(ParamProtocol::kButtonClick, {rt::Value(e), c, rt::Value(&w)});
@@ -273,9 +283,9 @@ bool alt_key(gui::WINDOW& w, gui::KEYEVENT* e) {
     if (k == gui::VK_F1) {
         CALCDISPLAY();
     } else if (ch == 'O') {
-        run = "PUSHOKBUTTON"_sym;
+        run = names::ui_dialogs::PARAMETERDATAWINDOW::PUSHOKBUTTON();
     } else if (ch == 'X') {
-        run = "PUSHEXITBUTTON"_sym;
+        run = names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON();
     } else {
         return false;
     }
@@ -304,7 +314,8 @@ void auto_action(gui::WINDOW& w, ParamProtocol& p) {
     if (act != 1 && act != 2) return;
     rt::Ref<gui::WINDOW> keep(&w);
     rt::send(w, gui::msg::HIDE());
-    rt::send(w, act == 1 ? "PUSHOKBUTTON"_sym : "PUSHEXITBUTTON"_sym);
+    rt::send(w, act == 1 ? names::ui_dialogs::PARAMETERDATAWINDOW::PUSHOKBUTTON()
+                         : names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
 }
 
 rt::Value global_unique_check(ParamProtocol& p, rt::Args a) {
@@ -412,7 +423,7 @@ rt::Value PARAMETERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value PARAMETERWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (esc_up(e)) {
         rt::Ref<PARAMETERWINDOW> keep(this);
-        if (alive() && visible()) rt::send(*this, "PUSHEXITBUTTON"_sym);
+        if (alive() && visible()) rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -517,7 +528,7 @@ rt::Value PARAMETERDATAWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value PARAMETERDATAWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (esc_up(e)) {
         rt::Ref<PARAMETERDATAWINDOW> keep(this);
-        if (alive() && enabled()) rt::send(*this, "PUSHEXITBUTTON"_sym);
+        if (alive() && enabled()) rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/password.h"
 
+#include "names/ui_dialogs.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -52,9 +53,12 @@ rt::Value PASSWORDDIALOG::PREINIT(rt::Args a) {
 
 rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
     begin(PASSWORDDIALOG_decl::kWindow, a);
-    if (auto* e = as<gui::EDIT>(ui::control(*this, "ODCMPASSWORD"_sym))) e->text_limit = 10;
+    if (auto* e = as<gui::EDIT>(ui::control(*this, names::ui_dialogs::PASSWORDDIALOG::control::ODCMPASSWORD())))
+        e->text_limit = 10;
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCOK"_sym, "OCCQUIT"_sym}) rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
+    for (rt::Symbol m :
+         {names::ui_dialogs::PASSWORDDIALOG::control::OCCOK(), names::ui_dialogs::PASSWORDDIALOG::control::OCCQUIT()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(PASSWORDDIALOG_decl::kWindow, a);
     return rt::Value();
 }
@@ -62,7 +66,7 @@ rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
 void PASSWORDDIALOG::set_caption(std::string c) {
     TBDIALOGWINDOW::set_caption(c);
     // The question in the client area is the caption the caller gave.
-    rt::Value prompt = ui::control(*this, "ODCPROMPT"_sym);
+    rt::Value prompt = ui::control(*this, names::ui_dialogs::PASSWORDDIALOG::control::ODCPROMPT());
     if (auto* label = as<gui::CONTROL>(prompt)) label->set_caption(std::move(c));
 }
 
@@ -74,15 +78,15 @@ void PASSWORDDIALOG::end(bool result, bool first, bool second) {
 
 rt::Value PASSWORDDIALOG::OK(rt::Args) {
     rt::Ref<PASSWORDDIALOG> keep(this);
-    rt::Value edit = ui::control(*this, "ODCMPASSWORD"_sym);
+    rt::Value edit = ui::control(*this, names::ui_dialogs::PASSWORDDIALOG::control::ODCMPASSWORD());
     std::string typed = password_key(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
     if (!typed.empty() && password_key(first_) == typed) {
         end(true, true, false);
     } else if (!typed.empty() && password_key(second_) == typed) {
         end(true, false, true);
     } else {
-        rt::Ref<rt::Object> box =
-            rt::create("TBRETRYCANCELBOX"_sym, {rt::Value(this), rt::Value("Warning"), rt::Value("Invalid PassWord")});
+        rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBRETRYCANCELBOX(),
+                                             {rt::Value(this), rt::Value("Warning"), rt::Value("Invalid PassWord")});
         if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
             if (alive()) rt::send(edit, gui::msg::SETFOCUS());
         } else {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "names/platform_gui.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
@@ -63,7 +65,7 @@ void set_line(rt::Object& w, rt::Symbol member, const std::string& t) {
 
 void move_bar(rt::Object& w, rt::Symbol member, double pct) {
     if (auto* bar = as<gui::PROGRESSBAR>(ui::control(w, member))) {
-        rt::assign(rt::Value(bar), "POSITION"_sym, rt::Value(static_cast<int>(pct * 10)));
+        rt::assign(rt::Value(bar), names::platform_gui::MOUSEEVENT::POSITION(), rt::Value(static_cast<int>(pct * 10)));
     }
 }
 
@@ -127,20 +129,21 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
     rt::Value o = progress_owner(*this);
     if (o.is_object()) rt::send(o, gui::msg::DISABLE());
     // 2. Empty lines.
-    set_line(*this, "ODCSUBTITLE"_sym, "");
-    set_line(*this, "ODCEXTRATITLE"_sym, "");
-    if (two_bars) set_line(*this, "ODCMAINTITLE"_sym, "");
+    set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCSUBTITLE(), "");
+    set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCEXTRATITLE(), "");
+    if (two_bars) set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCMAINTITLE(), "");
     // 3. Centred on the screen.
     gui::Size screen = gui::model().backend().screen_size(), s = size();
     rt::assign(rt::Value(this), gui::msg::ORIGIN(),
                gui::make_point({(screen.width - s.width) / 2, (screen.height - s.height) / 2}));
     // 4. The buttons.
-    rt::Value abort = ui::control(*this, "OCCPBABORT"_sym), ok = ui::control(*this, "OCCOK"_sym);
+    rt::Value abort = ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCPBABORT()),
+              ok = ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCOK());
     if (quit) {
         rt::send(abort, gui::msg::SHOW());
     } else {
         rt::send(abort, gui::msg::HIDE());
-        centre_button(*this, "OCCOK"_sym);
+        centre_button(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCOK());
     }
     // 5. Shown; the window paints.
     TBDIALOGWINDOW::SHOW({a[0].is_nil() ? rt::Value(0) : a[0]});
@@ -153,8 +156,8 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
         UARG4 = a[4];
         UARG5 = a[5];
         rt::send(ok, gui::msg::HIDE());
-        centre_button(*this, "OCCPBABORT"_sym);
-        rt::send(*this, "OK"_sym);
+        centre_button(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCPBABORT());
+        rt::send(*this, names::ui_dialogs::SCROLLBARPROCESS::OK());
     } else if (alive()) {
         rt::send(ok, gui::msg::SHOW());
     }
@@ -183,10 +186,10 @@ rt::Value SCROLLBARPROCESS::OK(rt::Args) {
 
 rt::Value SCROLLBARPROCESS::PBABORT(rt::Args) {
     rt::Ref<SCROLLBARPROCESS> keep(this);
-    rt::Value abort = ui::control(*this, "OCCPBABORT"_sym);
+    rt::Value abort = ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCPBABORT());
     rt::send(abort, gui::msg::DISABLE());
-    rt::Ref<rt::Object> box =
-        rt::create("TBYESNOBOX"_sym, {rt::Value(this), rt::Value(caption()), rt::Value("Abort"), rt::Value(false)});
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBYESNOBOX(),
+                                         {rt::Value(this), rt::Value(caption()), rt::Value("Abort"), rt::Value(false)});
     if (rt::is_true(rt::send(*box, gui::msg::SHOW())))
         ISOK = false;
     else if (alive())
@@ -207,18 +210,22 @@ void SCROLLBARPROCESS::update_step(rt::Args a, bool caption_percent, bool hide_p
         double pct = 0;
         std::string text =
             percent_text(a[0].is_number() ? a[0].number_value() : 0, a[1].is_number() ? a[1].number_value() : 0, &pct);
-        set_line(*this, "ODCPERCENTAGETITLE"_sym, text);
-        move_bar(*this, "ODCPROCESSBAR"_sym, pct);
+        set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCPERCENTAGETITLE(), text);
+        move_bar(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCPROCESSBAR(), pct);
         if (caption_percent) {
             // The percentage as the text shows it, before the caption text.
             std::string q = text.substr(2, text.size() - 5);
             set_caption(q + "% " + CAPTIONSTR);
-        } else if (gui::Element* pt = bar_elem(*this, "ODCPERCENTAGETITLE"_sym)) {
+        } else if (gui::Element* pt =
+                       bar_elem(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCPERCENTAGETITLE())) {
             rt::send(rt::Value(pt), hide_percent ? gui::msg::HIDE() : gui::msg::SHOW());
         }
     }
-    if (!blank_text(a[2])) set_line(*this, "ODCSUBTITLE"_sym, std::string(a[2].string_value()));
-    set_line(*this, "ODCEXTRATITLE"_sym, a[5].is_nil() ? std::string() : rt::string_or_text(a[5]));
+    if (!blank_text(a[2]))
+        set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCSUBTITLE(),
+                 std::string(a[2].string_value()));
+    set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCEXTRATITLE(),
+             a[5].is_nil() ? std::string() : rt::string_or_text(a[5]));
 }
 
 rt::Value SCROLLBARPROCESS::UPDATEVALUE(rt::Args a) {
@@ -229,7 +236,7 @@ rt::Value SCROLLBARPROCESS::UPDATEVALUE(rt::Args a) {
 }
 
 void SCROLLBARPROCESS::running_message(const std::string& t) {
-    if (alive()) set_line(*this, "ODCEXTRATITLE"_sym, t);
+    if (alive()) set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCEXTRATITLE(), t);
     gui::pump_events();
 }
 
@@ -255,12 +262,14 @@ rt::Value MULTISCROLLBARWINDOW::UPDATEMAINVALUE(rt::Args a) {
     if (alive()) {
         if (!flag(a[3], false)) {
             double pct = 0;
-            set_line(*this, "ODCMAINPERCENTAGETITLE"_sym,
+            set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCMAINPERCENTAGETITLE(),
                      percent_text(a[0].is_number() ? a[0].number_value() : 0,
                                   a[1].is_number() ? a[1].number_value() : 0, &pct));
-            move_bar(*this, "ODCMAINPROCESSBAR"_sym, pct);
+            move_bar(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCMAINPROCESSBAR(), pct);
         }
-        if (!blank_text(a[2])) set_line(*this, "ODCMAINTITLE"_sym, std::string(a[2].string_value()));
+        if (!blank_text(a[2]))
+            set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCMAINTITLE(),
+                     std::string(a[2].string_value()));
     }
     gui::pump_events();
     return rt::Value(true);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
@@ -139,10 +143,10 @@ bool MULTISELECTIONSERVER::selection_flag() {
 rt::Value MULTISELECTIONBROWSER::INIT(rt::Args a) {
     TBBROWSER::INIT(a);
     editable = false;
-    view_logic_as = "CHECKBOX"_sym;
-    current_mode = "ROW"_sym;
+    view_logic_as = names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
+    current_mode = names::ui_dialogs::PARAMETERCONTROL::ROW();
     NTOTALREC = 0;
-    LFIRECELLDOUBLECLICK = has_method(owner(), "CELLDOUBLECLICK"_sym);
+    LFIRECELLDOUBLECLICK = has_method(owner(), names::ui_dialogs::CHOICEBROWSER::CELLDOUBLECLICK());
     return rt::Value();
 }
 
@@ -173,7 +177,8 @@ rt::Value MULTISELECTIONBROWSER::USEARRAY(rt::Args a) {
         for (const rt::Value& c : a[4].array_value())
             columns.add(c.is_array() ? rt::Value(c.array_value().clone()) : c);
     } else {
-        columns.add(rt::Value(rt::Array{rt::Value("List"), rt::Value("DISPITEM"_sym), rt::Value(width * 7.5)}));
+        columns.add(rt::Value(
+            rt::Array{rt::Value("List"), rt::Value(names::ui_dialogs::field::DISPITEM()), rt::Value(width * 7.5)}));
     }
     ADISPLAY = a[0];
     ARETURN = a[1];
@@ -184,8 +189,9 @@ rt::Value MULTISELECTIONBROWSER::USEARRAY(rt::Args a) {
     // A plain list of texts shows them in a fixed-pitch face.
     std::vector<gui::BDATACOLUMN*> open = open_columns();
     if (open.size() == 2)
-        open[1]->data_view = rt::Value(
-            rt::create("BVIEWSTYLE"_sym, {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
+        open[1]->data_view =
+            rt::Value(rt::create(names::platform_gui::cls::BVIEWSTYLE(),
+                                 {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
     return rt::Value(true);
 }
 
@@ -278,34 +284,36 @@ rt::Value MULTISELECTIONBROWSER::CELLDOUBLECLICK(rt::Args) {
     if (editing()) end_edit(true);
     editable = false;
     if (LFIRECELLDOUBLECLICK)
-        send_if(owner(), "CELLDOUBLECLICK"_sym, {rt::Value(this)});
+        send_if(owner(), names::ui_dialogs::CHOICEBROWSER::CELLDOUBLECLICK(), {rt::Value(this)});
     else
-        send_if(owner(), "PBSELECT"_sym);
+        send_if(owner(), names::ui_dialogs::CHOICEBROWSER::PBSELECT());
     return rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
-    rt::send(*this, "CELLDOUBLECLICK"_sym);
+    rt::send(*this, names::ui_dialogs::CHOICEBROWSER::CELLDOUBLECLICK());
     return rt::Value();
 }
 
 // Keys reach the owner first; an answer of 0 keeps them from the grid.
 rt::Value MULTISELECTIONBROWSER::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    if (!editing() && is_zero(send_if(owner(), "KEYDOWN"_sym, {rt::Value(e)}))) return rt::Value(0);
+    if (!editing() && is_zero(send_if(owner(), names::ui_dialogs::CHOICEBROWSER::KEYDOWN(), {rt::Value(e)})))
+        return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYDOWN(e) : rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    if (!editing() && is_zero(send_if(owner(), "KEYUP"_sym, {rt::Value(e)}))) return rt::Value(0);
+    if (!editing() && is_zero(send_if(owner(), names::ui_dialogs::CHOICEBROWSER::KEYUP(), {rt::Value(e)})))
+        return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYUP(e) : rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
     // While a cell is edited the keys are the edit's.
-    if (!editing()) send_if(owner(), "KEYCHAR"_sym, {rt::Value(e)});
+    if (!editing()) send_if(owner(), names::ui_dialogs::MULTISELECTIONBROWSER::KEYCHAR(), {rt::Value(e)});
     return alive() ? gui::BBROWSER::KEYCHAR(e) : rt::Value();
 }
 
@@ -314,18 +322,30 @@ rt::Value MULTISELECTIONBROWSER::KEYCHAR(gui::KEYEVENT* e) {
 rt::Value SELECTIONWINDOW::INIT(rt::Args a) {
     begin(SELECTIONWINDOW_decl::kWindow, a);
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBSELECT"_sym,
-                         "OCCPBFIND"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym, "OCCSEARCH"_sym, "ODCSEARCHCAPTION"_sym})
+    for (rt::Symbol m : {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
-    send_each(*this, {"OCCSEARCH"_sym, "ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym}, gui::msg::HIDE());
-    rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
-    set_if(ui::control(*this, "ODCSEARCHFIELD"_sym), "FOCUSSELECT"_sym, rt::Value(4));
+    send_each(*this,
+              {names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
+               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
+               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()},
+              gui::msg::HIDE());
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+    set_if(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
+           names::ui_controls::TBMULTILINEEDIT::FOCUSSELECT(), rt::Value(4));
     finish(SELECTIONWINDOW_decl::kWindow, a);
     return rt::Value();
 }
 
 MULTISELECTIONBROWSER* SELECTIONWINDOW::grid() {
-    return as<MULTISELECTIONBROWSER>(ui::control(*this, "ODCSELECTIONLIST"_sym));
+    return as<MULTISELECTIONBROWSER>(ui::control(*this, names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()));
 }
 
 rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
@@ -334,13 +354,13 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     rt::Value display = a[1], returns = a[2], structure = a[7];
     if (!display.is_array() && display.is_object()) {
         rt::Value srv = display;
-        display = rt::access(srv, "DATA"_sym);
+        display = rt::access(srv, names::platform_gui::BARRAYSERVER::DATA());
         structure = rt::access(srv, dbf::msg::DBSTRUCT());
         if (!returns.is_array()) returns = display;
     }
     if (!display.is_array() || display.array_value().empty()) {
-        rt::Ref<rt::Object> box =
-            rt::create("TBINFOBOX"_sym, {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
+        rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBINFOBOX(),
+                                             {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
         rt::send(*box, gui::msg::SHOW());
         rt::send(*this, gui::msg::DESTROY());
         return rt::Value(false);
@@ -361,7 +381,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     }
     rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     int h = static_cast<int>(rows * 17.33) + 101;
-    h = std::min(h, screen_metric("SCREENHEIGHT"_sym, true) - 96);
+    h = std::min(h, screen_metric(names::core::setting::SCREENHEIGHT(), true) - 96);
     const int w = static_cast<int>((width_chars + 3) * 7.5 + 20);
     rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({w, h}));
     const int W = size().width;
@@ -371,7 +391,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     }
     // The buttons centred under the list; the search bar takes the places
     // of the buttons it hides.
-    gui::Element* frame = dlg::element(*this, "ODCCOMMANDGROUP"_sym);
+    gui::Element* frame = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCCOMMANDGROUP());
     const int G = frame ? frame->size().width : 0;
     const int x0 = static_cast<int>((W - G) / 2.0) - 2;
     struct Place {
@@ -387,7 +407,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     for (const Place& p : places)
         if (gui::Element* e = dlg::element(*this, rt::Symbol(p.member)))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x0 + p.dx, p.y}));
-    const int screen_w = screen_metric("SCREENWIDTH"_sym, false);
+    const int screen_w = screen_metric(names::core::setting::SCREENWIDTH(), false);
     if (origin().x >= screen_w - W)
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point({screen_w - W - 5, origin().y}));
     TBDIALOGWINDOW::SHOW({a[0]});
@@ -401,7 +421,7 @@ rt::Value SELECTIONWINDOW::PBOK(rt::Args) {
 }
 
 rt::Value SELECTIONWINDOW::PBEXIT(rt::Args) {
-    gui::Element* find = dlg::element(*this, "OCCPBFIND"_sym);
+    gui::Element* find = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND());
     if (find && find->visible()) {
         LACCEPTED = false;
         rt::send(*this, gui::msg::DESTROY());
@@ -412,7 +432,7 @@ rt::Value SELECTIONWINDOW::PBEXIT(rt::Args) {
 }
 
 rt::Value SELECTIONWINDOW::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
     return SEARCHOPEN({});
 }
 
@@ -435,7 +455,7 @@ rt::Value SELECTIONWINDOW::PBDESELECTALL(rt::Args) {
 
 rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
     LSEARCHFROMTOP = true;
-    rt::Value field = ui::control(*this, "ODCSEARCHFIELD"_sym);
+    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
     if (MULTISELECTIONBROWSER* g = grid()) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         rt::Value fs = open.size() >= 2 ? open[1]->fieldspec : rt::Value();
@@ -443,9 +463,17 @@ rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
         if (fs.is_object()) rt::assign(field, dbf::msg::FIELDSPEC(), fs);
     }
     rt::assign(field, gui::msg::TEXTVALUE(), rt::Value(""));
-    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, gui::msg::SHOW());
     send_each(*this,
-              {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBFIND"_sym, "OCCPBOK"_sym},
+              {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(),
+               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()},
+              gui::msg::SHOW());
+    send_each(*this,
+              {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
               gui::msg::HIDE());
     set_default_id(109);
     rt::send(field, gui::msg::SETFOCUS());
@@ -453,9 +481,17 @@ rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
 }
 
 rt::Value SELECTIONWINDOW::SEARCHCLOSE(rt::Args) {
-    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, gui::msg::HIDE());
     send_each(*this,
-              {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBFIND"_sym, "OCCPBOK"_sym},
+              {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(),
+               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()},
+              gui::msg::HIDE());
+    send_each(*this,
+              {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
               gui::msg::SHOW());
     set_default_id(0);
     return rt::Value();
@@ -476,7 +512,7 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
     const int start = srv->recno();
     int pos = 0;
     for (size_t i = 0; i < srv->structure().size(); ++i)
-        if (srv->structure()[i].name == "DISPITEM"_sym) pos = static_cast<int>(i + 1);
+        if (srv->structure()[i].name == names::ui_dialogs::field::DISPITEM()) pos = static_cast<int>(i + 1);
     auto matches = [&]() {
         if (pos == 0 && item_only) return false;
         rt::Value v = srv->field(pos > 0 ? pos : 1);
@@ -502,8 +538,8 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
     }
     from_top = !found;
     if (!found) {
-        rt::Ref<rt::Object> box =
-            rt::create("TBINFOBOX"_sym, {rt::Value(&w), rt::Value("Search"), rt::Value("No Search String Found")});
+        rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBINFOBOX(),
+                                             {rt::Value(&w), rt::Value("Search"), rt::Value("No Search String Found")});
         rt::send(*box, gui::msg::SHOW());
     }
     if (g->alive()) {
@@ -517,7 +553,7 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
 
 rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWINDOW> keep(this);
-    rt::Value field = ui::control(*this, "ODCSEARCHFIELD"_sym);
+    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
     bool found = search_list(*this, grid(), rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())),
                              LSEARCHFROMTOP, false);
     if (!alive()) return rt::Value();
@@ -530,7 +566,7 @@ rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
 
 rt::Value SELECTIONWINDOW::DISPATCH(gui::EVENT* e) {
     if (e && e->msg == kRefocusSearch) {
-        gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym);
+        gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
         if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
         return rt::Value(0);
     }
@@ -538,16 +574,18 @@ rt::Value SELECTIONWINDOW::DISPATCH(gui::EVENT* e) {
 }
 
 bool SELECTIONWINDOW::from_search_field(gui::EVENT* e) {
-    gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym);
+    gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
     return e && f && e->hwnd == f->handle();
 }
 
 rt::Value SELECTIONWINDOW::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWINDOW> keep(this);
     if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
-        if (e->KEYCODE() == ' ') rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
+        if (e->KEYCODE() == ' ')
+            rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
         SEARCHOPEN({});
-        if (gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym)) f->post(e->msg, e->wparam, e->lparam);
+        if (gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()))
+            f->post(e->msg, e->wparam, e->lparam);
     }
     return rt::Value();
 }
@@ -557,8 +595,11 @@ rt::Value SELECTIONWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     TBDIALOGWINDOW::KEYDOWN(e);
     if (!e || !alive()) return rt::Value();
     if (from_search_field(e) &&
-        rt::string_or_empty(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), gui::msg::TEXTVALUE())).empty()) {
-        rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
+        rt::string_or_empty(
+            rt::access(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
+                       gui::msg::TEXTVALUE()))
+            .empty()) {
+        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
         return rt::Value();
     }
     if (LCEDIT && e->KEYCODE() == gui::VK_F2) {
@@ -586,7 +627,7 @@ rt::Value SELECTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
     }
     if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
     if (field && vk > 32) {
-        rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::ENABLE());
+        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::ENABLE());
         LSEARCHFROMTOP = true;
         return TBDIALOGWINDOW::KEYUP(e);
     }
@@ -599,20 +640,34 @@ rt::Value SELECTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
 rt::Value SELECTIONWITHSELECTEDWINDOW::INIT(rt::Args a) {
     begin(SELECTIONWITHSELECTEDWINDOW_decl::kWindow, a);
     rt::Value arrows = dlg::font("MS Sans Serif", 10, true), bold = dlg::font("MS Sans Serif", 8, true);
-    for (rt::Symbol m :
-         {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBSELECT"_sym, "OCCPBDESELECT"_sym})
+    for (rt::Symbol m : {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
+                         names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBDESELECT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), arrows);
-    for (rt::Symbol m : {"OCCPBFIND"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym, "OCCSEARCH"_sym, "ODCSEARCHCAPTION"_sym})
+    for (rt::Symbol m : {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
-    send_each(*this, {"OCCSEARCH"_sym, "ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym}, gui::msg::HIDE());
-    rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
-    set_if(ui::control(*this, "ODCSEARCHFIELD"_sym), "FOCUSSELECT"_sym, rt::Value(4));
+    send_each(*this,
+              {names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
+               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
+               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()},
+              gui::msg::HIDE());
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+    set_if(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
+           names::ui_controls::TBMULTILINEEDIT::FOCUSSELECT(), rt::Value(4));
     finish(SELECTIONWITHSELECTEDWINDOW_decl::kWindow, a);
     return rt::Value();
 }
 
 MULTISELECTIONBROWSER* SELECTIONWITHSELECTEDWINDOW::list(bool selected) {
-    return as<MULTISELECTIONBROWSER>(ui::control(*this, selected ? "ODCSELECTEDLIST"_sym : "ODCSELECTIONLIST"_sym));
+    return as<MULTISELECTIONBROWSER>(
+        ui::control(*this, selected ? names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSELECTEDLIST()
+                                    : names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()));
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::USEARRAY(rt::Args a) {
@@ -625,12 +680,14 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::USEARRAY(rt::Args a) {
     rt::Ref<MULTISELECTIONSERVER> server(new MULTISELECTIONSERVER);
     server->INIT({rt::Value(default_structure()), a[1]});
     server->ARETURN = a[2];
-    bind_columns(*g, rt::Value(server),
-                 rt::Array{rt::Value(rt::Array{a[4], rt::Value("DISPITEM"_sym), rt::Value(width * 7.5)})});
+    bind_columns(
+        *g, rt::Value(server),
+        rt::Array{rt::Value(rt::Array{a[4], rt::Value(names::ui_dialogs::field::DISPITEM()), rt::Value(width * 7.5)})});
     std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     if (!open.empty())
-        open[0]->data_view = rt::Value(
-            rt::create("BVIEWSTYLE"_sym, {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
+        open[0]->data_view =
+            rt::Value(rt::create(names::platform_gui::cls::BVIEWSTYLE(),
+                                 {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
     g->frozen = 1;
     return rt::Value(true);
 }
@@ -660,8 +717,8 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     const rt::Value& display = a[1];
     if (!display.is_array() || display.array_value().empty()) {
-        rt::Ref<rt::Object> box =
-            rt::create("TBINFOBOX"_sym, {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
+        rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBINFOBOX(),
+                                             {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
         rt::send(*box, gui::msg::SHOW());
         rt::send(*this, gui::msg::DESTROY());
         return rt::Value(false);
@@ -681,7 +738,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     }
-    gui::Element* sel = dlg::element(*this, "OCCPBSELECT"_sym);
+    gui::Element* sel = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT());
     const gui::Size b = sel ? sel->size() : gui::Size{};
     const int lw = static_cast<int>((width_chars + 3) * 7.5 + 1);
     const int lh = std::max(static_cast<int>(rows * 17.33) + 1, (b.height + 5) * 5);
@@ -693,8 +750,11 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         }
     }
     int y = 28 + lh - (lh - (b.height + 5) * 5) / 2;
-    for (rt::Symbol m :
-         {"OCCPBSELECTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBSELECT"_sym, "OCCPBDESELECT"_sym}) {
+    for (rt::Symbol m : {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
+                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
+                         names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBDESELECT()}) {
         y -= b.height + 5;
         if (gui::Element* e = dlg::element(*this, m))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({5 + lw + 2, y}));
@@ -704,14 +764,19 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         gui::Element* e = dlg::element(*this, m);
         return e ? e->size().width : 0;
     };
-    const int ok_w = width_of("OCCPBOK"_sym), find_w = width_of("OCCPBFIND"_sym), exit_w = width_of("OCCPBEXIT"_sym);
+    const int ok_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()),
+              find_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND()),
+              exit_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT());
     const int x0 = W - ok_w - find_w - exit_w - 10;
     const struct {
         rt::Symbol member;
         int x;
-    } places[] = {
-        {"OCCPBOK"_sym, x0},         {"OCCPBFIND"_sym, x0 + ok_w + 2}, {"OCCPBEXIT"_sym, x0 + ok_w + 2 + find_w + 2},
-        {"ODCSEARCHCAPTION"_sym, 5}, {"ODCSEARCHFIELD"_sym, 65},       {"OCCSEARCH"_sym, 5 + lw + b.width + 5}};
+    } places[] = {{names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK(), x0},
+                  {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(), x0 + ok_w + 2},
+                  {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(), x0 + ok_w + 2 + find_w + 2},
+                  {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(), 5},
+                  {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(), 65},
+                  {names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(), 5 + lw + b.width + 5}};
     for (const auto& p : places)
         if (gui::Element* e = dlg::element(*this, p.member))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({p.x, 2}));
@@ -766,9 +831,9 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     auto* f = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e);
     gui::CONTROL* c = f ? f->control_ptr() : nullptr;
     if (c && f->gotfocus) {
-        if (c->name_symbol() == "SELECTEDLIST"_sym)
+        if (c->name_symbol() == names::ui_dialogs::control::SELECTEDLIST())
             LSELECTEDACTIVE = true;
-        else if (c->name_symbol() == "SELECTIONLIST"_sym)
+        else if (c->name_symbol() == names::ui_dialogs::control::SELECTIONLIST())
             LSELECTEDACTIVE = false;
     }
     return TBDIALOGWINDOW::CONTROLFOCUSCHANGE(e);
@@ -781,7 +846,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::PBOK(rt::Args) {
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::PBEXIT(rt::Args) {
-    gui::Element* find = dlg::element(*this, "OCCPBFIND"_sym);
+    gui::Element* find = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND());
     if (find && find->visible()) {
         LACCEPTED = false;
         rt::send(*this, gui::msg::DESTROY());
@@ -792,14 +857,18 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::PBEXIT(rt::Args) {
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
     return SEARCHOPEN({});
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
     send_each(*this,
-              {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBSELECT"_sym,
-               "OCCPBDESELECT"_sym, "OCCPBOK"_sym},
+              {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
+               names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBDESELECT(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
               gui::msg::HIDE());
     auto width_of = [this](rt::Symbol m) {
         gui::Element* e = dlg::element(*this, m);
@@ -809,21 +878,25 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
         if (gui::Element* e = dlg::element(*this, m))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x, 2}));
     };
-    const int lw = width_of("ODCSELECTIONLIST"_sym), bw = width_of("OCCPBSELECT"_sym);
-    const int search_w = width_of("OCCSEARCH"_sym), exit_w = width_of("OCCPBEXIT"_sym);
+    const int lw = width_of(names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()),
+              bw = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT());
+    const int search_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()),
+              exit_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT());
     if (LSELECTEDACTIVE) {
-        place("OCCPBEXIT"_sym, 5 + search_w + 2);
-        place("ODCSEARCHCAPTION"_sym, 5 + lw + bw + 5);
-        place("ODCSEARCHFIELD"_sym, 5 + lw + bw + 5 + 60);
-        place("OCCSEARCH"_sym, 5);
+        place(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(), 5 + search_w + 2);
+        place(names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(), 5 + lw + bw + 5);
+        place(names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(), 5 + lw + bw + 5 + 60);
+        place(names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(), 5);
     } else {
-        place("OCCPBEXIT"_sym, size().width - exit_w - 6);
-        place("ODCSEARCHCAPTION"_sym, 5);
-        place("ODCSEARCHFIELD"_sym, 65);
-        place("OCCSEARCH"_sym, 5 + lw + bw + 5 + width_of("ODCSELECTEDLIST"_sym) - search_w - 2 - exit_w);
+        place(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(), size().width - exit_w - 6);
+        place(names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(), 5);
+        place(names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(), 65);
+        place(names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
+              5 + lw + bw + 5 + width_of(names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSELECTEDLIST()) -
+                  search_w - 2 - exit_w);
     }
     LSEARCHFROMTOP = true;
-    rt::Value field = ui::control(*this, "ODCSEARCHFIELD"_sym);
+    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
     if (MULTISELECTIONBROWSER* g = list(LSELECTEDACTIVE)) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         if (auto* ed = as<gui::EDIT>(field)) ed->picture.clear();
@@ -831,28 +904,41 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
             rt::assign(field, dbf::msg::FIELDSPEC(), open[0]->fieldspec);
     }
     rt::assign(field, gui::msg::TEXTVALUE(), rt::Value(""));
-    send_each(*this, {"ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym, "OCCSEARCH"_sym}, gui::msg::SHOW());
+    send_each(*this,
+              {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
+               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()},
+              gui::msg::SHOW());
     set_default_id(108);
     rt::send(field, gui::msg::SETFOCUS());
-    rt::send(ui::control(*this, "OCCPBFIND"_sym), gui::msg::HIDE());
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND()), gui::msg::HIDE());
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHCLOSE(rt::Args) {
-    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, gui::msg::HIDE());
     send_each(*this,
-              {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBSELECT"_sym,
-               "OCCPBDESELECT"_sym, "OCCPBFIND"_sym, "OCCPBOK"_sym},
+              {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(),
+               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()},
+              gui::msg::HIDE());
+    send_each(*this,
+              {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
+               names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBDESELECT(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
+               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
               gui::msg::SHOW());
     set_default_id(0);
-    if (gui::Element* e = dlg::element(*this, "OCCPBEXIT"_sym))
+    if (gui::Element* e = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT()))
         rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({size().width - e->size().width - 6, 2}));
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
-    rt::Value field = ui::control(*this, "ODCSEARCHFIELD"_sym);
+    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
     bool found = search_list(*this, list(LSELECTEDACTIVE),
                              rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())), LSEARCHFROMTOP, true);
     if (!alive()) return rt::Value();
@@ -863,7 +949,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::DISPATCH(gui::EVENT* e) {
     if (e && e->msg == kRefocusSearch) {
-        gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym);
+        gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
         if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
         return rt::Value(0);
     }
@@ -871,16 +957,18 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::DISPATCH(gui::EVENT* e) {
 }
 
 bool SELECTIONWITHSELECTEDWINDOW::from_search_field(gui::EVENT* e) {
-    gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym);
+    gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
     return e && f && e->hwnd == f->handle();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
-        if (e->KEYCODE() == ' ') rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
+        if (e->KEYCODE() == ' ')
+            rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
         SEARCHOPEN({});
-        if (gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym)) f->post(e->msg, e->wparam, e->lparam);
+        if (gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()))
+            f->post(e->msg, e->wparam, e->lparam);
     }
     return rt::Value();
 }
@@ -889,8 +977,11 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     TBDIALOGWINDOW::KEYDOWN(e);
     if (e && alive() && from_search_field(e) &&
-        rt::string_or_empty(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), gui::msg::TEXTVALUE())).empty())
-        rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
+        rt::string_or_empty(
+            rt::access(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
+                       gui::msg::TEXTVALUE()))
+            .empty())
+        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
     return rt::Value();
 }
 
@@ -906,7 +997,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYUP(gui::KEYEVENT* e) {
     }
     if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
     if (field && vk > 32) {
-        rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::ENABLE());
+        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::ENABLE());
         LSEARCHFROMTOP = true;
         return TBDIALOGWINDOW::KEYUP(e);
     }
@@ -919,7 +1010,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYUP(gui::KEYEVENT* e) {
 rt::Value CHOICEBROWSER::INIT(rt::Args a) {
     TBBROWSER::INIT(a);
     editable = false;
-    current_mode = "CELL"_sym;
+    current_mode = names::platform_gui::value::CELL();
     return rt::Value();
 }
 
@@ -929,7 +1020,8 @@ rt::Value CHOICEBROWSER::USEARRAY(rt::Args a) {
     rt::Array columns =
         a[3].is_array()
             ? a[3].array_value()
-            : rt::Array{rt::Value(rt::Array{rt::Value("List"), rt::Value("DISPITEM"_sym), rt::Value(width * 7.5)})};
+            : rt::Array{rt::Value(rt::Array{rt::Value("List"), rt::Value(names::ui_dialogs::field::DISPITEM()),
+                                            rt::Value(width * 7.5)})};
     AROWS = a[0];
     rt::Value first = item_at(AROWS, 1);
     LMULTICOLUMN = first.is_array() && first.array_value().size() > 1;
@@ -938,8 +1030,9 @@ rt::Value CHOICEBROWSER::USEARRAY(rt::Args a) {
     bind_columns(*this, rt::Value(server), columns);
     std::vector<gui::BDATACOLUMN*> open = open_columns();
     if (!LMULTICOLUMN && !open.empty())
-        open[0]->data_view = rt::Value(
-            rt::create("BVIEWSTYLE"_sym, {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
+        open[0]->data_view =
+            rt::Value(rt::create(names::platform_gui::cls::BVIEWSTYLE(),
+                                 {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
     return rt::Value(true);
 }
 
@@ -972,24 +1065,24 @@ rt::Value CHOICEBROWSER::set_current_display(const rt::Value& v) {
 rt::Value CHOICEBROWSER::PBSELECT(rt::Args) { return rt::Value(CURRENTRETURN()); }
 
 rt::Value CHOICEBROWSER::CELLDOUBLECLICK(rt::Args) {
-    send_if(owner(), "PBSELECT"_sym);
+    send_if(owner(), names::ui_dialogs::CHOICEBROWSER::PBSELECT());
     return rt::Value();
 }
 
 rt::Value CHOICEBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
-    rt::send(*this, "CELLDOUBLECLICK"_sym);
+    rt::send(*this, names::ui_dialogs::CHOICEBROWSER::CELLDOUBLECLICK());
     return rt::Value();
 }
 
 rt::Value CHOICEBROWSER::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<CHOICEBROWSER> keep(this);
-    if (is_zero(send_if(owner(), "KEYDOWN"_sym, {rt::Value(e)}))) return rt::Value(0);
+    if (is_zero(send_if(owner(), names::ui_dialogs::CHOICEBROWSER::KEYDOWN(), {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYDOWN(e) : rt::Value();
 }
 
 rt::Value CHOICEBROWSER::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<CHOICEBROWSER> keep(this);
-    if (is_zero(send_if(owner(), "KEYUP"_sym, {rt::Value(e)}))) return rt::Value(0);
+    if (is_zero(send_if(owner(), names::ui_dialogs::CHOICEBROWSER::KEYUP(), {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYUP(e) : rt::Value();
 }
 
@@ -1001,8 +1094,8 @@ rt::Value CHOICEWINDOW::INIT(rt::Args a) {
 
 rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
     if (!a[0].is_array() || a[0].array_value().empty()) {
-        rt::Ref<rt::Object> box =
-            rt::create("TBINFOBOX"_sym, {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
+        rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBINFOBOX(),
+                                             {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
         rt::send(*box, gui::msg::SHOW());
         return rt::Value(false);
     }
@@ -1012,7 +1105,7 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
     const int width_chars = int_of(a[4], 30);
     if (rows == n) rows = n + 1;
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[1])));
-    auto* g = as<CHOICEBROWSER>(ui::control(*this, "ODCSELECTIONLIST"_sym));
+    auto* g = as<CHOICEBROWSER>(ui::control(*this, names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()));
     if (g) g->USEARRAY({a[0], rt::Value(width_chars), a[5], a[6]});
     if (a[2].is_object()) {
         gui::Point at = gui::to_point(a[2]);
@@ -1020,7 +1113,7 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     }
     int h = static_cast<int>(rows * 17.33) + 41;
-    h = std::min(h, screen_metric("SCREENHEIGHT"_sym, true) - 96);
+    h = std::min(h, screen_metric(names::core::setting::SCREENHEIGHT(), true) - 96);
     rt::assign(rt::Value(this), gui::msg::SIZE(),
                gui::make_dimension({static_cast<int>((width_chars + 3) * 7.5 + 20), h}));
     if (g) {
@@ -1037,7 +1130,7 @@ rt::Value CHOICEWINDOW::SHOW(rt::Args a) {
 }
 
 rt::Value CHOICEWINDOW::PBSELECT(rt::Args) {
-    auto* g = as<CHOICEBROWSER>(ui::control(*this, "ODCSELECTIONLIST"_sym));
+    auto* g = as<CHOICEBROWSER>(ui::control(*this, names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()));
     NRETURN = g ? static_cast<uint32_t>(g->CURRENTRETURN()) : 0;
     rt::send(*this, gui::msg::DESTROY());
     return rt::Value();

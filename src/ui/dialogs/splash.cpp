@@ -1,5 +1,9 @@
 #include "ui/dialogs/splash.h"
 
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
@@ -33,14 +37,15 @@ constexpr WindowDecl kWindow{"SplashScreen", {0, 0, 160, 92}, "Kestrune ", {"MS 
 
 rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     const WindowDecl& w = SPLASHSCREEN_decl::kWindow;
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::ui_dialogs::PASSWORDDIALOG::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     create_controls(*this, w);
     build_layout_controls();  // the picture
-    rt::Value text = ui::control(*this, "ODCSPLASHTEXT"_sym);
+    rt::Value text = ui::control(*this, names::ui_dialogs::SPLASHSCREEN::control::ODCSPLASHTEXT());
     rt::assign(text, gui::msg::FONT(), dlg::font("MS Sans Serif", 10, true));
     rt::assign(text, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(64, 0, 64)));
-    rt::assign(text, "BACKGROUND"_sym, rt::Value(rt::create("BRUSH"_sym, {gui::make_color(gui::rgb(0, 255, 255))})));
+    rt::assign(text, names::ui_grid::TBCOLORCONDITION::BACKGROUND(),
+               rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {gui::make_color(gui::rgb(0, 255, 255))})));
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(w.caption));
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return rt::Value();
@@ -50,13 +55,13 @@ rt::Value SPLASHSCREEN::SHOW(rt::Args a) {
     rt::Ref<SPLASHSCREEN> keep(this);
     gui::DIALOGWINDOW::SHOW({a[0]});
     rt::Value app = a[1];
-    if (!app.is_object()) app = rt::Value(rt::create("APPLICATIONID"_sym, {rt::Value("C:\\KN")}));
-    rt::send(app, "UPDATEVERINFO"_sym);
-    dlg::set_text(*this, "ODCSPLASHTEXT"_sym,
-                  rt::string_or_empty(rt::access(app, "CAPPNAME"_sym)) + "\r\n" +
-                      rt::string_or_empty(rt::access(app, "CVERINFO"_sym)));
+    if (!app.is_object()) app = rt::Value(rt::create(names::core::cls::APPLICATIONID(), {rt::Value("C:\\KN")}));
+    rt::send(app, names::core::APPLICATIONID::UPDATEVERINFO());
+    dlg::set_text(*this, names::ui_dialogs::SPLASHSCREEN::control::ODCSPLASHTEXT(),
+                  rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CAPPNAME())) + "\r\n" +
+                      rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERINFO())));
     set_exstyle(gui::WS_EX_TOPMOST, true);
-    rt::send(*this, "REGISTERTIMER"_sym, {rt::Value(1), rt::Value(true)});
+    rt::send(*this, names::platform_gui::WINDOW::REGISTERTIMER(), {rt::Value(1), rt::Value(true)});
     gui::pump_events();
     util::ui().sleep_ms(1000);
     return rt::Value();

@@ -1,5 +1,7 @@
 #include "ui/dialogs/waitwin.h"
 
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
@@ -24,7 +26,9 @@ constexpr WindowDecl kWindow{
 
 // The member of message line 1, 2 or 3.
 inline rt::Symbol line_member(int line) {
-    return line == 1 ? "ODCMESSAGE1"_sym : line == 2 ? "ODCMESSAGE2"_sym : "ODCMESSAGE3"_sym;
+    return line == 1   ? ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE1()
+           : line == 2 ? ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE2()
+                       : ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE3();
 }
 
 }  // namespace WAITWINDOW_decl
@@ -32,7 +36,10 @@ inline rt::Symbol line_member(int line) {
 rt::Value WAITWINDOW::INIT(rt::Args a) {
     begin(WAITWINDOW_decl::kWindow, a);
     rt::Value bold = dlg::font("MS Sans Serif", 8, true);
-    for (rt::Symbol m : {"ODCWAITMESSAGE"_sym, "ODCMESSAGE1"_sym, "ODCMESSAGE2"_sym, "ODCMESSAGE3"_sym})
+    for (rt::Symbol m : {::names::ui_dialogs::WAITWINDOW::control::ODCWAITMESSAGE(),
+                         ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE1(),
+                         ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE2(),
+                         ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE3()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(WAITWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -41,14 +48,14 @@ rt::Value WAITWINDOW::INIT(rt::Args a) {
 rt::Value WAITWINDOW::POSTINIT(rt::Args a) {
     if (!a[3].is_nil()) OATTECHEDCLASS = a[3];
     for (int i = 1; i <= 3; ++i) set_message(i, "");
-    rt::send(*this, "ENABLEBORDER"_sym, {rt::Value(2)});
+    rt::send(*this, ::names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(2)});
     // No system menu, so no close box: the job or Quit ends the window.
-    rt::send(*this, "ENABLESYSTEMMENU"_sym, {rt::Value(false)});
+    rt::send(*this, ::names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {rt::Value(false)});
     return TBDATAWINDOW::POSTINIT(a);
 }
 
 rt::Value WAITWINDOW::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, "OCCWAITQUIT"_sym), gui::msg::SHOW());
+    rt::send(ui::control(*this, ::names::ui_dialogs::WAITWINDOW::control::OCCWAITQUIT()), gui::msg::SHOW());
     rt::send(*this, gui::msg::SHOWINCENTER());
     // The job goes on while the window is up, whatever its owner.
     ASDIALOG = false;
@@ -59,8 +66,9 @@ rt::Value WAITWINDOW::WAITQUIT(rt::Args) {
     rt::Ref<WAITWINDOW> keep(this);
     CONTINUE = false;
     if (OATTECHEDCLASS.is_object()) {
-        rt::send(OATTECHEDCLASS, "WAITQUIT"_sym);
-        if (alive()) rt::send(ui::control(*this, "OCCWAITQUIT"_sym), gui::msg::HIDE());
+        rt::send(OATTECHEDCLASS, ::names::ui_dialogs::WAITWINDOW::WAITQUIT());
+        if (alive())
+            rt::send(ui::control(*this, ::names::ui_dialogs::WAITWINDOW::control::OCCWAITQUIT()), gui::msg::HIDE());
     } else {
         rt::send(*this, gui::msg::DESTROY());
     }
@@ -73,7 +81,9 @@ void WAITWINDOW::set_message(int line, const std::string& t) {
     if (alive()) dlg::set_text(*this, WAITWINDOW_decl::line_member(line), t);
 }
 
-void WAITWINDOW::set_button_caption(const std::string& t) { dlg::set_text(*this, "OCCWAITQUIT"_sym, t); }
+void WAITWINDOW::set_button_caption(const std::string& t) {
+    dlg::set_text(*this, ::names::ui_dialogs::WAITWINDOW::control::OCCWAITQUIT(), t);
+}
 
 const rt::Class& WAITWINDOW::static_class() {
     using W = WAITWINDOW;

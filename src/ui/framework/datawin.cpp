@@ -4,6 +4,14 @@
 #include <functional>
 
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
@@ -29,8 +37,8 @@ namespace {
 
 // The main window's CURRENTWINDOW, when there is a main window.
 void make_current(gui::WINDOW& w) {
-    if (GOMAINWINDOW.is_object() && has_assign(GOMAINWINDOW, "CURRENTWINDOW"_sym))
-        rt::assign(GOMAINWINDOW, "CURRENTWINDOW"_sym, rt::Value(&w));
+    if (GOMAINWINDOW.is_object() && has_assign(GOMAINWINDOW, names::ui_framework::msg::CURRENTWINDOW()))
+        rt::assign(GOMAINWINDOW, names::ui_framework::msg::CURRENTWINDOW(), rt::Value(&w));
 }
 
 // The application-wide dialog slot (the window whose dialog keys apply).
@@ -45,17 +53,18 @@ bool is_dialog_owner(const rt::Value& owner) {
 }
 
 bool is_lookup_edit(const rt::Value& c) {
-    return is_a(c, "TBTABLESLE"_sym) || is_a(c, "TBBUTTONSLE"_sym) || is_a(c, "TBTABLEBARRAYSLE"_sym);
+    return is_a(c, names::ui_lookups::cls::TBTABLESLE()) || is_a(c, names::ui_controls::cls::TBBUTTONSLE()) ||
+           is_a(c, names::ui_lookups::cls::TBTABLEBARRAYSLE());
 }
 
-rt::Value pointer_of(int kind) { return rt::create("POINTER"_sym, {rt::Value(kind)}); }
+rt::Value pointer_of(int kind) { return rt::create(names::platform_gui::cls::POINTER(), {rt::Value(kind)}); }
 
 }  // namespace
 
 // ---- creation ---------------------------------------------------------------------------
 
 void TBDATAWINDOW::begin(const WindowDecl& w, rt::Args a) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
+    rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
 }
@@ -68,7 +77,7 @@ void TBDATAWINDOW::finish(const WindowDecl& w, rt::Args a) {
         rt::send(self, gui::msg::USE(), {a[2]});
     else if (w.server)
         rt::send(self, gui::msg::USE(), {rt::Value(rt::create(rt::Symbol(w.server)))});
-    send_if(self, "VIEWAS"_sym, {rt::Value("FORMVIEW"_sym)});
+    send_if(self, names::ui_framework::msg::VIEWAS(), {rt::Value(names::ui_framework::value::FORMVIEW())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
 }
 
@@ -99,15 +108,15 @@ rt::Value TBDATAWINDOW::PREINIT(rt::Args a) {
 
 rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     gui::DATAWINDOW::POSTINIT(a);
-    rt::send(*this, "ENABLEMAXBOX"_sym, {rt::Value(false)});
+    rt::send(*this, names::ui_framework::TBDATADIALOG::ENABLEMAXBOX(), {rt::Value(false)});
     rt::Value self(this);
     rt::Value icon = program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, "ICONSM"_sym, icon);
-    if (rt::access(self, "HELPDISPLAY"_sym).is_nil() && GOGLOBALCONST.is_object()) {
-        rt::Value appid = get_if(GOGLOBALCONST, "APPID"_sym);
-        rt::Value help = get_if(appid, "OHELPDISPLAY"_sym);
-        if (help.is_object()) rt::assign(self, "HELPDISPLAY"_sym, help);
+    rt::assign(self, names::platform_gui::WINDOW::ICONSM(), icon);
+    if (rt::access(self, names::platform_gui::WINDOW::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
+        rt::Value appid = get_if(GOGLOBALCONST, names::core::setting::APPID());
+        rt::Value help = get_if(appid, names::core::APPLICATIONID::OHELPDISPLAY());
+        if (help.is_object()) rt::assign(self, names::platform_gui::WINDOW::HELPDISPLAY(), help);
     }
     if (ASDIALOG && form_frame()) form_frame()->allow_scroll = true;
     arrow_navigation = false;
@@ -162,7 +171,7 @@ rt::Value TBDATAWINDOW::SHOWDIALOG(rt::Args a) {
     }
     if (form_frame()) form_frame()->set_visible(true);
     rt::assign(rt::Value(this), gui::msg::ORIGIN(), ORIGINASDIALOG({}));
-    bool form = is_a(rt::Value(this), "TBFORM"_sym);
+    bool form = is_a(rt::Value(this), names::ui_framework::cls::TBFORM());
     gui::DATAWINDOW::SHOW(
         {rt::Value(form ? static_cast<int>(gui::kShowCentered) : static_cast<int>(gui::kShowDefault))});
     return rt::Value(this);
@@ -248,7 +257,8 @@ rt::Value TBDATAWINDOW::DISABLE(rt::Args a) {
 
 rt::Value TBDATAWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     rt::Value o = owner();
-    if (e && has_method(o, "KEYDOWN"_sym) && is_zero(rt::send(o, "KEYDOWN"_sym, {rt::Value(e)}))) {
+    if (e && has_method(o, names::ui_dialogs::CHOICEBROWSER::KEYDOWN()) &&
+        is_zero(rt::send(o, names::ui_dialogs::CHOICEBROWSER::KEYDOWN(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -298,12 +308,13 @@ rt::Value TBDATAWINDOW::LOADUNLOADDATA(rt::Args a) {
             rt::assign(v, gui::msg::VALUE(), rt::send(server, dbf::msg::FIELDGET(), {rt::Value(pos)}));
             if (tip) {
                 rt::Value hl = get_if(c->fieldspec, gui::msg::HYPERLABEL());
-                rt::assign(v, gui::msg::TOOLTIPTEXT(), get_if(hl, "DESCRIPTION"_sym, rt::Value("")));
+                rt::assign(v, gui::msg::TOOLTIPTEXT(),
+                           get_if(hl, names::platform_dbf::HYPERLABEL::DESCRIPTION(), rt::Value("")));
             }
         } else {
             rt::Value value = c->value();
             rt::Value spec = rt::send(server, dbf::msg::FIELDSPEC(), {rt::Value(pos)});
-            std::string want = rt::string_or_empty(get_if(spec, "VALTYPE"_sym));
+            std::string want = rt::string_or_empty(get_if(spec, names::platform_dbf::FIELDSPEC::VALTYPE()));
             std::string have(1, rt::kind_letter(value.kind()));
             if (want == "F") want = "N";
             if (!want.empty() && want == have) rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(pos), value});
@@ -382,9 +393,10 @@ rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
     SYMLASTINVALID = name;
     ONEXTCONTROL = rt::Value();
     bool ok = guarded_check(*this, [&] {
-        if (lookup) return truthy(rt::send(cv, "SLEVALIDATION"_sym));
+        if (lookup) return truthy(rt::send(cv, names::ui_controls::TBBUTTONSLE::SLEVALIDATION()));
         if (first_date) {
-            bool date_ok = truthy(rt::send(target, "FIRSTDATEVALIDATION"_sym, {c->value(), cv, rt::Value(false)}));
+            bool date_ok = truthy(rt::send(target, names::ui_framework::TBFORM::FIRSTDATEVALIDATION(),
+                                           {c->value(), cv, rt::Value(false)}));
             return date_ok && (!has_hook || truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)})));
         }
         return truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)}));
@@ -423,8 +435,9 @@ rt::Value TBDATAWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     rt::Value cv = f->control;
     if (!cv.is_object()) return rt::Value();
     if (auto* g = as<gui::BBROWSER>(cv)) {
-        long top = int_of(get_if(cv, "TBITOPRECNO"_sym)), bottom = int_of(get_if(cv, "TBIBOTTOMRECNO"_sym)),
-             eof = int_of(get_if(cv, "TBIEOFRECNO"_sym));
+        long top = int_of(get_if(cv, names::ui_grid::TBBROWSER::TBITOPRECNO())),
+             bottom = int_of(get_if(cv, names::ui_grid::TBBROWSER::TBIBOTTOMRECNO())),
+             eof = int_of(get_if(cv, names::ui_grid::TBBROWSER::TBIEOFRECNO()));
         (void)g;
         if (top == bottom && bottom == eof) return rt::Value();
     }
@@ -512,7 +525,8 @@ rt::Value TBDATAWINDOW::CHANGEPOINTER(rt::Args a) {
     bool busy = truthy(a[0]);
     rt::Value w = a.has(1) ? a[1] : owner();
     if (!as<gui::WINDOW>(w)) return rt::Value(this);
-    rt::assign(w, "POINTER"_sym, pointer_of(busy ? gui::kPointerHourglass : gui::kPointerNormal));
+    rt::assign(w, names::platform_gui::Element::POINTER(),
+               pointer_of(busy ? gui::kPointerHourglass : gui::kPointerNormal));
     return rt::Value(this);
 }
 
@@ -550,8 +564,8 @@ rt::Value TBDATAWINDOW::SHOWINCENTER(rt::Args) {
 rt::Value TBDATAWINDOW::SETRESIZEABLE(rt::Args a) {
     if (!a[0].is_logical()) return rt::Value(this);
     bool on = a[0].logical_value();
-    rt::send(*this, "ENABLEBORDER"_sym, {rt::Value(on ? 1 : 2)});
-    rt::send(*this, "ENABLEMAXBOX"_sym, {rt::Value(on)});
+    rt::send(*this, names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(on ? 1 : 2)});
+    rt::send(*this, names::ui_framework::TBDATADIALOG::ENABLEMAXBOX(), {rt::Value(on)});
     return rt::Value(this);
 }
 
@@ -559,7 +573,7 @@ rt::Value TBDATAWINDOW::UPDATESCROLLPOS(rt::Args a) {
     gui::FormFrame* f = form_frame();
     gui::FormSurface* s = surface();
     if (!f || !s || !f->alive()) return rt::Value(false);
-    bool across = a[1].is_symbol() && a[1].symbol_value() == "HSCR"_sym;
+    bool across = a[1].is_symbol() && a[1].symbol_value() == names::platform_gui::value::HSCR();
     int& pos = across ? f->scroll_x : f->scroll_y;
     gui::Size view = f->client_size();
     int range = across ? std::max(0, s->size().width - view.width) : std::max(0, s->size().height - view.height);
@@ -597,9 +611,9 @@ rt::Value TBDATAWINDOW::TBTOOLBARADD(rt::Args a) {
     rt::Symbol name = a[1].is_nil() ? rt::Symbol() : a[1].as_symbol("TBTOOLBARADD");
     rt::Value tip = a[2].is_nil() ? caption : a[2];
     bool tab_stop = flag(a[4], true);
-    rt::Symbol cls = "TBPUSHBUTTON"_sym;
+    rt::Symbol cls = names::core::window::TBPUSHBUTTON();
     if (a[5].is_logical() && a[5].logical_value())
-        cls = "TBPUSHBUTTONNOVALIDATION"_sym;
+        cls = names::ui_controls::cls::TBPUSHBUTTONNOVALIDATION();
     else if (a[5].is_symbol())
         cls = a[5].symbol_value();
     int slots = static_cast<int>(ATBBUTTONS.size());
@@ -612,12 +626,13 @@ rt::Value TBDATAWINDOW::TBTOOLBARADD(rt::Args a) {
         c->set_visible(false);
     }
     std::string label = rt::string_or_text(caption);
-    if (TBTBHEIGHT == 0 && name == "TBCANCEL"_sym) {
+    if (TBTBHEIGHT == 0 && name == names::ui_framework::TBFORM::TBCANCEL()) {
         label.clear();
-        rt::assign(b, "IMAGE"_sym, make_picture("BMPTBCLOSEMARK"_sym));
+        rt::assign(b, names::platform_gui::BUTTON::IMAGE(), make_picture(names::ui_framework::value::BMPTBCLOSEMARK()));
         rt::assign(b, gui::msg::CAPTION(), rt::Value(""));
     }
-    rt::Value hl(rt::create("HYPERLABEL"_sym, {rt::Value(name), rt::Value(label), rt::Value(""), tip}));
+    rt::Value hl(
+        rt::create(names::platform_dbf::cls::HYPERLABEL(), {rt::Value(name), rt::Value(label), rt::Value(""), tip}));
     rt::assign(b, gui::msg::HYPERLABEL(), hl);
     rt::assign(b, gui::msg::TOOLTIPTEXT(), tip);
     ATBBUTTONS.add(b);
@@ -656,7 +671,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
             x += TBTBGAPSIZE;
             continue;
         }
-        if (TBTBHEIGHT == 0 && b->name_symbol() == "TBCANCEL"_sym) {
+        if (TBTBHEIGHT == 0 && b->name_symbol() == names::ui_framework::TBFORM::TBCANCEL()) {
             rt::assign(v, gui::msg::SIZE(), gui::make_dimension({14, 14}));
             rt::assign(v, gui::msg::ORIGIN(), gui::make_point({W - 20, H - 20}));
             rt::send(v, gui::msg::SHOW());
@@ -725,16 +740,21 @@ rt::Value TBDATAWINDOW::TBTOOLBARDESTROY(rt::Args) {
 
 rt::Value TBDATAWINDOW::ADDMISSINGTB(rt::Args) {
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({rt::Value("CtrlF"), rt::Value("KEYMISSINGNO"_sym), rt::Value("Ctrl+F => Missing Entry Nos.")});
-    TBTOOLBARADD({rt::Value("ShiftF"), rt::Value("KEYDUPLICATENO"_sym), rt::Value("Shift+F => Duplicate Entry Nos.")});
+    TBTOOLBARADD({rt::Value("CtrlF"), rt::Value(names::ui_framework::msg::KEYMISSINGNO()),
+                  rt::Value("Ctrl+F => Missing Entry Nos.")});
+    TBTOOLBARADD({rt::Value("ShiftF"), rt::Value(names::ui_framework::msg::KEYDUPLICATENO()),
+                  rt::Value("Shift+F => Duplicate Entry Nos.")});
     return rt::Value(true);
 }
 
 rt::Value TBDATAWINDOW::ADDTRANSQRYTB(rt::Args a) {
     std::string prefix = rt::string_or_text(a[0]);
-    TBTOOLBARADD({rt::Value("Alt+F9"), rt::Value("KEYALTF9"_sym), rt::Value(prefix + "(Current Year) ")});
-    TBTOOLBARADD({rt::Value("Ctrl+F9"), rt::Value("KEYCTRLF9"_sym), rt::Value(prefix + "(Privious Year)")});
-    TBTOOLBARADD({rt::Value("Shift+F9"), rt::Value("KEYSHIFTF9"_sym), rt::Value(prefix + "(Selected Year)")});
+    TBTOOLBARADD(
+        {rt::Value("Alt+F9"), rt::Value(names::ui_framework::msg::KEYALTF9()), rt::Value(prefix + "(Current Year) ")});
+    TBTOOLBARADD({rt::Value("Ctrl+F9"), rt::Value(names::ui_framework::msg::KEYCTRLF9()),
+                  rt::Value(prefix + "(Privious Year)")});
+    TBTOOLBARADD({rt::Value("Shift+F9"), rt::Value(names::ui_framework::msg::KEYSHIFTF9()),
+                  rt::Value(prefix + "(Selected Year)")});
     return rt::Value(true);
 }
 

@@ -4,6 +4,13 @@
 #include <atomic>
 
 #include "core/serverhelp.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
@@ -23,8 +30,8 @@ namespace {
 std::atomic<int> g_calculator{0};
 
 void become_current(gui::WINDOW& w) {
-    if (GOMAINWINDOW.is_object() && has_assign(GOMAINWINDOW, "CURRENTWINDOW"_sym))
-        rt::assign(GOMAINWINDOW, "CURRENTWINDOW"_sym, rt::Value(&w));
+    if (GOMAINWINDOW.is_object() && has_assign(GOMAINWINDOW, names::ui_framework::msg::CURRENTWINDOW()))
+        rt::assign(GOMAINWINDOW, names::ui_framework::msg::CURRENTWINDOW(), rt::Value(&w));
 }
 
 // Program icon, the application's help display, the layer's arrow
@@ -33,10 +40,11 @@ void dialog_setup(gui::WINDOW& w) {
     rt::Value self(&w);
     rt::Value icon = program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, "ICONSM"_sym, icon);
-    if (rt::access(self, "HELPDISPLAY"_sym).is_nil() && GOGLOBALCONST.is_object()) {
-        rt::Value help = get_if(get_if(GOGLOBALCONST, "APPID"_sym), "OHELPDISPLAY"_sym);
-        if (help.is_object()) rt::assign(self, "HELPDISPLAY"_sym, help);
+    rt::assign(self, names::platform_gui::WINDOW::ICONSM(), icon);
+    if (rt::access(self, names::platform_gui::WINDOW::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
+        rt::Value help =
+            get_if(get_if(GOGLOBALCONST, names::core::setting::APPID()), names::core::APPLICATIONID::OHELPDISPLAY());
+        if (help.is_object()) rt::assign(self, names::platform_gui::WINDOW::HELPDISPLAY(), help);
     }
     w.arrow_navigation = false;
 }
@@ -62,7 +70,7 @@ int calculator_requests() { return g_calculator.load(); }
 // ---- TBDIALOGWINDOW ---------------------------------------------------------------------
 
 void TBDIALOGWINDOW::begin(const WindowDecl& w, rt::Args a, bool modal_dialog) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(modal_dialog)});
     create_controls(*this, w);
 }
@@ -109,7 +117,7 @@ rt::Value TBDIALOGWINDOW::KEYUP(gui::KEYEVENT* e) {
 rt::Value TBDIALOGWINDOW::ACTIVATE(gui::EVENT* e) {
     gui::DIALOGWINDOW::ACTIVATE(e);
     if (GOMAINWINDOW.is_object()) {
-        send_if(GOMAINWINDOW, "SETAPPCOLOR"_sym);
+        send_if(GOMAINWINDOW, names::settings::msg::SETAPPCOLOR());
         become_current(*this);
     }
     return rt::Value();
@@ -122,10 +130,10 @@ rt::Value TBDIALOGWINDOW::DEACTIVATE(gui::EVENT* e) {
     if (!found) return rt::Value();  // a window of another program
     rt::Value fv(found);
     rt::Value owner = found->owner();
-    bool keep = is_a(fv, "USERACCESSWINDOW"_sym) || as<gui::APP>(fv) || as<gui::APP>(owner) ||
-                is_a(owner, "MAINWINDOW"_sym) || as<gui::DATAWINDOW>(owner) || as<gui::DATADIALOG>(owner) ||
-                as<gui::DIALOGWINDOW>(owner);
-    send_if(GOMAINWINDOW, keep ? "SETAPPCOLOR"_sym : "RESTORESYSTEMCOLOR"_sym);
+    bool keep = is_a(fv, names::ui_framework::upper::USERACCESSWINDOW()) || as<gui::APP>(fv) || as<gui::APP>(owner) ||
+                is_a(owner, names::ui_dialogs::upper::MAINWINDOW()) || as<gui::DATAWINDOW>(owner) ||
+                as<gui::DATADIALOG>(owner) || as<gui::DIALOGWINDOW>(owner);
+    send_if(GOMAINWINDOW, keep ? names::settings::msg::SETAPPCOLOR() : names::ui_framework::msg::RESTORESYSTEMCOLOR());
     return rt::Value();
 }
 
@@ -145,12 +153,13 @@ rt::Value TBDIALOGWINDOW::DOVALIDATE(rt::Args a) {
     gui::CONTROL* c = as<gui::CONTROL>(a[0]);
     if (!c) return rt::Value(this);
     if (dynamic_cast<gui::RADIOBUTTON*>(c)) c->update();
-    bool modified = truthy(get_if(a[0], "MODIFIED"_sym, rt::Value(c->modified)));
+    bool modified = truthy(get_if(a[0], names::ui_controls::TBBUTTONSLE::MODIFIED(), rt::Value(c->modified)));
     if (modified) {
         c->update();
-        bool changed = truthy(get_if(a[0], "VALUECHANGED"_sym, rt::Value(c->value_changed)));
+        bool changed =
+            truthy(get_if(a[0], names::ui_controls::TBBUTTONSLE::VALUECHANGED(), rt::Value(c->value_changed)));
         if (changed) {
-            rt::send(a[0], "PERFORMVALIDATIONS"_sym);
+            rt::send(a[0], names::platform_dbf::FIELDSPEC::PERFORMVALIDATIONS());
             c->value_changed = true;
         }
     }
@@ -216,7 +225,7 @@ rt::Value TBDIALOGWINDOW::ENABLEBORDER(rt::Args a) {
 // ---- TBDATADIALOG -------------------------------------------------------------------------
 
 void TBDATADIALOG::begin(const WindowDecl& w, rt::Args a) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
+    rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1], a[2], a[3]});
     gui::DATADIALOG::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
 }

@@ -9,6 +9,14 @@
 #include "core/maintlock.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/messages.h"
@@ -40,16 +48,19 @@ int scaled_control_points(double screen_width) {
 // width), not bold, and the proportional owner alignment. TRUE.
 rt::Value set_control_size(rt::Args a) {
     rt::Value w = a[0];
-    if (!truthy(global("LSETRESOLUTION"_sym)) || !w.is_object()) return rt::Value(true);
+    if (!truthy(global(names::ui_framework::TBFORM::LSETRESOLUTION())) || !w.is_object()) return rt::Value(true);
     gui::FontSpec f;
     f.face = "Microsoft Sans Serif";
     f.point_size = 10;
     if (truthy(a[2])) {
-        double width = global("SCREENWIDTH"_sym).is_number() ? global("SCREENWIDTH"_sym).number_value() : 800;
+        double width = global(names::core::setting::SCREENWIDTH()).is_number()
+                           ? global(names::core::setting::SCREENWIDTH()).number_value()
+                           : 800;
         f.point_size = scaled_control_points(width);
     }
     rt::Value font = gui::make_font(f);
-    for (rt::Symbol list : {"ACONTROLSDATA"_sym, "ACONTROLSNONDATA"_sym}) {
+    for (rt::Symbol list :
+         {names::ui_framework::TBDATAWINDOW::ACONTROLSDATA(), names::ui_framework::TBDATAWINDOW::ACONTROLSNONDATA()}) {
         rt::Value controls = get_if(w, list);
         if (!controls.is_array()) continue;
         for (const rt::Value& c : controls.array_value()) {
@@ -91,18 +102,19 @@ bool TBFORM::stop_edit_change() {
 void TBFORM::restore_edit_change(bool was_off) { LEDITCHANGEOFF = was_off; }
 
 bool TBFORM::exempt() {
-    return LSUPERUSER && rt::string_or_empty(global("CUSERCODE"_sym)).find_first_not_of(' ') == std::string::npos;
+    return LSUPERUSER &&
+           rt::string_or_empty(global(names::core::setting::CUSERCODE())).find_first_not_of(' ') == std::string::npos;
 }
 
 // ---- creation --------------------------------------------------------------------------
 
 rt::Value TBFORM::PREINIT(rt::Args a) {
     LEDITABLE = true;
-    LSUPERUSER = truthy(prop(GOGLOBALCONST, "SUPERUSER"_sym));
-    LLOCKOVERRIDE = truthy(global("ALLOWALL"_sym)) && LSUPERUSER;
-    DLOCKDATE = global("LOCKDATE"_sym);
-    DSTARTFY = global("STARTFY"_sym);
-    DENDFY = global("ENDFY"_sym);
+    LSUPERUSER = truthy(prop(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER()));
+    LLOCKOVERRIDE = truthy(global(names::ui_framework::var::ALLOWALL())) && LSUPERUSER;
+    DLOCKDATE = global(names::settings::setting::LOCKDATE());
+    DSTARTFY = global(names::core::setting::STARTFY());
+    DENDFY = global(names::core::setting::ENDFY());
     CREATELOGENTRY = false;
     UPDATEISMASTER({a[3]});
     return TBDATAWINDOW::PREINIT(a);
@@ -113,9 +125,9 @@ std::string TBFORM::window_key() {
         return {};
     rt::Value s = server_value();
     if (!s.is_object()) return {};
-    std::string file = rt::string_or_name(get_if(s, "CNAME"_sym));
+    std::string file = rt::string_or_name(get_if(s, names::ui_grid::MRWLBARRAYSERVER::CNAME()));
     if (file.find_first_not_of(' ') == std::string::npos) return {};
-    std::string prefix = rt::string_or_empty(get_if(GOKNCONST, "PCOMP"_sym));
+    std::string prefix = rt::string_or_empty(get_if(GOKNCONST, names::core::DBFSERVER::PCOMP()));
     prefix = rt::alltrim(prefix);
     if (prefix == "1") prefix.clear();
     size_t dot = file.find('.');
@@ -137,32 +149,36 @@ bool TBFORM::hold_documents() {
 rt::Value TBFORM::POSTINIT(rt::Args a) {
     TBDATAWINDOW::POSTINIT(a);
     arrow_navigation = false;
-    OOKMENU = rt::Value(rt::create("TBOK"_sym));
-    ODELMENU = rt::Value(rt::create("TBDEL"_sym));
+    OOKMENU = rt::Value(rt::create(names::ui_framework::cls::TBOK()));
+    ODELMENU = rt::Value(rt::create(names::ui_framework::cls::TBDEL()));
     UPDATEISMASTER({a[3]});
-    if (a[2].is_object()) send_if(a[2], "UNREGISTERCLIENT"_sym, {self(), rt::Value(false)});
+    if (a[2].is_object())
+        send_if(a[2], names::platform_dbf::DATASERVER::UNREGISTERCLIENT(), {self(), rt::Value(false)});
     if (CHANGETBHEIGHTTOZERO()) {
-        rt::send(self(), "ENABLESYSTEMMENU"_sym, {rt::Value(false)});
-        rt::send(self(), "ENABLEBORDER"_sym, {rt::Value(0)});
-        rt::send(self(), "ENABLEMINBOX"_sym, {rt::Value(false)});
-        rt::send(self(), "ENABLEMAXBOX"_sym, {rt::Value(false)});
+        rt::send(self(), names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {rt::Value(false)});
+        rt::send(self(), names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(0)});
+        rt::send(self(), names::ui_framework::TBDATADIALOG::ENABLEMINBOX(), {rt::Value(false)});
+        rt::send(self(), names::ui_framework::TBDATADIALOG::ENABLEMAXBOX(), {rt::Value(false)});
         if (gui::Element* f = form_frame())
             for (uint32_t s : {0x200u, 0x1u, 0x20000u, 0x100u}) f->set_exstyle(s, false);
         TBTBHEIGHT = 0;
         gui::Size s = size();
         int caption_h = gui::model().backend().frame_metrics().caption;
         set_size({s.width, std::max(0, s.height - caption_h - 4)});
-        rt::Value colour = global("DTLWINBKGND"_sym);
-        if (colour.is_object()) rt::assign(self(), "BACKGROUND"_sym, rt::Value(rt::create("BRUSH"_sym, {colour})));
+        rt::Value colour = global(names::settings::setting::DTLWINBKGND());
+        if (colour.is_object())
+            rt::assign(self(), names::ui_grid::TBCOLORCONDITION::BACKGROUND(),
+                       rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {colour})));
     } else {
         gui::Size s = size();
         set_size({s.width, s.height + 25});
     }
     std::string key = window_key();
     if (!key.empty())
-        MACHINEID = rt::string_or_empty(rt::send(GOGLOBALTABLE, "GENMACHINEID"_sym, {rt::Value(key)}));
+        MACHINEID =
+            rt::string_or_empty(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENMACHINEID(), {rt::Value(key)}));
     else
-        MACHINEID = rt::string_or_empty(global("MACHINEID"_sym));
+        MACHINEID = rt::string_or_empty(global(names::ui_framework::TBFORM::MACHINEID()));
     return rt::Value(true);
 }
 
@@ -180,7 +196,7 @@ rt::Value TBFORM::TBDISPLAY(rt::Args a) {
         if (!alive()) throw;
         core::ui().error_box(self(), e.text());
         LEDITCHANGEOFF = true;
-        if (alive()) hook("TBCANCEL"_sym);
+        if (alive()) hook(names::ui_framework::TBFORM::TBCANCEL());
     }
     return rt::Value();
 }
@@ -192,7 +208,8 @@ void TBFORM::display(rt::Args a) {
     APPENDDETAIL = true;
     LDELETEMODE = truthy(a[1]);
     LVIEWMODE = truthy(a[3]);
-    CONTINUE = LAPPENDMODE && (ISMASTER || !get_if(TBMASTERBROWSER, "FOREIGNSLE"_sym).is_object());
+    CONTINUE =
+        LAPPENDMODE && (ISMASTER || !get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::FOREIGNSLE()).is_object());
     NCURRENTREC = int_of(a[2]);
     LEDITABLE = !LDELETEMODE && !LVIEWMODE;
     set_last_control_ok(false);
@@ -203,16 +220,17 @@ void TBFORM::display(rt::Args a) {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
         send_if(grid, dbf::msg::RESETNOTIFICATION());
         APPENDRECORD = true;
-        hook("TBINIT"_sym);
+        hook(names::ui_framework::TBFORM::TBINIT());
     } else {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
         APPENDRECORD = false;
-        hook("TBREAD"_sym);
+        hook(names::ui_framework::TBFORM::TBREAD());
     }
     if (ISDETAIL)
-        send_if(TBDETAILBROWSER, "SETINFO"_sym, {rt::Value(3), rt::Value("No Detail. Click <Add> for New Entry")});
-    hook("ADDTOOLBAR"_sym);
-    hook("SETSCOPE"_sym, {rt::Value(true)});
+        send_if(TBDETAILBROWSER, names::platform_gui::BBROWSER::SETINFO(),
+                {rt::Value(3), rt::Value("No Detail. Click <Add> for New Entry")});
+    hook(names::ui_framework::TBFORM::ADDTOOLBAR());
+    hook(names::ui_framework::TBFORM::SETSCOPE(), {rt::Value(true)});
     gui::BBROWSER* dgrid = as<gui::BBROWSER>(TBDETAILBROWSER);
     if (LDELETEMODE) {
         rt::assign(self(), gui::msg::CONTEXTMENU(), ODELMENU);
@@ -223,43 +241,45 @@ void TBFORM::display(rt::Args a) {
     } else {
         rt::assign(self(), gui::msg::CONTEXTMENU(), OOKMENU);
         if (ISDETAIL) {
-            hook("ENABLECANCELBUTTON"_sym);
-            if (dgrid) dgrid->context_menu = rt::Value(rt::create("TBDETAIL"_sym));
+            hook(names::ui_framework::msg::ENABLECANCELBUTTON());
+            if (dgrid) dgrid->context_menu = rt::Value(rt::create(names::ui_framework::cls::TBDETAIL()));
         }
     }
     if (ISDETAIL) {
         rt::Value ds = get_if(TBDETAILBROWSER, gui::msg::SERVER());
-        set_detail_count(LAPPENDMODE ? 0 : int_of(send_if(ds, "COUNT"_sym)));
+        set_detail_count(LAPPENDMODE ? 0 : int_of(send_if(ds, names::ui_grid::MRWLBARRAYSERVER::COUNT())));
         send_if(ds, dbf::msg::GOBOTTOM());
         send_if(TBDETAILBROWSER, gui::msg::REFRESH());
     }
-    hook("TBFORMAT"_sym);
-    hook("FIRSTDATEINIT"_sym);
+    hook(names::ui_framework::TBFORM::TBFORMAT());
+    hook(names::ui_framework::TBFORM::FIRSTDATEINIT());
     set_last_control_ok(true);
     if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
     MAKEREADONLY({rt::Value(true)});
-    if (LSETRESOLUTION && rt::is_function("SETCONTROLSIZE"_sym)) rt::call_function("SETCONTROLSIZE"_sym, {self()});
-    if (!hold_documents() || !truthy(hook("TBFORMLOAD"_sym))) {
+    if (LSETRESOLUTION && rt::is_function(names::ui_framework::fn::SETCONTROLSIZE()))
+        rt::call_function(names::ui_framework::fn::SETCONTROLSIZE(), {self()});
+    if (!hold_documents() || !truthy(hook(names::ui_framework::TBFORM::TBFORMLOAD()))) {
         rt::send(self(), gui::msg::SHOW());
-        hook("TBCANCEL"_sym);
+        hook(names::ui_framework::TBFORM::TBCANCEL());
         return;
     }
-    if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE) hook("UPDATELOG"_sym, {rt::Value(std::string(10, ' '))});
-    if (LAPPENDMODE) hook("SETSCOPE"_sym, {rt::Value(true)});
-    hook("TBSETFOCUS"_sym);
+    if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE)
+        hook(names::ui_framework::TBFORM::UPDATELOG(), {rt::Value(std::string(10, ' '))});
+    if (LAPPENDMODE) hook(names::ui_framework::TBFORM::SETSCOPE(), {rt::Value(true)});
+    hook(names::ui_framework::TBFORM::TBSETFOCUS());
     rt::send(self(), gui::msg::SHOW());
-    hook("CHECKGLOBALNOCTRL"_sym);
-    rt::Value last = get_if(self(), "LASTFOCUS"_sym);
-    if (is_a(last, "TBTABLESLE"_sym) || is_a(last, "TBTABLEBARRAYSLE"_sym))
-        rt::assign(last, "PERFORMVALIDATION"_sym, rt::Value(true));
+    hook(names::ui_framework::TBFORM::CHECKGLOBALNOCTRL());
+    rt::Value last = get_if(self(), names::ui_framework::TBDATAWINDOW::LASTFOCUS());
+    if (is_a(last, names::ui_lookups::cls::TBTABLESLE()) || is_a(last, names::ui_lookups::cls::TBTABLEBARRAYSLE()))
+        rt::assign(last, names::ui_framework::msg::PERFORMVALIDATION(), rt::Value(true));
     if (!LVIEWMODE) {
         bool bound = !exempt() && !DLOCKDATE.is_empty();
         auto refuse = [&](const char* text) {
             LEDITCHANGEOFF = true;
             core::ui().info_box(self(), box_caption(), text);
-            hook("TBCANCEL"_sym);
+            hook(names::ui_framework::TBFORM::TBCANCEL());
         };
-        if (LDELETEMODE && bound && !truthy(hook("FIRSTDATEDELCHECK"_sym))) {
+        if (LDELETEMODE && bound && !truthy(hook(names::ui_framework::TBFORM::FIRSTDATEDELCHECK()))) {
             refuse("Security Check Failed,Can't Delete");
             return;
         }
@@ -272,14 +292,14 @@ void TBFORM::display(rt::Args a) {
         }
     }
     if (LDELETEMODE)
-        TBTOOLBARSETFOCUS({rt::Value("TBDEL"_sym)});
+        TBTOOLBARSETFOCUS({rt::Value(names::ui_framework::TBFORM::TBDEL())});
     else if (LVIEWMODE)
-        TBTOOLBARSETFOCUS({rt::Value("TBCANCEL"_sym)});
+        TBTOOLBARSETFOCUS({rt::Value(names::ui_framework::TBFORM::TBCANCEL())});
     CHANGEPOINTER({rt::Value(false), owner()});
-    rt::Value column = get_if(TBMASTERBROWSER, "ODTLSEARCHCOLUMN"_sym);
+    rt::Value column = get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::ODTLSEARCHCOLUMN());
     if (!ISMASTER && ISDETAIL && !LAPPENDMODE && column.is_object()) {
         LEDITCHANGEOFF = true;
-        rt::send(TBDETAILBROWSER, "SEEKCOLVALUE"_sym, {column});
+        rt::send(TBDETAILBROWSER, names::ui_grid::TBBROWSER::SEEKCOLVALUE(), {column});
         rt::send(TBDETAILBROWSER, gui::msg::SETFOCUS());
         if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
     }
@@ -291,7 +311,7 @@ rt::Value TBFORM::SHOW(rt::Args a) {
     rt::Ref<TBFORM> keep(this);
     gui::DATAWINDOW::ENABLE({});
     if (!ASDIALOG) TBDATAWINDOW::SHOW(a);
-    bool placed = ISMASTER || truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym));
+    bool placed = ISMASTER || truthy(get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::DBLIBSTYLE()));
     if (placed) {
         rt::Value p = TBWINDOWPOS({});
         if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
@@ -305,10 +325,10 @@ rt::Value TBFORM::SHOW(rt::Args a) {
 rt::Value TBFORM::ACTIVATE(gui::EVENT* e) {
     gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
     if (ISDETAIL && d && d->alive() && d->visible()) {
-        rt::send(TBDETAILWINDOW, "TOTOP"_sym);
+        rt::send(TBDETAILWINDOW, names::platform_gui::WINDOW::TOTOP());
         return rt::Value();
     }
-    if (ISMASTER) send_if(TBMASTERWINDOW, "SETTABORDERAFTER"_sym, {self()});
+    if (ISMASTER) send_if(TBMASTERWINDOW, names::ui_framework::TBDATADIALOG::SETTABORDERAFTER(), {self()});
     return TBDATAWINDOW::ACTIVATE(e);
 }
 
@@ -362,7 +382,7 @@ bool TBFORM::ISSECONDFORM() {
 }
 
 rt::Value TBFORM::OWNERBROWSER() {
-    if (ISMASTER) return get_if(TBMASTERWINDOW, "TBDETAILBROWSER"_sym);
+    if (ISMASTER) return get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBDETAILBROWSER());
     return TBMASTERBROWSER;
 }
 
@@ -392,7 +412,7 @@ rt::Value TBFORM::TBFORMUNLOAD(rt::Args) { return rt::Value(true); }
 rt::Value TBFORM::TBSHOW(rt::Args) { return rt::Value(); }
 
 rt::Value TBFORM::TBUPDATE(rt::Args a) {
-    if (a[0].is_nil() || truthy(a[0])) send_if(server_value(), "COMMITANDUNLOCK"_sym);
+    if (a[0].is_nil() || truthy(a[0])) send_if(server_value(), names::core::DBFSERVER::COMMITANDUNLOCK());
     return rt::Value();
 }
 
@@ -402,7 +422,7 @@ rt::Value TBFORM::TBDELETE(rt::Args a) {
     rt::Value s = server_value();
     if (!lock_record()) return rt::Value();
     rt::send(s, dbf::msg::DELETE());
-    send_if(s, "COMMITANDUNLOCK"_sym);
+    send_if(s, names::core::DBFSERVER::COMMITANDUNLOCK());
     if (a[0].is_nil() || truthy(a[0])) {
         rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
         if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::SKIP(), {rt::Value(-1)});

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "core/ui.h"
+#include "names/platform_gui.h"
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
@@ -20,27 +24,28 @@ rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
     rt::Value from = a[0];
     rt::Value from_owner = get_if(from, gui::msg::OWNER());
     if (from.is_nil()) {
-        rt::send(*this, "FIRSTDATECONTROL"_sym);  // a form may have none of its own
+        rt::send(*this, names::ui_framework::TBFORM::FIRSTDATECONTROL());  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = rt::Value();
     } else if (as<gui::DATAWINDOW>(from_owner) && !as<gui::DATAWINDOW>(from)) {
         ISMASTER = true;
         TBMASTERWINDOW = from_owner;
-        TBMASTERBROWSER = get_if(from_owner, "TBMASTERBROWSER"_sym);
+        TBMASTERBROWSER = get_if(from_owner, names::ui_framework::TBFORM::TBMASTERBROWSER());
         LLOCKOVERRIDE = true;
     } else {
-        rt::send(*this, "FIRSTDATECONTROL"_sym);  // a form may have none of its own
+        rt::send(*this, names::ui_framework::TBFORM::FIRSTDATECONTROL());  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = from;
-        if (get_if(from, "FOREIGNSLE"_sym).is_object()) CONTINUE = false;
+        if (get_if(from, names::ui_window::TBTABLE::FOREIGNSLE()).is_object()) CONTINUE = false;
     }
     if (CHANGETBHEIGHTTOZERO()) TBTBHEIGHT = 0;
     return rt::Value(true);
 }
 
 bool TBFORM::CHANGETBHEIGHTTOZERO() {
-    if (ISMASTER) return truthy(get_if(TBMASTERWINDOW, "TBDETAILWINDOWATTOP"_sym));
-    if (truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym))) return truthy(get_if(TBMASTERBROWSER, "TBWINDOWATTOP"_sym));
+    if (ISMASTER) return truthy(get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBDETAILWINDOWATTOP()));
+    if (truthy(get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::DBLIBSTYLE())))
+        return truthy(get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::TBWINDOWATTOP()));
     return false;
 }
 
@@ -53,7 +58,7 @@ rt::Value TBFORM::TBDETAILDISPLAY(rt::Args a) {
     gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
     if (!d || !d->alive()) return rt::Value();
     TBDATAWINDOW::DISABLE({});
-    rt::send(TBDETAILWINDOW, "TBDISPLAY"_sym,
+    rt::send(TBDETAILWINDOW, names::ui_framework::TBFORM::TBDISPLAY(),
              {rt::Value(truthy(a[0])), rt::Value(truthy(a[1])),
               prop(get_if(TBDETAILBROWSER, gui::msg::SERVER()), dbf::msg::RECNO()), rt::Value(truthy(a[3]))});
     return rt::Value();
@@ -67,10 +72,11 @@ bool TBFORM::TBDETAILVISIBLE() {
 rt::Value TBFORM::TBDETAILDESTROY(rt::Args) {
     gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
     if (!d) return rt::Value();
-    if (truthy(get_if(TBDETAILWINDOW, "ISDETAIL"_sym))) {
-        send_if(TBDETAILWINDOW, "TBDETAILDESTROY"_sym);
-        rt::Value inner = get_if(get_if(TBDETAILWINDOW, "TBDETAILBROWSER"_sym), gui::msg::SERVER());
-        if (truthy(get_if(TBMASTERBROWSER, "AUTOCLOSESERVER"_sym)) && inner.is_object() &&
+    if (truthy(get_if(TBDETAILWINDOW, names::ui_framework::TBFORM::ISDETAIL()))) {
+        send_if(TBDETAILWINDOW, names::ui_framework::TBFORM::TBDETAILDESTROY());
+        rt::Value inner =
+            get_if(get_if(TBDETAILWINDOW, names::ui_framework::TBFORM::TBDETAILBROWSER()), gui::msg::SERVER());
+        if (truthy(get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::AUTOCLOSESERVER())) && inner.is_object() &&
             truthy(get_if(inner, dbf::msg::USED(), rt::Value(true))))
             rt::send(inner, dbf::msg::CLOSE());
     }
@@ -85,9 +91,9 @@ rt::Value TBFORM::CELLSELECT(rt::Args a) {
     auto* e = as<gui::CONTROLEVENT>(a[0]);
     TBBROWSER* g = e ? as<TBBROWSER>(e->control) : nullptr;
     if (!g) throw rt::Error::arg("CELLSELECT", a, "the control of a cell event is not a TBBROWSER");
-    int now = int_of(rt::access(rt::Value(g), "CURRENTRECNO"_sym));
+    int now = int_of(rt::access(rt::Value(g), names::platform_gui::BBROWSER::CURRENTRECNO()));
     if (now != g->PREVRECNO) {
-        hook("TBSHOW"_sym);
+        hook(names::ui_framework::TBFORM::TBSHOW());
         g->PREVRECNO = now;
     }
     return rt::Value(true);
@@ -135,7 +141,7 @@ rt::Value TBFORM::TBWINDOWPOS(rt::Args) {
         auto* g = as<gui::BBROWSER>(OWNERBROWSER());
         match_widths(*this, *m);
         if (!g) return gui::make_point(m->origin());
-        if (truthy(get_if(TBMASTERWINDOW, "TBDETAILWINDOWATTOPONGRID"_sym))) {
+        if (truthy(get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBDETAILWINDOWATTOPONGRID()))) {
             RowEdges r = row_rect(*g, LAPPENDMODE);
             return gui::make_point(
                 {m->origin().x + g->origin().x + r.left, m->origin().y + g->origin().y + g->size().height - r.bottom});
@@ -144,11 +150,11 @@ rt::Value TBFORM::TBWINDOWPOS(rt::Args) {
     }
     rt::Value list = TBMASTERBROWSER;
     gui::Element* l = as<gui::Element>(list);
-    if (!l || !truthy(get_if(list, "DBLIBSTYLE"_sym))) return rt::Value();
-    if (!truthy(get_if(list, "TBWINDOWATTOP"_sym))) return gui::make_point(l->origin());
-    auto* g = as<gui::BBROWSER>(get_if(list, "ODCBROWSER"_sym));
+    if (!l || !truthy(get_if(list, names::ui_window::TBTABLE::DBLIBSTYLE()))) return rt::Value();
+    if (!truthy(get_if(list, names::ui_window::TBTABLE::TBWINDOWATTOP()))) return gui::make_point(l->origin());
+    auto* g = as<gui::BBROWSER>(get_if(list, names::ui_lookups::TBTABLEBARRAY::control::ODCBROWSER()));
     match_widths(*this, *l);
-    if (g && truthy(get_if(list, "TBWINDOWATTOPONGRID"_sym))) {
+    if (g && truthy(get_if(list, names::ui_window::TBTABLE::TBWINDOWATTOPONGRID()))) {
         RowEdges r = row_rect(*g, LAPPENDMODE);
         int left = r.left - kSelectorWidth;
         return gui::make_point(
@@ -160,7 +166,7 @@ rt::Value TBFORM::TBWINDOWPOS(rt::Args) {
 rt::Value TBFORM::TABONDTLCANCEL(rt::Args) {
     gui::Element* g = as<gui::Element>(TBDETAILBROWSER);
     if (!g) return rt::Value(true);
-    rt::Value next = send_if(TBDETAILBROWSER, "NEXTCONTROLINTABORDER"_sym);
+    rt::Value next = send_if(TBDETAILBROWSER, names::ui_framework::msg::NEXTCONTROLINTABORDER());
     if (as<gui::CONTROL>(next) && !as<gui::BUTTON>(next)) g->post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
     return rt::Value(true);
 }

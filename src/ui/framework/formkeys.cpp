@@ -3,6 +3,9 @@
 #include <cctype>
 
 #include "core/ui.h"
+#include "names/ui_controls.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
@@ -26,27 +29,30 @@ rt::Value TBFORM::ADDTOOLBAR(rt::Args a) {
         TBTOOLBARADD({rt::Value(caption), rt::Value(command), rt::Value(tip), rt::Value(), rt::Value(true), kind});
     };
     rt::Value validating(false), plain(true);
-    rt::Value on_focus = TBTBHEIGHT == 0 ? rt::Value("TBPUSHBUTTONONFOCUS"_sym) : rt::Value();
+    rt::Value on_focus = TBTBHEIGHT == 0 ? rt::Value(names::ui_controls::cls::TBPUSHBUTTONONFOCUS()) : rt::Value();
     if (edit_mode()) {
-        add("Ok", "TBOK"_sym, "Alt+O => Save Changes", TBTBHEIGHT == 0 ? on_focus : validating);
-        add("Cancel", "TBCANCEL"_sym, "Alt+C => Quit all Changes", plain);
+        add("Ok", names::ui_framework::TBFORM::TBOK(), "Alt+O => Save Changes",
+            TBTBHEIGHT == 0 ? on_focus : validating);
+        add("Cancel", names::ui_framework::TBFORM::TBCANCEL(), "Alt+C => Quit all Changes", plain);
         if (ISDETAIL) {
             TBTOOLBARADDGAP({});
-            add("Add", "TBADD"_sym, "Alt+A => Add New Detail Record", validating);
-            add("Modify", "TBMODIFY"_sym, "Alt+M => Edit Detail Record", validating);
-            add("Remove", "TBREMOVE"_sym, "Alt+R => Delete Detail Record", validating);
-            add("Find", "TBSEARCH"_sym, "Alt+F = Find Detail Record", validating);
+            add("Add", names::ui_framework::TBFORM::TBADD(), "Alt+A => Add New Detail Record", validating);
+            add("Modify", names::ui_framework::TBFORM::TBMODIFY(), "Alt+M => Edit Detail Record", validating);
+            add("Remove", names::ui_framework::TBFORM::TBREMOVE(), "Alt+R => Delete Detail Record", validating);
+            add("Find", names::ui_framework::TBFORM::TBSEARCH(), "Alt+F = Find Detail Record", validating);
         }
     } else if (LVIEWMODE) {
-        add("Exit", "TBCANCEL"_sym, "Alt+C => Exit", plain);
+        add("Exit", names::ui_framework::TBFORM::TBCANCEL(), "Alt+C => Exit", plain);
     } else if (cancel_entry) {
-        add("Cancel", "TBDEL"_sym, "Alt+D => Cancel this entry.", TBTBHEIGHT == 0 ? on_focus : plain);
-        add("Exit", "TBCANCEL"_sym, "Alt+C => Exit", plain);
+        add("Cancel", names::ui_framework::TBFORM::TBDEL(), "Alt+D => Cancel this entry.",
+            TBTBHEIGHT == 0 ? on_focus : plain);
+        add("Exit", names::ui_framework::TBFORM::TBCANCEL(), "Alt+C => Exit", plain);
     } else {
-        add("Delete", "TBDEL"_sym, "Alt+D => Delete this record", TBTBHEIGHT == 0 ? on_focus : plain);
-        add("Cancel", "TBCANCEL"_sym, "Alt+C => Quit all Changes", plain);
+        add("Delete", names::ui_framework::TBFORM::TBDEL(), "Alt+D => Delete this record",
+            TBTBHEIGHT == 0 ? on_focus : plain);
+        add("Cancel", names::ui_framework::TBFORM::TBCANCEL(), "Alt+C => Quit all Changes", plain);
     }
-    if (!edit_mode()) add("Close", "TBCLOSE"_sym, "Alt+E => Close", plain);
+    if (!edit_mode()) add("Close", names::ui_framework::TBFORM::TBCLOSE(), "Alt+E => Close", plain);
     TBTOOLBARSHOW({});
     return rt::Value();
 }
@@ -69,37 +75,43 @@ rt::Value TBFORM::KEYDOWN(gui::KEYEVENT* e) {
     bool alt_only = alt && !ctrl;
     bool edit = edit_mode();
     if (ISDETAIL) {
-        if (alt_only && edit && letter == 'A' && run("TBADD"_sym)) return rt::Value(0);
-        if (alt_only && edit && letter == 'M' && run("TBMODIFY"_sym)) return rt::Value(0);
-        if (alt_only && edit && letter == 'R' && run("TBREMOVE"_sym)) return rt::Value(0);
-        if (alt_only && edit && letter == 'O' && run("TBOK"_sym)) return rt::Value(0);
-        if (alt_only && edit && letter == 'F' && run("TBSEARCH"_sym)) return rt::Value(0);
-        if (alt_only && (letter == 'X' || letter == 'C') && run("TBCANCEL"_sym)) return rt::Value(0);
-        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run("TBDEL"_sym)) return rt::Value(0);
-        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run("TBCLOSE"_sym)) return rt::Value(0);
+        if (alt_only && edit && letter == 'A' && run(names::ui_framework::TBFORM::TBADD())) return rt::Value(0);
+        if (alt_only && edit && letter == 'M' && run(names::ui_framework::TBFORM::TBMODIFY())) return rt::Value(0);
+        if (alt_only && edit && letter == 'R' && run(names::ui_framework::TBFORM::TBREMOVE())) return rt::Value(0);
+        if (alt_only && edit && letter == 'O' && run(names::ui_framework::TBFORM::TBOK())) return rt::Value(0);
+        if (alt_only && edit && letter == 'F' && run(names::ui_framework::TBFORM::TBSEARCH())) return rt::Value(0);
+        if (alt_only && (letter == 'X' || letter == 'C') && run(names::ui_framework::TBFORM::TBCANCEL()))
+            return rt::Value(0);
+        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run(names::ui_framework::TBFORM::TBDEL()))
+            return rt::Value(0);
+        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run(names::ui_framework::TBFORM::TBCLOSE()))
+            return rt::Value(0);
         gui::Element* grid = as<gui::Element>(TBDETAILBROWSER);
         bool grid_active = grid && m.focus() == grid;
         if (!alt && !ctrl && edit && grid_active) {
-            if (k == gui::VK_DELETE && run("TBREMOVE"_sym)) return rt::Value(0);
+            if (k == gui::VK_DELETE && run(names::ui_framework::TBFORM::TBREMOVE())) return rt::Value(0);
             if (k == gui::VK_DOWN) {
                 rt::Value s = get_if(TBDETAILBROWSER, gui::msg::SERVER());
-                bool last =
-                    int_of(prop(s, dbf::msg::RECNO())) == int_of(get_if(TBDETAILBROWSER, "TBIBOTTOMRECNO"_sym)) ||
-                    truthy(prop(s, dbf::msg::EOF_()));
-                if (last && run("TBADD"_sym)) return rt::Value(0);
+                bool last = int_of(prop(s, dbf::msg::RECNO())) ==
+                                int_of(get_if(TBDETAILBROWSER, names::ui_grid::TBBROWSER::TBIBOTTOMRECNO())) ||
+                            truthy(prop(s, dbf::msg::EOF_()));
+                if (last && run(names::ui_framework::TBFORM::TBADD())) return rt::Value(0);
             }
-            if (k == gui::VK_RETURN && run("TBMODIFY"_sym)) return rt::Value(0);
+            if (k == gui::VK_RETURN && run(names::ui_framework::TBFORM::TBMODIFY())) return rt::Value(0);
         }
         if (!alt && !ctrl && k == gui::VK_NEXT && grid) rt::send(TBDETAILBROWSER, gui::msg::SETFOCUS());
     } else {
-        if (alt_only && (letter == 'X' || letter == 'C') && run("TBCANCEL"_sym)) return rt::Value(0);
-        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run("TBCLOSE"_sym)) return rt::Value(0);
-        if (alt_only && edit && letter == 'O' && run("TBOK"_sym)) return rt::Value(0);
-        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run("TBDEL"_sym)) return rt::Value(0);
-        if (k == gui::VK_NEXT && edit && run("TBOK"_sym)) return rt::Value(0);
+        if (alt_only && (letter == 'X' || letter == 'C') && run(names::ui_framework::TBFORM::TBCANCEL()))
+            return rt::Value(0);
+        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run(names::ui_framework::TBFORM::TBCLOSE()))
+            return rt::Value(0);
+        if (alt_only && edit && letter == 'O' && run(names::ui_framework::TBFORM::TBOK())) return rt::Value(0);
+        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run(names::ui_framework::TBFORM::TBDEL()))
+            return rt::Value(0);
+        if (k == gui::VK_NEXT && edit && run(names::ui_framework::TBFORM::TBOK())) return rt::Value(0);
     }
     if (k == gui::VK_F2 && !alt && !ctrl && !shift && edit) {
-        hook("F2EDIT"_sym, {rt::Value(true)});
+        hook(names::ui_framework::TBFORM::F2EDIT(), {rt::Value(true)});
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -111,7 +123,7 @@ rt::Value TBFORM::KEYUP(gui::KEYEVENT* e) {
     if (e && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         int k = e->KEYCODE();
         if (k == gui::VK_ESCAPE) {
-            if (truthy(hook("KEYESCPRESSED"_sym))) {
+            if (truthy(hook(names::ui_framework::TBFORM::KEYESCPRESSED()))) {
                 event_return_ = rt::Value(0);
                 return rt::Value(0);
             }
@@ -129,13 +141,13 @@ rt::Value TBFORM::TBSEARCH(rt::Args) {
         core::ui().info_box(self(), box_caption(), "No Detail to Find");
         return rt::Value(false);
     }
-    return rt::send(TBDETAILBROWSER, "TBSEARCH"_sym);
+    return rt::send(TBDETAILBROWSER, names::ui_framework::TBFORM::TBSEARCH());
 }
 
 rt::Value TBFORM::F2EDIT(rt::Args a) {
-    if (!truthy(get_if(GOGLOBALCONST, "USERSUPER"_sym))) return rt::Value(true);
+    if (!truthy(get_if(GOGLOBALCONST, names::ui_framework::setting::USERSUPER()))) return rt::Value(true);
     if (truthy(a[0]) && AF2EDITABLECONTROLS.empty()) {
-        rt::Value list = get_if(self(), "F2EDITABLECONTROLS"_sym);
+        rt::Value list = get_if(self(), names::ui_framework::TBFORM::F2EDITABLECONTROLS());
         if (list.is_array())
             for (const rt::Value& c : list.array_value())
                 if (gui::Element* e = as<gui::Element>(c); e && e->alive() && e->visible() && !e->enabled()) {
@@ -180,7 +192,8 @@ const rt::Class& TBFORM::static_class() {
             .method("ISVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.alive() && f.visible()); }))
             // hooks
             // commands
-            .method("ABNORMALDESTROY", Method<F>([](F& f, rt::Args) { return f.hook("TBCANCEL"_sym); }))
+            .method("ABNORMALDESTROY",
+                    Method<F>([](F& f, rt::Args) { return f.hook(names::ui_framework::TBFORM::TBCANCEL()); }))
             .method("GETLOGSERIES", Method<F>([](F& f, rt::Args a) {
                         rt::Value series = f.GETLOGSERIES({});
                         // The series goes to the argument passed by reference, or
@@ -245,7 +258,8 @@ const rt::Class& TBFORM::static_class() {
 }
 
 void register_form_classes() {
-    if (!rt::is_function("SETCONTROLSIZE"_sym)) rt::register_function("SETCONTROLSIZE", formbase::set_control_size);
+    if (!rt::is_function(names::ui_framework::fn::SETCONTROLSIZE()))
+        rt::register_function("SETCONTROLSIZE", formbase::set_control_size);
 }
 
 }  // namespace ui

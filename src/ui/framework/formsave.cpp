@@ -4,9 +4,13 @@
 #include <algorithm>
 
 #include "core/context.h"
-#include "core/maintlock.h"
 #include "core/globaltable.h"
+#include "core/maintlock.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/ui_framework.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
@@ -34,11 +38,13 @@ using namespace formsave;
 bool TBFORM::lock_record() {
     rt::Value s = server_value();
     if (as<gui::BARRAYSERVER>(s)) return true;
-    if (!has_method(s, "RECLOCK"_sym)) return true;
-    return truthy(rt::send(s, "RECLOCK"_sym));
+    if (!has_method(s, names::core::DBFSERVER::RECLOCK())) return true;
+    return truthy(rt::send(s, names::core::DBFSERVER::RECLOCK()));
 }
 
-bool TBFORM::delete_guard() { return !exempt() && !DLOCKDATE.is_empty() && !truthy(hook("FIRSTDATEDELCHECK"_sym)); }
+bool TBFORM::delete_guard() {
+    return !exempt() && !DLOCKDATE.is_empty() && !truthy(hook(names::ui_framework::TBFORM::FIRSTDATEDELCHECK()));
+}
 
 // ---- OK ---------------------------------------------------------------------------------
 
@@ -54,7 +60,7 @@ bool TBFORM::values_fit() {
         if (pos <= 0) continue;
         rt::Value spec = rt::send(s, dbf::msg::FIELDSPEC(), {rt::Value(pos)});
         if (!spec.is_object()) continue;
-        std::string type = rt::string_or_empty(get_if(spec, "VALTYPE"_sym));
+        std::string type = rt::string_or_empty(get_if(spec, names::platform_dbf::FIELDSPEC::VALTYPE()));
         int len = int_of(get_if(spec, dbf::msg::LENGTH())), dec = int_of(get_if(spec, dbf::msg::DECIMALS()));
         rt::Value v = c->value();
         bool fits = true;
@@ -78,7 +84,7 @@ bool TBFORM::save_record(bool appending) {
     rt::Value s = server_value();
     bool table = !as<gui::BARRAYSERVER>(s);
     if (appending) {
-        if (!truthy(hook("SERVERAPPEND"_sym))) return false;
+        if (!truthy(hook(names::ui_framework::TBFORM::SERVERAPPEND()))) return false;
     } else {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
     }
@@ -88,17 +94,17 @@ bool TBFORM::save_record(bool appending) {
     int fields = table ? int_of(prop(s, dbf::msg::FCOUNT())) : 0;
     for (int i = 1; i <= fields; ++i) before.add(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(i)}));
     bool written = guarded_check(*this, [&] {
-        hook("TBUPDATE"_sym, {rt::Value(true)});
+        hook(names::ui_framework::TBFORM::TBUPDATE(), {rt::Value(true)});
         return true;
     });
     if (!written) {
         for (int i = 1; i <= fields; ++i)
             rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(i), before.get(static_cast<size_t>(i))});
         if (appending) rt::send(s, dbf::msg::DELETE());
-        send_if(s, "COMMITANDUNLOCK"_sym);
+        send_if(s, names::core::DBFSERVER::COMMITANDUNLOCK());
         return false;
     }
-    hook("UPDATELOG"_sym, {rt::Value(kBlankSeries)});
+    hook(names::ui_framework::TBFORM::UPDATELOG(), {rt::Value(kBlankSeries)});
     if (appending) APPENDRECORD = false;
     return true;
 }
@@ -107,34 +113,36 @@ rt::Value TBFORM::TBOK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     rt::Value s = server_value();
-    bool cancel_active = toolbar_active("TBCANCEL"_sym);
-    if (cancel_active) hook("DISABLECANCELBUTTON"_sym);
-    hook("DISABLEOKBUTTON"_sym);
+    bool cancel_active = toolbar_active(names::ui_framework::TBFORM::TBCANCEL());
+    if (cancel_active) hook(names::ui_framework::msg::DISABLECANCELBUTTON());
+    hook(names::ui_framework::msg::DISABLEOKBUTTON());
     rt::Value result(true);
     auto finish = [&] {
         if (alive()) {
-            hook("ENABLEOKBUTTON"_sym);
-            if (cancel_active) hook("ENABLECANCELBUTTON"_sym);
+            hook(names::ui_framework::msg::ENABLEOKBUTTON());
+            if (cancel_active) hook(names::ui_framework::msg::ENABLECANCELBUTTON());
             regain_focus();
         }
         return result;
     };
     rt::send(self(), gui::msg::SETFOCUS());
     if (!alive()) return result;
-    bool valid = LEDITABLE &&
-                 truthy(hook("TBVALID"_sym,
-                             {rt::Value(true), rt::Value(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)))})) &&
-                 LLASTCONTROLOK;
+    bool valid =
+        LEDITABLE &&
+        truthy(hook(names::ui_framework::TBFORM::TBVALID(),
+                    {rt::Value(true),
+                     rt::Value(rt::string_or_text(get_if(self(), names::ui_framework::TBFORM::CDEFMSGSTRING())))})) &&
+        LLASTCONTROLOK;
     if (!valid) {
-        result = hook("TBDELONOK"_sym);
+        result = hook(names::ui_framework::TBFORM::TBDELONOK());
         return finish();
     }
     if (!values_fit()) {
         result = rt::Value(false);
         return finish();
     }
-    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, "APPENDRECORD"_sym)) &&
-        !truthy(rt::send(TBMASTERWINDOW, "TBAPPEND"_sym))) {
+    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::APPENDRECORD())) &&
+        !truthy(rt::send(TBMASTERWINDOW, names::ui_framework::TBFORM::TBAPPEND()))) {
         result = rt::Value(false);
         return finish();
     }
@@ -152,30 +160,30 @@ rt::Value TBFORM::TBOK(rt::Args) {
             rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
         else
             rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        hook("TBSETFOCUS"_sym);
+        hook(names::ui_framework::TBFORM::TBSETFOCUS());
         result = rt::Value(false);
         return finish();
     }
-    hook("F2EDIT"_sym, {rt::Value(false)});
-    hook("TBFORMUNLOAD"_sym, {rt::Value(true)});
+    hook(names::ui_framework::TBFORM::F2EDIT(), {rt::Value(false)});
+    hook(names::ui_framework::TBFORM::TBFORMUNLOAD(), {rt::Value(true)});
     send_if(s, dbf::msg::RESETNOTIFICATION());
     restore_edit_change(was_off);
     NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
     if (ISMASTER) {
         send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
-        send_if(get_if(get_if(TBMASTERWINDOW, "TBDETAILBROWSER"_sym), gui::msg::SERVER()), dbf::msg::SKIP(),
-                {rt::Value(0)});
-        send_if(TBMASTERWINDOW, "TBSHOW"_sym);
+        send_if(get_if(get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBDETAILBROWSER()), gui::msg::SERVER()),
+                dbf::msg::SKIP(), {rt::Value(0)});
+        send_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBSHOW());
         if (LAPPENDMODE) {
-            rt::Value n = get_if(TBMASTERWINDOW, "DETAILCOUNT"_sym);
-            rt::assign(TBMASTERWINDOW, "DETAILCOUNT"_sym, rt::Value(int_of(n) + 1));
+            rt::Value n = get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::DETAILCOUNT());
+            rt::assign(TBMASTERWINDOW, names::ui_framework::TBFORM::DETAILCOUNT(), rt::Value(int_of(n) + 1));
         }
     }
     rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-    if (ISMASTER) send_if(TBMASTERWINDOW, "DISABLECANCELBUTTON"_sym);
+    if (ISMASTER) send_if(TBMASTERWINDOW, names::ui_framework::msg::DISABLECANCELBUTTON());
     if (LAPPENDMODE && CONTINUE) {
         if (ISDETAIL) {
-            hook("ENABLECANCELBUTTON"_sym);
+            hook(names::ui_framework::msg::ENABLECANCELBUTTON());
             set_detail_count(0);
         }
         APPENDRECORD = true;
@@ -186,27 +194,27 @@ rt::Value TBFORM::TBOK(rt::Args) {
         send_if(grid, dbf::msg::RESETNOTIFICATION());
         set_last_control_ok(false);
         LEDITCHANGEOFF = true;
-        if (ISMASTER || truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym))) {
+        if (ISMASTER || truthy(get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::DBLIBSTYLE()))) {
             rt::Value p = TBWINDOWPOS({});
             if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
         }
-        hook("TBINIT"_sym);
-        hook("SETSCOPE"_sym, {rt::Value(true)});
-        hook("TBFORMAT"_sym);
-        hook("FIRSTDATEINIT"_sym);
+        hook(names::ui_framework::TBFORM::TBINIT());
+        hook(names::ui_framework::TBFORM::SETSCOPE(), {rt::Value(true)});
+        hook(names::ui_framework::TBFORM::TBFORMAT());
+        hook(names::ui_framework::TBFORM::FIRSTDATEINIT());
         LEDITCHANGEOFF = false;
         set_last_control_ok(true);
-        if (truthy(hook("TBFORMLOAD"_sym))) {
-            hook("SETSCOPE"_sym, {rt::Value(true)});
-            hook("TBSETFOCUS"_sym);
-            hook("CHECKGLOBALNOCTRL"_sym);
-            if (!ISMASTER) send_if(TBMASTERBROWSER, "SETFOCUSTOPREVIEWWINDOW"_sym);
+        if (truthy(hook(names::ui_framework::TBFORM::TBFORMLOAD()))) {
+            hook(names::ui_framework::TBFORM::SETSCOPE(), {rt::Value(true)});
+            hook(names::ui_framework::TBFORM::TBSETFOCUS());
+            hook(names::ui_framework::TBFORM::CHECKGLOBALNOCTRL());
+            if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui_window::TBTABLE::SETFOCUSTOPREVIEWWINDOW());
         } else {
-            hook("TBCANCEL"_sym);
+            hook(names::ui_framework::TBFORM::TBCANCEL());
         }
     } else {
-        hook("TBCANCEL"_sym);
-        if (!ISMASTER) send_if(TBMASTERBROWSER, "SETFOCUSTOPREVIEWWINDOW"_sym);
+        hook(names::ui_framework::TBFORM::TBCANCEL());
+        if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui_window::TBTABLE::SETFOCUSTOPREVIEWWINDOW());
     }
     result = rt::Value(true);
     return finish();
@@ -215,17 +223,18 @@ rt::Value TBFORM::TBOK(rt::Args) {
 rt::Value TBFORM::TBAPPEND(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
-    if (!truthy(hook("TBVALID"_sym, {rt::Value(false), rt::Value("")}))) return rt::Value(false);
-    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, "APPENDRECORD"_sym)) &&
-        !truthy(rt::send(TBMASTERWINDOW, "TBAPPEND"_sym)))
+    if (!truthy(hook(names::ui_framework::TBFORM::TBVALID(), {rt::Value(false), rt::Value("")})))
+        return rt::Value(false);
+    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::APPENDRECORD())) &&
+        !truthy(rt::send(TBMASTERWINDOW, names::ui_framework::TBFORM::TBAPPEND())))
         return rt::Value(false);
     rt::Value s = server_value();
     send_if(s, dbf::msg::SUSPENDNOTIFICATION());
-    if (truthy(hook("SERVERAPPEND"_sym))) {
-        hook("TBUPDATE"_sym, {rt::Value(false)});
+    if (truthy(hook(names::ui_framework::TBFORM::SERVERAPPEND()))) {
+        hook(names::ui_framework::TBFORM::TBUPDATE(), {rt::Value(false)});
         APPENDRECORD = false;
     }
-    hook("SETSCOPE"_sym, {rt::Value(true)});
+    hook(names::ui_framework::TBFORM::SETSCOPE(), {rt::Value(true)});
     send_if(s, dbf::msg::RESETNOTIFICATION());
     NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
     if (ISMASTER) send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
@@ -240,7 +249,7 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(false);
-    if (ISMASTER) rt::assign(TBMASTERWINDOW, "APPENDDETAIL"_sym, rt::Value(false));
+    if (ISMASTER) rt::assign(TBMASTERWINDOW, names::ui_framework::TBFORM::APPENDDETAIL(), rt::Value(false));
     rt::send(self(), gui::msg::HIDE());
     if (document_hold) document_hold->release();
     CONTINUE = false;
@@ -252,42 +261,43 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
         rt::Value gs = get_if(grid, gui::msg::SERVER());
         if (!LDELETEMODE)
             send_if(gs, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        else if (truthy(prop(gs, "DELETED"_sym)))
+        else if (truthy(prop(gs, names::platform_dbf::DBSERVER::DELETED())))
             send_if(get_if(master, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
         rt::send(master, gui::msg::SHOW());
-        if (int_of(get_if(master, "DETAILCOUNT"_sym)) != 0) {
-            rt::assign(master, "NEXTCONTROL"_sym, grid);
+        if (int_of(get_if(master, names::ui_framework::TBFORM::DETAILCOUNT())) != 0) {
+            rt::assign(master, names::ui_framework::TBDATAWINDOW::NEXTCONTROL(), grid);
             send_if(grid, gui::msg::SETFOCUS());
-            send_if(master, "TBSHOW"_sym);
-            if (LAPPENDMODE) send_if(master, "TABONDTLCANCEL"_sym);
+            send_if(master, names::ui_framework::TBFORM::TBSHOW());
+            if (LAPPENDMODE) send_if(master, names::ui_framework::TBFORM::TABONDTLCANCEL());
         } else if (LDELETEMODE) {
             rt::send(master, gui::msg::SETFOCUS());
         } else {
-            rt::send(master, "KEYESCPRESSED"_sym);
+            rt::send(master, names::ui_framework::TBFORM::KEYESCPRESSED());
         }
     } else {
         if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        send_if(TBMASTERBROWSER, "TBDISPLAY"_sym);
+        send_if(TBMASTERBROWSER, names::ui_framework::TBFORM::TBDISPLAY());
     }
     if (s.is_object() && truthy(get_if(s, dbf::msg::USED(), rt::Value(true))) && !as<gui::BARRAYSERVER>(s))
-        send_if(s, "COMMITANDUNLOCK"_sym);
+        send_if(s, names::core::DBFSERVER::COMMITANDUNLOCK());
     MAKEREADONLY({rt::Value(false)});
-    hook("F2EDIT"_sym, {rt::Value(false)});
-    hook("TBFORMUNLOAD"_sym, {rt::Value(false)});
-    if (!ISMASTER && !(ISDETAIL && !LAPPENDMODE) && ISSECONDFORM()) send_if(TBMASTERBROWSER, "TBEXIT"_sym);
+    hook(names::ui_framework::TBFORM::F2EDIT(), {rt::Value(false)});
+    hook(names::ui_framework::TBFORM::TBFORMUNLOAD(), {rt::Value(false)});
+    if (!ISMASTER && !(ISDETAIL && !LAPPENDMODE) && ISSECONDFORM())
+        send_if(TBMASTERBROWSER, names::ui_window::TBTABLE::TBEXIT());
     return rt::Value(true);
 }
 
 rt::Value TBFORM::TBCLOSE(rt::Args) {
     if (ISMASTER) {
-        hook("TBCANCEL"_sym);
+        hook(names::ui_framework::TBFORM::TBCANCEL());
         return rt::Value(true);
     }
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(true);
     rt::Ref<TBFORM> keep(this);
     rt::Value list = TBMASTERBROWSER;
-    hook("TBCANCEL"_sym);
-    if (alive()) send_if(list, "TBEXIT"_sym);
+    hook(names::ui_framework::TBFORM::TBCANCEL());
+    if (alive()) send_if(list, names::ui_window::TBTABLE::TBEXIT());
     return rt::Value(true);
 }
 
@@ -297,28 +307,28 @@ rt::Value TBFORM::KEYESCPRESSED(rt::Args) {
     LLASTCONTROLOK = true;
     LESCPRESSED = true;
     bool acted = false;
-    bool dblib = truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym));
+    bool dblib = truthy(get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::DBLIBSTYLE()));
     if (LVIEWMODE) {
-        hook("TBCANCEL"_sym);
+        hook(names::ui_framework::TBFORM::TBCANCEL());
         acted = true;
-    } else if (ISDETAIL && !LDELETEMODE && truthy(hook("TBVALIDCHECK"_sym))) {
-        if (toolbar_active("TBOK"_sym)) {
+    } else if (ISDETAIL && !LDELETEMODE && truthy(hook(names::ui_framework::TBFORM::TBVALIDCHECK()))) {
+        if (toolbar_active(names::ui_framework::TBFORM::TBOK())) {
             if (dblib || core::ui().yes_no_box(self(), box_caption(), "Accept", false)) {
-                hook("TBOK"_sym);
+                hook(names::ui_framework::TBFORM::TBOK());
                 acted = true;
             } else {
-                hook("TBSETFOCUS"_sym);
+                hook(names::ui_framework::TBFORM::TBSETFOCUS());
             }
         }
-    } else if (toolbar_active("TBCANCEL"_sym)) {
+    } else if (toolbar_active(names::ui_framework::TBFORM::TBCANCEL())) {
         if (ISMASTER || dblib || core::ui().yes_no_box(self(), box_caption(), "Quit", true)) {
-            hook("TBCANCEL"_sym);
+            hook(names::ui_framework::TBFORM::TBCANCEL());
             acted = true;
         } else {
-            hook("TBSETFOCUS"_sym);
+            hook(names::ui_framework::TBFORM::TBSETFOCUS());
         }
-    } else if (toolbar_active("TBOK"_sym)) {
-        hook("TBOK"_sym);
+    } else if (toolbar_active(names::ui_framework::TBFORM::TBOK())) {
+        hook(names::ui_framework::TBFORM::TBOK());
         acted = true;
     }
     LESCPRESSED = false;
@@ -330,7 +340,7 @@ rt::Value TBFORM::QUERYCLOSE(gui::EVENT* e) {
     bool was_off = stop_edit_change();
     TBDATAWINDOW::QUERYCLOSE(e);
     restore_edit_change(was_off);
-    hook("KEYESCPRESSED"_sym);
+    hook(names::ui_framework::TBFORM::KEYESCPRESSED());
     return rt::Value(false);
 }
 
@@ -340,7 +350,7 @@ rt::Value TBFORM::DESTROY(rt::Args a) {
     document_hold.reset();
     std::string key = window_key();
     if (!key.empty() && !MACHINEID.empty())
-        rt::send(GOGLOBALTABLE, "DELMACHINEID"_sym, {rt::Value(key), rt::Value(MACHINEID)});
+        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELMACHINEID(), {rt::Value(key), rt::Value(MACHINEID)});
     if (OTRNLOG.is_object() && truthy(get_if(OTRNLOG, dbf::msg::USED(), rt::Value(true))))
         rt::send(OTRNLOG, dbf::msg::CLOSE());
     OTRNLOG = rt::Value();
@@ -353,17 +363,17 @@ rt::Value TBFORM::TBDEL(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     rt::Value s = server_value();
-    TBTOOLBARDISABLE({rt::Value("TBDEL"_sym)});
+    TBTOOLBARDISABLE({rt::Value(names::ui_framework::TBFORM::TBDEL())});
     if (delete_guard()) {
         core::ui().info_box(self(), box_caption(), "Security Check Failed, Can't Delete");
-        hook("TBCANCEL"_sym);
+        hook(names::ui_framework::TBFORM::TBCANCEL());
         return rt::Value();
     }
     if (TBTBHEIGHT == 0 && !ISMASTER && !core::ui().yes_no_box(self(), box_caption(), "Delete this Entry", false)) {
-        hook("TBCANCEL"_sym);
+        hook(names::ui_framework::TBFORM::TBCANCEL());
         return rt::Value();
     }
-    hook("UPDATELOG"_sym, {rt::Value(kBlankSeries)});
+    hook(names::ui_framework::TBFORM::UPDATELOG(), {rt::Value(kBlankSeries)});
     if (ISDETAIL) {
         int rec = int_of(prop(s, dbf::msg::RECNO()));
         rt::Value key = prop(s, dbf::msg::ORDERKEYVAL());
@@ -381,19 +391,20 @@ rt::Value TBFORM::TBDEL(rt::Args) {
                 TBDETAILWINDOW = rt::Value(
                     rt::create(TBDETAILWINDOWSYM.symbol_value(),
                                {owner(), rt::Value(), get_if(TBDETAILBROWSER, gui::msg::SERVER()), TBDETAILBROWSER}));
-            if (as<gui::Element>(TBDETAILWINDOW)) rt::send(TBDETAILWINDOW, "TBDELETEALL"_sym, {rt::Value(false)});
+            if (as<gui::Element>(TBDETAILWINDOW))
+                rt::send(TBDETAILWINDOW, names::ui_framework::TBFORM::TBDELETEALL(), {rt::Value(false)});
         }
     }
     if (lock_record()) {
-        hook("TBDELETE"_sym, {rt::Value(true)});
-        send_if(s, "COMMITANDUNLOCK"_sym);
+        hook(names::ui_framework::TBFORM::TBDELETE(), {rt::Value(true)});
+        send_if(s, names::core::DBFSERVER::COMMITANDUNLOCK());
     }
     if (ISMASTER) {
-        send_if(TBMASTERWINDOW, "DISABLECANCELBUTTON"_sym);
-        rt::Value n = get_if(TBMASTERWINDOW, "DETAILCOUNT"_sym);
-        rt::assign(TBMASTERWINDOW, "DETAILCOUNT"_sym, rt::Value(int_of(n) - 1));
+        send_if(TBMASTERWINDOW, names::ui_framework::msg::DISABLECANCELBUTTON());
+        rt::Value n = get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::DETAILCOUNT());
+        rt::assign(TBMASTERWINDOW, names::ui_framework::TBFORM::DETAILCOUNT(), rt::Value(int_of(n) - 1));
     }
-    hook("TBCANCEL"_sym);
+    hook(names::ui_framework::TBFORM::TBCANCEL());
     return rt::Value();
 }
 
@@ -403,7 +414,7 @@ rt::Value TBFORM::TBDELETEALL(rt::Args a) {
     rt::send(s, dbf::msg::GOTOP());
     while (!truthy(prop(s, dbf::msg::EOF_()))) {
         int before = int_of(prop(s, dbf::msg::RECNO()));
-        hook("TBDELETE"_sym, {a[0]});
+        hook(names::ui_framework::TBFORM::TBDELETE(), {a[0]});
         // A record that could not be deleted is passed over.
         if (int_of(prop(s, dbf::msg::RECNO())) == before) rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
     }
@@ -417,18 +428,18 @@ rt::Value TBFORM::TBDELONOK(rt::Args) {
     bool yes = LAPPENDMODE ? core::ui().yes_no_box(self(), box_caption(), "No Records,Quit?", true)
                            : core::ui().yes_no_box(self(), "No detail records!", "Delete this Entry", false);
     if (!yes) {
-        hook("TBSETFOCUS"_sym);
+        hook(names::ui_framework::TBFORM::TBSETFOCUS());
         return rt::Value(false);
     }
     if (ISMASTER)
-        send_if(TBMASTERWINDOW, "TBREMOVE"_sym);
+        send_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBREMOVE());
     else
-        send_if(TBMASTERBROWSER, "TBREMOVE"_sym);
+        send_if(TBMASTERBROWSER, names::ui_framework::TBFORM::TBREMOVE());
     if (delete_guard()) {
-        hook("TBCANCEL"_sym);
+        hook(names::ui_framework::TBFORM::TBCANCEL());
         return rt::Value(false);
     }
-    hook("TBDEL"_sym);
+    hook(names::ui_framework::TBFORM::TBDEL());
     return rt::Value(true);
 }
 
@@ -442,8 +453,9 @@ rt::Value TBFORM::TBADD(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
     if (!LLASTCONTROLOK) return rt::Value(false);
-    rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
-    if (detail_count() == 0 && !truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), names::ui_framework::TBFORM::CDEFMSGSTRING())));
+    if (detail_count() == 0 && !truthy(hook(names::ui_framework::TBFORM::TBVALID(), {rt::Value(false), msg})))
+        return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(true)});
 }
 
@@ -459,8 +471,8 @@ rt::Value TBFORM::TBMODIFY(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
     if (!LLASTCONTROLOK) return rt::Value(false);
-    rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
-    if (!truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), names::ui_framework::TBFORM::CDEFMSGSTRING())));
+    if (!truthy(hook(names::ui_framework::TBFORM::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(false)});
 }
 
@@ -475,8 +487,8 @@ rt::Value TBFORM::TBREMOVE(rt::Args) {
     }
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
-    rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
-    if (!truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), names::ui_framework::TBFORM::CDEFMSGSTRING())));
+    if (!truthy(hook(names::ui_framework::TBFORM::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(), rt::Value(true)});
 }
 
@@ -487,10 +499,11 @@ rt::Value TBFORM::UPDATELOG(rt::Args a) {
     if (!CREATELOGENTRY || LVIEWMODE || series.find_first_not_of(' ') == std::string::npos) return rt::Value(true);
     const char* letter = LAPPENDMODE ? "A" : LDELETEMODE ? "R" : "M";
     rt::Value s = server_value();
-    std::string prefix = rt::string_or_empty(get_if(s, "PCOMP"_sym));
+    std::string prefix = rt::string_or_empty(get_if(s, names::core::DBFSERVER::PCOMP()));
     try {
-        if (!OTRNLOG.is_object()) OTRNLOG = rt::Value(rt::create("TRNLOG"_sym));
-        rt::send(OTRNLOG, "UPDATELOG"_sym, {s, rt::Value(prefix + series), a[1], a[2], a[3], a[4], rt::Value(letter)});
+        if (!OTRNLOG.is_object()) OTRNLOG = rt::Value(rt::create(names::core::cls::TRNLOG()));
+        rt::send(OTRNLOG, names::ui_framework::TBFORM::UPDATELOG(),
+                 {s, rt::Value(prefix + series), a[1], a[2], a[3], a[4], rt::Value(letter)});
     } catch (rt::Error& e) {
         // The document itself is kept; only its log row is missing.
         core::ui().error_box(self(), "The transaction log could not be written.\r\n" + e.text());
@@ -498,6 +511,8 @@ rt::Value TBFORM::UPDATELOG(rt::Args a) {
     return rt::Value(true);
 }
 
-rt::Value TBFORM::GETLOGSERIES(rt::Args) { return get_if(GOSYSCONST, "TRNLOGSERIES"_sym, rt::Value("")); }
+rt::Value TBFORM::GETLOGSERIES(rt::Args) {
+    return get_if(GOSYSCONST, names::ui_framework::setting::TRNLOGSERIES(), rt::Value(""));
+}
 
 }  // namespace ui

@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
@@ -62,9 +66,11 @@ rt::Value TBFORM::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     if (!got || !ISDETAIL || edit_events_off() || !alive() || !enabled() || !APPENDDETAIL) return rt::Value();
     gui::Element* c = as<gui::Element>(f->control);
     gui::Element* grid = as<gui::Element>(TBDETAILBROWSER);
-    if (!c || !grid || c->name_symbol() != grid->name_symbol() || !toolbar_active("TBADD"_sym)) return rt::Value();
+    if (!c || !grid || c->name_symbol() != grid->name_symbol() ||
+        !toolbar_active(::names::ui_framework::TBFORM::TBADD()))
+        return rt::Value();
     APPENDDETAIL = false;
-    if (detail_count() == 0) hook("TBADD"_sym);
+    if (detail_count() == 0) hook(::names::ui_framework::TBFORM::TBADD());
     return rt::Value();
 }
 
@@ -73,9 +79,10 @@ rt::Value TBFORM::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 rt::Value TBFORM::TBVALID(rt::Args a) {
     rt::Ref<TBFORM> keep(this);
     bool check_detail = truthy(a[0]);
-    if (!truthy(hook("FIRSTDATEVALIDATION"_sym, {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)})))
+    if (!truthy(hook(::names::ui_framework::TBFORM::FIRSTDATEVALIDATION(),
+                     {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)})))
         return rt::Value(false);
-    if (!truthy(hook("CHECKGLOBALNOCTRL"_sym))) return rt::Value(false);
+    if (!truthy(hook(::names::ui_framework::TBFORM::CHECKGLOBALNOCTRL()))) return rt::Value(false);
     bool invalid = false;
     std::string text;
     gui::CONTROL* at_fault = nullptr;
@@ -95,7 +102,8 @@ rt::Value TBFORM::TBVALID(rt::Args a) {
     bool was_off = stop_edit_change();
     if (!invalid) {
         bool ran = guarded_check(*this, [&] {
-            text = rt::string_or_text(hook("TBVALIDATERECORD"_sym, {rt::Value(check_detail)}));
+            text =
+                rt::string_or_text(hook(::names::ui_framework::TBFORM::TBVALIDATERECORD(), {rt::Value(check_detail)}));
             return true;
         });
         if (!ran) {
@@ -107,8 +115,9 @@ rt::Value TBFORM::TBVALID(rt::Args a) {
             rt::Value hl = hyperlabel();
             gui::LabelParts h = gui::label_parts(hl);
             rt::Value desc(text);
-            rt::Value fresh(rt::create("HYPERLABEL"_sym, {rt::Value(h.ok ? h.name : class_name()),
-                                                          rt::Value(h.ok ? h.caption : caption()), desc}));
+            rt::Value fresh(
+                rt::create(::names::platform_dbf::cls::HYPERLABEL(),
+                           {rt::Value(h.ok ? h.name : class_name()), rt::Value(h.ok ? h.caption : caption()), desc}));
             set_hyperlabel(fresh);
             STATUS = fresh;
         }
@@ -127,8 +136,8 @@ rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     bool was_off = stop_edit_change();
     rt::send(self(), gui::msg::SETFOCUS());
-    bool ok =
-        truthy(hook("FIRSTDATEVALIDATION"_sym, {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)}));
+    bool ok = truthy(hook(::names::ui_framework::TBFORM::FIRSTDATEVALIDATION(),
+                          {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)}));
     if (ok)
         for (const rt::Value& c : all_controls())
             if (gui::CONTROL* ctl = as<gui::CONTROL>(c); ctl && !ctl->status.is_nil()) {
@@ -138,7 +147,8 @@ rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
     if (ok && ISDETAIL && !LISDETAILOPTIONAL && detail_count() == 0) ok = false;
     if (ok) {
         try {
-            ok = rt::string_or_text(hook("TBVALIDATERECORD"_sym, {rt::Value(false)})).empty();
+            ok =
+                rt::string_or_text(hook(::names::ui_framework::TBFORM::TBVALIDATERECORD(), {rt::Value(false)})).empty();
         } catch (rt::Error&) {
             ok = false;  // silent, as the whole check
         }
@@ -148,7 +158,8 @@ rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
 }
 
 rt::Value TBFORM::CREATESLETABLE(rt::Args a) {
-    rt::Value edit = a[3].is_nil() ? get_if(TBMASTERBROWSER, "ODCSELECTIONSLE"_sym) : a[3];
+    rt::Value edit =
+        a[3].is_nil() ? get_if(TBMASTERBROWSER, ::names::ui_lookups::TBTABLEBARRAY::control::ODCSELECTIONSLE()) : a[3];
     return rt::Value(
         rt::create(a[0].as_symbol("CREATESLETABLE"),
                    {owner(), rt::Value(), a[1], rt::Value(rt::Array{rt::Value(true), rt::Value(true), edit, a[2]})}));
@@ -158,7 +169,7 @@ rt::Value TBFORM::CREATESLETABLE(rt::Args a) {
 
 bool TBFORM::lock_rule_applies() {
     if (DLOCKDATE.is_empty()) return false;
-    std::string user = rt::string_or_empty(get_if(GOGLOBALCONST, "CUSERCODE"_sym));
+    std::string user = rt::string_or_empty(get_if(GOGLOBALCONST, ::names::core::setting::CUSERCODE()));
     return !LSUPERUSER || user.find_first_not_of(' ') != std::string::npos;
 }
 
@@ -169,7 +180,8 @@ rt::Value TBFORM::FIRSTDATECONTROL(rt::Args a) {
         for (const rt::Value& v : ACONTROLSDATA) {
             if (!as<gui::SINGLELINEEDIT>(v)) continue;
             rt::Value spec = get_if(v, dbf::msg::FIELDSPEC());
-            if (spec.is_object() && rt::string_or_empty(get_if(spec, "VALTYPE"_sym)) == "D") {
+            if (spec.is_object() &&
+                rt::string_or_empty(get_if(spec, ::names::platform_dbf::FIELDSPEC::VALTYPE())) == "D") {
                 c = v;
                 break;
             }
@@ -180,7 +192,7 @@ rt::Value TBFORM::FIRSTDATECONTROL(rt::Args a) {
         OFIRSTDATECONTROL = c;
         rt::Value old = get_if(c, dbf::msg::FIELDSPEC());
         rt::assign(c, dbf::msg::FIELDSPEC(),
-                   rt::Value(rt::create("DATEFS"_sym, {get_if(old, gui::msg::HYPERLABEL())})));
+                   rt::Value(rt::create(::names::platform_dbf::cls::DATEFS(), {get_if(old, gui::msg::HYPERLABEL())})));
     }
     return rt::Value(true);
 }
@@ -254,8 +266,8 @@ rt::Value TBFORM::CHECKGLOBALNOCTRL(rt::Args) {
     if (!LAPPENDMODE || !APPENDRECORD || !OGLOBALNOCTRL.is_object()) return rt::Value(true);
     rt::Value c = OGLOBALNOCTRL;
     rt::Value n = rt::access(c, gui::msg::VALUE());
-    bool wrong =
-        (n.is_number() && n.number_value() == 0) || !truthy(hook("GLOBALUNIQUECHECK"_sym, {n, c, rt::Value(false)}));
+    bool wrong = (n.is_number() && n.number_value() == 0) ||
+                 !truthy(hook(::names::ui_framework::TBFORM::GLOBALUNIQUECHECK(), {n, c, rt::Value(false)}));
     if (!wrong) return rt::Value(true);
     core::ui().info_box(self(), "Generate No",
                         caption_of(c) + " Not Genereted Properly\r\nPlease change the no. to next no.");

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "names/core.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -20,8 +22,9 @@ bool global_flag(rt::Symbol name) { return truthy(get_if(GOGLOBALCONST, name)); 
 // The super user: the global SUPERUSER answer (FALSE without settings).
 bool super_user() {
     if (!GOGLOBALCONST.is_object()) return false;
-    return truthy(has_access(GOGLOBALCONST, "SUPERUSER"_sym) ? rt::access(GOGLOBALCONST, "SUPERUSER"_sym)
-                                                             : send_if(GOGLOBALCONST, "SUPERUSER"_sym));
+    return truthy(has_access(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER())
+                      ? rt::access(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER())
+                      : send_if(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER()));
 }
 
 // A number list of a hook access (NIL or anything else: empty).
@@ -47,7 +50,7 @@ std::string TBMAINMENU::menu_id(int number) {
 }
 
 rt::Value TBMAINMENU::INIT(rt::Args a) {
-    if (ASUSEROPTIONSELECTIONMENU) UNCHECKITEMBMP = make_picture("BMPDISABLEMENU"_sym);
+    if (ASUSEROPTIONSELECTIONMENU) UNCHECKITEMBMP = make_picture(names::ui_framework::value::BMPDISABLEMENU());
     return gui::MENU::INIT({a[0]});
 }
 
@@ -80,16 +83,16 @@ rt::Value TBMAINMENU::SETAUTOUPDATE_(rt::Args a) {
 
 rt::Value TBMAINMENU::POSTINIT(rt::Args) {
     if (!ASUSEROPTIONSELECTIONMENU) {
-        rt::send(*this, "SYSTEMCONTROL"_sym);
-        rt::send(*this, "USERCONTROL"_sym);
+        rt::send(*this, names::ui_framework::TBMAINMENU::SYSTEMCONTROL());
+        rt::send(*this, names::ui_framework::TBMAINMENU::USERCONTROL());
     }
     return rt::Value(true);
 }
 
 rt::Value TBMAINMENU::SYSTEMCONTROL(rt::Args) {
-    if (global_flag("USERSUPER"_sym) && super_user()) return rt::Value(true);
-    bool hide = global_flag("URMENUHIDE"_sym);
-    for (int n : numbers(rt::access(*this, "DEFAULTMENUITEMSFORUSER"_sym))) {
+    if (global_flag(names::ui_framework::setting::USERSUPER()) && super_user()) return rt::Value(true);
+    bool hide = global_flag(names::ui_framework::var::URMENUHIDE());
+    for (int n : numbers(rt::access(*this, names::ui_framework::TBMAINMENU::DEFAULTMENUITEMSFORUSER()))) {
         if (hide)
             DELETEITEM({rt::Value(n)});
         else
@@ -100,14 +103,16 @@ rt::Value TBMAINMENU::SYSTEMCONTROL(rt::Args) {
 
 rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     rt::Value main = GOMAINWINDOW;
-    bool panel = has_method(main, "MENUITEMDISABLE"_sym);
-    if (panel) send_if(main, "MENUITEMENABLEALL"_sym);
-    if (!has_method(main, "GETUSERTABLE"_sym) || !has_method(main, "GETURMENUTABLE"_sym)) return rt::Value(true);
-    rt::Value users = rt::send(main, "GETUSERTABLE"_sym, {rt::Value("UR_CD")});
-    rt::Value rights = rt::send(main, "GETURMENUTABLE"_sym, {rt::Value("UM_CD")});
-    rt::Value user = get_if(GOGLOBALCONST, "CUSERCODE"_sym, rt::Value(""));
-    bool hide = global_flag("URMENUHIDE"_sym);
-    rt::Value rows = send_if(rights, "GETMENUID"_sym, {user});
+    bool panel = has_method(main, names::ui_framework::msg::MENUITEMDISABLE());
+    if (panel) send_if(main, names::ui_framework::msg::MENUITEMENABLEALL());
+    if (!has_method(main, names::ui_framework::msg::GETUSERTABLE()) ||
+        !has_method(main, names::ui_framework::msg::GETURMENUTABLE()))
+        return rt::Value(true);
+    rt::Value users = rt::send(main, names::ui_framework::msg::GETUSERTABLE(), {rt::Value("UR_CD")});
+    rt::Value rights = rt::send(main, names::ui_framework::msg::GETURMENUTABLE(), {rt::Value("UM_CD")});
+    rt::Value user = get_if(GOGLOBALCONST, names::core::setting::CUSERCODE(), rt::Value(""));
+    bool hide = global_flag(names::ui_framework::var::URMENUHIDE());
+    rt::Value rows = send_if(rights, names::ui_framework::msg::GETMENUID(), {user});
     if (rows.is_array()) {
         for (const rt::Value& row : rows.array_value()) {
             if (!row.is_array()) continue;
@@ -116,20 +121,22 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
                 DELETEITEM({rt::Value(n)});
             else
                 DISABLEITEM({rt::Value(n)});
-            if (panel) rt::send(main, "MENUITEMDISABLE"_sym, {rt::Value(n)});
+            if (panel) rt::send(main, names::ui_framework::msg::MENUITEMDISABLE(), {rt::Value(n)});
         }
     }
     send_if(rights, dbf::msg::CLOSE());
     send_if(users, dbf::msg::SEEK(), {user});
-    int master = int_of(rt::access(*this, "USERMASTERID"_sym));
-    int access_id = int_of(rt::access(*this, "URMENUACCESSID"_sym));
+    int master = int_of(rt::access(*this, names::ui_framework::TBMAINMENU::USERMASTERID()));
+    int access_id = int_of(rt::access(*this, names::ui_framework::TBMAINMENU::URMENUACCESSID()));
     if (master != 0) {
         bool at_end = truthy(has_access(users, dbf::msg::EOF_()) ? rt::access(users, dbf::msg::EOF_())
                                                                  : send_if(users, dbf::msg::EOF_()));
-        std::string name =
-            at_end ? std::string()
-                   : trimmed(rt::string_or_empty(send_if(users, dbf::msg::FIELDGET(), {rt::Value("URNAME"_sym)})));
-        bool own_hide = !at_end && truthy(send_if(users, dbf::msg::FIELDGET(), {rt::Value("URMENUHIDE"_sym)}));
+        std::string name = at_end
+                               ? std::string()
+                               : trimmed(rt::string_or_empty(send_if(
+                                     users, dbf::msg::FIELDGET(), {rt::Value(names::ui_framework::field::URNAME())})));
+        bool own_hide = !at_end && truthy(send_if(users, dbf::msg::FIELDGET(),
+                                                  {rt::Value(names::ui_framework::var::URMENUHIDE())}));
         if (name != "ADMIN" || !super_user()) {
             if (own_hide)
                 DELETEITEM({rt::Value(access_id)});
@@ -185,10 +192,10 @@ rt::Value TBMAINMENU::TREGISTERITEM(rt::Args a) {
 
 rt::Value USEROPTIONSELECTIONMENU::INIT(rt::Args a) {
     rt::Value view = a[0];
-    rt::Value rows = get_if(view, "ADISABLEITEM"_sym);
+    rt::Value rows = get_if(view, names::ui_framework::TBMAINMENU::ADISABLEITEM());
     if (rows.is_array()) ADISABLEITEM = rows.array_value();
     TBMAINMENU::INIT({});
-    rt::Value main_menu = get_if(view, "MAINMENU"_sym);
+    rt::Value main_menu = get_if(view, names::ui_framework::msg::MAINMENU());
     if (!main_menu.is_object()) main_menu = get_if(GOMAINWINDOW, gui::msg::MENU());
     gui::MENU* source = as<gui::MENU>(main_menu);
     if (!source) return rt::Value();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "names/ui_controls.h"
 #include "platform/gui/messages.h"
 #include "ui/classdef.h"
 #include "ui/framework/menudecl.h"
@@ -68,7 +69,7 @@ rt::Value FRAMEWORKMENU::INIT(rt::Args) {
 }
 
 rt::Value TBENTRY::INIT(rt::Args a) {
-    rt::send(*this, "PREINIT"_sym);
+    rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT());
     FRAMEWORKMENU::INIT(a);
     rt::send(*this, gui::msg::POSTINIT());
     return rt::Value();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "names/platform_gui.h"
 #include "platform/gui/resource.h"
 
 namespace ui {
@@ -68,7 +69,7 @@ rt::Value make_picture(rt::Symbol cls) {
     return rt::Value(rt::create(cls));
 }
 
-rt::Value program_icon() { return rt::Value(rt::create("ICON"_sym, {rt::Value(5001)})); }
+rt::Value program_icon() { return rt::Value(rt::create(::names::platform_gui::cls::ICON(), {rt::Value(5001)})); }
 
 void register_picture_classes() {
     gui::ResourceStore& store = gui::resources();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "names/core.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "ui/classdef.h"
@@ -38,16 +40,16 @@ rt::Value FILTERARRAYSERVER::INIT(rt::Args a) {
     OSERVER = a[0];
     ASTRU = rt::Array();
     AFIELDS = rt::Array();
-    rt::Value st = send_if(OSERVER, "FIELDDESCSTRUCT"_sym);
+    rt::Value st = send_if(OSERVER, names::core::DBFSERVER::FIELDDESCSTRUCT());
     if (st.is_array())
         for (const rt::Value& r : st.array_value()) ASTRU.add(r);
-    rt::Value desc = get_if(OSERVER, "FIELDDESC"_sym);
+    rt::Value desc = get_if(OSERVER, names::ui_grid::TBARRAYSERVER::FIELDDESC());
     if (desc.is_array())
         for (const rt::Value& r : desc.array_value())
             if (r.is_array()) AFIELDS.add(r.array_value().get(1));
     FCOUNT = static_cast<int32_t>(AFIELDS.size());
     ASTRU.add(rt::Value(rt::Array{rt::Value("REC_OF_DS"), rt::Value("N"), rt::Value(7), rt::Value(0)}));
-    AFIELDS.add(rt::Value("REC_OF_DS"_sym));
+    AFIELDS.add(rt::Value(names::ui_grid::field::REC_OF_DS()));
     ADATAREC = rt::Array();
     return gui::BARRAYSERVER::INIT({rt::Value(ASTRU)});
 }
@@ -225,11 +227,13 @@ const rt::Class& TBARRAYSERVER::static_class() {
                         s.notify(10);
                         return rt::Value(true);
                     }))
-            .access("FIELDDESC", Getter<S>([](S& s) { return get_if(s.OATTECHEDSERVER, "FIELDDESC"_sym); }))
+            .access("FIELDDESC", Getter<S>([](S& s) {
+                        return get_if(s.OATTECHEDSERVER, names::ui_grid::TBARRAYSERVER::FIELDDESC());
+                    }))
             .method("FIELDGET", Method<S>([](S& s, rt::Args a) {
                         if (a[0].is_symbol() && has_access(s.OATTECHEDSERVER, a[0].symbol_value()))
                             return rt::send(s.OATTECHEDSERVER, dbf::msg::FIELDGET(), {a[0]});
-                        if (a[0].is_symbol() && a[0].symbol_value() != "NRECNO"_sym)
+                        if (a[0].is_symbol() && a[0].symbol_value() != names::ui_grid::field::NRECNO())
                             return rt::send(s.OATTECHEDSERVER, dbf::msg::FIELDGET(), {a[0]});
                         return s.field(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 1);
                     }))
@@ -237,7 +241,9 @@ const rt::Class& TBARRAYSERVER::static_class() {
             .method("GOBOTTOM", moved([](S& s, rt::Args) { s.go_bottom(); }))
             .method("GOTO", moved([](S& s, rt::Args a) { s.go_to(int_of(a[0])); }))
             .method("SKIP", moved([](S& s, rt::Args a) { s.skip(a[0].is_nil() ? 1 : int_of(a[0])); }))
-            .access("INDEXLIST", Getter<S>([](S& s) { return get_if(s.OATTECHEDSERVER, "INDEXLIST"_sym); }))
+            .access("INDEXLIST", Getter<S>([](S& s) {
+                        return get_if(s.OATTECHEDSERVER, names::ui_grid::TBARRAYSERVER::INDEXLIST());
+                    }))
             .method("INDEXORD", Method<S>([](S& s, rt::Args) { return prop(s.OATTECHEDSERVER, dbf::msg::INDEXORD()); }))
             .access("ORDERKEYVAL", Getter<S>([](S& s) { return prop(s.OATTECHEDSERVER, dbf::msg::ORDERKEYVAL()); }))
             .method("POSITIONSERVER", Method<S>([](S& s, rt::Args) { return rt::Value(s.POSITIONSERVER()); }))

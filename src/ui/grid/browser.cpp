@@ -4,6 +4,15 @@
 #include <cmath>
 #include <functional>
 
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
@@ -34,7 +43,9 @@ std::string CAPTIONASTEXT(gui::BDATACOLUMN& c) {
     return s;
 }
 
-rt::Symbol TBSYMFIELDMODE(gui::BDATACOLUMN& c) { return c.block.is_block() ? "EXPRESSION"_sym : "FIELD"_sym; }
+rt::Symbol TBSYMFIELDMODE(gui::BDATACOLUMN& c) {
+    return c.block.is_block() ? ::names::platform_dbf::ORDERSPEC::EXPRESSION() : ::names::platform_gui::value::FIELD();
+}
 
 rt::Value column_value(gui::BDATACOLUMN& c) {
     if (c.block.is_block()) return rt::eval(c.block, {c.server});
@@ -47,7 +58,7 @@ rt::Value column_value(gui::BDATACOLUMN& c) {
 }
 
 std::string column_valtype(gui::BDATACOLUMN& c) {
-    std::string t = rt::string_or_empty(rt::access(rt::Value(&c), "VALTYPE"_sym));
+    std::string t = rt::string_or_empty(rt::access(rt::Value(&c), ::names::platform_dbf::FIELDSPEC::VALTYPE()));
     return t == "F" ? std::string("N") : t;
 }
 
@@ -75,7 +86,8 @@ rt::Value FIELDSPECEXPLICIT(gui::BDATACOLUMN& c) {
         t = std::string(1, rt::kind_letter(v.kind()));
         if (v.is_number()) dec = std::max(dec, v.decimals());
     }
-    return rt::Value(rt::create("FIELDSPEC"_sym, {label, rt::Value(t), rt::Value(TBLENGTH(c)), rt::Value(dec)}));
+    return rt::Value(rt::create(::names::platform_dbf::cls::FIELDSPEC(),
+                                {label, rt::Value(t), rt::Value(TBLENGTH(c)), rt::Value(dec)}));
 }
 
 // ---- TBBROWSER ----------------------------------------------------------------------------
@@ -86,26 +98,28 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
     LALLOWCOLUMNAUTOADJUST = true;
     NCOLTOADJUST = 0;
     PREVRECNO = 0;
-    view_logic_as = "CHECKBOX"_sym;
-    rt::assign(rt::Value(this), "AUTOCLOSE"_sym, rt::Value("ONLYWHENLASTCLIENT"_sym));
-    vertical_scrollbar_mode = rt::Value("ALWAYS"_sym);
-    LFIREKEYCHAR = has_method(owner(), "KEYCHAR"_sym);
+    view_logic_as = ::names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
+    rt::assign(rt::Value(this), ::names::platform_gui::BBROWSER::AUTOCLOSE(),
+               rt::Value(::names::platform_gui::value::ONLYWHENLASTCLIENT()));
+    vertical_scrollbar_mode = rt::Value(::names::ui_grid::value::ALWAYS());
+    LFIREKEYCHAR = has_method(owner(), ::names::ui_dialogs::MULTISELECTIONBROWSER::KEYCHAR());
     if (GOGLOBALCONST.is_object()) {
-        current_foreground = get_if(GOGLOBALCONST, "HLGHTTEXT"_sym);
-        rt::Value c = get_if(GOGLOBALCONST, "CURCTRLBKGND"_sym);
-        if (c.is_object()) inactive_selected_background = rt::Value(rt::create("BRUSH"_sym, {c}));
+        current_foreground = get_if(GOGLOBALCONST, ::names::ui_grid::setting::HLGHTTEXT());
+        rt::Value c = get_if(GOGLOBALCONST, ::names::settings::setting::CURCTRLBKGND());
+        if (c.is_object())
+            inactive_selected_background = rt::Value(rt::create(::names::platform_gui::cls::BRUSH(), {c}));
     }
-    current_mode = "ROW"_sym;
+    current_mode = ::names::ui_dialogs::PARAMETERCONTROL::ROW();
     SETDEFAULTCONTEXTMENU({});
     set_exstyle(gui::WS_EX_TRANSPARENT, true);
     return rt::Value();
 }
 
 rt::Value TBBROWSER::SETDEFAULTCONTEXTMENU(rt::Args) {
-    rt::Value menu(rt::create("BROWSERCAPTIONMENU"_sym, {rt::Value(this)}));
-    if (is_a(owner(), "TBFORM"_sym)) {
-        rt::send(menu, "DISABLEITEM"_sym, {rt::Value(16186)});
-        rt::send(menu, "DISABLEITEM"_sym, {rt::Value(16187)});
+    rt::Value menu(rt::create(::names::ui_grid::cls::BROWSERCAPTIONMENU(), {rt::Value(this)}));
+    if (is_a(owner(), ::names::ui_framework::cls::TBFORM())) {
+        rt::send(menu, ::names::platform_gui::MENU::DISABLEITEM(), {rt::Value(16186)});
+        rt::send(menu, ::names::platform_gui::MENU::DISABLEITEM(), {rt::Value(16187)});
     }
     context_menu = menu;
     return rt::Value(true);
@@ -118,7 +132,8 @@ rt::Value TBBROWSER::KEYDOWN(gui::KEYEVENT* e) {
         return gui::BBROWSER::KEYDOWN(e);
     }
     rt::Value o = owner();
-    if (e && has_method(o, "KEYDOWN"_sym) && is_zero(rt::send(o, "KEYDOWN"_sym, {rt::Value(e)}))) {
+    if (e && has_method(o, ::names::ui_dialogs::CHOICEBROWSER::KEYDOWN()) &&
+        is_zero(rt::send(o, ::names::ui_dialogs::CHOICEBROWSER::KEYDOWN(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -134,7 +149,8 @@ rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
         }
     }
     rt::Value o = owner();
-    if (e && has_method(o, "KEYUP"_sym) && is_zero(rt::send(o, "KEYUP"_sym, {rt::Value(e)}))) {
+    if (e && has_method(o, ::names::ui_dialogs::CHOICEBROWSER::KEYUP()) &&
+        is_zero(rt::send(o, ::names::ui_dialogs::CHOICEBROWSER::KEYUP(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -143,14 +159,14 @@ rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
 
 rt::Value TBBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     if (editing()) return gui::BBROWSER::KEYCHAR(e);
-    if (LFIREKEYCHAR && e) rt::send(owner(), "KEYCHAR"_sym, {rt::Value(e)});
+    if (LFIREKEYCHAR && e) rt::send(owner(), ::names::ui_dialogs::MULTISELECTIONBROWSER::KEYCHAR(), {rt::Value(e)});
     if (!alive()) return rt::Value();
     return gui::BBROWSER::KEYCHAR(e);
 }
 
 int TBBROWSER::dialog_code() const {
     int code = gui::BBROWSER::dialog_code();
-    if (truthy(get_if(owner(), "SELECTABLE"_sym))) code |= gui::DLGC_WANTTAB;
+    if (truthy(get_if(owner(), ::names::ui_window::TBTABLE::SELECTABLE()))) code |= gui::DLGC_WANTTAB;
     return code;
 }
 
@@ -189,8 +205,8 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
         }
         int l = gui::model().backend().text_extent(gui::to_fontspec(font_), "L").width;
         int pixels = width * l;
-        if (truthy(get_if(GOGLOBALCONST, "LSETRESOLUTION"_sym))) {
-            int screen = int_of(get_if(GOGLOBALCONST, "SCREENWIDTH"_sym), 800);
+        if (truthy(get_if(GOGLOBALCONST, ::names::ui_framework::TBFORM::LSETRESOLUTION()))) {
+            int screen = int_of(get_if(GOGLOBALCONST, ::names::core::setting::SCREENWIDTH()), 800);
             pixels = static_cast<int>(static_cast<double>(pixels) / 800.0 * screen);
         }
         c->width = pixels;
@@ -202,7 +218,7 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
 
 rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
     rt::Value server = a[0];
-    rt::Value desc = get_if(server, "FIELDDESC"_sym);
+    rt::Value desc = get_if(server, ::names::ui_grid::TBARRAYSERVER::FIELDDESC());
     auto spec_of = [&](rt::Symbol field) -> rt::Value {
         if (!desc.is_array()) return rt::Value();
         for (const rt::Value& row : desc.array_value()) {
@@ -231,7 +247,8 @@ rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
                 // The label names the column; its caption stays the field spec's.
                 if (!col->hyperlabel.is_object()) col->hyperlabel = gui::make_hyperlabel(field, field.name());
             } else {
-                col->INIT({rt::Value(this), server, row.get(2), rt::Value("EXPRESSION"_sym), row.get(5), row.get(6),
+                col->INIT({rt::Value(this), server, row.get(2),
+                           rt::Value(::names::platform_dbf::ORDERSPEC::EXPRESSION()), row.get(5), row.get(6),
                            row.get(7), row.get(8)});
                 if (!col->hyperlabel.is_object()) {
                     std::string cap = rt::string_or_text(row.get(1));
@@ -259,7 +276,7 @@ rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
         }
     }
     if (footer_height > 0) set_size({size().width + 1, size().height});
-    if (is_a(owner(), "TBFORM"_sym)) {
+    if (is_a(owner(), ::names::ui_framework::cls::TBFORM())) {
         column_move = false;
         column_resize = false;
     } else {
@@ -274,7 +291,8 @@ rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
 
 rt::Value TBBROWSER::ADDVIRTUALCOLUMN(rt::Args a) {
     rt::Ref<TBDATACOLUMN> col(new TBDATACOLUMN);
-    col->INIT({rt::Value(this), server_object(), a[0], rt::Value("EXPRESSION"_sym), a[5], a[6], a[7], a[8]});
+    col->INIT({rt::Value(this), server_object(), a[0], rt::Value(::names::platform_dbf::ORDERSPEC::EXPRESSION()), a[5],
+               a[6], a[7], a[8]});
     rt::Value cv(col);
     FORMATCOLUMN({cv, a[1], a[3], a[4]});
     ADDCOLUMN({cv});
@@ -304,15 +322,20 @@ rt::Value TBBROWSER::FORMATVIEW(rt::Args a) {
     rt::Value current = *slot;
     if (!current.is_object()) {
         int mode = part == 2 ? 1 : part == 4 ? 0 : 4;
-        current = rt::Value(rt::create("BVIEWSTYLE"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(),
-                                                          rt::Value(rt::create("BGRID"_sym, {rt::Value(mode)}))}));
+        current =
+            rt::Value(rt::create(::names::platform_gui::cls::BVIEWSTYLE(),
+                                 {rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                                  rt::Value(rt::create(::names::platform_gui::cls::BGRID(), {rt::Value(mode)}))}));
     }
     auto pick = [&](const rt::Value& given, rt::Symbol field) {
         return given.is_nil() ? rt::access(current, field) : given;
     };
-    *slot = rt::Value(rt::create(
-        "BVIEWSTYLE"_sym, {pick(a[2], "FOREGROUND"_sym), pick(a[3], "BACKGROUND"_sym), pick(a[4], "ALIGNMENT"_sym),
-                           pick(a[5], gui::msg::FONT()), pick(a[6], "GRID"_sym)}));
+    *slot =
+        rt::Value(rt::create(::names::platform_gui::cls::BVIEWSTYLE(),
+                             {pick(a[2], ::names::ui_grid::TBCOLORCONDITION::FOREGROUND()),
+                              pick(a[3], ::names::ui_grid::TBCOLORCONDITION::BACKGROUND()),
+                              pick(a[4], ::names::platform_gui::BDATACOLUMN::ALIGNMENT()), pick(a[5], gui::msg::FONT()),
+                              pick(a[6], ::names::platform_gui::BVIEWSTYLE::GRID())}));
     changed(gui::kChangeLook);
     return rt::Value(true);
 }
@@ -331,14 +354,15 @@ bool TBBROWSER::ISVERTICALSCROLLBARNEEDED() {
 }
 
 rt::Value TBBROWSER::SETCURRENTCOLUMNWITHFOCUS(rt::Args a) {
-    SELECTIONREMOVE({rt::Value("SINGLE"_sym), rt::Value(current_column()), rt::Value(current_row()),
-                     rt::Value(server() ? server()->recno() : 0)});
+    SELECTIONREMOVE({rt::Value(::names::platform_gui::value::SINGLE()), rt::Value(current_column()),
+                     rt::Value(current_row()), rt::Value(server() ? server()->recno() : 0)});
     return SETCURRENTCOLUMN({a[0]});
 }
 
 rt::Value TBBROWSER::SETCURRENTROWWITHFOCUS(rt::Args a) {
     int rec = server() ? server()->recno() : 0;
-    SELECTIONSET({rt::Value("SINGLE"_sym), rt::Value(current_column()), rt::Value(current_row()), rt::Value(rec)});
+    SELECTIONSET({rt::Value(::names::platform_gui::value::SINGLE()), rt::Value(current_column()),
+                  rt::Value(current_row()), rt::Value(rec)});
     return SETCURRENTROW({a[0], rt::Value(rec)});
 }
 
@@ -358,12 +382,13 @@ rt::Value TBBROWSER::TBBROWSERPRINT(rt::Args a) {
     // The grid printing report of the report windows, where the program
     // has them: its parameter window chooses columns, conditions and the
     // output.
-    if (rt::is_class("TBBROWSERPRINT"_sym)) {
+    if (rt::is_class(::names::ui_grid::upper::TBBROWSERPRINT())) {
         rt::Value window = owner();
         rt::Value report_owner = a[0];
         if (report_owner.is_nil() && window.is_object()) report_owner = get_if(window, gui::msg::OWNER());
         rt::Value caption = a[1].is_nil() ? get_if(window, gui::msg::CAPTION()) : a[1];
-        rt::Value report(rt::create("TBBROWSERPRINT"_sym, {report_owner, rt::Value(true), rt::Value(true)}));
+        rt::Value report(
+            rt::create(::names::ui_grid::upper::TBBROWSERPRINT(), {report_owner, rt::Value(true), rt::Value(true)}));
         rt::send(report, gui::msg::EXPOSE(), {rt::Value(this), caption});
         return rt::Value();
     }
@@ -454,9 +479,9 @@ rt::Value TBCOLORCONDITION::background_colour() { return colour(SENDBG, "BackGro
 
 rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
     std::string series = rt::string_or_text(a[0]);
-    current_mode = "CELL"_sym;
+    current_mode = ::names::platform_gui::value::CELL();
     rt::Value srv = server_object();
-    bool qx = rt::string_or_empty(get_if(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    bool qx = rt::string_or_empty(get_if(GOSYSCONST, ::names::ui_core::setting::PACKAGE())) == "QX";
     using Test = std::function<bool(const rt::Value&)>;
     // A field of the row the grid draws, read through the server.
     auto f = [](const rt::Value& s, const char* name) {
@@ -487,8 +512,8 @@ rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
     Test c3 = [=](const rt::Value& s) { return text(s, "CDRTTYPE") == "M"; };
     auto condition = [&](Test t, int r, int g, int b) {
         rt::Value block(rt::make_block([t](rt::Args args) { return rt::Value(t(args[0])); }, {}, 1));
-        rt::Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(r, g, b))}));
-        return rt::Value(rt::create("BCOLORCONDITION"_sym, {block, srv, rt::Value(), brush}));
+        rt::Value brush(rt::create(::names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(r, g, b))}));
+        return rt::Value(rt::create(::names::platform_gui::cls::BCOLORCONDITION(), {block, srv, rt::Value(), brush}));
     };
     color_conditions->items.add(condition(c1, 255, 185, 170));
     color_conditions->items.add(condition(c2, 201, 220, 250));
@@ -583,22 +608,22 @@ const rt::Class& TBBROWSER::static_class() {
                         return rt::Value(width);
                     }))
             .method("TBBROWSERSEARCH", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), "TBSEARCH"_sym))
-                            rt::send(b.owner(), "TBSEARCH"_sym);
+                        if (has_method(b.owner(), ::names::ui_grid::TBBROWSER::TBSEARCH()))
+                            rt::send(b.owner(), ::names::ui_grid::TBBROWSER::TBSEARCH());
                         else
                             b.TBSEARCH({});
                         return rt::Value(true);
                     }))
             .method("TBBROWSERORDER", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), "TBORDER"_sym))
-                            rt::send(b.owner(), "TBORDER"_sym);
+                        if (has_method(b.owner(), ::names::ui_grid::TBBROWSER::TBORDER()))
+                            rt::send(b.owner(), ::names::ui_grid::TBBROWSER::TBORDER());
                         else
                             b.TBORDER({});
                         return rt::Value(true);
                     }))
             .method("TBBROWSERFILTER", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), "TBFILTER"_sym))
-                            rt::send(b.owner(), "TBFILTER"_sym);
+                        if (has_method(b.owner(), ::names::ui_grid::TBBROWSER::TBFILTER()))
+                            rt::send(b.owner(), ::names::ui_grid::TBBROWSER::TBFILTER());
                         else
                             b.TBFILTER({});
                         return rt::Value(true);

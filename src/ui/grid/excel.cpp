@@ -2,6 +2,8 @@
 // saved under the given name and opened with the desktop's handler.
 #include <cstdlib>
 
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
@@ -83,8 +85,9 @@ void write_cell(ole::Workbook& book, int row, int col, Value v, const std::strin
 
 // The owner window's pointer while the rows are written.
 void set_pointer(const Value& w, int kind) {
-    if (w.is_object() && rt::is_access(*w.object_value(), "POINTER"_sym))
-        rt::assign(w, "POINTER"_sym, Value(rt::create("POINTER"_sym, {Value(kind)})));
+    if (w.is_object() && rt::is_access(*w.object_value(), names::platform_gui::Element::POINTER()))
+        rt::assign(w, names::platform_gui::Element::POINTER(),
+                   Value(rt::create(names::platform_gui::cls::POINTER(), {Value(kind)})));
 }
 
 }  // namespace gridexcel
@@ -127,7 +130,9 @@ rt::Value TBBROWSER::BBEXPORTXL(rt::Args a) {
                 for (size_t i = 0; i < cols.size(); ++i) {
                     const Value& spec = cols[i]->fieldspec;
                     gridexcel::write_cell(book, r - 1, static_cast<int>(i), column_value(*cols[i]),
-                                          spec.is_object() ? rt::string_or_empty(rt::access(spec, "VALTYPE"_sym)) : "");
+                                          spec.is_object() ? rt::string_or_empty(rt::access(
+                                                                 spec, names::platform_dbf::FIELDSPEC::VALTYPE()))
+                                                           : "");
                 }
             } else {
                 std::string t = rt::string_or_text(rt::eval(other, {server_value, w}));

@@ -6,6 +6,12 @@
 
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -34,8 +40,8 @@ std::string column_name(gui::BDATACOLUMN& c) { return rt::upper(rt::alltrim(c.na
 // The name a table's own work area knows the column's field by: a table
 // class may give its fields symbols other than their stored names.
 std::string stored_name(const rt::Value& server, const std::string& name) {
-    if (!has_access(server, "FIELDDESC"_sym)) return name;
-    rt::Value desc = rt::access(server, "FIELDDESC"_sym);
+    if (!has_access(server, ::names::ui_grid::TBARRAYSERVER::FIELDDESC())) return name;
+    rt::Value desc = rt::access(server, ::names::ui_grid::TBARRAYSERVER::FIELDDESC());
     if (!desc.is_array()) return name;
     for (const rt::Value& r : desc.array_value()) {
         if (!r.is_array() || r.array_value().size() < 2) continue;
@@ -45,13 +51,19 @@ std::string stored_name(const rt::Value& server, const std::string& name) {
     return name;
 }
 
-rt::Value param(rt::Object& w, rt::Symbol name) { return rt::send(w, "GETPARAMVALUE"_sym, {rt::Value(name)}); }
-rt::Value param_control(rt::Object& w, rt::Symbol name) { return rt::send(w, "GETCONTROL"_sym, {rt::Value(name)}); }
+rt::Value param(rt::Object& w, rt::Symbol name) {
+    return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {rt::Value(name)});
+}
+rt::Value param_control(rt::Object& w, rt::Symbol name) {
+    return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {rt::Value(name)});
+}
 
-rt::Value logic_spec(const char* name) { return rt::Value(rt::create("LOGICFS"_sym, {rt::Value(rt::Symbol(name))})); }
+rt::Value logic_spec(const char* name) {
+    return rt::Value(rt::create(::names::platform_dbf::cls::LOGICFS(), {rt::Value(rt::Symbol(name))}));
+}
 
 void draw(rt::Object& w, const char* title) {
-    rt::send(w, "DRAWPARAM"_sym,
+    rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
              {rt::Value(title), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(), rt::Value(),
               rt::Value(true)});
 }
@@ -101,7 +113,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
     if (!col) return rt::Value();
     PARAMETERWINDOW::INIT({a[0], a[1]});
     const std::string c = CAPTIONASTEXT(*col);
-    rt::Value spec = rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym);
+    rt::Value spec = rt::send(*g, ::names::ui_grid::TBBROWSER::FIELDSPECOFTHECOLUMN());
     const int l = griddlg::spec_length(spec);
     const int w = std::max(48, static_cast<int>(c.size()) + 2 + std::min(l, 70));
     using core::ParamKind;
@@ -150,10 +162,11 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
                                             .value = rt::Value(""),
                                             .kind = ParamKind::Text}});
     griddlg::draw(*this, "Search");
-    if (auto* text = as<gui::Element>(griddlg::param_control(*this, "CTEXT"_sym))) {
+    if (auto* text = as<gui::Element>(griddlg::param_control(*this, ::names::ui_grid::control::CTEXT()))) {
         text->set_style(griddlg::kCentredText, true);
-        rt::Value font(rt::create("FONT"_sym, {rt::Value(), rt::Value(10), rt::Value("MS Sans Serif")}));
-        rt::assign(font, "BOLD"_sym, rt::Value(true));
+        rt::Value font(
+            rt::create(::names::platform_gui::cls::FONT(), {rt::Value(), rt::Value(10), rt::Value("MS Sans Serif")}));
+        rt::assign(font, ::names::platform_gui::FONT::BOLD(), rt::Value(true));
         rt::assign(rt::Value(text), gui::msg::FONT(), font);
         rt::send(*text, gui::msg::HIDE());
     }
@@ -161,42 +174,45 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
 }
 
 rt::Value BROWSERSEARCHWINDOW::SETVALUE(rt::Args a) {
-    rt::Value edit = griddlg::param_control(*this, "UVALUE"_sym);
+    rt::Value edit = griddlg::param_control(*this, ::names::ui_window::SEARCHCOLUMN::UVALUE());
     if (edit.is_object()) rt::assign(edit, gui::msg::VALUE(), a[0]);
     const char* boxes[] = {"LSENSITIVE", "LEXACT", "LGOTOP"};
     for (size_t i = 0; i < 3; ++i) {
         rt::Value box = griddlg::param_control(*this, rt::Symbol(boxes[i]));
         if (box.is_object() && !a[i + 1].is_nil()) rt::assign(box, gui::msg::VALUE(), a[i + 1]);
     }
-    if (auto* text = as<gui::Element>(griddlg::param_control(*this, "CTEXT"_sym))) text->set_caption("");
+    if (auto* text = as<gui::Element>(griddlg::param_control(*this, ::names::ui_grid::control::CTEXT())))
+        text->set_caption("");
     return rt::Value(true);
 }
 
 rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
     TBBROWSER* g = as<TBBROWSER>(OTBBROWSER);
     gui::BDATACOLUMN* col = griddlg::current_column_of(g);
-    auto* text = as<gui::Element>(griddlg::param_control(*this, "CTEXT"_sym));
+    auto* text = as<gui::Element>(griddlg::param_control(*this, ::names::ui_grid::control::CTEXT()));
     if (!col || !text) return rt::Value(true);
-    rt::Value value = griddlg::param(*this, "UVALUE"_sym);
+    rt::Value value = griddlg::param(*this, ::names::ui_window::SEARCHCOLUMN::UVALUE());
     if (value.is_empty()) return rt::Value(false);
     const std::string status = rt::alltrim(text->caption());
     if (!status.empty() && status != griddlg::kNextValue) return rt::Value(true);
-    const bool match_case = rt::is_true(griddlg::param(*this, "LSENSITIVE"_sym));
-    const bool exact = rt::is_true(griddlg::param(*this, "LEXACT"_sym));
+    const bool match_case = rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LSENSITIVE()));
+    const bool exact = rt::is_true(griddlg::param(*this, ::names::ui_window::SEARCHCOLUMN::LEXACT()));
     const bool numeric = value.is_string() && ISDIGITALL(value);
     rt::Value server = g->server_object();
     const rt::Value start = prop(server, dbf::msg::RECNO());
     rt::Ref<BROWSERSEARCHWINDOW> keep(this);
     if (status.empty()) {
-        if (rt::is_true(griddlg::param(*this, "LGOTOP"_sym))) rt::send(server, dbf::msg::GOTOP());
-        for (rt::Symbol s : {"UVALUE"_sym, "LSENSITIVE"_sym, "LEXACT"_sym, "LGOTOP"_sym})
+        if (rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LGOTOP())))
+            rt::send(server, dbf::msg::GOTOP());
+        for (rt::Symbol s : {::names::ui_window::SEARCHCOLUMN::UVALUE(), ::names::ui_grid::control::LSENSITIVE(),
+                             ::names::ui_window::SEARCHCOLUMN::LEXACT(), ::names::ui_grid::control::LGOTOP()})
             send_if(griddlg::param_control(*this, s), gui::msg::DISABLE());
         rt::send(*text, gui::msg::SHOW());
     } else {
         rt::send(server, dbf::msg::SKIP(), {rt::Value(1)});
     }
     const bool found = rt::is_true(
-        rt::send(*g, "SEEKCOLVALUE"_sym,
+        rt::send(*g, ::names::ui_grid::TBBROWSER::SEEKCOLVALUE(),
                  {value, rt::Value(), rt::Value(true), rt::Value(match_case), rt::Value(exact), rt::Value(numeric)}));
     if (found) {
         text->set_caption(griddlg::kNextValue);
@@ -215,7 +231,7 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
 rt::Value BROWSERSEARCHWINDOW::PUSHOKBUTTON(rt::Args) {
     rt::Ref<BROWSERSEARCHWINDOW> keep(this);
     rt::Value self(this);
-    if (rt::is_true(rt::send(self, "UPDATEPARAM"_sym, {self}))) {
+    if (rt::is_true(rt::send(self, ::names::ui_grid::BROWSERSEARCHWINDOW::UPDATEPARAM(), {self}))) {
         RETURNVAL = true;
         if (alive()) rt::send(self, gui::msg::DESTROY());
     }
@@ -257,15 +273,16 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
     };
 
     rt::Array rows;
-    if (has_method(server, "INDEXLISTARRAY"_sym)) {
-        rt::Value list = rt::send(server, "INDEXLISTARRAY"_sym, {rt::Value(), rt::Value(true)});
+    if (has_method(server, ::names::ui_grid::MRWLBARRAYSERVER::INDEXLISTARRAY())) {
+        rt::Value list =
+            rt::send(server, ::names::ui_grid::MRWLBARRAYSERVER::INDEXLISTARRAY(), {rt::Value(), rt::Value(true)});
         if (list.is_array()) rows = list.array_value().clone();
     }
     const int n = static_cast<int>(rows.size());
     int m = 0;
     std::string name;
     gui::BDATACOLUMN* col = griddlg::current_column_of(g);
-    if (col && TBSYMFIELDMODE(*col) == "FIELD"_sym) {
+    if (col && TBSYMFIELDMODE(*col) == ::names::platform_gui::value::FIELD()) {
         name = griddlg::column_name(*col);
         if (griddlg::position_of(rows, name) == 0) {
             const std::string caption = CAPTIONASTEXT(*col);
@@ -276,8 +293,8 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
     }
     int p = int_of(prop(server, dbf::msg::INDEXORD()));
     if (p > n) {
-        p = griddlg::position_of(
-            rows, rt::upper(rt::alltrim(rt::string_or_name(rt::send(server, "ORDERINFO"_sym, {rt::Value(5)})))));
+        p = griddlg::position_of(rows, rt::upper(rt::alltrim(rt::string_or_name(rt::send(
+                                           server, ::names::platform_dbf::DBSERVER::ORDERINFO(), {rt::Value(5)})))));
         if (p == 0 && !dflt.empty()) p = griddlg::position_of(rows, rt::upper(dflt));
     }
     if (rows.size() == 0) return give_up(false);
@@ -298,25 +315,27 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
         choices.add(rt::Value(rt::Array{rt::Value(text), rt::Value(order)}));
     }
     const int width = static_cast<int>(std::min<size_t>(widest, 80));
-    core::add_param_rows(rt::Value(this), {{.row = 1,
-                                            .col = 2,
-                                            .caption = "New Order",
-                                            .caption_width = 10,
-                                            .field = "NEWORDER",
-                                            .field_width = width,
-                                            .value = rt::Value(rt::padr(current, 15)),
-                                            .spec = rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(15)})),
-                                            .kind = core::ParamKind::ComboBox,
-                                            .extra = rt::Value(choices)}});
+    core::add_param_rows(rt::Value(this),
+                         {{.row = 1,
+                           .col = 2,
+                           .caption = "New Order",
+                           .caption_width = 10,
+                           .field = "NEWORDER",
+                           .field_width = width,
+                           .value = rt::Value(rt::padr(current, 15)),
+                           .spec = rt::Value(rt::create(::names::core::cls::CHARACTERFS(), {rt::Value(15)})),
+                           .kind = core::ParamKind::ComboBox,
+                           .extra = rt::Value(choices)}});
     griddlg::draw(*this, "Select Order");
     const bool ok = alive() && rt::is_true(PARAMETERWINDOW::SHOW({}));
     if (!ok) {
         if (rt::upper(dflt) == rt::upper(current)) dflt.clear();
         return give_up(false);
     }
-    const std::string chosen = rt::alltrim(rt::string_or_name(griddlg::param(*this, "NEWORDER"_sym)));
+    const std::string chosen =
+        rt::alltrim(rt::string_or_name(griddlg::param(*this, ::names::ui_grid::control::NEWORDER())));
     if (rt::upper(chosen) != rt::upper(current)) {
-        const bool array_server = is_a(server, "BARRAYSERVER"_sym);
+        const bool array_server = is_a(server, ::names::platform_gui::cls::BARRAYSERVER());
         const bool column_order = m > 0 && (rt::upper(chosen) == name + "1" || rt::upper(chosen) == name + "2");
         const bool descending = column_order && rt::upper(chosen) == name + "2";
         int to_set = 0;
@@ -342,7 +361,8 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
             try {
                 rt::Value cond[11];
                 cond[10] = rt::Value(true);
-                if (descending) rt::send(server, "SETORDERCONDITION"_sym, rt::Args(cond, 11));
+                if (descending)
+                    rt::send(server, ::names::platform_dbf::DBSERVER::SETORDERCONDITION(), rt::Args(cond, 11));
                 rt::Value key(rt::compile("{||" + field + "}"));
                 rt::send(server, dbf::msg::CREATEORDER(),
                          {rt::Value(chosen), rt::Value(chosen), rt::Value(field), key, rt::Value(false)});
@@ -353,7 +373,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
                 rt::Value cond[11];
                 cond[10] = rt::Value(false);
                 try {
-                    rt::send(server, "SETORDERCONDITION"_sym, rt::Args(cond, 11));
+                    rt::send(server, ::names::platform_dbf::DBSERVER::SETORDERCONDITION(), rt::Args(cond, 11));
                 } catch (rt::Error&) {
                 }
             }
@@ -384,13 +404,13 @@ rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
     OTBBROWSER = a[2];
     TBBROWSER* g = as<TBBROWSER>(a[2]);
     gui::BDATACOLUMN* col = griddlg::current_column_of(g);
-    if (!col || TBSYMFIELDMODE(*col) != "FIELD"_sym) {
+    if (!col || TBSYMFIELDMODE(*col) != ::names::platform_gui::value::FIELD()) {
         if (col) core::ui().info_box(a[0], "Filter", "Filter Not Possible on this column");
         if (alive()) rt::send(*this, gui::msg::DESTROY());
         return rt::Value();
     }
     const std::string c = CAPTIONASTEXT(*col);
-    rt::Value spec = rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym);
+    rt::Value spec = rt::send(*g, ::names::ui_grid::TBBROWSER::FIELDSPECOFTHECOLUMN());
     const int l = griddlg::spec_length(spec);
     const int w = std::max(32, static_cast<int>(c.size()) + 5 + std::min(l, 70));
     const int cw = static_cast<int>(c.size()) + 3;
@@ -463,13 +483,15 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
     gui::BDATACOLUMN* col = griddlg::current_column_of(g);
     if (!col) return PARAMETERWINDOW::PUSHEXITBUTTON({});
     rt::Value server = g->server_object();
-    const bool array_server = is_a(server, "BARRAYSERVER"_sym);
-    rt::Value spec = prop(griddlg::param_control(*this, "UVALUE1"_sym), dbf::msg::FIELDSPEC());
-    if (!spec.is_object()) spec = rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym);
-    const rt::Value type(spec.is_object() ? rt::string_or_name(prop(spec, "VALTYPE"_sym)) : std::string());
-    const rt::Value from = griddlg::param(*this, "UVALUE1"_sym), to = griddlg::param(*this, "UVALUE2"_sym);
-    const bool match_case = rt::is_true(griddlg::param(*this, "LSENSITIVE"_sym));
-    const bool exact = !to.is_empty() || rt::is_true(griddlg::param(*this, "LEXACT"_sym));
+    const bool array_server = is_a(server, ::names::platform_gui::cls::BARRAYSERVER());
+    rt::Value spec = prop(griddlg::param_control(*this, ::names::ui_grid::control::UVALUE1()), dbf::msg::FIELDSPEC());
+    if (!spec.is_object()) spec = rt::send(*g, ::names::ui_grid::TBBROWSER::FIELDSPECOFTHECOLUMN());
+    const rt::Value type(spec.is_object() ? rt::string_or_name(prop(spec, ::names::platform_dbf::FIELDSPEC::VALTYPE()))
+                                          : std::string());
+    const rt::Value from = griddlg::param(*this, ::names::ui_grid::control::UVALUE1()),
+                    to = griddlg::param(*this, ::names::ui_grid::control::UVALUE2());
+    const bool match_case = rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LSENSITIVE()));
+    const bool exact = !to.is_empty() || rt::is_true(griddlg::param(*this, ::names::ui_window::SEARCHCOLUMN::LEXACT()));
     const std::string caption = CAPTIONASTEXT(*col);
     std::string name = griddlg::column_name(*col);
     if (!array_server) name = griddlg::stored_name(server, name);

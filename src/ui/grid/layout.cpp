@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "names/settings.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
@@ -38,13 +41,14 @@ std::string blanks(size_t n) { return std::string(n, ' '); }
 // The INI file's key (blanks of the default's length when there is no file).
 std::string read(const std::string& section, const std::string& key, size_t width) {
     if (!GOINIFILE.is_object()) return blanks(width);
-    return rt::string_or_empty(
-        rt::send(GOINIFILE, "GETSTRING"_sym, {rt::Value(section), rt::Value(key), rt::Value(blanks(width))}));
+    return rt::string_or_empty(rt::send(GOINIFILE, names::settings::INIFILESPEC::GETSTRING(),
+                                        {rt::Value(section), rt::Value(key), rt::Value(blanks(width))}));
 }
 
 void write(const std::string& section, const std::string& key, const std::string& value) {
     if (GOINIFILE.is_object())
-        rt::send(GOINIFILE, "WRITESTRING"_sym, {rt::Value(section), rt::Value(key), rt::Value(value)});
+        rt::send(GOINIFILE, names::settings::INIFILESPEC::WRITESTRING(),
+                 {rt::Value(section), rt::Value(key), rt::Value(value)});
 }
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
@@ -99,7 +103,8 @@ std::string TBBROWSER::INISECTIONNAME() {
 
 bool TBBROWSER::ISCOLUMNPOSSAVED() {
     if (!blank(read(CSECTIONNAME(), key_of(1), 31))) return true;
-    return !blank(read(rt::string_or_text(rt::access(*this, "INISECTIONNAME"_sym)), key_of(1), 31));
+    return !blank(
+        read(rt::string_or_text(rt::access(*this, names::ui_grid::TBBROWSER::INISECTIONNAME())), key_of(1), 31));
 }
 
 rt::Value TBBROWSER::COLUMNPOSWIDTHSAVE(rt::Args a) {
@@ -173,8 +178,8 @@ rt::Value TBBROWSER::COLUMNPOSWIDTHSELECT(rt::Args) {
             selection.add(rt::Value(rt::Array{rt::Value(c->namesym), rt::Value(shown), rt::Value(i <= frozen)}));
         }
     }
-    if (!rt::is_class("SELECTIONWINDOW"_sym)) return rt::Value(true);
-    rt::Value win(rt::create("SELECTIONWINDOW"_sym, {owner()}));
+    if (!rt::is_class(names::ui_dialogs::cls::SELECTIONWINDOW())) return rt::Value(true);
+    rt::Value win(rt::create(names::ui_dialogs::cls::SELECTIONWINDOW(), {owner()}));
     bool ok = truthy(rt::send(win, gui::msg::SHOW(),
                               {rt::Value(), rt::Value(captions), rt::Value(selection), rt::Value("Select Columns"),
                                gui::make_point({0, 0}), rt::Value(12), rt::Value(20)}));

@@ -2,6 +2,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "names/platform_dbf.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -104,15 +109,15 @@ rt::Value TBBROWSER::SEEKCOLVALUE(rt::Args a) {
     if (open_columns().empty()) return rt::Value(false);
     bool numeric = flag(a[5], false);
     rt::Value value = a[0];
-    if (is_a(value, "SEARCHCOLUMN"_sym)) {
-        gui::BDATACOLUMN* col = open_column(rt::access(value, "SYMCOLUMN"_sym));
-        rt::Value v = rt::access(value, "UVALUE"_sym);
+    if (is_a(value, ::names::ui_window::cls::SEARCHCOLUMN())) {
+        gui::BDATACOLUMN* col = open_column(rt::access(value, ::names::ui_window::SEARCHCOLUMN::SYMCOLUMN()));
+        rt::Value v = rt::access(value, ::names::ui_window::SEARCHCOLUMN::UVALUE());
         if (!col) {
-            col = open_column(rt::access(value, "OPTSYMCOLUMN"_sym));
+            col = open_column(rt::access(value, ::names::ui_window::SEARCHCOLUMN::OPTSYMCOLUMN()));
             if (!col) col = open_column(rt::Value(1));
-            v = rt::access(value, "OPTUVALUE"_sym);
+            v = rt::access(value, ::names::ui_window::SEARCHCOLUMN::OPTUVALUE());
         }
-        bool exact = flag(rt::access(value, "LEXACT"_sym), true);
+        bool exact = flag(rt::access(value, ::names::ui_window::SEARCHCOLUMN::LEXACT()), true);
         send_if(server_object(), dbf::msg::GOTOP());
         return rt::Value(seek_value(v, col, true, flag(a[3], true), exact, numeric));
     }
@@ -137,8 +142,9 @@ rt::Value TBBROWSER::FIELDSPECOFTHECOLUMN(rt::Args a) {
         rt::Value v = column_value(*col);
         length = std::min(255, static_cast<int>(rt::string_or_text(v).size()));
     }
-    return rt::Value(rt::create("FIELDSPEC"_sym, {rt::Value(CAPTIONASTEXT(*col)), rt::Value(t), rt::Value(length),
-                                                  rt::access(rt::Value(col), dbf::msg::DECIMALS())}));
+    return rt::Value(rt::create(::names::platform_dbf::cls::FIELDSPEC(),
+                                {rt::Value(CAPTIONASTEXT(*col)), rt::Value(t), rt::Value(length),
+                                 rt::access(rt::Value(col), dbf::msg::DECIMALS())}));
 }
 
 namespace gridseek {
@@ -146,16 +152,16 @@ namespace gridseek {
 // The grid is the detail grid of the entry form that owns it.
 bool detail_grid_of_form(TBBROWSER& g) {
     rt::Value o = g.owner();
-    if (!is_a(o, "TBFORM"_sym)) return false;
-    gui::Element* detail = as<gui::Element>(get_if(o, "TBDETAILBROWSER"_sym));
+    if (!is_a(o, ::names::ui_framework::cls::TBFORM())) return false;
+    gui::Element* detail = as<gui::Element>(get_if(o, ::names::ui_framework::TBFORM::TBDETAILBROWSER()));
     return detail && detail->name_symbol() == g.name_symbol();
 }
 
 }  // namespace gridseek
 
 rt::Value TBBROWSER::TBSEARCH(rt::Args) {
-    if (!rt::is_class("BROWSERSEARCHWINDOW"_sym)) return rt::Value(false);
-    rt::Value dlg(rt::create("BROWSERSEARCHWINDOW"_sym, {owner(), rt::Value(), rt::Value(this)}));
+    if (!rt::is_class(::names::ui_grid::cls::BROWSERSEARCHWINDOW())) return rt::Value(false);
+    rt::Value dlg(rt::create(::names::ui_grid::cls::BROWSERSEARCHWINDOW(), {owner(), rt::Value(), rt::Value(this)}));
     if (!as<gui::Element>(dlg) || !as<gui::Element>(dlg)->alive()) return rt::Value(false);
     return rt::send(dlg, gui::msg::SHOW());
 }
@@ -163,13 +169,15 @@ rt::Value TBBROWSER::TBSEARCH(rt::Args) {
 rt::Value TBBROWSER::TBORDER(rt::Args) {
     if (gridseek::detail_grid_of_form(*this)) return rt::Value(false);
     rt::Value o = owner();
-    if (is_a(o, "TBTABLE"_sym) && get_if(o, "FOREIGNSLE"_sym).is_object()) return rt::Value(true);
+    if (is_a(o, ::names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()) &&
+        get_if(o, ::names::ui_window::TBTABLE::FOREIGNSLE()).is_object())
+        return rt::Value(true);
     rt::Value s = server_object();
     if (has_access(s, dbf::msg::ORDERBOTTOMSCOPE()) &&
         (!rt::access(s, dbf::msg::ORDERBOTTOMSCOPE()).is_nil() || !get_if(s, dbf::msg::ORDERTOPSCOPE()).is_nil()))
         return rt::Value(true);
-    if (!rt::is_class("BROWSERORDERWINDOW"_sym)) return rt::Value(true);
-    rt::Value dlg(rt::create("BROWSERORDERWINDOW"_sym, {o}));
+    if (!rt::is_class(::names::ui_grid::cls::BROWSERORDERWINDOW())) return rt::Value(true);
+    rt::Value dlg(rt::create(::names::ui_grid::cls::BROWSERORDERWINDOW(), {o}));
     rt::Value holder(rt::Array{rt::Value(TBORDERINDEXORDER)});
     rt::send(dlg, gui::msg::SHOW(), {s, holder, rt::Value(this)});
     TBORDERINDEXORDER = rt::string_or_text(holder.array_value().get(1));
@@ -181,8 +189,10 @@ rt::Value TBBROWSER::TBFILTER(rt::Args) {
     rt::Value s = server_object();
     if (has_access(s, dbf::msg::FILTER())) {
         rt::Value current = rt::access(s, dbf::msg::FILTER());
-        if ((!TBFILTERFILTERCOND.empty() || current.is_empty()) && rt::is_class("BROWSERFILTERWINDOW"_sym)) {
-            rt::Value dlg(rt::create("BROWSERFILTERWINDOW"_sym, {owner(), rt::Value(), rt::Value(this)}));
+        if ((!TBFILTERFILTERCOND.empty() || current.is_empty()) &&
+            rt::is_class(::names::ui_grid::cls::BROWSERFILTERWINDOW())) {
+            rt::Value dlg(
+                rt::create(::names::ui_grid::cls::BROWSERFILTERWINDOW(), {owner(), rt::Value(), rt::Value(this)}));
             if (as<gui::Element>(dlg) && as<gui::Element>(dlg)->alive()) rt::send(dlg, gui::msg::SHOW());
             rt::Value f = rt::access(s, dbf::msg::FILTER());
             TBFILTERFILTERCOND = f.is_block() ? std::string() : rt::string_or_text(f);

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -21,7 +26,7 @@ namespace ui {
 namespace arrays_detail {
 
 size_t batch_width() {
-    rt::Value w = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym);
+    rt::Value w = core::setting(GOGLOBALCONST, names::settings::setting::BHNOWIDTH());
     return w.is_number() && w.as_long() > 0 ? static_cast<size_t>(w.as_long()) : 0;
 }
 
@@ -50,7 +55,7 @@ using namespace arrays_detail;
 EBATCHARRSLE::EBATCHARRSLE() : CatalogueLookup(find_lookup_row("EBATCHARRSLE"), nullptr) {}
 
 rt::Value EBATCHARRSLE::set_ALLOWNEWBATCH(const rt::Value& v) {
-    LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, "STOCKBYBATCH"_sym);
+    LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, names::ui_lookups::setting::STOCKBYBATCH());
     return rt::Value(LALLOWNEWBATCH);
 }
 
@@ -63,13 +68,15 @@ rt::Value EBATCHARRSLE::FILL(rt::Symbol op, rt::Args a) {
 }
 
 rt::Value EBATCHARRSLE::OPEN(rt::Args) {
-    if (core::flag(GOSYSCONST, "EDTBATCH"_sym) && core::flag(GOSYSCONST, "STOCKBYBATCH"_sym)) OPENINDIRECT({});
+    if (core::flag(GOSYSCONST, names::ui_lookups::setting::EDTBATCH()) &&
+        core::flag(GOSYSCONST, names::ui_lookups::setting::STOCKBYBATCH()))
+        OPENINDIRECT({});
     return rt::Value(true);
 }
 
 rt::Value EBATCHARRSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("BHNO"_sym)});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())});
 }
 
 rt::Value EBATCHARRSLE::SETORDER(rt::Args) { return rt::Value(1); }
@@ -98,7 +105,10 @@ rt::Value EBATCHARRSLE::SERVERSEEK(rt::Args a) {
     std::string key = pad_right(rt::string_or_text(a[0]), batch_width() + 12);
     rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
-        if (field_of(OSERVER, "BHPDCODE"_sym) + field_of(OSERVER, "BHNO"_sym) == key) return rt::Value(true);
+        if (field_of(OSERVER, names::ui_lookups::field::BHPDCODE()) +
+                field_of(OSERVER, names::ui_lookups::field::BHNO()) ==
+            key)
+            return rt::Value(true);
         rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }
     rt::send(OSERVER, dbf::msg::GOBOTTOM());
@@ -119,8 +129,9 @@ bool EBATCHARRSLE::TBSEEK() {
 rt::Value EBATCHARRSLE::set_VALUE(const rt::Value& v) {
     rt::Value self(this);
     const rt::SetterFn* base = TBSINGLELINEEDIT::static_class().find_setter(gui::msg::VALUE());
-    if (core::flag(GOSYSCONST, "STOCKBYBATCH"_sym)) return base ? (*base)(*this, v) : v;
-    rt::Value batch = rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, "DEFAULTBATCH"_sym)));
+    if (core::flag(GOSYSCONST, names::ui_lookups::setting::STOCKBYBATCH())) return base ? (*base)(*this, v) : v;
+    rt::Value batch =
+        rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, names::ui_lookups::setting::DEFAULTBATCH())));
     if (base) (*base)(*this, batch);
     rt::send(self, gui::msg::DISABLE());
     return rt::access(self, gui::msg::VALUE());
@@ -132,26 +143,26 @@ EUNITCODENEWSLE::EUNITCODENEWSLE() : CatalogueLookup(find_lookup_row("EUNITCODEN
 
 rt::Value EUNITCODENEWSLE::CREATETABLE(rt::Args a) {
     CatalogueLookup::CREATETABLE(a);
-    UNITTBL = get_if(OTABLE, "ODBFSERVER"_sym);
-    if (!is_a(UNITTBL, "C_UNIT"_sym))
+    UNITTBL = get_if(OTABLE, names::ui_window::FILTERARRAYBROWSER::ODBFSERVER());
+    if (!is_a(UNITTBL, names::ui_lookups::upper::C_UNIT()))
         throw rt::Error::make(rt::EG_ARG, "CREATETABLE", "The unit lookup's list must hold the unit table C_UNIT");
     return rt::Value(true);
 }
 
 rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
-    if (!is_a(OSERVER, "FILTERARRAYSERVER"_sym))
+    if (!is_a(OSERVER, names::ui_grid::cls::FILTERARRAYSERVER()))
         throw rt::Error::make(rt::EG_ARG, "FILLUNITS", "The unit lookup's list must show a FILTERARRAYSERVER");
     std::vector<std::string> seen;
     rt::send(UNITTBL, dbf::msg::SUSPENDNOTIFICATION());
-    rt::send(OSERVER, "CLEAR"_sym);
+    rt::send(OSERVER, names::ui_grid::FILTERARRAYSERVER::CLEAR());
     try {
         for (rt::send(UNITTBL, dbf::msg::GOTOP()); !truthy(prop(UNITTBL, dbf::msg::EOF_()));
              rt::send(UNITTBL, dbf::msg::SKIP(), {rt::Value(1)})) {
-            for (rt::Symbol f : {"UNIT1"_sym, "UNIT2"_sym}) {
+            for (rt::Symbol f : {names::ui_lookups::field::UNIT1(), names::ui_lookups::field::UNIT2()}) {
                 std::string name = field_of(UNITTBL, f);
                 if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
                 seen.push_back(name);
-                rt::send(OSERVER, "ADDREC"_sym);
+                rt::send(OSERVER, names::ui_grid::FILTERARRAYSERVER::ADDREC());
             }
         }
     } catch (...) {
@@ -159,7 +170,7 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
         throw;
     }
     rt::send(UNITTBL, dbf::msg::RESETNOTIFICATION());
-    rt::send(OSERVER, "USEREC"_sym);
+    rt::send(OSERVER, names::ui_grid::FILTERARRAYSERVER::USEREC());
     return rt::Value(true);
 }
 
@@ -170,7 +181,7 @@ rt::Value EUNITCODENEWSLE::SERVERSEEK(rt::Args a) {
     std::string code = lookup_rtrim(rt::string_or_text(a[0]));
     rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
-        if (lookup_rtrim(field_of(OSERVER, "UNITCD"_sym)) == code) return rt::Value(true);
+        if (lookup_rtrim(field_of(OSERVER, names::ui_lookups::field::UNITCD())) == code) return rt::Value(true);
         rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }
     rt::send(OSERVER, dbf::msg::GOTOP());
@@ -181,7 +192,7 @@ rt::Value EUNITCODENEWSLE::SETORDER(rt::Args) { return rt::Value(1); }
 
 rt::Value EUNITCODENEWSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("UNITCD"_sym)});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::UNITCD())});
 }
 
 // ---- remarks ------------------------------------------------------------------------------
@@ -189,8 +200,8 @@ rt::Value EUNITCODENEWSLE::ORDERKEYVAL() {
 ESTPARTSLE::ESTPARTSLE() : CatalogueLookup(find_lookup_row("ESTPARTSLE"), nullptr) {}
 
 bool ESTPARTSLE::gate_open() {
-    rt::Value w = core::setting(GOSYSCONST, "INVREMWIDTH"_sym);
-    return w.is_number() && w.number_value() > 0 && core::flag(GOSYSCONST, "INVREMSELECT"_sym);
+    rt::Value w = core::setting(GOSYSCONST, names::core::setting::INVREMWIDTH());
+    return w.is_number() && w.number_value() > 0 && core::flag(GOSYSCONST, names::ui_lookups::setting::INVREMSELECT());
 }
 
 rt::Value ESTPARTSLE::CREATETABLE(rt::Args a) {

@@ -2,6 +2,11 @@
 #include "ui/lookups/arraysle.h"
 
 #include "core/ui.h"
+#include "names/platform_dbf.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/backend.h"
@@ -29,7 +34,9 @@ namespace ui {
 
 namespace arraysle {
 
-bool is_entry_form(const rt::Value& w) { return rt::is_class("TBFORM"_sym) && is_a(w, "TBFORM"_sym); }
+bool is_entry_form(const rt::Value& w) {
+    return rt::is_class(names::ui_framework::cls::TBFORM()) && is_a(w, names::ui_framework::cls::TBFORM());
+}
 
 }  // namespace arraysle
 
@@ -62,7 +69,7 @@ rt::Value TBTABLEBARRAYSLE::INIT(rt::Args a) {
     // The drop button at the right end of the edit.
     trailing_button = 2;
     rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
-    rt::send(*this, "PREINIT"_sym, a);
+    rt::send(*this, names::ui_lookups::EMPTYTBTABLEBARRAYSLE::PREINIT(), a);
     rt::send(*this, gui::msg::POSTINIT(), a);
     bind_handlers();
     return rt::Value();
@@ -84,7 +91,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     if (list.is_nil()) {
         rt::Value start = owner();
         if (as<gui::DATAWINDOW>(start)) start = as<gui::DATAWINDOW>(start)->owner();
-        rt::Symbol cls = TBTABLESYM.is_symbol() ? TBTABLESYM.symbol_value() : "TBTABLEBARRAY"_sym;
+        rt::Symbol cls = TBTABLESYM.is_symbol() ? TBTABLESYM.symbol_value() : names::ui_lookups::cls::TBTABLEBARRAY();
         list = rt::Value(rt::create(cls, {first_non_data_window(start), rt::Value(), a[1],
                                           rt::Value(rt::Array{rt::Value(true), rt::Value(true), self, TBINDEXORD})}));
         made = true;
@@ -118,7 +125,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
         core::ui().error_box(owner(), "FieldSpec Required");
-    send_if(self, "POSTCREATETABLE"_sym);
+    send_if(self, names::ui_lookups::TBTABLEBARRAYSLE::POSTCREATETABLE());
     return rt::Value(true);
 }
 
@@ -131,7 +138,7 @@ void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
     rt::Value w = owner();
     if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
         rt::Ref<TBTABLEBARRAYSLE> edit(this);
-        rt::send(spec, "SETVALIDATION"_sym,
+        rt::send(spec, names::platform_dbf::FIELDSPEC::SETVALIDATION(),
                  {rt::Value(rt::make_block(
                      [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
                      "{|u| oControl:SLEValidation() }", 1))});
@@ -141,7 +148,8 @@ void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
 
 void TBTABLEBARRAYSLE::on_detach() {
     // The rule given to a dialog's field spec holds the edit: let it go.
-    if (validating_spec_.is_object()) rt::send(validating_spec_, "SETVALIDATION"_sym, {rt::Value()});
+    if (validating_spec_.is_object())
+        rt::send(validating_spec_, names::platform_dbf::FIELDSPEC::SETVALIDATION(), {rt::Value()});
     validating_spec_ = rt::Value();
     // The edit leaves (destroyed, or its window closed): its list ends with
     // it, leaving the edit's server alone.
@@ -150,14 +158,14 @@ void TBTABLEBARRAYSLE::on_detach() {
     if (TBTABLEBARRAY* t = as<TBTABLEBARRAY>(list)) {
         t->FOREIGNSLE = rt::Value();
         t->AUTOCLOSESERVER = false;
-        if (t->alive()) rt::send(list, "TBEXIT"_sym);
+        if (t->alive()) rt::send(list, names::ui_window::TBTABLE::TBEXIT());
     }
     TBSINGLELINEEDIT::on_detach();
 }
 
 void TBTABLEBARRAYSLE::bind_handlers() {
     rt::Value w = owner();
-    if (is_a(w, "PARAMETERDATAWINDOW"_sym)) {
+    if (is_a(w, names::ui_dialogs::cls::PARAMETERDATAWINDOW())) {
         SYMVALIDATION = rt::Value("TbSLEValid"_sym);
         SYMDOUBLECLICK = rt::Value("TbSLECellDoubleClick"_sym);
     } else if (!name_symbol().is_null()) {
@@ -218,7 +226,8 @@ bool TBTABLEBARRAYSLE::TBSEEK() {
     } else if (at_end() || !same()) {
         // Sought without its trailing blanks, so that a key held shorter
         // than the edit's width is found; the test below is exact.
-        rt::send(self, "SERVERSEEK"_sym, {rt::Value(lookup_upper(CTAG + lookup_rtrim(v))), rt::Value(false)});
+        rt::send(self, names::ui_lookups::TBTABLEBARRAYSLE::SERVERSEEK(),
+                 {rt::Value(lookup_upper(CTAG + lookup_rtrim(v))), rt::Value(false)});
         if (!ALLOWNEW) ok = !at_end() && same();
     }
     rt::settings().softseek = soft;
@@ -233,7 +242,7 @@ rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& s
     rt::Value old = server_order();
     if (!seek_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {seek_order});
     rt::Value key = raw ? v : rt::Value(lookup_upper(rt::string_or_text(v)));
-    rt::send(rt::Value(this), "SERVERSEEK"_sym, {key, rt::Value(false)});
+    rt::send(rt::Value(this), names::ui_lookups::TBTABLEBARRAYSLE::SERVERSEEK(), {key, rt::Value(false)});
     if (!read_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {read_order});
     rt::Value k = ORDERKEYVAL();
     rt::send(OSERVER, dbf::msg::SETORDER(), {old});
@@ -282,7 +291,8 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
     send_if(w, gui::msg::SETFOCUS());
     if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
     PERFORMVALIDATION = true;
-    rt::send(self, "GETDATA"_sym, {rt::access(self, gui::msg::VALUE()), rt::Value(true)});
+    rt::send(self, names::ui_lookups::TBTABLEBARRAYSLE::GETDATA(),
+             {rt::access(self, gui::msg::VALUE()), rt::Value(true)});
     TBTABLEBARRAY* t = table();
     if (!t || !alive()) return rt::Value();
     if (!TBSEEK() || force) {
@@ -293,8 +303,8 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
                 rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
         }
         NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : rt::send(self, dbf::msg::SETORDER(), {TBINDEXORD});
-        if (is_entry_form(w) && !truthy(get_if(w, "LASTCONTROLOK"_sym)) &&
-            !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
+        if (is_entry_form(w) && !truthy(get_if(w, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) &&
+            !names_this(get_if(w, names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL())))
             return rt::Value();
         rt::Ref<TBTABLEBARRAY> list(t);
         show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
@@ -316,7 +326,7 @@ rt::Value TBTABLEBARRAYSLE::OPENINDIRECT(rt::Args) {
 }
 
 rt::Value TBTABLEBARRAYSLE::GETDATA(rt::Args a) {
-    if (table()) rt::send(OTABLE, "GETDATA"_sym, {a[0], a[1]});
+    if (table()) rt::send(OTABLE, names::ui_lookups::TBTABLEBARRAYSLE::GETDATA(), {a[0], a[1]});
     return rt::Value(true);
 }
 
@@ -340,7 +350,7 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
     gui::Element* we = as<gui::Element>(w);
     bool ok = true;
     if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
-        !truthy(get_if(w, "EDITFOCUSCHANGEISDISABLE"_sym))) {
+        !truthy(get_if(w, names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()))) {
         if (TBSEEK()) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
@@ -439,8 +449,8 @@ rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
                 m.set_focus(this);
                 rt::Value w = owner_window();
                 if (!alive()) return handled(0);
-                if (!is_entry_form(w) || truthy(get_if(w, "LASTCONTROLOK"_sym)) ||
-                    names_this(get_if(w, "LASTINVALIDCONTROL"_sym))) {
+                if (!is_entry_form(w) || truthy(get_if(w, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) ||
+                    names_this(get_if(w, names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL()))) {
                     send(kOpenList, 1, 0);
                     return handled(0);
                 }

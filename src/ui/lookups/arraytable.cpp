@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "names/core.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
@@ -35,7 +37,7 @@ std::string upper_text(std::string s) {
 }  // namespace arraytable
 
 rt::Value TBTABLEBARRAY::INIT(rt::Args a) {
-    build(a, TBTABLEBARRAY_decl::kWindow, "TBTABLEBARRAY"_sym);
+    build(a, TBTABLEBARRAY_decl::kWindow, ::names::ui_lookups::cls::TBTABLEBARRAY());
     return rt::Value();
 }
 
@@ -81,7 +83,8 @@ bool TBTABLEBARRAY::edit_loads_rows() {
 
 rt::Value TBTABLEBARRAY::TBWINDOWSERVER(rt::Args) {
     if (ODBF.is_object() && truthy(get_if(ODBF, gui::msg::READONLY()))) {
-        OTBWINDOWSERVER = rt::send(ODBF, "OPENNEW"_sym, {rt::Value(), rt::Value(), rt::Value(false)});
+        OTBWINDOWSERVER =
+            rt::send(ODBF, ::names::core::DBFSERVER::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }
     return ODBF;
@@ -113,12 +116,12 @@ void TBTABLEBARRAY::start_search() {
 }
 
 void TBTABLEBARRAY::load_rows(const std::string& key) {
-    if (popup()) rt::send(*this, "GETDATA"_sym, {rt::Value(key), rt::Value(true)});
+    if (popup()) rt::send(*this, ::names::ui_lookups::TBTABLEBARRAY::GETDATA(), {rt::Value(key), rt::Value(true)});
 }
 
 rt::Value TBTABLEBARRAY::GETDATA(rt::Args a) {
     // An edit that does not load rows would hand the request straight back.
-    if (popup() && edit_loads_rows()) rt::send(FOREIGNSLE, "GETDATA"_sym, {a[0], a[1]});
+    if (popup() && edit_loads_rows()) rt::send(FOREIGNSLE, ::names::ui_lookups::TBTABLEBARRAY::GETDATA(), {a[0], a[1]});
     return rt::Value(true);
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/context.h"
+#include "names/ui_core.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
@@ -116,7 +118,9 @@ const LookupRow* find_lookup_row(const char* name) {
     return nullptr;
 }
 
-bool second_edition() { return rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX"; }
+bool second_edition() {
+    return rt::string_or_empty(core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE())) == "QX";
+}
 
 rt::Value CatalogueLookup::list_class() const {
     const char* cls = row_->qx_list && second_edition() ? row_->qx_list : row_->list;
@@ -154,7 +158,7 @@ rt::Value CatalogueLookup::SERVERSEEK(rt::Args a) {
 rt::Value CatalogueLookup::ORDERKEYVAL() {
     if (row_ && (row_->flags & LookupRow::kDmField)) {
         if (at_end()) return rt::Value("");
-        return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("DMFIELD"_sym)});
+        return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::DMFIELD())});
     }
     rt::Value k = EMPTYTBTABLESLE::ORDERKEYVAL();
     if (row_ && row_->key_length > 0 && k.is_string()) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "names/platform_gui.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
@@ -78,7 +82,9 @@ size_t find_code(const std::vector<rt::Value>& codes, const rt::Value& code) {
 
 using namespace codeamount_detail;
 
-TBBROWSER* EDITCODEAMTARRAY::grid() { return as<TBBROWSER>(ui::control(*this, "ODCMPOSTINGBROWSER"_sym)); }
+TBBROWSER* EDITCODEAMTARRAY::grid() {
+    return as<TBBROWSER>(ui::control(*this, names::ui_lookups::EDITCODEAMTARRAY::control::ODCMPOSTINGBROWSER()));
+}
 
 rt::Value EDITCODEAMTARRAY::INIT(rt::Args a) {
     begin(EDITCODEAMTARRAY_decl::kWindow, {a[0], a[1]});
@@ -106,13 +112,15 @@ rt::Value EDITCODEAMTARRAY::PBF10(rt::Args) {
     if (!s.is_object()) return rt::Value(true);
     for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
          rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
-        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value("PAMOUNT"_sym), field(s, "CAMOUNT"_sym)});
-        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value("PCDPRMPT"_sym), field(s, "CCDPRMPT"_sym)});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {rt::Value(names::ui_lookups::field::PAMOUNT()), field(s, names::ui_lookups::field::CAMOUNT())});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {rt::Value(names::ui_lookups::field::PCDPRMPT()), field(s, names::ui_lookups::field::CCDPRMPT())});
     }
     rt::send(s, dbf::msg::GOTO(), {rt::Value(2)});
     if (TBBROWSER* g = grid()) {
         rt::send(*g, gui::msg::SETCURRENTCOLUMN(), {rt::Value(3)});
-        rt::send(*g, "SETCURRENTROW"_sym, {rt::Value(2), rt::Value(2)});
+        rt::send(*g, names::platform_gui::BBROWSER::SETCURRENTROW(), {rt::Value(2), rt::Value(2)});
         g->REFRESH({});
     }
     return rt::Value(true);
@@ -124,15 +132,15 @@ bool EDITCODEAMTARRAY::TBOK() {
     if (LEDITABLE && s.is_object()) {
         for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
              rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
-            double amount = number_of(field(s, "PAMOUNT"_sym));
-            sum = round2(trimmed(field(s, "PCDPRMPT"_sym)) == "Dr" ? sum - amount : sum + amount);
+            double amount = number_of(field(s, names::ui_lookups::field::PAMOUNT()));
+            sum = round2(trimmed(field(s, names::ui_lookups::field::PCDPRMPT())) == "Dr" ? sum - amount : sum + amount);
         }
         rt::send(s, dbf::msg::GOTOP());
     }
     if (std::fabs(sum) >= util::epsilon()) {
         std::string text =
             "Voucher Is unbalanced By " + rt::alltrim(rt::transform(rt::Value::number(sum, 2), "@CX ########.##"));
-        rt::Ref<rt::Object> box = rt::create("ERRORBOX"_sym, {rt::Value(this), rt::Value(text)});
+        rt::Ref<rt::Object> box = rt::create(names::platform_gui::cls::ERRORBOX(), {rt::Value(this), rt::Value(text)});
         rt::send(*box, gui::msg::SHOW());
         return false;
     }
@@ -154,8 +162,9 @@ rt::Value EDITCODEAMTARRAY::CELLEDIT(rt::Args a) {
     TBBROWSER* g = grid();
     auto* cell = as<gui::BCELL>(ev->EDITCELL);
     if (!g || !cell) return rt::Value(false);
-    auto* col = as<gui::BDATACOLUMN>(rt::send(*g, "GETOPENCOLUMN"_sym, {rt::Value(cell->COLUMN)}));
-    return rt::Value(col && col->field == "PAMOUNT"_sym && cell->ROW > 1);
+    auto* col =
+        as<gui::BDATACOLUMN>(rt::send(*g, names::platform_gui::BBROWSER::GETOPENCOLUMN(), {rt::Value(cell->COLUMN)}));
+    return rt::Value(col && col->field == names::ui_lookups::field::PAMOUNT() && cell->ROW > 1);
 }
 
 rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
@@ -172,7 +181,7 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
     for (size_t i = 1; i <= K.size(); ++i) C.push_back(number_of(amounts_in.get(i)));
     std::vector<double> P(K.size(), 0.0);
 
-    rt::Value accounts(rt::create("ACCOUNT"_sym));
+    rt::Value accounts(rt::create(names::util::upper::ACCOUNT()));
     struct Closer {
         rt::Value t;
         ~Closer() {
@@ -186,23 +195,23 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
 
     bool posted = false;
     if (truthy(a[6])) {
-        rt::Value gl(rt::create("GRLEDGER"_sym));
+        rt::Value gl(rt::create(names::ui_lookups::upper::GRLEDGER()));
         Closer close_gl{gl};
         rt::send(gl, dbf::msg::SETORDER(), {rt::Value("GL_SR")});
         rt::send(gl, dbf::msg::SEEK(), {rt::Value(series + number), rt::Value(true)});
         auto same = [](const rt::Value& v, const std::string& s) {
             return rt::rtrim(rt::string_or_text(v)) == rt::rtrim(s);
         };
-        for (; !truthy(prop(gl, dbf::msg::EOF_())) && same(field(gl, "GLVTSERIES"_sym), series) &&
-               same(field(gl, "GLVHNO"_sym), number);
+        for (; !truthy(prop(gl, dbf::msg::EOF_())) && same(field(gl, names::ui_lookups::field::GLVTSERIES()), series) &&
+               same(field(gl, names::ui_lookups::field::GLVHNO()), number);
              rt::send(gl, dbf::msg::SKIP(), {rt::Value(1)})) {
             posted = true;
-            std::string item = rt::string_or_text(field(gl, "GLISNO"_sym));
-            double amount = number_of(field(gl, "GLAMOUNT"_sym));
+            std::string item = rt::string_or_text(field(gl, names::ui_lookups::field::GLISNO()));
+            double amount = number_of(field(gl, names::ui_lookups::field::GLAMOUNT()));
             rt::Value account =
                 item.size() >= 2 && item[0] == kFirstCodeItem[0] && item[1] == kFirstCodeItem[1] && !K.empty()
                     ? K[0]
-                    : field(gl, "GLACISNO"_sym);
+                    : field(gl, names::ui_lookups::field::GLACISNO());
             if (size_t at = find_code(K, account)) {
                 P[at - 1] = amount;
             } else if (!item.empty() && item[0] == kFirstRowItem && !P.empty()) {
@@ -227,20 +236,21 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
     rt::Array rows;
     for (size_t i = 0; i < K.size(); ++i) {
         bool found = truthy(rt::send(accounts, dbf::msg::SEEK(), {K[i], rt::Value(false)}));
-        std::string name = found ? rt::string_or_text(field(accounts, "ACNAME"_sym)) : std::string();
+        std::string name = found ? rt::string_or_text(field(accounts, names::util::field::ACNAME())) : std::string();
         if (name.size() > 30) name.resize(30);
         rows.add(
             rt::Value(rt::Array{K[i], rt::Value(name), rt::Value::number(std::fabs(P[i]), 2), rt::Value(side_of(P[i])),
                                 rt::Value::number(std::fabs(C[i]), 2), rt::Value(side_of(C[i]))}));
     }
-    CODEAMTSERVER = rt::Value(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
+    CODEAMTSERVER =
+        rt::Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
     if (TBBROWSER* g = grid()) {
         use_columns(rt::Value(g), CODEAMTSERVER, EDITCODEAMTARRAY_decl::kColumns);
-        rt::send(*g, "SETCOLUMNWIDTHTOFIT"_sym, {rt::Value(true)});
+        rt::send(*g, names::ui_grid::TBBROWSER::SETCOLUMNWIDTHTOFIT(), {rt::Value(true)});
         g->auto_close = false;
         g->editable = true;
     }
-    send_if(ui::control(*this, "OCCPBOK"_sym), gui::msg::SETFOCUS());
+    send_if(ui::control(*this, names::ui_lookups::EDITCODEAMTARRAY::control::OCCPBOK()), gui::msg::SETFOCUS());
     TBDIALOGWINDOW::SHOW({rt::Value(3)});
 
     if (RTNVAL) {
@@ -249,9 +259,9 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
         rt::Value s = CODEAMTSERVER;
         for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
              rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
-            double amount = number_of(field(s, "PAMOUNT"_sym));
-            if (trimmed(field(s, "PCDPRMPT"_sym)) == "Dr") amount = -amount;
-            codes_in.add(field(s, "ACISNO"_sym));
+            double amount = number_of(field(s, names::ui_lookups::field::PAMOUNT()));
+            if (trimmed(field(s, names::ui_lookups::field::PCDPRMPT())) == "Dr") amount = -amount;
+            codes_in.add(field(s, names::ui_lookups::field::ACISNO()));
             amounts_in.add(rt::Value::number(round2(amount), 2));
         }
     } else {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -35,11 +37,13 @@ bool GETMGLIST(rt::Args a) {
     if (display.empty() || data.empty()) {
         display.clear();
         data.clear();
-        rt::Symbol cls = product_groups ? "GROUP"_sym : "MSGROUP"_sym;
+        rt::Symbol cls = product_groups ? names::ui_lookups::upper::GROUP() : names::ui_lookups::upper::MSGROUP();
         if (!table.is_object() || !rt::is_instance_of(*table.object_value(), cls))
             throw rt::Error::make(rt::EG_ARG, "GETMGLIST", "The group list needs an open " + cls.name() + " table");
-        rt::Symbol code_field = product_groups ? "GPCODE"_sym : "MGCODE"_sym;
-        rt::Symbol name_field = product_groups ? "GPNAME"_sym : "MGNAME"_sym;
+        rt::Symbol code_field =
+            product_groups ? names::ui_lookups::field::GPCODE() : names::ui_lookups::field::MGCODE();
+        rt::Symbol name_field =
+            product_groups ? names::ui_lookups::field::GPNAME() : names::ui_lookups::field::MGNAME();
         std::vector<rt::Value> read;
         for (rt::send(table, dbf::msg::GOTOP()); !truthy(prop(table, dbf::msg::EOF_()));
              rt::send(table, dbf::msg::SKIP(), {rt::Value(1)})) {
@@ -63,13 +67,13 @@ bool GETMGLIST(rt::Args a) {
     rt::store(a, 1, rt::Value(display));
     rt::store(a, 2, rt::Value(data));
     if (!show) return true;
-    rt::Ref<rt::Object> w = rt::create("SELECTIONWINDOW"_sym, {owner});
+    rt::Ref<rt::Object> w = rt::create(names::ui_dialogs::cls::SELECTIONWINDOW(), {owner});
     return truthy(rt::send(*w, gui::msg::SHOW(),
                            {rt::Value(), rt::Value(display), rt::Value(data), caption, position, rows, width}));
 }
 
 void register_group_list() {
-    if (!rt::is_function("GETMGLIST"_sym))
+    if (!rt::is_function(names::ui_lookups::fn::GETMGLIST()))
         rt::register_function(
             "GETMGLIST", [](rt::Args a) { return rt::Value(GETMGLIST(a)); }, 0, 12);
 }

@@ -1,5 +1,8 @@
 #include "ui/lookups/narrationedit.h"
 
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/event.h"
@@ -19,16 +22,17 @@ rt::Value TBNARRATIONEDIT::INIT(rt::Args a) {
     // Enter moves on instead of breaking the line.
     set_style(gui::ES_WANTRETURN, false);
     focus_select = 3;
-    rt::send(*this, "DRAWBUTTON"_sym);
+    rt::send(*this, names::ui_lookups::TBNARRATIONEDIT::DRAWBUTTON());
     return rt::Value(this);
 }
 
 rt::Value TBNARRATIONEDIT::CREATETABLE(rt::Args) {
-    if (ONARRATIONBROWSER.is_object() || !rt::is_class("NARRATIONBROWSER"_sym)) return rt::Value(true);
+    if (ONARRATIONBROWSER.is_object() || !rt::is_class(names::ui_lookups::upper::NARRATIONBROWSER()))
+        return rt::Value(true);
     rt::Value start = owner();
     if (as<gui::DATAWINDOW>(start)) start = as<gui::DATAWINDOW>(start)->owner();
     ONARRATIONBROWSER = rt::Value(
-        rt::create("NARRATIONBROWSER"_sym,
+        rt::create(names::ui_lookups::upper::NARRATIONBROWSER(),
                    {NONDATAWINDOWOWNER(start), rt::Value(), rt::Value(),
                     rt::Value(rt::Array{rt::Value(true), rt::Value(true), rt::Value(this), rt::Value("SP_VAP")})}));
     return rt::Value(true);
@@ -38,10 +42,10 @@ rt::Value TBNARRATIONEDIT::OPENTABLE(rt::Args) {
     rt::Ref<TBNARRATIONEDIT> keep(this);
     // A list that has ended since is made again for this opening.
     if (auto* e = as<gui::Element>(ONARRATIONBROWSER); e && !e->alive()) ONARRATIONBROWSER = rt::Value();
-    rt::send(*this, "CREATETABLE"_sym);
+    rt::send(*this, names::ui_lookups::TBNARRATIONEDIT::CREATETABLE());
     if (!ONARRATIONBROWSER.is_object()) return rt::Value(true);
     rt::send(ONARRATIONBROWSER, gui::msg::SHOW());
-    rt::Value grid = get_if(ONARRATIONBROWSER, "ODCBROWSER"_sym);
+    rt::Value grid = get_if(ONARRATIONBROWSER, names::ui_lookups::TBTABLEBARRAY::control::ODCBROWSER());
     if (grid.is_object()) rt::send(grid, gui::msg::SETFOCUS());
     return rt::Value(true);
 }
@@ -79,8 +83,9 @@ rt::Value TBNARRATIONEDIT::DISPATCH(gui::EVENT* e) {
         case gui::WM_NCLBUTTONDOWN:
             if ((e->wparam & 0xFFFF) == gui::HT_EDITBUTTON) {
                 rt::Value o = owner();
-                rt::Value bad = get_if(o, "LASTINVALIDCONTROL"_sym);
-                if (!is_a(o, "TBFORM"_sym) || truthy(get_if(o, "LASTCONTROLOK"_sym)) ||
+                rt::Value bad = get_if(o, names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL());
+                if (!is_a(o, names::ui_framework::cls::TBFORM()) ||
+                    truthy(get_if(o, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) ||
                     (bad.is_symbol() && bad.symbol_value() == name_symbol())) {
                     rt::Ref<TBNARRATIONEDIT> keep(this);
                     send(kOpenList, 1, 0);
@@ -104,7 +109,7 @@ rt::Value TBNARRATIONEDIT::DISPATCH(gui::EVENT* e) {
             break;
         case kOpenList: {
             rt::Ref<TBNARRATIONEDIT> keep(this);
-            rt::send(*this, "OPENTABLE"_sym, {rt::Value(e->wparam == 1)});
+            rt::send(*this, names::ui_lookups::TBNARRATIONEDIT::OPENTABLE(), {rt::Value(e->wparam == 1)});
             return answer(0);
         }
         default:
@@ -116,9 +121,9 @@ rt::Value TBNARRATIONEDIT::DISPATCH(gui::EVENT* e) {
 rt::Value TBNARRATIONEDIT::DESTROY(rt::Args a) {
     if (ONARRATIONBROWSER.is_object()) {
         if (auto* e = as<gui::Element>(ONARRATIONBROWSER); e && e->alive()) {
-            if (rt::is_assign(*ONARRATIONBROWSER.object_value(), "OMLE"_sym))
-                rt::assign(ONARRATIONBROWSER, "OMLE"_sym, rt::Value());
-            send_if(ONARRATIONBROWSER, "TBEXIT"_sym);
+            if (rt::is_assign(*ONARRATIONBROWSER.object_value(), names::ui_lookups::msg::OMLE()))
+                rt::assign(ONARRATIONBROWSER, names::ui_lookups::msg::OMLE(), rt::Value());
+            send_if(ONARRATIONBROWSER, names::ui_window::TBTABLE::TBEXIT());
         }
         ONARRATIONBROWSER = rt::Value();
     }

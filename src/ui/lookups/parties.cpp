@@ -2,6 +2,10 @@
 #include <cstdio>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
@@ -30,8 +34,10 @@ std::string pad_to(std::string s, size_t n) {
 // The principal filter of the customer lists, when principals keep
 // customers of their own.
 void principal_filter(TBTABLESLE& e) {
-    if (!core::flag(GOSYSCONST, "MULTIPCOMP"_sym) || !core::flag(GOSYSCONST, "ENABLEPCUST"_sym)) return;
-    std::string pcomp = setting_text(GOKNCONST, "PCOMP"_sym);
+    if (!core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ||
+        !core::flag(GOSYSCONST, names::ui_lookups::setting::ENABLEPCUST()))
+        return;
+    std::string pcomp = setting_text(GOKNCONST, names::core::DBFSERVER::PCOMP());
     e.set_TBFILTER(rt::Value("Empty(CUPCODE) .or. '1' $ CUPCODE .or. '" + pcomp + "' $ CUPCODE"));
 }
 
@@ -51,7 +57,7 @@ ECUSTOMERCODESLE::ECUSTOMERCODESLE() : ECUSTOMERNAMESLE("ECUSTOMERCODESLE") {}
 
 std::string ECUSTOMERNAMESLE::CASHACNAME() { return pad_to(kCashName, 40); }
 std::string ECUSTOMERCODESLE::CASHACNAME() { return kCashName; }
-std::string ECUSTOMERNAMESLE::CASHACISNO() { return setting_text(GOGLOBALCONST, "CASH"_sym); }
+std::string ECUSTOMERNAMESLE::CASHACISNO() { return setting_text(GOGLOBALCONST, names::settings::setting::CASH()); }
 std::string ECUSTOMERNAMESLE::cash_value() { return CASHACNAME(); }
 std::string ECUSTOMERCODESLE::cash_value() { return CASHACISNO(); }
 
@@ -66,12 +72,12 @@ bool ECUSTOMERNAMESLE::TBSEEK() { return ISCASH() || CatalogueLookup::TBSEEK(); 
 
 std::string ECUSTOMERNAMESLE::CUCODE() {
     if (ISCASH()) return CASHACISNO();
-    return rt::string_or_text(FIELDGET({rt::Value("CUCODE"_sym)}));
+    return rt::string_or_text(FIELDGET({rt::Value(names::ui_lookups::ECUSTOMERNAMESLE::CUCODE())}));
 }
 
 std::string ECUSTOMERNAMESLE::CUNAME() {
     if (ISCASH()) return CASHACNAME();
-    return rt::string_or_text(FIELDGET({rt::Value("CUNAME"_sym)}));
+    return rt::string_or_text(FIELDGET({rt::Value(names::ui_lookups::ECUSTOMERNAMESLE::CUNAME())}));
 }
 
 rt::Value ECUSTOMERNAMESLE::POSTCREATETABLE(rt::Args a) {
@@ -92,8 +98,8 @@ EREPCUSTSCHEDULENAMESLE::EREPCUSTSCHEDULENAMESLE() : EREPCUSTSCHEDULENAMESLE("ER
 EREPCUSTSCHEDULENAMESLE::EREPCUSTSCHEDULENAMESLE(const char* row) : CatalogueLookup(find_lookup_row(row), nullptr) {}
 EREPSUPSCHEDULENAMESLE::EREPSUPSCHEDULENAMESLE() : EREPCUSTSCHEDULENAMESLE("EREPSUPSCHEDULENAMESLE") {}
 
-rt::Symbol EREPCUSTSCHEDULENAMESLE::schedule_setting() const { return "SCH_CUST"_sym; }
-rt::Symbol EREPSUPSCHEDULENAMESLE::schedule_setting() const { return "SUPSCISNO"_sym; }
+rt::Symbol EREPCUSTSCHEDULENAMESLE::schedule_setting() const { return names::ui_lookups::setting::SCH_CUST(); }
+rt::Symbol EREPSUPSCHEDULENAMESLE::schedule_setting() const { return names::ui_lookups::setting::SUPSCISNO(); }
 
 rt::Value EREPCUSTSCHEDULENAMESLE::POSTCREATETABLE(rt::Args a) {
     rt::Value n = core::setting(GOSYSCONST, schedule_setting());
@@ -111,7 +117,8 @@ rt::Value EREPCUSTSCHEDULENAMESLE::POSTCREATETABLE(rt::Args a) {
 EMESSAGESLE::EMESSAGESLE() : CatalogueLookup(find_lookup_row("EMESSAGESLE"), nullptr) {}
 
 rt::Value EMESSAGESLE::POSTCREATETABLE(rt::Args a) {
-    set_TBFILTER(rt::Value(" 'ZZ' $ MSGSR .or. '" + setting_text(GOKNCONST, "PCOMP"_sym) + MMSR + "' $ MSGSR"));
+    set_TBFILTER(rt::Value(" 'ZZ' $ MSGSR .or. '" + setting_text(GOKNCONST, names::core::DBFSERVER::PCOMP()) + MMSR +
+                           "' $ MSGSR"));
     return CatalogueLookup::POSTCREATETABLE(a);
 }
 
@@ -158,10 +165,11 @@ rt::Value DUELISTSLE::SETFILTER(rt::Args a) {
 }
 
 std::string DUELISTSLE::bill_key() {
-    std::string k = field_text(OSERVER, "GLVTSERIES"_sym) + "-" + field_text(OSERVER, "GLVHNO"_sym);
+    std::string k = field_text(OSERVER, names::ui_lookups::field::GLVTSERIES()) + "-" +
+                    field_text(OSERVER, names::ui_lookups::field::GLVHNO());
     k = pad_to(k, 13);
     k.resize(13);
-    return k + field_text(OSERVER, "GLISNO"_sym);
+    return k + field_text(OSERVER, names::ui_lookups::field::GLISNO());
 }
 
 rt::Value DUELISTSLE::ORDERKEYVAL() {
@@ -174,7 +182,7 @@ rt::Value DUELISTSLE::SERVERSEEK(rt::Args a) {
     std::string key = pad_to(rt::string_or_text(a[0]), 22);
     rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
-        std::string row = pad_to(field_text(OSERVER, "GLACISNO"_sym) + bill_key(), 22);
+        std::string row = pad_to(field_text(OSERVER, names::ui_lookups::field::GLACISNO()) + bill_key(), 22);
         if (row == key) return rt::Value(true);
         rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "core/context.h"
+#include "names/platform_dbf.h"
+#include "names/settings.h"
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -33,7 +37,7 @@ std::string fitted(std::string s, size_t n) {
 }
 
 std::string batch_blanks() {
-    rt::Value w = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym);
+    rt::Value w = core::setting(GOGLOBALCONST, names::settings::setting::BHNOWIDTH());
     return std::string(w.is_number() && w.as_long() > 0 ? static_cast<size_t>(w.as_long()) : 0, ' ');
 }
 
@@ -59,9 +63,9 @@ bool EPRODUCTNAMESLE::KEYF4(rt::Args a) {
     bool alt = truthy(a[0]), shift = truthy(a[1]), ctrl = truthy(a[2]);
     if (alt || ctrl) return false;
     if (shift && is_order(TBINDEXORD, "PD1_NM1"))
-        rt::send(*this, "SETALLPRODUCTS"_sym);
+        rt::send(*this, names::ui_lookups::EPRODUCTNAMESLE::SETALLPRODUCTS());
     else if (!shift && is_order(TBINDEXORD, "PD_NM"))
-        rt::send(*this, "SETMASTERPRODUCTS"_sym);
+        rt::send(*this, names::ui_lookups::EPRODUCTNAMESLE::SETMASTERPRODUCTS());
     return true;
 }
 
@@ -90,7 +94,8 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
     rt::Value self(this);
     rt::Value sought = a[0];
     std::string t = rt::string_or_text(sought);
-    std::string key = lookup_upper(lookup_trim(rt::string_or_text(rt::send(OSERVER, "INDEXKEY"_sym, {rt::Value(0)}))));
+    std::string key = lookup_upper(
+        lookup_trim(rt::string_or_text(rt::send(OSERVER, names::platform_dbf::DBSERVER::INDEXKEY(), {rt::Value(0)}))));
     if (key != "UPPER(PDNAME)" || lookup_trim(t).empty() || !ISDIGITALL(rt::Value(t))) {
         clear_lot();
         ALLOWNEW = false;
@@ -99,7 +104,7 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
     // The digits as a lot number of the lot-number length, or a full bar
     // code (13 to 15 digits).
     std::string u = lookup_trim(t);
-    rt::Value first = core::setting(GOSYSCONST, "FIRSTLOTNO"_sym);
+    rt::Value first = core::setting(GOSYSCONST, names::ui_lookups::setting::FIRSTLOTNO());
     size_t n = first.is_number() ? std::to_string(static_cast<long long>(first.number_value())).size() : 0;
     std::string v;
     if (u.size() == 15)
@@ -134,8 +139,8 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
             rt::Value recno = prop(OSERVER, dbf::msg::RECNO());
             rt::send(OSERVER, dbf::msg::SETORDER(), {rt::Value("PD_CD")});
             if (truthy(rt::send(OSERVER, dbf::msg::SEEK(), {rt::Value(padded(code, 12)), rt::Value(false)}))) {
-                sought = rt::Value(lookup_upper(
-                    rt::string_or_text(rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("PDNAME"_sym)}))));
+                sought = rt::Value(lookup_upper(rt::string_or_text(
+                    rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::PDNAME())}))));
                 rt::assign(self, gui::msg::VALUE(), sought);
             }
             rt::send(OSERVER, dbf::msg::SETORDER(), {order});
@@ -151,13 +156,15 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
     rt::Value b = BATCHTBL;
     std::string narrow;
     if (second_edition())
-        narrow = rt::string_or_text(get_if(get_if(owner(), "ODCMBHNO"_sym), gui::msg::VALUE()));
+        narrow = rt::string_or_text(get_if(get_if(owner(), names::ui_lookups::control::ODCMBHNO()), gui::msg::VALUE()));
     else
         narrow = rt::string_or_text(get_if(STBHNAME, gui::msg::VALUE()));
     double wanted = std::strtod(lookup_trim(rt::string_or_text(lot)).c_str(), nullptr);
     rt::Value order = prop(b, dbf::msg::INDEXORD());
     rt::send(b, dbf::msg::SETORDER(), {rt::Value("BH_LN")});
-    auto lot_here = [&] { return lot_number(rt::send(b, dbf::msg::FIELDGET(), {rt::Value("LOTNO"_sym)})) == wanted; };
+    auto lot_here = [&] {
+        return lot_number(rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::LOTNO())})) == wanted;
+    };
     auto at_end_b = [&] { return truthy(prop(b, dbf::msg::EOF_())); };
     bool ok = false;
     try {
@@ -165,7 +172,8 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
         rt::Value start = prop(b, dbf::msg::RECNO());
         if (!lookup_trim(narrow).empty()) {
             while (!at_end_b() && lot_here()) {
-                if (lookup_rtrim(rt::string_or_text(rt::send(b, dbf::msg::FIELDGET(), {rt::Value("BHNO"_sym)}))) ==
+                if (lookup_rtrim(rt::string_or_text(
+                        rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())}))) ==
                     lookup_rtrim(narrow)) {
                     start = prop(b, dbf::msg::RECNO());
                     break;
@@ -174,20 +182,22 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             }
         }
         rt::send(b, dbf::msg::GOTO(), {start});
-        std::string ctrl = lookup_trim(rt::string_or_empty(core::setting(GOSYSCONST, "STOCKCTRL"_sym)));
+        std::string ctrl =
+            lookup_trim(rt::string_or_empty(core::setting(GOSYSCONST, names::ui_lookups::setting::STOCKCTRL())));
         bool keeps_empty = ctrl == "3" || ctrl == "4";
         auto qty = [&](rt::Symbol f) {
             rt::Value q = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(f)});
             return q.is_number() ? q.number_value() : 0.0;
         };
-        while (!at_end_b() && lot_here() && !keeps_empty && qty("BHCURQTY"_sym) == 0 && qty("BHCURQTY2"_sym) == 0)
+        while (!at_end_b() && lot_here() && !keeps_empty && qty(names::ui_lookups::field::BHCURQTY()) == 0 &&
+               qty(names::ui_lookups::field::BHCURQTY2()) == 0)
             rt::send(b, dbf::msg::SKIP(), {rt::Value(1)});
         if (!at_end_b() && lot_here()) {
             // The product first: its search (through SERVERSEEK in code
             // order) clears the lot state that the batch number then sets.
-            rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value("BHPDCODE"_sym)});
-            rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value("BHNO"_sym)});
-            rt::assign(self, "RETURNVALUE"_sym, code);
+            rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHPDCODE())});
+            rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())});
+            rt::assign(self, names::ui_lookups::TBTABLEBARRAYSLE::RETURNVALUE(), code);
             MBHNOOFLOT = rt::string_or_text(batch);
             ok = true;
         } else {
@@ -210,9 +220,9 @@ bool EPRODUCTNAMESLE::CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& 
     rt::Value self(this);
     rt::Value form = owner();
     rt::Value kept = rt::access(self, gui::msg::VALUE());
-    rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
-    rt::send(form, "TBOK"_sym);
-    set_if(form, "ONEXTCONTROL"_sym, self);
+    rt::assign(form, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK(), rt::Value(true));
+    rt::send(form, names::ui_lookups::EDITCODEAMTARRAY::TBOK());
+    set_if(form, names::ui_framework::TBDATAWINDOW::ONEXTCONTROL(), self);
     if (alive()) rt::assign(self, gui::msg::VALUE(), kept);
     return true;
 }

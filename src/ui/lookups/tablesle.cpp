@@ -6,6 +6,11 @@
 #include "core/context.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "names/platform_dbf.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
@@ -89,7 +94,9 @@ void show_pick_list(gui::Element& edit, const rt::Value& table, gui::Element& li
 
 namespace tablesle_detail {
 
-bool hosted_by_form(const rt::Value& w) { return rt::is_class("TBFORM"_sym) && is_a(w, "TBFORM"_sym); }
+bool hosted_by_form(const rt::Value& w) {
+    return rt::is_class(::names::ui_framework::cls::TBFORM()) && is_a(w, ::names::ui_framework::cls::TBFORM());
+}
 
 // Keeps the runtime's soft-seek switch and the server's notifications as
 // they were around a search.
@@ -134,13 +141,13 @@ rt::Value TBTABLESLE::INIT(rt::Args a) {
     // The drop button at the right end of the edit.
     trailing_button = 2;
     rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
-    rt::send(*this, "PREINIT"_sym);
+    rt::send(*this, ::names::ui_lookups::EMPTYTBTABLESLE::PREINIT());
     rt::send(*this, gui::msg::POSTINIT());
     bind_handlers();
     return rt::Value(this);
 }
 
-rt::Value TBTABLESLE::PREINIT(rt::Args) { return rt::send(*this, "CREATETABLE"_sym); }
+rt::Value TBTABLESLE::PREINIT(rt::Args) { return rt::send(*this, ::names::ui_lookups::TBTABLESLE::CREATETABLE()); }
 
 rt::Value TBTABLESLE::POSTINIT(rt::Args) { return rt::Value(); }
 
@@ -154,7 +161,7 @@ void TBTABLESLE::release_list(const rt::Value& list, bool destroy) {
     // Only the list's own binding to this edit goes; a list that serves
     // another edit of the window by now keeps it.
     if (as<TBTABLESLE>(t->FOREIGNSLE) == this) t->FOREIGNSLE = rt::Value();
-    if (t->alive()) rt::send(list, destroy ? gui::msg::DESTROY() : "TBEXIT"_sym);
+    if (t->alive()) rt::send(list, destroy ? gui::msg::DESTROY() : ::names::ui_window::TBTABLE::TBEXIT());
 }
 
 rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
@@ -187,7 +194,7 @@ rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
         core::ui().error_box(owner(), "FieldSpec Required");
-    rt::send(self, "POSTCREATETABLE"_sym);
+    rt::send(self, ::names::ui_lookups::TBTABLESLE::POSTCREATETABLE());
     return rt::Value(true);
 }
 
@@ -199,7 +206,7 @@ void TBTABLESLE::set_fieldspec(const rt::Value& spec) {
     rt::Value w = owner();
     if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
         rt::Ref<TBTABLESLE> edit(this);
-        rt::send(spec, "SETVALIDATION"_sym,
+        rt::send(spec, ::names::platform_dbf::FIELDSPEC::SETVALIDATION(),
                  {rt::Value(rt::make_block(
                      [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
                      "{|u| oControl:SLEValidation() }", 1))});
@@ -209,7 +216,8 @@ void TBTABLESLE::set_fieldspec(const rt::Value& spec) {
 
 void TBTABLESLE::on_detach() {
     // The rule given to a dialog's field spec holds the edit: let it go.
-    if (validating_spec_.is_object()) rt::send(validating_spec_, "SETVALIDATION"_sym, {rt::Value()});
+    if (validating_spec_.is_object())
+        rt::send(validating_spec_, ::names::platform_dbf::FIELDSPEC::SETVALIDATION(), {rt::Value()});
     validating_spec_ = rt::Value();
     // The edit leaves (destroyed, or its window closed): its list ends
     // with it, shared or not.
@@ -217,14 +225,14 @@ void TBTABLESLE::on_detach() {
     OTABLE = OSERVER = rt::Value();
     if (TBTABLE* t = as<TBTABLE>(list)) {
         t->FOREIGNSLE = rt::Value();
-        if (t->alive()) rt::send(list, "TBEXIT"_sym);
+        if (t->alive()) rt::send(list, ::names::ui_window::TBTABLE::TBEXIT());
     }
     TBSINGLELINEEDIT::on_detach();
 }
 
 void TBTABLESLE::bind_handlers() {
     rt::Value w = owner();
-    if (is_a(w, "PARAMETERDATAWINDOW"_sym)) {
+    if (is_a(w, ::names::ui_dialogs::cls::PARAMETERDATAWINDOW())) {
         SYMVALIDATION = rt::Value("TbSLEValid"_sym);
         SYMDOUBLECLICK = rt::Value("TbSLECellDoubleClick"_sym);
     } else if (!name_symbol().is_null()) {
@@ -253,7 +261,7 @@ std::string TBTABLESLE::key_text() { return rt::string_or_text(rt::access(rt::Va
 rt::Value TBTABLESLE::set_order(const rt::Value& order) { return rt::send(*this, dbf::msg::SETORDER(), {order}); }
 
 rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, const rt::Value& last) {
-    return rt::send(*this, "SERVERSEEK"_sym, {key, soft, last});
+    return rt::send(*this, ::names::ui_lookups::TBTABLESLE::SERVERSEEK(), {key, soft, last});
 }
 
 rt::Value TBTABLESLE::SETORDER(rt::Args a) {
@@ -369,7 +377,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     TBTABLE* t = table();
     if (!t || !alive()) return rt::Value(0);
-    bool found = truthy(rt::send(self, "TBSEEK"_sym));
+    bool found = truthy(rt::send(self, ::names::ui_lookups::TBTABLESLE::TBSEEK()));
     if (found && !force) return rt::Value(0);
     PERFORMVALIDATION = false;
     if (as<TBTABLESLE>(t->FOREIGNSLE) != this) {
@@ -379,12 +387,13 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
             rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
     }
     NSAVEDORDER = set_order(TBINDEXORD);
-    if (hosted_by_form(w) && !truthy(get_if(w, "LASTCONTROLOK"_sym)) &&
-        !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
+    if (hosted_by_form(w) && !truthy(get_if(w, ::names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) &&
+        !names_this(get_if(w, ::names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL())))
         return rt::Value(0);
     rt::Ref<TBTABLE> list(t);
     show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
-    if (list->alive() && core::flag(GOGLOBALCONST, "LSETRESOLUTION"_sym)) MYWINDOWSIZE(rt::Value(list.get()));
+    if (list->alive() && core::flag(GOGLOBALCONST, ::names::ui_framework::TBFORM::LSETRESOLUTION()))
+        MYWINDOWSIZE(rt::Value(list.get()));
     return rt::Value(0);
 }
 
@@ -419,8 +428,8 @@ bool TBTABLESLE::SLEVALIDATION() {
     gui::Element* we = as<gui::Element>(w);
     bool ok = true;
     if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
-        !truthy(get_if(w, "EDITFOCUSCHANGEISDISABLE"_sym))) {
-        if (truthy(rt::send(self, "TBSEEK"_sym))) {
+        !truthy(get_if(w, ::names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()))) {
+        if (truthy(rt::send(self, ::names::ui_lookups::TBTABLESLE::TBSEEK()))) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
                 try {
@@ -445,7 +454,7 @@ bool TBTABLESLE::SLEVALIDATION() {
                 if (!open_posted_) post(kOpenList, 0, 0);
                 open_posted_ = true;
             } else {
-                rt::send(self, "OPENTABLE"_sym, {rt::Value(false)});
+                rt::send(self, ::names::ui_lookups::TBTABLESLE::OPENTABLE(), {rt::Value(false)});
             }
             ok = false;
         }
@@ -489,7 +498,7 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
             break;
         case gui::WM_KEYDOWN:
             if (e->wparam == gui::VK_F4 &&
-                truthy(rt::send(self, "KEYF4"_sym,
+                truthy(rt::send(self, ::names::ui_lookups::TBTABLESLE::KEYF4(),
                                 {rt::Value(m.key_down(gui::VK_MENU)), rt::Value(m.key_down(gui::VK_SHIFT)),
                                  rt::Value(m.key_down(gui::VK_CONTROL))}))) {
                 send(kOpenList, 1, 0);
@@ -521,8 +530,8 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
                 m.set_focus(this);
                 rt::Value w = owner_window();
                 if (!alive()) return handled(0);
-                if (!hosted_by_form(w) || truthy(get_if(w, "LASTCONTROLOK"_sym)) ||
-                    names_this(get_if(w, "LASTINVALIDCONTROL"_sym))) {
+                if (!hosted_by_form(w) || truthy(get_if(w, ::names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) ||
+                    names_this(get_if(w, ::names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL()))) {
                     send(kOpenList, 1, 0);
                     return handled(0);
                 }
@@ -532,7 +541,7 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
         case kOpenList:
             open_posted_ = false;
             // A list the edit cannot have (no class, no table) opens nothing.
-            if (table()) rt::send(self, "OPENTABLE"_sym, {rt::Value(e->wparam == 1)});
+            if (table()) rt::send(self, ::names::ui_lookups::TBTABLESLE::OPENTABLE(), {rt::Value(e->wparam == 1)});
             return handled(0);
         default:
             break;

@@ -5,6 +5,16 @@
 #include <algorithm>
 
 #include "core/serverhelp.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
@@ -34,7 +44,7 @@ namespace tablewin {
 
 rt::Value global(rt::Symbol name) { return get_if(GOGLOBALCONST, name); }
 
-bool reports_only() { return truthy(global("REPORTSONLY"_sym)); }
+bool reports_only() { return truthy(global(names::ui_window::var::REPORTSONLY())); }
 
 // A flag argument: TRUE when nil.
 bool allowed(const rt::Value& v) { return v.is_nil() || truthy(v); }
@@ -43,9 +53,13 @@ bool allowed(const rt::Value& v) { return v.is_nil() || truthy(v); }
 
 using namespace tablewin;
 
-TBBROWSER* TBTABLE::grid() { return as<TBBROWSER>(ui::control(*this, "ODCBROWSER"_sym)); }
+TBBROWSER* TBTABLE::grid() {
+    return as<TBBROWSER>(ui::control(*this, names::ui_window::TBTABLE::control::ODCBROWSER()));
+}
 
-gui::Element* TBTABLE::search_edit() { return as<gui::Element>(ui::control(*this, "ODCSELECTIONSLE"_sym)); }
+gui::Element* TBTABLE::search_edit() {
+    return as<gui::Element>(ui::control(*this, names::ui_window::TBTABLE::control::ODCSELECTIONSLE()));
+}
 
 rt::Value TBTABLE::server() {
     TBBROWSER* g = grid();
@@ -55,39 +69,41 @@ rt::Value TBTABLE::server() {
 // ---- creation -------------------------------------------------------------------------------
 
 rt::Value TBTABLE::INIT(rt::Args a) {
-    build(a, TBTABLE_decl::kWindow, "TBTABLE"_sym);
+    build(a, TBTABLE_decl::kWindow, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE());
     return rt::Value();
 }
 
 void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
     rt::Value self(this);
-    rt::send(self, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
+    rt::send(self, names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
     if (TBBROWSER* g = grid()) {
-        g->view_logic_as = "CHECKBOX"_sym;
+        g->view_logic_as = names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
         if (SYMBROWSERMODE.is_nil()) SYMBROWSERMODE = rt::Value(g->current_mode);
     }
     if (gui::Element* e = search_edit()) {
         rt::Value ev(e);
-        rt::assign(ev, gui::msg::HYPERLABEL(), gui::make_hyperlabel("SELECTIONSLE"_sym, ""));
-        rt::assign(ev, "BACKGROUND"_sym,
-                   rt::Value(rt::create("BRUSH"_sym, {gui::make_color(gui::rgb(255, 255, 255))})));
+        rt::assign(ev, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::ui_window::control::SELECTIONSLE(), ""));
+        rt::assign(
+            ev, names::ui_grid::TBCOLORCONDITION::BACKGROUND(),
+            rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {gui::make_color(gui::rgb(255, 255, 255))})));
         rt::assign(ev, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 0)));
         e->set_visible(false);
         e->set_enabled(false);
     }
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Data List"));
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(label), rt::Value("Data List"), rt::Value(""),
-                                                       rt::Value("HelpContext")})));
+    rt::assign(
+        self, gui::msg::HYPERLABEL(),
+        rt::Value(rt::create(names::platform_dbf::cls::HYPERLABEL(),
+                             {rt::Value(label), rt::Value("Data List"), rt::Value(""), rt::Value("HelpContext")})));
     prevent_auto_layout = true;
     if (a[2].is_object()) rt::send(self, gui::msg::USE(), {a[2]});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
 }
 
 rt::Value TBTABLE::PREINIT(rt::Args a) {
-    if (a[3].is_array() && is_a(a[3].array_value().get(3), "TBSINGLELINEEDIT"_sym))
+    if (a[3].is_array() && is_a(a[3].array_value().get(3), names::core::window::TBSINGLELINEEDIT()))
         READONLY = selection_caption_ = true;
     LEDITCHANGEOFF = true;
     return TBDATAWINDOW::PREINIT(a);
@@ -97,13 +113,14 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     rt::Value self(this);
     TBBROWSER* g = grid();
     rt::Value p5 = a[4], p6 = a[5], p7 = a[6], p8 = a[7], p9 = a[8];
-    send_if(rt::Value(g), "ENABLESELECTOR"_sym, {rt::Value(true)});
-    if (p8.is_nil()) p8 = SYMBROWSERMODE.is_nil() ? rt::Value("ROW"_sym) : SYMBROWSERMODE;
+    send_if(rt::Value(g), names::ui_window::msg::ENABLESELECTOR(), {rt::Value(true)});
+    if (p8.is_nil())
+        p8 = SYMBROWSERMODE.is_nil() ? rt::Value(names::ui_dialogs::PARAMETERCONTROL::ROW()) : SYMBROWSERMODE;
     bool reports = reports_only();
     LADDALLOWED = allowed(a[9]) && !reports && !ASDIALOG;
     LMODIFYALLOWED = allowed(a[10]) && !reports && !ASDIALOG;
     LREMOVEALLOWED = allowed(a[11]) && !reports && !ASDIALOG;
-    LVIEWLOGALLOWED = has_method(self, "VIEWLOGDESC"_sym) && !ASDIALOG;
+    LVIEWLOGALLOWED = has_method(self, names::ui_window::msg::VIEWLOGDESC()) && !ASDIALOG;
     LPRINTALLOWED = allowed(a[12]) && !ASDIALOG;
     LPRINTDEFAULTALLOWED = allowed(a[13]);
     arrow_navigation = false;
@@ -113,7 +130,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
         rt::Array o = a[3].array_value();
         if (o.get(1).is_logical()) SELECTABLE = o.get(1).logical_value();
         if (o.get(2).is_logical()) SELECTBYENTER = o.get(2).logical_value();
-        if (is_a(o.get(3), "TBSINGLELINEEDIT"_sym)) {
+        if (is_a(o.get(3), names::core::window::TBSINGLELINEEDIT())) {
             FOREIGNSLE = o.get(3);
             SELECTABLE = SELECTBYENTER = true;
             if (p6.is_nil()) p6 = rt::Value(200);
@@ -127,16 +144,16 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
         }
     }
     if (p6.is_nil()) p6 = rt::Value(450);
-    OTBENTRY = rt::Value(rt::create("TBENTRY"_sym));
+    OTBENTRY = rt::Value(rt::create(names::ui_framework::cls::TBENTRY()));
     if (g) g->context_menu = OTBENTRY;
 
     gui::Element* edit = search_edit();
     if (SELECTABLE && g) {
         if (SELECTBYENTER && popup()) {
-            rt::send(self, "ENABLESYSTEMMENU"_sym, {rt::Value(false)});
-            rt::send(self, "ENABLEBORDER"_sym, {rt::Value(0)});
-            rt::send(self, "ENABLEMINBOX"_sym, {rt::Value(false)});
-            rt::send(self, "ENABLEMAXBOX"_sym, {rt::Value(false)});
+            rt::send(self, names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {rt::Value(false)});
+            rt::send(self, names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(0)});
+            rt::send(self, names::ui_framework::TBDATADIALOG::ENABLEMINBOX(), {rt::Value(false)});
+            rt::send(self, names::ui_framework::TBDATADIALOG::ENABLEMAXBOX(), {rt::Value(false)});
         }
         if (p9.is_nil()) p9 = rt::Value(1);
         int col = int_of(p9, 1);
@@ -147,12 +164,13 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
             rt::Value ev(edit);
             if (!popup()) {
                 edit->set_visible(true);
-                rt::assign(ev, dbf::msg::FIELDSPEC(), rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym, {p9}));
+                rt::assign(ev, dbf::msg::FIELDSPEC(),
+                           rt::send(*g, names::ui_grid::TBBROWSER::FIELDSPECOFTHECOLUMN(), {p9}));
             } else {
                 rt::assign(ev, dbf::msg::FIELDSPEC(), get_if(FOREIGNSLE, dbf::msg::FIELDSPEC()));
             }
         }
-        p8 = rt::Value("CELL"_sym);
+        p8 = rt::Value(names::platform_gui::value::CELL());
         if (!popup()) {
             p7 = rt::Value(std::max(int_of(p7), col));
             int x = edit ? edit->origin().x : 0;
@@ -193,22 +211,26 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
         RESIZEBROWSER({});
     }
     int height = int_of(p6, 450);
-    width = std::min(width, int_of(global("SCREENWIDTH"_sym), 800) - 8);
-    height = std::min(height, int_of(global("SCREENHEIGHT"_sym), 600) - 96);
+    width = std::min(width, int_of(global(names::core::setting::SCREENWIDTH()), 800) - 8);
+    height = std::min(height, int_of(global(names::core::setting::SCREENHEIGHT()), 600) - 96);
     ODEFAULTSIZE = gui::make_dimension({width, height});
     rt::assign(self, gui::msg::SIZE(), ODEFAULTSIZE);
     if (g) {
-        if (!p7.is_nil()) rt::assign(rt::Value(g), "FREEZE"_sym, rt::Value(int_of(p7)));
+        if (!p7.is_nil()) rt::assign(rt::Value(g), names::platform_gui::BBROWSER::FREEZE(), rt::Value(int_of(p7)));
         rt::Value gv(g);
-        rt::Value caption_font(rt::create("FONT"_sym, {rt::Value(), rt::Value(8), rt::Value("Microsoft Sans Sarif")}));
-        rt::Value data_font(rt::create("FONT"_sym, {rt::Value(), rt::Value(9), rt::Value("Microsoft Sans Sarif")}));
-        rt::send(gv, "FORMATVIEW"_sym,
+        rt::Value caption_font(rt::create(names::platform_gui::cls::FONT(),
+                                          {rt::Value(), rt::Value(8), rt::Value("Microsoft Sans Sarif")}));
+        rt::Value data_font(rt::create(names::platform_gui::cls::FONT(),
+                                       {rt::Value(), rt::Value(9), rt::Value("Microsoft Sans Sarif")}));
+        rt::send(gv, names::ui_grid::TBBROWSER::FORMATVIEW(),
                  {rt::Value(1), rt::Value(), rt::Value(), rt::Value(), rt::Value(), caption_font});
-        rt::send(gv, "FORMATVIEW"_sym, {rt::Value(2), rt::Value(), rt::Value(), rt::Value(), rt::Value(), data_font});
-        for (int part : {8, 1, 2, 4}) send_if(gv, "ENABLETHEMEPART"_sym, {rt::Value(part), rt::Value(false)});
+        rt::send(gv, names::ui_grid::TBBROWSER::FORMATVIEW(),
+                 {rt::Value(2), rt::Value(), rt::Value(), rt::Value(), rt::Value(), data_font});
+        for (int part : {8, 1, 2, 4})
+            send_if(gv, names::platform_gui::BBROWSER::ENABLETHEMEPART(), {rt::Value(part), rt::Value(false)});
         SYMBROWSERMODE = p8;
-        g->current_mode = p8.is_symbol() ? p8.symbol_value() : "ROW"_sym;
-        g->vertical_scrollbar_mode = rt::Value("ALWAYS"_sym);
+        g->current_mode = p8.is_symbol() ? p8.symbol_value() : names::ui_dialogs::PARAMETERCONTROL::ROW();
+        g->vertical_scrollbar_mode = rt::Value(names::ui_grid::value::ALWAYS());
         g->SETINFO({rt::Value(3), rt::Value(LADDALLOWED ? "No Records! Click <Add> for New Record" : "No Records!")});
     }
     if (LSETRESOLUTION && fits_resolution_) MYWINDOWSIZE(self);
@@ -254,30 +276,40 @@ rt::Value TBTABLE::ADDTOOLBAR(rt::Args) {
     };
     auto menu = [&](const char* word) { send_if(OTBENTRY, rt::Symbol(word)); };
     if (LADDALLOWED)
-        add("&Add", "TBADD"_sym, "Alt+A => Add New Record", "BMPTBADD"_sym);
+        add("&Add", names::ui_window::TBTABLE::TBADD(), "Alt+A => Add New Record", names::ui_window::value::BMPTBADD());
     else
         menu("DISABLEADDBUTTON");
     if (LMODIFYALLOWED)
-        add("&Modify", "TBMODIFY"_sym, "Alt+M => Edit This Record", "BMPTBMODIFY"_sym);
+        add("&Modify", names::ui_window::TBTABLE::TBMODIFY(), "Alt+M => Edit This Record",
+            names::ui_window::value::BMPTBMODIFY());
     else
         menu("DISABLEMODIFYBUTTON");
     if (LREMOVEALLOWED)
-        add("&Remove", "TBREMOVE"_sym, "Alt+R => Delete This Record", "BMPTBREMOVE"_sym);
+        add("&Remove", names::ui_window::TBTABLE::TBREMOVE(), "Alt+R => Delete This Record",
+            names::ui_window::value::BMPTBREMOVE());
     else
         menu("DISABLEREMOVEBUTTON");
     if (LADDALLOWED || LMODIFYALLOWED || LREMOVEALLOWED)
-        add("&View", "TBVIEW"_sym, "Alt+V => View this Record", "BMPTBVIEW"_sym);
+        add("&View", names::ui_window::TBTABLE::TBVIEW(), "Alt+V => View this Record",
+            names::ui_window::value::BMPTBVIEW());
     if (LPRINTALLOWED)
-        add("&Print", "TBPRINT"_sym, "Alt+P => Print", "BMPTBPRINT"_sym);
+        add("&Print", names::ui_window::TBTABLE::TBPRINT(), "Alt+P => Print", names::ui_window::value::BMPTBPRINT());
     else
         menu("DISABLEPRINTBUTTON");
-    add("E&xit", "TBEXIT"_sym, "Alt+X => Exit from this Window", "BMPTBEXIT"_sym);
+    add("E&xit", names::ui_window::TBTABLE::TBEXIT(), "Alt+X => Exit from this Window",
+        names::ui_window::value::BMPTBEXIT());
     TBTOOLBARADDGAP({});
-    if (!popup() && !scoped) add("&Index", "TBORDER"_sym, "Alt+I => Change Index Order", "BMPTBORDER"_sym);
-    if (!ASDIALOG) add("&Find", "TBSEARCH"_sym, "Alt+F => Find Particular Record", "BMPTBSEARCH"_sym);
-    if (popup() || SELECTBYENTER) add("&Select", "TBSELECT"_sym, "Alt+S => Select This Record", "BMPTBSELECT"_sym);
+    if (!popup() && !scoped)
+        add("&Index", names::ui_window::TBTABLE::TBORDER(), "Alt+I => Change Index Order",
+            names::ui_window::value::BMPTBORDER());
+    if (!ASDIALOG)
+        add("&Find", names::ui_window::TBTABLE::TBSEARCH(), "Alt+F => Find Particular Record",
+            names::ui_window::value::BMPTBSEARCH());
+    if (popup() || SELECTBYENTER)
+        add("&Select", names::ui_window::TBTABLE::TBSELECT(), "Alt+S => Select This Record",
+            names::ui_window::value::BMPTBSELECT());
     if (LF2EDITALLOWED)
-        add("F2", "TBF2EDIT"_sym, "F2 => Edit Current Cell", "NF2"_sym);
+        add("F2", names::ui_window::TBTABLE::TBF2EDIT(), "F2 => Edit Current Cell", names::ui_window::value::NF2());
     else
         menu("DISABLEF2EDITBUTTON");
     menu(LPRINTDEFAULTALLOWED ? "ENABLEPRINTDEFAULTBUTTON" : "DISABLEPRINTDEFAULTBUTTON");
@@ -293,13 +325,13 @@ rt::Value TBTABLE::SHOW(rt::Args a) {
     if (popup()) return show_popup(true);
     ADDTOOLBAR({});
     if (!TBWINDOW.is_object()) SHOWINCENTER({});
-    if (TBDIRECTADDFLAG && command_active("TBADD"_sym) && !TBWINDOW.is_object()) {
+    if (TBDIRECTADDFLAG && command_active(names::ui_window::TBTABLE::TBADD()) && !TBWINDOW.is_object()) {
         TBDIRECTADDFLAG = false;
-        run("TBADD"_sym);
+        run(names::ui_window::TBTABLE::TBADD());
         if (TBWINDOW.is_object()) return rt::Value(true);
     }
-    if (ODTLSEARCHCOLUMN.is_object() && command_active("TBVIEW"_sym) && !TBWINDOW.is_object()) {
-        run("TBVIEW"_sym);
+    if (ODTLSEARCHCOLUMN.is_object() && command_active(names::ui_window::TBTABLE::TBVIEW()) && !TBWINDOW.is_object()) {
+        run(names::ui_window::TBTABLE::TBVIEW());
         if (TBWINDOW.is_object()) return rt::Value(true);
     }
     if (SELECTABLE) set_search_value(search_value());
@@ -314,9 +346,9 @@ rt::Value TBTABLE::SHOWOO(rt::Args a) {
     if (!TBWINDOW.is_object()) SHOWINCENTER({});
     ADDTOOLBAR({});
     if (ASDIALOG) TBDATAWINDOW::SHOW({});
-    if (TBDIRECTADDFLAG && command_active("TBADD"_sym) && !TBWINDOW.is_object()) {
+    if (TBDIRECTADDFLAG && command_active(names::ui_window::TBTABLE::TBADD()) && !TBWINDOW.is_object()) {
         TBDIRECTADDFLAG = false;
-        run("TBADD"_sym);
+        run(names::ui_window::TBTABLE::TBADD());
     }
     return rt::Value(true);
 }
@@ -329,7 +361,7 @@ void TBTABLE::set_menu(const rt::Value&) {
 rt::Value TBTABLE::ACTIVATE(gui::EVENT* e) {
     gui::Element* form = as<gui::Element>(TBWINDOW);
     if (DBLIBSTYLE && form && form->alive() && form->visible()) {
-        rt::send(TBWINDOW, "TOTOP"_sym);
+        rt::send(TBWINDOW, names::platform_gui::WINDOW::TOTOP());
         return rt::Value();
     }
     if (TBBROWSER* g = grid()) g->REFRESH({});
@@ -353,9 +385,9 @@ rt::Value TBTABLE::EDITFOCUSCHANGE(gui::EVENT* e) {
 rt::Value TBTABLE::CELLSELECT(rt::Args) {
     TBBROWSER* g = grid();
     if (!g) return rt::Value(true);
-    int now = int_of(rt::access(rt::Value(g), "CURRENTRECNO"_sym));
+    int now = int_of(rt::access(rt::Value(g), names::platform_gui::BBROWSER::CURRENTRECNO()));
     if (now != g->PREVRECNO) {
-        rt::send(*this, "TBSHOW"_sym);
+        rt::send(*this, names::ui_window::TBTABLE::TBSHOW());
         g->PREVRECNO = now;
     }
     return rt::Value(true);
@@ -363,18 +395,19 @@ rt::Value TBTABLE::CELLSELECT(rt::Args) {
 
 rt::Value TBTABLE::QUERYCLOSE(gui::EVENT* e) {
     TBDATAWINDOW::QUERYCLOSE(e);
-    return run("TBEXIT"_sym);
+    return run(names::ui_window::TBTABLE::TBEXIT());
 }
 
 rt::Value TBTABLE::TBEXIT(rt::Args) {
     rt::Ref<TBTABLE> keep(this);
     if (gui::Element* form = as<gui::Element>(TBWINDOW); form && form->alive()) {
         if (truthy(rt::send(TBWINDOW, gui::msg::ISVISIBLE()))) return rt::Value(false);
-        if (truthy(get_if(TBWINDOW, "ISDETAIL"_sym))) {
-            rt::Value detail = get_if(TBWINDOW, "TBDETAILWINDOW"_sym);
-            if (detail.is_object() && truthy(get_if(TBWINDOW, "TBDETAILVISIBLE"_sym))) return rt::Value(false);
-            send_if(TBWINDOW, "TBDETAILDESTROY"_sym);
-            rt::Value dgrid = get_if(TBWINDOW, "TBDETAILBROWSER"_sym);
+        if (truthy(get_if(TBWINDOW, names::ui_framework::TBFORM::ISDETAIL()))) {
+            rt::Value detail = get_if(TBWINDOW, names::ui_framework::TBFORM::TBDETAILWINDOW());
+            if (detail.is_object() && truthy(get_if(TBWINDOW, names::ui_framework::TBFORM::TBDETAILVISIBLE())))
+                return rt::Value(false);
+            send_if(TBWINDOW, names::ui_framework::TBFORM::TBDETAILDESTROY());
+            rt::Value dgrid = get_if(TBWINDOW, names::ui_framework::TBFORM::TBDETAILBROWSER());
             rt::Value dserver = get_if(dgrid, gui::msg::SERVER());
             if (AUTOCLOSESERVER && dserver.is_object() && truthy(get_if(dserver, dbf::msg::USED(), rt::Value(true))))
                 rt::send(dserver, dbf::msg::CLOSE());
@@ -420,8 +453,9 @@ rt::Value SEARCHCOLUMN::INIT(rt::Args a) {
 
 rt::Value FILTERARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::Value width = a[4].is_nil() ? rt::Value(385) : a[4];
-    TBWINDOWSYM = rt::Value("USELESS"_sym);
-    if (!OARRAYSERVER.is_object()) OARRAYSERVER = rt::Value(rt::create("FILTERARRAYSERVER"_sym, {ODBFSERVER}));
+    TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
+    if (!OARRAYSERVER.is_object())
+        OARRAYSERVER = rt::Value(rt::create(names::ui_grid::cls::FILTERARRAYSERVER(), {ODBFSERVER}));
     if (TBBROWSER* g = grid()) g->USEWITHFS({OARRAYSERVER, rt::Value(), rt::Value(), rt::Value(), ABROWSERCOL});
     return TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], width, rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                               rt::Value(false), rt::Value(false), rt::Value(false), rt::Value(true)});

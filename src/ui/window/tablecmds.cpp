@@ -4,6 +4,12 @@
 
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
+#include "names/ui_window.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
@@ -20,7 +26,7 @@ namespace ui {
 
 namespace tablecmds {
 
-bool list_reports_only() { return truthy(get_if(GOGLOBALCONST, "REPORTSONLY"_sym)); }
+bool list_reports_only() { return truthy(get_if(GOGLOBALCONST, names::ui_window::var::REPORTSONLY())); }
 
 // A column the user may edit in place with F2.
 bool f2_column(gui::BDATACOLUMN* c) {
@@ -38,7 +44,7 @@ rt::Value TBTABLE::TBADD(rt::Args) {
     // back when the list takes control again (at once when there is no
     // form to open).
     rt::Value s = server();
-    PFILTER = get_if(s, "FILTERUSUAL"_sym);
+    PFILTER = get_if(s, names::ui_grid::MRWLBARRAYSERVER::FILTERUSUAL());
     if (!PFILTER.is_empty()) send_if(s, dbf::msg::CLEARFILTER());
     if (!list_reports_only())
         TBWINDOWDISPLAY({rt::Value(true), rt::Value(false)});
@@ -98,18 +104,18 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
         if (!f || !f->alive()) {
             TBWINDOW = rt::Value();
         } else {
-            fresh = truthy(get_if(GOGLOBALCONST, "LSETRESOLUTION"_sym));
+            fresh = truthy(get_if(GOGLOBALCONST, names::ui_window::TBTABLE::LSETRESOLUTION()));
         }
     }
     if (!TBWINDOW.is_object()) {
         TBDISPLAY({});
         return rt::Value();
     }
-    rt::send(TBWINDOW, "TBDISPLAY"_sym,
+    rt::send(TBWINDOW, names::ui_window::TBTABLE::TBDISPLAY(),
              {rt::Value(append), rt::Value(remove), prop(s, dbf::msg::RECNO()), rt::Value(view)});
     // A form laid over the list's top is sized and placed on the list, not
     // scaled for the screen and centred.
-    const bool on_list = DBLIBSTYLE && truthy(get_if(rt::Value(this), "TBWINDOWATTOP"_sym));
+    const bool on_list = DBLIBSTYLE && truthy(get_if(rt::Value(this), names::ui_window::TBTABLE::TBWINDOWATTOP()));
     if (fresh && LSETRESOLUTION && fits_resolution_ && TBWINDOW.is_object() && !on_list) {
         MYWINDOWSIZE(TBWINDOW);
         send_if(TBWINDOW, gui::msg::SHOWINCENTER());
@@ -123,7 +129,7 @@ rt::Value TBTABLE::TBWINDOWSERVER(rt::Args) {
     auto* d = dynamic_cast<DBSERVER*>(s.object_value());
     const bool readonly = (d && d->area() && d->area()->readonly()) || truthy(get_if(s, gui::msg::READONLY()));
     if (readonly) {
-        OTBWINDOWSERVER = rt::send(s, "OPENNEW"_sym, {rt::Value(), rt::Value(), rt::Value(false)});
+        OTBWINDOWSERVER = rt::send(s, names::core::DBFSERVER::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }
     return s;
@@ -141,7 +147,7 @@ rt::Value TBTABLE::TBDISPLAY(rt::Args) {
             rt::send(s, dbf::msg::GOTO(), {prop(fs, dbf::msg::RECNO())});
         rt::assign(FOREIGNSLE, gui::msg::VALUE(), ORDERKEYVAL());
     }
-    if (g) g->REFRESH({rt::Value("RETAINCURRENTROW"_sym)});
+    if (g) g->REFRESH({rt::Value(names::ui_core::value::RETAINCURRENTROW())});
     if (DBLIBSTYLE)
         rt::send(*this, gui::msg::ENABLE());
     else
@@ -163,7 +169,7 @@ rt::Value TBTABLE::TBF2EDIT(rt::Args) {
     gui::BDATACOLUMN* c = g->open_column(rt::Value(g->current_column()));
     if (f2_column(c)) {
         g->editable = true;
-        rt::send(*g, "EDIT"_sym);
+        rt::send(*g, names::ui_grid::TBBROWSER::EDIT());
     } else {
         core::ui().info_box(owner(), "Information", "This Column is Not Editable");
     }
@@ -176,15 +182,16 @@ rt::Value TBTABLE::CELLEDIT(rt::Args a) {
     if (!g || !ev) return rt::Value();
     int mode = ev->EDITMODE;
     if (mode == 1 || mode == 2) {
-        rt::Value col = get_if(ev->EDITCELL, "COLUMN"_sym);
+        rt::Value col = get_if(ev->EDITCELL, names::platform_gui::BCELL::COLUMN());
         if (f2_column(g->open_column(col)) && LF2EDITALLOWED) {
-            g->current_mode = "CELL"_sym;
+            g->current_mode = names::platform_gui::value::CELL();
             return rt::Value(true);
         }
         return rt::Value(false);
     }
     if (mode == 7 || mode == 3 || mode == 4) {
-        g->current_mode = SYMBROWSERMODE.is_symbol() ? SYMBROWSERMODE.symbol_value() : "ROW"_sym;
+        g->current_mode =
+            SYMBROWSERMODE.is_symbol() ? SYMBROWSERMODE.symbol_value() : names::ui_dialogs::PARAMETERCONTROL::ROW();
         g->editable = false;
         return rt::Value(true);
     }
@@ -198,11 +205,11 @@ rt::Value TBTABLE::TBPRINT(rt::Args) {
 }
 
 rt::Value TBTABLE::SETFOCUSTOPREVIEWWINDOW(rt::Args) {
-    rt::Value report = send_if(rt::Value(this), "OPRINTINGREPORT"_sym);
-    if (!report.is_object()) report = get_if(rt::Value(this), "OPRINTINGREPORT"_sym);
-    rt::Value preview = get_if(report, "OPREVIEWWINDOW"_sym);
+    rt::Value report = send_if(rt::Value(this), names::ui_window::TBTABLE::OPRINTINGREPORT());
+    if (!report.is_object()) report = get_if(rt::Value(this), names::ui_window::TBTABLE::OPRINTINGREPORT());
+    rt::Value preview = get_if(report, names::ui_window::msg::OPREVIEWWINDOW());
     if (gui::Element* p = as<gui::Element>(preview); p && p->alive() && p->visible()) {
-        rt::send(preview, "TOTOP"_sym);
+        rt::send(preview, names::platform_gui::WINDOW::TOTOP());
         rt::send(preview, gui::msg::SETFOCUS());
     }
     return rt::Value(true);
@@ -221,9 +228,9 @@ rt::Value TBTABLE::TBSEARCH(rt::Args) {
 
 rt::Value TBTABLE::TBVIEWLOG(rt::Args) {
     if (!LVIEWLOGALLOWED) return rt::Value(true);
-    rt::Value d = send_if(rt::Value(this), "VIEWLOGDESC"_sym);
-    if (d.is_array() && d.array_value().size() > 4 && rt::is_class("TRNLOGBROWSER"_sym)) {
-        rt::Value log(rt::create("TRNLOGBROWSER"_sym, {GOMAINWINDOW, rt::Value(), rt::Value(), d}));
+    rt::Value d = send_if(rt::Value(this), names::ui_window::msg::VIEWLOGDESC());
+    if (d.is_array() && d.array_value().size() > 4 && rt::is_class(names::ui_core::cls::TRNLOGBROWSER())) {
+        rt::Value log(rt::create(names::ui_core::cls::TRNLOGBROWSER(), {GOMAINWINDOW, rt::Value(), rt::Value(), d}));
         rt::send(log, gui::msg::SHOW());
     }
     return rt::Value(true);

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
@@ -40,21 +46,25 @@ using namespace tablekeys;
 
 // ---- the search text -------------------------------------------------------------------
 
-rt::Value TBTABLE::TAG() { return popup() ? get_if(FOREIGNSLE, "TAG"_sym, rt::Value("")) : rt::Value(""); }
+rt::Value TBTABLE::TAG() {
+    return popup() ? get_if(FOREIGNSLE, names::ui_window::TBTABLE::TAG(), rt::Value("")) : rt::Value("");
+}
 
-bool TBTABLE::ALLOWNEW() { return popup() && truthy(get_if(FOREIGNSLE, "ALLOWNEW"_sym)); }
+bool TBTABLE::ALLOWNEW() { return popup() && truthy(get_if(FOREIGNSLE, names::ui_window::TBTABLE::ALLOWNEW())); }
 
-bool TBTABLE::LKEYDOWN() { return !popup() || truthy(get_if(FOREIGNSLE, "KEYDOWNONSELECTION"_sym)); }
+bool TBTABLE::LKEYDOWN() { return !popup() || truthy(get_if(FOREIGNSLE, names::ui_window::msg::KEYDOWNONSELECTION())); }
 
 std::string TBTABLE::search_value() {
-    if (popup()) return rt::string_or_text(get_if(FOREIGNSLE, "USEARCHVALUE"_sym, rt::Value("")));
+    if (popup())
+        return rt::string_or_text(
+            get_if(FOREIGNSLE, names::ui_lookups::TBTABLEBARRAYSLE::USEARCHVALUE(), rt::Value("")));
     return CSEARCHVALUE;
 }
 
 void TBTABLE::set_search_value(const std::string& text) {
     rt::Value shown(text + "_");
     if (popup()) {
-        set_if(FOREIGNSLE, "USEARCHVALUE"_sym, rt::Value(text));
+        set_if(FOREIGNSLE, names::ui_lookups::TBTABLEBARRAYSLE::USEARCHVALUE(), rt::Value(text));
         if (auto* e = as<gui::EDIT>(FOREIGNSLE))
             e->set_text_value(text + "_");
         else
@@ -96,39 +106,46 @@ rt::Value TBTABLE::KEYDOWN(gui::KEYEVENT* e) {
         return rt::Value(0);
     };
     if (popup() && wp == gui::VK_F4)
-        send_if(FOREIGNSLE, "KEYF4"_sym, {rt::Value(alt), rt::Value(shift), rt::Value(ctrl)});
+        send_if(FOREIGNSLE, names::ui_lookups::TBTABLEBARRAYSLE::KEYF4(),
+                {rt::Value(alt), rt::Value(shift), rt::Value(ctrl)});
     char c = static_cast<char>(std::toupper(k & 0xFF));
     if (alt && !ctrl && !shift) {
-        if (c == 'A' && LADDALLOWED && command_active("TBADD"_sym)) return used("TBADD"_sym);
-        if (c == 'M' && LMODIFYALLOWED && command_active("TBMODIFY"_sym)) return used("TBMODIFY"_sym);
-        if (c == 'V' && wp != 118 && command_active("TBVIEW"_sym)) return used("TBVIEW"_sym);
-        if (c == 'R' && wp != 114 && LREMOVEALLOWED && command_active("TBREMOVE"_sym)) return used("TBREMOVE"_sym);
-        if (c == 'P' && LPRINTALLOWED && command_active("TBPRINT"_sym)) return used("TBPRINT"_sym);
-        if ((c == 'X' || c == 'C') && wp != 120) return used("TBEXIT"_sym);
-        if (c == 'F') return used("TBSEARCH"_sym);
-        if (c == 'I') return used("TBORDER"_sym);
-        if (c == 'S' && wp != 115) return used("TBSELECT"_sym);
+        if (c == 'A' && LADDALLOWED && command_active(names::ui_window::TBTABLE::TBADD()))
+            return used(names::ui_window::TBTABLE::TBADD());
+        if (c == 'M' && LMODIFYALLOWED && command_active(names::ui_window::TBTABLE::TBMODIFY()))
+            return used(names::ui_window::TBTABLE::TBMODIFY());
+        if (c == 'V' && wp != 118 && command_active(names::ui_window::TBTABLE::TBVIEW()))
+            return used(names::ui_window::TBTABLE::TBVIEW());
+        if (c == 'R' && wp != 114 && LREMOVEALLOWED && command_active(names::ui_window::TBTABLE::TBREMOVE()))
+            return used(names::ui_window::TBTABLE::TBREMOVE());
+        if (c == 'P' && LPRINTALLOWED && command_active(names::ui_window::TBTABLE::TBPRINT()))
+            return used(names::ui_window::TBTABLE::TBPRINT());
+        if ((c == 'X' || c == 'C') && wp != 120) return used(names::ui_window::TBTABLE::TBEXIT());
+        if (c == 'F') return used(names::ui_window::TBTABLE::TBSEARCH());
+        if (c == 'I') return used(names::ui_window::TBTABLE::TBORDER());
+        if (c == 'S' && wp != 115) return used(names::ui_window::TBTABLE::TBSELECT());
     }
-    if (!alt && !ctrl && !shift && wp == gui::VK_F2 && LF2EDITALLOWED && command_active("TBF2EDIT"_sym))
-        return used("TBF2EDIT"_sym);
-    if (ctrl && !alt && !shift && c == 'W' && LVIEWLOGALLOWED && command_active("TBADD"_sym))
-        return used("TBVIEWLOG"_sym);
+    if (!alt && !ctrl && !shift && wp == gui::VK_F2 && LF2EDITALLOWED &&
+        command_active(names::ui_window::TBTABLE::TBF2EDIT()))
+        return used(names::ui_window::TBTABLE::TBF2EDIT());
+    if (ctrl && !alt && !shift && c == 'W' && LVIEWLOGALLOWED && command_active(names::ui_window::TBTABLE::TBADD()))
+        return used(names::ui_window::TBTABLE::TBVIEWLOG());
     TBBROWSER* g = grid();
     if (DBLIBSTYLE && !alt && !ctrl && g && g->alive() && m.focus() == g) {
-        if (k == gui::VK_DELETE && LREMOVEALLOWED && command_active("TBREMOVE"_sym) && !ISEOF())
-            return used("TBREMOVE"_sym);
+        if (k == gui::VK_DELETE && LREMOVEALLOWED && command_active(names::ui_window::TBTABLE::TBREMOVE()) && !ISEOF())
+            return used(names::ui_window::TBTABLE::TBREMOVE());
         rt::Value s = server();
-        if (k == gui::VK_DOWN && LADDALLOWED && command_active("TBADD"_sym) &&
+        if (k == gui::VK_DOWN && LADDALLOWED && command_active(names::ui_window::TBTABLE::TBADD()) &&
             (int_of(prop(s, dbf::msg::RECNO())) == g->bottom_recno() || truthy(prop(s, dbf::msg::EOF_()))))
-            return used("TBADD"_sym);
-        if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active("TBMODIFY"_sym) && !ISEOF())
-            return used("TBMODIFY"_sym);
+            return used(names::ui_window::TBTABLE::TBADD());
+        if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active(names::ui_window::TBTABLE::TBMODIFY()) && !ISEOF())
+            return used(names::ui_window::TBTABLE::TBMODIFY());
     }
     if (k == gui::VK_TAB) tab_held_at_open = false;
     if (k == gui::VK_RETURN) LSELECTED = true;
     // Enter on a row of the grid picks it, as the Select button does.
     if (k == gui::VK_RETURN && SELECTBYENTER && !alt && !ctrl && g && g->alive() && m.focus() == g && !ISEOF())
-        return used("TBSELECT"_sym);
+        return used(names::ui_window::TBTABLE::TBSELECT());
     if (k == gui::VK_DELETE) KEYCHAR(e);
     page_key(k);
     return TBDATAWINDOW::KEYDOWN(e);
@@ -149,7 +166,7 @@ rt::Value TBTABLE::KEYUP(gui::KEYEVENT* e) {
     if (!e) return TBDATAWINDOW::KEYUP(e);
     gui::Model& m = gui::model();
     if (e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
-        run("TBEXIT"_sym);
+        run(names::ui_window::TBTABLE::TBEXIT());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -295,10 +312,10 @@ rt::Value TBTABLE::TBSELECT(rt::Args) {
     if (popup()) {
         if (TBBROWSER* g = grid()) rt::send(*g, gui::msg::SETFOCUS());
         LSELECTED = true;
-        send_if(FOREIGNSLE, "CELLDOUBLECLICK"_sym);
+        send_if(FOREIGNSLE, names::ui_window::TBTABLE::CELLDOUBLECLICK());
         if (!truthy(prop(server(), dbf::msg::EOF_()))) set_search_value(rt::string_or_text(ORDERKEYVAL()));
     }
-    run("TBEXIT"_sym);
+    run(names::ui_window::TBTABLE::TBEXIT());
     return rt::Value(true);
 }
 
@@ -308,8 +325,8 @@ rt::Value TBTABLE::REPOSITIONFORSLE(rt::Args a) {
     gui::Size def = ODEFAULTSIZE.is_object() ? gui::to_size(ODEFAULTSIZE) : size();
     int w = std::max(def.width, NTBBUTTONS * TBTBWIDTH + 60 + NTBGAPS * TBTBGAPSIZE);
     int h = def.height;
-    int max_x = int_of(get_if(GOGLOBALCONST, "SCREENWIDTH"_sym), 800) - 8;
-    int max_y = int_of(get_if(GOGLOBALCONST, "SCREENHEIGHT"_sym), 600) - 96;
+    int max_x = int_of(get_if(GOGLOBALCONST, names::core::setting::SCREENWIDTH()), 800) - 8;
+    int max_y = int_of(get_if(GOGLOBALCONST, names::core::setting::SCREENHEIGHT()), 600) - 96;
     gui::Point owner_origin{0, 0};
     if (gui::Element* o = as<gui::Element>(edit->owner())) owner_origin = o->origin();
     int y0 = owner_origin.y + edit->origin().y, y1 = y0 + edit->size().height;
@@ -340,7 +357,8 @@ rt::Value TBTABLE::show_popup(bool focus_grid) {
     std::string v = key_rtrim(rt::string_or_text(get_if(FOREIGNSLE, gui::msg::VALUE(), rt::Value(""))));
     if (!v.empty() && v.back() == '_') v.pop_back();
     set_search_value(v);
-    send_if(FOREIGNSLE, "SERVERSEEK"_sym, {rt::Value(key_upper(rt::string_or_text(TAG()) + v)), rt::Value(true)});
+    send_if(FOREIGNSLE, names::ui_lookups::TBTABLEBARRAYSLE::SERVERSEEK(),
+            {rt::Value(key_upper(rt::string_or_text(TAG()) + v)), rt::Value(true)});
     rt::Value s = server();
     if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOBOTTOM());
     if (!focus_grid) ADDTOOLBAR({});
@@ -354,7 +372,7 @@ void TBTABLE::hide_popup() {
     rt::Ref<TBTABLE> keep(this);
     rt::send(*this, gui::msg::HIDE());
     rt::Value edit = FOREIGNSLE;
-    send_if(get_if(edit, gui::msg::OWNER()), "TOTOP"_sym);
+    send_if(get_if(edit, gui::msg::OWNER()), names::platform_gui::WINDOW::TOTOP());
     rt::send(edit, gui::msg::SETFOCUS());
     std::string value = search_value();
     rt::assign(edit, gui::msg::VALUE(), rt::Value(value));
@@ -363,8 +381,8 @@ void TBTABLE::hide_popup() {
         if (e) e->post(gui::WM_KEYDOWN, gui::VK_RETURN, 0);
     };
     bool picked = rt::exact_equal(get_if(edit, gui::msg::VALUE()), ORDERKEYVAL());
-    send_if(edit, "CLOSETABLE"_sym);
-    bool enter = LSELECTED && truthy(get_if(edit, "LOSTFOCUSONDOUBLECLICK"_sym)) && LKEYDOWN();
+    send_if(edit, names::ui_controls::TBBUTTONSLE::CLOSETABLE());
+    bool enter = LSELECTED && truthy(get_if(edit, names::ui_window::msg::LOSTFOCUSONDOUBLECLICK())) && LKEYDOWN();
     if (picked || ALLOWNEW()) {
         if (enter) post_enter();
     } else if (e) {
@@ -396,13 +414,14 @@ const rt::Class& TBTABLE::static_class() {
                         rt::Value self(&t);
                         gui::LabelParts h = gui::label_parts(t.hyperlabel());
                         if (h.ok)
-                            t.set_hyperlabel(
-                                rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(h.name), rt::Value(h.caption),
-                                                                        rt::Value(h.description), rt::Value(text)})));
+                            t.set_hyperlabel(rt::Value(rt::create(
+                                names::platform_dbf::cls::HYPERLABEL(),
+                                {rt::Value(h.name), rt::Value(h.caption), rt::Value(h.description), rt::Value(text)})));
                         t.set_caption(text);
                         return rt::Value(text);
                     }))
-            .method("ABNORMALDESTROY", Method<T>([](T& t, rt::Args) { return t.run("TBEXIT"_sym); }))
+            .method("ABNORMALDESTROY",
+                    Method<T>([](T& t, rt::Args) { return t.run(names::ui_window::TBTABLE::TBEXIT()); }))
             .access("AUTOCLOSESERVER", Getter<T>([](T& t) { return rt::Value(t.AUTOCLOSESERVER); }))
             .access("SELECTABLE", Getter<T>([](T& t) { return rt::Value(t.SELECTABLE); }))
             .assign("SELECTABLE", Setter<T>([](T& t, const rt::Value& v) {
@@ -432,7 +451,8 @@ const rt::Class& TBTABLE::static_class() {
                         t.set_search_value(rt::string_or_text(v));
                         return v;
                     }))
-            .method("CELLDOUBLECLICK", Method<T>([](T& t, rt::Args) { return rt::send(t, "TBSELECT"_sym); }));
+            .method("CELLDOUBLECLICK",
+                    Method<T>([](T& t, rt::Args) { return rt::send(t, names::ui_window::TBTABLE::TBSELECT()); }));
         struct Switch {
             const char* word;
             const char* command;
