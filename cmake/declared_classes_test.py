@@ -206,6 +206,54 @@ class WritesMembersAndNames(unittest.TestCase):
                 self.assertEqual(len(errors), 1, errors)
                 self.assertIn(message, errors[0])
 
+    def test_written_rows_go_to_the_class_whose_definition_they_add_to(self):
+        text = textwrap.dedent("""\
+            template <class T>
+            void add_common(rt::ClassDef<T>& d) { d.method("SHARED", Method<T>(nullptr)); }
+            void add_form(rt::ClassDef<ui::FORM>& d) { d.access("OWNED", nullptr); }
+            const rt::Class& FORM::static_class() {
+                using D = FORM;
+                static const rt::Class& c = [] {
+                    rt::ClassDef<D> d("FORM", rt::Object::static_class());
+                    add_common(d);
+                    d.method("Alias", &D::alias).access("LAMBDA", nullptr);  // .method("NOTE", x)
+                    return d.build();
+                }();
+                return c;
+            }
+            const rt::Class& GRID::static_class() {
+                static const rt::Class& c = ui::window_class<GRID>("GRID", base, kWindow)
+                    .method("VIAHELPER", Method<GRID>(nullptr)).build();
+                return c;
+            }
+            const rt::Class& ServerDef::build() {
+                static const rt::Class& c = rt::ClassDef<SERVER>("SERVER").method("EOF", nullptr).build();
+                rt::ClassDef<SPEC> s("SPEC");
+                s.ivar("LEN", &SPEC::LEN);
+                return c;
+            }
+            """)
+        own, adders = declared_classes.written_members(text)
+        self.assertEqual(own, {"FORM": ["ALIAS", "LAMBDA", "SHARED"], "GRID": ["VIAHELPER"], "SERVER": ["EOF"],
+                               "SPEC": ["LEN"]})
+        self.assertEqual(adders, [("T", ["SHARED"]), ("FORM", ["OWNED"])])
+
+    def test_controls_come_from_the_window_declarations(self):
+        text = textwrap.dedent("""\
+            namespace SHOPWIN_decl {
+            constexpr ui::ControlDecl kControls[] = {
+                {101, "ODCNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {1, 2, 3, 4}},
+                {IDC_TEXT, "", nullptr, ControlKind::FixedText, "Name", {1, 2, 3, 4}},
+                // {103, "ODCGONE", "TBSINGLELINEEDIT"},
+                {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::Button, "&Ok", {1, 2, 3, 4}, 0, "Ok"},
+            };
+            constexpr ui::ControlDecl kPageControls[] = {{105, "ODCPAGE", "TBCHECKBOX"}};
+            constexpr ui::ColumnDecl kColumns[] = {{"Name", "PDNAME", 20}};
+            }  // namespace SHOPWIN_decl
+            """)
+        self.assertEqual(declared_classes.declared_controls(text), {"SHOPWIN": ["ODCNAME", "OCCPBOK", "ODCPAGE"]})
+        self.assertEqual(declared_classes.declared_fields(text), {})
+
 
 if __name__ == "__main__":
     unittest.main()
