@@ -1,5 +1,8 @@
 // The makers of the framework's dialogs that the layers below ask for
 // through util/windowhooks.h, installed when the framework registers.
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
 #include "platform/runtime/object.h"
 #include "ui/dialogs/dialogs.h"
 #include "util/windowhooks.h"
@@ -15,20 +18,20 @@ Value made(rt::Symbol cls, rt::Args args) {
     return o ? Value(o) : Value();
 }
 
-Value parameters(const Value& owner) { return made("PARAMETERWINDOW"_sym, {owner}); }
-Value parameter_data(const Value& owner) { return made("PARAMETERDATAWINDOW"_sym, {owner}); }
+Value parameters(const Value& owner) { return made(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}); }
+Value parameter_data(const Value& owner) { return made(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {owner}); }
 Value wait(const Value& owner, const Value& client) {
-    if (client.is_nil()) return made("WAITWINDOW"_sym, {owner});
-    return made("WAITWINDOW"_sym, {owner, Value(), Value(), client});
+    if (client.is_nil()) return made(names::ui_dialogs::cls::WAITWINDOW(), {owner});
+    return made(names::ui_dialogs::cls::WAITWINDOW(), {owner, Value(), Value(), client});
 }
-Value selection(const Value& owner) { return made("SELECTIONWINDOW"_sym, {owner}); }
+Value selection(const Value& owner) { return made(names::ui_dialogs::cls::SELECTIONWINDOW(), {owner}); }
 Value file_save(const Value& owner, const Value& filter) {
-    if (filter.is_nil()) return made("FILESAVEDIALOG"_sym, {owner});
-    return made("FILESAVEDIALOG"_sym, {owner, filter});
+    if (filter.is_nil()) return made(names::ui_core::cls::FILESAVEDIALOG(), {owner});
+    return made(names::ui_core::cls::FILESAVEDIALOG(), {owner, filter});
 }
 
 Value array_server(const rt::Array& structure, const rt::Array& rows) {
-    return made("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)});
+    return made(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)});
 }
 
 }  // namespace
