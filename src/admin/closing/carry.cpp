@@ -13,6 +13,7 @@
 
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "names/admin_closing.h"
 #include "names/core.h"
 #include "names/settings.h"
@@ -676,6 +677,60 @@ bool CLOSEDATA::TRANSFERCHEQUEISSUE() {
     return true;
 }
 
+// A table whose old rows still running the old year's table class hands
+// to the new year's copy (its own TRANSFERDATATONEWTBL): the old table is
+// opened to be read only, the new one (empty from the lists, else made with
+// the old one's structure) alone.
+bool CLOSEDATA::carry_running(const char* table) {
+    const std::string file = std::string(table) + ".DBF";
+    const std::string from = os::resolve(os::join_path(OLDDIR, file));
+    if (!os::is_file(from)) return true;
+    const std::string to = os::join_path(build_dir_, file);
+    {
+        Rows old, fresh;
+        old.open(from);
+        if (!open_new(fresh, to, old)) return fail(file + " of the new year could not be made");
+    }
+    auto server = [&](const std::string& path, bool read_only) {
+        return rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(table), {Value(path), Value(read_only), Value(read_only),
+                                                                     Value(), Value(), Value(), Value(), Value(true)}));
+    };
+    rt::Ref<DBFSERVER> old = server(from, true);
+    if (!old || !old->used()) return fail(file + " of the old year could not be opened");
+    rt::Ref<DBFSERVER> fresh = server(os::resolve(to), false);
+    if (!fresh || !fresh->used()) {
+        old->CLOSE();
+        return fail(file + " of the new year could not be opened");
+    }
+    rt::send(*old, "TRANSFERDATATONEWTBL"_sym, {Value(fresh), MCLOSINGDATE});
+    fresh->commit();
+    old->CLOSE();
+    fresh->CLOSE();
+    Rows carried;
+    if (carried.open(to)) carried.each([&](uint32_t, const char*) { ++carried_; });
+    return true;
+}
+
+// Receipts are not carried: those the old company holds after the closing
+// date are only pointed out (the closing goes on).
+bool CLOSEDATA::check_receipts() {
+    Rows receipts;
+    if (!receipts.open(os::join_path(OLDDIR, "RCHDR.DBF"))) return true;
+    const int32_t closing = MCLOSINGDATE.date_value();
+    bool later = false;
+    receipts.each([&](uint32_t, const char* rec) {
+        if (day(receipts.get(rec, "RHDATE")) > closing) later = true;
+    });
+    if (later)
+        notices_.push_back(std::string("Receipts exist in Old Company ") + "\r\n" + "for Date >" + rt::dtoc(closing) +
+                           "\r\n" + "Please Delete them.");
+    return true;
+}
+
+bool CLOSEDATA::TRANSFERVATCREDIT() { return carry_running("VATSUM"); }
+
+bool CLOSEDATA::TRANSFERBANKRECN() { return carry_running("BLEDGER"); }
+
 }  // namespace closing
 
 namespace {
@@ -983,9 +1038,12 @@ bool CLOSEDATA::carry_forward() {
          [&] { return UPDATEBATCH(false) && UPDATEEXBATCH(false) && UPDATEPRODUCT() && UPDATESTOCKLOCATION(false); }},
         {"Genrating Hold Stock", [&] { return TRANSFERHOLDRELESE() || error_.empty(); }},
         {"Keeping the stock ledger as history", [&] { return COPYSTOCKFILE(PCOMP); }},
+        {"Carrying the VAT credit", [&] { return TRANSFERVATCREDIT(); }},
+        {"Updating Records Please Wait...", [&] { return company_tables(); }},
+        {"Checking Record in File RCHDR", [&] { return check_receipts(); }},
+        {"Update Bank Recon Please Wait.. ", [&] { return TRANSFERBANKRECN(); }},
         {"Update Intcrdrnote Please Wait.. ", [&] { return TRANSFERPENDINGINTCRDR(); }},
         {"Update Chqissue Please Wait.. ", [&] { return TRANSFERCHEQUEISSUE(); }},
-        {"Updating Records Please Wait...", [&] { return company_tables(); }},
         {"Restoring Files Please Wait.. ", [&] { return REFRESHNEWCOMPANY(); }},
     };
     try {

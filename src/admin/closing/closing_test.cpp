@@ -21,6 +21,7 @@
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/date.h"
 #include "platform/dbf/table.h"
 #include "settings/paramtable.h"
 #include <filesystem>
@@ -276,6 +277,40 @@ protected:
         auto accounts = open("ACCOUNT");
         add(*accounts, {{"ACISNO", Value("AC1")}, {"ACOPBAL", Value(100)}, {"ACCURBAL", Value(50)}});
         accounts->CLOSE();
+        // VAT credit spread over months at several rates: one still running
+        // after the closing date, one ended on it, a capital good's entered
+        // late in the year, one entered after the closing date.
+        auto vat = open("VATSUM");
+        struct VS {
+            const char* desc;
+            double total, month;
+            int ey, em, ed, fy, fm, fd, uy, um, ud;
+        };
+        for (const VS& v : {VS{"Input VAT 4%", 1200, 100, 2009, 6, 1, 2009, 6, 1, 2010, 5, 31},
+                            VS{"Input VAT 12.5%", 900, 75, 2009, 4, 15, 2009, 4, 1, 2010, 3, 31},
+                            VS{"Capital goods 12.5%", 3600, 300, 2010, 1, 10, 2010, 1, 1, 2010, 12, 31},
+                            VS{"Input VAT 1%", 120, 10, 2010, 4, 2, 2010, 4, 1, 2011, 3, 31}})
+            add(*vat, {{"VSTYPE", Value("IT")}, {"VSDESC", Value(v.desc)}, {"VSDATE", date(v.ey, v.em, v.ed)},
+                       {"VSTOTALAMT", Value(v.total)}, {"VSMONTHAMT", Value(v.month)}, {"VSMONTHS", Value(12)},
+                       {"VSDATEFROM", date(v.fy, v.fm, v.fd)}, {"VSDATEUPTO", date(v.uy, v.um, v.ud)}});
+        vat->CLOSE();
+        // The bank book: cleared before the closing date, cleared after it,
+        // not cleared, cleared on the closing date itself, entered after it.
+        auto bank = open("BLEDGER");
+        struct BL {
+            const char* sr;
+            const char* no;
+            int m, d;
+            double amount;
+            int bm, bd;
+        };
+        for (const BL& b : {BL{"BR ", "000001", 3, 10, -500, 3, 12}, BL{"BR ", "000002", 3, 28, -250, 4, 3},
+                            BL{"BP ", "000003", 3, 30, 400, 0, 0}, BL{"BP ", "000005", 3, 31, 75, 3, 31},
+                            BL{"BR ", "000004", 4, 2, -60, 0, 0}})
+            add(*bank, {{"GLVTSERIES", Value(b.sr)}, {"GLVHNO", Value(b.no)}, {"GLISNO", Value("01")},
+                        {"GLDATE", date(2010, b.m, b.d)}, {"GLACISNO", Value("BANK1")}, {"GLAMOUNT", Value(b.amount)},
+                        {"GLBDATE", b.bm ? date(2010, b.bm, b.bd) : Value::empty_date()}});
+        bank->CLOSE();
         // The company's last years, the oldest of which the new year drops.
         const std::pair<const char*, const char*> years[] = {
             {"LASTYEARCOIS", "R0108"},   {"SLASTYEARCO", "2008-2009"},    {"SECLASTYEARCOIS", "Q0107"},
@@ -290,6 +325,11 @@ protected:
             ASSERT_TRUE(params->append("REZU.DBF", " ", "LASTYEARCOIS", "R0108"));
             ASSERT_TRUE(params->append("REZU.DBF", " ", "SDATE", "01/04/2009"));
         }
+        // A receipt entered in the old company after the closing date.
+        auto receipts = open("RCHDR");
+        add(*receipts, {{"RHSEQNO", Value(1)}, {"RHDATE", date(2010, 3, 31)}});
+        add(*receipts, {{"RHSEQNO", Value(2)}, {"RHDATE", date(2010, 4, 5)}});
+        receipts->CLOSE();
         auto customers = open("CUSTOMER");
         add(*customers, {{"CUCODE", Value("C01")}, {"CUSTATUS", Value("A")}});
         add(*customers, {{"CUCODE", Value("C09")}, {"CUSTATUS", Value("D")}});
@@ -381,6 +421,16 @@ protected:
         EXPECT_EQ(rows(newdir(), "INTCRDR.DBF", "CRDRNO,DUEAMT"), (V{"00000000|5.0", "_NO_INT|10.0"}));
         EXPECT_EQ(rows(newdir(), "CHQISSUE.DBF", "CHQNO"), (V{"C2", "C3"}));
         EXPECT_EQ(rows(newdir(), "ACCOUNT.DBF", "ACISNO,ACOPBAL,ACCURBAL"), (V{"AC1|0.0|0.0"}));
+        // The VAT credit still to be taken and the bank lines not cleared by
+        // the closing date go on; the old year keeps its own.
+        EXPECT_EQ(rows(newdir(), "VATSUM.DBF", "VSDESC,VSDATE,VSTOTALAMT,VSMONTHAMT,VSDATEUPTO"),
+                  (V{"Capital goods 12.5%|2010-01-10|3600.0|300.0|2010-12-31",
+                     "Input VAT 1%|2010-04-02|120.0|10.0|2011-03-31", "Input VAT 4%|2009-06-01|1200.0|100.0|2010-05-31"}));
+        EXPECT_EQ(rows(dir.str(), "VATSUM.DBF", "VSDESC").size(), 4u);
+        EXPECT_EQ(rows(newdir(), "BLEDGER.DBF", "GLVTSERIES,GLVHNO,GLDATE,GLAMOUNT,GLBDATE"),
+                  (V{"BP| 00003|2010-03-30|400.0|None", "BR| 00002|2010-03-28|-250.0|2010-04-03",
+                     "BR| 00004|2010-04-02|-60.0|None"}));
+        EXPECT_EQ(rows(dir.str(), "BLEDGER.DBF", "GLVHNO").size(), 5u);
         EXPECT_EQ(rows(newdir(), "CUSTOMER.DBF", "CUCODE"), (V{"C01"}));
         EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDCODE,PDNAME"), (V{"P1|Crocin 500"}));
         EXPECT_EQ(rows(newdir(), "INV_DTL.DBF", "TRANNO,VERIFY"), (V{"2|False"}));
@@ -447,17 +497,22 @@ protected:
 
 TEST_F(YearClosing, MovesTheDocumentsAfterTheClosingDateIntoANewCompany) {
     closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    int asked = 0;
+    c.confirm_new_year_data = [&] { return ++asked > 0; };
     closing::Summary s = c.run();
     ASSERT_TRUE(s.done) << s.message;
+    EXPECT_EQ(asked, 1) << "the old company holds stock lines of the new year";
     EXPECT_EQ(s.code, "S0110");
     EXPECT_EQ(s.documents, 3 + 1 + 4 + 2);
     // Notes 3 + 2, returns 1 + 2, slips 2 + 3 lines + 2 stock lines, order
-    // lines 2, customer orders 1, bills 3, held stock 2 + 2 lines.
-    EXPECT_EQ(s.carried, 5 + 3 + 7 + 2 + 1 + 3 + 4);
+    // lines 2, customer orders 1, bills 3, held stock 2 + 2 lines, VAT
+    // credit 3, bank lines 3.
+    EXPECT_EQ(s.carried, 5 + 3 + 7 + 2 + 1 + 3 + 4 + 3 + 3);
     EXPECT_EQ(s.balances, 3 + 1) << "three batches kept, one product";
     EXPECT_EQ(s.notices, (std::vector<std::string>{
-                             "Held stock of P1 batch B3 has no batch row in the new year: its opening is not raised"}));
-    EXPECT_NE(s.message.find("25 pending documents and lines carried"), std::string::npos) << s.message;
+                             "Held stock of P1 batch B3 has no batch row in the new year: its opening is not raised",
+                             "Receipts exist in Old Company \r\nfor Date >" + rt::dtoc(date(2010, 3, 31).date_value()) + "\r\nPlease Delete them."}));
+    EXPECT_NE(s.message.find("31 pending documents and lines carried"), std::string::npos) << s.message;
     expect_closed();
     EXPECT_TRUE(os::is_file(os::join_path(newdir(), "SIHDR.CDX"))) << "the new year's tables are indexed";
 }
@@ -548,6 +603,23 @@ TEST_F(YearClosing, IsRefusedWhileAnotherStationWorksInTheCompany) {
     EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 7u);
     closing::CLOSEDATA late(date(2010, 4, 30));
     EXPECT_FALSE(late.run().done) << "a closing date outside the company's year";
+}
+
+// Stock lines of the new year in the old company are asked about; No
+// stops the closing before anything is made.
+TEST_F(YearClosing, NewYearStockInTheOldCompanyIsAskedAboutAndNoStopsIt) {
+    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    c.confirm_new_year_data = [] { return false; };
+    closing::Summary s = c.run();
+    EXPECT_FALSE(s.done);
+    EXPECT_EQ(s.message, "Please Delete Transactions\r\nFor Date > " + rt::dtoc(date(2010, 3, 31).date_value()) +
+                  "\r\nFrom Existing Data\r\nand Run Closing again");
+    EXPECT_FALSE(dir.exists(closing::kJournal));
+    EXPECT_FALSE(os::exists(newdir()) || os::exists(newdir() + closing::kBuildSuffix));
+    EXPECT_EQ(company_rows().size(), 1u);
+    // With no line after the closing date nothing is asked.
+    EXPECT_TRUE(c.CHECKNEWYEARDATA());
+    EXPECT_FALSE(closing::CLOSEDATA(date(2010, 4, 2)).CHECKNEWYEARDATA());
 }
 
 TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {
@@ -661,7 +733,8 @@ TEST_F(YearClosing, ANewYearSlipStopsTheSlipCarryAndOptionsOffCarryLess) {
     closing::Summary s = c.run();
     ASSERT_TRUE(s.done) << s.message;
     using V = std::vector<std::string>;
-    EXPECT_EQ(s.notices, (V{"Packing Slip Can Not Transfered"}));
+    EXPECT_EQ(s.notices, (V{"Packing Slip Can Not Transfered",
+                            "Receipts exist in Old Company \r\nfor Date >" + rt::dtoc(date(2010, 3, 31).date_value()) + "\r\nPlease Delete them."}));
     EXPECT_EQ(rows(newdir(), "PKHDR.DBF", "PHSERIES,PHSEQNO"), (V{"A|60"})) << "only the slip of the new year";
     EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKSTSEQNO"), (V{"0", "0", "0", "0", "44", "44"}));
     EXPECT_EQ(rows(newdir(), "CR2HDR.DBF", "CHSEQNO"), (V{}));

@@ -214,6 +214,24 @@ std::string CLOSEDATA::ADDNEWCOMPANY() {
     return "";
 }
 
+bool CLOSEDATA::CHECKNEWYEARDATA() {
+    step("Checking New Year Data ");
+    const std::string file = os::resolve(os::join_path(OLDDIR, PCOMP + "STOCK.DBF"));
+    if (!os::is_file(file)) return false;
+    auto t = dbf::Table::open(file, true, true);
+    const size_t pos = t->field_pos("STDATE");
+    if (pos == 0) return false;
+    const int32_t closing = MCLOSINGDATE.date_value();
+    std::vector<char> rec(t->record_length());
+    for (uint32_t r = 1; r <= t->count(); ++r) {
+        t->read_record(r, rec.data());
+        if (rec[0] == dbf::Table::kDeleted) continue;
+        const Value d = t->get(rec.data(), pos - 1);
+        if (d.is_date() && d.date_value() > closing) return true;
+    }
+    return false;
+}
+
 bool CLOSEDATA::TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::string& date_field) {
     const std::string file = PCOMP + table + ".DBF";
     const std::string from = os::resolve(os::join_path(OLDDIR, file));
@@ -610,6 +628,10 @@ Summary CLOSEDATA::run(util::Progress* progress) {
             changes_.clear();
             series_.clear();
             notices_.clear();
+            if (CHECKNEWYEARDATA() && confirm_new_year_data && !confirm_new_year_data())
+                return stop(std::string("Please Delete Transactions") + "\r\n" + "For Date > " +
+                            rt::dtoc(MCLOSINGDATE.date_value()) + "\r\n" + "From Existing Data" + "\r\n" +
+                            "and Run Closing again");
             if (ADDNEWCOMPANY().empty()) return stop(error_);
             write_journal(Phase::Building);
             if (!build()) {

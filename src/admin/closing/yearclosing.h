@@ -65,6 +65,14 @@ public:
     // as it was, a Quit after it is not taken (the run must finish).
     Summary run(util::Progress* progress = nullptr);
 
+    // TRUE when the old company's stock ledger holds lines dated after the
+    // closing date (documents of the new year entered in the old one).
+    bool CHECKNEWYEARDATA();
+    // Asked, on a closing that starts afresh, when CHECKNEWYEARDATA is TRUE:
+    // FALSE stops the closing before anything is made. Unset: the closing
+    // goes on (it moves those documents into the new year).
+    std::function<bool()> confirm_new_year_data;
+
     // The new company's code and folder, chosen by the company's name and
     // the closing date among 99 names; "" when none is free. Nothing is
     // written: the row is added when the closing has committed.
@@ -90,6 +98,11 @@ public:
     bool TRANSFERHOLDRELESE();
     bool TRANSFERPENDINGINTCRDR();
     bool TRANSFERCHEQUEISSUE();
+    // The VAT adjustments still running and the bank lines the bank had not
+    // cleared by the closing date, handed by the old year's table to the new
+    // year's (the old table is only read).
+    bool TRANSFERVATCREDIT();
+    bool TRANSFERBANKRECN();
     // The opening balances of the new year's masters and the old stock
     // ledger kept as the new year's history.
     bool UPDATEBATCH(bool transferred);
@@ -126,6 +139,8 @@ private:
 
     bool carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds, bool returns);
     bool carry_forward();
+    bool carry_running(const char* table);
+    bool check_receipts();
     bool opening_balances();
     bool company_tables();
     // A record of the old year to be deleted, or one of its fields to be

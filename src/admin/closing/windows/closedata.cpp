@@ -136,6 +136,11 @@ bool CLOSEDATA::CLOSEFINANCIALYEAR() {
     run.MTRANSCRNOTE = MTRANSCRNOTE;
     run.MTRANSUNPAIDBILLS = MTRANSUNPAIDBILLS;
     run.MDELPACK = MDELPACK;
+    run.confirm_new_year_data = [] {
+        return util::ui().yes_no_box(GOMAINWINDOW, "Continue",
+                                     std::string("Transaction Exist for New Financial Year in Old Company ") + "\r\n" +
+                                         "It Will take Quiet some time." + "\r\n" + "DO You want To Continue ?");
+    };
     closing::Summary s;
     util::ui().run_progress(GOMAINWINDOW, "Close Financial Year", true, [&](util::Progress& p) {
         LineProgress line(p, *this);
@@ -149,7 +154,10 @@ bool CLOSEDATA::CLOSEFINANCIALYEAR() {
         util::ui().error_box(GOMAINWINDOW, s.message);
         return false;
     }
-    for (const std::string& n : s.notices) util::ui().info_box(GOMAINWINDOW, "Close Data", n);
+    // The closing's own notices are the closing's ("Close Data"); the
+    // receipts left in the old year are information.
+    for (const std::string& n : s.notices)
+        util::ui().info_box(GOMAINWINDOW, n.rfind("Receipts exist", 0) == 0 ? "Information" : "Close Data", n);
     if (MTRANSPKSLIP) util::ui().info_box(GOMAINWINDOW, "Close Data", "Please Run Challan Integrity After Closing");
     if (LRECALCPRODBAL)
         util::ui().warning_box(GOMAINWINDOW, "W A R N I N G", "Please run System --> Balance Validation in new company");

@@ -18,6 +18,7 @@
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "tables/testkit.h"
 #include "util/context.h"
@@ -158,6 +159,34 @@ TEST_F(ClosingWindow, AQuitOnTheProgressWindowLeavesTheOldYearAndASecondOkDuring
     rt::send(*c, "UPDATEPARAM"_sym, {Value()});
     EXPECT_TRUE(ui.shown.empty()) << "no question, no run";
     EXPECT_FALSE(os::exists(newdir()));
+}
+
+// The old company holds a stock line of the new year: the closing asks, and
+// No stops it with what to do, before anything is made.
+TEST_F(ClosingWindow, NewYearStockInTheOldCompanyIsAskedAboutAndNoStopsTheClosing) {
+    auto stock = open("STOCK");
+    add(*stock, {{"STDATE", date(2010, 4, 2)}, {"STPDCODE", Value("P1")}});
+    stock->CLOSE();
+    auto c = command();
+    c->MCLOSINGDATE = date(2010, 3, 31);
+    ui.yes_no_answers = {false};
+    EXPECT_FALSE(c->CLOSEFINANCIALYEAR());
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].kind, "yesno");
+    EXPECT_EQ(ui.shown[0].caption, "Continue");
+    EXPECT_EQ(ui.shown[0].text, "Transaction Exist for New Financial Year in Old Company \r\nIt Will take Quiet some "
+                                "time.\r\nDO You want To Continue ?");
+    EXPECT_EQ(ui.shown[1].kind, "error");
+    EXPECT_EQ(ui.shown[1].text, "Please Delete Transactions\r\nFor Date > " + rt::dtoc(date(2010, 3, 31).date_value()) +
+                  "\r\nFrom Existing Data\r\nand Run Closing again");
+    EXPECT_FALSE(os::exists(newdir()) || os::exists(newdir() + closing::kBuildSuffix));
+    EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO"), (std::vector<std::string>{"1", "2"}));
+    ui.shown.clear();
+    // Yes goes on: the line moves into the new year.
+    ui.yes_no_answers = {true};
+    EXPECT_TRUE(c->CLOSEFINANCIALYEAR());
+    EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STPDCODE,STDATE"), (std::vector<std::string>{"P1|2010-04-02"}));
+    ui.shown.clear();
 }
 
 }  // namespace
