@@ -31,6 +31,7 @@
 #include "settings/paramtext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "trade/validation/itemchecks.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -790,12 +791,22 @@ long reread_openings(const Master& m, Rows& now, const std::string& old_path, bo
 
 namespace closing {
 
+// The old year's table the re-read openings read: the validated copy of
+// its stock tables when there is one (the commit's changes are in it), else
+// the old table with the commit's changes laid over it.
+std::string CLOSEDATA::reread_file(const std::string& table) const {
+    return old_balances_.empty() ? old_file(table) : os::join_path(old_balances_, PCOMP + table + ".DBF");
+}
+Value CLOSEDATA::reread_value(const std::string& table, uint32_t recno, const std::string& field, const Value& now) const {
+    return old_balances_.empty() ? old_value(table, recno, field, now) : now;
+}
+
 bool CLOSEDATA::UPDATEPRODUCT() {
     Rows t;
     if (!t.open(new_file(kProduct.file), true)) return true;
     if (LRECALCPRODBAL) {
-        balances_ += reread_openings(kProduct, t, old_file(kProduct.file), MTRANSSTOCK,
-                                     [&](uint32_t r, const char* f, const Value& v) { return old_value("PRODUCT", r, f, v); });
+        balances_ += reread_openings(kProduct, t, reread_file(kProduct.file), MTRANSSTOCK,
+                                     [&](uint32_t r, const char* f, const Value& v) { return reread_value("PRODUCT", r, f, v); });
         return true;
     }
     const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
@@ -850,8 +861,8 @@ bool CLOSEDATA::UPDATEBATCH(bool transferred) {
     Rows t;
     if (!t.open(new_file(kBatch.file), true)) return true;
     if (transferred)
-        balances_ += reread_openings(kBatch, t, old_file(kBatch.file), MTRANSSTOCK,
-                                     [&](uint32_t r, const char* f, const Value& v) { return old_value("BATCH", r, f, v); });
+        balances_ += reread_openings(kBatch, t, reread_file(kBatch.file), MTRANSSTOCK,
+                                     [&](uint32_t r, const char* f, const Value& v) { return reread_value("BATCH", r, f, v); });
     else
         balances_ += batch_openings(t, MTRANSSTOCK, true, MCLOSINGDATE.date_value());
     return true;
@@ -861,8 +872,8 @@ bool CLOSEDATA::UPDATEEXBATCH(bool transferred) {
     Rows t;
     if (!t.open(new_file(kExBatch.file), true)) return true;
     if (transferred)
-        balances_ += reread_openings(kExBatch, t, old_file(kExBatch.file), MTRANSSTOCK,
-                                     [&](uint32_t r, const char* f, const Value& v) { return old_value("EXBATCH", r, f, v); });
+        balances_ += reread_openings(kExBatch, t, reread_file(kExBatch.file), MTRANSSTOCK,
+                                     [&](uint32_t r, const char* f, const Value& v) { return reread_value("EXBATCH", r, f, v); });
     else
         balances_ += batch_openings(t, MTRANSSTOCK, false, MCLOSINGDATE.date_value());
     return true;
@@ -873,8 +884,8 @@ bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
     Rows t;
     if (!t.open(new_file(kStkLoc.file), true)) return true;
     if (transferred) {
-        balances_ += reread_openings(kStkLoc, t, old_file(kStkLoc.file), MTRANSSTOCK,
-                                     [&](uint32_t r, const char* f, const Value& v) { return old_value("STKLOC", r, f, v); });
+        balances_ += reread_openings(kStkLoc, t, reread_file(kStkLoc.file), MTRANSSTOCK,
+                                     [&](uint32_t r, const char* f, const Value& v) { return reread_value("STKLOC", r, f, v); });
         return true;
     }
     const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
@@ -1023,6 +1034,9 @@ bool CLOSEDATA::REFRESHNEWCOMPANY() {
 // The carry steps in the closing's order, between the move of the new
 // year's documents and the indexing of the new year.
 bool CLOSEDATA::carry_forward() {
+    // Whether slips were taken out of the old year (its balances are then
+    // validated as the commit leaves them).
+    bool transferred = false;
     struct Step {
         const char* text;
         std::function<bool()> run;
@@ -1034,8 +1048,9 @@ bool CLOSEDATA::carry_forward() {
         {"Genrating Order No", [&] { return TRANSFERPENDINGPURCHORD() || error_.empty(); }},
         {"Carrying pending sales orders", [&] { return TRANSFERPENDINGSALESORDER() || error_.empty(); }},
         {"Carrying unpaid bills of sales persons", [&] { return TRANSFERUNPAIDBILLSOFSALESPERSON() || error_.empty(); }},
-        {"Updating Balance in Current Company",
-         [&] { return UPDATEBATCH(false) && UPDATEEXBATCH(false) && UPDATEPRODUCT() && UPDATESTOCKLOCATION(false); }},
+        {"Update Balances Please Wait.. ", [&] { return UPDATEBALANCE(transferred); }},
+        {"Restoring Files Please Wait.. ",
+         [&] { return REFRESHNEWCOMPANY() && (!LRECALCPRODBAL || validate_new_year()); }},
         {"Genrating Hold Stock", [&] { return TRANSFERHOLDRELESE() || error_.empty(); }},
         {"Keeping the stock ledger as history", [&] { return COPYSTOCKFILE(PCOMP); }},
         {"Carrying the VAT credit", [&] { return TRANSFERVATCREDIT(); }},
@@ -1044,7 +1059,6 @@ bool CLOSEDATA::carry_forward() {
         {"Update Bank Recon Please Wait.. ", [&] { return TRANSFERBANKRECN(); }},
         {"Update Intcrdrnote Please Wait.. ", [&] { return TRANSFERPENDINGINTCRDR(); }},
         {"Update Chqissue Please Wait.. ", [&] { return TRANSFERCHEQUEISSUE(); }},
-        {"Restoring Files Please Wait.. ", [&] { return REFRESHNEWCOMPANY(); }},
     };
     try {
         for (const Step& s : steps) {

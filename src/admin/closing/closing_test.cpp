@@ -113,6 +113,7 @@ protected:
                         {"PDCURFRQTY", Value(5)},
                         {"PDTRANSFER", Value(3)}});
         products->CLOSE();
+        open("EXBATCH")->CLOSE();
         fill_pending();
     }
 
@@ -620,6 +621,130 @@ TEST_F(YearClosing, NewYearStockInTheOldCompanyIsAskedAboutAndNoStopsIt) {
     // With no line after the closing date nothing is asked.
     EXPECT_TRUE(c.CHECKNEWYEARDATA());
     EXPECT_FALSE(closing::CLOSEDATA(date(2010, 4, 2)).CHECKNEWYEARDATA());
+}
+
+// "Re-Calculate Product Balances": the old year's balances are validated as
+// the commit leaves them (the sales of the new year no longer count in it),
+// the new year's over its own year; the old year is validated only once the
+// closing has committed, so a closing killed anywhere (in the middle of a
+// validation too) leaves the old year as it was or is finished by the next
+// run with the same balances.
+class ClosingRecalculated : public YearClosing {
+protected:
+    void SetUp() override {
+        YearClosing::SetUp();
+        set_global("ISKNRUNNING"_sym, Value(true));
+        // The stock ledger: purchases and a sale of the old year, sales of
+        // the new year entered in the old company.
+        auto stock = open("STOCK");
+        for (stock->go_top(); !stock->eof(); stock->skip(1))
+            if (stock->RECLOCK(Value())) stock->delete_record();
+        stock->commit();
+        struct L {
+            const char* sr;
+            const char* batch;
+            int y, m, d;
+            double qty;
+        };
+        for (const L& l : {L{"P", "B1", 2010, 1, 5, 50}, L{"S", "B1", 2010, 3, 20, 8}, L{"S", "B1", 2010, 4, 2, 5},
+                           L{"P", "B2", 2010, 2, 1, 30}, L{"S", "B2", 2010, 4, 3, 4}})
+            add(*stock, {{"STSR", Value(l.sr)}, {"STSERIES", Value("A")}, {"STSEQNO", Value(1)},
+                         {"STDATE", date(l.y, l.m, l.d)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value(l.batch)},
+                         {"STQTYIN", Value(l.qty)}});
+        stock->CLOSE();
+    }
+    static closing::CLOSEDATA recalculating() {
+        closing::CLOSEDATA c(date(2010, 3, 31));
+        c.LRECALCPRODBAL = true;
+        c.MTRANSHOLD = false;
+        return c;
+    }
+    void expect_validated() {
+        using V = std::vector<std::string>;
+        EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|1|43", "B2|1|31", "B3|1|1", "B4|1|1"}));
+        EXPECT_EQ(rows(dir.str(), "PRODUCT.DBF", "PDCODE,PDCURQTY"), (V{"P1|76"}));
+        EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STSR,STBHNO,STQTYIN"), (V{"P|B1|50", "P|B2|30", "S|B1|8"}));
+        // The new year opens with the closing quantities of its copies and
+        // its balances take the new year's sales.
+        EXPECT_EQ(rows(newdir(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|60|55", "B2|40|36", "B4|0|0"}));
+        EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STSR,STBHNO,STQTYIN,STDATE"), (V{"S|B1|5|2010-04-02", "S|B2|4|2010-04-03"}));
+        EXPECT_FALSE(os::exists(newdir() + closing::kBalanceSuffix));
+        EXPECT_FALSE(dir.exists(closing::kJournal));
+        EXPECT_EQ(company_rows().size(), 2u) << testing::PrintToString(company_rows());
+    }
+};
+
+TEST_F(ClosingRecalculated, TheOldYearIsValidatedAsTheCommitLeavesItAndTheNewOverItsOwnYear) {
+    closing::CLOSEDATA c = recalculating();
+    std::vector<std::string> said;
+    c.on_balance_message = [&](const std::string& t) { said.push_back(t); };
+    closing::Summary s = c.run();
+    ASSERT_TRUE(s.done) << s.message;
+    expect_validated();
+    EXPECT_NE(std::find(said.begin(), said.end(), "Please Wait... Validating Balances"), said.end());
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "STARTFY"_sym).date_value(), date(2009, 4, 1).date_value())
+        << "the old year's dates are put back";
+}
+
+TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFinishedAlike) {
+    GLOBALCLOSE();
+    snapshot();
+    int killed = 0;
+    // Killed at each text of the balance runs (both years, in the build and
+    // after the commit) and at each step from the commit on.
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE("killed at balance text " + std::to_string(at));
+        pid_t pid = testkit::spawn([&] {
+            int n = 0;
+            closing::CLOSEDATA c = recalculating();
+            c.on_balance_message = [&](const std::string&) {
+                if (++n == at) ::raise(SIGKILL);
+            };
+            return c.run().done ? 0 : 1;
+        });
+        const int rc = testkit::wait_for(pid);
+        if (rc == 0) break;
+        ASSERT_EQ(rc, 128 + SIGKILL);
+        ++killed;
+        const auto companies = company_rows();
+        const bool committed = dir.exists(closing::kJournal) &&
+                               os::read_file(dir.file(closing::kJournal)).value.find("PHASE=BUILDING") == std::string::npos;
+        if (!committed) {
+            EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHCURQTY"), (std::vector<std::string>{"0", "40", "60", "8"}));
+            EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STQTYIN").size(), 5u);
+            EXPECT_EQ(companies.size(), 1u);
+        }
+        // Once committed, the journal says that the closing validates.
+        closing::CLOSEDATA again = recalculating();
+        if (committed) again.LRECALCPRODBAL = false;
+        closing::Summary s = again.run();
+        ASSERT_TRUE(s.done) << s.message;
+        expect_validated();
+        if (HasFailure()) return;
+        restore();
+    }
+    restore();  // the last run above went through whole
+    for (const char* from : {"Committing the closing", "Taking the moved documents out of the old year",
+                             "Naming the new year's folder"}) {
+        SCOPED_TRACE(std::string("killed at ") + from);
+        pid_t pid = testkit::spawn([&] {
+            closing::CLOSEDATA c = recalculating();
+            c.on_step = [&](const std::string& step) {
+                if (step == from) ::raise(SIGKILL);
+            };
+            return c.run().done ? 0 : 1;
+        });
+        ASSERT_EQ(testkit::wait_for(pid), 128 + SIGKILL);
+        ++killed;
+        closing::CLOSEDATA again = recalculating();
+        again.LRECALCPRODBAL = !(dir.exists(closing::kJournal) &&
+                                 os::read_file(dir.file(closing::kJournal)).value.find("PHASE=BUILDING") == std::string::npos);
+        ASSERT_TRUE(again.run().done);
+        expect_validated();
+        if (HasFailure()) return;
+        restore();
+    }
+    EXPECT_GE(killed, 10);
 }
 
 TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {

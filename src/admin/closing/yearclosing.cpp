@@ -20,6 +20,7 @@
 #include "names/admin_closing.h"
 #include "names/core.h"
 #include "names/tables_kn_masters.h"
+#include "trade/validation/itemchecks.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -67,6 +68,7 @@ const char* phase_name(closing::Phase p) {
         case closing::Phase::Building: return "BUILDING";
         case closing::Phase::Built: return "BUILT";
         case closing::Phase::Deleted: return "DELETED";
+        case closing::Phase::Validated: return "VALIDATED";
         case closing::Phase::Renamed: return "RENAMED";
         default: return "";
     }
@@ -373,15 +375,20 @@ bool CLOSEDATA::build() {
     step("Moving the documents after the closing date");
     if (!TRANSFERRECORDS() || !carry_forward()) return false;
     // The new year's tables indexed in their own folder.
-    if (cancelled()) return false;
+    if (cancelled() || !index_new_year()) return false;
+    return !cancelled();
+}
+
+// Indexes the new year's tables in their own folder: only the tables the
+// new year holds (the rest are made by the file maintenance when the new
+// company is first opened).
+bool CLOSEDATA::index_new_year() {
     step("Indexing the new year's tables");
     const std::string keep = rt::settings().default_dir;
     rt::settings().default_dir = build_dir_;
     try {
         rt::Ref<rt::Object> runner = rt::create(::names::core::cls::TBFILESYSTEM());
         auto* fs = dynamic_cast<TBFILESYSTEM*>(runner.get());
-        // Only the tables the new year holds: the rest are made by the
-        // file maintenance when the new company is first opened.
         rt::Array present;
         if (fs)
             for (const Value& r : fs->FILELIST(Value(PCOMP), Value(rt::Array())).array_value()) {
@@ -396,14 +403,123 @@ bool CLOSEDATA::build() {
         return fail("The new year's tables could not be indexed: " + e.text());
     }
     rt::settings().default_dir = keep;
-    return !cancelled();
+    return true;
+}
+
+// The item balance validation the closing runs in a year's folder: batch
+// numbers, duplicate batches, product and batch balances and the expired
+// and breakage balances, no question asked; its texts go to the balance
+// line. The folder is the default folder for the run.
+bool CLOSEDATA::validate_here(const std::string& folder, const char* what) {
+    const std::string keep = rt::settings().default_dir;
+    rt::settings().default_dir = folder;
+    struct Back {
+        std::string dir;
+        ~Back() { rt::settings().default_dir = dir; }
+    } back{keep};
+    trade::ItemChecks checks;
+    checks.batch_numbers = checks.balances = checks.duplicates = checks.expired = true;
+    auto show = [&](const std::string& text) {
+        if (on_balance_message) on_balance_message(text);
+    };
+    bool done = false;
+    try {
+        done = trade::validate_items(checks, show);
+    } catch (const rt::Error& e) {
+        show("");
+        return fail(std::string("The balances of the ") + what + " year could not be validated: " + e.text());
+    }
+    show("");
+    if (!done) return fail(std::string("The balances of the ") + what + " year could not be validated");
+    return true;
+}
+
+// The old year's stock tables copied as the commit will leave them (the
+// moved rows deleted, the carried fields written) and validated there: the
+// openings read that copy, and the commit validates the old year itself the
+// same way.
+bool CLOSEDATA::validate_old_year() {
+    step("Updating Balance in Old Company");
+    const std::string copy = NEWDIR + kBalanceSuffix;
+    if (!remove_folder(copy) || !os::make_dir(copy).ok() || !os::is_dir(copy))
+        return fail("The folder " + copy + " could not be made to validate the old year's balances");
+    static const char* const kTables[] = {"PRODUCT", "BATCH",   "EXBATCH", "STOCK", "C_STOCK",
+                                          "STKLOC",  "CRDRDTL", "CR2DTL",  "CRDRHDR", "CR2HDR"};
+    auto stem = [](const std::string& name) { return rt::upper(name.substr(0, name.find('.'))); };
+    auto files = os::list_dir(os::join_path(OLDDIR, "*.*"), false, true);
+    if (files)
+        for (const os::FileInfo& f : files.value)
+            for (const char* t : kTables)
+                if (stem(f.name) == rt::upper(PCOMP + t) &&
+                    !os::copy_file(os::join_path(OLDDIR, f.name), os::join_path(copy, f.name)).ok())
+                    return fail(f.name + " could not be copied to validate the old year's balances");
+    try {
+        for (const auto& [table, recnos] : moved_) {
+            const std::string path = os::resolve(os::join_path(copy, PCOMP + table + ".DBF"));
+            if (recnos.empty() || !os::is_file(path)) continue;
+            auto t = dbf::Table::open(path, false, false);
+            std::vector<char> rec(t->record_length());
+            for (uint32_t r : recnos) {
+                if (r > t->count()) continue;
+                t->read_record(r, rec.data());
+                rec[0] = dbf::Table::kDeleted;
+                t->write_record(r, rec.data());
+            }
+            t->close();
+        }
+        for (const OldChange& c : changes_) {
+            const std::string path = os::resolve(os::join_path(copy, PCOMP + c.table + ".DBF"));
+            if (!os::is_file(path)) continue;
+            auto t = dbf::Table::open(path, false, false);
+            const size_t pos = t->field_pos(c.field);
+            if (pos && c.recno <= t->count()) {
+                std::vector<char> rec(t->record_length());
+                t->read_record(c.recno, rec.data());
+                t->put(rec.data(), pos - 1, c.value);
+                t->write_record(c.recno, rec.data());
+            }
+            t->close();
+        }
+    } catch (const rt::Error& e) {
+        return fail("The old year's balances could not be validated: " + e.text());
+    }
+    if (!validate_here(copy, "old")) return false;
+    old_balances_ = copy;
+    return true;
+}
+
+// The new year's balances validated in its own folder over its own year.
+bool CLOSEDATA::validate_new_year() {
+    if (!index_new_year()) return false;
+    step("Updating Balance in New Company");
+    const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym), end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    const rt::Ymd c = rt::day_to_ymd(MCLOSINGDATE.date_value());
+    int32_t last = rt::ymd_to_day(c.year + 1, c.month, c.day);
+    if (last == 0) last = rt::ymd_to_day(c.year + 1, c.month, c.day - 1);
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(MCLOSINGDATE.date_value() + 1));
+    rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(last));
+    struct Back {
+        Value start, end;
+        ~Back() {
+            rt::assign(GOGLOBALCONST, "STARTFY"_sym, start);
+            rt::assign(GOGLOBALCONST, "ENDFY"_sym, end);
+        }
+    } back{start, end};
+    return validate_here(build_dir_, "new");
+}
+
+bool CLOSEDATA::UPDATEBALANCE(bool transferred) {
+    validate_old_ = LRECALCPRODBAL || transferred;
+    if (validate_old_ && !validate_old_year()) return false;
+    step("Updating Balance in Current Company");
+    return UPDATEBATCH(transferred) && UPDATEEXBATCH(transferred) && UPDATEPRODUCT() && UPDATESTOCKLOCATION(transferred);
 }
 
 void CLOSEDATA::write_journal(Phase p) {
     std::ostringstream s;
     s << "PHASE=" << phase_name(p) << "\nCODE=" << code_ << "\nREUSED=" << (reused_row_ ? 1 : 0)
       << "\nDATE=" << MCLOSINGDATE.date_value() << "\nDOCUMENTS=" << documents_ << "\nFILES=" << files_ << "\nCARRIED=" << carried_
-      << "\nBALANCES=" << balances_ << "\n";
+      << "\nBALANCES=" << balances_ << "\nVALIDATE=" << (validate_old_ ? 1 : 0) << "\n";
     if (!write_whole(os::resolve(os::join_path(OLDDIR, kJournal)), s.str()))
         throw rt::Error::file(0, kJournal, "The year closing's journal could not be written");
 }
@@ -425,11 +541,12 @@ Phase CLOSEDATA::read_journal() {
         else if (k == "FILES") files_ = std::atol(v.c_str());
         else if (k == "CARRIED") carried_ = std::atol(v.c_str());
         else if (k == "BALANCES") balances_ = std::atol(v.c_str());
+        else if (k == "VALIDATE") validate_old_ = v == "1";
     }
     if (date) MCLOSINGDATE = Value::date(date);
     NEWDIR = os::join_path(admin::program_folder(), code_);
     build_dir_ = NEWDIR + kBuildSuffix;
-    for (Phase p : {Phase::Building, Phase::Built, Phase::Deleted, Phase::Renamed})
+    for (Phase p : {Phase::Building, Phase::Built, Phase::Deleted, Phase::Validated, Phase::Renamed})
         if (phase == phase_name(p)) return p;
     return Phase::None;
 }
@@ -608,6 +725,8 @@ Summary CLOSEDATA::run(util::Progress* progress) {
     Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
           end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
     // A journal carries the date of the closing it records.
+    // A closing that has committed finishes as its journal says (whether it
+    // validates the old year's balances included).
     Phase phase = read_journal();
     if (phase == Phase::None && start.is_date() && end.is_date() &&
         (MCLOSINGDATE.date_value() < start.date_value() || MCLOSINGDATE.date_value() > end.date_value()))
@@ -622,8 +741,13 @@ Summary CLOSEDATA::run(util::Progress* progress) {
     core::UndoLog::recover_cut_short();
     try {
         if (phase == Phase::None || phase == Phase::Building) {
-            if (phase == Phase::Building) remove_folder(build_dir_);
+            if (phase == Phase::Building) {
+                remove_folder(build_dir_);
+                remove_folder(NEWDIR + kBalanceSuffix);
+            }
             documents_ = files_ = carried_ = balances_ = 0;
+            validate_old_ = false;
+            old_balances_.clear();
             moved_.clear();
             changes_.clear();
             series_.clear();
@@ -634,7 +758,9 @@ Summary CLOSEDATA::run(util::Progress* progress) {
                             "and Run Closing again");
             if (ADDNEWCOMPANY().empty()) return stop(error_);
             write_journal(Phase::Building);
-            if (!build()) {
+            const bool built = build();
+            remove_folder(NEWDIR + kBalanceSuffix);
+            if (!built) {
                 // Nothing has left the old year: the half-made one goes.
                 remove_folder(build_dir_);
                 os::erase_file(os::join_path(OLDDIR, kJournal));
@@ -654,6 +780,14 @@ Summary CLOSEDATA::run(util::Progress* progress) {
             phase = Phase::Deleted;
         }
         if (phase == Phase::Deleted) {
+            // The old year's balances validated as the build found them in
+            // its copy (a run cut short is undone by the next, which runs
+            // it again).
+            if (validate_old_ && !validate_here(OLDDIR, "old")) return stop(error_);
+            write_journal(Phase::Validated);
+            phase = Phase::Validated;
+        }
+        if (phase == Phase::Validated) {
             if (!pack_old_tables() || !rename_folder()) return stop(error_);
             write_journal(Phase::Renamed);
             phase = Phase::Renamed;

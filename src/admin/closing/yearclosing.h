@@ -36,9 +36,12 @@ inline constexpr const char* kJournal = "YEARCLOS.JRN";
 inline constexpr const char* kMovedList = "YEARCLOS.LST";
 // The new year's folder while it is built: its final path with this ending.
 inline constexpr const char* kBuildSuffix = ".NEW";
+// The old year's stock tables as the commit will leave them, validated
+// there while the new year is built: its final path with this ending.
+inline constexpr const char* kBalanceSuffix = ".BAL";
 
 // Where a closing stands, as its journal records it.
-enum class Phase { None, Building, Built, Deleted, Renamed };
+enum class Phase { None, Building, Built, Deleted, Validated, Renamed };
 
 struct Summary {
     bool done = false;
@@ -110,12 +113,20 @@ public:
     bool UPDATEPRODUCT();
     bool UPDATESTOCKLOCATION(bool transferred);
     bool COPYSTOCKFILE(const std::string& pcomp);
+    // The balance step of the pass: with "Re-Calculate Product Balances" (or
+    // slips moved out of the old year) the old year's balances validated as
+    // the commit will leave them (in a copy of its stock tables; the old
+    // year itself is validated the same way once the closing has
+    // committed), then the openings of the four masters.
+    bool UPDATEBALANCE(bool transferred);
     // The new company's settings that change with the year (last-year
     // links, start date), written into its parameter table.
     bool REFRESHNEWCOMPANY();
 
     // Called before each step with its name (kill trials, progress).
     std::function<void(const std::string&)> on_step;
+    // The balance validation runs' progress texts.
+    std::function<void(const std::string&)> on_balance_message;
 
     rt::Value MCLOSINGDATE;
     std::string OLDDIR, NEWDIR, PCOMP;
@@ -140,6 +151,10 @@ private:
     bool carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds, bool returns);
     bool carry_forward();
     bool carry_running(const char* table);
+    bool validate_old_year();
+    bool validate_new_year();
+    bool validate_here(const std::string& folder, const char* what);
+    bool index_new_year();
     bool check_receipts();
     bool opening_balances();
     bool company_tables();
@@ -151,6 +166,8 @@ private:
     // The old year's value of a field as the commit will leave it.
     rt::Value old_value(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& now) const;
     bool is_moved(const std::string& table, uint32_t recno) const;
+    std::string reread_file(const std::string& table) const;
+    rt::Value reread_value(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& now) const;
     std::string new_file(const std::string& table) const;
     std::string old_file(const std::string& table) const;
     void register_series(const std::string& series, const std::string& location);
@@ -158,6 +175,9 @@ private:
     int32_t year_end() const;
 
     std::string code_, build_dir_, error_;
+    // Where the re-read openings read the old year (its folder, or the
+    // validated copy of its stock tables).
+    std::string old_balances_;
     struct OldChange {
         std::string table;
         uint32_t recno;
@@ -169,6 +189,8 @@ private:
     std::vector<std::string> notices_;
     long carried_ = 0, balances_ = 0;
     bool reused_row_ = false, committed_ = false;
+    // The old year's balances are validated when the closing commits.
+    bool validate_old_ = false;
     util::Progress* progress_ = nullptr;
     long steps_ = 0;
     long documents_ = 0, files_ = 0;

@@ -141,6 +141,12 @@ bool CLOSEDATA::CLOSEFINANCIALYEAR() {
                                      std::string("Transaction Exist for New Financial Year in Old Company ") + "\r\n" +
                                          "It Will take Quiet some time." + "\r\n" + "DO You want To Continue ?");
     };
+    // The balance validation runs report on the second line.
+    run.on_balance_message = [this](const std::string& text) {
+        if (!OPARAMWIN.is_object()) return;
+        const Value line = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("MPROGRESS2"_sym)});
+        if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(text));
+    };
     closing::Summary s;
     util::ui().run_progress(GOMAINWINDOW, "Close Financial Year", true, [&](util::Progress& p) {
         LineProgress line(p, *this);

@@ -17,6 +17,7 @@
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
+#include "trade/validation/itemchecks.h"
 #include "trade/validation/stockdates.h"
 #include "util/context.h"
 
@@ -153,82 +154,22 @@ Value BALVALID::UPDATEPARAM(rt::Args) {
         if (balances) flag("SSYN", SSYN);
         if (tables::sys_flag("MULTIGODOWN"_sym)) flag("LLOCATIONWISE", LLOCATIONWISE);
     }
-    // One lock over every step: no document is entered between two of them.
-    core::MaintenanceLock lock("Item Balance Validation");
-    if (!lock.held_or_said()) {
-        all_done = false;
-        return Value(true);
-    }
-    if (!open_tables()) {
-        all_done = false;
-        return Value(true);
-    }
-    all_done = true;
-    auto step = [&](bool chosen, const std::function<bool()>& run) {
-        if (chosen && !run()) all_done = false;
-    };
-    step(LREPOSTCRNOTE, [&] { return rt::is_true(REPOSTCRNOTE({})); });
-    step(LCHECKBHNO, [&] { return rt::is_true(CHECKBHNO({})); });
-    step(LCHECKDUPLICATEBH, [&] {
-        show("Please Wait ... Checking Duplicate " + batch_word());
-        return trade::CHECKDUPLICATEBH();
-    });
-    step(LVALIDATEBAL, [&] {
-        show("Please Wait... Validating Balances");
-        return trade::VALIDATEBALANCES(Value(SSYN), Value(false), Value(""));
-    });
-    step(LCHECKDATES, [&] { return rt::is_true(CHECKDATES({})); });
-    step(LVALIDATEEXBAL, [&] { return rt::is_true(VALIDATEEXBALANCES({})); });
-    step(LLOCATIONWISE, [&] { return tables::STKLOCBALVALID(); });
-    close_tables();
-    show("");
+    trade::ItemChecks checks;
+    checks.repost_notes = LREPOSTCRNOTE;
+    checks.batch_numbers = LCHECKBHNO;
+    checks.duplicates = LCHECKDUPLICATEBH;
+    checks.balances = LVALIDATEBAL;
+    checks.shortages = SSYN;
+    checks.dates = LCHECKDATES;
+    checks.expired = LVALIDATEEXBAL;
+    checks.locations = LLOCATIONWISE;
+    all_done = trade::validate_items(checks, [this](const std::string& t) { show(t); });
     return Value(true);
 }
 
 Value BALVALID::CHECKBHNO(rt::Args) {
     show("Checking " + batch_word());
-    if (!trade::CHECKBHNO()) return Value(false);
-    show("Checking " + batch_word() + " in CrDrnotes");
-    core::UndoLog log;
-    DBFSERVER* products = table(PRODTBL);
-    DBFSERVER* expired = table(EXBATCHTBL1);
-    DBFSERVER* batches = table(BATCHTBL1);
-    if (!log.ok() || !products || !expired || !batches) return Value(false);
-    std::string file;
-    try {
-        for (const auto& [cls, order] : {std::pair{"CRDRDTL", "CD_NO"}, std::pair{"CR2DTL", "CD2_NO"}}) {
-            rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
-            if (!notes) continue;
-            for (notes->go_top(); !notes->eof(); notes->skip(1)) {
-                const std::string type = tables::field_text(*notes, "CDTYPE"_sym);
-                if (tables::num(notes->get("CDQTY"_sym)) <= 0 || (type != "E" && type != "B")) continue;
-                const Value no = notes->get("CDBHNO"_sym);
-                const std::string given = rt::string_or_empty(no);
-                if (!given.empty() && given[0] == ' ' && notes->RECLOCK(Value())) {
-                    log.put(*notes, "CDBHNO"_sym, Value(rt::alltrim(given)));
-                    notes->COMMITANDUNLOCK();
-                }
-                const std::string document =
-                    tables::field_text(*notes, "CDSERIES"_sym) + tables::six_digits(notes->get("CDSEQNO"_sym));
-                const Value code = notes->get("CDPDCODE"_sym);
-                if (trade::CHECKBHNOOFCURREC(log, *products, *expired, *batches, code, notes->get("CDBHNO"_sym),
-                                             notes->get("CDBOXSIZE"_sym), notes->get("CDEXPIRY"_sym), document,
-                                             notes->get("CDMRP"_sym)))
-                    show("Added in " + batch_word() + " table: " + rt::alltrim(tables::field_text(*notes, "CDBHNO"_sym)) +
-                         " of " + rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
-            }
-            notes->commit();
-            tables::close_table(notes);
-        }
-        expired->commit();
-        log.commit();
-    } catch (const rt::Error& e) {
-        log.roll_back();
-        core::ui().error_box(GOMAINWINDOW, "The batches of the credit notes were not checked: " + e.text() +
-                                               ". The batches are as they were.");
-        return Value(false);
-    }
-    return Value(true);
+    return Value(trade::CHECKBHNO() && trade::check_note_batches([this](const std::string& t) { show(t); }));
 }
 
 Value BALVALID::REPOSTCRNOTE(rt::Args) {
@@ -236,10 +177,18 @@ Value BALVALID::REPOSTCRNOTE(rt::Args) {
 }
 
 Value BALVALID::CHECKDATES(rt::Args) {
-    return Value(trade::check_stock_dates(table(STOCKTBL), [this](const std::string& t) { show(t); }).done);
+    const bool opened = !table(STOCKTBL) && open_tables();
+    const bool done = trade::check_stock_dates(table(STOCKTBL), [this](const std::string& t) { show(t); }).done;
+    if (opened) close_tables();
+    return Value(done);
 }
 
 Value BALVALID::VALIDATEEXBALANCES(rt::Args) {
+    if (!table(PRODTBL) && open_tables()) {
+        const Value done = VALIDATEEXBALANCES({});
+        close_tables();
+        return done;
+    }
     DBFSERVER* products = table(PRODTBL);
     DBFSERVER* expired = table(EXBATCHTBL);
     DBFSERVER* stock = table(STOCKTBL);

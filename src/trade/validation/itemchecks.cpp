@@ -1,0 +1,131 @@
+#include "trade/validation/itemchecks.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
+#include "tables/kn-stock/location.h"
+#include "trade/validation/balances.h"
+#include "trade/validation/batchchecks.h"
+#include "trade/validation/crnotes.h"
+#include "trade/validation/stockdates.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace itemchecks_cpp {
+
+std::string batch_word() { return rt::alltrim(tables::sys_text("BTNAME"_sym, "Batch No.")); }
+
+// The tables a run opens, closed however it ends.
+struct ItemTables {
+    rt::Ref<DBFSERVER> products, batches, expired, stock;
+    std::string missing;
+    bool open(bool with_stock) {
+        products = tables::open_as_it_stands("PRODUCT"_sym, "PD_CD", missing);
+        if (products) batches = tables::open_as_it_stands("BATCH"_sym, "BH_PB", missing);
+        if (batches) expired = tables::open_as_it_stands("EXBATCH"_sym, "BH_PB", missing);
+        if (expired && with_stock) stock = tables::open_as_it_stands("STOCK"_sym, "ST_PB", missing);
+        return expired && (stock || !with_stock);
+    }
+    ~ItemTables() {
+        for (auto* t : {&stock, &expired, &batches, &products}) tables::close_table(*t);
+    }
+};
+
+}  // namespace itemchecks_cpp
+
+namespace trade {
+
+using namespace itemchecks_cpp;
+
+bool check_note_batches(const std::function<void(const std::string&)>& show) {
+    show("Checking " + batch_word() + " in CrDrnotes");
+    ItemTables t;
+    core::UndoLog log;
+    if (!log.ok() || !t.open(false)) return false;
+    std::string file;
+    try {
+        for (const auto& [cls, order] : {std::pair{"CRDRDTL", "CD_NO"}, std::pair{"CR2DTL", "CD2_NO"}}) {
+            rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
+            if (!notes) continue;
+            for (notes->go_top(); !notes->eof(); notes->skip(1)) {
+                const std::string type = tables::field_text(*notes, "CDTYPE"_sym);
+                if (tables::num(notes->get("CDQTY"_sym)) <= 0 || (type != "E" && type != "B")) continue;
+                const Value no = notes->get("CDBHNO"_sym);
+                const std::string given = rt::string_or_empty(no);
+                if (!given.empty() && given[0] == ' ' && notes->RECLOCK(Value())) {
+                    log.put(*notes, "CDBHNO"_sym, Value(rt::alltrim(given)));
+                    notes->COMMITANDUNLOCK();
+                }
+                const std::string document =
+                    tables::field_text(*notes, "CDSERIES"_sym) + tables::six_digits(notes->get("CDSEQNO"_sym));
+                const Value code = notes->get("CDPDCODE"_sym);
+                if (CHECKBHNOOFCURREC(log, *t.products, *t.expired, *t.batches, code, notes->get("CDBHNO"_sym),
+                                      notes->get("CDBOXSIZE"_sym), notes->get("CDEXPIRY"_sym), document,
+                                      notes->get("CDMRP"_sym)))
+                    show("Added in " + batch_word() + " table: " + rt::alltrim(tables::field_text(*notes, "CDBHNO"_sym)) +
+                         " of " + rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
+            }
+            notes->commit();
+            tables::close_table(notes);
+        }
+        t.expired->commit();
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        core::ui().error_box(GOMAINWINDOW, "The batches of the credit notes were not checked: " + e.text() +
+                                               ". The batches are as they were.");
+        return false;
+    }
+    return true;
+}
+
+bool validate_items(const ItemChecks& checks, const std::function<void(const std::string&)>& show) {
+    // One lock over every step: no document is entered between two of them.
+    core::MaintenanceLock lock("Item Balance Validation");
+    if (!lock.held_or_said()) return false;
+    {
+        ItemTables t;
+        if (!t.open(true)) {
+            core::ui().error_box(GOMAINWINDOW, "The balances were not validated: " + t.missing + " could not be opened.");
+            return false;
+        }
+    }
+    bool all_done = true;
+    auto step = [&](bool chosen, const std::function<bool()>& run) {
+        if (chosen && !run()) all_done = false;
+    };
+    step(checks.repost_notes, [&] { return repost_credit_notes(show); });
+    step(checks.batch_numbers, [&] {
+        show("Checking " + batch_word());
+        return CHECKBHNO() && check_note_batches(show);
+    });
+    step(checks.duplicates, [&] {
+        show("Please Wait ... Checking Duplicate " + batch_word());
+        return CHECKDUPLICATEBH();
+    });
+    step(checks.balances, [&] {
+        show("Please Wait... Validating Balances");
+        return VALIDATEBALANCES(Value(checks.shortages), Value(false), Value(""));
+    });
+    step(checks.dates, [&] {
+        ItemTables t;
+        return t.open(true) && check_stock_dates(t.stock.get(), show).done;
+    });
+    step(checks.expired, [&] {
+        ItemTables t;
+        return t.open(true) && validate_expired_balances(*t.products, *t.expired, *t.stock, show);
+    });
+    step(checks.locations, [&] { return tables::STKLOCBALVALID(); });
+    show("");
+    return all_done;
+}
+
+}  // namespace trade
