@@ -425,6 +425,155 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
     return true;
 }
 
+// The older packing-slip carry, which takes the slips out of the last year:
+// the slips with lines not yet invoiced move into the new year numbered
+// from 1 and dated on its first day, with those lines, the slip's stock
+// lines and its note (kind "k") with the note's lines and stock lines; an
+// old slip keeps only its invoiced lines (a slip left without any goes).
+// Where stock is kept, the moved lines' quantities go back to the old
+// year's current balances. What the old year loses is noted for the commit;
+// the old year's balances are then validated as the commit leaves them.
+// The stock and note rows of a slip none of whose lines moves stay with it.
+bool CLOSEDATA::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
+    if (!MTRANSPKSLIP) return false;
+    {
+        Rows nh;
+        if (nh.open(new_file("PKHDR")) && nh.table().count() > 0) {
+            notices_.push_back("Packing Slip Can Not Transfered");
+            return false;
+        }
+    }
+    Rows oh, ol, os_, onh, onl;
+    if (!oh.open(old_file("PKHDR"))) return true;
+    ol.open(old_file("PACKING"));
+    os_.open(old_file("STOCK"));
+    onh.open(old_file("CRDRHDR"));
+    onl.open(old_file("CRDRDTL"));
+    const Value first_day = Value::date(MCLOSINGDATE.date_value() + 1);
+    auto key = [](const Value& series, const Value& no) {
+        return rt::padr(rt::string_or_empty(series), 1) + six(no);
+    };
+    std::vector<std::pair<std::string, uint32_t>> slips;
+    oh.each([&](uint32_t r, const char* rec) {
+        if (!is_moved("PKHDR", r)) slips.emplace_back(key(oh.get(rec, "PHSERIES"), oh.get(rec, "PHSEQNO")), r);
+    });
+    if (slips.empty()) return true;
+    std::stable_sort(slips.begin(), slips.end());
+    // The rows of each slip, in their number order.
+    std::unordered_map<std::string, std::vector<std::pair<std::string, uint32_t>>> lines, stock, notes, note_lines,
+        note_stock;
+    auto gather = [&](Rows& t, const char* table, const char* kind_field, const char* kind, const char* series,
+                      const char* no, const char* order, auto& into) {
+        t.each([&](uint32_t r, const char* rec) {
+            if (is_moved(table, r)) return;
+            if (kind_field && rt::rtrim(rt::string_or_empty(t.get(rec, kind_field))) != kind) return;
+            into[key(t.get(rec, series), t.get(rec, no))].emplace_back(order ? six(t.get(rec, order)) : "", r);
+        });
+    };
+    gather(ol, "PACKING", nullptr, "", "PKSERIES", "PKSEQNO", "PKISEQNO", lines);
+    gather(os_, "STOCK", "STSR", "K", "STSERIES", "STSEQNO", nullptr, stock);
+    gather(os_, "STOCK", "STSR", "k", "STSERIES", "STSEQNO", nullptr, note_stock);
+    gather(onh, "CRDRHDR", "CHSERIES", "k", "CHSSR", "CHSEQNO", nullptr, notes);
+    gather(onl, "CRDRDTL", "CDSERIES", "k", "CDSSR", "CDSEQNO", nullptr, note_lines);
+    const bool kept = stock_kept();
+    Rows ob, op;
+    std::unordered_map<std::string, uint32_t> old_batch, old_product;
+    if (kept) {
+        if (ob.open(old_file("BATCH")))
+            ob.each([&](uint32_t r, const char* rec) { old_batch.emplace(batch_key(ob.get(rec, "BHPDCODE"), ob.get(rec, "BHNO")), r); });
+        if (op.open(old_file("PRODUCT")))
+            op.each([&](uint32_t r, const char* rec) {
+                old_product.emplace(rt::rtrim(rt::string_or_empty(op.get(rec, "PDCODE"))), r);
+            });
+    }
+    auto give_back = [&](const char* table, Rows& t, uint32_t r, const char* qf, const char* ff, double q, double f) {
+        const std::string rec = t.record(r);
+        old_set(table, r, qf, Value(number(old_value(table, r, qf, t.get(rec.data(), qf))) + q));
+        old_set(table, r, ff, Value(number(old_value(table, r, ff, t.get(rec.data(), ff))) + f));
+    };
+    Rows nh, nl, ns, nnh, nnl;
+    if (!open_new(nh, new_file("PKHDR"), oh) || (ol.used() && !open_new(nl, new_file("PACKING"), ol)) ||
+        (os_.used() && !open_new(ns, new_file("STOCK"), os_)) || (onh.used() && !open_new(nnh, new_file("CRDRHDR"), onh)) ||
+        (onl.used() && !open_new(nnl, new_file("CRDRDTL"), onl)))
+        return fail(PCOMP + "PKHDR of the new year could not be opened");
+    // A slip's stock or note rows, moved under the slip's new number.
+    auto move_rows = [&](Rows& from, Rows& to, const char* table, const std::vector<std::pair<std::string, uint32_t>>& rows,
+                         const char* no_field, const char* date_field, double running) {
+        for (const auto& [order, r] : rows) {
+            const std::string rec = from.record(r);
+            std::string out = to.from(from, rec.data());
+            to.put(out, no_field, Value(running));
+            to.put(out, date_field, first_day);
+            to.append(out);
+            old_delete(table, r);
+            ++carried_;
+        }
+    };
+    long running = 0;
+    for (const auto& [slip, hr] : slips) {
+        transferred = true;
+        const std::string head = oh.record(hr);
+        if (progress_)
+            progress_->update(steps_, 0, "Update Packing No " + six(oh.get(head.data(), "PHSEQNO")) + " Please Wait.. ", true);
+        auto& slip_lines = lines[slip];
+        std::stable_sort(slip_lines.begin(), slip_lines.end());
+        bool invoiced = false, moved = false;
+        for (const auto& [order, r] : slip_lines) {
+            const std::string l = ol.record(r);
+            const bool pending = trimmed(ol.get(l.data(), "PKSTSR")).empty() && number(ol.get(l.data(), "PKSTSEQNO")) == 0;
+            if (!pending) {
+                invoiced = true;
+                continue;
+            }
+            if (!moved) {
+                moved = true;
+                std::string out = nh.from(oh, head.data());
+                nh.put(out, "PHSEQNO", Value(double(++running)));
+                nh.put(out, "PHDATE", first_day);
+                const double note = number(oh.get(head.data(), "PHCRDRNO"));
+                if (note != 0) nh.put(out, "PHCRDRNO", Value(-note));
+                nh.put(out, "PHREMARKS", Value("Old PS.NO : " + tables::number_text(oh.get(head.data(), "PHSEQNO"))));
+                nh.append(out);
+                ++carried_;
+            }
+            std::string line = nl.from(ol, l.data());
+            nl.put(line, "PKSEQNO", Value(double(running)));
+            nl.put(line, "PKDATE", first_day);
+            nl.append(line);
+            old_delete("PACKING", r);
+            ++carried_;
+            if (!kept) continue;
+            const double free = number(ol.get(l.data(), "PKFREEQTY"));
+            const double q = number(ol.get(l.data(), "PKQTY")) + std::trunc(free) + number(ol.get(l.data(), "PKREPLQTY"));
+            if (auto b = old_batch.find(batch_key(ol.get(l.data(), "PKPDCODE"), ol.get(l.data(), "PKBHNO")));
+                b != old_batch.end())
+                give_back("BATCH", ob, b->second, "BHCURQTY", "BHCURFRQTY", q, free);
+            if (auto p = old_product.find(rt::rtrim(rt::string_or_empty(ol.get(l.data(), "PKPDCODE"))));
+                p != old_product.end())
+                give_back("PRODUCT", op, p->second, "PDCURQTY", "PDCURFRQTY", q, free);
+        }
+        if (moved) {
+            if (os_.used()) move_rows(os_, ns, "STOCK", stock[slip], "STSEQNO", "STDATE", double(running));
+            if (onh.used()) {
+                for (const auto& [order, r] : notes[slip]) {
+                    const std::string rec = onh.record(r);
+                    std::string out = nnh.from(onh, rec.data());
+                    nnh.put(out, "CHSEQNO", Value(double(running)));
+                    nnh.put(out, "CHDATE", first_day);
+                    nnh.put(out, "CHPHSEQNO", Value(double(running)));
+                    nnh.append(out);
+                    old_delete("CRDRHDR", r);
+                    ++carried_;
+                }
+            }
+            if (onl.used()) move_rows(onl, nnl, "CRDRDTL", note_lines[slip], "CDSEQNO", "CDDATE", double(running));
+            if (os_.used()) move_rows(os_, ns, "STOCK", note_stock[slip], "STSEQNO", "STDATE", double(running));
+        }
+        if (!invoiced) old_delete("PKHDR", hr);
+    }
+    return true;
+}
+
 // Purchase-order lines with a quantity still due, without their headers,
 // under the negated entry number.
 bool CLOSEDATA::TRANSFERPENDINGPURCHORD() {
@@ -1044,7 +1193,8 @@ bool CLOSEDATA::carry_forward() {
     const Step steps[] = {
         {"Carrying pending credit and debit notes", [&] { return TRANSFERPENDINGCRNOTE() || error_.empty(); }},
         {"Carrying pending purchase returns", [&] { return TRANSFERPURCHASERETURN() || error_.empty(); }},
-        {"Carrying pending sales challans", [&] { return TRANSFERPENDINGPKSLIP() || error_.empty(); }},
+        {"Carrying pending sales challans",
+         [&] { return (MDELPACK ? TRANSFERPENDINGPKSLIPOLD(transferred) : TRANSFERPENDINGPKSLIP()) || error_.empty(); }},
         {"Genrating Order No", [&] { return TRANSFERPENDINGPURCHORD() || error_.empty(); }},
         {"Carrying pending sales orders", [&] { return TRANSFERPENDINGSALESORDER() || error_.empty(); }},
         {"Carrying unpaid bills of sales persons", [&] { return TRANSFERUNPAIDBILLSOFSALESPERSON() || error_.empty(); }},

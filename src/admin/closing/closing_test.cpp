@@ -747,6 +747,65 @@ TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFi
     EXPECT_GE(killed, 10);
 }
 
+// "Do You Want to Delete Packing slip in Last Year?": the slips with lines
+// not yet invoiced leave the old year for the new one, numbered from 1 on
+// the new year's first day with their stock lines and their note; the old
+// year keeps only the invoiced lines, their quantities given back, once the
+// closing has committed.
+TEST_F(YearClosing, TheOlderSlipCarryTakesTheSlipsOutOfTheLastYear) {
+    auto slips = open("PKHDR");
+    add(*slips, {{"PHSERIES", Value("A")}, {"PHSEQNO", Value(60)}, {"PHDATE", date(2010, 3, 23)}});
+    slips->CLOSE();
+    auto batches = open("BATCH");
+    add(*batches, {{"BHPDCODE", Value("P2")}, {"BHNO", Value("C1")}, {"BHCURQTY", Value(20)}, {"BHCURFRQTY", Value(1)}});
+    batches->CLOSE();
+    auto lines = open("PACKING");
+    add(*lines, {{"PKSERIES", Value("B")}, {"PKSEQNO", Value(103)}, {"PKISEQNO", Value(2)}, {"PKDATE", date(2010, 3, 25)},
+                 {"PKPDCODE", Value("P2")}, {"PKBHNO", Value("C1")}, {"PKQTY", Value(3)}, {"PKFREEQTY", Value(1.5)},
+                 {"PKREPLQTY", Value(2)}});
+    lines->CLOSE();
+    // Slip A57's note, its lines and its stock line.
+    auto notes = open("CRDRHDR");
+    add(*notes, {{"CHSERIES", Value("k")}, {"CHSSR", Value("A")}, {"CHSEQNO", Value(57)}, {"CHDATE", date(2010, 3, 20)}});
+    notes->CLOSE();
+    auto note_lines = open("CRDRDTL");
+    for (const char* pd : {"KN1", "KN2"})
+        add(*note_lines, {{"CDSERIES", Value("k")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(57)}, {"CDPDCODE", Value(pd)},
+                          {"CDDATE", date(2010, 3, 20)}});
+    note_lines->CLOSE();
+    auto stock = open("STOCK");
+    add(*stock, {{"STSR", Value("k")}, {"STSERIES", Value("A")}, {"STSEQNO", Value(57)}, {"STDATE", date(2010, 3, 20)},
+                 {"STPDCODE", Value("KN1")}});
+    stock->CLOSE();
+    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    c.MDELPACK = true;
+    c.MTRANSHOLD = false;
+    closing::Summary s = c.run();
+    ASSERT_TRUE(s.done) << s.message;
+    using V = std::vector<std::string>;
+    EXPECT_EQ(rows(newdir(), "PKHDR.DBF", "PHSERIES,PHSEQNO,PHDATE,PHCRDRNO,PHREMARKS"),
+              (V{"A|1|2010-04-01|-12|Old PS.NO : 57", "A|2|2010-04-01|0|Old PS.NO : 59",
+                 "B|3|2010-04-01|0|Old PS.NO : 103"}));
+    EXPECT_EQ(rows(newdir(), "PACKING.DBF", "PKSERIES,PKSEQNO,PKISEQNO,PKDATE"),
+              (V{"A|1|1|2010-04-01", "A|1|2|2010-04-01", "A|2|1|2010-04-01", "B|3|1|2010-04-01", "B|3|2|2010-04-01"}));
+    EXPECT_EQ(rows(dir.str(), "PKHDR.DBF", "PHSERIES,PHSEQNO"), (V{"A|57", "A|58"})) << "a slip left with invoiced lines only";
+    EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKSERIES,PKSEQNO,PKISEQNO"), (V{"A|57|3", "A|58|1"}));
+    EXPECT_EQ(rows(newdir(), "CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO,CHDATE,CHPHSEQNO"),
+              (V{"C|A|2|2010-04-02|None", "k|A|1|2010-04-01|1", "m|8|-3|2009-01-15|None", "o|A|-5|2010-02-10|None"}));
+    EXPECT_EQ(rows(newdir(), "CRDRDTL.DBF", "CDSERIES,CDPDCODE,CDSEQNO,CDDATE"),
+              (V{"C|ORPHAN|9|None", "C|P2|2|None", "C|P4|2|None", "C|P5|2|None", "k|KN1|1|2010-04-01",
+                 "k|KN2|1|2010-04-01", "m|M3A|-3|2010-02-11", "o|N5A|-5|2010-02-11", "o|N5B|-5|2010-02-11"}));
+    EXPECT_EQ(rows(dir.str(), "CRDRHDR.DBF", "CHSERIES").size(), 6u) << "the note left the old year";
+    EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STSR,STSEQNO,STDATE,STPDCODE"),
+              (V{"K|1|2010-04-01|K57-1", "K|1|2010-04-01|K57-2", "k|1|2010-04-01|KN1", "|None|2010-04-01|NEW1",
+                 "|None|2010-04-02|NEW2"}));
+    // The moved quantities (3 + 1 of the free 1.5 + 2 replaced) are back in
+    // the old year's batch.
+    EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHPDCODE,BHNO,BHCURQTY,BHCURFRQTY"),
+              (V{"P1|B1|60|3.0", "P1|B2|40|2.0", "P1|B3|8|0.0", "P1|B4|0|2.0", "P2|C1|26|2.5"}));
+    EXPECT_FALSE(os::exists(newdir() + closing::kBalanceSuffix));
+}
+
 TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {
     auto names = [](const rt::Array& l) {
         std::vector<std::string> out;

@@ -721,7 +721,6 @@ Summary CLOSEDATA::run(util::Progress* progress) {
         return out;
     };
     if (!MCLOSINGDATE.is_date() || MCLOSINGDATE.date_value() == 0) return stop("No closing date");
-    if (MDELPACK) return stop("Deleting the packing slips in the last year is not available: untick it to carry them");
     Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
           end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
     // A journal carries the date of the closing it records.

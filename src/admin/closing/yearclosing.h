@@ -95,6 +95,9 @@ public:
     bool TRANSFERPENDINGCRNOTE();
     bool TRANSFERPURCHASERETURN();
     bool TRANSFERPENDINGPKSLIP();
+    // The older carry (MDELPACK), which takes the slips out of the last
+    // year; sets `transferred` when it reached an old slip.
+    bool TRANSFERPENDINGPKSLIPOLD(bool& transferred);
     bool TRANSFERPENDINGPURCHORD();
     bool TRANSFERPENDINGSALESORDER();
     bool TRANSFERUNPAIDBILLSOFSALESPERSON();
