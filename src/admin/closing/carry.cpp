@@ -212,34 +212,49 @@ int32_t CLOSEDATA::year_end() const {
     return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
 }
 
+// The moved rows and the changed fields of the old year are kept under the
+// table's name, with the principal's prefix before a "|" for a principal
+// other than the first ("2|STOCK").
+std::string CLOSEDATA::keyed(const std::string& table) const { return PCOMP.empty() ? table : PCOMP + "|" + table; }
+
+std::pair<std::string, std::string> CLOSEDATA::split_key(const std::string& key) {
+    const size_t bar = key.find('|');
+    if (bar == std::string::npos) return {"", key};
+    return {key.substr(0, bar), key.substr(bar + 1)};
+}
+
 bool CLOSEDATA::is_moved(const std::string& table, uint32_t recno) const {
+    const std::string key = keyed(table);
     for (const auto& [t, recnos] : moved_)
-        if (t == table) return std::binary_search(recnos.begin(), recnos.end(), recno);
+        if (t == key) return std::binary_search(recnos.begin(), recnos.end(), recno);
     return false;
 }
 
 void CLOSEDATA::old_delete(const std::string& table, uint32_t recno) {
+    const std::string key = keyed(table);
     for (auto& [t, recnos] : moved_)
-        if (t == table) {
+        if (t == key) {
             auto it = std::lower_bound(recnos.begin(), recnos.end(), recno);
             if (it == recnos.end() || *it != recno) recnos.insert(it, recno);
             return;
         }
-    moved_.emplace_back(table, std::vector<uint32_t>{recno});
+    moved_.emplace_back(key, std::vector<uint32_t>{recno});
 }
 
 void CLOSEDATA::old_set(const std::string& table, uint32_t recno, const std::string& field, const Value& v) {
+    const std::string key = keyed(table);
     for (OldChange& c : changes_)
-        if (c.recno == recno && c.table == table && c.field == field) {
+        if (c.recno == recno && c.table == key && c.field == field) {
             c.value = v;
             return;
         }
-    changes_.push_back({table, recno, field, v});
+    changes_.push_back({key, recno, field, v});
 }
 
 Value CLOSEDATA::old_value(const std::string& table, uint32_t recno, const std::string& field, const Value& now) const {
+    const std::string key = keyed(table);
     for (const OldChange& c : changes_)
-        if (c.recno == recno && c.table == table && c.field == field) return c.value;
+        if (c.recno == recno && c.table == key && c.field == field) return c.value;
     return now;
 }
 
@@ -1180,17 +1195,26 @@ bool CLOSEDATA::REFRESHNEWCOMPANY() {
     return true;
 }
 
-// The carry steps in the closing's order, between the move of the new
-// year's documents and the indexing of the new year.
-bool CLOSEDATA::carry_forward() {
+bool CLOSEDATA::run_steps(const std::vector<std::pair<const char*, std::function<bool()>>>& steps) {
+    try {
+        for (const auto& [text, run] : steps) {
+            if (cancelled()) return false;
+            step(text);
+            if (!run()) return false;
+        }
+    } catch (const rt::Error& e) {
+        return fail("The pending documents could not be carried into the new year: " + e.text());
+    }
+    return true;
+}
+
+// The carry steps of one principal's pass, in the closing's order, after
+// the move of the principal's documents of the new year.
+bool CLOSEDATA::carry_pass() {
     // Whether slips were taken out of the old year (its balances are then
     // validated as the commit leaves them).
     bool transferred = false;
-    struct Step {
-        const char* text;
-        std::function<bool()> run;
-    };
-    const Step steps[] = {
+    return run_steps({
         {"Carrying pending credit and debit notes", [&] { return TRANSFERPENDINGCRNOTE() || error_.empty(); }},
         {"Carrying pending purchase returns", [&] { return TRANSFERPURCHASERETURN() || error_.empty(); }},
         {"Carrying pending sales challans",
@@ -1203,24 +1227,23 @@ bool CLOSEDATA::carry_forward() {
          [&] { return REFRESHNEWCOMPANY() && (!LRECALCPRODBAL || validate_new_year()); }},
         {"Genrating Hold Stock", [&] { return TRANSFERHOLDRELESE() || error_.empty(); }},
         {"Keeping the stock ledger as history", [&] { return COPYSTOCKFILE(PCOMP); }},
+    });
+}
+
+// The steps made once, after the principals' passes.
+bool CLOSEDATA::carry_once() {
+    return run_steps({
         {"Carrying the VAT credit", [&] { return TRANSFERVATCREDIT(); }},
         {"Updating Records Please Wait...", [&] { return company_tables(); }},
         {"Checking Record in File RCHDR", [&] { return check_receipts(); }},
         {"Update Bank Recon Please Wait.. ", [&] { return TRANSFERBANKRECN(); }},
         {"Update Intcrdrnote Please Wait.. ", [&] { return TRANSFERPENDINGINTCRDR(); }},
         {"Update Chqissue Please Wait.. ", [&] { return TRANSFERCHEQUEISSUE(); }},
-    };
-    try {
-        for (const Step& s : steps) {
-            if (cancelled()) return false;
-            step(s.text);
-            if (!s.run()) return false;
-        }
-        write_series(os::join_path(build_dir_, "SERIES.DBF"), series_);
-    } catch (const rt::Error& e) {
-        return fail("The pending documents could not be carried into the new year: " + e.text());
-    }
-    return true;
+        {"Registering the carried series", [&] {
+             write_series(os::join_path(build_dir_, "SERIES.DBF"), series_);
+             return true;
+         }},
+    });
 }
 
 }  // namespace closing

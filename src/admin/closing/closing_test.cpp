@@ -36,6 +36,8 @@ namespace {
 class YearClosing : public AccountsFixture {
 protected:
     std::string prog;
+    // Parameter rows a test adds to the company's own.
+    size_t extra_params = 0;
 
     void SetUp() override {
         AccountsFixture::SetUp();
@@ -443,8 +445,8 @@ protected:
                      "LAST3YEARCOIS=Q0107", "STHILASTYEARCO=2007-2008", "LAST4YEARCOIS=P0106",
                      "SFOULASTYEARCO=2006-2007", "LAST5YEARCOIS=N0105", "SFIVLASTYEARCO=2005-2006",
                      "SDATE=01/04/2010"}));
-        EXPECT_EQ(rows(newdir(), "KNPARAM.DBF", "PNAME").size(), 11u) << "each row once";
-        EXPECT_EQ(rows(dir.str(), "KNPARAM.DBF", "PNAME").size(), 2u) << "the old year's settings stay";
+        EXPECT_EQ(rows(newdir(), "KNPARAM.DBF", "PNAME").size(), 11u + extra_params) << "each row once";
+        EXPECT_EQ(rows(dir.str(), "KNPARAM.DBF", "PNAME").size(), 2u + extra_params) << "the old year's settings stay";
         EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "LASTYEARCOIS"_sym)), "R0108") << "and so do those in memory";
         EXPECT_EQ(company_rows(), (V{"S0109|Sunrise Traders 09|S0109|Pune|2009-04-01|2010-03-31",
                                      "S0110|Sunrise Traders|S0110|Pune|2010-04-01|2011-03-31"}));
@@ -804,6 +806,108 @@ TEST_F(YearClosing, TheOlderSlipCarryTakesTheSlipsOutOfTheLastYear) {
     EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHPDCODE,BHNO,BHCURQTY,BHCURFRQTY"),
               (V{"P1|B1|60|3.0", "P1|B2|40|2.0", "P1|B3|8|0.0", "P1|B4|0|2.0", "P2|C1|26|2.5"}));
     EXPECT_FALSE(os::exists(newdir() + closing::kBalanceSuffix));
+}
+
+// Several principals: one pass each in the order of their codes, the
+// second principal's tables under its prefix, the shared ones copied once;
+// a principal without settings stops the closing before anything is made.
+TEST_F(YearClosing, EachPrincipalIsClosedInItsOwnPass) {
+    set_sys("MULTIPCOMP"_sym, Value(true));
+    auto principals = open("PCOMPANY");
+    for (auto [code, name] : {std::pair{"2", "Hestrel Division"}, {"1", "Sunrise Pharma"}})
+        add(*principals, {{"PCCODE", Value(code)}, {"PCNAME", Value(name)}});
+    principals->CLOSE();
+    {
+        auto params = settings::ParamTable::open();
+        ASSERT_TRUE(params);
+        for (const char* code : {"1", "2"})
+            for (const char* name : {"STOCKCTRL", "DEFAULTSSR"}) ASSERT_TRUE(params->append("KNPARAM.DBF", code, name, "1"));
+        extra_params = 4;
+    }
+    // Principal 2's documents on both sides of the closing date, its stock
+    // ledger and masters.
+    set_kn("PCOMP"_sym, Value("2"));
+    auto inv = open("SIHDR");
+    for (auto [no, d] : {std::pair{21, 31}, {22, 1}})
+        add(*inv, {{"SISERIES", Value("H")}, {"SINO", Value(no)}, {"SIDATE", date(2010, d == 31 ? 3 : 4, d)}});
+    inv->CLOSE();
+    auto stock = open("STOCK");
+    for (auto [code, m, d] : {std::tuple{"H-OLD", 3, 30}, {"H-NEW", 4, 3}})
+        add(*stock, {{"STSR", Value("S")}, {"STDATE", date(2010, m, d)}, {"STPDCODE", Value(code)}});
+    stock->CLOSE();
+    auto products = open("PRODUCT");
+    add(*products, {{"PDCODE", Value("H1")}, {"PDCURQTY", Value(30)}, {"PDCURFRQTY", Value(1)}});
+    products->CLOSE();
+    auto batches = open("BATCH");
+    add(*batches, {{"BHPDCODE", Value("H1")}, {"BHNO", Value("HB")}, {"BHCURQTY", Value(30)}});
+    batches->CLOSE();
+    set_kn("PCOMP"_sym, Value("1"));
+    ASSERT_TRUE(dir.exists("2SIHDR.DBF"));
+    using V = std::vector<std::string>;
+    // Stopped while the second principal's documents leave the old year,
+    // while its table is packed, and before the folder is named: the next
+    // run finishes the same year.
+    GLOBALCLOSE();
+    snapshot();
+    for (const char* at : {"Deleting Record From File 2SIHDR", "Packing File 2SIHDR", "Naming the new year's folder"}) {
+        SCOPED_TRACE(std::string("killed at ") + at);
+        pid_t pid = testkit::spawn([&] {
+            closing::CLOSEDATA c = closing_at(2010, 3, 31);
+            c.on_step = [&](const std::string& step) {
+                if (step == at) ::raise(SIGKILL);
+            };
+            return c.run().done ? 0 : 1;
+        });
+        ASSERT_EQ(testkit::wait_for(pid), 128 + SIGKILL);
+        closing::CLOSEDATA again = closing_at(2010, 3, 31);
+        ASSERT_TRUE(again.run().done);
+        EXPECT_EQ(rows(dir.str(), "2SIHDR.DBF", "SINO"), (V{"21"}));
+        EXPECT_EQ(rows(newdir(), "2SIHDR.DBF", "SINO"), (V{"22"}));
+        EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 4u);
+        EXPECT_EQ(company_rows().size(), 2u);
+        restore();
+    }
+
+    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::Summary s = c.run();
+    ASSERT_TRUE(s.done) << s.message;
+    EXPECT_EQ(rows(dir.str(), "2SIHDR.DBF", "SISERIES,SINO,SIDATE"), (V{"H|21|2010-03-31"}));
+    EXPECT_EQ(rows(newdir(), "2SIHDR.DBF", "SISERIES,SINO,SIDATE"), (V{"H|22|2010-04-01"}));
+    EXPECT_EQ(rows(newdir(), "SIHDR.DBF", "SISERIES,SINO,SIDATE"),
+              (V{"A|3|2010-04-01", "A|4|2010-04-15", "B|1|2010-04-01"}))
+        << "the first principal's pass as before";
+    EXPECT_EQ(rows(dir.str(), "2STOCK.DBF", "STPDCODE"), (V{"H-OLD"}));
+    EXPECT_EQ(rows(newdir(), "2STOCK.DBF", "STPDCODE,STDATE"), (V{"H-NEW|2010-04-03"}));
+    EXPECT_EQ(rows(newdir(), "2STHIST.DBF", "STPDCODE"), (V{"H-OLD"}));
+    EXPECT_EQ(rows(newdir(), "2PRODUCT.DBF", "PDCODE,PDOPQTY,PDOPFRQTY"), (V{"H1|30|1.0"}));
+    EXPECT_EQ(rows(newdir(), "2BATCH.DBF", "BHNO,BHOPQTY"), (V{"HB|30"}));
+    EXPECT_EQ(rows(newdir(), "PCOMPANY.DBF", "PCCODE").size(), 2u);
+    EXPECT_EQ(rows(newdir(), "VATSUM.DBF", "VSDESC").size(), 3u) << "the shared steps made once";
+    EXPECT_EQ(rows(newdir(), "BLEDGER.DBF", "GLVHNO").size(), 3u);
+    EXPECT_TRUE(os::is_file(os::join_path(newdir(), "2SIHDR.CDX"))) << "each principal's tables indexed";
+    expect_closed();
+}
+
+TEST_F(YearClosing, APrincipalWithoutSettingsStopsTheClosingBeforeAnythingIsMade) {
+    set_sys("MULTIPCOMP"_sym, Value(true));
+    auto principals = open("PCOMPANY");
+    add(*principals, {{"PCCODE", Value("1")}, {"PCNAME", Value("Sunrise Pharma")}});
+    add(*principals, {{"PCCODE", Value("3")}, {"PCNAME", Value("Orbix Care")}});
+    principals->CLOSE();
+    {
+        auto params = settings::ParamTable::open();
+        ASSERT_TRUE(params);
+        for (const char* name : {"STOCKCTRL", "DEFAULTSSR"}) ASSERT_TRUE(params->append("KNPARAM.DBF", "1", name, "1"));
+        ASSERT_TRUE(params->append("KNPARAM.DBF", "3", "STOCKCTRL", "1"));
+    }
+    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::Summary s = c.run();
+    EXPECT_FALSE(s.done);
+    EXPECT_EQ(s.message, "File Does not exist of Principle 3-Orbix Care");
+    EXPECT_FALSE(dir.exists(closing::kJournal));
+    EXPECT_FALSE(os::exists(newdir()) || os::exists(newdir() + closing::kBuildSuffix));
+    EXPECT_EQ(company_rows().size(), 1u);
+    EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 7u);
 }
 
 TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,7 +21,9 @@
 #include "names/admin_closing.h"
 #include "names/core.h"
 #include "names/tables_kn_masters.h"
+#include "tables/kit/settings.h"
 #include "trade/validation/itemchecks.h"
+#include "util/files.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -157,6 +160,27 @@ void drop_rows(const std::string& path, const char* field, const std::function<b
     t->close();
 }
 
+// The first edition's current principal set to a pass's prefix while tables
+// of that principal are opened by their classes (they take their files'
+// prefix from it), put back after; nothing without several principals.
+class PrincipalScope {
+public:
+    explicit PrincipalScope(const std::string& prefix) : set_(tables::sys_flag("MULTIPCOMP"_sym) && GOKNCONST.is_object()) {
+        if (!set_) return;
+        keep_ = core::setting(GOKNCONST, "PCOMP"_sym);
+        rt::assign(GOKNCONST, "PCOMP"_sym, Value(prefix.empty() ? std::string("1") : prefix));
+    }
+    ~PrincipalScope() {
+        if (set_) rt::assign(GOKNCONST, "PCOMP"_sym, keep_);
+    }
+    PrincipalScope(const PrincipalScope&) = delete;
+    PrincipalScope& operator=(const PrincipalScope&) = delete;
+
+private:
+    bool set_;
+    Value keep_;
+};
+
 }  // namespace
 
 namespace closing {
@@ -268,7 +292,7 @@ bool CLOSEDATA::TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::s
         }
         out->close();
         documents_ += static_cast<long>(moved.size());
-        moved_.emplace_back(table, std::move(moved));
+        moved_.emplace_back(keyed(table), std::move(moved));
     } catch (const rt::Error& e) {
         return fail(file + " could not be carried into the new year: " + e.text());
     }
@@ -324,7 +348,7 @@ bool CLOSEDATA::TRANSPCOMPDETAILRECORDS(const std::string& header, const std::st
         }
         out->close();
         documents_ += static_cast<long>(moved.size());
-        moved_.emplace_back(lines, std::move(moved));
+        moved_.emplace_back(keyed(lines), std::move(moved));
     } catch (const rt::Error& e) {
         return fail(file + " could not be carried into the new year: " + e.text());
     }
@@ -348,12 +372,19 @@ bool CLOSEDATA::build() {
     if (!os::make_dir(build_dir_).ok() || !os::is_dir(build_dir_))
         return fail("Unable to Create New DATA DIR: " + build_dir_);
     step("Copying the files of the new year");
-    rt::Array lists = GETMASTERFILESQX(GETCOMMANFILES(GETACCOUNTSFILES(GETMASTERFILESKN())));
-    for (const Value& r : GETDATAFILESKN(Value(PCOMP))) lists.add(r);
-    for (const Value& r : GETDATAFILESQX(rt::Array())) lists.add(r);
-    for (const Value& r : GETOTHERFILESKN(Value(true), Value(PCOMP), Value(OLDDIR))) lists.add(r);
-    const std::string copied = transfer_files(lists, OLDDIR, build_dir_);
-    if (!copied.empty()) return fail(copied);
+    // Every principal's lists, the common ones with the first: all copied
+    // before any carry writes into the new year (a later principal's list
+    // would else copy a shared table over what an earlier pass wrote).
+    for (size_t i = 0; i < passes_.size(); ++i) {
+        const bool first = i == 0;
+        rt::Array lists = first ? GETMASTERFILESQX(GETCOMMANFILES(GETACCOUNTSFILES(GETMASTERFILESKN()))) : rt::Array();
+        for (const Value& r : GETDATAFILESKN(Value(passes_[i]))) lists.add(r);
+        if (first)
+            for (const Value& r : GETDATAFILESQX(rt::Array())) lists.add(r);
+        for (const Value& r : GETOTHERFILESKN(Value(first), Value(passes_[i]), Value(OLDDIR))) lists.add(r);
+        const std::string copied = transfer_files(lists, OLDDIR, build_dir_);
+        if (!copied.empty()) return fail(copied);
+    }
     // The online service's document lines and bills go on into the new
     // year but for the lines verified and the bills paid (the lists leave
     // the lines an empty table, which would lose the lines not yet verified).
@@ -372,8 +403,13 @@ bool CLOSEDATA::build() {
     }
     if (auto files = os::list_dir(os::join_path(build_dir_, "*.*"))) files_ = static_cast<long>(files.value.size());
     if (cancelled()) return false;
-    step("Moving the documents after the closing date");
-    if (!TRANSFERRECORDS() || !carry_forward()) return false;
+    for (const std::string& p : passes_) {
+        PCOMP = p;
+        step("Moving the documents after the closing date");
+        if (!TRANSFERRECORDS() || !carry_pass()) return false;
+    }
+    PCOMP = passes_.front();
+    if (!carry_once()) return false;
     // The new year's tables indexed in their own folder.
     if (cancelled() || !index_new_year()) return false;
     return !cancelled();
@@ -390,13 +426,21 @@ bool CLOSEDATA::index_new_year() {
         rt::Ref<rt::Object> runner = rt::create(::names::core::cls::TBFILESYSTEM());
         auto* fs = dynamic_cast<TBFILESYSTEM*>(runner.get());
         rt::Array present;
-        if (fs)
-            for (const Value& r : fs->FILELIST(Value(PCOMP), Value(rt::Array())).array_value()) {
+        std::vector<std::string> seen;
+        for (const std::string& p : passes_) {
+            if (!fs) break;
+            PrincipalScope principal(p);
+            for (const Value& r : fs->FILELIST(Value(p), Value(rt::Array())).array_value()) {
                 rt::Array row = r.array_value();
                 const std::string file =
                     rt::string_or_empty(row.get(2)) + rt::string_or_empty(row.get(1)) + ".DBF";
-                if (os::is_file(os::join_path(build_dir_, file))) present.add(r);
+                if (!os::is_file(os::join_path(build_dir_, file)) ||
+                    std::find(seen.begin(), seen.end(), rt::upper(file)) != seen.end())
+                    continue;
+                seen.push_back(rt::upper(file));
+                present.add(r);
             }
+        }
         if (fs && !present.empty()) fs->RUN({Value("I"), Value(present), Value(""), Value()});
     } catch (const rt::Error& e) {
         rt::settings().default_dir = keep;
@@ -417,6 +461,7 @@ bool CLOSEDATA::validate_here(const std::string& folder, const char* what) {
         std::string dir;
         ~Back() { rt::settings().default_dir = dir; }
     } back{keep};
+    PrincipalScope principal(PCOMP);
     trade::ItemChecks checks;
     checks.batch_numbers = checks.balances = checks.duplicates = checks.expired = true;
     auto show = [&](const std::string& text) {
@@ -454,9 +499,10 @@ bool CLOSEDATA::validate_old_year() {
                     !os::copy_file(os::join_path(OLDDIR, f.name), os::join_path(copy, f.name)).ok())
                     return fail(f.name + " could not be copied to validate the old year's balances");
     try {
-        for (const auto& [table, recnos] : moved_) {
+        for (const auto& [key, recnos] : moved_) {
+            const auto [prefix, table] = split_key(key);
             const std::string path = os::resolve(os::join_path(copy, PCOMP + table + ".DBF"));
-            if (recnos.empty() || !os::is_file(path)) continue;
+            if (prefix != PCOMP || recnos.empty() || !os::is_file(path)) continue;
             auto t = dbf::Table::open(path, false, false);
             std::vector<char> rec(t->record_length());
             for (uint32_t r : recnos) {
@@ -468,8 +514,9 @@ bool CLOSEDATA::validate_old_year() {
             t->close();
         }
         for (const OldChange& c : changes_) {
-            const std::string path = os::resolve(os::join_path(copy, PCOMP + c.table + ".DBF"));
-            if (!os::is_file(path)) continue;
+            const auto [prefix, table] = split_key(c.table);
+            const std::string path = os::resolve(os::join_path(copy, PCOMP + table + ".DBF"));
+            if (prefix != PCOMP || !os::is_file(path)) continue;
             auto t = dbf::Table::open(path, false, false);
             const size_t pos = t->field_pos(c.field);
             if (pos && c.recno <= t->count()) {
@@ -509,8 +556,8 @@ bool CLOSEDATA::validate_new_year() {
 }
 
 bool CLOSEDATA::UPDATEBALANCE(bool transferred) {
-    validate_old_ = LRECALCPRODBAL || transferred;
-    if (validate_old_ && !validate_old_year()) return false;
+    if ((LRECALCPRODBAL || transferred) && !validate_old_year()) return false;
+    validate_old_ = validate_old_ || LRECALCPRODBAL || transferred;
     step("Updating Balance in Current Company");
     return UPDATEBATCH(transferred) && UPDATEEXBATCH(transferred) && UPDATEPRODUCT() && UPDATESTOCKLOCATION(transferred);
 }
@@ -519,7 +566,9 @@ void CLOSEDATA::write_journal(Phase p) {
     std::ostringstream s;
     s << "PHASE=" << phase_name(p) << "\nCODE=" << code_ << "\nREUSED=" << (reused_row_ ? 1 : 0)
       << "\nDATE=" << MCLOSINGDATE.date_value() << "\nDOCUMENTS=" << documents_ << "\nFILES=" << files_ << "\nCARRIED=" << carried_
-      << "\nBALANCES=" << balances_ << "\nVALIDATE=" << (validate_old_ ? 1 : 0) << "\n";
+      << "\nBALANCES=" << balances_ << "\nVALIDATE=" << (validate_old_ ? 1 : 0) << "\nPASSES=";
+    for (size_t i = 0; i < passes_.size(); ++i) s << (i ? "," : "") << passes_[i];
+    s << "\n";
     if (!write_whole(os::resolve(os::join_path(OLDDIR, kJournal)), s.str()))
         throw rt::Error::file(0, kJournal, "The year closing's journal could not be written");
 }
@@ -529,6 +578,7 @@ Phase CLOSEDATA::read_journal() {
     if (!in) return Phase::None;
     std::string line, phase;
     int32_t date = 0;
+    passes_ = {""};
     while (std::getline(in, line)) {
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
@@ -542,6 +592,12 @@ Phase CLOSEDATA::read_journal() {
         else if (k == "CARRIED") carried_ = std::atol(v.c_str());
         else if (k == "BALANCES") balances_ = std::atol(v.c_str());
         else if (k == "VALIDATE") validate_old_ = v == "1";
+        else if (k == "PASSES") {
+            passes_.clear();
+            std::istringstream list(v);
+            for (std::string p; std::getline(list, p, ',');) passes_.push_back(p);
+            if (passes_.empty() || v.back() == ',') passes_.push_back("");
+        }
     }
     if (date) MCLOSINGDATE = Value::date(date);
     NEWDIR = os::join_path(admin::program_folder(), code_);
@@ -605,36 +661,42 @@ bool CLOSEDATA::commit_deletions() {
     if (!undo.ok()) return fail("The company folder takes no change log: nothing was taken out of the old year");
     std::vector<rt::Ref<DBFSERVER>> open;
     std::vector<std::string> names;
-    auto server = [&](const std::string& table) -> DBFSERVER* {
+    auto server = [&](const std::string& key) -> DBFSERVER* {
         for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == table) return open[i].get();
+            if (names[i] == key) return open[i].get();
+        const auto [prefix, table] = split_key(key);
+        PrincipalScope principal(prefix);
         auto t = rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(table), {Value(), Value(), Value(), Value(), Value(), Value(PCOMP), Value(), Value(true)}));
+            rt::Symbol(table), {Value(), Value(), Value(), Value(), Value(), Value(prefix), Value(), Value(true)}));
         if (!t || !t->used()) return nullptr;
         open.push_back(t);
-        names.push_back(table);
+        names.push_back(key);
         return t.get();
+    };
+    auto file = [](const std::string& key) {
+        const auto [prefix, table] = split_key(key);
+        return prefix + table;
     };
     // Fields first (carried lines marked, balances given back), each to
     // its final value, then the rows that leave the old year.
     for (const OldChange& c : changes_) {
         DBFSERVER* t = server(c.table);
-        if (!t) return fail(PCOMP + c.table + " of the old year could not be opened");
+        if (!t) return fail(file(c.table) + " of the old year could not be opened");
         t->go_to(static_cast<long>(c.recno));
         if (t->eof()) continue;
-        if (!t->rlock_current()) return fail(PCOMP + c.table + " of the old year is held by another user");
+        if (!t->rlock_current()) return fail(file(c.table) + " of the old year is held by another user");
         undo.put(*t, rt::Symbol(c.field), c.value);
     }
-    for (const auto& [table, recnos] : moved_) {
+    for (const auto& [key, recnos] : moved_) {
         if (recnos.empty()) continue;
-        DBFSERVER* t = server(table);
-        if (!t) return fail(PCOMP + table + " of the old year could not be opened");
+        DBFSERVER* t = server(key);
+        if (!t) return fail(file(key) + " of the old year could not be opened");
         for (uint32_t r : recnos) {
             t->go_to(static_cast<long>(r));
             if (t->eof() || rt::is_true(rt::send(*t, ::names::admin_closing::msg::DELETED()))) continue;
-            if (!t->rlock_current()) return fail(PCOMP + table + " of the old year is held by another user");
+            if (!t->rlock_current()) return fail(file(key) + " of the old year is held by another user");
             undo.remove(*t);
-            step("Deleting Record From File " + table);
+            step("Deleting Record From File " + file(key));
         }
     }
     for (auto& t : open) t->commit();
@@ -644,15 +706,47 @@ bool CLOSEDATA::commit_deletions() {
 }
 
 bool CLOSEDATA::pack_old_tables() {
-    for (const auto& [table, recnos] : moved_) {
+    for (const auto& [key, recnos] : moved_) {
         if (recnos.empty()) continue;
-        step("Packing File " + table);
+        const auto [prefix, table] = split_key(key);
+        step("Packing File " + prefix + table);
+        PrincipalScope principal(prefix);
         auto t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(table), {Value(), Value(false), Value(), Value(), Value(),
-                                                                       Value(PCOMP), Value(), Value(true)}));
-        if (!t || !t->used()) return fail(PCOMP + table + " of the old year could not be packed");
+                                                                       Value(prefix), Value(), Value(true)}));
+        if (!t || !t->used()) return fail(prefix + table + " of the old year could not be packed");
         t->pack();
         t->CLOSE();
     }
+    return true;
+}
+
+// The principals in the order of their codes, each checked for its
+// settings before anything is made.
+bool CLOSEDATA::principal_passes() {
+    passes_.clear();
+    if (tables::sys_flag("MULTIPCOMP"_sym)) {
+        const std::string path = os::resolve(os::join_path(OLDDIR, "PCOMPANY.DBF"));
+        std::vector<std::pair<std::string, std::string>> principals;
+        if (os::is_file(path)) {
+            auto t = dbf::Table::open(path, true, true);
+            const size_t code = t->field_pos("PCCODE"), name = t->field_pos("PCNAME");
+            std::vector<char> rec(t->record_length());
+            for (uint32_t r = 1; code && r <= t->count(); ++r) {
+                t->read_record(r, rec.data());
+                if (rec[0] == dbf::Table::kDeleted) continue;
+                principals.emplace_back(rt::alltrim(rt::string_or_empty(t->get(rec.data(), code - 1))),
+                                        name ? rt::alltrim(rt::string_or_empty(t->get(rec.data(), name - 1))) : "");
+            }
+        }
+        std::stable_sort(principals.begin(), principals.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [code, name] : principals) {
+            if (CHKDEFCONST(Value(code))) return fail("File Does not exist of Principle " + code + "-" + name);
+            const std::string prefix = GETPCODE(Value(code));
+            if (std::find(passes_.begin(), passes_.end(), prefix) == passes_.end()) passes_.push_back(prefix);
+        }
+    }
+    if (passes_.empty()) passes_.push_back("");
     return true;
 }
 
@@ -751,7 +845,14 @@ Summary CLOSEDATA::run(util::Progress* progress) {
             changes_.clear();
             series_.clear();
             notices_.clear();
-            if (CHECKNEWYEARDATA() && confirm_new_year_data && !confirm_new_year_data())
+            if (!principal_passes()) return stop(error_);
+            bool new_year_data = false;
+            for (const std::string& p : passes_) {
+                PCOMP = p;
+                new_year_data = CHECKNEWYEARDATA() || new_year_data;
+            }
+            PCOMP = passes_.front();
+            if (new_year_data && confirm_new_year_data && !confirm_new_year_data())
                 return stop(std::string("Please Delete Transactions") + "\r\n" + "For Date > " +
                             rt::dtoc(MCLOSINGDATE.date_value()) + "\r\n" + "From Existing Data" + "\r\n" +
                             "and Run Closing again");
@@ -782,7 +883,11 @@ Summary CLOSEDATA::run(util::Progress* progress) {
             // The old year's balances validated as the build found them in
             // its copy (a run cut short is undone by the next, which runs
             // it again).
-            if (validate_old_ && !validate_here(OLDDIR, "old")) return stop(error_);
+            if (validate_old_)
+                for (const std::string& p : passes_) {
+                    PCOMP = p;
+                    if (!validate_here(OLDDIR, "old")) return stop(error_);
+                }
             write_journal(Phase::Validated);
             phase = Phase::Validated;
         }

@@ -152,7 +152,6 @@ private:
     void read_moved();
 
     bool carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds, bool returns);
-    bool carry_forward();
     bool carry_running(const char* table);
     bool validate_old_year();
     bool validate_new_year();
@@ -169,6 +168,15 @@ private:
     // The old year's value of a field as the commit will leave it.
     rt::Value old_value(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& now) const;
     bool is_moved(const std::string& table, uint32_t recno) const;
+    std::string keyed(const std::string& table) const;
+    static std::pair<std::string, std::string> split_key(const std::string& key);
+    // The principals' prefixes, one pass each ("" alone without several
+    // principals); FALSE (the closing stops) when a principal has no
+    // settings.
+    bool principal_passes();
+    bool carry_pass();
+    bool carry_once();
+    bool run_steps(const std::vector<std::pair<const char*, std::function<bool()>>>& steps);
     std::string reread_file(const std::string& table) const;
     rt::Value reread_value(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& now) const;
     std::string new_file(const std::string& table) const;
@@ -189,6 +197,7 @@ private:
     };
     std::vector<OldChange> changes_;
     std::vector<std::pair<std::string, std::string>> series_;
+    std::vector<std::string> passes_;
     std::vector<std::string> notices_;
     long carried_ = 0, balances_ = 0;
     bool reused_row_ = false, committed_ = false;
