@@ -210,6 +210,14 @@ private:
     std::vector<std::pair<std::string, std::vector<uint32_t>>> moved_;
 };
 
+// The rows of an old year's table that still run on (VATSUM: adjustments
+// spread past the date; BLEDGER: lines not cleared by it) handed to the new
+// year's table by the table class's TRANSFERDATATONEWTBL, the old table only
+// read; the rows the new table then holds are added to `carried`. "" or why
+// it could not be done.
+std::string hand_on_running_rows(const char* table, const std::string& old_folder, const std::string& new_folder,
+                                 const rt::Value& date, long* carried);
+
 }  // namespace closing
 
 // The series a carried document takes in the new year: a series beginning

@@ -1,0 +1,145 @@
+#include "admin/closing/qxclosing.h"
+
+#include <map>
+
+#include "admin/closing/filelists.h"
+#include "admin/closing/rows.h"
+#include "admin/closing/yearclosing.h"
+#include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
+
+using closing::rows::open_new;
+using closing::rows::prune;
+using closing::rows::Rows;
+using rt::Value;
+
+namespace qxclosing_cpp {
+
+int32_t value_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+std::string name_of(const Value& entry) {
+    const Value name = entry.is_array() ? entry.array_value().get(1) : entry;
+    return rt::upper(rt::alltrim(rt::string_or_empty(name)));
+}
+
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace qxclosing_cpp
+
+namespace closing {
+
+using namespace qxclosing_cpp;
+
+bool CCLOSEDATA::CHECKEXISTENCE(const std::string& old_folder, const std::string& new_folder, const rt::Array& list,
+                                std::vector<std::string>& missing, std::vector<std::string>& existing) {
+    bool none = true;
+    for (const Value& entry : list) {
+        const std::string name = name_of(entry);
+        if (name.empty()) continue;
+        for (const char* ext : {".DBF", ".CDX"}) {
+            const std::string file = ends_with(name, ext) ? name : name + ext;
+            const std::string from = os::join_path(old_folder, file), to = os::join_path(new_folder, file);
+            if (!os::exists(os::resolve(from))) {
+                missing.push_back(rt::padr(from, 30));
+                none = false;
+            }
+            if (os::exists(os::resolve(to))) {
+                existing.push_back(rt::padr(to, 30));
+                none = false;
+            }
+        }
+    }
+    return none;
+}
+
+std::string CCLOSEDATA::COPYFILES(const std::string& old_folder, const std::string& new_folder, const rt::Array& list,
+                                  bool whole) {
+    // The copier of the lists, every row of the kind asked for: whole when
+    // there (kind 3), else an empty table of the old one's structure (2).
+    rt::Array rows;
+    for (const Value& entry : list) {
+        const std::string name = rt::alltrim(rt::string_or_empty(entry.is_array() ? entry.array_value().get(1) : entry));
+        if (name.empty()) continue;
+        const std::string file = name.find('.') == std::string::npos ? name + ".DBF" : name;
+        if (!whole && !os::is_file(os::resolve(os::join_path(old_folder, file)))) continue;
+        rows.add(Value(rt::Array{Value(name), Value(false), Value(false), Value(false), Value(whole ? 3 : 2)}));
+    }
+    return transfer_files(rows, old_folder, new_folder);
+}
+
+bool CCLOSEDATA::TRANSFERCUSTOMERS(const std::string& new_folder) {
+    try {
+        removed += prune(os::join_path(new_folder, "C_PATMST.DBF"), [](Rows& t, const char* rec) {
+            return rt::alltrim(rt::string_or_empty(t.get(rec, "PTSTATUS"))) == "D";
+        });
+    } catch (const rt::Error& e) {
+        error_ = "C_PATMST of the new year could not be trimmed: " + e.text();
+        return false;
+    }
+    return true;
+}
+
+bool CCLOSEDATA::TRANSFERPRODUCT(const std::string& new_folder) {
+    const int32_t closing = value_day(MDATE);
+    try {
+        removed += prune(os::join_path(new_folder, "PRODUCT.DBF"), [&](Rows& t, const char* rec) {
+            const int32_t since = value_day(t.get(rec, "PDDISDT"));
+            return since != 0 && since <= closing;
+        });
+    } catch (const rt::Error& e) {
+        error_ = "PRODUCT of the new year could not be trimmed: " + e.text();
+        return false;
+    }
+    return true;
+}
+
+bool CCLOSEDATA::TRANSFERVATCREDIT(const std::string& old_folder, const std::string& new_folder) {
+    error_ = hand_on_running_rows("VATSUM", old_folder, new_folder, MDATE, &carried);
+    return error_.empty();
+}
+
+bool CCLOSEDATA::TRANSFERBANKRECN(const std::string& old_folder, const std::string& new_folder) {
+    error_ = hand_on_running_rows("BLEDGER", old_folder, new_folder, MDATE, &carried);
+    return error_.empty();
+}
+
+// Each invoice's latest interest line (the last in the order of invoice and
+// receipt date) goes on when no interest note was made for it and something
+// is still due.
+bool CCLOSEDATA::TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std::string& new_folder) {
+    try {
+        Rows old, fresh;
+        if (!old.open(os::join_path(old_folder, "INTCRDR.DBF"))) return true;
+        // {invoice, receipt date} -> the last record of that key.
+        std::map<std::string, std::pair<int32_t, uint32_t>> latest;
+        old.each([&](uint32_t r, const char* rec) {
+            const std::string invoice = rt::string_or_empty(old.get(rec, "INVNO"));
+            const int32_t paid = value_day(old.get(rec, "RCPTDT"));
+            auto it = latest.find(invoice);
+            if (it == latest.end() || paid >= it->second.first) latest[invoice] = {paid, r};
+        });
+        if (!open_new(fresh, os::join_path(new_folder, "INTCRDR.DBF"), old)) {
+            error_ = "INTCRDR of the new year could not be made";
+            return false;
+        }
+        for (const auto& [invoice, last] : latest) {
+            const std::string rec = old.record(last.second);
+            const std::string note = rt::rtrim(rt::string_or_empty(old.get(rec.data(), "CRDRNO")));
+            if ((note != "00000000" && note != "_NO_INT") || tables::num(old.get(rec.data(), "DUEAMT")) <= 0) continue;
+            fresh.append(fresh.from(old, rec.data()));
+            ++carried;
+        }
+    } catch (const rt::Error& e) {
+        error_ = "INTCRDR could not be carried into the new year: " + e.text();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace closing
