@@ -19,6 +19,7 @@
 #include "names/core.h"
 #include "names/settings.h"
 #include "names/tables.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -743,7 +744,7 @@ std::string hand_on_running_rows(const char* table, const std::string& old_folde
         old->CLOSE();
         return file + " of the new year could not be opened";
     }
-    rt::send(*old, "TRANSFERDATATONEWTBL"_sym, {Value(fresh), date});
+    rt::send(*old, ::names::tables_accounts::BLEDGER::TRANSFERDATATONEWTBL(), {Value(fresh), date});
     fresh->commit();
     old->CLOSE();
     fresh->CLOSE();

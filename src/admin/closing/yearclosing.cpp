@@ -21,9 +21,7 @@
 #include "names/admin_closing.h"
 #include "names/core.h"
 #include "names/tables_kn_masters.h"
-#include "tables/kit/settings.h"
-#include "trade/validation/itemchecks.h"
-#include "util/files.h"
+#include "names/util.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -32,7 +30,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/settings.h"
+#include "trade/validation/itemchecks.h"
 #include "util/context.h"
+#include "util/files.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -165,13 +166,14 @@ void drop_rows(const std::string& path, const char* field, const std::function<b
 // prefix from it), put back after; nothing without several principals.
 class PrincipalScope {
 public:
-    explicit PrincipalScope(const std::string& prefix) : set_(tables::sys_flag("MULTIPCOMP"_sym) && GOKNCONST.is_object()) {
+    explicit PrincipalScope(const std::string& prefix)
+        : set_(tables::sys_flag(::names::util::setting::MULTIPCOMP()) && GOKNCONST.is_object()) {
         if (!set_) return;
-        keep_ = core::setting(GOKNCONST, "PCOMP"_sym);
-        rt::assign(GOKNCONST, "PCOMP"_sym, Value(prefix.empty() ? std::string("1") : prefix));
+        keep_ = core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP());
+        rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(prefix.empty() ? std::string("1") : prefix));
     }
     ~PrincipalScope() {
-        if (set_) rt::assign(GOKNCONST, "PCOMP"_sym, keep_);
+        if (set_) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), keep_);
     }
     PrincipalScope(const PrincipalScope&) = delete;
     PrincipalScope& operator=(const PrincipalScope&) = delete;
@@ -539,17 +541,18 @@ bool CLOSEDATA::validate_old_year() {
 bool CLOSEDATA::validate_new_year() {
     if (!index_new_year()) return false;
     step("Updating Balance in New Company");
-    const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym), end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()),
+                end = core::setting(GOGLOBALCONST, ::names::core::setting::ENDFY());
     const rt::Ymd c = rt::day_to_ymd(MCLOSINGDATE.date_value());
     int32_t last = rt::ymd_to_day(c.year + 1, c.month, c.day);
     if (last == 0) last = rt::ymd_to_day(c.year + 1, c.month, c.day - 1);
-    rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(MCLOSINGDATE.date_value() + 1));
-    rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(last));
+    rt::assign(GOGLOBALCONST, ::names::core::setting::STARTFY(), Value::date(MCLOSINGDATE.date_value() + 1));
+    rt::assign(GOGLOBALCONST, ::names::core::setting::ENDFY(), Value::date(last));
     struct Back {
         Value start, end;
         ~Back() {
-            rt::assign(GOGLOBALCONST, "STARTFY"_sym, start);
-            rt::assign(GOGLOBALCONST, "ENDFY"_sym, end);
+            rt::assign(GOGLOBALCONST, ::names::core::setting::STARTFY(), start);
+            rt::assign(GOGLOBALCONST, ::names::core::setting::ENDFY(), end);
         }
     } back{start, end};
     return validate_here(build_dir_, "new");
@@ -724,7 +727,7 @@ bool CLOSEDATA::pack_old_tables() {
 // settings before anything is made.
 bool CLOSEDATA::principal_passes() {
     passes_.clear();
-    if (tables::sys_flag("MULTIPCOMP"_sym)) {
+    if (tables::sys_flag(::names::util::setting::MULTIPCOMP())) {
         const std::string path = os::resolve(os::join_path(OLDDIR, "PCOMPANY.DBF"));
         std::vector<std::pair<std::string, std::string>> principals;
         if (os::is_file(path)) {
