@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "app/entryform_testkit.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
+#include "ui/entryform_testkit.h"
 
 TEST(QtEntryForm, OpensOnItsLayoutWithTheRecordAndTheToolbarOfTheMode) {
     formkit::World world;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/vrqfirstwin.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -16,6 +15,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "tables/testkit.h"
+#include "ui/qtcompany_testkit.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class TradeWindowsOnQt : public tablestest::CheckedTablesFixture {
 protected:
     void SetUp() override {
         CheckedTablesFixture::SetUp();
-        app::register_classes();
+        qtcompany::register_classes();
         set_sys("BHPRMPT"_sym, rt::Value("Batch"));
         set_sys("USEEXPIRY"_sym, rt::Value(true));
         set_global("CURRENTDATE"_sym, tablestest::date(2014, 7, 15));

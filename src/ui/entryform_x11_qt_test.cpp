@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/entryform_testkit.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/winconst.h"
+#include "ui/entryform_testkit.h"
 
 namespace {
 

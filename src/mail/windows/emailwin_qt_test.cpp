@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/vrqfirstwin.h"
+#include "mail/windows/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -28,7 +28,7 @@ struct QtEmailWindow : ::testing::Test {
     std::unique_ptr<settings::SecretStore> store;
     void SetUp() override {
         rt::register_library();
-        app::register_classes();
+        mail_windows::register_classes();
         // The user's settings and protected store of this test alone.
         previous_config = os::config_dir();
         std::filesystem::create_directories(dir.file("config"));

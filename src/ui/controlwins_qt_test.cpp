@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/vrqfirstwin.h"
 #include "platform/gui/control.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/model.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/register.h"
 #include "ui/windecl.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 struct QtControlWindows : ::testing::Test {
     void SetUp() override {
         rt::register_library();
-        app::register_classes();
+        ui::register_classes();
         gui::Model::reset(qtgui::make_qt_backend());
     }
     void TearDown() override { gui::Model::reset(gui::make_headless_backend()); }

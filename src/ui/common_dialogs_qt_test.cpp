@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/vrqfirstwin.h"
 #include "core/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
@@ -23,6 +22,7 @@
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
 #include "ui/lookups/arraytable.h"
+#include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
 
@@ -38,7 +38,7 @@ struct CommonDialogsOnQt : ::testing::Test {
     void SetUp() override {
         rt::register_library();
         core::register_classes();
-        app::register_classes();
+        ui::register_classes();
         gui::Model::reset(qtgui::make_qt_backend());
     }
     QuietUi quiet;
