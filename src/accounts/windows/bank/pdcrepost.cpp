@@ -1,46 +1,26 @@
 #include "accounts/windows/bank/pdcrepost.h"
 
 #include "accounts/bank/pdcrepost.h"
-#include "core/paramrows.h"
+#include "accounts/windows/yearrange.h"
 #include "platform/gui/messages.h"
 #include "util/context.h"
 
 using rt::Value;
 
 Value PDCREPOST::SHOW(const Value& owner) {
-    IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 1,
-                                      .caption = "Date From ",
-                                      .caption_width = 10,
-                                      .field = "IDATE",
-                                      .field_width = 10,
-                                      .value = IDATE,
-                                      .spec = Value(DBFSERVER::spec("DATEFS"))},
-                                     {.row = 1,
-                                      .col = 23,
-                                      .caption = "UpTo      ",
-                                      .caption_width = 5,
-                                      .field = "LDATE",
-                                      .field_width = 10,
-                                      .value = LDATE,
-                                      .spec = Value(DBFSERVER::spec("DATEFS"))},
-                                     {.row = 2,
-                                      .col = 2,
-                                      .caption = "          ",
-                                      .caption_width = 30,
-                                      .field = "REPOST",
-                                      .field_width = 0,
-                                      .kind = core::ParamKind::Text}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost PDC "), Value(), Value(this)});
-    return rt::send(OPARAMWIN, gui::msg::SHOW());
+    return accounts_windows::show_year_range({OPARAMWIN, IDATE, LDATE}, *this, owner, "Repost PDC ",
+                                             Value(DBFSERVER::spec("DATEFS")),
+                                             {{.row = 2,
+                                               .col = 2,
+                                               .caption = "          ",
+                                               .caption_width = 30,
+                                               .field = "REPOST",
+                                               .field_width = 0,
+                                               .kind = core::ParamKind::Text}});
 }
 
 bool PDCREPOST::UPDATEPARAM(const Value& window) {
-    IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-    LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    accounts_windows::read_year_range({OPARAMWIN, IDATE, LDATE}, window);
     run();
     if (OPARAMWIN.is_object()) rt::send(OPARAMWIN, gui::msg::DESTROY());
     return true;
