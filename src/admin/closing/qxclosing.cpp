@@ -142,4 +142,85 @@ bool CCLOSEDATA::TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std
     return true;
 }
 
+// The new year's opening balances: the stock (table-wide here; rebuilt
+// batch by batch with "Update Product Balances"), the accounts cleared and
+// the patients' openings from their closing balances.
+bool CCLOSEDATA::UPDATEBALANCE(const std::string& new_folder, const std::string& old_folder) {
+    if (LUPDATEBALANCEES) {
+        error_ = "Update Product Balances: the batches rebuilt product by product are not available yet; untick it to "
+                 "carry the balances as they stand";
+        return false;
+    }
+    if (!UPDATEPRODUCTBATCH(new_folder, old_folder)) return false;
+    try {
+        Rows accounts;
+        if (accounts.open(os::join_path(new_folder, "ACCOUNT.DBF"), true))
+            closing::rows::rewrite(accounts, [&](std::string& rec) {
+                accounts.put(rec, "ACOPBAL", Value(0));
+                accounts.put(rec, "ACCURBAL", Value(0));
+                ++balanced;
+                return true;
+            });
+        Rows patients;
+        if (patients.open(os::join_path(new_folder, "C_PATMST.DBF"), true))
+            closing::rows::rewrite(patients, [&](std::string& rec) {
+                const Value closing_balance = TRANSFERPTBAL ? patients.get(rec.data(), "CURBAL") : Value(0);
+                if (!TRANSFERPTBAL) patients.put(rec, "CURBAL", Value(0));
+                patients.put(rec, "OPBAL", closing_balance);
+                patients.put(rec, "DUEOPBAL", closing_balance);
+                ++balanced;
+                return true;
+            });
+    } catch (const rt::Error& e) {
+        error_ = "The new year's opening balances could not be written: " + e.text();
+        return false;
+    }
+    return true;
+}
+
+// The stock's openings from the copied current quantities: discontinued
+// products and the batches not wanted left behind.
+bool CCLOSEDATA::UPDATEPRODUCTBATCH(const std::string& new_folder, const std::string&) {
+    const int32_t closing = value_day(MDATE);
+    try {
+        const std::string products = os::join_path(new_folder, "PRODUCT.DBF");
+        if (!TRANSFERDISCONTPROD)
+            removed += prune(products, [](Rows& t, const char* rec) { return value_day(t.get(rec, "PDDISDT")) != 0; });
+        Rows p;
+        if (p.open(products, true))
+            closing::rows::rewrite(p, [&](std::string& rec) {
+                p.put(rec, "PDOPQTY", TRANSFERSTOCK ? p.get(rec.data(), "PDCURQTY") : Value(0));
+                p.put(rec, "PDOPQTY2", TRANSFERSTOCK ? p.get(rec.data(), "PDCURQTY2") : Value(0));
+                p.put(rec, "ADJQTY1", Value(0));
+                p.put(rec, "ADJQTY2", Value(0));
+                ++balanced;
+                return true;
+            });
+        p.close();
+        const std::string batches = os::join_path(new_folder, "BATCH.DBF");
+        removed += prune(batches, [&](Rows& t, const char* rec) {
+            const double q1 = tables::num(t.get(rec, "BHCURQTY")), q2 = tables::num(t.get(rec, "BHCURQTY2"));
+            const int32_t expiry = value_day(t.get(rec, "BHEXPIRY"));
+            const bool nil = q1 == 0 && q2 == 0;
+            return (!ZEROBALANCE && nil) || (!NEGATIVEBAL && (q1 < 0 || q2 < 0)) ||
+                   (nil && expiry != 0 && expiry + 365 < closing);
+        });
+        Rows b;
+        if (b.open(batches, true))
+            closing::rows::rewrite(b, [&](std::string& rec) {
+                b.put(rec, "BHOPQTY", TRANSFERSTOCK ? b.get(rec.data(), "BHCURQTY") : Value(0));
+                b.put(rec, "BHOPQTY2", TRANSFERSTOCK ? b.get(rec.data(), "BHCURQTY2") : Value(0));
+                if (TRANSFERSTOCK) b.put(rec, "BHOPFRQTY", b.get(rec.data(), "BHCURFRQTY"));
+                b.put(rec, "ADJQTY1", Value(0));
+                b.put(rec, "ADJQTY2", Value(0));
+                ++balanced;
+                return true;
+            });
+    } catch (const rt::Error& e) {
+        error_ = "The new year's stock openings could not be written: " + e.text();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace closing

@@ -38,7 +38,23 @@ public:
     bool TRANSFERBANKRECN(const std::string& old_folder, const std::string& new_folder);
     bool TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std::string& new_folder);
 
+    // The new year's opening balances: the stock (UPDATEPRODUCTBATCH; the
+    // batches rebuilt product by product with "Update Product Balances" are
+    // not yet here and are refused with a word), the accounts cleared, the
+    // patients opening with their closing balances or at 0.
+    bool UPDATEBALANCE(const std::string& new_folder, const std::string& old_folder);
+    // Discontinued products left behind unless carried; the batches not
+    // wanted (nil, negative, or nil and expired more than a year before the
+    // closing date) left behind; openings from the copied current
+    // quantities, or 0 without the stock carried.
+    bool UPDATEPRODUCTBATCH(const std::string& new_folder, const std::string& old_folder);
+
     const std::string& why() const { return error_; }
+    // The options of the balance step, at the object's defaults.
+    bool LUPDATEBALANCEES = false, TRANSFERSTOCK = false, TRANSFERPTBAL = false, ZEROBALANCE = true,
+         NEGATIVEBAL = true, TRANSFERDISCONTPROD = false;
+    // Rows given their opening balances.
+    long balanced = 0;
     // Rows removed from or carried into the new year's tables.
     long removed = 0, carried = 0;
 

@@ -128,3 +128,73 @@ TEST_F(SecondEditionClosing, TheNewYearLeavesTheDiscontinuedBehindAndCarriesWhat
     EXPECT_EQ(rows(dir.str(), "INTCRDR.DBF", "INVNO").size(), 6u);
     EXPECT_EQ(rows(dir.str(), "BLEDGER.DBF", "GLVHNO").size(), 2u);
 }
+
+// The opening balances, table-wide: a table of the options' cases (nil and
+// negative batches kept or left, an expired empty batch always left, stock
+// carried or not, patients' balances carried or not).
+TEST_F(SecondEditionClosing, TheStockAccountsAndPatientsOpenTheNewYear) {
+    auto products = open("PRODUCT");
+    add(*products, {{"PDCODE", Value("PE")}, {"PDLOWUNIT", Value(10)}, {"PDCURQTY", Value(7)}, {"PDCURQTY2", Value(4)},
+                    {"PDOPQTY", Value(1)}, {"ADJQTY1", Value(3)}});
+    products->CLOSE();
+    auto batches = open("BATCH");
+    struct B {
+        const char* no;
+        double q1, q2, free;
+        int ey;
+    };
+    // Stock left, nothing left, nothing left and expired long ago, strips
+    // below zero.
+    for (const B& b : {B{"E1", 5, 3, 2, 2015}, B{"E2", 0, 0, 0, 0}, B{"E3", 0, 0, 0, 2012}, B{"E4", -2, 5, 0, 2015}})
+        add(*batches, {{"BHPDCODE", Value("PE")}, {"BHNO", Value(b.no)}, {"BHCURQTY", Value(b.q1)},
+                       {"BHCURQTY2", Value(b.q2)}, {"BHCURFRQTY", Value(b.free)}, {"BHOPQTY", Value(9)},
+                       {"BHOPFRQTY", Value(1)}, {"ADJQTY1", Value(4)},
+                       {"BHEXPIRY", b.ey ? date(b.ey, 1, 31) : Value::empty_date()}});
+    batches->CLOSE();
+    auto accounts = open("ACCOUNT");
+    add(*accounts, {{"ACISNO", Value("AC1")}, {"ACOPBAL", Value(100)}, {"ACCURBAL", Value(-40)}});
+    accounts->CLOSE();
+    auto patients = open("C_PATMST");
+    for (patients->go_top(); !patients->eof(); patients->skip(1))
+        if (patients->RECLOCK(Value())) {
+            patients->put("CURBAL"_sym, Value(1500));
+            patients->put("OPBAL"_sym, Value(200));
+            patients->COMMITANDUNLOCK();
+        }
+    patients->CLOSE();
+    using V = std::vector<std::string>;
+    struct Case {
+        bool stock, nil, negative, patients, discontinued;
+        V batches, products, patient_rows;
+    };
+    const Case cases[] = {
+        {true, true, false, true, false, V{"E1|5|3|2.0|0.0", "E2|0|0|0.0|0.0"}, V{"PD|0|0", "PE|7|4"},
+         V{"PT001|1500.0|1500.0|1500.0"}},
+        {false, false, true, false, true, V{"E1|0|0|1.0|0.0", "E4|0|0|1.0|0.0"}, V{"PA|0|0", "PB|0|0", "PC|0|0", "PD|0|0", "PE|0|0"},
+         V{"PT001|0.0|0.0|0.0"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("stock ") + (k.stock ? "carried" : "not carried"));
+        const std::string folder = dir.file(k.stock ? "YEARA" : "YEARB");
+        os::make_dir(folder);
+        ASSERT_EQ(closing::CCLOSEDATA::COPYFILES(dir.str(), folder, list({"PRODUCT", "BATCH", "ACCOUNT", "C_PATMST"}), true),
+                  "");
+        closing::CCLOSEDATA c(date(2014, 3, 31));
+        c.TRANSFERSTOCK = k.stock;
+        c.ZEROBALANCE = k.nil;
+        c.NEGATIVEBAL = k.negative;
+        c.TRANSFERPTBAL = k.patients;
+        c.TRANSFERDISCONTPROD = k.discontinued;
+        ASSERT_TRUE(c.UPDATEBALANCE(folder, dir.str())) << c.why();
+        EXPECT_EQ(rows(folder, "BATCH.DBF", "BHNO,BHOPQTY,BHOPQTY2,BHOPFRQTY,ADJQTY1"), k.batches);
+        EXPECT_EQ(rows(folder, "PRODUCT.DBF", "PDCODE,PDOPQTY,PDOPQTY2"), k.products);
+        EXPECT_EQ(rows(folder, "ACCOUNT.DBF", "ACISNO,ACOPBAL,ACCURBAL"), (V{"AC1|0.0|0.0"}));
+        auto p = rows(folder, "C_PATMST.DBF", "PTCD,CURBAL,OPBAL,DUEOPBAL");
+        EXPECT_EQ(V(p.begin(), p.begin() + 1), k.patient_rows);
+    }
+    EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO").size(), 4u) << "the old year is only read";
+    closing::CCLOSEDATA rebuilt(date(2014, 3, 31));
+    rebuilt.LUPDATEBALANCEES = true;
+    EXPECT_FALSE(rebuilt.UPDATEBALANCE(dir.file("YEARA"), dir.str())) << "said, not done silently";
+    EXPECT_FALSE(rebuilt.why().empty());
+}
