@@ -4,6 +4,13 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
+#include "names/ui_core.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -563,8 +570,8 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
 }
 
 std::string company_file(std::string_view name) {
-    rt::Value app = setting("APPID"_sym);
-    rt::Value dir = app.is_object() ? rt::access(app, "EXECUTABLEDIR"_sym) : rt::Value();
+    rt::Value app = setting(names::core::setting::APPID());
+    rt::Value dir = app.is_object() ? rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR()) : rt::Value();
     return DEFAULTDIR(rt::Value(std::string(name)), dir);
 }
 
@@ -615,13 +622,15 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
         if (in.limit) set_limit(c, in.limit);
         set_picture(c, in.picture);
     }
-    set_value(ctl("ODCCASH"_sym), rt::Value());
-    rt::assign(ctl("ODCDIRECTADDMODE"_sym), dbf::msg::FIELDSPEC(), rt::Value(rt::try_create("LOGICALFS"_sym).get()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCCASH()), rt::Value());
+    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCDIRECTADDMODE()), dbf::msg::FIELDSPEC(),
+               rt::Value(rt::try_create(names::settings_pages::cls::LOGICALFS()).get()));
     for (const char* m : {"ODCMTAXRATE1", "ODCMTAXRATE4", "ODCMTAXRATE12"})
-        if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC6_2"_sym))
+        if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC6_2()))
             rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     rt::Value red = gui::make_color(gui::rgb(54, 0, 108));
-    rt::assign(ctl("ODCTXTGROUPCODEWIDTH"_sym), gui::msg::TEXTCOLOR(), red);
+    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCTXTGROUPCODEWIDTH()), gui::msg::TEXTCOLOR(),
+               red);
     for (const char* m :
          {"ODCMSG_TIME", "ODCHELPFILE", "ODCCHECKSD", "ODCTXTMSG_TIME", "ODCTXTHELPFILE", "ODCMSFIVLASTYEARCO",
           "ODCMSFOULASTYEARCO", "ODCMSTHILASTYEARCO", "ODCMSSECLASTYEARCO", "ODCMSLASTYEARCO"}) {
@@ -633,11 +642,12 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
         enable(ctl(rt::Symbol(m)), false);
     for (const char* m : {"ODCMMAILURADD", "ODCMMAILURPASS", "ODCMMAILSERVER"}) hide(ctl(rt::Symbol(m)));
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
-    rt::send(ctl("ODCSOUND"_sym), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{pair(ctl("OCCSOUNDOFF"_sym), "N"), pair(ctl("OCCSOUNDON"_sym), "Y")})});
+    rt::send(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCSOUND()), gui::msg::FILLUSING(),
+             {rt::Value(rt::Array{pair(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::OCCSOUNDOFF()), "N"),
+                                  pair(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::OCCSOUNDON()), "Y")})});
     rt::Value self(this);
     rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel("VIZOROZAVIZORUZ"_sym, "", "System Parameters-Accounts"));
+               gui::make_hyperlabel(names::settings_pages::cls::VIZOROZAVIZORUZ(), "", "System Parameters-Accounts"));
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
@@ -646,33 +656,36 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     for (const char* list : {"ODCCLSTKSNO", "ODCOPSTKSNO", "ODCPURCHSNO", "ODCSALESNO", "ODCEXPSNO"}) {
         if (os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF"))))
-            fill_from_table(ctl(rt::Symbol(list)), "SCHEDULE"_sym, "SCNAME"_sym, "SCISNO"_sym);
+            fill_from_table(ctl(rt::Symbol(list)), names::settings_pages::upper::SCHEDULE(),
+                            names::settings_pages::field::SCNAME(), names::settings_pages::field::SCISNO());
         else
             enable(ctl(rt::Symbol(list)), false);
     }
-    rt::send(ctl("ODCMMAILATTACHMENT"_sym), gui::msg::FILLUSING(),
+    rt::send(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMMAILATTACHMENT()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("CSV"), rt::Value("C")}),
                                   rt::Value(rt::Array{rt::Value("PRN"), rt::Value("P")})})});
     if (os::exists(company_file("COMPANY.DBF"))) {
         // Years that ended before the current one began.
-        rt::Value start = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, "STARTDT"_sym) : rt::Value();
+        rt::Value start =
+            GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::core::var::STARTDT()) : rt::Value();
         int32_t limit = start.is_date() ? start.date_value() - 1 : 0;
         rt::Value cond(rt::make_block([limit](rt::Args b) {
-            rt::Value end =
-                b[0].is_object() ? rt::send(b[0], dbf::msg::FIELDGET(), {rt::Value("COENDDT"_sym)}) : rt::Value();
+            rt::Value end = b[0].is_object() ? rt::send(b[0], dbf::msg::FIELDGET(),
+                                                        {rt::Value(names::settings_pages::field::COENDDT())})
+                                             : rt::Value();
             return rt::Value(end.is_date() && end.date_value() != 0 && end.date_value() <= limit);
         }));
         for (const A::Level& l : A::kLevels) FILLUSINGCOMPANY(ctl(odc(l.list)), rt::Value(), rt::Value(true), cond);
     } else {
         for (const A::Level& l : A::kLevels) enable(ctl(odc(l.list)), false);
     }
-    set_setting("FLAGG"_sym, rt::Value(true));
-    set_setting("CFLAGG"_sym, rt::Value(true));
+    set_setting(names::settings_pages::setting::FLAGG(), rt::Value(true));
+    set_setting(names::settings_pages::setting::CFLAGG(), rt::Value(true));
     if (GOMAINWINDOW.is_object()) {
-        if (rt::is_method(*GOMAINWINDOW.object_value(), "INITKNCOMFASTVAR"_sym))
-            rt::send(GOMAINWINDOW, "INITKNCOMFASTVAR"_sym);
-        if (rt::is_method(*GOMAINWINDOW.object_value(), "INITQXCOMFASTVAR"_sym))
-            rt::send(GOMAINWINDOW, "INITQXCOMFASTVAR"_sym);
+        if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings_pages::msg::INITKNCOMFASTVAR()))
+            rt::send(GOMAINWINDOW, names::settings_pages::msg::INITKNCOMFASTVAR());
+        if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings_pages::msg::INITQXCOMFASTVAR()))
+            rt::send(GOMAINWINDOW, names::settings_pages::msg::INITQXCOMFASTVAR());
     }
     rt::Array rows = UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
     for (const A::Pair& p : A::kPairs) {
@@ -710,33 +723,41 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
         }
     }
     // Settings the main window's reloads and the object itself hold win.
-    set_value(ctl("ODCMTAXRATE1"_sym), setting("TAXRATE1"_sym));
-    set_value(ctl("ODCMTAXRATE4"_sym), setting("TAXRATE4"_sym));
-    set_value(ctl("ODCMTAXRATE12"_sym), setting("TAXRATE12"_sym));
-    PBHNOWIDTH = whole_of(setting("BHNOWIDTH"_sym));
-    set_value(ctl("ODCMBHNOWIDTH"_sym), rt::Value(PBHNOWIDTH));
-    PGPCDWIDTH = whole_of(setting("GPCDWIDTH"_sym));
-    set_value(ctl("ODCMGPCDWIDTH"_sym), rt::Value(PGPCDWIDTH));
-    set_value(ctl("ODCMREBATEAC"_sym), setting("REBATEAC"_sym));
-    set_value(ctl("ODCMINTRAC"_sym), setting("INTRAC"_sym));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMTAXRATE1()),
+              setting(names::settings::setting::TAXRATE1()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMTAXRATE4()),
+              setting(names::settings::setting::TAXRATE4()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMTAXRATE12()),
+              setting(names::settings::setting::TAXRATE12()));
+    PBHNOWIDTH = whole_of(setting(names::settings::setting::BHNOWIDTH()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMBHNOWIDTH()), rt::Value(PBHNOWIDTH));
+    PGPCDWIDTH = whole_of(setting(names::settings::setting::GPCDWIDTH()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMGPCDWIDTH()), rt::Value(PGPCDWIDTH));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMREBATEAC()),
+              setting(names::settings::setting::REBATEAC()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMINTRAC()),
+              setting(names::settings::setting::INTRAC()));
     for (const A::Level& l : A::kLevels) {
         rt::Value serial = setting(rt::Symbol(l.serial_setting));
         set_value(ctl(odc(l.serial)), serial);
         set_value(ctl(odc(l.list)), serial);
     }
     for (const A::Level& l : A::kLevels) set_value(ctl(odc(l.year)), setting(rt::Symbol(l.year_setting)));
-    set_value(ctl("ODCMMAILATTACHMENT"_sym), setting("MAILATTACHMENT"_sym));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMMAILATTACHMENT()),
+              setting(names::settings_pages::setting::MAILATTACHMENT()));
     if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
         for (const A::Account& acc : A::kAccounts) {
             rt::Value list = ctl(odc(acc.list));
-            fill_from_table(list, "ACCOUNT"_sym, "ACNAME"_sym, "ACISNO"_sym);
+            fill_from_table(list, names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
+                            names::ui_lookups::field::ACISNO());
             set_value(list, setting(rt::Symbol(acc.setting)));
         }
     } else {
         for (const A::Account& acc : A::kAccounts) enable(ctl(odc(acc.list)), false);
     }
-    rt::Value package = GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "PACKAGE"_sym) : rt::Value();
-    rt::assign(ctl("ODCMOMBRELFLAG"_sym), gui::msg::CAPTION(),
+    rt::Value package =
+        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::ui_core::setting::PACKAGE()) : rt::Value();
+    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMOMBRELFLAG()), gui::msg::CAPTION(),
                rt::Value(rt::string_or_empty(package) == "KN" ? "Vendalo/Kelbrin" : "Quorpa"));
     return rt::Value();
 }
@@ -768,7 +789,8 @@ rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
                 break;
             case A::Kind::Schedule: {
                 rt::Value list = ctl(rt::Symbol(p.member));
-                bool chosen = list.is_object() && whole_of(rt::access(list, "CURRENTITEMNO"_sym)) > 0;
+                bool chosen =
+                    list.is_object() && whole_of(rt::access(list, names::platform_gui::LISTBOX::CURRENTITEMNO())) > 0;
                 out =
                     schedules && chosen ? rt::Value(whole_of(v)) : rt::Value(static_cast<int64_t>(p.schedule_default));
                 break;
@@ -778,10 +800,10 @@ rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
     }
     UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
     if (GOMAINWINDOW.is_object()) {
-        if (rt::is_method(*GOMAINWINDOW.object_value(), "SAVEKNCOMFASTVAR"_sym))
-            rt::send(GOMAINWINDOW, "SAVEKNCOMFASTVAR"_sym);
-        if (rt::is_method(*GOMAINWINDOW.object_value(), "SAVEQXCOMFASTVAR"_sym))
-            rt::send(GOMAINWINDOW, "SAVEQXCOMFASTVAR"_sym);
+        if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings_pages::msg::SAVEKNCOMFASTVAR()))
+            rt::send(GOMAINWINDOW, names::settings_pages::msg::SAVEKNCOMFASTVAR());
+        if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings_pages::msg::SAVEQXCOMFASTVAR()))
+            rt::send(GOMAINWINDOW, names::settings_pages::msg::SAVEQXCOMFASTVAR());
     }
     return rt::Value(true);
 }
@@ -790,7 +812,7 @@ rt::Value VIZOROZAVIZORUZ::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
-    rt::Value cash = ctl("ODCMSHOWCASHBOOK"_sym);
+    rt::Value cash = ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMSHOWCASHBOOK());
     if (is_control(ce->control, cash)) {
         if (ticked(cash) &&
             !util::ui().yes_no_box(GOMAINWINDOW, "Warning",
@@ -798,10 +820,11 @@ rt::Value VIZOROZAVIZORUZ::BUTTONCLICK(gui::EVENT* e) {
             set_value(cash, rt::Value(false));
         return rt::Value();
     }
-    rt::Value mail = ctl("ODCMENABLEMAIL"_sym), online = ctl("ODCMOMBRELFLAG"_sym);
+    rt::Value mail = ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMENABLEMAIL()),
+              online = ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMOMBRELFLAG());
     if ((is_control(ce->control, mail) || is_control(ce->control, online)) && (ticked(mail) || ticked(online))) {
-        if (rt::is_function("SETOBRIXEMAILPARAMETERS"_sym))
-            rt::call_function("SETOBRIXEMAILPARAMETERS"_sym, {rt::Value()});
+        if (rt::is_function(names::settings_pages::fn::SETOBRIXEMAILPARAMETERS()))
+            rt::call_function(names::settings_pages::fn::SETOBRIXEMAILPARAMETERS(), {rt::Value()});
     }
     return rt::Value();
 }
@@ -810,7 +833,7 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
     gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
-    rt::Ref<rt::Object> companies = rt::try_create("COMPANY"_sym);
+    rt::Ref<rt::Object> companies = rt::try_create(names::core::upper::COMPANY());
     rt::Value co(companies.get());
     if (companies) rt::send(co, dbf::msg::SETORDER(), {rt::Value("CO_SR")});
     for (const A::Account& acc : A::kAccounts)
@@ -824,8 +847,9 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
         if (companies) {
             rt::send(co, dbf::msg::GOTOP());
             if (rt::is_true(rt::send(co, dbf::msg::SEEK(), {rt::Value(rt::string_or_empty(serial))}))) {
-                rt::Value s = rt::send(co, dbf::msg::FIELDGET(), {rt::Value("COSTARTDT"_sym)});
-                rt::Value t = rt::send(co, dbf::msg::FIELDGET(), {rt::Value("COENDDT"_sym)});
+                rt::Value s =
+                    rt::send(co, dbf::msg::FIELDGET(), {rt::Value(names::settings_pages::field::COSTARTDT())});
+                rt::Value t = rt::send(co, dbf::msg::FIELDGET(), {rt::Value(names::settings_pages::field::COENDDT())});
                 if (s.is_date() && s.date_value()) from = rt::day_to_ymd(s.date_value()).year;
                 if (t.is_date() && t.date_value()) to = rt::day_to_ymd(t.date_value()).year;
             }
@@ -843,8 +867,9 @@ rt::Value VIZOROZAVIZORUZ::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (!f || f->gotfocus || !f->control.is_object()) return r;
     for (const A::Account& acc : A::kAccounts)
         if (is_control(f->control, ctl(odc(acc.code)))) {
-            if (rt::is_function("CHECKACCODE"_sym))
-                rt::call_function("CHECKACCODE"_sym, {ctl(odc(acc.code)), ctl(odc(acc.list)), rt::Value(this)});
+            if (rt::is_function(names::settings_pages::fn::CHECKACCODE()))
+                rt::call_function(names::settings_pages::fn::CHECKACCODE(),
+                                  {ctl(odc(acc.code)), ctl(odc(acc.list)), rt::Value(this)});
             return r;
         }
     for (const A::Width& w : A::kWidths)
@@ -853,7 +878,7 @@ rt::Value VIZOROZAVIZORUZ::EDITFOCUSCHANGE(gui::EVENT* e) {
             set_value(f->control, rt::Value(std::clamp(v, w.low, w.high)));
             return r;
         }
-    if (is_control(f->control, ctl("ODCMBHNOWIDTH"_sym))) {
+    if (is_control(f->control, ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMBHNOWIDTH()))) {
         int64_t v = whole_of(value_of(f->control));
         if (PBHNOWIDTH > v)
             v = PBHNOWIDTH;

@@ -2,6 +2,9 @@
 
 #include "core/context.h"
 #include "core/globalconst.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -249,10 +252,10 @@ namespace {
 namespace C = SYSCONSTCOLORTAB_decl;
 
 rt::Value sample_colour(const rt::Value& sample) {
-    return sample.is_object() ? rt::access(sample, "BACKGROUNDCOLOR"_sym) : rt::Value();
+    return sample.is_object() ? rt::access(sample, names::platform_gui::RICHEDIT::BACKGROUNDCOLOR()) : rt::Value();
 }
 void set_sample_colour(const rt::Value& sample, const rt::Value& colour) {
-    if (sample.is_object()) rt::assign(sample, "BACKGROUNDCOLOR"_sym, colour);
+    if (sample.is_object()) rt::assign(sample, names::platform_gui::RICHEDIT::BACKGROUNDCOLOR(), colour);
 }
 // A colour reference (red in the lowest byte) as a colour value.
 rt::Value colour_of_ref(uint32_t ref) {
@@ -275,9 +278,9 @@ rt::Value SYSCONSTCOLORTAB::INIT(rt::Args a) {
             set_font(ctl, bold8);
         }
     }
-    set_font(ctl("OCCPBDEFSETTING"_sym), bold10);
-    set_font(ctl("OCCPBSYSSETTING"_sym), bold10);
-    finish(C::kWindow, "SYSCONSTCOLORTAB"_sym, "", a);
+    set_font(ctl(names::settings_pages::SYSCONSTCOLORTAB::control::OCCPBDEFSETTING()), bold10);
+    set_font(ctl(names::settings_pages::SYSCONSTCOLORTAB::control::OCCPBSYSSETTING()), bold10);
+    finish(C::kWindow, names::settings_pages::cls::SYSCONSTCOLORTAB(), "", a);
     return rt::Value(this);
 }
 
@@ -304,9 +307,11 @@ rt::Value SYSCONSTCOLORTAB::BUTTONCLICK(gui::EVENT* e) {
         if (!button.is_object() || button.object_value() != ce->control.object_value()) continue;
         rt::Value sample = ctl(member("ODCM", r));
         rt::Ref<SYSCONSTCOLORTAB> keep(this);
-        OCOLORDIALOG = rt::Value(rt::create("STANDARDCOLORDIALOG"_sym, {rt::Value(this), sample_colour(sample)}));
+        OCOLORDIALOG = rt::Value(
+            rt::create(names::platform_gui::cls::STANDARDCOLORDIALOG(), {rt::Value(this), sample_colour(sample)}));
         rt::send(OCOLORDIALOG, gui::msg::SHOW());
-        set_sample_colour(sample, colour_of_ref(gui::to_colorref(rt::access(OCOLORDIALOG, "COLOR"_sym))));
+        set_sample_colour(
+            sample, colour_of_ref(gui::to_colorref(rt::access(OCOLORDIALOG, names::platform_gui::BRUSH::COLOR()))));
         if (rt::is_method(*OCOLORDIALOG.object_value(), gui::msg::DESTROY()))
             rt::send(OCOLORDIALOG, gui::msg::DESTROY());
         break;
@@ -324,8 +329,9 @@ rt::Value SYSCONSTCOLORTAB::PBDEFSETTING() {
 }
 
 rt::Value SYSCONSTCOLORTAB::PBSYSSETTING() {
-    rt::Value original = GOMAINWINDOW.is_object() && rt::is_access(*GOMAINWINDOW.object_value(), "ORIGINALCOLOR"_sym)
-                             ? rt::access(GOMAINWINDOW, "ORIGINALCOLOR"_sym)
+    rt::Value original = GOMAINWINDOW.is_object() && rt::is_access(*GOMAINWINDOW.object_value(),
+                                                                   names::settings_pages::msg::ORIGINALCOLOR())
+                             ? rt::access(GOMAINWINDOW, names::settings_pages::msg::ORIGINALCOLOR())
                              : rt::Value();
     rt::Array refs = original.is_array() ? original.array_value() : rt::Array();
     auto ref_at = [&](size_t pos) {
@@ -347,10 +353,10 @@ rt::Value SYSCONSTCOLORTAB::SCSAVETAB() {
     for (const C::Row& r : C::kRows) set_setting(rt::Symbol(r.setting), sample_colour(ctl(member("ODCM", r))));
     SAVECOLORCONST();
     if (GOMAINWINDOW.is_object()) {
-        if (rt::is_method(*GOMAINWINDOW.object_value(), "INITIALIZECOLORARRAYS"_sym))
-            rt::send(GOMAINWINDOW, "INITIALIZECOLORARRAYS"_sym, {rt::Value(true)});
-        if (rt::is_method(*GOMAINWINDOW.object_value(), "SETAPPCOLOR"_sym))
-            rt::send(GOMAINWINDOW, "SETAPPCOLOR"_sym, {rt::Value(true)});
+        if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings::msg::INITIALIZECOLORARRAYS()))
+            rt::send(GOMAINWINDOW, names::settings::msg::INITIALIZECOLORARRAYS(), {rt::Value(true)});
+        if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings::msg::SETAPPCOLOR()))
+            rt::send(GOMAINWINDOW, names::settings::msg::SETAPPCOLOR(), {rt::Value(true)});
     }
     return rt::Value(true);
 }

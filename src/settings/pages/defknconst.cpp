@@ -1,4 +1,8 @@
 #include "core/context.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/settings_pages.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -73,36 +77,39 @@ bool same(const rt::Value& a, const rt::Value& b) {
     return rt::alltrim(rt::string_or_empty(a)) == rt::alltrim(rt::string_or_empty(b));
 }
 std::string principal_prefix() {
-    return rt::is_function("GETPCODE"_sym) ? rt::string_or_empty(rt::call_function("GETPCODE"_sym, {kn("PCOMP")}))
-                                           : std::string();
+    return rt::is_function(names::settings_pages::fn::GETPCODE())
+               ? rt::string_or_empty(rt::call_function(names::settings_pages::fn::GETPCODE(), {kn("PCOMP")}))
+               : std::string();
 }
 bool has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.object_value(), m); }
 }  // namespace
 
 rt::Value DEFKNCONST::INIT(rt::Args a) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(K::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, K::kWindow);
     rt::Value bold = bold_font();
     for (const ui::ControlDecl& c : K::kControls) set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameters "));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("DEFKNCONST"_sym, "System Parameters "));
-    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel(names::settings_pages::cls::DEFKNCONST(), "System Parameters "));
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::control::ODCSYSCONSTTAB());
     for (const K::Tab& t : K::kTabs) {
         rt::Symbol cls(t.cls);
         if (!rt::is_class(cls)) continue;  // a page this build does not carry yet
         this->*t.page = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
+        rt::send(tabs, names::platform_gui::TABCONTROL::APPENDTAB(),
+                 {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
-    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value("SYSCONSTSYSTEMTAB"_sym)});
+    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::SYSCONSTSYSTEMTAB())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
 rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::control::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     PVATINVTXSEQNO = sys("VATINVTXSEQNO");
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
@@ -129,9 +136,10 @@ rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
 rt::Value DEFKNCONST::SHOW(rt::Args a) {
     LFIRSTTIME = rt::is_true(a[1]);
     rt::Ref<DEFKNCONST> keep(this);
-    rt::Value ok = ui::control(*this, "OCCSYSTEMPARAMOK"_sym);
+    rt::Value ok = ui::control(*this, names::settings_pages::DEFKNCONST::control::OCCSYSTEMPARAMOK());
     if (ok.is_object()) rt::send(ok, gui::msg::SETFOCUS());
-    if (rt::is_function("MYWINDOWSIZE"_sym)) rt::call_function("MYWINDOWSIZE"_sym, {rt::Value(this)});
+    if (rt::is_function(names::settings_pages::fn::MYWINDOWSIZE()))
+        rt::call_function(names::settings_pages::fn::MYWINDOWSIZE(), {rt::Value(this)});
     gui::DIALOGWINDOW::SHOW({rt::Value(3)});
     return rt::Value(RTNVAL);
 }
@@ -142,20 +150,24 @@ rt::Value DEFKNCONST::page_control(const rt::Value& page, rt::Symbol member) con
 
 rt::Value DEFKNCONST::TABSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::TABSELECT(e);
-    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::control::ODCSYSCONSTTAB());
     if (!tabs.is_object() || !OTPSYSCONSTOTHERSTAB.is_object()) return r;
-    rt::Value current = rt::access(tabs, "CURRENTTAB"_sym);
-    if (!current.is_symbol() || current.symbol_value() != "SYSCONSTOTHERSTAB"_sym) return r;
-    rt::Value sinv = page_control(OTPSYSCONSTOTHERSTAB, "ODCMSINVTYPE"_sym);
-    rt::Value pkinv = page_control(OTPSYSCONSTOTHERSTAB, "ODCMPKINVTYPE"_sym);
-    rt::Value dist = value_of(page_control(OTPSYSCONSTPROMPTTAB, "ODCMDISTPRMPT"_sym));
+    rt::Value current = rt::access(tabs, names::platform_gui::TABCONTROL::CURRENTTAB());
+    if (!current.is_symbol() || current.symbol_value() != names::settings_pages::cls::SYSCONSTOTHERSTAB()) return r;
+    rt::Value sinv =
+        page_control(OTPSYSCONSTOTHERSTAB, names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMSINVTYPE());
+    rt::Value pkinv =
+        page_control(OTPSYSCONSTOTHERSTAB, names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMPKINVTYPE());
+    rt::Value dist = value_of(
+        page_control(OTPSYSCONSTPROMPTTAB, names::settings_pages::SYSCONSTPROMPTTAB::control::ODCMDISTPRMPT()));
     if (sinv.is_object()) {
         rt::assign(sinv, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(dist)));
-        std::string menu = rt::string_or_empty(value_of(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMMENUITEMS"_sym)));
+        std::string menu = rt::string_or_empty(value_of(
+            page_control(OTPSYSCONSTSYSTEMTAB, names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMENUITEMS())));
         enable(sinv, !menu.empty() && std::string("D/B").find(menu) != std::string::npos);
     }
-    std::string pk =
-        rt::alltrim(rt::string_or_empty(value_of(page_control(OTPSYSCONSTPROMPTTAB, "ODCMPKINVNAME"_sym))));
+    std::string pk = rt::alltrim(rt::string_or_empty(value_of(
+        page_control(OTPSYSCONSTPROMPTTAB, names::settings_pages::SYSCONSTPROMPTTAB::control::ODCMPKINVNAME()))));
     if (pkinv.is_object()) {
         if (pk.empty()) {
             enable(pkinv, false);
@@ -194,7 +206,9 @@ rt::Value DEFKNCONST::CANCELKNCONST() {
 
 bool DEFKNCONST::refuse(const char* text, const rt::Value& page, rt::Symbol member, rt::Symbol tab) {
     util::ui().error_box(rt::Value(this), text);
-    if (!tab.is_null()) rt::send(ui::control(*this, "ODCSYSCONSTTAB"_sym), gui::msg::SELECTTAB(), {rt::Value(tab)});
+    if (!tab.is_null())
+        rt::send(ui::control(*this, names::settings_pages::DEFKNCONST::control::ODCSYSCONSTTAB()),
+                 gui::msg::SELECTTAB(), {rt::Value(tab)});
     rt::Value c = page_control(page, member);
     if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return false;
@@ -207,40 +221,51 @@ rt::Value DEFKNCONST::UPDATEKNCONST() {
         return rt::alltrim(rt::string_or_empty(value_of(page_control(page, m))));
     };
     if (OTPSYSCONSTPOSTINGTAB.is_object()) {
-        if (ticked(page_control(OTPSYSCONSTEDITCONTROLTAB, "ODCMROUNDIT"_sym)) &&
-            page_text(OTPSYSCONSTPOSTINGTAB, "ODCMROUND_AC"_sym).empty())
+        if (ticked(page_control(OTPSYSCONSTEDITCONTROLTAB,
+                                names::settings_pages::SYSCONSTEDITCONTROLTAB::control::ODCMROUNDIT())) &&
+            page_text(OTPSYSCONSTPOSTINGTAB, names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMROUND_AC())
+                .empty())
             return rt::Value(refuse("Please Enter The Posting A/c Of Round Off Amt.", OTPSYSCONSTPOSTINGTAB,
-                                    "ODCMROUND_AC"_sym, "SYSCONSTPOSTINGTAB"_sym));
-        if (page_text(OTPSYSCONSTPOSTINGTAB, "ODCMCASHDISCAC"_sym).empty())
+                                    names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMROUND_AC(),
+                                    names::settings_pages::cls::SYSCONSTPOSTINGTAB()));
+        if (page_text(OTPSYSCONSTPOSTINGTAB, names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMCASHDISCAC())
+                .empty())
             return rt::Value(refuse("Please Enter The Posting A/c Of Cash Discount Amt.", OTPSYSCONSTPOSTINGTAB,
-                                    "ODCMCASHDISCAC"_sym, "SYSCONSTPOSTINGTAB"_sym));
+                                    names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMCASHDISCAC(),
+                                    names::settings_pages::cls::SYSCONSTPOSTINGTAB()));
     }
     // A company without a schedule table yet (a new one) has the list
     // disabled, and the closing-stock schedule is saved as its default: only
     // a list the user can choose from must hold a choice.
-    const rt::Value closing = page_control(OTPVIZOROZAVIZORUZ, "ODCCLSTKSNO"_sym);
+    const rt::Value closing =
+        page_control(OTPVIZOROZAVIZORUZ, names::settings_pages::VIZOROZAVIZORUZ::control::ODCCLSTKSNO());
     auto* closing_list = closing.is_object() ? dynamic_cast<gui::Element*>(closing.object_value()) : nullptr;
     if (closing_list && closing_list->enabled() && value_of(closing).is_nil())
-        return rt::Value(
-            refuse("Please Enter Schedule No. of Closing Stock ", OTPVIZOROZAVIZORUZ, "ODCCLSTKSNO"_sym, {}));
-    if (OTPSYSCONSTSYSTEMTAB.is_object() && !ticked(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMSTOCKBYBATCH"_sym)) &&
-        page_text(OTPSYSCONSTDEFAULTTAB, "ODCMDEFAULTBATCH"_sym).empty())
-        return rt::Value(refuse("Please Enter Default Batch Name", OTPSYSCONSTDEFAULTTAB, "ODCMDEFAULTBATCH"_sym, {}));
+        return rt::Value(refuse("Please Enter Schedule No. of Closing Stock ", OTPVIZOROZAVIZORUZ,
+                                names::settings_pages::VIZOROZAVIZORUZ::control::ODCCLSTKSNO(), {}));
+    if (OTPSYSCONSTSYSTEMTAB.is_object() &&
+        !ticked(page_control(OTPSYSCONSTSYSTEMTAB,
+                             names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKBYBATCH())) &&
+        page_text(OTPSYSCONSTDEFAULTTAB, names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMDEFAULTBATCH())
+            .empty())
+        return rt::Value(refuse("Please Enter Default Batch Name", OTPSYSCONSTDEFAULTTAB,
+                                names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMDEFAULTBATCH(), {}));
     const std::string prefix = principal_prefix();
     bool batch_step = false;
     if (OTPSYSCONSTSYSTEMTAB.is_object() && os::exists(DEFAULTDIR(rt::Value(prefix + "Batch.DBF"))))
-        batch_step =
-            number(value_of(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMSTOCKBASIS"_sym))) != number(sys("STOCKBASIS"));
+        batch_step = number(value_of(page_control(
+                         OTPSYSCONSTSYSTEMTAB, names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKBASIS()))) !=
+                     number(sys("STOCKBASIS"));
     for (rt::Value DEFKNCONST::*p : K::kSaveOrder)
-        if ((this->*p).is_object()) rt::send(this->*p, "SCSAVETAB"_sym);
+        if ((this->*p).is_object()) rt::send(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::SCSAVETAB());
     SAVEKNCONST();
     rt::Value owner = this->owner();
-    if (owner.is_object() && rt::is_instance_of(*owner.object_value(), "MAINWINDOW"_sym) &&
-        rt::is_function("GETMAINMENU"_sym))
-        rt::assign(owner, gui::msg::MENU(), rt::call_function("GETMAINMENU"_sym, {}));
-    if (batch_step && rt::is_class("TBFILESYSTEM"_sym)) {
+    if (owner.is_object() && rt::is_instance_of(*owner.object_value(), names::ui_dialogs::upper::MAINWINDOW()) &&
+        rt::is_function(names::settings_pages::fn::GETMAINMENU()))
+        rt::assign(owner, gui::msg::MENU(), rt::call_function(names::settings_pages::fn::GETMAINMENU(), {}));
+    if (batch_step && rt::is_class(names::core::cls::TBFILESYSTEM())) {
         rt::Array list{rt::Value(rt::Array{rt::Value("BATCH"), rt::Value(prefix)})};
-        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {rt::Value(list)});
+        rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {rt::Value(list)});
         rt::send(*runner, gui::msg::SHOW(), {rt::Value("D"), rt::Value(true), rt::Value(false)});
     }
     return rt::Value(true);
@@ -257,7 +282,7 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
         !rt::alltrim(rt::string_or_empty(sys("VATINVTXSEQNO"))).empty() &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Information",
                               "Update VAT Invoice No & MRP Invoice No in All Invoices ?"))
-        rt::call_function("UPDALLVIHTBL"_sym, {});
+        rt::call_function(names::settings_pages::fn::UPDALLVIHTBL(), {});
     if (rt::is_true(sys("MULTIPCOMP")) && rt::alltrim(rt::string_or_empty(kn("PCOMP"))) == "1") return rt::Value(true);
     const bool all_same = same(INVRWIDTH, sys("INVREMWIDTH")) && same(INVRPRMPT, sys("INVREMPROMPT")) &&
                           same(INVRSELECT, sys("INVREMSELECT")) && same(EDTDISCTYPE, sys("EDTDISCTYPE")) &&
@@ -267,13 +292,15 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
                           same(SQTYWIDTH, sys("STQTYWIDTH")) && same(PBATCHNOWIDTH, glob("BHNOWIDTH")) &&
                           same(PPR3DECIMAL, glob("PR3DECIMAL"));
     if (!all_same && !LFIRSTTIME) {
-        if (has_method(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym)) rt::send(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym);
-        if (!same(PBATCHNOWIDTH, glob("BHNOWIDTH")) && has_method(GOMAINWINDOW, "CREATENTX"_sym))
-            rt::send(GOMAINWINDOW, "CREATENTX"_sym, {rt::Value(true), rt::Value(false)});
+        if (has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
+            rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
+        if (!same(PBATCHNOWIDTH, glob("BHNOWIDTH")) &&
+            has_method(GOMAINWINDOW, names::settings_pages::msg::CREATENTX()))
+            rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
     }
     if (rt::is_true(sys("MULTIGODOWN")) && !same(PMULTIGODOWN, sys("MULTIGODOWN")) &&
         os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))))
-        rt::call_function("STKLOCBALVALID"_sym, {});
+        rt::call_function(names::settings_pages::fn::STKLOCBALVALID(), {});
     return rt::Value(true);
 }
 

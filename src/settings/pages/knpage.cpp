@@ -1,5 +1,6 @@
 #include "settings/pages/knpage.h"
 
+#include "names/settings_pages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
@@ -19,8 +20,9 @@ rt::Value KNSETTINGSPAGE::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_MENU)) {
         rt::Value owner = this->owner();
-        if (owner.is_object() && rt::is_method(*owner.object_value(), "CANCELKNCONST"_sym))
-            rt::send(owner, "CANCELKNCONST"_sym);
+        if (owner.is_object() &&
+            rt::is_method(*owner.object_value(), names::settings_pages::DEFKNCONST::CANCELKNCONST()))
+            rt::send(owner, names::settings_pages::DEFKNCONST::CANCELKNCONST());
     }
     return r;
 }

@@ -4,6 +4,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
+#include "names/ui_controls.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/compiler.h"
@@ -68,9 +72,9 @@ bool UPDATESERIESLOCATION() {
     LD::use_order(*locations, "Location.cdx", "LC_CD", "LOCCODE");
     const std::string home = LD::sys_text("DEFLOCATION");
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
-        locations->put("LOCCODE"_sym, rt::Value(home));
-        locations->put("LOCNAME"_sym, rt::Value("Current Billing"));
-        locations->put("LOCREMARK"_sym, rt::Value("Current Billing Location"));
+        locations->put(names::settings_pages::field::LOCCODE(), rt::Value(home));
+        locations->put(names::settings_pages::field::LOCNAME(), rt::Value("Current Billing"));
+        locations->put(names::settings_pages::field::LOCREMARK(), rt::Value("Current Billing Location"));
         locations->COMMITANDUNLOCK();
     }
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
@@ -86,8 +90,8 @@ bool UPDATESERIESLOCATION() {
                 const std::string code = LD::field_text(*locations, "LOCCODE");
                 for (const std::string& x : letters) {
                     if (series->seek(rt::Value(x + code), false) || !series->APPEND(rt::Value())) continue;
-                    series->put("SRSERIES"_sym, rt::Value(x));
-                    series->put("SRLOCCODE"_sym, rt::Value(code));
+                    series->put(names::settings_pages::field::SRSERIES(), rt::Value(x));
+                    series->put(names::settings_pages::field::SRLOCCODE(), rt::Value(code));
                     series->COMMITANDUNLOCK();
                 }
             }
@@ -132,9 +136,11 @@ bool UPDBHLOCATION(const std::string& location) {
     if (batches && stock) {
         batches->SETORDER(rt::Value("BH_PB"), rt::Value());
         stock->SETORDER(rt::Value("STK_PD"), rt::Value());
-        const rt::Value today = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, "CURRENTDATE"_sym) : rt::Value();
+        const rt::Value today = GOGLOBALCONST.is_object()
+                                    ? rt::access(GOGLOBALCONST, names::ui_controls::CALENDARCONTROL::CURRENTDATE())
+                                    : rt::Value();
         const rt::Value width_v =
-            GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym) : rt::Value();
+            GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()) : rt::Value();
         const int64_t width = width_v.is_number() ? static_cast<int64_t>(width_v.number_value()) : 0;
         auto quantity = [&](const char* f) {
             rt::Value v = batches->get(rt::Symbol(f));
@@ -144,22 +150,23 @@ bool UPDBHLOCATION(const std::string& location) {
             const std::string product = LD::field_text(*batches, "BHPDCODE");
             const std::string batch = LD::field_text(*batches, "BHNO");
             if (stock->seek(rt::Value(product + rt::padl(rt::alltrim(batch), width)), false)) continue;
-            rt::Value expiry = batches->get("BHEXPIRY"_sym);
+            rt::Value expiry = batches->get(names::settings_pages::field::BHEXPIRY());
             if (!expiry.is_date() || !today.is_date() || rt::compare(expiry, today, ">") <= 0) continue;
             if (quantity("BHOPQTY") <= 0 && quantity("BHCURQTY") <= 0) continue;
             util::ui().status_text("Please Wait...Importing Batch - " + rt::alltrim(product) + "-" +
                                    rt::alltrim(batch));
             if (!stock->APPEND(rt::Value())) continue;
-            stock->put("LCPDCODE"_sym, rt::Value(product));
-            stock->put("LCBHNO"_sym, rt::Value(batch));
-            stock->put("LCLOCCODE"_sym, rt::Value(location));
-            stock->put("LCBBOXSIZE"_sym, batches->get("BHBOXSIZE"_sym));
-            stock->put("LCBHMRP"_sym, batches->get("BHMRP"_sym));
-            stock->put("OPQTY"_sym, batches->get("BHOPQTY"_sym));
-            stock->put("OPQTY2"_sym, batches->get("BHOPQTY2"_sym));
-            stock->put("CURQTY"_sym, batches->get("BHCURQTY"_sym));
-            stock->put("CURQTY2"_sym, batches->get("BHCURQTY2"_sym));
-            stock->put("LCBHEXPIRY"_sym, expiry);
+            stock->put(names::settings_pages::field::LCPDCODE(), rt::Value(product));
+            stock->put(names::settings_pages::field::LCBHNO(), rt::Value(batch));
+            stock->put(names::settings_pages::field::LCLOCCODE(), rt::Value(location));
+            stock->put(names::settings_pages::field::LCBBOXSIZE(),
+                       batches->get(names::settings_pages::field::BHBOXSIZE()));
+            stock->put(names::settings_pages::field::LCBHMRP(), batches->get(names::settings_pages::field::BHMRP()));
+            stock->put(names::settings_pages::field::OPQTY(), batches->get(names::settings_pages::field::BHOPQTY()));
+            stock->put(names::settings_pages::field::OPQTY2(), batches->get(names::settings_pages::field::BHOPQTY2()));
+            stock->put(names::settings_pages::field::CURQTY(), batches->get(names::ui_lookups::field::BHCURQTY()));
+            stock->put(names::settings_pages::field::CURQTY2(), batches->get(names::ui_lookups::field::BHCURQTY2()));
+            stock->put(names::settings_pages::field::LCBHEXPIRY(), expiry);
             stock->COMMITANDUNLOCK();
         }
     }

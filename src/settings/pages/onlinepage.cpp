@@ -1,5 +1,6 @@
 #include "settings/pages/onlinepage.h"
 
+#include "names/settings_pages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -135,7 +136,8 @@ namespace T = SYSCONSTTHIRDTAB_decl;
 // Registers or unregisters the online service's helper components where
 // the program has that routine.
 void run_dlls(bool unregister) {
-    if (rt::find_function("RUNDLLS"_sym)) rt::call_function("RUNDLLS"_sym, {rt::Value(unregister)});
+    if (rt::find_function(names::settings_pages::fn::RUNDLLS()))
+        rt::call_function(names::settings_pages::fn::RUNDLLS(), {rt::Value(unregister)});
 }
 }  // namespace
 
@@ -158,11 +160,11 @@ rt::Value SYSCONSTTHIRDTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox ||
             c.kind == gui::ControlKind::CheckBox)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    enable(ctl("ODCMOBRIXDEVID"_sym), false);
-    set_limit(ctl("ODCMOBRIXISSUEDT"_sym), 10);
+    enable(ctl(names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXDEVID()), false);
+    set_limit(ctl(names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXISSUEDT()), 10);
     for (const char* hidden : {"ODCMOBRIXUSERNAME", "ODCTXTCOMMODITY1", "ODCMOMBRELTEST"})
         hide(ctl(rt::Symbol(hidden)));
-    finish(T::kWindow, "SYSCONSTTHIRDTAB"_sym, "Dialog Caption", a);
+    finish(T::kWindow, names::settings_pages::cls::SYSCONSTTHIRDTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }
 

@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/settings_pages.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -131,12 +134,14 @@ rt::Value SYSCONSTOTHERSTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::Text || cls == "TBGROUPBOX")
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     }
-    hide(ctl("ODCMLINKPO"_sym));
-    rt::assign(ctl("ODCWPOSTMETHOD"_sym), dbf::msg::FIELDSPEC(), SO::field_spec("CHARACTER1"));
-    set_picture(ctl("ODCMREPLADJPR"_sym), "9999.99");
-    rt::assign(ctl("ODCLOCKEXMONTH"_sym), dbf::msg::FIELDSPEC(), SO::field_spec("NUMERIC3"));
-    set_picture(ctl("ODCLOCKEXMONTH"_sym), "999");
-    finish(SO::kWindow, "SYSCONSTOTHERSTAB"_sym, "Dialog Caption", a);
+    hide(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMLINKPO()));
+    rt::assign(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCWPOSTMETHOD()), dbf::msg::FIELDSPEC(),
+               SO::field_spec("CHARACTER1"));
+    set_picture(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMREPLADJPR()), "9999.99");
+    rt::assign(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCLOCKEXMONTH()), dbf::msg::FIELDSPEC(),
+               SO::field_spec("NUMERIC3"));
+    set_picture(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCLOCKEXMONTH()), "999");
+    finish(SO::kWindow, names::settings_pages::cls::SYSCONSTOTHERSTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }
 
@@ -144,38 +149,44 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     // Negative billing only while stock is controlled at product level.
     rt::Value dlg = owner(), system;
-    if (dlg.is_object() && rt::is_access(*dlg.object_value(), "OTPSYSCONSTSYSTEMTAB"_sym))
-        system = rt::access(dlg, "OTPSYSCONSTSYSTEMTAB"_sym);
-    rt::Value stock_ctrl = system.is_object() && rt::is_access(*system.object_value(), "ODCMSTOCKCTRL"_sym)
-                               ? value_of(rt::access(system, "ODCMSTOCKCTRL"_sym))
-                               : rt::Value();
+    if (dlg.is_object() &&
+        rt::is_access(*dlg.object_value(), names::settings_pages::DEFKNCONST::OTPSYSCONSTSYSTEMTAB()))
+        system = rt::access(dlg, names::settings_pages::DEFKNCONST::OTPSYSCONSTSYSTEMTAB());
+    rt::Value stock_ctrl =
+        system.is_object() && rt::is_access(*system.object_value(),
+                                            names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKCTRL())
+            ? value_of(rt::access(system, names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKCTRL()))
+            : rt::Value();
     const bool negative_allowed = rt::string_or_empty(stock_ctrl) == "2";
-    rt::Value negative = ctl("ODCMSTFALLOW"_sym);
+    rt::Value negative = ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMSTFALLOW());
     enable(negative, negative_allowed);
     if (!negative_allowed) set_value(negative, rt::Value(false));
 
     TRNSRCODEARRAY = rt::Array();
-    std::optional<rt::Value> logged = rt::try_send(GOMAINWINDOW, "KNLOGFILEDESCARR"_sym);
+    std::optional<rt::Value> logged = rt::try_send(GOMAINWINDOW, names::settings_pages::msg::KNLOGFILEDESCARR());
     TRNSRNAMEARRAY = logged && logged->is_array() ? logged->array_value() : rt::Array();
 
     auto sys = [](rt::Symbol s) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, s) : rt::Value(); };
-    rt::Array due = rt::is_true(sys("MULTIPCOMP"_sym))
-                        ? rt::Array{SO::option("Current Bills", "C"), SO::option("All Bills", "B"),
-                                    SO::option("All Series", "A")}
-                        : rt::Array{SO::option("Bill Series", "C"), SO::option("All Series", "A")};
-    rt::send(ctl("ODCMDUESERIES"_sym), gui::msg::FILLUSING(), {rt::Value(due)});
-    rt::send(ctl("ODCMEXPDATEFORMAT"_sym), gui::msg::FILLUSING(),
+    rt::Array due =
+        rt::is_true(sys(names::util::setting::MULTIPCOMP()))
+            ? rt::Array{SO::option("Current Bills", "C"), SO::option("All Bills", "B"), SO::option("All Series", "A")}
+            : rt::Array{SO::option("Bill Series", "C"), SO::option("All Series", "A")};
+    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMDUESERIES()), gui::msg::FILLUSING(),
+             {rt::Value(due)});
+    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMEXPDATEFORMAT()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{SO::option("MM/YYYY", "MM/YYYY"), SO::option("DD/MM/YYYY", "DD/MM/YYYY")})});
-    rt::send(ctl("ODCWPOSTMETHOD"_sym), gui::msg::FILLUSING(),
+    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCWPOSTMETHOD()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{SO::option("Date Wise", "D"), SO::option("Bill Wise", "B")})});
 
     // Once wholesale bills are linked bill by bill the method stays.
-    const std::string pcomp = rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym)
-                                                                         : rt::Value());
-    const std::string series = rt::string_or_empty(sys("DEFAULTSSR"_sym));
-    const bool linked = SEEKCOL("LINK"_sym, "LINKEDGLSR"_sym, rt::Value(pcomp + "C" + series)) ||
-                        SEEKCOL("LINK"_sym, "LINKEDGLSR"_sym, rt::Value(pcomp + "CC"));
-    enable(ctl("ODCWPOSTMETHOD"_sym), !linked);
+    const std::string pcomp = rt::string_or_empty(
+        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value());
+    const std::string series = rt::string_or_empty(sys(names::settings_pages::setting::DEFAULTSSR()));
+    const bool linked = SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
+                                rt::Value(pcomp + "C" + series)) ||
+                        SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
+                                rt::Value(pcomp + "CC"));
+    enable(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCWPOSTMETHOD()), !linked);
 
     rt::Array rows = kn_group_rows("OTHERSKNTABARRAY", true);
     load(rows, SO::kSettings);
@@ -187,7 +198,8 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     if (negative_allowed)
         if (rt::Value row = find_row(rows, "STFALLOW"); !row.is_nil()) set_value(negative, rt::Value(row_is_t(row)));
     if (rt::Value row = find_row(rows, "SINVPDFOCUS"); !row.is_nil())
-        set_value(ctl("ODCMITEMBYCODE"_sym), rt::Value(row_text(row) == "C"));
+        set_value(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMITEMBYCODE()),
+                  rt::Value(row_text(row) == "C"));
     for (const auto& t : SO::kInvoiceTypes)
         if (rt::Value row = find_row(rows, t[1]); !row.is_nil())
             set_value(ctl(rt::Symbol(t[0])), rt::Value(row_text(row) == "D"));
@@ -196,7 +208,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
 
 rt::Value SYSCONSTOTHERSTAB::PBSERIES() {
     rt::Ref<SYSCONSTOTHERSTAB> keep(this);
-    rt::Value edit = ctl("ODCMTRNLOGSERIES"_sym);
+    rt::Value edit = ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMTRNLOGSERIES());
     const std::string current = rt::string_or_empty(value_of(edit));
     TRNSRCODEARRAY = rt::Array();
     for (size_t i = 1; i <= TRNSRNAMEARRAY.size(); ++i) {
@@ -218,9 +230,10 @@ rt::Value SYSCONSTOTHERSTAB::PBSERIES() {
 rt::Value SYSCONSTOTHERSTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (!ce || !SO::same_control(ce->control, ctl("ODCWPOSTMETHOD"_sym))) return r;
-    const std::string in_force =
-        rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "WPOSTMETHOD"_sym) : rt::Value());
+    if (!ce || !SO::same_control(ce->control, ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCWPOSTMETHOD())))
+        return r;
+    const std::string in_force = rt::string_or_empty(
+        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::WPOSTMETHOD()) : rt::Value());
     if (rt::string_or_empty(value_of(ce->control)) != in_force)
         util::ui().info_box(rt::Value(this), "Information",
                             "If you change Invoice Posting ,Posting in A/c option \r\n"
@@ -234,9 +247,11 @@ rt::Value SYSCONSTOTHERSTAB::SCSAVETAB() {
         std::string letters;
         for (const auto& r : SO::kReplacement)
             if (ticked(ctl(rt::Symbol(r[0])))) letters += r[1];
-        rt::assign(GOSYSCONST, "REPLADJSR"_sym, rt::Value(letters));
-        rt::assign(GOSYSCONST, "STFALLOW"_sym, rt::Value(ticked(ctl("ODCMSTFALLOW"_sym))));
-        rt::assign(GOSYSCONST, "ITEMBYCODE"_sym, rt::Value(ticked(ctl("ODCMITEMBYCODE"_sym))));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::REPLADJSR(), rt::Value(letters));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::STFALLOW(),
+                   rt::Value(ticked(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMSTFALLOW()))));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::ITEMBYCODE(),
+                   rt::Value(ticked(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMITEMBYCODE()))));
         for (const auto& t : SO::kInvoiceTypes)
             rt::assign(GOSYSCONST, rt::Symbol(t[1]), rt::Value(ticked(ctl(rt::Symbol(t[0]))) ? "D" : "W"));
     }

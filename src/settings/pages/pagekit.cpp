@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "names/platform_dbf.h"
+#include "names/settings_pages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
@@ -21,7 +23,7 @@
 namespace settings_pages {
 
 void SETTINGSPAGE::begin(const ui::WindowDecl& w, rt::Args a) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     ui::create_controls(*this, w);
 }
@@ -90,13 +92,15 @@ void set_limit(const rt::Value& control, int chars) {
 }
 
 void set_picture(const rt::Value& control, std::string_view picture) {
-    if (control.is_object()) rt::assign(control, "PICTURE"_sym, rt::Value(std::string(picture)));
+    if (control.is_object())
+        rt::assign(control, names::platform_dbf::FIELDSPEC::PICTURE(), rt::Value(std::string(picture)));
 }
 
 void set_help(const rt::Value& control, std::string_view topic) {
     if (!control.is_object()) return;
     rt::Value label = rt::access(control, gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, rt::Value(std::string(topic)));
+    if (label.is_object())
+        rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), rt::Value(std::string(topic)));
 }
 
 rt::Value plain_font(const char* face, int points) {

@@ -2,6 +2,11 @@
 // posts side amounts to, each typed as a code or picked by name, and the
 // account-code check other settings windows use too.
 #include "core/context.h"
+#include "names/platform_gui.h"
+#include "names/settings_pages.h"
+#include "names/ui_controls.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
@@ -89,7 +94,7 @@ bool CHECKACCODE(const rt::Value& code_control, const rt::Value& name_control, c
         return true;
     }
     bool found = false;
-    if (rt::Ref<rt::Object> t = rt::try_create("ACCOUNT"_sym)) {
+    if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
         rt::Value tv(t.get());
         if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
             rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_SR")});
@@ -114,7 +119,7 @@ rt::Value SYSCONSTPOSTINGTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     for (const PO::Account& acc : PO::kAccounts) set_picture(ctl(rt::Symbol(acc.code)), "XXXXXXX");
-    finish(PO::kWindow, "SYSCONSTPOSTINGTAB"_sym, "", a);
+    finish(PO::kWindow, names::settings_pages::cls::SYSCONSTPOSTINGTAB(), "", a);
     return rt::Value(this);
 }
 
@@ -126,13 +131,14 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         if (!row.is_nil()) set_value(ctl(rt::Symbol(acc.code)), rt::Value(row_text(row)));
     }
     if (accounts_exist()) {
-        rt::Ref<rt::Object> t = rt::try_create("ACCOUNT"_sym);
+        rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT());
         rt::Value tv(t.get());
         for (const PO::Account& acc : PO::kAccounts) {
             rt::Value list = ctl(rt::Symbol(acc.list));
             if (t) {
                 rt::send(tv, dbf::msg::GOTOP());
-                rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value("ACNAME"_sym), rt::Value("ACISNO"_sym)});
+                rt::send(list, names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+                         {tv, rt::Value(names::util::field::ACNAME()), rt::Value(names::ui_lookups::field::ACISNO())});
             }
             rt::Value row = find_row(rows, acc.setting);
             if (!row.is_nil()) set_value(list, rt::Value(row_text(row)));
@@ -160,25 +166,30 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    rt::Value disc = ctl("ODCMDISC_ACNAME"_sym);
+    rt::Value disc = ctl(names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMDISC_ACNAME());
     if (same_object(ce->control, disc)) {
         // The discount account is found by its name.
-        std::string name = rt::string_or_empty(rt::access(disc, "CURRENTITEM"_sym));
+        std::string name = rt::string_or_empty(rt::access(disc, names::platform_gui::LISTBOX::CURRENTITEM()));
         rt::Value code;
-        if (rt::Ref<rt::Object> t = rt::try_create("ACCOUNT"_sym)) {
+        if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
             rt::Value tv(t.get());
             rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_NM")});
             rt::send(tv, dbf::msg::SEEK(), {rt::Value(rt::upper(name))});
-            code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value("ACISNO"_sym)});
+            code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::ACISNO())});
             rt::send(tv, dbf::msg::CLOSE());
         }
-        set_value(ctl("ODCMDISC_AC"_sym), rt::Value(rt::string_or_empty(code)));
-        rt::Value system = owner().is_object() && rt::is_access(*owner().object_value(), "OTPSYSCONSTSYSTEMTAB"_sym)
-                               ? rt::access(owner(), "OTPSYSCONSTSYSTEMTAB"_sym)
-                               : rt::Value();
-        rt::Value only_tp = system.is_object() && rt::is_access(*system.object_value(), "ODCMONLYTPDISC"_sym)
-                                ? rt::access(system, "ODCMONLYTPDISC"_sym)
-                                : rt::Value();
+        set_value(ctl(names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMDISC_AC()),
+                  rt::Value(rt::string_or_empty(code)));
+        rt::Value system =
+            owner().is_object() &&
+                    rt::is_access(*owner().object_value(), names::settings_pages::DEFKNCONST::OTPSYSCONSTSYSTEMTAB())
+                ? rt::access(owner(), names::settings_pages::DEFKNCONST::OTPSYSCONSTSYSTEMTAB())
+                : rt::Value();
+        rt::Value only_tp =
+            system.is_object() && rt::is_access(*system.object_value(),
+                                                names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMONLYTPDISC())
+                ? rt::access(system, names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMONLYTPDISC())
+                : rt::Value();
         enable(only_tp, !rt::alltrim(name).empty());
         return r;
     }

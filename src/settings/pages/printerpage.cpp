@@ -1,6 +1,11 @@
 #include "settings/pages/printerpage.h"
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -237,29 +242,34 @@ rt::Value SYSCONSTPRINTERTAB::INIT(rt::Args a) {
         rt::Value ctl = ui::control(*this, rt::Symbol(c.member));
         if (c.kind != gui::ControlKind::Edit && c.kind != gui::ControlKind::Custom) set_font(ctl, bold);
     }
-    set_font(ctl("ODCUNDERCHAR"_sym), plain_font("Courier New", 8));
-    set_limit(ctl("ODCUNDERCHAR"_sym), 1);
-    set_limit(ctl("ODCNOOFLINES"_sym), 2);
-    set_picture(ctl("ODCNOOFLINES"_sym), "99");
-    set_limit(ctl("ODCPRNSETUPSTR"_sym), 10);
-    set_limit(ctl("ODCPRNRESETSTR"_sym), 120);
-    set_limit(ctl("ODCPRINTERPORT"_sym), 50);
+    set_font(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUNDERCHAR()), plain_font("Courier New", 8));
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUNDERCHAR()), 1);
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), 2);
+    set_picture(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), "99");
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNSETUPSTR()), 10);
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNRESETSTR()), 120);
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERPORT()), 50);
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
-    rt::send(ctl("ODCPRINTERCOL"_sym), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{pair(ctl("OCCPRINTERCOL132"_sym), "132"), pair(ctl("OCCPRINTERCOL80"_sym), "80")})});
-    rt::send(ctl("ODCPRINTMODE"_sym), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{pair(ctl("OCCPRINTMODES"_sym), "S"), pair(ctl("OCCPRINTMODED"_sym), "D")})});
-    finish(P::kWindow, "SYSCONSTPRINTERTAB"_sym, "Dialog Caption", a);
+    rt::send(
+        ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERCOL()), gui::msg::FILLUSING(),
+        {rt::Value(rt::Array{pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::OCCPRINTERCOL132()), "132"),
+                             pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::OCCPRINTERCOL80()), "80")})});
+    rt::send(
+        ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTMODE()), gui::msg::FILLUSING(),
+        {rt::Value(rt::Array{pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::OCCPRINTMODES()), "S"),
+                             pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::OCCPRINTMODED()), "D")})});
+    finish(P::kWindow, names::settings_pages::cls::SYSCONSTPRINTERTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }
 
 rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Value owner = a[0];
-    if (owner.is_object() && rt::is_instance_of(*owner.object_value(), "DEFPRINTERCONSTWINDOW"_sym))
-        USERCODE = rt::string_or_empty(rt::access(owner, "USERCODE"_sym));
+    if (owner.is_object() &&
+        rt::is_instance_of(*owner.object_value(), names::settings_pages::cls::DEFPRINTERCONSTWINDOW()))
+        USERCODE = rt::string_or_empty(rt::access(owner, names::settings_pages::DEFPRINTERCONSTWINDOW::USERCODE()));
     else
-        USERCODE = rt::string_or_empty(setting("CUSERCODE"_sym));
+        USERCODE = rt::string_or_empty(setting(names::core::setting::CUSERCODE()));
     if (owner.is_object()) {
         std::string caption = rt::string_or_empty(rt::access(owner, gui::msg::CAPTION()));
         rt::assign(owner, gui::msg::CAPTION(), rt::Value(caption + " For User : " + USERCODE));
@@ -277,34 +287,36 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     auto text = [&](const char* name, rt::Symbol member) {
         load(name, [&](const rt::Value& r) { set_value(ctl(member), rt::Value(row_text(r))); });
     };
-    text("UNDERCHAR", "ODCUNDERCHAR"_sym);
+    text("UNDERCHAR", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUNDERCHAR());
     load("PRINTERCOL", [&](const rt::Value& r) {
-        set_value(ctl("ODCPRINTERCOL"_sym), rt::Value(row_number(r) <= 80 ? "80" : "132"));
+        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERCOL()),
+                  rt::Value(row_number(r) <= 80 ? "80" : "132"));
     });
-    text("_PRINTMODE", "ODCPRINTMODE"_sym);
-    tick("MSP_IBM", "ODCMSP_IBM"_sym);
-    tick("DESKJET", "ODCDESKJET"_sym);
-    tick("BUBBLEJET", "ODCBUBBLEJET"_sym);
-    tick("ISMASTER", "ODCISMASTER"_sym);
-    tick("CHECKPRINTER", "ODCCHECKPRINTER"_sym);
-    text("_PRNSETUPSTR", "ODCPRNSETUPSTR"_sym);
-    text("_PRNRESETSTR", "ODCPRNRESETSTR"_sym);
-    text("_PRINTERPORT", "ODCPRINTERPORT"_sym);
-    tick("lUSEDOTMATRIX", "ODCUSEDOTMATRIX"_sym);
+    text("_PRINTMODE", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTMODE());
+    tick("MSP_IBM", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCMSP_IBM());
+    tick("DESKJET", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCDESKJET());
+    tick("BUBBLEJET", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCBUBBLEJET());
+    tick("ISMASTER", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCISMASTER());
+    tick("CHECKPRINTER", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCCHECKPRINTER());
+    text("_PRNSETUPSTR", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNSETUPSTR());
+    text("_PRNRESETSTR", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNRESETSTR());
+    text("_PRINTERPORT", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERPORT());
+    tick("lUSEDOTMATRIX", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEDOTMATRIX());
     load("PRINTERTYPE", [&](const rt::Value& r) { PRINTERNO = static_cast<int64_t>(row_number(r)); });
-    tick("_PRINTDATE", "ODCPRINTDATE"_sym);
-    tick("USEZEROTEAR", "ODCUSEZEROTEAR"_sym);
+    tick("_PRINTDATE", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTDATE());
+    tick("USEZEROTEAR", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR());
     load("FWDLFNOS", [&](const rt::Value& r) {
-        set_value(ctl("ODCNOOFLINES"_sym), rt::Value(static_cast<int64_t>(row_number(r))));
+        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()),
+                  rt::Value(static_cast<int64_t>(row_number(r))));
     });
 
     FILLPRINTERTYPE();
-    if (!rt::is_true(setting("USEZEROTEAR"_sym))) {
-        enable(ctl("ODCNOOFLINES"_sym), false);
-        enable(ctl("ODCPRINTERTYPE"_sym), false);
+    if (!rt::is_true(setting(names::settings::setting::USEZEROTEAR()))) {
+        enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), false);
+        enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE()), false);
     }
     CHECKPRINTER();
-    rt::Value zt = ctl("ODCUSEZEROTEAR"_sym);
+    rt::Value zt = ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR());
     if (zt.is_object()) rt::send(zt, gui::msg::SETFOCUS());
     return rt::Value();
 }
@@ -321,8 +333,8 @@ rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
         rows.add(rt::Value(
             rt::Array{rt::Value(PRINTERNO == n), rt::Value(m.printer), rt::Value(m.dip), rt::Value(m.remark)}));
     }
-    rt::Value server(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
-    rt::Value grid = ctl("ODCPRINTERTYPE"_sym);
+    rt::Value server(rt::create(names::platform_gui::cls::BARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
+    rt::Value grid = ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE());
     if (grid.is_object()) ui::use_columns(grid, server, P::kColumns);
     if (PRINTERNO > 0) rt::send(server, dbf::msg::GOTO(), {rt::Value(PRINTERNO)});
     return rt::Value(true);
@@ -334,7 +346,7 @@ rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICKARGS(rt::Args a) {
 
 rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value grid = ctl("ODCPRINTERTYPE"_sym);
+    rt::Value grid = ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE());
     if (!ce || !grid.is_object() || ce->control.object_value() != grid.object_value()) return rt::Value();
     rt::Value server = grid_server(grid);
     auto* s = server.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(server.object_value()) : nullptr;
@@ -356,43 +368,64 @@ rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICK(gui::EVENT* e) {
 rt::Value SYSCONSTPRINTERTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value zt = ctl("ODCUSEZEROTEAR"_sym);
+    rt::Value zt = ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR());
     if (!ce || !zt.is_object() || ce->control.object_value() != zt.object_value()) return rt::Value();
     bool on = ticked(zt);
-    enable(ctl("ODCPRINTERTYPE"_sym), on);
-    enable(ctl("ODCNOOFLINES"_sym), on);
-    if (on) rt::send(ctl("ODCPRINTERTYPE"_sym), gui::msg::SETFOCUS());
+    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE()), on);
+    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), on);
+    if (on) rt::send(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE()), gui::msg::SETFOCUS());
     return rt::Value();
 }
 
 rt::Value SYSCONSTPRINTERTAB::CHECKPRINTER() {
-    bool allow = ticked(ctl("ODCUSEZEROTEAR"_sym)) && (PRINTERNO < 2 || PRINTERNO > 6);
-    enable(ctl("ODCNOOFLINES"_sym), allow);
+    bool allow = ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR())) &&
+                 (PRINTERNO < 2 || PRINTERNO > 6);
+    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), allow);
     return rt::Value(true);
 }
 
 rt::Value SYSCONSTPRINTERTAB::SCSAVETAB() {
-    std::string under = rt::alltrim(rt::string_or_empty(value_of(ctl("ODCUNDERCHAR"_sym))));
-    set_setting("UNDERCHAR"_sym, rt::Value(under.substr(0, 1)));
-    set_setting("PRINTERCOL"_sym,
+    std::string under = rt::alltrim(
+        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUNDERCHAR()))));
+    set_setting(names::settings_pages::setting::UNDERCHAR(), rt::Value(under.substr(0, 1)));
+    set_setting(names::settings_pages::setting::PRINTERCOL(),
                 rt::Value(static_cast<int64_t>(
-                    rt::val(rt::string_or_empty(value_of(ctl("ODCPRINTERCOL"_sym)))).number_value())));
-    set_setting("PRINTMODE"_sym, rt::Value(rt::string_or_empty(value_of(ctl("ODCPRINTMODE"_sym)))));
-    set_setting("MSP_IBM"_sym, rt::Value(ticked(ctl("ODCMSP_IBM"_sym))));
-    set_setting("DESKJET"_sym, rt::Value(ticked(ctl("ODCDESKJET"_sym))));
-    set_setting("BUBBLEJET"_sym, rt::Value(ticked(ctl("ODCBUBBLEJET"_sym))));
-    set_setting("ISMASTER"_sym, rt::Value(ticked(ctl("ODCISMASTER"_sym))));
-    set_setting("CHECKPRINTER"_sym, rt::Value(ticked(ctl("ODCCHECKPRINTER"_sym))));
-    set_setting("PRINTDATE"_sym, rt::Value(ticked(ctl("ODCPRINTDATE"_sym))));
-    set_setting("PRNSETUPSTR"_sym, rt::Value(trim_right(value_of(ctl("ODCPRNSETUPSTR"_sym)))));
-    set_setting("PRNRESETSTR"_sym, rt::Value(trim_right(value_of(ctl("ODCPRNRESETSTR"_sym)))));
-    set_setting("PRINTERPORT"_sym, rt::Value(trim_right(value_of(ctl("ODCPRINTERPORT"_sym)))));
-    set_setting("LUSEDOTMATRIX"_sym, rt::Value(ticked(ctl("ODCUSEDOTMATRIX"_sym))));
-    if (PRINTERNO == P::kNoZeroTear) set_value(ctl("ODCUSEZEROTEAR"_sym), rt::Value(false));
-    set_setting("USEZEROTEAR"_sym, rt::Value(ticked(ctl("ODCUSEZEROTEAR"_sym))));
-    set_setting("PRINTERTYPEN"_sym, rt::Value(PRINTERNO));
-    rt::Value lines = value_of(ctl("ODCNOOFLINES"_sym));
-    set_setting("FWDLFNOS"_sym,
+                    rt::val(rt::string_or_empty(
+                                value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERCOL()))))
+                        .number_value())));
+    set_setting(names::settings_pages::setting::PRINTMODE(),
+                rt::Value(rt::string_or_empty(
+                    value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTMODE())))));
+    set_setting(names::settings_pages::setting::MSP_IBM(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCMSP_IBM()))));
+    set_setting(names::core::setting::DESKJET(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCDESKJET()))));
+    set_setting(names::settings::setting::BUBBLEJET(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCBUBBLEJET()))));
+    set_setting(names::ui_framework::TBFORM::ISMASTER(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCISMASTER()))));
+    set_setting(names::settings_pages::SYSCONSTPRINTERTAB::CHECKPRINTER(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCCHECKPRINTER()))));
+    set_setting(names::settings_pages::setting::PRINTDATE(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTDATE()))));
+    set_setting(
+        names::settings_pages::setting::PRNSETUPSTR(),
+        rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNSETUPSTR())))));
+    set_setting(
+        names::settings_pages::setting::PRNRESETSTR(),
+        rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNRESETSTR())))));
+    set_setting(
+        names::settings_pages::setting::PRINTERPORT(),
+        rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERPORT())))));
+    set_setting(names::settings_pages::setting::LUSEDOTMATRIX(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEDOTMATRIX()))));
+    if (PRINTERNO == P::kNoZeroTear)
+        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR()), rt::Value(false));
+    set_setting(names::settings::setting::USEZEROTEAR(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR()))));
+    set_setting(names::settings::setting::PRINTERTYPEN(), rt::Value(PRINTERNO));
+    rt::Value lines = value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()));
+    set_setting(names::settings::setting::FWDLFNOS(),
                 rt::Value(static_cast<int64_t>(
                     lines.is_number() ? lines.number_value() : rt::val(rt::string_or_empty(lines)).number_value())));
     SAVEPRNCONST(rt::Value(USERCODE));
@@ -402,7 +435,7 @@ rt::Value SYSCONSTPRINTERTAB::SCSAVETAB() {
 
 rt::Value SYSCONSTPRINTERTAB::DESTROY(rt::Args a) {
     rt::Ref<SYSCONSTPRINTERTAB> keep(this);
-    rt::Value current = setting("CUSERCODE"_sym);
+    rt::Value current = setting(names::core::setting::CUSERCODE());
     if (alive() && USERCODE != rt::string_or_empty(current)) RESPRNCONST(current);
     return gui::DIALOGWINDOW::DESTROY(a);
 }
@@ -432,21 +465,24 @@ constexpr ui::WindowDecl kWindow{
 
 rt::Value DEFPRINTERCONSTWINDOW::PREINIT(rt::Args a) {
     std::string code = rt::string_or_empty(a[1]);
-    USERCODE = rt::alltrim(code).empty() ? rt::string_or_empty(setting("CUSERCODE"_sym)) : code;
+    USERCODE = rt::alltrim(code).empty() ? rt::string_or_empty(setting(names::core::setting::CUSERCODE())) : code;
     return ui::TBDIALOGWINDOW::PREINIT(a);
 }
 
 rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
     namespace D = DEFPRINTERCONSTWINDOW_decl;
     begin(D::kWindow, a, true);
-    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::control::ODCSYSCONSTTAB());
     set_font(tabs, bold_font());
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("DEFPRINTERCONSTWINDOW"_sym, "System Parameter"));
-    OTPSYSCONSTPRINTERTAB = rt::Value(rt::create("SYSCONSTPRINTERTAB"_sym, {self}));
-    rt::send(tabs, "APPENDTAB"_sym, {rt::Value("SYSCONSTPRINTERTAB"_sym), rt::Value("Printer"), OTPSYSCONSTPRINTERTAB});
-    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value("SYSCONSTPRINTERTAB"_sym)});
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel(names::settings_pages::cls::DEFPRINTERCONSTWINDOW(), "System Parameter"));
+    OTPSYSCONSTPRINTERTAB = rt::Value(rt::create(names::settings_pages::cls::SYSCONSTPRINTERTAB(), {self}));
+    rt::send(
+        tabs, names::platform_gui::TABCONTROL::APPENDTAB(),
+        {rt::Value(names::settings_pages::cls::SYSCONSTPRINTERTAB()), rt::Value("Printer"), OTPSYSCONSTPRINTERTAB});
+    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::SYSCONSTPRINTERTAB())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
@@ -466,7 +502,8 @@ rt::Value DEFPRINTERCONSTWINDOW::SYSTEMPARAMOK() {
 }
 
 rt::Value DEFPRINTERCONSTWINDOW::UPDATEPRINTERCONST() {
-    if (OTPSYSCONSTPRINTERTAB.is_object()) rt::send(OTPSYSCONSTPRINTERTAB, "SCSAVETAB"_sym);
+    if (OTPSYSCONSTPRINTERTAB.is_object())
+        rt::send(OTPSYSCONSTPRINTERTAB, names::settings_pages::SYSCONSTPRINTERTAB::SCSAVETAB());
     return rt::Value(true);
 }
 

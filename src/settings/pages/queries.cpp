@@ -5,6 +5,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/settings_pages.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -180,8 +182,8 @@ bool upgrade_details() {
     // The old index belongs to the old file; the new table gets its own.
     if (company_file("QUERYDTL.CDX")) os::erase_file(DEFAULTDIR(rt::Value("QUERYDTL.CDX")));
     rt::Ref<rt::Object> created = rt::try_create(
-        "QUERYDTL"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
-                         rt::Value(2)});
+        names::settings_pages::upper::QUERYDTL(),
+        {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(2)});
     if (created) rt::send(*created, dbf::msg::CLOSE());
     return true;
 }
@@ -197,9 +199,8 @@ rt::Ref<DBFSERVER> open_query_table(const char* cls) {
 namespace QD = queries_detail;
 
 bool UPDATEQUERYDATA() {
-    const std::string p =
-        GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym)
-                                                                                    : rt::Value()))));
+    const std::string p = GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(
+        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value()))));
     const bool upgraded = QD::upgrade_details();
     for (const char* f : {"QUERYHDR.DBF", "QUERYDTL.DBF", "QUERYHDR.CDX", "QUERYDTL.CDX"})
         if (!QD::company_file(f)) return true;
@@ -208,7 +209,7 @@ bool UPDATEQUERYDATA() {
     if (headers && details) {
         int64_t next = 1;
         for (headers->go_top(); !headers->eof(); headers->skip(1)) {
-            rt::Value c = headers->get("QRYCODE"_sym);
+            rt::Value c = headers->get(names::settings_pages::field::QRYCODE());
             if (c.is_number() && c.number_value() >= static_cast<double>(next))
                 next = static_cast<int64_t>(c.number_value()) + 1;
         }
@@ -217,23 +218,23 @@ bool UPDATEQUERYDATA() {
             rt::Value code;
             if (headers->seek(rt::Value(std::string(q.type) + rt::upper(q.name)), false)) {
                 if (!upgraded) continue;
-                code = headers->get("QRYCODE"_sym);
+                code = headers->get(names::settings_pages::field::QRYCODE());
             } else {
                 code = rt::Value(next++);
                 if (headers->APPEND(rt::Value())) {
-                    headers->put("QRYCODE"_sym, code);
-                    headers->put("QRYNAME"_sym, rt::Value(rt::upper(q.name)));
-                    headers->put("QRYFORMAT"_sym, rt::Value(q.format));
-                    headers->put("QRYTYPE"_sym, rt::Value(q.type));
-                    headers->put("QRYMENUID"_sym, rt::Value(static_cast<int64_t>(q.menu)));
+                    headers->put(names::settings_pages::field::QRYCODE(), code);
+                    headers->put(names::settings_pages::field::QRYNAME(), rt::Value(rt::upper(q.name)));
+                    headers->put(names::settings_pages::field::QRYFORMAT(), rt::Value(q.format));
+                    headers->put(names::settings_pages::field::QRYTYPE(), rt::Value(q.type));
+                    headers->put(names::settings_pages::field::QRYMENUID(), rt::Value(static_cast<int64_t>(q.menu)));
                     headers->COMMITANDUNLOCK();
                 }
             }
             for (const QD::Section& s : q.texts) {
                 if (!details->APPEND(rt::Value())) continue;
-                details->put("QRYCODE"_sym, code);
-                details->put("QRYSUB"_sym, rt::Value(s.sub));
-                details->put("QRY"_sym, rt::Value(s.text));
+                details->put(names::settings_pages::field::QRYCODE(), code);
+                details->put(names::settings_pages::field::QRYSUB(), rt::Value(s.sub));
+                details->put(names::settings_pages::field::QRY(), rt::Value(s.text));
                 details->COMMITANDUNLOCK();
             }
         }

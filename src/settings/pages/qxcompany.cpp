@@ -1,6 +1,7 @@
 // The second edition's "Company Information" window: composition
 // retailer, VAT in rates, the purchase posting accounts and the billing
 // rate, changed on the settings object and saved with the constants.
+#include "names/settings_pages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -103,7 +104,7 @@ rt::Value COMPANYOPTIONWINDOW::ctl(rt::Symbol member) const {
 }
 
 rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CO::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, CO::kWindow);
     for (const char* s : CO::kAccounts) {
@@ -112,21 +113,25 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
     }
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Company Information"));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("COMPANYOPTIONWINDOW"_sym, "Company Information"));
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel(names::settings_pages::cls::COMPANYOPTIONWINDOW(), "Company Information"));
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
 rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
     const bool composition = rt::is_true(co_sys("COMPOSITION"));
-    set_value(ctl("ODCCOMPOSITION"_sym), rt::Value(composition));
-    set_value(ctl("ODCINCLUDEVAT"_sym), rt::Value(rt::is_true(co_sys("INCLUDEVAT"))));
-    enable(ctl("ODCINCLUDEVAT"_sym), composition);
+    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCCOMPOSITION()), rt::Value(composition));
+    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCINCLUDEVAT()),
+              rt::Value(rt::is_true(co_sys("INCLUDEVAT"))));
+    enable(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCINCLUDEVAT()), composition);
     for (const char* s : CO::kAccounts) set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(co_sys(s))));
-    fill_list(ctl("ODCMBILLRT"_sym), {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
-                                      choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
-                                      choice("SALE RATE", rt::Value("E"))});
-    set_value(ctl("ODCMBILLRT"_sym), rt::Value(rt::string_or_empty(co_sys("BILLRT"))));
+    fill_list(
+        ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCMBILLRT()),
+        {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")), choice("PUR. RATE", rt::Value("P")),
+         choice("NET RATE", rt::Value("N")), choice("SALE RATE", rt::Value("E"))});
+    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCMBILLRT()),
+              rt::Value(rt::string_or_empty(co_sys("BILLRT"))));
     const bool accounts = company_file("ACCOUNT.DBF");
     for (const char* s : CO::kAccounts) {
         if (!accounts) {
@@ -149,7 +154,8 @@ rt::Value COMPANYOPTIONWINDOW::SHOW(rt::Args a) {
 rt::Value COMPANYOPTIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && co_same(ce->control, ctl("ODCCOMPOSITION"_sym))) enable(ctl("ODCINCLUDEVAT"_sym), ticked(ce->control));
+    if (ce && co_same(ce->control, ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCCOMPOSITION())))
+        enable(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCINCLUDEVAT()), ticked(ce->control));
     return r;
 }
 
@@ -181,11 +187,15 @@ rt::Value COMPANYOPTIONWINDOW::PBOK() {
     rt::Ref<COMPANYOPTIONWINDOW> keep(this);
     RTNVAL = true;
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, "COMPOSITION"_sym, rt::Value(ticked(ctl("ODCCOMPOSITION"_sym))));
-        rt::assign(GOSYSCONST, "INCLUDEVAT"_sym, rt::Value(ticked(ctl("ODCINCLUDEVAT"_sym))));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::COMPOSITION(),
+                   rt::Value(ticked(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCCOMPOSITION()))));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::INCLUDEVAT(),
+                   rt::Value(ticked(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCINCLUDEVAT()))));
         for (const char* s : CO::kAccounts)
             rt::assign(GOSYSCONST, rt::Symbol(s), rt::Value(rt::string_or_empty(value_of(ctl(co_code(s))))));
-        rt::assign(GOSYSCONST, "BILLRT"_sym, rt::Value(rt::string_or_empty(value_of(ctl("ODCMBILLRT"_sym)))));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::BILLRT(),
+                   rt::Value(rt::string_or_empty(
+                       value_of(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCMBILLRT())))));
     }
     SAVEQXCONST();
     if (alive()) rt::send(*this, gui::msg::DESTROY());

@@ -2,6 +2,7 @@
 // default prompts, the standard message and doctor, the product-code
 // block, the prompts the edition's windows show, the memo series of a
 // pensioners' shop and the SQL data-source settings.
+#include "names/settings_pages.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -507,13 +508,14 @@ bool dq_qx(const char* name) { return GOQXCONST.is_object() && rt::is_true(rt::a
 std::string dq_doctor(const char* order, const std::string& key, bool* found) {
     *found = false;
     std::string code;
-    rt::Ref<rt::Object> t = rt::try_create("C_DOCTOR"_sym);
+    rt::Ref<rt::Object> t = rt::try_create(::names::settings_pages::upper::C_DOCTOR());
     if (!t) return code;
     rt::Value tv(t.get());
     if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
         rt::send(tv, dbf::msg::SETORDER(), {rt::Value(order)});
         *found = rt::is_true(rt::send(tv, dbf::msg::SEEK(), {rt::Value(key)}));
-        code = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(), {rt::Value("DTCD"_sym)}));
+        code = rt::string_or_empty(
+            rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(::names::settings_pages::field::DTCD())}));
     }
     rt::send(tv, dbf::msg::CLOSE());
     return *found ? code : std::string();
@@ -532,13 +534,15 @@ rt::Value CSYSCONSTDEFAULTTAB::INIT(rt::Args a) {
                               std::pair{"ODCODBCUSERNAME", "CHARACTER20"}, std::pair{"ODCODBCPASSWORD", "CHARACTER20"}})
         if (rt::Ref<rt::Object> spec = rt::try_create(rt::Symbol(fs)))
             rt::assign(ctl(rt::Symbol(member)), dbf::msg::FIELDSPEC(), rt::Value(spec.get()));
-    hide(ctl("ODCUPLOADDATE"_sym));
-    finish(DQ::kWindow, "CSYSCONSTDEFAULTTAB"_sym, "Default Values", a);
+    hide(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCUPLOADDATE()));
+    finish(DQ::kWindow, ::names::settings_pages::cls::CSYSCONSTDEFAULTTAB(), "Default Values", a);
     return rt::Value(this);
 }
 
 void CSYSCONSTDEFAULTTAB::show_series() {
-    const bool pensioners = rt::string_or_empty(value_of(ctl("ODCMBUSINESSTYPE"_sym))) == "P";
+    const bool pensioners =
+        rt::string_or_empty(value_of(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMBUSINESSTYPE()))) ==
+        "P";
     for (const char* m : DQ::kSeries) {
         rt::Value c = ctl(rt::Symbol(m));
         if (c.is_object()) rt::send(c, pensioners ? gui::msg::SHOW() : gui::msg::HIDE());
@@ -549,10 +553,10 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array types{choice("Chemist Shop", rt::Value("C")), choice("General Shop", rt::Value("G"))};
     if (dq_qx("PENSION")) types.add(choice("Pensioners Shop", rt::Value("P")));
-    fill_list(ctl("ODCMBUSINESSTYPE"_sym), types);
+    fill_list(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMBUSINESSTYPE()), types);
     rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
     load(rows, DQ::kFirstSettings);
-    rt::Value names = ctl("ODCMSTDDTNAME"_sym);
+    rt::Value names = ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTNAME());
     if (company_file("C_DOCTOR.DBF")) {
         fill_from_table(names, "C_DOCTOR", "DTNAME", "DTCD");
         rt::Value doctor = find_row(rows, "STDDTCD");
@@ -582,8 +586,9 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
             }
             return rt::Value(true);
         }
-    if (is(f->control, "ODCMSTDDTCD"_sym) && company_file("C_DOCTOR.DBF")) {
-        rt::Value names = ctl("ODCMSTDDTNAME"_sym);
+    if (is(f->control, ::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTCD()) &&
+        company_file("C_DOCTOR.DBF")) {
+        rt::Value names = ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTNAME());
         const std::string code = rt::string_or_empty(value_of(f->control));
         if (rt::alltrim(code).empty()) {
             set_value(names, rt::Value(""));
@@ -606,18 +611,21 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
     gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
-    if (is(ce->control, "ODCMSTDDTNAME"_sym) && company_file("C_DOCTOR.DBF")) {
+    if (is(ce->control, ::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTNAME()) &&
+        company_file("C_DOCTOR.DBF")) {
         const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
-        set_value(ctl("ODCMSTDDTCD"_sym), rt::Value(dq_doctor("DT_NM", rt::upper(name), &found)));
-    } else if (is(ce->control, "ODCMBUSINESSTYPE"_sym)) {
+        set_value(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTCD()),
+                  rt::Value(dq_doctor("DT_NM", rt::upper(name), &found)));
+    } else if (is(ce->control, ::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMBUSINESSTYPE())) {
         show_series();
     }
     return rt::Value();
 }
 
 rt::Value CSYSCONSTDEFAULTTAB::PBSETDEFAULT() {
-    const std::string type = rt::string_or_empty(value_of(ctl("ODCMBUSINESSTYPE"_sym)));
+    const std::string type =
+        rt::string_or_empty(value_of(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMBUSINESSTYPE())));
     const int which = type == "C" ? 0 : type == "G" ? 1 : type == "P" ? 2 : -1;
     if (which < 0) return rt::Value(this);
     for (const DQ::Default& d : DQ::kDefaults) {
@@ -639,8 +647,10 @@ rt::Value CSYSCONSTDEFAULTTAB::SCSAVETAB() {
     save(DQ::kFirstSettings);
     save(DQ::kLastSettings);
     if (GOSYSCONST.is_object()) {
-        std::string block = rt::alltrim(rt::string_or_empty(value_of(ctl("ODCMPDCDGENBLK"_sym))));
-        rt::assign(GOSYSCONST, "PDCDGENBLK"_sym, rt::Value(block.empty() ? std::string(DQ::kDefaultBlock) : block));
+        std::string block = rt::alltrim(rt::string_or_empty(
+            value_of(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMPDCDGENBLK()))));
+        rt::assign(GOSYSCONST, ::names::settings_pages::setting::PDCDGENBLK(),
+                   rt::Value(block.empty() ? std::string(DQ::kDefaultBlock) : block));
     }
     qx_group_rows(DEFAULTQXTABARRAY, true);
     return rt::Value(true);

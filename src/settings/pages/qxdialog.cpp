@@ -1,6 +1,11 @@
 // The second edition's "System Constant" dialog, the page base its own
 // pages share, and the account-code check of its posting accounts.
 #include "core/context.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -78,7 +83,9 @@ bool QXSETTINGSPAGE::is(const rt::Value& control, rt::Symbol member) const {
 
 rt::Value QXSETTINGSPAGE::qx_dialog() const {
     rt::Value o = const_cast<QXSETTINGSPAGE*>(this)->owner();
-    return o.is_object() && rt::is_instance_of(*o.object_value(), "DEFQXCONST"_sym) ? o : rt::Value();
+    return o.is_object() && rt::is_instance_of(*o.object_value(), names::settings_pages::cls::DEFQXCONST())
+               ? o
+               : rt::Value();
 }
 
 rt::Array qx_group_rows(rt::Array (*routine)(), bool write) {
@@ -107,7 +114,8 @@ void fill_from_table(const rt::Value& list, const char* cls, const char* shown, 
             rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG = '" + std::string(tax_kind) + "'")});
             rt::send(tv, dbf::msg::GOTOP());
         }
-        rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(value))});
+        rt::send(list, names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+                 {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(value))});
     }
     rt::send(tv, dbf::msg::CLOSE());
 }
@@ -140,27 +148,29 @@ rt::Array QXLOGFILEDESCARR() {
 // ---- the dialog ----
 
 rt::Value DEFQXCONST::INIT(rt::Args a) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(QXD::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, QXD::kWindow);
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Constant"));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("DEFQXCONST"_sym, "System Constant"));
-    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel(names::settings_pages::cls::DEFQXCONST(), "System Constant"));
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFQXCONST::control::ODCSYSCONSTTAB());
     for (const QXD::Tab& t : QXD::kTabs) {
         rt::Symbol cls(t.cls);
         if (!rt::is_class(cls)) continue;  // a page this build does not carry
         this->*t.page = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
+        rt::send(tabs, names::platform_gui::TABCONTROL::APPENDTAB(),
+                 {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
-    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value("CSYSCONSTSYSTEMTAB"_sym)});
+    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::CSYSCONSTSYSTEMTAB())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
 rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFQXCONST::control::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
     PEDITDISCTYPE = rt::is_true(qx_sys("EDITDISCTYPE"));
@@ -168,16 +178,17 @@ rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
     PEDITLOTDISC = rt::is_true(qx_sys("EDITLOTDISC"));
     PEXTRAFWIDTH = qx_number(qx_sys("EXTRAFWIDTH"));
     PSTRATEWIDTH = qx_number(qx_sys("STRATEWIDTH"));
-    PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting("BHNOWIDTH"_sym)));
+    PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting(names::settings::setting::BHNOWIDTH())));
     return rt::Value(true);
 }
 
 rt::Value DEFQXCONST::SHOW(rt::Args a) {
     LFIRSTTIME = rt::is_true(a[1]);
     rt::Ref<DEFQXCONST> keep(this);
-    rt::Value ok = ui::control(*this, "OCCSYSTEMPARAMOK"_sym);
+    rt::Value ok = ui::control(*this, names::settings_pages::DEFQXCONST::control::OCCSYSTEMPARAMOK());
     if (ok.is_object()) rt::send(ok, gui::msg::SETFOCUS());
-    if (rt::is_function("MYWINDOWSIZE"_sym)) rt::call_function("MYWINDOWSIZE"_sym, {rt::Value(this)});
+    if (rt::is_function(names::settings_pages::fn::MYWINDOWSIZE()))
+        rt::call_function(names::settings_pages::fn::MYWINDOWSIZE(), {rt::Value(this)});
     gui::DIALOGWINDOW::SHOW({rt::Value(3)});
     return rt::Value(RTNVAL);
 }
@@ -185,18 +196,19 @@ rt::Value DEFQXCONST::SHOW(rt::Args a) {
 rt::Value DEFQXCONST::TABSELECT(gui::EVENT* e) { return gui::DIALOGWINDOW::TABSELECT(e); }
 
 bool DEFQXCONST::constants_file_exists() const {
-    rt::Value name = GOQXCONST.is_object() ? rt::access(GOQXCONST, "CONSTDBF"_sym) : rt::Value();
+    rt::Value name =
+        GOQXCONST.is_object() ? rt::access(GOQXCONST, names::settings_pages::setting::CONSTDBF()) : rt::Value();
     std::string file = rt::alltrim(rt::string_or_empty(name));
     return !file.empty() && os::exists(DEFAULTDIR(rt::Value(file)));
 }
 
 rt::Value DEFQXCONST::SYSTEMPARAMOK() {
     rt::Ref<DEFQXCONST> keep(this);
-    if (qx_has_method(OTPCSYSCONSTSYSTEMTAB, "SAVESYSTEMTAB"_sym) &&
-        !rt::is_true(rt::send(OTPCSYSCONSTSYSTEMTAB, "SAVESYSTEMTAB"_sym)))
+    if (qx_has_method(OTPCSYSCONSTSYSTEMTAB, names::settings_pages::CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB()) &&
+        !rt::is_true(rt::send(OTPCSYSCONSTSYSTEMTAB, names::settings_pages::CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB())))
         return rt::Value(false);
-    if (qx_has_method(OTPCSYSCONSTPOSTINGTAB, "SAVEPOSTINGTAB"_sym) &&
-        !rt::is_true(rt::send(OTPCSYSCONSTPOSTINGTAB, "SAVEPOSTINGTAB"_sym)))
+    if (qx_has_method(OTPCSYSCONSTPOSTINGTAB, names::settings_pages::CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB()) &&
+        !rt::is_true(rt::send(OTPCSYSCONSTPOSTINGTAB, names::settings_pages::CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB())))
         return rt::Value(false);
     RTNVAL = true;
     UPDATEQXCONST();
@@ -207,7 +219,8 @@ rt::Value DEFQXCONST::SYSTEMPARAMOK() {
 rt::Value DEFQXCONST::UPDATEQXCONST() {
     rt::Ref<DEFQXCONST> keep(this);
     for (rt::Value DEFQXCONST::*p : QXD::kSaveOrder)
-        if (qx_has_method(this->*p, "SCSAVETAB"_sym)) rt::send(this->*p, "SCSAVETAB"_sym);
+        if (qx_has_method(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::SCSAVETAB()))
+            rt::send(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::SCSAVETAB());
     const bool existed = constants_file_exists();
     SAVEQXCONST();
     if (existed) {
@@ -215,18 +228,19 @@ rt::Value DEFQXCONST::UPDATEQXCONST() {
             rt::is_true(qx_sys("EDITDISCTYPE")) != PEDITDISCTYPE ||
             rt::is_true(qx_sys("EDITSCHDISC")) != PEDITSCHDISC || rt::is_true(qx_sys("EDITLOTDISC")) != PEDITLOTDISC ||
             qx_number(qx_sys("EXTRAFWIDTH")) != PEXTRAFWIDTH || qx_number(qx_sys("STRATEWIDTH")) != PSTRATEWIDTH;
-        if (structure && qx_has_method(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym))
-            rt::send(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym);
-        if (static_cast<int64_t>(qx_number(setting("BHNOWIDTH"_sym))) != PBATCHNOWIDTH) {
-            if (qx_has_method(GOMAINWINDOW, "CREATENTX"_sym))
-                rt::send(GOMAINWINDOW, "CREATENTX"_sym, {rt::Value(true), rt::Value(false)});
-            if (qx_has_method(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym)) rt::send(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym);
+        if (structure && qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
+            rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
+        if (static_cast<int64_t>(qx_number(setting(names::settings::setting::BHNOWIDTH()))) != PBATCHNOWIDTH) {
+            if (qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CREATENTX()))
+                rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
+            if (qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
+                rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
         }
     }
     rt::Value owner = this->owner();
-    if (owner.is_object() && rt::is_instance_of(*owner.object_value(), "MAINWINDOW"_sym) &&
-        rt::is_function("GETMAINMENU"_sym)) {
-        rt::Value menu = rt::call_function("GETMAINMENU"_sym, {});
+    if (owner.is_object() && rt::is_instance_of(*owner.object_value(), names::ui_dialogs::upper::MAINWINDOW()) &&
+        rt::is_function(names::settings_pages::fn::GETMAINMENU())) {
+        rt::Value menu = rt::call_function(names::settings_pages::fn::GETMAINMENU(), {});
         rt::assign(owner, gui::msg::MENU(), menu);
         // The open quick-launch panel carries the same menu.
         if (rt::Value panel = util::second_panel(); panel.is_object()) rt::assign(panel, gui::msg::MENU(), menu);

@@ -3,6 +3,9 @@
 // groups of suppliers, patients, customers, coupons and cards, and the
 // series of posted sales.
 #include "core/context.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
@@ -150,12 +153,12 @@ rt::Value CSYSCONSTPOSTINGTAB::INIT(rt::Args a) {
         set_limit(ctl(pq_code(s)), 7);
         set_picture(ctl(pq_code(s)), "XXXXXXX");
     }
-    set_limit(ctl("ODCMPOSTSERIES"_sym), 1);
-    set_picture(ctl("ODCMPOSTSERIES"_sym), "X");
+    set_limit(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES()), 1);
+    set_picture(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES()), "X");
     for (const char* s : PQ::kSchedules)
-        if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC3"_sym))
+        if (rt::Ref<rt::Object> fs = rt::try_create(::names::settings_pages::cls::NUMERIC3()))
             rt::assign(ctl(rt::Symbol("ODCM" + std::string(s))), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
-    finish(PQ::kWindow, "CSYSCONSTPOSTINGTAB"_sym, "", a);
+    finish(PQ::kWindow, ::names::settings_pages::cls::CSYSCONSTPOSTINGTAB(), "", a);
     return rt::Value(this);
 }
 
@@ -175,7 +178,8 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         fill_from_table(ctl(pq_names(s)), "ACCOUNT", "ACNAME", "ACISNO");
         set_value(ctl(pq_names(s)), value_of(ctl(pq_code(s))));
     }
-    const bool admin = GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, "SYSADMIN"_sym));
+    const bool admin =
+        GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, ::names::settings_pages::setting::SYSADMIN()));
     if (!admin)
         for (const char* s : PQ::kWholesale) {
             enable(ctl(pq_code(s)), false);
@@ -195,11 +199,13 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
             set_value(ctl(rt::Symbol("ODCM" + std::string(s))), rt::Value(static_cast<int64_t>(row_number(row))));
     }
     rt::Value series = find_row(rows, "POSTSERIES");
-    if (!series.is_nil()) set_value(ctl("ODCMPOSTSERIES"_sym), rt::Value(row_text(series)));
+    if (!series.is_nil())
+        set_value(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES()),
+                  rt::Value(row_text(series)));
     // Once anything is posted the series stays.
     bool posted = false;
     if (company_file("GRLEDGER.DBF"))
-        if (rt::Ref<rt::Object> t = rt::try_create("GRLEDGER"_sym)) {
+        if (rt::Ref<rt::Object> t = rt::try_create(::names::ui_lookups::upper::GRLEDGER())) {
             rt::Value tv(t.get());
             if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
                 rt::send(tv, dbf::msg::GOTOP());
@@ -207,7 +213,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
             }
             rt::send(tv, dbf::msg::CLOSE());
         }
-    enable(ctl("ODCMPOSTSERIES"_sym), !posted);
+    enable(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES()), !posted);
     return rt::Value(true);
 }
 
@@ -236,7 +242,8 @@ rt::Value CSYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 rt::Value CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB() {
-    if (pq_number(value_of(ctl("ODCMPAT_SCH"_sym))) == pq_number(value_of(ctl("ODCMCUST_SCH"_sym)))) {
+    if (pq_number(value_of(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPAT_SCH()))) ==
+        pq_number(value_of(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMCUST_SCH())))) {
         util::ui().error_box(GOMAINWINDOW, "Patient and Customer Schedule should be different");
         return rt::Value(false);
     }
@@ -250,13 +257,15 @@ rt::Value CSYSCONSTPOSTINGTAB::SCSAVETAB() {
         };
         code("DISCAC");
         code("OTHADJAC");
-        rt::assign(GOSYSCONST, "REBATEAC"_sym, setting("REBATEAC"_sym));
-        rt::assign(GOSYSCONST, "INTRAC"_sym, setting("INTRAC"_sym));
+        rt::assign(GOSYSCONST, ::names::settings::setting::REBATEAC(), setting(::names::settings::setting::REBATEAC()));
+        rt::assign(GOSYSCONST, ::names::settings::setting::INTRAC(), setting(::names::settings::setting::INTRAC()));
         for (const char* s : PQ::kSaveAccounts) code(s);
         for (const char* s : PQ::kSchedules)
             rt::assign(GOSYSCONST, rt::Symbol(s),
                        rt::Value(static_cast<int64_t>(pq_number(value_of(ctl(rt::Symbol("ODCM" + std::string(s))))))));
-        rt::assign(GOSYSCONST, "POSTSERIES"_sym, rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTSERIES"_sym)))));
+        rt::assign(GOSYSCONST, ::names::settings_pages::setting::POSTSERIES(),
+                   rt::Value(rt::string_or_empty(
+                       value_of(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES())))));
     }
     qx_group_rows(POSTINGQXTABARRAY, true);
     return rt::Value(true);

@@ -1,6 +1,7 @@
 // The second edition's "Purchase" page: purchase series, rate basis,
 // rights to change invoices, the edit switches of purchase entry and the
 // transfer-in settings.
+#include "names/settings_pages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -354,9 +355,10 @@ rt::Value SYSCONSTPURCHASETAB::INIT(rt::Args a) {
                      : m == "ODCMTRIPRMPTEXP" ? 26
                                               : static_cast<int>(std::string_view(picture).size()));
     }
-    fill_list(ctl("ODCMPOSTPURCH"_sym), {choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))});
-    fill_list(ctl("ODCPIDISCBASIS"_sym), pu_discount_bases());
-    finish(PU::kWindow, "SYSCONSTPURCHASETAB"_sym, "Dialog Caption ", a);
+    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPOSTPURCH()),
+              {choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))});
+    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCPIDISCBASIS()), pu_discount_bases());
+    finish(PU::kWindow, names::settings_pages::cls::SYSCONSTPURCHASETAB(), "Dialog Caption ", a);
     return rt::Value(this);
 }
 
@@ -364,27 +366,33 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(PURCHASEQXTABARRAY, true);
     const std::string trade =
-        GOSYSCONST.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "TRADERTPRMPT"_sym))) : "";
-    fill_list(ctl("ODCMPURRTBASIS"_sym),
+        GOSYSCONST.is_object()
+            ? rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::settings_pages::setting::TRADERTPRMPT())))
+            : "";
+    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPURRTBASIS()),
               {choice("MRP Ratio", rt::Value("MRT")), choice(trade + "+Actual Tax", rt::Value("TAT"))});
     for (const char* m : {"ODCMTRIBILLRT", "ODCMTRIBILLRTEXP"})
         fill_list(ctl(rt::Symbol(m)), {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
                                        choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
                                        choice("SALE RATE", rt::Value("E")), choice("WHOLESALE RATE", rt::Value("W")),
                                        choice("TRADE RATE", rt::Value("T"))});
-    fill_list(ctl("ODCPIDISCBASIS"_sym), pu_discount_bases());
+    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCPIDISCBASIS()), pu_discount_bases());
     if (company_file("TAXTYPE.DBF")) {
-        fill_from_table(ctl("ODCMTRITAX"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "P");
-        fill_from_table(ctl("ODCMTRITAXEXP"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "P");
+        fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMTRITAX()), "TAXTYPE", "TXSEQNO",
+                        "TXSEQNO", "P");
+        fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMTRITAXEXP()), "TAXTYPE", "TXSEQNO",
+                        "TXSEQNO", "P");
     } else {
-        enable(ctl("ODCMTRITAX"_sym), false);
-        enable(ctl("ODCMTRITAXEXP"_sym), false);
+        enable(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMTRITAX()), false);
+        enable(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMTRITAXEXP()), false);
     }
-    hide(ctl("ODCSC_POSTPURCH"_sym));
-    hide(ctl("ODCMPOSTPURCH"_sym));
+    hide(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCSC_POSTPURCH()));
+    hide(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPOSTPURCH()));
     load(rows, PU::kSettings);
     rt::Value post = find_row(rows, "POSTPURCH");
-    if (!post.is_nil()) set_value(ctl("ODCMPOSTPURCH"_sym), rt::Value(row_is_t(post) ? "B" : "D"));
+    if (!post.is_nil())
+        set_value(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPOSTPURCH()),
+                  rt::Value(row_is_t(post) ? "B" : "D"));
     for (const PU::Posted& p : PU::kPosted) {
         rt::Value row = find_row(rows, p.setting);
         if (!row.is_nil()) set_value(ctl(rt::Symbol(p.box)), rt::Value(row_text(row).empty()));
@@ -395,8 +403,9 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
 rt::Value SYSCONSTPURCHASETAB::SCSAVETAB() {
     save(PU::kSettings);
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, "POSTPURCH"_sym,
-                   rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTPURCH"_sym))) == "B"));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::POSTPURCH(),
+                   rt::Value(rt::string_or_empty(value_of(
+                                 ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPOSTPURCH()))) == "B"));
         for (const PU::Posted& p : PU::kPosted)
             rt::assign(
                 GOSYSCONST, rt::Symbol(p.setting),

@@ -1,6 +1,7 @@
 // The second edition's "Sales" page: invoice series and rounding, item and
 // batch selection, posting of invoices, billing rates, edit rights during
 // entry, discounted bills and the transfer-out settings.
+#include "names/settings_pages.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -522,14 +523,15 @@ rt::Value sa_sys(const char* name) {
 // Whether a bill link's linked ledger series is the given one.
 bool sa_linked(const std::string& series) {
     if (!company_file("LINK.DBF")) return false;
-    rt::Ref<rt::Object> t = rt::try_create("LINK"_sym);
+    rt::Ref<rt::Object> t = rt::try_create(names::settings_pages::upper::LINK());
     if (!t) return false;
     rt::Value tv(t.get());
     bool found = false;
     if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
         rt::send(tv, dbf::msg::GOTOP());
         while (!found && !rt::is_true(rt::send(tv, dbf::msg::EOF_()))) {
-            found = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(), {rt::Value("LINKEDGLSR"_sym)})) == series;
+            found = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(),
+                                                 {rt::Value(names::settings_pages::field::LINKEDGLSR())})) == series;
             rt::send(tv, dbf::msg::SKIP());
         }
     }
@@ -549,28 +551,28 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
         set_limit(c, limit);
         set_picture(c, std::string_view(member) == "ODCMSALECHLNDAYS" ? "99" : std::string(limit, 'X'));
     }
-    set_limit(ctl("ODCMRNDEFFDATE"_sym), 10);
+    set_limit(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMRNDEFFDATE()), 10);
     for (const char* m : {"ODCMCASHSALESDISC", "ODCMCASHSALESRTNDISC"})
-        if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC5_2"_sym))
+        if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC5_2()))
             rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     for (const char* hidden : SA::kHidden) hide(ctl(rt::Symbol(hidden)));
     const rt::Array posting{choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))};
-    fill_list(ctl("ODCMPOSTBILLBYBILL"_sym), posting.clone());
-    fill_list(ctl("ODCMPOSTWHSALE"_sym), posting.clone());
-    finish(SA::kWindow, "SYSCONSTSALESTAB"_sym, "Sales", a);
+    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTBILLBYBILL()), posting.clone());
+    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTWHSALE()), posting.clone());
+    finish(SA::kWindow, names::settings_pages::cls::SYSCONSTSALESTAB(), "Sales", a);
     return rt::Value(this);
 }
 
 rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SALESQXTABARRAY, true);
-    rt::assign(ctl("ODCMNEGQTYBATCH"_sym), gui::msg::CAPTION(),
+    rt::assign(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMNEGQTYBATCH()), gui::msg::CAPTION(),
                rt::Value("Negative Qty. " + rt::alltrim(rt::string_or_empty(sa_sys("BHPRMPT"))) + " for Selection"));
-    fill_list(ctl("ODCMSALRTBASIS"_sym),
+    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMSALRTBASIS()),
               {choice("MRP+Local Tax ", rt::Value("MLT")), choice("MRP+Actual Tax", rt::Value("MAT")),
                choice("Pur.Rt+Act.Tax", rt::Value("PAT")), choice("Purchase Rate ", rt::Value("PRT")),
                choice("User Defined  ", rt::Value("UDF"))});
-    fill_list(ctl("ODCMBILLRT"_sym), sa_billing_rates(false));
+    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMBILLRT()), sa_billing_rates(false));
     // Wholesale posting stays as it is once bills are linked under the
     // posted series.
     bool locked = false;
@@ -578,19 +580,23 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
         std::string series = *s ? rt::string_or_empty(sa_sys(s)) : std::string("C");
         if ((locked = sa_linked(rt::left("1C" + series + "   ", 3)))) break;
     }
-    enable(ctl("ODCMPOSTWHSALE"_sym), !locked);
+    enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTWHSALE()), !locked);
     if (company_file("TAXTYPE.DBF")) {
-        fill_from_table(ctl("ODCMTROTAX"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "S");
-        fill_from_table(ctl("ODCMTROTAXEXP"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "S");
+        fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMTROTAX()), "TAXTYPE", "TXSEQNO",
+                        "TXSEQNO", "S");
+        fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMTROTAXEXP()), "TAXTYPE", "TXSEQNO",
+                        "TXSEQNO", "S");
     } else {
-        enable(ctl("ODCMTROTAX"_sym), false);
-        enable(ctl("ODCMTROTAXEXP"_sym), false);
+        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMTROTAX()), false);
+        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMTROTAXEXP()), false);
     }
     for (const char* m : {"ODCMTROBILLRT", "ODCMWBILLRT", "ODCMTROBILLRTEXP"})
         fill_list(ctl(rt::Symbol(m)), sa_billing_rates(true));
     load(rows, SA::kSettings);
     rt::Value bill = find_row(rows, "POSTBILLBYBILL");
-    if (!bill.is_nil()) set_value(ctl("ODCMPOSTBILLBYBILL"_sym), rt::Value(row_is_t(bill) ? "B" : "D"));
+    if (!bill.is_nil())
+        set_value(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTBILLBYBILL()),
+                  rt::Value(row_is_t(bill) ? "B" : "D"));
     for (const SA::Posted& p : SA::kPosted) {
         rt::Value row = find_row(rows, p.setting);
         if (!row.is_nil()) set_value(ctl(rt::Symbol(p.box)), rt::Value(row_text(row).empty()));
@@ -602,16 +608,19 @@ rt::Value SYSCONSTSALESTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value(true);
-    if (is(ce->control, "ODCMROUNDOFF"_sym)) {
-        enable(ctl("ODCMRNDEFFDATE"_sym), ticked(ce->control));
-    } else if (is(ce->control, "ODCMITEMBYBHNO"_sym)) {
+    if (is(ce->control, names::settings_pages::SYSCONSTSALESTAB::control::ODCMROUNDOFF())) {
+        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMRNDEFFDATE()), ticked(ce->control));
+    } else if (is(ce->control, names::settings_pages::SYSCONSTSALESTAB::control::ODCMITEMBYBHNO())) {
         const bool on = ticked(ce->control);
-        enable(ctl("ODCMBHSELECTION"_sym), !on);
+        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMBHSELECTION()), !on);
         rt::Value dialog = qx_dialog();
-        rt::Value system = dialog.is_object() ? rt::access(dialog, "OTPCSYSCONSTSYSTEMTAB"_sym) : rt::Value();
+        rt::Value system = dialog.is_object()
+                               ? rt::access(dialog, names::settings_pages::DEFQXCONST::OTPCSYSCONSTSYSTEMTAB())
+                               : rt::Value();
         if (on && system.is_object()) {
-            set_value(rt::access(system, "ODCMITEMBYLOTNO"_sym), rt::Value(false));
-            enable(rt::access(system, "ODCMFIRSTLOTNO"_sym), false);
+            set_value(rt::access(system, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMITEMBYLOTNO()),
+                      rt::Value(false));
+            enable(rt::access(system, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO()), false);
         }
     }
     return rt::Value(true);
@@ -620,7 +629,7 @@ rt::Value SYSCONSTSALESTAB::BUTTONCLICK(gui::EVENT* e) {
 rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && is(ce->control, "ODCMPOSTWHSALE"_sym) &&
+    if (ce && is(ce->control, names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTWHSALE()) &&
         rt::string_or_empty(value_of(ce->control)) != rt::string_or_empty(sa_sys("WPOSTMETHOD")))
         util::ui().info_box(rt::Value(this), "Information",
                             "If you change Invoice Posting ,Posting in A/c option \r\nwill take quiet some time first "
@@ -631,10 +640,12 @@ rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
 rt::Value SYSCONSTSALESTAB::SCSAVETAB() {
     save(SA::kSettings);
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, "POSTBILLBYBILL"_sym,
-                   rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTBILLBYBILL"_sym))) == "B"));
-        rt::assign(GOSYSCONST, "POSTWHSALE"_sym,
-                   rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTWHSALE"_sym))) == "B"));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::POSTBILLBYBILL(),
+                   rt::Value(rt::string_or_empty(value_of(
+                                 ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTBILLBYBILL()))) == "B"));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::POSTWHSALE(),
+                   rt::Value(rt::string_or_empty(value_of(
+                                 ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTWHSALE()))) == "B"));
         for (const SA::Posted& p : SA::kPosted)
             rt::assign(
                 GOSYSCONST, rt::Symbol(p.setting),

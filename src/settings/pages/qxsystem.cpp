@@ -1,6 +1,10 @@
 // The second edition's "System" page: inventory control, profit basis,
 // reconciled quantities, rate width, bar-code item selection, expiry and
 // the transaction types that are logged.
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -231,14 +235,14 @@ double sy_number(const rt::Value& v) {
 
 rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
     begin(SY::kWindow, a);
-    rt::Value lot = ctl("ODCMFIRSTLOTNO"_sym);
+    rt::Value lot = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO());
     set_limit(lot, 15);
     set_picture(lot, "999999999999999");
-    rt::Value days = ctl("ODCMEXPLIMIT"_sym);
+    rt::Value days = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMEXPLIMIT());
     set_limit(days, 3);
     set_picture(days, "999");
-    set_limit(ctl("ODCMADJQTYPROMPT"_sym), 20);
-    enable(ctl("ODCMTRNLOGSERIES"_sym), false);
+    set_limit(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYPROMPT()), 20);
+    enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMTRNLOGSERIES()), false);
     auto spec = [](const char* name) {
         rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
         return fs ? rt::Value(fs.get()) : rt::Value();
@@ -248,40 +252,49 @@ rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
         rt::Value s = spec(fs);
         if (!s.is_nil()) rt::assign(ctl(rt::Symbol(member)), dbf::msg::FIELDSPEC(), s);
     }
-    rt::send(ctl("ODCMDATEFOREXP"_sym), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{rt::Value(rt::Array{ctl("OCCMFDATEFOREXP"_sym), rt::Value("F")}),
-                                  rt::Value(rt::Array{ctl("OCCMLDATEFOREXP"_sym), rt::Value("L")}),
-                                  rt::Value(rt::Array{ctl("OCCMMDATEFOREXP"_sym), rt::Value("M")})})});
-    fill_list(ctl("ODCMCONTROLSTOCK"_sym),
+    rt::send(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMDATEFOREXP()), gui::msg::FILLUSING(),
+             {rt::Value(rt::Array{
+                 rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::OCCMFDATEFOREXP()),
+                                     rt::Value("F")}),
+                 rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::OCCMLDATEFOREXP()),
+                                     rt::Value("L")}),
+                 rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::OCCMMDATEFOREXP()),
+                                     rt::Value("M")})})});
+    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMCONTROLSTOCK()),
               {choice("Product & Batch Level", rt::Value("1")), choice("Product Level", rt::Value("2")),
                choice("No Control", rt::Value("3"))});
-    fill_list(ctl("ODCMMARGINRT"_sym), {choice("Bill Rt .", rt::Value("B")), choice("Purc. Rt.", rt::Value("P")),
-                                        choice("S. Rate", rt::Value("E")), choice("M.R.P.", rt::Value("M")),
-                                        choice("MRP + TAX", rt::Value("S")), choice("NET RT.", rt::Value("N"))});
-    finish(SY::kWindow, "CSYSCONSTSYSTEMTAB"_sym, "", a);
+    fill_list(
+        ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMMARGINRT()),
+        {choice("Bill Rt .", rt::Value("B")), choice("Purc. Rt.", rt::Value("P")), choice("S. Rate", rt::Value("E")),
+         choice("M.R.P.", rt::Value("M")), choice("MRP + TAX", rt::Value("S")), choice("NET RT.", rt::Value("N"))});
+    finish(SY::kWindow, names::settings_pages::cls::CSYSCONSTSYSTEMTAB(), "", a);
     return rt::Value(this);
 }
 
 rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SYSTEMQXTABARRAY, true);
-    fill_list(ctl("ODCMSTRATEWIDTH"_sym), {choice("08", rt::Value(int64_t(8))), choice("10", rt::Value(int64_t(10)))});
-    rt::Value kinds = GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "QXLOGFILEDESCARR"_sym)
-                          ? rt::send(GOMAINWINDOW, "QXLOGFILEDESCARR"_sym)
+    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMSTRATEWIDTH()),
+              {choice("08", rt::Value(int64_t(8))), choice("10", rt::Value(int64_t(10)))});
+    rt::Value kinds = GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(),
+                                                                names::settings_pages::msg::QXLOGFILEDESCARR())
+                          ? rt::send(GOMAINWINDOW, names::settings_pages::msg::QXLOGFILEDESCARR())
                           : rt::Value(QXLOGFILEDESCARR());
     TRNSRNAMEARRAY = kinds.is_array() ? kinds.array_value() : rt::Array();
     TRNSRCODEARRAY = rt::Array();
-    fill_list(ctl("ODCMADJQTYOPT"_sym),
+    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYOPT()),
               {choice("Opening Stock Adj.", rt::Value("O")), choice("Seprate Transaction", rt::Value("T")),
                choice("Don't Consider", rt::Value("N"))});
-    hide(ctl("ODCMWEBSITENAME"_sym));
-    hide(ctl("ODCSC_UPLOADDATA"_sym));
+    hide(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMWEBSITENAME()));
+    hide(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCSC_UPLOADDATA()));
     load(rows, SY::kSettings);
     // The reconciled-quantity prompt follows the setting in memory.
-    enable(ctl("ODCMADJQTYPROMPT"_sym),
-           rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "ADJQTYOPT"_sym) : rt::Value()) == "T");
+    enable(
+        ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYPROMPT()),
+        rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::ADJQTYOPT())
+                                                   : rt::Value()) == "T");
     // The first bar code stands right-aligned in its fifteen places.
-    rt::Value lot = ctl("ODCMFIRSTLOTNO"_sym);
+    rt::Value lot = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO());
     rt::Value n = value_of(lot);
     if (n.is_number()) set_value(lot, rt::Value(rt::padl(rt::str(n, 15, 0), 15)));
     return rt::Value(true);
@@ -290,8 +303,9 @@ rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
 rt::Value CSYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && is(ce->control, "ODCMADJQTYOPT"_sym))
-        enable(ctl("ODCMADJQTYPROMPT"_sym), rt::string_or_empty(value_of(ce->control)) == "T");
+    if (ce && is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYOPT()))
+        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYPROMPT()),
+               rt::string_or_empty(value_of(ce->control)) == "T");
     return r;
 }
 
@@ -300,33 +314,35 @@ rt::Value CSYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     rt::Value dialog = qx_dialog();
     if (!ce || dialog.is_nil()) return r;
-    if (is(ce->control, "ODCMITEMBYLOTNO"_sym)) {
+    if (is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMITEMBYLOTNO())) {
         if (ticked(ce->control)) {
-            enable(ctl("ODCMFIRSTLOTNO"_sym), true);
-            rt::Value sales = rt::access(dialog, "OTPSYSCONSTSALESTAB"_sym);
+            enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO()), true);
+            rt::Value sales = rt::access(dialog, names::settings_pages::DEFQXCONST::OTPSYSCONSTSALESTAB());
             if (sales.is_object()) {
-                set_value(rt::access(sales, "ODCMITEMBYBHNO"_sym), rt::Value(false));
-                enable(rt::access(sales, "ODCMBHSELECTION"_sym), true);
+                set_value(rt::access(sales, names::settings_pages::SYSCONSTSALESTAB::control::ODCMITEMBYBHNO()),
+                          rt::Value(false));
+                enable(rt::access(sales, names::settings_pages::SYSCONSTSALESTAB::control::ODCMBHSELECTION()), true);
             }
         }
-    } else if (is(ce->control, "ODCMUSEEXPIRY"_sym)) {
+    } else if (is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMUSEEXPIRY())) {
         const bool on = ticked(ce->control);
-        enable(ctl("ODCMEXPLIMIT"_sym), on);
-        enable(ctl("ODCMDATEFOREXP"_sym), on);
+        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMEXPLIMIT()), on);
+        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMDATEFOREXP()), on);
         for (const char* b : {"OCCMFDATEFOREXP", "OCCMLDATEFOREXP", "OCCMMDATEFOREXP"}) enable(ctl(rt::Symbol(b)), on);
     }
     return r;
 }
 
 rt::Value CSYSCONSTSYSTEMTAB::PBSERIES() {
-    const std::string current = rt::string_or_empty(value_of(ctl("ODCMTRNLOGSERIES"_sym)));
+    const std::string current =
+        rt::string_or_empty(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMTRNLOGSERIES())));
     TRNSRCODEARRAY = rt::Array();
     for (const rt::Value& row : TRNSRNAMEARRAY) {
         std::string code = row.is_array() ? rt::string_or_empty(row.array_value().get(4)) : std::string();
         TRNSRCODEARRAY.add(
             rt::Value(rt::Array{rt::Value(code), rt::Value(current.find("/" + code + "/") != std::string::npos)}));
     }
-    rt::Ref<rt::Object> win = rt::create("SELECTIONWINDOW"_sym, {rt::Value(this)});
+    rt::Ref<rt::Object> win = rt::create(names::ui_dialogs::cls::SELECTIONWINDOW(), {rt::Value(this)});
     rt::send(*win, gui::msg::SHOW(),
              {rt::Value(), rt::Value(TRNSRNAMEARRAY), rt::Value(TRNSRCODEARRAY), rt::Value("LOG SERIES"),
               rt::Value(rt::Array{rt::Value(400), rt::Value(0)}), rt::Value(10), rt::Value(30)});
@@ -334,12 +350,13 @@ rt::Value CSYSCONSTSYSTEMTAB::PBSERIES() {
     for (const rt::Value& mark : TRNSRCODEARRAY)
         if (mark.is_array() && rt::is_true(mark.array_value().get(2)))
             text += rt::string_or_empty(mark.array_value().get(1)) + "/";
-    set_value(ctl("ODCMTRNLOGSERIES"_sym), rt::Value(text));
+    set_value(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMTRNLOGSERIES()), rt::Value(text));
     return rt::Value(true);
 }
 
 rt::Value CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB() {
-    if (ticked(ctl("ODCMITEMBYLOTNO"_sym)) && sy_number(value_of(ctl("ODCMFIRSTLOTNO"_sym))) == 0) {
+    if (ticked(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMITEMBYLOTNO())) &&
+        sy_number(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO()))) == 0) {
         util::ui().error_box(GOMAINWINDOW, "Empty First Bar Code");
         return rt::Value(false);
     }
@@ -349,9 +366,10 @@ rt::Value CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB() {
 rt::Value CSYSCONSTSYSTEMTAB::SCSAVETAB() {
     save(SY::kSettings);
     if (GOSYSCONST.is_object()) {
-        const bool ten = sy_number(value_of(ctl("ODCMSTRATEWIDTH"_sym))) == 10;
-        rt::assign(GOSYSCONST, "STRATEWIDTH"_sym, rt::Value(int64_t(ten ? 10 : 8)));
-        rt::assign(GOSYSCONST, "BHNOWIDTH"_sym, setting("BHNOWIDTH"_sym));
+        const bool ten =
+            sy_number(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMSTRATEWIDTH()))) == 10;
+        rt::assign(GOSYSCONST, names::core::setting::STRATEWIDTH(), rt::Value(int64_t(ten ? 10 : 8)));
+        rt::assign(GOSYSCONST, names::settings::setting::BHNOWIDTH(), setting(names::settings::setting::BHNOWIDTH()));
     }
     qx_group_rows(SYSTEMQXTABARRAY, true);
     return rt::Value(true);

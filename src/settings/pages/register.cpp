@@ -1,6 +1,8 @@
 #include "settings/pages/register.h"
 
 #include "declared_classes/settings_pages.h"
+#include "names/settings_pages.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -36,22 +38,22 @@ void register_classes() {
         return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
     });
     rt::register_function("CHECKPOSTACCODE", [](rt::Args a) { return rt::Value(CHECKPOSTACCODE(a[0], a[1])); });
-    if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym))
-        const_cast<rt::Class&>(*main).add_method("QXLOGFILEDESCARR"_sym,
+    if (const rt::Class* main = rt::find_class(names::ui_dialogs::upper::MAINWINDOW()))
+        const_cast<rt::Class&>(*main).add_method(names::settings_pages::msg::QXLOGFILEDESCARR(),
                                                  [](rt::Object&, rt::Args) { return rt::Value(QXLOGFILEDESCARR()); });
     // The main window's two commands that open the printer-only dialog for
     // a user (the logged-in one when none is given); the main window is
     // returned.
-    if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) {
+    if (const rt::Class* main = rt::find_class(names::ui_dialogs::upper::MAINWINDOW())) {
         rt::Class& c = const_cast<rt::Class&>(*main);
         auto open = [](rt::Object& w, rt::Args a) {
             rt::Value self(&w);
-            rt::Ref<rt::Object> dlg = rt::create("DEFPRINTERCONSTWINDOW"_sym, {self, a[0]});
+            rt::Ref<rt::Object> dlg = rt::create(names::settings_pages::cls::DEFPRINTERCONSTWINDOW(), {self, a[0]});
             rt::send(*dlg, gui::msg::SHOW());
             return self;
         };
-        c.add_method("DEFPRINTERCONST"_sym, open);
-        c.add_method("SETZEROTEAR"_sym, open);
+        c.add_method(names::settings_pages::msg::DEFPRINTERCONST(), open);
+        c.add_method(names::settings_pages::msg::SETZEROTEAR(), open);
     }
 }
 

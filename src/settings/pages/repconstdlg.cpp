@@ -1,5 +1,6 @@
 #include "settings/pages/repconstdlg.h"
 
+#include "names/settings_pages.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -186,24 +187,25 @@ rt::Value DEFREPCONST::INIT(rt::Args a) {
          {std::pair{"ODCUSERRATEPROMPT", "CHARACTER10"}, std::pair{"ODCUSERRATECB", "CHARACTER250"}})
         if (rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(spec)))
             rt::assign(ui::control(*this, rt::Symbol(member)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
-    set_limit(ui::control(*this, "ODCUSERRATEPROMPT"_sym), 10);
-    set_limit(ui::control(*this, "ODCUSERRATECB"_sym), 250);
+    set_limit(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCUSERRATEPROMPT()), 10);
+    set_limit(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCUSERRATECB()), 250);
     finish(R::kWindow, a);
     return rt::Value(this);
 }
 
 rt::Value DEFREPCONST::POSTINIT(rt::Args a) {
     ui::TBDIALOGWINDOW::POSTINIT(a);
-    if (rt::is_function("MYWINDOWSIZE"_sym)) rt::call_function("MYWINDOWSIZE"_sym, {rt::Value(this)});
+    if (rt::is_function(names::settings_pages::fn::MYWINDOWSIZE()))
+        rt::call_function(names::settings_pages::fn::MYWINDOWSIZE(), {rt::Value(this)});
     return rt::Value();
 }
 
 rt::Value DEFREPCONST::SHOW(rt::Args a) {
     rt::Ref<DEFREPCONST> keep(this);
     RESKNREPCONST();
-    fill(ui::control(*this, "ODCCUSTLISTOPT"_sym), R::kCustomers);
-    fill(ui::control(*this, "ODCAGEINGBYDATE"_sym), R::kAgeing);
-    fill(ui::control(*this, "ODCPRODLISTOPT"_sym), R::kProducts);
+    fill(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCCUSTLISTOPT()), R::kCustomers);
+    fill(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCAGEINGBYDATE()), R::kAgeing);
+    fill(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCPRODLISTOPT()), R::kProducts);
     rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
     for (const R::Bound& b : R::kTexts) {
         rt::Value row = find_row(rows, b.row);

@@ -3,6 +3,10 @@
 // unit, packing-slip and history switches, and the switches of sales,
 // purchase and receipt entry).
 #include "core/context.h"
+#include "names/core.h"
+#include "names/settings_pages.h"
+#include "names/ui_controls.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -406,9 +410,10 @@ namespace SD = SYSCONSTDEFAULTTAB_decl;
 rt::Value pair(const char* text, const char* code) { return rt::Value(rt::Array{rt::Value(text), rt::Value(code)}); }
 
 std::string principal_prefix() {
-    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym) : rt::Value();
-    return rt::is_function("GETPCODE"_sym) ? rt::string_or_empty(rt::call_function("GETPCODE"_sym, {p}))
-                                           : std::string();
+    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value();
+    return rt::is_function(names::settings_pages::fn::GETPCODE())
+               ? rt::string_or_empty(rt::call_function(names::settings_pages::fn::GETPCODE(), {p}))
+               : std::string();
 }
 
 bool company_has(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
@@ -425,7 +430,8 @@ void fill_blank(const rt::Value& list, const char* table, const char* shown, con
         rt::send(tv, dbf::msg::GOTOP());
     }
     if (list.is_object())
-        rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(carried))});
+        rt::send(list, names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+                 {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(carried))});
     rt::send(tv, dbf::msg::CLOSE());
 }
 }  // namespace
@@ -445,29 +451,34 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::RadioButton ||
             c.kind == gui::ControlKind::Text || std::string_view(c.member) == "ODCMBOXLOOSEFLAG")
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    rt::Value batch = ctl("ODCMDEFAULTBATCH"_sym);
+    rt::Value batch = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMDEFAULTBATCH());
     set_picture(batch, std::string(10, 'X'));
     enable(batch, false);
     auto spec = [](const char* name) {
         rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
         return fs ? rt::Value(fs.get()) : rt::Value();
     };
-    rt::assign(ctl("ODCMPDCODEWIDTH"_sym), dbf::msg::FIELDSPEC(), spec("NUMERIC2"));
-    set_limit(ctl("ODCMPDCODEWIDTH"_sym), 2);
-    rt::assign(ctl("ODCTAXPERIOD"_sym), dbf::msg::FIELDSPEC(), spec("NUMERIC2"));
-    set_limit(ctl("ODCTAXPERIOD"_sym), 20);
-    set_picture(ctl("ODCMSTD_MSG"_sym), std::string(82, 'X'));
-    set_limit(ctl("ODCHISTORYDT"_sym), 10);
-    set_picture(ctl("ODCHISTNODAYS"_sym), "999");
-    hide(ctl("ODCHISTORYDT"_sym));
-    hide(ctl("ODCHISTNODAYS"_sym));
+    rt::assign(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMPDCODEWIDTH()), dbf::msg::FIELDSPEC(),
+               spec("NUMERIC2"));
+    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMPDCODEWIDTH()), 2);
+    rt::assign(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCTAXPERIOD()), dbf::msg::FIELDSPEC(),
+               spec("NUMERIC2"));
+    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCTAXPERIOD()), 20);
+    set_picture(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_MSG()), std::string(82, 'X'));
+    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCHISTORYDT()), 10);
+    set_picture(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCHISTNODAYS()), "999");
+    hide(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCHISTORYDT()));
+    hide(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCHISTNODAYS()));
     for (const char* m :
          {"ODCSRCDTAXOPT", "ODCNRCDTAXOPT", "ODCEXCDTAXOPT", "ODCBRCDTAXOPT", "ODCPKPYTOPT", "ODCMBOXLOOSEFLAG"})
         rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), spec("CHARACTER1"));
-    rt::send(ctl("ODCMBOXLOOSEFLAG"_sym), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{rt::Value(rt::Array{ctl("OCCMBOX"_sym), rt::Value("B")}),
-                                  rt::Value(rt::Array{ctl("OCCMLOOSE"_sym), rt::Value("L")})})});
-    finish(SD::kWindow, "SYSCONSTDEFAULTTAB"_sym, "", a);
+    rt::send(
+        ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMBOXLOOSEFLAG()), gui::msg::FILLUSING(),
+        {rt::Value(rt::Array{
+            rt::Value(rt::Array{ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::OCCMBOX()), rt::Value("B")}),
+            rt::Value(
+                rt::Array{ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::OCCMLOOSE()), rt::Value("L")})})});
+    finish(SD::kWindow, names::settings_pages::cls::SYSCONSTDEFAULTTAB(), "", a);
     return rt::Value(this);
 }
 
@@ -475,14 +486,15 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = principal_prefix();
     if (company_has(prefix + "TaxType.dbf")) {
-        fill_blank(ctl("ODCMSTD_TXTYPE"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "TXFLAG == 'S'");
+        fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_TXTYPE()), "TAXTYPE", "TXSEQNO",
+                   "TXSEQNO", "TXFLAG == 'S'");
     } else {
-        enable(ctl("ODCMSTD_TXTYPE"_sym), false);
+        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_TXTYPE()), false);
     }
     if (company_has("SPMAS.DBF"))
-        fill_blank(ctl("ODCMSTD_SP"_sym), "SPMAS", "SPNAME", "SPCODE");
+        fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_SP()), "SPMAS", "SPNAME", "SPCODE");
     else
-        enable(ctl("ODCMSTD_SP"_sym), false);
+        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_SP()), false);
     for (const char* list : {"ODCMSUPSCISNO", "ODCMSCH_CUST"}) {
         if (company_has("Schedule.dbf"))
             fill_blank(ctl(rt::Symbol(list)), "SCHEDULE", "SCNAME", "SCISNO");
@@ -493,20 +505,21 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     for (const char* list : SD::kReturnLists) {
         rt::Value l = ctl(rt::Symbol(list));
         rt::send(l, gui::msg::FILLUSING(), {choices});
-        if (rt::is_method(*l.object_value(), "SETDROPPEDWIDTH"_sym))
-            rt::send(l, "SETDROPPEDWIDTH"_sym, {rt::Value(25)});
+        if (rt::is_method(*l.object_value(), names::ui_controls::TBCOMBOBOX::SETDROPPEDWIDTH()))
+            rt::send(l, names::ui_controls::TBCOMBOBOX::SETDROPPEDWIDTH(), {rt::Value(25)});
     }
-    const bool in_box = GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, "SALESINBOX"_sym));
+    const bool in_box =
+        GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::util::setting::SALESINBOX()));
     if (!in_box && company_has(prefix + "STOCK.DBF")) {
-        enable(ctl("OCCMBOX"_sym), false);
-        enable(ctl("OCCMLOOSE"_sym), false);
+        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::OCCMBOX()), false);
+        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::OCCMLOOSE()), false);
     }
-    rt::Value pay = ctl("ODCPKPYTOPT"_sym);
+    rt::Value pay = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCPKPYTOPT());
     rt::send(
         pay, gui::msg::FILLUSING(),
         {rt::Value(rt::Array{pair("Always Credit", "R"), pair("Always Cash", "C"), pair("Based On Cr.Days", "D")})});
-    if (rt::is_method(*pay.object_value(), "SETDROPPEDWIDTH"_sym))
-        rt::send(pay, "SETDROPPEDWIDTH"_sym, {rt::Value(25)});
+    if (rt::is_method(*pay.object_value(), names::ui_controls::TBCOMBOBOX::SETDROPPEDWIDTH()))
+        rt::send(pay, names::ui_controls::TBCOMBOBOX::SETDROPPEDWIDTH(), {rt::Value(25)});
 
     rt::Array rows = kn_group_rows("DEFAULTKNTABARRAY", true);
     load(rows, SD::kSettings);
@@ -518,14 +531,16 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
                       rt::Value(i < text.size() ? text.substr(i, 1) : std::string()));
     }
     rt::Value box = find_row(rows, "BOXLOOSEFLAG");
-    if (!box.is_nil()) set_value(ctl("ODCMBOXLOOSEFLAG"_sym), rt::Value(in_box ? row_text(box) : std::string("L")));
+    if (!box.is_nil())
+        set_value(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMBOXLOOSEFLAG()),
+                  rt::Value(in_box ? row_text(box) : std::string("L")));
     return rt::Value();
 }
 
 rt::Value SYSCONSTDEFAULTTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value upd = ctl("ODCUPDTXINBATCH"_sym);
+    rt::Value upd = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCUPDTXINBATCH());
     if (ce && upd.is_object() && ce->control.object_value() == upd.object_value() && ticked(upd))
         util::ui().info_box(GOMAINWINDOW, "Warning", "Use this, with Caution .\r\nIt may create problem");
     return rt::Value();
@@ -536,9 +551,10 @@ rt::Value SYSCONSTDEFAULTTAB::SCSAVETAB() {
     std::string cd;
     for (const char* list : SD::kReturnLists) cd += rt::string_or_empty(value_of(ctl(rt::Symbol(list))));
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, "CDTAXOPT"_sym, rt::Value(cd));
-        rt::assign(GOSYSCONST, "BOXLOOSEFLAG"_sym,
-                   rt::Value(rt::string_or_empty(value_of(ctl("ODCMBOXLOOSEFLAG"_sym)))));
+        rt::assign(GOSYSCONST, names::settings_pages::setting::CDTAXOPT(), rt::Value(cd));
+        rt::assign(GOSYSCONST, names::util::setting::BOXLOOSEFLAG(),
+                   rt::Value(rt::string_or_empty(
+                       value_of(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMBOXLOOSEFLAG())))));
     }
     kn_group_rows("DEFAULTKNTABARRAY", true);
     return rt::Value(true);

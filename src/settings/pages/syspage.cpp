@@ -3,6 +3,9 @@
 // and location, and the sale tax types numbered as VAT invoices. Opening it
 // seeds the company's locations, series and built-in queries.
 #include "core/context.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -389,7 +392,7 @@ std::string prompt(const char* setting) {
         rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(setting)) : rt::Value()));
 }
 std::string system_principal_prefix() {
-    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym) : rt::Value());
+    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value());
 }
 bool in_company(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
 double number_of(const rt::Value& v) {
@@ -409,7 +412,7 @@ rt::Value SYSCONSTSYSTEMTAB::INIT(rt::Args a) {
         if (e.limit > 0) set_limit(c, e.limit);
         set_picture(c, e.picture);
     }
-    finish(SS::kWindow, "SYSCONSTSYSTEMTAB"_sym, "System Controls", a);
+    finish(SS::kWindow, names::settings_pages::cls::SYSCONSTSYSTEMTAB(), "System Controls", a);
     return rt::Value(this);
 }
 
@@ -447,60 +450,71 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = SS::system_principal_prefix();
     if (SS::in_company(prefix + "STOCK.DBF")) {
-        enable(ctl("ODCMSALESINBOX"_sym), false);
-        enable(ctl("ODCMMULTIPCOMP"_sym), false);
+        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSALESINBOX()), false);
+        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIPCOMP()), false);
     }
-    enable(ctl("ODCMCMNOWIDTH"_sym), false);
-    const std::string pcomp =
-        rt::alltrim(rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym) : rt::Value()));
-    if (pcomp != "1") enable(ctl("ODCMMULTIPCOMP"_sym), false);
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMCMNOWIDTH()), false);
+    const std::string pcomp = rt::alltrim(rt::string_or_empty(
+        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value()));
+    if (pcomp != "1") enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIPCOMP()), false);
     FILLCOMBOS();
     TAXSEQARRAY = rt::Array();
 
     rt::Array rows = kn_group_rows("SYSTEMKNTABARRAY", true);
     load(rows, SS::kSettings);
-    enable(ctl("ODCMMULTISERIES"_sym), ticked(ctl("ODCMMULTIGODOWN"_sym)));
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTISERIES()),
+           ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIGODOWN())));
     for (const SS::Snapped& s : SS::kSnapped) {
         rt::Value row = find_row(rows, s.setting);
         if (!row.is_nil()) set_value(ctl(rt::Symbol(s.member)), rt::Value(static_cast<int64_t>(row_number(row))));
     }
     if (rt::Value row = find_row(rows, "BOTHSTKCTRL"); !row.is_nil())
-        set_value(ctl("ODCMBOTHSTKCTRL"_sym), rt::Value(row_number(row) == 1));
+        set_value(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMBOTHSTKCTRL()),
+                  rt::Value(row_number(row) == 1));
     if (rt::Value row = find_row(rows, "DISCTYPE"); !row.is_nil()) {
         const std::string t = row_text(row);
-        set_value(ctl("ODCMDISCTYPE"_sym), rt::Value(t == "R" || t == "W" ? t : std::string("P")));
+        set_value(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMDISCTYPE()),
+                  rt::Value(t == "R" || t == "W" ? t : std::string("P")));
     }
     for (const auto& l : SS::kNumberLists)
         if (rt::Value row = find_row(rows, l[1]); !row.is_nil())
             set_value(ctl(rt::Symbol(l[0])), rt::Value(std::to_string(static_cast<int64_t>(row_number(row)))));
 
     // What the other controls allow.
-    const std::string disc_ac =
-        rt::alltrim(rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "DISC_AC"_sym) : rt::Value()));
-    enable(ctl("ODCMONLYTPDISC"_sym), !disc_ac.empty());
-    const bool warn = rt::string_or_empty(value_of(ctl("ODCMOVERDUEWARN"_sym))) != "0";
-    enable(ctl("ODCMOVERDUEAMT"_sym), warn);
-    enable(ctl("ODCMOVERDUEDAYS"_sym), warn);
-    enable(ctl("ODCMPDBOXWIDTH"_sym), ticked(ctl("ODCMSALESINBOX"_sym)));
-    enable(ctl("OCCPBTAXSERIES"_sym), SS::in_company(prefix + "TAXTYPE.DBF"));
-    enable(ctl("ODCMPURCHINBOX"_sym), !ticked(ctl("ODCMSALESINBOX"_sym)) && !ticked(ctl("ODCMPURCHINBOX"_sym)));
+    const std::string disc_ac = rt::alltrim(rt::string_or_empty(
+        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::DISC_AC()) : rt::Value()));
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMONLYTPDISC()), !disc_ac.empty());
+    const bool warn =
+        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEWARN()))) != "0";
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEAMT()), warn);
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEDAYS()), warn);
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPDBOXWIDTH()),
+           ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSALESINBOX())));
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::OCCPBTAXSERIES()),
+           SS::in_company(prefix + "TAXTYPE.DBF"));
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPURCHINBOX()),
+           !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSALESINBOX())) &&
+               !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPURCHINBOX())));
 
     // The company's locations, series and built-in queries.
-    for (rt::Symbol seed : {"UPDATESERIESLOCATION"_sym, "UPDATEQUERYDATA"_sym})
+    for (rt::Symbol seed :
+         {names::settings_pages::fn::UPDATESERIESLOCATION(), names::settings_pages::fn::UPDATEQUERYDATA()})
         if (rt::is_function(seed)) rt::call_function(seed, {});
 
-    rt::Value list = ctl("ODCMLOCATIONLIST"_sym);
-    if (SS::in_company("Series.dbf") && rt::is_function("FILLSERIESLOCATION"_sym)) {
-        rt::send(list, gui::msg::FILLUSING(),
-                 {rt::call_function("FILLSERIESLOCATION"_sym, {rt::Value(""), rt::Value(true)})});
+    rt::Value list = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMLOCATIONLIST());
+    if (SS::in_company("Series.dbf") && rt::is_function(names::settings_pages::fn::FILLSERIESLOCATION())) {
+        rt::send(
+            list, gui::msg::FILLUSING(),
+            {rt::call_function(names::settings_pages::fn::FILLSERIESLOCATION(), {rt::Value(""), rt::Value(true)})});
         rt::Value loc_row = find_row(rows, "DEFLOCATION"), ser_row = find_row(rows, "DEFAULTSSR");
         const std::string loc = loc_row.is_nil() ? std::string("01") : row_text(loc_row);
         const std::string series = ser_row.is_nil() ? std::string("A") : row_text(ser_row);
-        rt::Value godown = ctl("ODCMMULTIGODOWN"_sym);
+        rt::Value godown = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIGODOWN());
         enable(godown, !ticked(godown));
         std::string name;
-        if (rt::is_function("GETLOCNAME"_sym))
-            name = rt::alltrim(rt::string_or_empty(rt::call_function("GETLOCNAME"_sym, {rt::Value(loc)})));
+        if (rt::is_function(names::settings_pages::fn::GETLOCNAME()))
+            name = rt::alltrim(
+                rt::string_or_empty(rt::call_function(names::settings_pages::fn::GETLOCNAME(), {rt::Value(loc)})));
         set_value(list, rt::Value(series + "/" + loc + "-" + name));
     } else {
         rt::send(list, gui::msg::FILLUSING(),
@@ -514,11 +528,14 @@ rt::Value SYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    rt::Value batch = ctl("ODCMSTOCKBYBATCH"_sym), in_box = ctl("ODCMSALESINBOX"_sym),
-              purch = ctl("ODCMPURCHINBOX"_sym), godown = ctl("ODCMMULTIGODOWN"_sym);
+    rt::Value batch = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKBYBATCH()),
+              in_box = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSALESINBOX()),
+              purch = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPURCHINBOX()),
+              godown = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIGODOWN());
     if (SS::is_control(ce->control, batch)) {
-        rt::Value default_batch = sibling("OTPSYSCONSTDEFAULTTAB"_sym, "ODCMDEFAULTBATCH"_sym);
-        rt::Value stock = ctl("ODCMSTOCKCTRL"_sym);
+        rt::Value default_batch = sibling(names::settings_pages::DEFKNCONST::OTPSYSCONSTDEFAULTTAB(),
+                                          names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMDEFAULTBATCH());
+        rt::Value stock = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKCTRL());
         if (ticked(batch)) {
             enable(default_batch, false);
             enable(stock, true);
@@ -529,18 +546,18 @@ rt::Value SYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
         }
     } else if (SS::is_control(ce->control, in_box)) {
         if (ticked(in_box)) {
-            enable(ctl("ODCMPDBOXWIDTH"_sym), true);
+            enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPDBOXWIDTH()), true);
             set_value(purch, rt::Value(true));
             enable(purch, false);
         } else if (ticked(purch)) {
-            enable(ctl("ODCMPDBOXWIDTH"_sym), false);
+            enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPDBOXWIDTH()), false);
             set_value(purch, rt::Value(false));
             enable(purch, true);
         } else {
             enable(purch, true);
         }
     } else if (SS::is_control(ce->control, godown)) {
-        rt::Value series = ctl("ODCMMULTISERIES"_sym);
+        rt::Value series = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTISERIES());
         if (ticked(godown)) {
             enable(series, true);
         } else {
@@ -569,12 +586,13 @@ rt::Value SYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    if (SS::is_control(ce->control, ctl("ODCMOVERDUEWARN"_sym))) {
+    if (SS::is_control(ce->control, ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEWARN()))) {
         const bool warn = rt::string_or_empty(value_of(ce->control)) != "0";
-        enable(ctl("ODCMOVERDUEAMT"_sym), warn);
-        enable(ctl("ODCMOVERDUEDAYS"_sym), warn);
-    } else if (SS::is_control(ce->control, ctl("ODCMSTOCKCTRL"_sym))) {
-        rt::Value negative = sibling("OTPSYSCONSTOTHERSTAB"_sym, "ODCMSTFALLOW"_sym);
+        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEAMT()), warn);
+        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEDAYS()), warn);
+    } else if (SS::is_control(ce->control, ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKCTRL()))) {
+        rt::Value negative = sibling(names::settings_pages::DEFKNCONST::OTPSYSCONSTOTHERSTAB(),
+                                     names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMSTFALLOW());
         if (rt::string_or_empty(value_of(ce->control)) == "2") {
             enable(negative, true);
         } else {
@@ -587,17 +605,18 @@ rt::Value SYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
 
 rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
     rt::Ref<SYSCONSTSYSTEMTAB> keep(this);
-    rt::Ref<rt::Object> t = rt::try_create("TAXTYPE"_sym);
+    rt::Ref<rt::Object> t = rt::try_create(names::settings_pages::upper::TAXTYPE());
     if (!t) return rt::Value(true);
     rt::Value tv(t.get());
     rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG == 'S'")});
     rt::send(tv, dbf::msg::GOTOP());
-    rt::Value edit = ctl("ODCVATINVTXSEQNO"_sym);
+    rt::Value edit = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCVATINVTXSEQNO());
     const std::string current = rt::string_or_empty(value_of(edit));
     TAXSEQARRAY = rt::Array();
     rt::Array shown;
     for (; !rt::is_true(rt::access(tv, dbf::msg::EOF_())); rt::send(tv, dbf::msg::SKIP())) {
-        const std::string code = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(), {rt::Value("TXSEQNO"_sym)}));
+        const std::string code = rt::string_or_empty(
+            rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::settings_pages::field::TXSEQNO())}));
         const bool chosen = current.find("/" + rt::alltrim(code) + "/") != std::string::npos;
         TAXSEQARRAY.add(rt::Value(rt::Array{rt::Value(code), rt::Value(chosen)}));
         shown.add(rt::Value(rt::Array{rt::Value(code)}));
@@ -623,17 +642,20 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     for (const SS::Snapped& s : SS::kSnapped)
         put(s.setting, rt::Value(static_cast<int64_t>(
                            SS::number_of(value_of(ctl(rt::Symbol(s.member)))) == s.high ? s.high : s.low)));
-    put("BOTHSTKCTRL", rt::Value(static_cast<int64_t>(ticked(ctl("ODCMBOTHSTKCTRL"_sym)) ? 1 : 0)));
-    const std::string disc = rt::string_or_empty(value_of(ctl("ODCMDISCTYPE"_sym)));
+    put("BOTHSTKCTRL", rt::Value(static_cast<int64_t>(
+                           ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMBOTHSTKCTRL())) ? 1 : 0)));
+    const std::string disc =
+        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMDISCTYPE())));
     put("DISCTYPE", rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
     for (const auto& l : SS::kNumberLists)
         put(l[1], rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l[0])))))));
     if (GOGLOBALCONST.is_object()) {
         for (const char* s : {"SALESINBOX", "PURCHINBOX", "STOCKBASIS"})
             rt::assign(GOGLOBALCONST, rt::Symbol(s), rt::access(GOSYSCONST, rt::Symbol(s)));
-        put("BHNOWIDTH", rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym));
+        put("BHNOWIDTH", rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()));
     }
-    const std::string entry = rt::string_or_empty(value_of(ctl("ODCMLOCATIONLIST"_sym)));
+    const std::string entry =
+        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMLOCATIONLIST())));
     put("DEFAULTSSR", rt::Value(entry.substr(0, 1)));
     put("DEFLOCATION", rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
     kn_group_rows("SYSTEMKNTABARRAY", true);

@@ -1,6 +1,8 @@
 #include "settings/pages/sysparamdlg.h"
 
 #include "core/context.h"
+#include "names/platform_gui.h"
+#include "names/settings_pages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -39,11 +41,12 @@ std::pair<std::string, std::string> sysparam_passwords() {
 rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
     namespace D = DEFFASTCONSTWINDOW_decl;
     begin(D::kWindow, a, true);
-    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFFASTCONSTWINDOW::control::ODCSYSCONSTTAB());
     set_font(tabs, bold_font());
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("DEFFASTCONSTWINDOW"_sym, "System Parameter"));
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel(names::settings_pages::cls::DEFFASTCONSTWINDOW(), "System Parameter"));
     struct Tab {
         rt::Value DEFFASTCONSTWINDOW::*member;
         const char* cls;
@@ -58,9 +61,10 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
     for (const Tab& t : kTabs) {
         rt::Symbol cls(t.cls);
         this->*t.member = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.member});
+        rt::send(tabs, names::platform_gui::TABCONTROL::APPENDTAB(),
+                 {rt::Value(cls), rt::Value(t.caption), this->*t.member});
     }
-    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value("VIZOROZAVIZORUZ"_sym)});
+    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::VIZOROZAVIZORUZ())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
@@ -77,7 +81,7 @@ rt::Value DEFFASTCONSTWINDOW::UPDATEFASTCONST() {
     if (m != util::PasswordMatch::None) {
         for (const rt::Value* page :
              {&OTPVIZOROZAVIZORUZ, &OTPSYSCONSTCOLORTAB, &OTPSYSCONSTPRINTERTAB, &OTPSYSCONSTTHIRDTAB})
-            if (page->is_object()) rt::send(*page, "SCSAVETAB"_sym);
+            if (page->is_object()) rt::send(*page, names::settings_pages::CSYSCONSTDEFAULTTAB::SCSAVETAB());
     } else {
         util::ui().info_box(GOMAINWINDOW, "Information", "Sorry You Can not change the Account System Constant");
     }
