@@ -76,6 +76,7 @@
 #include "tables/register.h"
 #include "tables/windows/register.h"
 #include "trade/windows/labels/commands.h"
+#include "trade/windows/labels/lotupdate.h"
 #include "trade/windows/validation/balvalid.h"
 #include "trade/labels/barcodecommands.h"
 #include "ui/picklists/register.h"
@@ -438,6 +439,7 @@ void register_start() {
         accounts::add_bank_commands(MAINWINDOW::static_class());
         trade_windows::add_label_commands(MAINWINDOW::static_class());
         labels::add_barcode_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
+        trade_windows::add_lot_commands(MAINWINDOW::static_class());
         accounts::add_import_commands(MAINWINDOW::static_class());
         accounts::add_opening_check_command(MAINWINDOW::static_class());
         accounts::add_transfer_commands(MAINWINDOW::static_class());

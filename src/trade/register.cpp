@@ -38,7 +38,6 @@
 #include "trade/taxtypeupdate.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
-#include "trade/vatforms.h"
 #include "trade/vatinvoices.h"
 #include "trade/vatwork.h"
 
@@ -136,8 +135,6 @@ void register_functions() {
         rt::store(a, 3, end);
         return Value(true);
     });
-    reg("CDIRIVOZI", [](Args) { return Value(CDIRIVOZI()); });
-    reg("DIRIVOZIFORYOM", [](Args) { return Value(DIRIVOZIFORYOM()); });
     reg("NEWTAXCODE", [](Args a) { return Value(NEWTAXCODE(a[0])); });
     reg("UPDATETAXPOSTCHANGE", [](Args) { return Value(UPDATETAXPOSTCHANGE()); });
     reg("CALC_PNETRATE", [](Args a) {

@@ -1,7 +1,6 @@
 #include "trade/vatforms.h"
 
 #include "core/ui.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
@@ -13,15 +12,6 @@ using rt::Value;
 
 namespace vatforms_cpp {
 
-// The window of the class owned by the main window, shown; nothing when
-// the program has no such class.
-void open_window(const char* cls) {
-    const rt::Symbol name(cls);
-    if (!rt::is_class(name)) return;
-    Value w(rt::create(name, {GOMAINWINDOW}));
-    rt::send(w, gui::msg::SHOW());
-}
-
 void set_update_flag(bool on) { rt::assign(GOSYSCONST, "UPDATETAX"_sym, Value(on)); }
 
 }  // namespace vatforms_cpp
@@ -30,7 +20,7 @@ namespace trade {
 
 using namespace vatforms_cpp;
 
-bool CDIRIVOZI() {
+VatFormsNext second_edition_vat_gate() {
     rt::Array rows;
     if (tables::sys_flag("UPDATETAX"_sym)) {
         RESQXCONST();
@@ -40,14 +30,12 @@ bool CDIRIVOZI() {
     }
     if (!rows.empty()) {
         core::ui().info_box(GOMAINWINDOW, "Tax Code", "Some Tax Codes not Proper, Update Tax Codes First");
-        open_window("CUPDATETAXCODE");
-    } else {
-        open_window("DIRIVOZI");
+        return VatFormsNext::UpdateCodes;
     }
-    return true;
+    return VatFormsNext::Forms;
 }
 
-bool DIRIVOZIFORYOM() {
+VatFormsNext first_edition_vat_gate() {
     rt::Array rows;
     if (!tables::sys_flag("UPDATETAX"_sym)) {
         RESKNCONST();
@@ -61,12 +49,10 @@ bool DIRIVOZIFORYOM() {
     }
     if (!rows.empty()) {
         if (!core::ui().yes_no_box(GOMAINWINDOW, "Tax Code", "Some Tax Codes not Proper, Update Tax Codes First"))
-            return false;
-        open_window("UPDATETAXCODE");
-    } else {
-        open_window("DIRIVOZIFORYOM");
+            return VatFormsNext::Nothing;
+        return VatFormsNext::UpdateCodes;
     }
-    return true;
+    return VatFormsNext::Forms;
 }
 
 }  // namespace trade

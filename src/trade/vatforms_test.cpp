@@ -1,6 +1,6 @@
 // The VAT-forms commands: the one-time check of the tax codes and the
 // window each command opens.
-#include "trade/vatforms.h"
+#include "trade/windows/vatforms.h"
 
 #include <memory>
 
@@ -54,7 +54,7 @@ TEST_F(VatForms, SecondEditionChecksTheCodesOnceThenOpensTheChooser) {
     // SV7 is not the code the scheme gives (SV1).
     tax("SV7", {{"TXFLAG", Value("S")}, {"TXRSTRATE", Value(4)}});
     set_sys("UPDATETAX"_sym, Value(true));
-    EXPECT_TRUE(trade::CDIRIVOZI());
+    EXPECT_TRUE(trade_windows::CDIRIVOZI());
     EXPECT_FALSE(rt::is_true(rt::access(GOSYSCONST, "UPDATETAX"_sym)));
     bool told = false;
     for (const auto& s : ui.shown) told = told || s.text == "Some Tax Codes not Proper, Update Tax Codes First";
@@ -66,14 +66,14 @@ TEST_F(VatForms, SecondEditionChecksTheCodesOnceThenOpensTheChooser) {
     update.click("DESTROY");
     EXPECT_TRUE(opened().empty());
     // The second use opens the chooser without looking at the codes.
-    EXPECT_TRUE(trade::CDIRIVOZI());
+    EXPECT_TRUE(trade_windows::CDIRIVOZI());
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(opened(), (std::vector<std::string>{"DIRIVOZI"}));
 }
 
 TEST_F(VatForms, FirstEditionWithoutItsFormsWindowOpensNothing) {
     set_sys("UPDATETAX"_sym, Value(true));
-    EXPECT_TRUE(trade::DIRIVOZIFORYOM());
+    EXPECT_TRUE(trade_windows::DIRIVOZIFORYOM());
     EXPECT_TRUE(opened().empty());
     EXPECT_TRUE(ui.shown.empty());
 }

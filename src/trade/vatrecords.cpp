@@ -26,6 +26,8 @@ using rt::Value;
 
 namespace vatrecords_cpp {
 
+trade::vat_progress_window progress_window = nullptr;
+
 // The tax codes whose documents also give a row per VAT rate ("SC", "PC").
 constexpr const char* kListedCodes = "SV1/SV2/SV3/SV4/SM1/SM2/SM3/SM4/SV0/SM0/";
 
@@ -90,10 +92,7 @@ class Writer {
 public:
     Writer() {
         work_ = OPENVATHDRFILE(Value("VATHDV"), Value(true));
-        if (rt::is_class("SCROLLBARPROCESS"_sym)) {
-            progress_ = Value(rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW}));
-            rt::send(progress_, gui::msg::SHOW());
-        }
+        if (progress_window) progress_ = progress_window();
     }
     ~Writer() {
         if (work_.is_object()) rt::send(work_, dbf::msg::CLOSE());
@@ -600,3 +599,13 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
     if (ts) ts->release();
     return done;
 }
+
+namespace trade {
+
+vat_progress_window set_vat_progress_window(vat_progress_window w) {
+    const vat_progress_window prev = vatrecords_cpp::progress_window;
+    vatrecords_cpp::progress_window = w;
+    return prev;
+}
+
+}  // namespace trade

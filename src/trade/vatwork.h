@@ -38,6 +38,13 @@ std::vector<std::string> vat_sources_missing(char kind);
 // The message that a builder's table could not be opened.
 std::string vat_source_message(const std::string& cls);
 
+// The progress window a rebuild of the work file shows while it writes
+// (each record's text goes to its caption), owned by the main window and
+// shown; the rebuild destroys it. The trade windows install it; without
+// one a rebuild shows none.
+using vat_progress_window = rt::Value (*)();
+vat_progress_window set_vat_progress_window(vat_progress_window w);
+
 }  // namespace trade
 
 // OPENVATHDRFILE(order, shared): the work file (created when missing) in

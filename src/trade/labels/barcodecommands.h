@@ -1,39 +1,12 @@
-// The main window's bar-code maintenance commands: the change window of one
-// batch's bar code (made by its class name, CHANGELOTNOWINDOW), "Update Lot
-// No" (UPDATEBARCODEINBATCH, the event target of a parameter dialog, whose
-// update holds the maintenance lock) and the
+// The bar-code maintenance runs: the update of "Update Lot No" under the
+// maintenance lock (its dialog UPDATEBARCODEINBATCH and the change window of
+// one batch's bar code are in trade/windows/labels/lotupdate.h) and the
 // renumbering of every batch (TEMPCLASS:CRESEQUENCEBARCODE for the second
 // edition's stock lines, TEMPCLASS:RESEQUENCEBARCODE for the first's), with the product
 // picker of "Update Lot No" (GETPRODLISTOFBARCODE).
 #pragma once
 
 #include "platform/runtime/object.h"
-
-class UPDATEBARCODEINBATCH : public rt::Object {
-    RT_CLASS(UPDATEBARCODEINBATCH)
-    RT_IVAR(OPARAMWIN, MPDCDARR, MGPCDARR, MGPNMARR, PD1MSTTBL, GROUPTBL)
-    RT_METHOD(SHOW, PBCOMPLIST, PBPRODLIST, UPDATEPARAM, UPDATELOT)
-public:
-    rt::Value OPARAMWIN{};
-    rt::Array MPDCDARR{};
-    rt::Array MGPCDARR{};
-    rt::Array MGPNMARR{};
-    rt::Value PD1MSTTBL{};
-    rt::Value GROUPTBL{};
-
-    rt::Value SHOW();
-    bool PBCOMPLIST(const rt::Value& dialog);
-    bool PBPRODLIST(const rt::Value& dialog);
-    bool UPDATEPARAM(const rt::Value& dialog);
-    bool UPDATELOT();
-    // Closes the tables when the dialog is left without the update.
-    void close_tables();
-};
-
-// The same command under the name the bar-code maintenance menu uses.
-class UUPDATEBARCODEINBATCH : public UPDATEBARCODEINBATCH {
-    RT_CLASS(UUPDATEBARCODEINBATCH)
-};
 
 // The thirteen arguments of the picker, by position (see the command file).
 bool GETPRODLISTOFBARCODE(rt::Args a);
@@ -47,17 +20,24 @@ rt::Array REMOVE_UNSELECTED(const rt::Value& rows);
 
 namespace labels {
 
+// "Update Lot No": the chosen products' numbers into their batches.
+struct LotUpdate {
+    rt::Value products{};  // the product table, open
+    rt::Array chosen{};    // the product pick rows, ticked ones written
+};
+// Under the maintenance lock (refused with its message), the batches
+// rewritten and "Completed" said with the rows another station held. TRUE.
+bool update_lot_numbers(const LotUpdate& req);
+
 // The body of TEMPCLASS:CRESEQUENCEBARCODE (C_STOCK) and, for the first
 // edition, of TEMPCLASS:RESEQUENCEBARCODE (STOCK): asks, renumbers, says
 // "Completed" (with the rows another station held), or why nothing was
 // written. TRUE.
 bool resequence_command(bool first_edition = false);
 
-// Adds CHANGEBATCHLOTNO, UPDATEBARCODEINBATCH (and UUPDATEBARCODEINBATCH),
-// CRESEQUENCEBARCODE and
-// RESEQUENCEBARCODE to the
-// main window (the last through the command class). A method the class has
-// already is left as it is.
+// Adds CRESEQUENCEBARCODE and RESEQUENCEBARCODE to the main window
+// (through the command class). A method the class has already is left as
+// it is.
 void add_barcode_commands(const rt::Class& main_window, const rt::Class& command_class);
 
 }  // namespace labels

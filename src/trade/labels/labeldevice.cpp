@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -116,6 +115,16 @@ using namespace labeldevice_cpp;
 
 namespace labels {
 
+namespace {
+setup_dialog installed_setup = nullptr;
+}
+
+setup_dialog set_setup_dialog(setup_dialog d) {
+    const setup_dialog prev = installed_setup;
+    installed_setup = d;
+    return prev;
+}
+
 std::vector<PrinterType> printer_types(bool by_lot_number) {
     if (!by_lot_number) return {{"InkJet Printer", "INK"}, {"Dot Matrix", "DMP"}};
     return {{"Zebra Z4000", "ZEB"},      {"Data Max", "DMX"},
@@ -226,142 +235,13 @@ Value CBARLABELDEVICE::INIT(rt::Args a) {
 }
 
 Value CBARLABELDEVICE::SETUP() {
-    using core::ParamKind;
     rt::Array printers;
     for (const labels::PrinterType& t : labels::printer_types(offers_every_type()))
         printers.add(Value(rt::Array{Value(t.caption), Value(t.code)}));
     const std::string face = rt::alltrim(rt::string_or_empty(TXTFONTFACE));
     TXTFONT = face + "," + rt::alltrim(rt::padl(std::to_string(TXTFONTSIZE), 3));
     NSTARTPOS = 1;
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    auto spec = [](const char* cls) {
-        rt::Ref<rt::Object> s = rt::try_create(rt::Symbol(cls));
-        return s ? Value(s) : Value();
-    };
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 2,
-                                      .caption = "Company Name:",
-                                      .caption_width = 18,
-                                      .field = "MCOMPNAME",
-                                      .field_width = 28,
-                                      .value = Value(MCOMPNAME),
-                                      .spec = spec("CHARACTER20"),
-                                      .kind = ParamKind::Edit},
-                                     {.row = 2,
-                                      .col = 2,
-                                      .caption = "Printer Name",
-                                      .caption_width = 18,
-                                      .field = "MPRINTERNAME",
-                                      .field_width = 28,
-                                      .value = Value(MPRINTERNAME),
-                                      .spec = spec("CHARACTER3"),
-                                      .kind = ParamKind::ComboBox,
-                                      .extra = Value(printers)},
-                                     {.row = 3,
-                                      .col = 2,
-                                      .caption = "Label File Name",
-                                      .caption_width = 18,
-                                      .field = "LBLFILENAME",
-                                      .field_width = 28,
-                                      .value = Value(LBLFILENAME),
-                                      .spec = spec("CHARACTER12"),
-                                      .kind = ParamKind::Edit},
-                                     {.row = 4,
-                                      .col = 2,
-                                      .caption = "Text Font",
-                                      .caption_width = 18,
-                                      .field = "TXTFONT",
-                                      .field_width = 28,
-                                      .value = Value(TXTFONT),
-                                      .spec = spec("CHARACTER80"),
-                                      .kind = ParamKind::Edit,
-                                      .actual = "TBFONTDIALOGSLE"},
-                                     {.row = 5,
-                                      .col = 2,
-                                      .caption = "Bar Font ",
-                                      .caption_width = 18,
-                                      .field = "BARFONTNAME",
-                                      .field_width = 25,
-                                      .value = Value(BARFONTNAME),
-                                      .spec = spec("CHARACTER30"),
-                                      .kind = ParamKind::Edit},
-                                     {.row = 6,
-                                      .col = 2,
-                                      .caption = "Bar Font Size",
-                                      .caption_width = 18,
-                                      .field = "BARFONTSIZE",
-                                      .field_width = 8,
-                                      .value = Value(BARFONTSIZE),
-                                      .spec = spec("NUMERIC2"),
-                                      .kind = ParamKind::Edit}});
-    // The "..." button stands half a column right of a whole column.
-    std::array<Value, 14> button = core::param_args(
-        {.row = 5, .caption = "...", .caption_width = 3, .field = "PBFONT", .kind = ParamKind::PushButton});
-    button[1] = Value(46.5);
-    rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(button.data(), button.size()));
-    core::add_param_rows(OPARAMWIN, {{.row = 6,
-                                      .col = 38,
-                                      .caption = "Dos Based",
-                                      .caption_width = 8,
-                                      .field = "DOSBASED",
-                                      .value = Value(DOSBASED),
-                                      .spec = spec("LOGICALFS"),
-                                      .kind = ParamKind::CheckBox},
-                                     {.row = 7,
-                                      .col = 2,
-                                      .caption = "No. Of Labels per Line",
-                                      .caption_width = 18,
-                                      .field = "MNOOFLABELS",
-                                      .field_width = 4,
-                                      .value = Value(MNOOFLABELS),
-                                      .spec = spec("NUMERIC1"),
-                                      .kind = ParamKind::Edit},
-                                     {.row = 7,
-                                      .col = 26,
-                                      .caption = "No. Of Labels per Page",
-                                      .caption_width = 18,
-                                      .field = "MNOOFLABELSPERPAGE",
-                                      .field_width = 4,
-                                      .value = Value(MNOOFLABELSPERPAGE),
-                                      .spec = spec("NUMERIC2"),
-                                      .kind = ParamKind::Edit},
-                                     {.row = 8,
-                                      .col = 2,
-                                      .caption = "Gap Between Labels",
-                                      .caption_width = 16,
-                                      .field = "MGAP",
-                                      .field_width = 6,
-                                      .value = Value(MGAP),
-                                      .spec = spec("NUMERIC4"),
-                                      .kind = ParamKind::Edit},
-                                     {.row = 8,
-                                      .col = 26,
-                                      .caption = "Position of First Label",
-                                      .caption_width = 18,
-                                      .field = "NSTARTPOS",
-                                      .field_width = 6,
-                                      .value = Value(NSTARTPOS),
-                                      .spec = spec("NUMERIC1"),
-                                      .kind = ParamKind::Edit}});
-    // Beside the label window's own parameter window.
-    Value origin(rt::Array{Value(0), Value(0)});
-    const Value params = OTBWINFMTREPORT.is_object() ? rt::access(OTBWINFMTREPORT, "PARAMWINDOW"_sym) : Value();
-    if (params.is_object()) {
-        const gui::Point at = gui::to_point(rt::access(params, gui::msg::ORIGIN()));
-        const gui::Size size = gui::to_size(rt::access(params, gui::msg::SIZE()));
-        origin = gui::make_point({at.x + size.width, at.y});
-    }
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
-             {Value("Bar Code Label SetUp"), origin, Value(this), Value(), Value(""), Value(), Value(true)});
-    const Value font = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("TXTFONT"_sym)});
-    if (font.is_object()) {
-        rt::assign(font, "FONTFAMILY"_sym, TXTFONTFAMILY);
-        rt::assign(font, "FONTFACE"_sym, TXTFONTFACE);
-        rt::assign(font, "FONTSIZE"_sym, Value(TXTFONTSIZE));
-    }
-    const Value result = rt::send(OPARAMWIN, gui::msg::SHOW());
-    OPARAMWIN = Value();
-    return result;
+    return labels::installed_setup ? labels::installed_setup({.device = *this, .printers = printers}) : Value(false);
 }
 
 Value CBARLABELDEVICE::POSTINIT(const Value& dialog) {

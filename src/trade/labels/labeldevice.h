@@ -58,8 +58,9 @@ public:
 
     // (owning report): restores the saved set-up and loads the label format.
     rt::Value INIT(rt::Args a);
-    // The "Bar Code Label SetUp" dialog, a parameter window made by its
-    // class name with the device as its event target; answers its SHOW.
+    // The "Bar Code Label SetUp" dialog with the device as its event target,
+    // through the dialog the trade windows install (labels::LabelSetup);
+    // answers its SHOW, FALSE when none is installed.
     rt::Value SETUP();
     // The dialog's handlers: controls made, the "..." button, OK.
     rt::Value POSTINIT(const rt::Value& dialog);
@@ -194,6 +195,17 @@ std::vector<PrinterType> printer_types(bool by_lot_number);
 // One of the fourteen printer types whose labels the device prints (the
 // thirteen of the set-up and the receipt printer "TML").
 bool is_printer_type(std::string_view code);
+
+// The set-up dialog's request: the device (its values shown, its handlers
+// POSTINIT, PBFONT and UPDATEPARAM called, OPARAMWIN the dialog while it is
+// shown) and the printer types offered, {caption, code} rows.
+struct LabelSetup {
+    CBARLABELDEVICE& device;
+    rt::Array printers{};
+};
+using setup_dialog = rt::Value (*)(const LabelSetup&);
+// Installs the set-up dialog (null: none); the one installed before.
+setup_dialog set_setup_dialog(setup_dialog d);
 
 // The values the set-up dialog gives back.
 struct SetupValues {

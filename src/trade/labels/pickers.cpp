@@ -21,6 +21,8 @@ using rt::Value;
 
 namespace labels_pickers {
 
+using labels::rows_chooser;
+
 Value fget(const Value& table, const char* field) {
     return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
 }
@@ -28,15 +30,21 @@ bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::E
 void skip(const Value& table) { rt::send(table, dbf::msg::SKIP(), {Value(1)}); }
 bool ticked(const Value& row) { return row.is_array() && rt::is_true(row.as_array().get(2)); }
 
-// The dialog over the two lists; its answer (FALSE when the dialog class
-// is not part of the program).
+rows_chooser chooser = nullptr;
+
+// The dialog over the two lists, through the chooser the windows installed;
+// its answer (FALSE when none is installed).
 bool select_rows(const Value& owner, const Value& caption, const Value& origin, int rows, int width, rt::Array& display,
                  rt::Array& selection) {
-    rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {owner});
-    if (!w) return false;
+    if (!chooser) return false;
     const Value where = origin.is_nil() ? gui::make_point({200, 15}) : origin;
-    return rt::is_true(rt::send(
-        *w, gui::msg::SHOW(), {Value(), Value(display), Value(selection), caption, where, Value(rows), Value(width)}));
+    return chooser({.owner = owner,
+                    .caption = caption,
+                    .origin = where,
+                    .rows = rows,
+                    .width = width,
+                    .display = display,
+                    .selection = selection});
 }
 
 // What a product row's source code is compared with, and the tag read.
@@ -64,6 +72,12 @@ bool in_window_thread() { return gui::model().on_window_thread(); }
 using namespace labels_pickers;
 
 namespace labels {
+
+rows_chooser set_rows_chooser(rows_chooser c) {
+    const rows_chooser prev = labels_pickers::chooser;
+    labels_pickers::chooser = c;
+    return prev;
+}
 
 rt::Array REMOVE_UNSELECTED(rt::Array& list) {
     rt::Array kept;

@@ -11,7 +11,9 @@
 #include "trade/windows/createtaxtype.h"
 #include "trade/windows/docopener.h"
 #include "trade/windows/inquiryqx/queryqx.h"
+#include "trade/windows/labels/labeldialogs.h"
 #include "trade/windows/newbatch.h"
+#include "trade/windows/vatforms.h"
 #include "ui/register.h"
 
 namespace trade_windows {
@@ -24,7 +26,11 @@ void register_classes() {
         trade::register_classes();
         reports::register_classes();
         declared_classes::register_trade_windows();
+        install_label_dialogs();
+        install_vat_progress();
         rt::register_function("CUSTSUPQUERY", &CUSTSUPQUERY);
+        rt::register_function("CDIRIVOZI", [](rt::Args) { return rt::Value(CDIRIVOZI()); });
+        rt::register_function("DIRIVOZIFORYOM", [](rt::Args) { return rt::Value(DIRIVOZIFORYOM()); });
         rt::register_function("CREATTXTYPES", [](rt::Args a) { return CREATTXTYPES(a[0]); });
         rt::register_function("OPENQXBROWSER", &OPENQXBROWSER, 4, 11);
         rt::register_function("DECBY128", [](rt::Args a) { return rt::Value(DECBY128(rt::string_or_empty(a[0]))); });

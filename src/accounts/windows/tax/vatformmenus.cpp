@@ -9,7 +9,7 @@
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
 #include "tables/kit/settings.h"
-#include "trade/vatforms.h"
+#include "trade/windows/vatforms.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -514,7 +514,7 @@ using namespace vatformmenus_cpp;
 namespace accounts_windows {
 
 bool vat_form_gate(VatGate gate) {
-    if (gate == VatGate::Yom) return trade::DIRIVOZIFORYOM();
+    if (gate == VatGate::Yom) return trade_windows::DIRIVOZIFORYOM();
     rt::Array rows;
     if (gate == VatGate::Chooser) {
         if (!tables::sys_flag("UPDATETAX"_sym)) {

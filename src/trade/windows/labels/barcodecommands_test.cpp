@@ -4,7 +4,7 @@
 // code of their own that are not discontinued, sorted by name; the update
 // writing those products' numbers into their batches (their stock lines
 // keep theirs); the renumbering done only after Yes.
-#include "trade/labels/barcodecommands.h"
+#include "trade/windows/labels/lotupdate.h"
 
 #include <set>
 
@@ -14,6 +14,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "tables/kit/values.h"
+#include "trade/labels/barcodecommands.h"
 #include "trade/labels/lotnumbers_testkit.h"
 #include "trade/windows/testkit.h"
 

@@ -1,0 +1,57 @@
+#include "trade/windows/vatforms.h"
+
+#include "platform/gui/messages.h"
+#include "platform/runtime/object.h"
+#include "trade/vatforms.h"
+#include "trade/vatwork.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace vatforms_cpp {
+
+// The window of the class owned by the main window, shown; nothing when
+// the program has no such class.
+void open_window(const char* cls) {
+    const rt::Symbol name(cls);
+    if (!rt::is_class(name)) return;
+    Value w(rt::create(name, {GOMAINWINDOW}));
+    rt::send(w, gui::msg::SHOW());
+}
+
+Value vat_progress() {
+    if (!rt::is_class("SCROLLBARPROCESS"_sym)) return Value();
+    Value w(rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW}));
+    rt::send(w, gui::msg::SHOW());
+    return w;
+}
+
+}  // namespace vatforms_cpp
+
+namespace trade_windows {
+
+using trade::VatFormsNext;
+using vatforms_cpp::open_window;
+
+bool CDIRIVOZI() {
+    open_window(trade::second_edition_vat_gate() == VatFormsNext::UpdateCodes ? "CUPDATETAXCODE" : "DIRIVOZI");
+    return true;
+}
+
+bool DIRIVOZIFORYOM() {
+    switch (trade::first_edition_vat_gate()) {
+        case VatFormsNext::Nothing:
+            return false;
+        case VatFormsNext::UpdateCodes:
+            open_window("UPDATETAXCODE");
+            break;
+        case VatFormsNext::Forms:
+            open_window("DIRIVOZIFORYOM");
+            break;
+    }
+    return true;
+}
+
+void install_vat_progress() { trade::set_vat_progress_window(&vatforms_cpp::vat_progress); }
+
+}  // namespace trade_windows
