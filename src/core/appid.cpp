@@ -61,6 +61,15 @@ const std::string& command_line() {
     return command_line_store();
 }
 
+namespace {
+rt::Symbol& retail_menu() {
+    static rt::Symbol menu{};
+    return menu;
+}
+}  // namespace
+
+void set_retail_menu(rt::Symbol menu) { retail_menu() = menu; }
+
 void set_command_line(std::string text) {
     command_line_store() = std::move(text);
     command_line_set() = true;
@@ -228,7 +237,7 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
 }
 
 bool APPLICATIONID::INITFORRETAIL() {
-    SYMMAINMENU = Value(names::core::value::VRQRETAILMENU());
+    SYMMAINMENU = Value(core::retail_menu());
     return true;
 }
 

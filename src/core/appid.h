@@ -25,6 +25,11 @@ const std::string& command_line();
 void set_command_line(std::string text);
 void set_command_line(int argc, const char* const* argv);
 
+// The retail program's main menu class, which INITFORRETAIL names, set by
+// the windows that declare it (transfer_windows::register_classes); until
+// then none.
+void set_retail_menu(rt::Symbol menu);
+
 }  // namespace core
 
 class APPLICATIONID : public rt::Object {

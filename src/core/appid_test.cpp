@@ -202,6 +202,10 @@ TEST_F(AppId, VersionTexts) {
 TEST_F(AppId, VariantStartUps) {
     auto app = new_app();
     EXPECT_TRUE(app->INITFORRETAIL());
+    EXPECT_EQ(app->SYMMAINMENU.symbol_value(), rt::Symbol()) << "no retail menu named yet";
+    core::set_retail_menu("VRQRETAILMENU"_sym);
+    EXPECT_TRUE(app->INITFORRETAIL());
+    core::set_retail_menu(rt::Symbol());
     EXPECT_EQ(app->SYMMAINMENU.symbol_value(), "VRQRETAILMENU"_sym);
     EXPECT_TRUE(app->INITFORZVT());
     EXPECT_EQ(text(app->CAPPNAME), "KESTRUNE (Z.V.T.)");

@@ -1,36 +1,24 @@
 #include "core/paramrows.h"
 
 #include "names/core.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
+#include "util/windowhooks.h"
 
 namespace core {
 
 namespace paramrows_cpp {
 
+ParamControls controls{};
+
 rt::Value kind_value(ParamKind k) {
-    switch (k) {
-        case ParamKind::Default:
-            return rt::Value();
-        case ParamKind::Edit:
-            return rt::Value(names::core::window::TBSINGLELINEEDIT());
-        case ParamKind::ComboBox:
-            return rt::Value(names::core::window::TBCOMBOBOX());
-        case ParamKind::CheckBox:
-            return rt::Value(names::core::window::TBCHECKBOX());
-        case ParamKind::RadioButton:
-            return rt::Value(names::core::window::TBRADIOBUTTON());
-        case ParamKind::RadioGroup:
-            return rt::Value(names::core::window::TBRADIOBUTTONGROUP());
-        case ParamKind::PushButton:
-            return rt::Value(names::core::window::TBPUSHBUTTON());
-        case ParamKind::GroupBox:
-            return rt::Value(names::core::window::TBGROUPBOX());
-        case ParamKind::Text:
-            return rt::Value(names::core::window::TBFIXEDTEXT());
-        case ParamKind::Browser:
-            return rt::Value(names::core::window::TBBROWSER());
-    }
-    return rt::Value();
+    if (k == ParamKind::Default || !controls.kind) return rt::Value();
+    return controls.kind(k);
+}
+
+rt::Value actual_value(const ParamRow& r) {
+    if (r.editor == ParamEditor::Own) return r.actual.value;
+    return controls.editor ? controls.editor(r.editor) : rt::Value();
 }
 
 template <class T>
@@ -39,6 +27,18 @@ rt::Value number_or_nil(const std::optional<T>& n) {
 }
 
 }  // namespace paramrows_cpp
+
+void set_param_controls(ParamControls c) { paramrows_cpp::controls = c; }
+
+rt::Value show_param_dialog(const ParamDialog& d) {
+    const rt::Value w = d.modeless ? util::parameter_data_window(d.owner) : util::parameter_dialog(d.owner);
+    if (!w.is_object()) return rt::Value();
+    if (d.made) d.made(w);
+    add_param_rows(w, d.rows);
+    rt::send(w, names::core::msg::DRAWPARAM(), rt::Args(d.draw.data(), d.draw.size()));
+    if (d.drawn) d.drawn(w);
+    return rt::send(w, gui::msg::SHOW());
+}
 
 std::array<rt::Value, 14> param_args(const ParamRow& r) {
     return {paramrows_cpp::number_or_nil(r.row),
@@ -53,7 +53,7 @@ std::array<rt::Value, 14> param_args(const ParamRow& r) {
             r.extra,
             rt::Value(r.extra_lines),
             r.position > 0 ? rt::Value(r.position) : rt::Value(),
-            r.actual.value,
+            paramrows_cpp::actual_value(r),
             r.help};
 }
 
@@ -74,8 +74,8 @@ void add_date_range_rows(const rt::Value& window, const rt::Value& from, const r
                         .value = value,
                         .spec = rt::Value(rt::create(names::core::upper::VALIDREPORTDATE())),
                         .kind = ParamKind::Edit,
-                        .actual = "TBDATESLE",
-                        .help = rt::Value("Date Range")};
+                        .help = rt::Value("Date Range"),
+                        .editor = ParamEditor::Date};
     };
     add_param_rows(window, {row(2, "From :", "MDATEFROM", from), row(20, "UpTo :", "MDATEUPTO", upto)});
 }

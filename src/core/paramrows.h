@@ -1,9 +1,12 @@
 // A parameter window's rows with named fields. Each ParamRow stands for one
 // ADDPARAM of the window (ui/dialogs/paramwin.h); a field left out is NIL
 // for ADDPARAM, with the meaning the row gives it (ui/dialogs/paramrow.h).
-// The rows live in the application core, below the windows, so that the
-// data libraries which open a parameter window by its class name declare
-// its rows the same way:
+// The rows live in the application core, below the windows: they describe
+// a window, they make none. The window framework installs the control
+// classes the kinds and editors stand for (set_param_controls), and a
+// library below the windows asks for a whole parameter window with a
+// ParamDialog (made by util's dialog makers). Rows are written alike
+// wherever they are:
 //
 //   core::add_param_rows(window, {
 //       {.row = 1, .col = 2, .caption = "Date From ", .caption_width = 10, .field = "IDATE",
@@ -19,9 +22,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -29,16 +34,26 @@ namespace core {
 
 // The control a row makes.
 enum class ParamKind {
-    Default,      // an edit for a row with a field, else a fixed text
-    Edit,         // TBSINGLELINEEDIT
-    ComboBox,     // TBCOMBOBOX
-    CheckBox,     // TBCHECKBOX
-    RadioButton,  // TBRADIOBUTTON
-    RadioGroup,   // TBRADIOBUTTONGROUP
-    PushButton,   // TBPUSHBUTTON
-    GroupBox,     // TBGROUPBOX
-    Text,         // TBFIXEDTEXT
-    Browser,      // TBBROWSER
+    Default,  // an edit for a row with a field, else a fixed text
+    Edit,
+    ComboBox,
+    CheckBox,
+    RadioButton,
+    RadioGroup,
+    PushButton,
+    GroupBox,
+    Text,
+    Browser,
+};
+
+// The edit of the framework a row makes instead of its kind's own (the
+// row's actual class).
+enum class ParamEditor {
+    Own,       // the kind's, or the class the row names in `actual`
+    Date,      // a date edit
+    Folder,    // an edit with a folder chooser
+    FileOpen,  // an edit with a file chooser
+    Font,      // an edit with a font chooser
 };
 
 // A name symbol given as its text; nullptr (or nothing) is NIL. Any other
@@ -66,7 +81,17 @@ struct ParamRow {
     int position = 0;        // place in the window's list (1-based); 0: appended
     ParamName actual{};      // the class made for the control; none: the kind's
     rt::Value help{};        // help context; NIL: the caption
+    ParamEditor editor = ParamEditor::Own;  // other than Own: that edit, not `actual`
 };
+
+// The control classes of the kinds (Default is always NIL) and of the
+// editors (Own is always NIL), as the window framework installs them
+// (ui::register_classes); until then every one is NIL.
+struct ParamControls {
+    rt::Value (*kind)(ParamKind) = nullptr;
+    rt::Value (*editor)(ParamEditor) = nullptr;
+};
+void set_param_controls(ParamControls c);
 
 // The ADDPARAM arguments of a row, in their order.
 std::array<rt::Value, 14> param_args(const ParamRow& r);
@@ -78,7 +103,27 @@ inline void add_param_rows(const rt::Value& window, std::initializer_list<ParamR
 }
 
 // Adds a date range on the first line: "From :" (MDATEFROM) and "UpTo :"
-// (MDATEUPTO), date edits (TBDATESLE) checked as report dates.
+// (MDATEUPTO), date edits checked as report dates.
 void add_date_range_rows(const rt::Value& window, const rt::Value& from, const rt::Value& upto);
+
+// A parameter window asked for from below the windows: made over the owner
+// by the window framework's dialog makers (util/windowhooks.h), its rows
+// added, drawn with DRAWPARAM and the arguments of `draw` as given
+// (caption, origin, event target, buttons, handler prefix, help context,
+// font: ui/dialogs/paramwin.h), then shown.
+struct ParamDialog {
+    rt::Value owner{};
+    // The data window that shows and returns at once, not the modal one.
+    bool modeless = false;
+    std::vector<ParamRow> rows{};
+    std::vector<rt::Value> draw{};
+    // Called with the window once it is made, before its rows are added
+    // (the event target keeps it).
+    std::function<void(const rt::Value&)> made{};
+    // Called with the window once it is drawn, before it is shown.
+    std::function<void(const rt::Value&)> drawn{};
+};
+// SHOW's answer; NIL, nothing shown, in a program without windows.
+rt::Value show_param_dialog(const ParamDialog& d);
 
 }  // namespace core

@@ -155,6 +155,16 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
     return result;
 }
 
+namespace core {
+
+namespace {
+rt::Symbol browser_base{};
+}
+
+void set_stored_browser_base(rt::Symbol base) { browser_base = base; }
+
+}  // namespace core
+
 bool OPENBROWSER(rt::Args a) {
     if (!a[0].is_string() && !a[0].is_symbol()) return true;
     rt::Symbol cls = a[0].is_symbol() ? a[0].symbol_value() : rt::Symbol(rt::alltrim(a[0].string_value()));
@@ -162,7 +172,7 @@ bool OPENBROWSER(rt::Args a) {
     if (!c || !c->creatable()) return true;
     // A stored text (a voucher type's block) opens a browser of the
     // program's tables, no other window.
-    rt::check_stored_class(::names::core::fn::OPENBROWSER(), *c, ::names::core::window::TBTABLE());
+    rt::check_stored_class(::names::core::fn::OPENBROWSER(), *c, core::browser_base);
     Value w(rt::create(cls, {a[1], a[2], a[3], a[4]}));
     const Value& seek = a[5];
     if (!seek.is_nil()) {

@@ -30,6 +30,8 @@ bool CLOSEIT(const rt::Value& server, const rt::Value& state);
 rt::Value DBFINFO(const rt::Value& class_name, const rt::Value& order, const rt::Value& key, const rt::Value& field);
 // OPENBROWSER(class name, four construction arguments, seek value, reference
 // window): makes and shows the browse window and sends it TBVIEW. TRUE.
+// While a stored text runs the class must derive from the browser base the
+// window framework names (core::set_stored_browser_base).
 bool OPENBROWSER(rt::Args a);
 // FILLUSINGCOMPANY(control, value block, blank first, condition block): fills
 // the control with {name + " " + first year + "-" + last year, value} for the
@@ -76,5 +78,10 @@ namespace core {
 
 // Enters the functions above in the runtime's table of function names.
 void register_helper_functions();
+
+// The class every browser a stored text opens through OPENBROWSER derives
+// from, named by the window framework (ui::register_classes); until then
+// a stored text opens none.
+void set_stored_browser_base(rt::Symbol base);
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/serverhelp.h"
 #include "declared_classes/ui.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/values.h"
@@ -34,6 +35,7 @@ void register_classes() {
         register_core_windows();
         util::set_combo_box(&ask_in_combo_box);
         install_dialog_makers();
+        core::set_stored_browser_base("TBTABLE"_sym);
     });
 }
 

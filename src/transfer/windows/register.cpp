@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/appid.h"
 #include "declared_classes/transfer_windows.h"
 #include "platform/runtime/object.h"
 #include "tables/windows/register.h"
@@ -52,6 +53,7 @@ void register_classes() {
         transfer::register_classes();
         register_transfer_windows();
         set_progress_window(&progress_window);
+        core::set_retail_menu("VRQRETAILMENU"_sym);
     });
 }
 

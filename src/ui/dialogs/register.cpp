@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/msgbox.h"
+#include "ui/dialogs/paramrequest.h"
 #include "ui/dialogs/splash.h"
 
 namespace ui {
@@ -7,6 +8,7 @@ namespace ui {
 void register_common_dialogs() {
     register_message_boxes();
     register_splash_window();
+    install_param_requests();
 }
 
 }  // namespace ui
