@@ -25,6 +25,8 @@ namespace accounts {
 
 namespace notevoucher_cpp {
 
+voucher_reviewer reviewer = nullptr;
+
 std::string nv_text(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
 bool nv_has(const Value& v) { return !rt::alltrim(nv_text(v)).empty(); }
 
@@ -208,14 +210,20 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     return result;
 }
 
+voucher_reviewer set_voucher_reviewer(voucher_reviewer r) {
+    const voucher_reviewer prev = notevoucher_cpp::reviewer;
+    notevoucher_cpp::reviewer = r;
+    return prev;
+}
+
 bool review_voucher(const std::string& series, const Value& number, const Value& date, rt::Array& codes,
                     rt::Array& amounts, bool show_stored) {
-    // The dialog belongs to the user-interface layer: it is reached by its
-    // class name.
+    // The dialog belongs to the windows: it is reached through the reviewer
+    // they installed.
     const rt::Array computed_codes(codes.items()), computed_amounts(amounts.items());
-    Value dialog(rt::create("EDITCODEAMTARRAY"_sym, {GOMAINWINDOW}));
-    if (rt::is_true(rt::send(dialog, gui::msg::SHOW(),
-                             {Value(), Value(series), number, date, Value(codes), Value(amounts), Value(show_stored)})))
+    if (notevoucher_cpp::reviewer &&
+        notevoucher_cpp::reviewer(
+            {.series = series, .number = number, .date = date, .codes = codes, .amounts = amounts, .show_stored = show_stored}))
         return true;
     // Left without OK: the dialog hands back the amounts posted earlier,
     // but what is written is the voucher as worked out.

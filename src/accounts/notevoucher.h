@@ -63,6 +63,20 @@ bool note_voucher_differs(const NoteDocument& d, NoteVoucher& v);
 bool review_voucher(const std::string& series, const rt::Value& number, const rt::Value& date, rt::Array& codes,
                     rt::Array& amounts, bool show_stored);
 
+// The review dialog a voucher's review asks for: OK (TRUE) leaves the
+// arrays as the user left them.
+struct VoucherReview {
+    std::string series;
+    rt::Value number{}, date{};
+    rt::Array& codes;
+    rt::Array& amounts;
+    bool show_stored = false;
+};
+using voucher_reviewer = bool (*)(const VoucherReview&);
+// Installs the dialog (the accounts windows do; null: none, every review
+// is left without OK); the one installed before.
+voucher_reviewer set_voucher_reviewer(voucher_reviewer r);
+
 }  // namespace accounts
 
 // CRDRCODEARRAY(lines, headers, tax types, batches, purchase type, kind,

@@ -11,6 +11,7 @@
 #include "accounts/transfer/importdata.h"
 #include "accounts/windows/bank/balvalid.h"
 #include "accounts/windows/bank/pdcrepost.h"
+#include "accounts/windows/bank/pdcvoucher.h"
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
@@ -448,7 +449,7 @@ void register_start() {
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
         accounts_windows::add_cheque_repost_command(MAINWINDOW::static_class());
         accounts_windows::add_balance_commands(MAINWINDOW::static_class());
-        accounts::add_pdc_commands(MAINWINDOW::static_class());
+        accounts_windows::add_pdc_commands(MAINWINDOW::static_class());
         designer::add_report_commands(MAINWINDOW::static_class());
         accounts::add_tds_commands(MAINWINDOW::static_class());
         designer::add_query_commands(MAINWINDOW::static_class());

@@ -11,10 +11,4 @@ namespace accounts {
 // class has already is left as it is.
 void add_bank_commands(const rt::Class& main_window);
 
-// The main window's commands PDCRECEIPTVOUCHER and PDCISSUEVOUCHER: the
-// conversion of cheques received ("Rp ", "PDC Deposit") or issued ("Ip ",
-// "PDC Clear") into vouchers, kept as the called object. A method the
-// class has already is left as it is.
-void add_pdc_commands(const rt::Class& main_window);
-
 }  // namespace accounts

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "accounts/bank/commands.h"
-#include "accounts/bank/pdcvoucher.h"
+#include "accounts/windows/bank/pdcvoucher.h"
 #include "accounts/trialkit.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
@@ -611,7 +611,7 @@ const rt::Class& PDCCONVMAIN::static_class() {
 }
 
 TEST_F(PdcWindow, TheMainWindowsCommandsOpenTheDepositAndTheClearing) {
-    accounts::add_pdc_commands(PDCCONVMAIN::static_class());
+    accounts_windows::add_pdc_commands(PDCCONVMAIN::static_class());
     auto main = rt::ref_cast<PDCCONVMAIN>(rt::create("PDCCONVMAIN"_sym));
     for (auto [command, series, caption] :
          {std::tuple{"PDCRECEIPTVOUCHER", "Rp ", "PDC Deposit"}, std::tuple{"PDCISSUEVOUCHER", "Ip ", "PDC Clear"}}) {

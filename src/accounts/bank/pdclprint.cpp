@@ -108,7 +108,11 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
 Value PDCLPRINT::POSTINIT_(rt::Args a) {
     if (LWIN) {
         const Value schedule = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
-        if (schedule.is_object() && rt::is_class("SCHEDULEBROWSER"_sym)) {
+        // The schedule list the edit opens, where the program has it.
+        const Value list = schedule.is_object() && rt::is_access(*schedule.object_value(), "TBTABLESYM"_sym)
+                               ? rt::access(schedule, "TBTABLESYM"_sym)
+                               : Value();
+        if (list.is_symbol() && rt::is_class(list.symbol_value())) {
             rt::send(schedule, "CREATETABLE"_sym);
             rt::assign(schedule, "RETURNVALUE"_sym, Value(MSCISNO));
         }

@@ -243,7 +243,6 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
     if (!MCOMPANY.is_string()) MCOMPANY = Value("");
     if (!MSCISNO.is_number()) MSCISNO = Value(0);
     if (!MVTSERIES.is_string()) MVTSERIES = Value("");
-    OPARAMWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
     std::vector<core::ParamRow> rows{
         {.row = 1,
          .col = 2,
@@ -324,11 +323,11 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                     .value = caption,
                     .kind = core::ParamKind::Text});
     CCAPTION = Value("CCAPTION"_sym);
-    core::add_param_rows(OPARAMWINDOW, rows);
     const std::string title = (kind == "X" ? "Check " : "Import ") + rt::string_or_empty(caption);
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
-             {Value(title), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)});
-    return rt::send(OPARAMWINDOW, gui::msg::SHOW());
+    return core::show_param_dialog({.owner = owner,
+                                    .rows = std::move(rows),
+                                    .draw = {Value(title), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)},
+                                    .made = [this](const Value& w) { OPARAMWINDOW = w; }});
 }
 
 Value IMPORTDATA::POSTINIT(const Value& dialog) {

@@ -506,9 +506,9 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
     const bool import = rt::alltrim(rt::string_or_empty(direction)) == "I";
     IDATE = util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value::empty_date());
     LDATE = util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value::empty_date());
-    OPARAMWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    core::add_param_rows(
-        OPARAMWINDOW,
+    return rt::is_true(core::show_param_dialog(
+        {.owner = owner,
+         .rows =
         {{.row = 1,
           .col = 2,
           .caption = Value("Series :"),
@@ -547,7 +547,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
           .field_width = 35,
           .value = Value(rt::padr(rt::string_or_empty(MFILENAME), 50)),
           .kind = core::ParamKind::Edit,
-          .actual = "TBFOLDERDIALOGSLE"},
+          .editor = core::ParamEditor::Folder},
          {.row = 5,
           .col = 2,
           .caption = Value(" "),
@@ -555,9 +555,9 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
           .field = "CCAPTION",
           .field_width = 35,
           .value = Value(""),
-          .kind = core::ParamKind::Text}});
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {caption, Value(rt::Array{Value(0), Value(0)}), Value(this)});
-    return rt::is_true(rt::send(OPARAMWINDOW, gui::msg::SHOW()));
+          .kind = core::ParamKind::Text}},
+         .draw = {caption, Value(rt::Array{Value(0), Value(0)}), Value(this)},
+         .made = [this](const Value& w) { OPARAMWINDOW = w; }}));
 }
 
 Value FASTIMPORT::POSTINIT(const Value& dialog) {

@@ -5,7 +5,7 @@
 // killed part way; the copy writes its voucher through LEDGERPOST. The
 // windows that ask for the numbers are CHANGEVOUCHERNO, COPYVOUCHERNO,
 // MISSINGVOUCHERNO (accounts/windows/vouchers) and RESEQUENCEVOUCHERNO
-// (resequence.h).
+// (accounts/windows/vouchers/resequence.h).
 #pragma once
 
 #include <string>

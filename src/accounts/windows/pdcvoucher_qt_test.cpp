@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "accounts/bank/pdcvoucher.h"
+#include "accounts/windows/bank/pdcvoucher.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "accounts/notevoucher.h"
 #include "accounts/postingrange.h"
 #include "accounts/register.h"
 #include "accounts/windows/bank/balvalid.h"
@@ -56,6 +57,13 @@ void voucher_list(DBFSERVER& ledger, const Value& window) {
     }
 }
 
+bool review_voucher(const accounts::VoucherReview& r) {
+    Value dialog(rt::create("EDITCODEAMTARRAY"_sym, {GOMAINWINDOW}));
+    return rt::is_true(rt::send(dialog, gui::msg::SHOW(),
+                                {Value(), Value(r.series), r.number, r.date, Value(r.codes), Value(r.amounts),
+                                 Value(r.show_stored)}));
+}
+
 }  // namespace
 
 void register_classes() {
@@ -65,6 +73,7 @@ void register_classes() {
         accounts::register_classes();
         declared_classes::register_accounts_windows();
         accounts::set_range_windows(&date_range, &series_range);
+        accounts::set_voucher_reviewer(&review_voucher);
         install_findings_viewer();
         install_reposting_windows();
         install_history_window();

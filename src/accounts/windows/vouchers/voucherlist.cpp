@@ -9,6 +9,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"

@@ -1,9 +1,8 @@
-#include "accounts/bank/pdcvoucher.h"
+#include "accounts/windows/bank/pdcvoucher.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "accounts/bank/commands.h"
 #include "accounts/bank/pdcconvert.h"
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
@@ -559,7 +558,7 @@ const rt::Class& PDCVOUCHER::static_class() {
     return c;
 }
 
-namespace accounts {
+namespace accounts_windows {
 
 void add_pdc_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
@@ -577,4 +576,4 @@ void add_pdc_commands(const rt::Class& main_window) {
     add("PDCISSUEVOUCHER", "Ip ", "PDC Clear");
 }
 
-}  // namespace accounts
+}  // namespace accounts_windows

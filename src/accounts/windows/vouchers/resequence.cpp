@@ -1,4 +1,4 @@
-#include "accounts/vouchers/resequence.h"
+#include "accounts/windows/vouchers/resequence.h"
 
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"

@@ -75,3 +75,13 @@ private:
 // OPENPDCISSUE(owner, series, entry number, size window, search 1, search
 // 2, search 3): the issued cheque opened for change in its list. TRUE.
 bool OPENPDCISSUE(rt::Args a);
+
+namespace accounts_windows {
+
+// The main window's commands PDCRECEIPTVOUCHER and PDCISSUEVOUCHER: the
+// conversion of cheques received ("Rp ", "PDC Deposit") or issued ("Ip ",
+// "PDC Clear") into vouchers, kept as the called object. A method the
+// class has already is left as it is.
+void add_pdc_commands(const rt::Class& main_window);
+
+}  // namespace accounts_windows
