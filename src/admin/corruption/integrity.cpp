@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "admin/corruption/commands.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -19,28 +18,31 @@ Value or_default(const Value& v, const Value& fallback) { return v.is_nil() ? fa
 
 Value global(rt::Symbol name) { return GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, name) : Value(); }
 
-// Creates the reposting and runs it directly over the range or opens its
-// dialog.
-Value reposting(rt::Symbol cls, bool direct, const Value& from, const Value& to, const Value& series) {
-    rt::Ref<rt::Object> run = rt::try_create(cls);
-    if (!run) return Value();
-    if (direct)
-        rt::send(*run, "PBOK"_sym, {from, to, series});
-    else
-        rt::send(*run, gui::msg::SHOW());
+reposting_runner runner = nullptr;
+
+// Hands the reposting to the windows' runner: directly over the range, or
+// its dialog.
+Value reposting(Reposting::Of of, bool direct, const Value& from, const Value& to, const Value& series) {
+    if (runner) runner({.of = of, .direct = direct, .from = from, .to = to, .series = series});
     return Value();
 }
 
 }  // namespace
 
+reposting_runner set_reposting_runner(reposting_runner r) {
+    const reposting_runner prev = runner;
+    runner = r;
+    return prev;
+}
+
 Value PCHALLANREPOST(const Value& direct, const Value& from, const Value& to, const Value& series) {
-    return reposting("PCHALLANREPOSTING"_sym, rt::is_true(or_default(direct, Value(true))),
+    return reposting(Reposting::Of::Challans, rt::is_true(or_default(direct, Value(true))),
                      or_default(from, global("STARTFY"_sym)), or_default(to, global("ENDFY"_sym)),
                      or_default(series, Value("A")));
 }
 
 Value PACKINGREPOST(const Value& direct, const Value& from, const Value& to, const Value& series) {
-    return reposting("PACKINGREPOSTING"_sym, rt::is_true(or_default(direct, Value(false))),
+    return reposting(Reposting::Of::PackingSlips, rt::is_true(or_default(direct, Value(false))),
                      or_default(from, global("STARTFY"_sym)), or_default(to, global("ENDFY"_sym)), series);
 }
 

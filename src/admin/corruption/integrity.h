@@ -1,9 +1,9 @@
 // The checks of the first edition's stock ledger against its delivery
 // documents: the purchase challans' reposting (PCHALLANREPOSTING) and the
 // packing slips' reposting (PACKINGREPOSTING), each run with its parameter
-// dialog or directly over a range of dates. The repostings are found by
-// class name; a program that does not carry one leaves its command without
-// effect.
+// dialog or directly over a range of dates. The windows that carry the
+// repostings install their runner (admin/corruption/windows/register.h); a
+// program without one leaves the commands without effect.
 #pragma once
 
 #include "platform/runtime/value.h"
@@ -13,6 +13,18 @@ class Class;
 }
 
 namespace corruption {
+
+// One reposting asked of the windows: directly (the reposting's PBOK over
+// from, to and series) or through its dialog, which keeps its own range.
+struct Reposting {
+    enum class Of { Challans, PackingSlips };
+    Of of = Of::Challans;
+    bool direct = false;
+    rt::Value from{}, to{}, series{};
+};
+using reposting_runner = void (*)(const Reposting&);
+// Installs the runner (null: none); the one installed before.
+reposting_runner set_reposting_runner(reposting_runner r);
 
 // PCHALLANREPOST(direct (TRUE), from (STARTFY), to (ENDFY), series ("A")):
 // directly, the reposting's PBOK over the range; otherwise its dialog,

@@ -18,46 +18,12 @@ std::vector<std::string>& sent() {
     return log;
 }
 
-template <class Self>
-class Recorder : public rt::Object {
-public:
-    Value PBOK(rt::Args a) {
-        sent().push_back(std::string(Self::kName) + ":PBOK(" + shown(a[0]) + "," + shown(a[1]) + "," + shown(a[2]) +
-                         ")");
-        return Value(true);
-    }
-    Value SHOW(rt::Args) {
-        sent().push_back(std::string(Self::kName) + ":SHOW");
-        return Value();
-    }
-};
-
-// Stand-ins under the repostings' names, for a program that carries them.
-class PACKINGREPOSTING : public Recorder<PACKINGREPOSTING> {
-    RT_CLASS(PACKINGREPOSTING)
-public:
-    static constexpr const char* kName = "PACKINGREPOSTING";
-};
-class PCHALLANREPOSTING : public Recorder<PCHALLANREPOSTING> {
-    RT_CLASS(PCHALLANREPOSTING)
-public:
-    static constexpr const char* kName = "PCHALLANREPOSTING";
-};
-const rt::Class& PACKINGREPOSTING::static_class() {
-    static const rt::Class& c = rt::ClassDef<PACKINGREPOSTING>("PACKINGREPOSTING")
-                                    .creatable()
-                                    .method("PBOK", &PACKINGREPOSTING::PBOK)
-                                    .method("SHOW", &PACKINGREPOSTING::SHOW)
-                                    .build();
-    return c;
-}
-const rt::Class& PCHALLANREPOSTING::static_class() {
-    static const rt::Class& c = rt::ClassDef<PCHALLANREPOSTING>("PCHALLANREPOSTING")
-                                    .creatable()
-                                    .method("PBOK", &PCHALLANREPOSTING::PBOK)
-                                    .method("SHOW", &PCHALLANREPOSTING::SHOW)
-                                    .build();
-    return c;
+// The runner the windows install, as a recorder under the names of the
+// repostings they run.
+void record(const corruption::Reposting& r) {
+    const std::string name = r.of == corruption::Reposting::Of::Challans ? "PCHALLANREPOSTING" : "PACKINGREPOSTING";
+    sent().push_back(r.direct ? name + ":PBOK(" + shown(r.from) + "," + shown(r.to) + "," + shown(r.series) + ")"
+                              : name + ":SHOW");
 }
 
 // The main window and the command class the commands are added to.
@@ -83,15 +49,17 @@ class Integrity : public TablesFixture {
 protected:
     void SetUp() override {
         TablesFixture::SetUp();
-        if (!rt::is_class("PACKINGREPOSTING"_sym)) PACKINGREPOSTING::static_class();
-        if (!rt::is_class("PCHALLANREPOSTING"_sym)) PCHALLANREPOSTING::static_class();
-        if (!dynamic_cast<PACKINGREPOSTING*>(rt::create("PACKINGREPOSTING"_sym).get()))
-            GTEST_SKIP() << "the program carries the packing slips' reposting itself";
+        kept = corruption::set_reposting_runner(&record);
         corruption::add_integrity_commands(INTEGRITYMAIN::static_class(), INTEGRITYCOMMANDS::static_class());
         set_global("STARTFY"_sym, date(2026, 4, 1));
         set_global("ENDFY"_sym, date(2027, 3, 31));
         sent().clear();
     }
+    void TearDown() override {
+        corruption::set_reposting_runner(kept);
+        TablesFixture::TearDown();
+    }
+    corruption::reposting_runner kept = nullptr;
 };
 
 TEST_F(Integrity, EachFunctionRunsItsRepostingDirectlyOrThroughItsDialog) {

@@ -15,7 +15,8 @@ namespace corruption {
 
 Removed remove_corrupt_records(const Value& selection, const std::string& table) {
     rt::Object* sel = selection.is_object() ? selection.object_value() : nullptr;
-    if (!sel || sel->class_name() != "MRWLBARRAYSERVER"_sym)
+    // The check window hands its list of records, an array server.
+    if (!sel || !rt::is_instance_of(*sel, "BARRAYSERVER"_sym))
         throw rt::Error::make(rt::EG_ARG, "REMOVECORRUPTION", "The selection is not a list of records");
     const std::string cls = rt::alltrim(table);
     rt::Ref<rt::Object> made = cls.empty() ? rt::Ref<rt::Object>() : rt::try_create(rt::Symbol(cls));

@@ -17,7 +17,7 @@ struct Removed {
     bool opened = true;   // FALSE: the table could not be opened (another station holds it alone)
 };
 
-// selection: the list's array server (MRWLBARRAYSERVER, fields SELECTED and
+// selection: the list's array server (a BARRAYSERVER, fields SELECTED and
 // RECORD); table: the class name of the table (blanks around it ignored).
 // A selection of another class, or a name that is no table class, is raised
 // as a runtime error and nothing is touched.

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "admin/corruption/integrity.h"
 #include "admin/corruption/register.h"
 #include "declared_classes/admin_corruption_windows.h"
 #include "platform/gui/messages.h"
@@ -10,12 +11,29 @@
 
 namespace corruption_windows {
 
+namespace {
+
+// The reposting window of the kind, when the program carries it: run
+// directly over the range, or shown.
+void run_reposting(const corruption::Reposting& r) {
+    rt::Ref<rt::Object> run = rt::try_create(r.of == corruption::Reposting::Of::Challans ? "PCHALLANREPOSTING"_sym
+                                                                                         : "PACKINGREPOSTING"_sym);
+    if (!run) return;
+    if (r.direct)
+        rt::send(*run, "PBOK"_sym, {r.from, r.to, r.series});
+    else
+        rt::send(*run, gui::msg::SHOW());
+}
+
+}  // namespace
+
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         ui::register_classes();
         corruption::register_corruption();
         declared_classes::register_admin_corruption_windows();
+        corruption::set_reposting_runner(&run_reposting);
     });
 }
 
