@@ -87,14 +87,20 @@ bool SAVEQXPARAM();
 // The restores: the edition's settings from the parameter table, the
 // constants file or the first edition's oldest constants file; a company
 // without any of these gets its constants file written from the settings in
-// memory and the edition's system-parameter dialog (DEFKNCONST or
-// DEFQXCONST, created by class name and shown with SHOW(NIL, first time)).
-// The answer is TRUE, or what the dialog's SHOW answered (FALSE while no
-// dialog class is registered).
+// memory and the edition's system-parameter dialog (the one the settings
+// pages install, settings::set_parameter_dialog). The answer is TRUE, or
+// the dialog's (FALSE while none is installed).
 bool RESKNCONST(bool full = true);
 bool RESQXCONST(bool full = true);
 
 namespace settings {
+
+// The editions' system-parameter dialogs the restores show: modal, without
+// owner; TRUE for OK. first_edition picks the dialog, first_time tells it
+// that the company has no settings yet.
+using parameter_dialog = bool (*)(bool first_edition, bool first_time);
+// Installs the dialogs (null: none); the one installed before.
+parameter_dialog set_parameter_dialog(parameter_dialog d);
 
 // Element 4 of the row of a definition-row list whose name (element 1)
 // is the given one, compared without blanks at the ends and in upper case;

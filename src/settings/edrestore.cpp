@@ -18,14 +18,12 @@ namespace {
 
 bool file_in_company(const std::string& name) { return os::is_file(DEFAULTDIR(rt::Value(name))); }
 
-// The edition's system-parameter dialog, created by class name (no owner,
-// modal) and shown; its answer. FALSE while no such dialog class exists.
-bool show_dialog(const char* cls, bool first_time) {
-    rt::Symbol name(cls);
-    if (!rt::is_class(name)) return false;
-    rt::Ref<rt::Object> dialog = rt::create(name);
-    rt::Value answer = rt::send(*dialog, gui::msg::SHOW(), {rt::Value(), rt::Value(first_time)});
-    return answer.is_logical() && answer.logical_value();
+parameter_dialog installed_dialog = nullptr;
+
+// The edition's system-parameter dialog the settings pages installed; its
+// answer. FALSE while none is installed.
+bool show_dialog(bool first_edition, bool first_time) {
+    return installed_dialog && installed_dialog(first_edition, first_time);
 }
 
 // Whether the parameter table holds a row under the principal code, its
@@ -53,7 +51,7 @@ bool restore_kn(bool full, bool nested) {
             return true;
         }
         SAVEKNCONST(false);
-        return show_dialog("DEFKNCONST", full);
+        return show_dialog(true, full);
     }
     if (!knparam_exists()) {
         COPYCONSTANTFROMKNCONSTFILE(full);
@@ -78,12 +76,22 @@ bool restore_kn(bool full, bool nested) {
     }
     COPYCONSTANTFROMKNCONSTFILE(full);
     SAVEKNCONST(true);
-    return show_dialog("DEFKNCONST", false);
+    return show_dialog(true, false);
 }
 
 }  // namespace
 
 }  // namespace settings::ed
+
+namespace settings {
+
+parameter_dialog set_parameter_dialog(parameter_dialog d) {
+    const parameter_dialog prev = ed::installed_dialog;
+    ed::installed_dialog = d;
+    return prev;
+}
+
+}  // namespace settings
 
 bool RESKNCONST(bool full) { return settings::ed::restore_kn(full, false); }
 
@@ -91,7 +99,7 @@ bool RESQXCONST(bool full) {
     using namespace settings::ed;
     if (!file_in_company(qx().CONSTDBF) && !settings::knparam_exists()) {
         SAVEQXCONST(false);
-        return show_dialog("DEFQXCONST", full);
+        return show_dialog(false, full);
     }
     if (!settings::knparam_exists()) {
         COPYCONSTANTFROMQXCONSTFILE(full);
@@ -106,5 +114,5 @@ bool RESQXCONST(bool full) {
     }
     COPYCONSTANTFROMQXCONSTFILE(full);
     SAVEQXCONST(false);
-    return show_dialog("DEFQXCONST", false);
+    return show_dialog(false, false);
 }

@@ -10,36 +10,29 @@ struct Shown {
     bool const_file_existed;
 };
 
-// A stand-in for the editions' system-parameter dialogs: records each SHOW
-// and answers as told; with OK it saves as the real dialog does.
+// A stand-in for the editions' system-parameter dialogs: records each
+// showing and answers as told; with OK it saves as the real dialog does.
 template <int Edition>
-class FakeDialog : public rt::Object {
-    RT_CLASS(FakeDialog)
-public:
+struct FakeDialog {
     static inline std::vector<Shown> shown;
     static inline bool answer = true;
-    Value SHOW(rt::Args a) {
+    static bool show(bool first_time) {
         std::string file = Edition == 1 ? settings::kn_const()->CONSTDBF : settings::qx_const()->CONSTDBF;
-        shown.push_back({a[1].is_logical() && a[1].logical_value(), std::filesystem::exists(file_in_default(file))});
+        shown.push_back({first_time, std::filesystem::exists(file_in_default(file))});
         if (answer) Edition == 1 ? SAVEKNCONST() : SAVEQXCONST();
-        return Value(answer);
+        return answer;
     }
     static std::string file_in_default(const std::string& name) {
         return os::resolve(rt::settings().default_dir + name);
     }
 };
 
-template <int Edition>
-const rt::Class& FakeDialog<Edition>::static_class() {
-    static const rt::Class& c = rt::ClassDef<FakeDialog<Edition>>(Edition == 1 ? "DEFKNCONST" : "DEFQXCONST")
-                                    .creatable()
-                                    .method("SHOW", &FakeDialog<Edition>::SHOW)
-                                    .build();
-    return c;
-}
-
 using KnDialog = FakeDialog<1>;
 using QxDialog = FakeDialog<2>;
+
+bool fake_dialog(bool first_edition, bool first_time) {
+    return first_edition ? KnDialog::show(first_time) : QxDialog::show(first_time);
+}
 
 class RestoreTest : public edtest::EdTest {
 protected:
@@ -47,9 +40,12 @@ protected:
         EdTest::SetUp();
         g().CURRENTDATE = date(2014, 9, 3);
     }
+    void TearDown() override {
+        settings::set_parameter_dialog(nullptr);
+        EdTest::TearDown();
+    }
     void dialogs() {
-        KnDialog::static_class();
-        QxDialog::static_class();
+        settings::set_parameter_dialog(&fake_dialog);
         KnDialog::shown.clear();
         QxDialog::shown.clear();
         KnDialog::answer = QxDialog::answer = true;
@@ -64,9 +60,8 @@ protected:
 
 }  // namespace
 
-// Until the dialogs exist, a new company's restore answers FALSE after
-// writing the constants file from the settings in memory. (This test runs
-// before any test registers a stand-in dialog.)
+// Until the dialogs are installed, a new company's restore answers FALSE
+// after writing the constants file from the settings in memory.
 TEST_F(RestoreTest, NewCompanyWithoutDialogClass) {
     EXPECT_FALSE(RESKNCONST());
     EXPECT_TRUE(dir.exists("WUCONST.DBF"));

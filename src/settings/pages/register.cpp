@@ -8,6 +8,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/transform.h"
+#include "settings/edconst.h"
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages2.h"
 #include "settings/pages/locseries.h"
@@ -19,8 +20,23 @@
 
 namespace settings_pages {
 
+namespace {
+
+// The edition's system-parameter dialog, made without owner and shown
+// modal; its answer.
+bool show_parameter_dialog(bool first_edition, bool first_time) {
+    const rt::Symbol name = first_edition ? "DEFKNCONST"_sym : "DEFQXCONST"_sym;
+    if (!rt::is_class(name)) return false;
+    rt::Ref<rt::Object> dialog = rt::create(name);
+    rt::Value answer = rt::send(*dialog, gui::msg::SHOW(), {rt::Value(), rt::Value(first_time)});
+    return answer.is_logical() && answer.logical_value();
+}
+
+}  // namespace
+
 void register_classes() {
     declared_classes::register_settings_pages();
+    settings::set_parameter_dialog(&show_parameter_dialog);
     rt::register_function("CHECKACCODE", [](rt::Args a) { return rt::Value(CHECKACCODE(a[0], a[1], a[2])); });
     // The column search.
     rt::register_function("SEEKCOL", [](rt::Args a) {
