@@ -170,9 +170,10 @@ void invalid_file() { core::ui().error_box(GOMAINWINDOW, "Invalid Import File");
 
 // The list's methods (add_list_exchange_methods).
 Value list_export_format(rt::Object& list, rt::Args) {
-    Value w(rt::create("PARAMETERDATAWINDOW"_sym, {rt::access(list, gui::msg::OWNER())}));
-    rt::assign(list, "OPARAMWINDOW"_sym, w);
-    core::add_param_rows(w, {{.row = 1,
+    return core::show_param_dialog(
+        {.owner = rt::access(list, gui::msg::OWNER()),
+         .modeless = true,
+         .rows = {{.row = 1,
                               .col = 2,
                               .caption = Value("Export Path"),
                               .caption_width = 12,
@@ -181,7 +182,7 @@ Value list_export_format(rt::Object& list, rt::Args) {
                               .value = Value(rt::string_or_empty(rt::access(list, "MPATH"_sym))),
                               .spec = DBFSERVER::spec("CHARACTER50"),
                               .kind = core::ParamKind::Edit,
-                              .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr},
+                              .editor = core::ParamEditor::Folder},
                              {.row = 2,
                               .col = 2,
                               .caption = Value("File Name (If want to Export as Text File)"),
@@ -190,10 +191,9 @@ Value list_export_format(rt::Object& list, rt::Args) {
                               .field_width = 15,
                               .value = Value(rt::string_or_empty(rt::access(list, "MFILENAME"_sym))),
                               .spec = DBFSERVER::spec("CHARACTER12"),
-                              .kind = core::ParamKind::Edit}});
-    rt::send(w, "DRAWPARAM"_sym,
-             {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")});
-    return rt::send(w, gui::msg::SHOW());
+                              .kind = core::ParamKind::Edit}},
+         .draw = {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")},
+         .made = [&list](const Value& w) { rt::assign(list, "OPARAMWINDOW"_sym, w); }});
 }
 
 Value list_export_start(rt::Object& list, rt::Args) {
@@ -376,14 +376,16 @@ Value IMPORTFORMAT::INIT(rt::Args a) {
 
 Value IMPORTFORMAT::SHOW(rt::Args) {
     using core::ParamKind;
-    OPARAMWINDOW = Value(rt::create("PARAMETERDATAWINDOW"_sym, {OWNER}));
     // The description's lookup opens the format list as its pick list: a
     // plain edit while the program has no format list.
-    const bool with_lookup = rt::is_class(rt::Symbol(description_lookup)) && rt::is_class(rt::Symbol(description_list));
+    const bool with_lookup = description_lookup && description_list && rt::is_class(rt::Symbol(description_lookup)) &&
+                             rt::is_class(rt::Symbol(description_list));
     // The radio buttons come before their group, which takes the buttons
     // drawn before it.
-    core::add_param_rows(OPARAMWINDOW,
-                         {{.row = 1,
+    return core::show_param_dialog(
+        {.owner = OWNER,
+         .modeless = true,
+         .rows = {{.row = 1,
                            .col = 2,
                            .caption = Value("Import From"),
                            .caption_width = 12,
@@ -392,7 +394,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                            .value = Value(""),
                            .spec = DBFSERVER::spec("CHARACTER80"),
                            .kind = ParamKind::Edit,
-                           .actual = rt::is_class("TBFILEOPENDIALOGSLE"_sym) ? "TBFILEOPENDIALOGSLE" : nullptr},
+                           .editor = core::ParamEditor::FileOpen},
                           {.row = 2,
                            .col = 2,
                            .caption = Value("Import As"),
@@ -431,15 +433,17 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                            .spec = DBFSERVER::spec("CHARACTER1"),
                            .kind = ParamKind::RadioGroup,
                            .extra = Value(rt::Array{Value("D"), Value("W")}),
-                           .extra_lines = 1}});
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
-             {Value("Import Format"), gui::make_point({0, 1}), Value(this), Value(), Value("")});
-    Value lookup = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)});
-    if (lookup.is_object()) rt::try_send(lookup, "CREATETABLE"_sym);
-    rt::try_send(OPARAMWINDOW, "STARTEDITCHANGE"_sym);
-    if (OPARAMWINDOW.is_object() && rt::is_assign(*OPARAMWINDOW.as_object(), "LASTCONTROLOK"_sym))
-        rt::assign(OPARAMWINDOW, "LASTCONTROLOK"_sym, Value(true));
-    return rt::send(OPARAMWINDOW, gui::msg::SHOW());
+                           .extra_lines = 1}},
+         .draw = {Value("Import Format"), gui::make_point({0, 1}), Value(this), Value(), Value("")},
+         .made = [this](const Value& w) { OPARAMWINDOW = w; },
+         .drawn =
+             [](const Value& w) {
+                 Value lookup = rt::send(w, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)});
+                 if (lookup.is_object()) rt::try_send(lookup, "CREATETABLE"_sym);
+                 rt::try_send(w, "STARTEDITCHANGE"_sym);
+                 if (w.is_object() && rt::is_assign(*w.as_object(), "LASTCONTROLOK"_sym))
+                     rt::assign(w, "LASTCONTROLOK"_sym, Value(true));
+             }});
 }
 
 Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {

@@ -21,6 +21,7 @@
 
 #include <string>
 
+#include "formats/lookups.h"
 #include "platform/runtime/object.h"
 
 class DBFSERVER;
@@ -70,9 +71,10 @@ public:
     std::string MFMTSR;
     int32_t MFMTID = 0;
     rt::Array BLOCKSARRAY;
-    // The lookup edit of the "Import As" row and the format list it opens.
-    const char* description_lookup = "EFORMATDESCSLE";
-    const char* description_list = "FORMATDESCBROWSER";
+    // The lookup edit of the "Import As" row and the format list it opens
+    // (null: a plain edit).
+    const char* description_lookup = formats::format_lookup(formats::FormatBook::Print).edit;
+    const char* description_list = formats::format_lookup(formats::FormatBook::Print).list;
     // A text file goes in as an accounts format (IMPORTTEXTFORMATAC).
     bool accounts_text = false;
 

@@ -164,6 +164,8 @@ Value hold_stock(const Value& code) {
 }
 
 // What the stock location transfer dialog gave.
+transfer_dialog transfer_window = nullptr;
+
 struct Transfer {
     bool shown = false;
     bool cancelled = false;
@@ -185,8 +187,7 @@ Transfer offer_transfer(const Value& owner, const Value& code, const Value& batc
                            owner,
                            Value(false),
                            Value(true)};
-    rt::Ref<rt::Object> dialog =
-        rt::try_create("STOCKTRANSFERWIN"_sym, {GOMAINWINDOW, Value(), Value(), Value(params)});
+    rt::Ref<rt::Object> dialog = transfer_window ? transfer_window(params) : rt::Ref<rt::Object>();
     if (!dialog) return out;
     struct Destroy {
         rt::Object& d;
@@ -248,6 +249,12 @@ struct Place {
 };
 
 }  // namespace stockcheck_cpp
+
+transfer_dialog set_transfer_dialog(transfer_dialog d) {
+    const transfer_dialog prev = stockcheck_cpp::transfer_window;
+    stockcheck_cpp::transfer_window = d;
+    return prev;
+}
 
 rt::Value VALIDQTY(rt::Args a) {
     using namespace stockcheck_cpp;

@@ -165,6 +165,8 @@ struct Line {
 class StockCheck : public TablesFixture {
 protected:
     rt::Ref<DBFSERVER> products, batches, orders;
+    // The dialog the formats windows install, a stand-in here.
+    formats::transfer_dialog kept_dialog = nullptr;
 
     void SetUp() override {
         TablesFixture::SetUp();
@@ -172,6 +174,9 @@ protected:
         for (auto cls : {TESTENTRYWIN::static_class, STOCKWINDOW::static_class, PACKINGWINDOW::static_class,
                          TESTROWS::static_class, STOCKTRANSFERWIN::static_class})
             cls();
+        kept_dialog = formats::set_transfer_dialog([](const rt::Array& params) {
+            return rt::try_create("STOCKTRANSFERWIN"_sym, {GOMAINWINDOW, Value(), Value(), Value(params)});
+        });
         script() = TransferScript();
         global->CURRENTDATE = date(2024, 6, 15);
         set_sys("STOCKCTRL"_sym, Value("1"));
@@ -202,6 +207,7 @@ protected:
         for (auto t : {products, batches, orders})
             if (t) t->CLOSE();
         for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
+        formats::set_transfer_dialog(kept_dialog);
         TablesFixture::TearDown();
     }
 

@@ -60,4 +60,13 @@ rt::Value CHECKBHSTATE(rt::Args a);
 // Enters the functions above under the names stored text calls them by.
 void register_stock_functions();
 
+// The dialog that moves stock of a product from the other locations to this
+// one, made over the main window with its ten parameters (product code,
+// batch, location, "", 1, today, 1, owner, FALSE, TRUE) and driven by
+// VALIDQTY (TRNQTY, OARRSERVER, SHOW, MPDCURQTY, LCANCEL, DESTROY). The trade
+// windows' dialog is installed by formats_windows::register_classes; without
+// one no transfer is offered.
+using transfer_dialog = rt::Ref<rt::Object> (*)(const rt::Array& params);
+transfer_dialog set_transfer_dialog(transfer_dialog d);
+
 }  // namespace formats

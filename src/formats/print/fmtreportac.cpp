@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "formats/lookups.h"
 #include "formats/print/fmtreportkn.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -38,6 +39,16 @@ Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
 }  // namespace fmtreportac_cpp
 
 namespace ac = fmtreportac_cpp;
+
+namespace fmtreportac_lookup {
+
+// The program carries the format list the format row's lookup opens.
+bool has_format_list() {
+    const char* list = formats::format_lookup(formats::FormatBook::Accounts).list;
+    return list && rt::is_class(rt::Symbol(list));
+}
+
+}  // namespace fmtreportac_lookup
 
 Value TBWINFMTREPORTAC::inherited(rt::Symbol method, rt::Args a) {
     const rt::MethodFn* m = TBWINFMTREPORT::static_class().find_method(method);
@@ -145,7 +156,7 @@ Value TBWINFMTREPORTAC::POSTINIT(const Value& arg) {
     // The format row picks an accounts format by its description.
     const Value format = ASKFILENAME ? rt::send(*this, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)}) : Value();
     if (format.is_object() && rt::is_method(*format.object_value(), "CREATETABLE"_sym) &&
-        rt::is_class("FORMATDESCBROWSERAC"_sym))
+        fmtreportac_lookup::has_format_list())
         rt::send(format, "CREATETABLE"_sym);
     return inherited(gui::msg::POSTINIT(), {arg});
 }
@@ -172,7 +183,7 @@ Value TBWINFMTREPORTAC::DRAWFMTWINDOW(rt::Args a) {
                                      .value = Value(MFMTDESC),
                                      .spec = ac::spec("CHARACTER40"),
                                      .kind = ParamKind::Edit,
-                                     .actual = "EFORMATDESCACSLE",
+                                     .actual = formats::format_lookup(formats::FormatBook::Accounts).edit,
                                      .help = Value("Report Parameters, Format File Desc")},
                                     {.row = row,
                                      .col = 34,

@@ -6,6 +6,7 @@
 #include "admin/curpcompany.h"
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "formats/lookups.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -80,6 +81,16 @@ Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
 }  // namespace fmtreportkn_cpp
 
 using namespace fmtreportkn_cpp;
+
+namespace fmtreportkn_lookup {
+
+// The program carries the format list the format row's lookup opens.
+bool has_format_list() {
+    const char* list = formats::format_lookup(formats::FormatBook::Print).list;
+    return list && rt::is_class(rt::Symbol(list));
+}
+
+}  // namespace fmtreportkn_lookup
 
 Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
     const rt::MethodFn* m = TBWINFMTREPORT::static_class().find_method(method);
@@ -254,7 +265,7 @@ Value TBWINFMTREPORTKN::POSTINIT(const Value& arg) {
     // The format row picks a format by its description from the format list.
     const Value format = ASKFILENAME ? rt::send(*this, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)}) : Value();
     if (format.is_object() && rt::is_method(*format.object_value(), "CREATETABLE"_sym) &&
-        rt::is_class("FORMATDESCBROWSER"_sym))
+        fmtreportkn_lookup::has_format_list())
         rt::send(format, "CREATETABLE"_sym);
     return inherited(gui::msg::POSTINIT(), {arg});
 }
@@ -275,7 +286,7 @@ Value TBWINFMTREPORTKN::DRAWFMTWINDOW(rt::Args a) {
         core::add_param_rows(
             self, {{.row = row, .col = 2, .caption = Value("Format"), .caption_width = 10, .field = "MFMTDESC",
                     .field_width = 20, .value = Value(MFMTDESC), .spec = spec("CHARACTER40"), .kind = ParamKind::Edit,
-                    .actual = "EFORMATDESCSLE", .help = Value("Report Parameters, Format File Desc")},
+                    .actual = formats::format_lookup(formats::FormatBook::Print).edit, .help = Value("Report Parameters, Format File Desc")},
                    {.row = row, .col = 34, .caption = Value("Stationary"), .caption_width = 9, .field = "TSTATIONARY",
                     .field_width = 13, .value = Value(TSTATIONARY), .spec = spec("NUMERIC1"),
                     .kind = ParamKind::ComboBox, .extra = Value(kinds), .extra_lines = 2,

@@ -4,12 +4,23 @@
 
 #include "accounts/windows/register.h"
 #include "declared_classes/formats_windows.h"
+#include "formats/functions/stockfunctions.h"
+#include "formats/lookups.h"
 #include "formats/register.h"
 #include "formats/windows/accformatlist.h"
 #include "formats/windows/seriespicker.h"
 #include "reports/windows/register.h"
+#include "util/context.h"
 
 namespace formats_windows {
+
+namespace {
+
+rt::Ref<rt::Object> stock_transfer_window(const rt::Array& params) {
+    return rt::try_create("STOCKTRANSFERWIN"_sym, {GOMAINWINDOW, rt::Value(), rt::Value(), rt::Value(params)});
+}
+
+}  // namespace
 
 void register_classes() {
     static std::once_flag once;
@@ -20,6 +31,10 @@ void register_classes() {
         declared_classes::register_formats_windows();
         register_series_picker();
         register_accounts_format_list();
+        formats::set_transfer_dialog(&stock_transfer_window);
+        formats::set_format_lookup(formats::FormatBook::Print, {.edit = "EFORMATDESCSLE", .list = "FORMATDESCBROWSER"});
+        formats::set_format_lookup(formats::FormatBook::Accounts,
+                                   {.edit = "EFORMATDESCACSLE", .list = "FORMATDESCBROWSERAC"});
     });
 }
 
