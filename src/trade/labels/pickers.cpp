@@ -16,12 +16,11 @@
 #include "platform/runtime/transform.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
 namespace labels_pickers {
-
-using labels::rows_chooser;
 
 Value fget(const Value& table, const char* field) {
     return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
@@ -30,21 +29,15 @@ bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::E
 void skip(const Value& table) { rt::send(table, dbf::msg::SKIP(), {Value(1)}); }
 bool ticked(const Value& row) { return row.is_array() && rt::is_true(row.as_array().get(2)); }
 
-rows_chooser chooser = nullptr;
-
-// The dialog over the two lists, through the chooser the windows installed;
-// its answer (FALSE when none is installed).
+// The dialog over the two lists, the framework's selection window (made by
+// util's dialog makers); its answer (FALSE in a program without it).
 bool select_rows(const Value& owner, const Value& caption, const Value& origin, int rows, int width, rt::Array& display,
                  rt::Array& selection) {
-    if (!chooser) return false;
+    const Value w = util::selection_window(owner);
+    if (!w.is_object()) return false;
     const Value where = origin.is_nil() ? gui::make_point({200, 15}) : origin;
-    return chooser({.owner = owner,
-                    .caption = caption,
-                    .origin = where,
-                    .rows = rows,
-                    .width = width,
-                    .display = display,
-                    .selection = selection});
+    return rt::is_true(rt::send(
+        w, gui::msg::SHOW(), {Value(), Value(display), Value(selection), caption, where, Value(rows), Value(width)}));
 }
 
 // What a product row's source code is compared with, and the tag read.
@@ -72,12 +65,6 @@ bool in_window_thread() { return gui::model().on_window_thread(); }
 using namespace labels_pickers;
 
 namespace labels {
-
-rows_chooser set_rows_chooser(rows_chooser c) {
-    const rows_chooser prev = labels_pickers::chooser;
-    labels_pickers::chooser = c;
-    return prev;
-}
 
 rt::Array REMOVE_UNSELECTED(rt::Array& list) {
     rt::Array kept;

@@ -4,8 +4,7 @@
 // GETGPARR the product groups (companies) by name, or those a supplier has
 // purchase-discount rows for. Both read tables the caller opened, give them
 // back their order and record, and show the multi-selection dialog when
-// asked, through the chooser the trade windows install
-// (trade/windows/labels/rowchooser.h).
+// asked (the framework's selection window, made by util's dialog makers).
 //
 // A pick list is an array of rows whose element 2 is the tick; a display
 // list holds one-element rows with the texts, parallel to it.
@@ -16,23 +15,6 @@
 #include "platform/runtime/value.h"
 
 namespace labels {
-
-// The multi-selection dialog a pick list asks for: one check line per
-// display row, ticked by element 2 of the parallel selection row; on OK
-// (TRUE) the selection rows hold the ticks.
-struct RowsChoice {
-    rt::Value owner{};
-    rt::Value caption{};
-    rt::Value origin{};  // a point, the dialog's top-left corner
-    int rows = 20;
-    int width = 40;
-    rt::Array& display;
-    rt::Array& selection;
-};
-using rows_chooser = bool (*)(const RowsChoice&);
-// Installs the dialog (null: none, every dialog answers FALSE); the one
-// installed before.
-rows_chooser set_rows_chooser(rows_chooser c);
 
 // Keeps the ticked rows of a pick list and answers them; when none is
 // ticked, "No Item Selected." and the list comes back empty.

@@ -7,7 +7,6 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/object.h"
 #include "trade/labels/labeldevice.h"
-#include "trade/labels/pickers.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -148,21 +147,12 @@ Value show_label_setup(const labels::LabelSetup& req) {
     return result;
 }
 
-bool choose_rows(const labels::RowsChoice& c) {
-    rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {c.owner});
-    if (!w) return false;
-    return rt::is_true(rt::send(*w, gui::msg::SHOW(),
-                                {Value(), Value(c.display), Value(c.selection), c.caption, c.origin, Value(c.rows),
-                                 Value(c.width)}));
-}
-
 }  // namespace labeldialogs_cpp
 
 namespace trade_windows {
 
 void install_label_dialogs() {
     labels::set_setup_dialog(&labeldialogs_cpp::show_label_setup);
-    labels::set_rows_chooser(&labeldialogs_cpp::choose_rows);
 }
 
 }  // namespace trade_windows
