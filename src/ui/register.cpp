@@ -4,6 +4,7 @@
 
 #include "core/serverhelp.h"
 #include "declared_classes/ui.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/values.h"
 #include "settings/register.h"
@@ -35,7 +36,7 @@ void register_classes() {
         register_core_windows();
         util::set_combo_box(&ask_in_combo_box);
         install_dialog_makers();
-        core::set_stored_browser_base("TBTABLE"_sym);
+        core::set_stored_browser_base(names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE());
     });
 }
 

@@ -1,6 +1,8 @@
 #include "ui/dialogs/paramrequest.h"
 
 #include "core/paramrows.h"
+#include "names/ui_controls.h"
+#include "names/ui_lookups.h"
 #include "platform/runtime/object.h"
 
 using rt::Value;
@@ -13,23 +15,23 @@ Value kind_class(core::ParamKind k) {
         case ParamKind::Default:
             return Value();
         case ParamKind::Edit:
-            return Value("TBSINGLELINEEDIT"_sym);
+            return Value(names::ui_controls::cls::TBSINGLELINEEDIT());
         case ParamKind::ComboBox:
-            return Value("TBCOMBOBOX"_sym);
+            return Value(names::ui_controls::cls::TBCOMBOBOX());
         case ParamKind::CheckBox:
-            return Value("TBCHECKBOX"_sym);
+            return Value(names::ui_controls::cls::TBCHECKBOX());
         case ParamKind::RadioButton:
-            return Value("TBRADIOBUTTON"_sym);
+            return Value(names::ui_controls::cls::TBRADIOBUTTON());
         case ParamKind::RadioGroup:
-            return Value("TBRADIOBUTTONGROUP"_sym);
+            return Value(names::ui_controls::cls::TBRADIOBUTTONGROUP());
         case ParamKind::PushButton:
-            return Value("TBPUSHBUTTON"_sym);
+            return Value(names::ui_controls::cls::TBPUSHBUTTON());
         case ParamKind::GroupBox:
-            return Value("TBGROUPBOX"_sym);
+            return Value(names::ui_controls::cls::TBGROUPBOX());
         case ParamKind::Text:
-            return Value("TBFIXEDTEXT"_sym);
+            return Value(names::ui_controls::cls::TBFIXEDTEXT());
         case ParamKind::Browser:
-            return Value("TBBROWSER"_sym);
+            return Value(names::ui_lookups::TBTABLEBARRAYSLE::TBBROWSER());
     }
     return Value();
 }
@@ -40,13 +42,13 @@ rt::Symbol editor_name(core::ParamEditor e) {
         case ParamEditor::Own:
             return rt::Symbol();
         case ParamEditor::Date:
-            return "TBDATESLE"_sym;
+            return names::ui_controls::cls::TBDATESLE();
         case ParamEditor::Folder:
-            return "TBFOLDERDIALOGSLE"_sym;
+            return names::ui_controls::cls::TBFOLDERDIALOGSLE();
         case ParamEditor::FileOpen:
-            return "TBFILEOPENDIALOGSLE"_sym;
+            return names::ui_controls::cls::TBFILEOPENDIALOGSLE();
         case ParamEditor::Font:
-            return "TBFONTDIALOGSLE"_sym;
+            return names::ui_controls::cls::TBFONTDIALOGSLE();
     }
     return rt::Symbol();
 }
