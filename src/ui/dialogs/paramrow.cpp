@@ -7,6 +7,7 @@
 
 #include "names/core.h"
 #include "names/platform_dbf.h"
+#include "names/ui_controls.h"
 #include "names/ui_dialogs.h"
 #include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
@@ -93,7 +94,7 @@ void set_spec_and_value(const rt::Value& c, const PARAMETERCONTROL& r) {
 // The caption text in front of an edit or combo box, registered in
 // MYCONTROLS.
 void caption_text(const PARAMETERCONTROL& r, int id, const Place& p) {
-    rt::Value t = make(names::core::window::TBFIXEDTEXT(),
+    rt::Value t = make(names::ui_controls::cls::TBFIXEDTEXT(),
                        {r.OWNER, rt::Value(id), gui::make_point({r.COL, p.y}),
                         gui::make_dimension({r.CAPTIONWIDTH, r.LINEHEIGHT}), r.CAPTION, rt::Value(true)});
     give_label(t, rt::Value(rt::Symbol("TXT" + padl_zero(id, 5))), r.CAPTION, rt::Value(""));
@@ -114,8 +115,8 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
     double col = number(a[2], 2);
     rt::Value caption = a[3];
     double cap_width = number(a[4], static_cast<double>(rt::string_or_empty(caption).size()));
-    rt::Value kind = a[9].is_nil() ? rt::Value(a[5].is_nil() ? names::core::window::TBFIXEDTEXT()
-                                                             : names::core::window::TBSINGLELINEEDIT())
+    rt::Value kind = a[9].is_nil() ? rt::Value(a[5].is_nil() ? names::ui_controls::cls::TBFIXEDTEXT()
+                                                             : names::ui_controls::cls::TBSINGLELINEEDIT())
                                    : a[9];
     double extra_lines = number(a[11], 0);
     double field_width = number(a[6], 0);
@@ -187,14 +188,14 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
 rt::Symbol PARAMETERCONTROL::draw_method() const {
     if (!SYMCLASS.is_symbol()) return rt::Symbol();
     rt::Symbol k = SYMCLASS.symbol_value();
-    if (k == names::core::window::TBFIXEDTEXT()) return names::ui_dialogs::PARAMETERCONTROL::FIXEDTEXT();
-    if (k == names::core::window::TBSINGLELINEEDIT()) return names::ui_dialogs::PARAMETERCONTROL::SINGLELINEEDIT();
-    if (k == names::core::window::TBCOMBOBOX()) return names::ui_dialogs::PARAMETERCONTROL::COMBOBOX();
-    if (k == names::core::window::TBCHECKBOX()) return names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
-    if (k == names::core::window::TBPUSHBUTTON()) return names::ui_dialogs::PARAMETERCONTROL::PUSHBUTTON();
-    if (k == names::core::window::TBGROUPBOX()) return names::ui_dialogs::PARAMETERCONTROL::GROUPBOX();
+    if (k == names::ui_controls::cls::TBFIXEDTEXT()) return names::ui_dialogs::PARAMETERCONTROL::FIXEDTEXT();
+    if (k == names::ui_controls::cls::TBSINGLELINEEDIT()) return names::ui_dialogs::PARAMETERCONTROL::SINGLELINEEDIT();
+    if (k == names::ui_controls::cls::TBCOMBOBOX()) return names::ui_dialogs::PARAMETERCONTROL::COMBOBOX();
+    if (k == names::ui_controls::cls::TBCHECKBOX()) return names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
+    if (k == names::ui_controls::cls::TBPUSHBUTTON()) return names::ui_dialogs::PARAMETERCONTROL::PUSHBUTTON();
+    if (k == names::ui_controls::cls::TBGROUPBOX()) return names::ui_dialogs::PARAMETERCONTROL::GROUPBOX();
     if (k == names::ui_lookups::TBTABLEBARRAYSLE::TBBROWSER()) return names::ui_dialogs::PARAMETERCONTROL::BBROWSER();
-    if (k == names::core::window::TBRADIOBUTTON() || k == names::core::window::TBRADIOBUTTONGROUP())
+    if (k == names::ui_controls::cls::TBRADIOBUTTON() || k == names::ui_controls::cls::TBRADIOBUTTONGROUP())
         return names::ui_dialogs::PARAMETERCONTROL::RADIOBUTTONANDGROUP();
     return rt::Symbol();
 }
@@ -202,7 +203,7 @@ rt::Symbol PARAMETERCONTROL::draw_method() const {
 rt::Value PARAMETERCONTROL::FIXEDTEXT(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
-    rt::Value t = make(names::core::window::TBFIXEDTEXT(),
+    rt::Value t = make(names::ui_controls::cls::TBFIXEDTEXT(),
                        {OWNER, rt::Value(n), gui::make_point({COL, p.y}),
                         gui::make_dimension({CAPTIONWIDTH, LINEHEIGHT}), CAPTION, rt::Value(true)});
     give_label(t, SYMFIELD, CAPTION, rt::Value(""));
@@ -231,7 +232,7 @@ rt::Value PARAMETERCONTROL::COMBOBOX(rt::Args a) {
     caption_text(*this, n, p);
     // A drop-down list (the style's kind bits) with a vertical scroll bar.
     rt::Value c =
-        make(names::core::window::TBCOMBOBOX(), {OWNER, rt::Value(n + 1), gui::make_point({p.x2, p.y - NEXTRALINES}),
+        make(names::ui_controls::cls::TBCOMBOBOX(), {OWNER, rt::Value(n + 1), gui::make_point({p.x2, p.y - NEXTRALINES}),
                                                  gui::make_dimension({SYMFIELDWIDTH, p.h}), style(0x40210803u)});
     give_label(c, SYMFIELD, CAPTION, CHELPCONTEXT);
     if (FIELDSPEC.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), FIELDSPEC);
@@ -246,7 +247,7 @@ rt::Value PARAMETERCONTROL::CHECKBOX(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
     uint32_t st = truthy(UEXTRA) ? 0x40010023u : 0x40010003u;
-    rt::Value c = make(names::core::window::TBCHECKBOX(),
+    rt::Value c = make(names::ui_controls::cls::TBCHECKBOX(),
                        {OWNER, rt::Value(n), gui::make_point({COL - 1, p.y}),
                         gui::make_dimension({CAPTIONWIDTH + 2 + SYMFIELDWIDTH, p.h}), rt::Value(""), style(st)});
     give_label(c, SYMFIELD, rt::Value(padded_caption(*this)), CHELPCONTEXT);
@@ -259,7 +260,7 @@ rt::Value PARAMETERCONTROL::CHECKBOX(rt::Args a) {
 rt::Value PARAMETERCONTROL::PUSHBUTTON(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
-    rt::Value b = make(names::core::window::TBPUSHBUTTON(),
+    rt::Value b = make(names::ui_controls::cls::TBPUSHBUTTON(),
                        {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
                         gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}),
                         rt::Value(rt::alltrim(rt::string_or_empty(CAPTION))), style(0x40010000u)});
@@ -287,7 +288,7 @@ void frame_styles(const rt::Value& c) {
 rt::Value PARAMETERCONTROL::GROUPBOX(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
-    rt::Value g = make(names::core::window::TBGROUPBOX(),
+    rt::Value g = make(names::ui_controls::cls::TBGROUPBOX(),
                        {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
                         gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value("")});
     frame_styles(g);
@@ -318,7 +319,7 @@ rt::Value PARAMETERCONTROL::RADIOBUTTONANDGROUP(rt::Args a) {
     Place p = place_of(*this);
     if (is_kind(SYMCLASS, "TBRADIOBUTTON")) {
         rt::Value b =
-            make(names::core::window::TBRADIOBUTTON(),
+            make(names::ui_controls::cls::TBRADIOBUTTON(),
                  {OWNER, rt::Value(n), gui::make_point({COL + 7, p.y + 7 - NEXTRALINES}),
                   gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value(""), style(0x40000000u)});
         // Radio buttons are no tab stops.
@@ -329,7 +330,7 @@ rt::Value PARAMETERCONTROL::RADIOBUTTONANDGROUP(rt::Args a) {
         owner_array(OWNER, names::ui_dialogs::PARAMETERDATAWINDOW::ALLEDITCONTROL()).add(b);
         return rt::Value(true);
     }
-    rt::Value g = make(names::core::window::TBRADIOBUTTONGROUP(),
+    rt::Value g = make(names::ui_controls::cls::TBRADIOBUTTONGROUP(),
                        {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
                         gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value("")});
     frame_styles(g);

@@ -88,9 +88,9 @@ rt::Value font_of(const rt::Value& arg) {
 bool takes_the_font(const rt::Value& c) {
     if (!c.is_object()) return false;
     rt::Symbol cls = c.object_value()->class_name();
-    return cls == names::core::window::TBFIXEDTEXT() || cls == names::core::window::TBPUSHBUTTON() ||
-           cls == names::core::window::TBCHECKBOX() || cls == names::core::window::TBRADIOBUTTON() ||
-           cls == names::core::window::TBRADIOBUTTONGROUP() || cls == names::core::window::TBGROUPBOX();
+    return cls == names::ui_controls::cls::TBFIXEDTEXT() || cls == names::ui_controls::cls::TBPUSHBUTTON() ||
+           cls == names::ui_controls::cls::TBCHECKBOX() || cls == names::ui_controls::cls::TBRADIOBUTTON() ||
+           cls == names::ui_controls::cls::TBRADIOBUTTONGROUP() || cls == names::ui_controls::cls::TBGROUPBOX();
 }
 
 void align(const rt::Value& c) {
@@ -160,7 +160,7 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     // 9. OK and Exit.
     if (with_buttons) {
         const int base = 5000 + 2 * rows;
-        p.OKBUTTON = button(w, names::core::window::TBPUSHBUTTON(), base + 5000, {width / 2 - 52, 3}, p.LINEHEIGHT,
+        p.OKBUTTON = button(w, names::ui_controls::cls::TBPUSHBUTTON(), base + 5000, {width / 2 - 52, 3}, p.LINEHEIGHT,
                             "Ok", gui::WS_CHILD | gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON,
                             names::ui_dialogs::PARAMETERDATAWINDOW::PUSHOKBUTTON(), "&Ok", font);
         p.EXITBUTTON = button(w, names::ui_controls::cls::TBPUSHBUTTONNOVALIDATION(), base + 5001, {width / 2 + 2, 3},
@@ -265,7 +265,7 @@ void button_click(gui::WINDOW& w, ParamProtocol& p, gui::EVENT* e) {
     rt::Value c = ce ? ce->control : rt::Value();
     if (!p.EVENTTARGET.is_object() || p.is_own_button(c)) return;
     rt::Symbol name = name_of(c);
-    if (is_a(c, names::core::window::TBPUSHBUTTON()) && !name.is_null() && has_method(p.EVENTTARGET, name)) {
+    if (is_a(c, names::ui_controls::cls::TBPUSHBUTTON()) && !name.is_null() && has_method(p.EVENTTARGET, name)) {
         rt::send(p.EVENTTARGET, name, {rt::Value(&w)});
     } else if (p.has_handler[ParamProtocol::kButtonClick]) {
         p.call(ParamProtocol::kButtonClick, {rt::Value(e), c, rt::Value(&w)});

@@ -611,7 +611,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARADD(rt::Args a) {
     rt::Symbol name = a[1].is_nil() ? rt::Symbol() : a[1].as_symbol("TBTOOLBARADD");
     rt::Value tip = a[2].is_nil() ? caption : a[2];
     bool tab_stop = flag(a[4], true);
-    rt::Symbol cls = names::core::window::TBPUSHBUTTON();
+    rt::Symbol cls = names::ui_controls::cls::TBPUSHBUTTON();
     if (a[5].is_logical() && a[5].logical_value())
         cls = names::ui_controls::cls::TBPUSHBUTTONNOVALIDATION();
     else if (a[5].is_symbol())

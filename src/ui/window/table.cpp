@@ -103,7 +103,7 @@ void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
 }
 
 rt::Value TBTABLE::PREINIT(rt::Args a) {
-    if (a[3].is_array() && is_a(a[3].array_value().get(3), names::core::window::TBSINGLELINEEDIT()))
+    if (a[3].is_array() && is_a(a[3].array_value().get(3), names::ui_controls::cls::TBSINGLELINEEDIT()))
         READONLY = selection_caption_ = true;
     LEDITCHANGEOFF = true;
     return TBDATAWINDOW::PREINIT(a);
@@ -130,7 +130,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
         rt::Array o = a[3].array_value();
         if (o.get(1).is_logical()) SELECTABLE = o.get(1).logical_value();
         if (o.get(2).is_logical()) SELECTBYENTER = o.get(2).logical_value();
-        if (is_a(o.get(3), names::core::window::TBSINGLELINEEDIT())) {
+        if (is_a(o.get(3), names::ui_controls::cls::TBSINGLELINEEDIT())) {
             FOREIGNSLE = o.get(3);
             SELECTABLE = SELECTBYENTER = true;
             if (p6.is_nil()) p6 = rt::Value(200);
