@@ -25,7 +25,8 @@ namespace {
 // The edition's system-parameter dialog, made without owner and shown
 // modal; its answer.
 bool show_parameter_dialog(bool first_edition, bool first_time) {
-    const rt::Symbol name = first_edition ? "DEFKNCONST"_sym : "DEFQXCONST"_sym;
+    const rt::Symbol name =
+        first_edition ? ::names::settings_pages::cls::DEFKNCONST() : ::names::settings_pages::cls::DEFQXCONST();
     if (!rt::is_class(name)) return false;
     rt::Ref<rt::Object> dialog = rt::create(name);
     rt::Value answer = rt::send(*dialog, gui::msg::SHOW(), {rt::Value(), rt::Value(first_time)});
