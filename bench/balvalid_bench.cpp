@@ -6,11 +6,15 @@
 // by a soft seek, each batch's lines by a soft seek) and the recomputation
 // itself, with every batch's balance drifted so that every batch and
 // product is written through the undo log; and the resident memory of both.
-// A plain program: each figure is measured once.
+// Then the whole BALVALID command over the same company with an invoice and
+// a cash memo header for every ten lines: each of its steps alone and all
+// together, two rounds, processor time against a plain walk of the stock
+// lines in record order, the headers and the batches.
 //   balvalid_bench [lines] [products]
 #include <stdlib.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -29,6 +33,7 @@
 #include "tables/kit/values.h"
 #include "trade/register.h"
 #include "trade/validation/balances.h"
+#include "trade/windows/validation/balvalid.h"
 #include "util/context.h"
 
 namespace {
@@ -40,6 +45,9 @@ using benchkit::seconds_since;
 void report(const char* what, double n, const char* unit, double secs) {
     std::printf("%-58s %9.0f %-8s %8.3f s %12.0f %s/s\n", what, n, unit, secs, n / secs, unit);
 }
+
+// Processor time of the process, in seconds (the machine is shared).
+double cpu_now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 std::string code_of(uint32_t p) {
     char buf[16];
@@ -127,10 +135,11 @@ int main(int argc, char** argv) {
 
     // The plain walk: the same tables in the same orders, every field the
     // recomputation reads, nothing written.
-    double plain = 0;
+    double plain = 0, plain_cpu = 0;
     {
         benchkit::reset_peak();
         auto t = Clock::now();
+        const double c0 = cpu_now();
         std::string missing;
         auto pd = table("PRODUCT"), bh = table("BATCH"), st = table("STOCK");
         pd->lib_setorder(Value("PD_CD"));
@@ -155,6 +164,8 @@ int main(int argc, char** argv) {
             }
         }
         plain = seconds_since(t);
+        plain_cpu = cpu_now() - c0;
+        std::printf("  processor %.3f s\n", plain_cpu);
         report("plain walk of products, batches and their lines", static_cast<double>(read), "lines", plain);
         std::printf("  (checksum %.0f) peak resident %ld KB (anonymous now %ld KB)\n", sum, benchkit::status_kb("VmHWM:"),
                     benchkit::status_kb("RssAnon:"));
@@ -178,6 +189,81 @@ int main(int argc, char** argv) {
         const double secs = seconds_since(t);
         report("VALIDATEBALANCES again, batches already right", lines, "lines", secs);
         std::printf("  %.2f x the plain walk; peak %ld KB\n", secs / plain, benchkit::status_kb("VmHWM:"));
+    }
+
+    // The whole command: the invoice headers the stock lines name (their
+    // number is the line's tenth), then every step of BALVALID, one step at
+    // a time and all together, beside a plain walk of the stock lines in
+    // record order and of the headers in their orders.
+    const uint32_t invoices = lines / 10 + 1;
+    {
+        auto t = Clock::now();
+        for (const char* cls : {"SIHDR", "CMHDR", "CRDRHDR", "CRDRDTL", "EXBATCH"}) table(cls)->CLOSE();
+        for (const char* pre : {"SI", "CM"}) {
+            const std::string p(pre);
+            fill(folder + p + "HDR.DBF", invoices, [&](dbf::WorkArea& a, uint32_t i) {
+                a.put(a.field_pos(p + "SERIES"), Value("A"));
+                a.put(a.field_pos(p + "NO"), Value(static_cast<int32_t>(i + 1)));
+                a.put(a.field_pos(p + "DATE"),
+                      Value::date(rt::ymd_to_day(2025, 4, 1) + static_cast<int32_t>(i * 3650ull / lines)));
+            });
+            std::filesystem::remove(folder + p + "HDR.CDX");
+            auto s = table((p + "HDR").c_str());
+            if (!rt::is_true(s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()}))) return 7;
+            s->CLOSE();
+        }
+        report("write and index the invoice and cash memo headers", 2.0 * invoices, "headers", seconds_since(t));
+    }
+    double walk_stock = 0, walk_cpu = 0;
+    {
+        benchkit::reset_peak();
+        auto t = Clock::now();
+        const double c0 = cpu_now();
+        auto st = table("STOCK"), si = table("SIHDR"), cm = table("CMHDR"), bh = table("BATCH");
+        st->lib_setorder(Value(0));
+        si->lib_setorder(Value("SI_NO"));
+        cm->lib_setorder(Value("CM_NO"));
+        bh->lib_setorder(Value("BH_PB"));
+        double sum = 0;
+        for (st->go_top(); !st->eof(); st->skip(1))
+            sum += tables::field_text(*st, "STSR"_sym).size() + tables::field_text(*st, "STSERIES"_sym).size() +
+                   tables::num(st->get("STSEQNO"_sym)) + st->get("STDATE"_sym).date_value() +
+                   tables::field_text(*st, "STPDCODE"_sym).size() + tables::field_text(*st, "STBHNO"_sym).size();
+        for (auto* h : {&si, &cm})
+            for ((*h)->go_top(); !(*h)->eof(); (*h)->skip(1)) sum += (*h)->get(rt::Symbol(std::string(*h == si ? "SI" : "CM") + "DATE")).date_value();
+        for (bh->go_top(); !bh->eof(); bh->skip(1)) sum += tables::field_text(*bh, "BHNO"_sym).size();
+        walk_stock = seconds_since(t);
+        walk_cpu = cpu_now() - c0;
+        std::printf("  processor %.3f s\n", walk_cpu);
+        report("plain walk of stock lines, headers and batches", lines, "lines", walk_stock);
+        std::printf("  (checksum %.0f) peak resident %ld KB\n", sum, benchkit::status_kb("VmHWM:"));
+        for (auto* s : {&st, &si, &cm, &bh}) (*s)->CLOSE();
+    }
+    trade_windows::BALVALID::static_class();
+    const char* steps[] = {"batch numbers", "item balances", "duplicate batches", "dates and parties",
+                           "credit notes reposted", "expired and breakage balances"};
+    auto run = [&](int only, const char* what) {
+        auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
+        std::vector<Value> args{Value(), Value(false)};
+        for (int k = 0; k < 6; ++k) args.push_back(Value(only < 0 || only == k));
+        benchkit::reset_peak();
+        auto t = Clock::now();
+        const double c0 = cpu_now();
+        command->SHOW(args);
+        const double secs = seconds_since(t), cpu = cpu_now() - c0;
+        report(what, lines, "lines", secs);
+        std::printf("  %s; processor %.3f s: %.2f x the walk of the balances, %.2f x the walk of the lines; peak %ld KB\n",
+                    command->all_done ? "done" : "NOT DONE", cpu, cpu / plain_cpu, cpu / walk_cpu,
+                    benchkit::status_kb("VmHWM:"));
+        return cpu;
+    };
+    for (int round = 0; round < 2; ++round) {
+        std::printf("round %d\n", round + 1);
+        double sum = 0;
+        for (int k = 0; k < 6; ++k) sum += run(k, (std::string("BALVALID, only ") + steps[k]).c_str());
+        const double whole = run(-1, "BALVALID, every step");
+        std::printf("  processor: steps one by one %.3f s; whole %.2f x (walk of the balances + walk of the lines)\n",
+                    sum, whole / (plain_cpu + walk_cpu));
     }
     std::filesystem::remove_all(folder);
     return 0;
