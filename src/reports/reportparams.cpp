@@ -84,7 +84,7 @@ struct ParamRowSpec {
     Value items;
     double extra_lines = 0;
     int position = 0;
-    const char* edit_class = nullptr;
+    core::ParamEditor editor = core::ParamEditor::Own;
     const char* help = nullptr;
 };
 
@@ -92,7 +92,7 @@ Value add_param_row(TBWINREPORT& r, const ParamRowSpec& w) {
     return rt::send(r, "ADDPARAM"_sym,
                     {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), param_sym(w.name), Value(w.width),
                      w.value, w.spec, reports::param_kind(w.kind), w.items, w.extra_lines != 0 ? Value(w.extra_lines) : Value(),
-                     w.position > 0 ? Value(w.position) : Value(), w.edit_class ? param_sym(w.edit_class) : Value(),
+                     w.position > 0 ? Value(w.position) : Value(), reports::param_editor(w.editor),
                      w.help ? Value(w.help) : Value()});
 }
 
@@ -102,10 +102,10 @@ Value param_field_spec(const char* cls) { return runkit::make_object(rt::Symbol(
 void add_date_range_rows_of(TBWINREPORT& r, double row, double col) {
     add_param_row(r, {.row = row + 0.7, .col = col + 1, .caption = Value("From:"), .caption_width = 5, .name = "ZZDATEFROM",
                 .width = 9, .value = r.DATEFROM, .spec = param_field_spec("VALIDREPORTDATE"), .kind = core::ParamKind::Edit,
-                .position = 1, .edit_class = "TBDATESLE", .help = "Date Range"});
+                .position = 1, .editor = core::ParamEditor::Date, .help = "Date Range"});
     add_param_row(r, {.row = row + 0.7, .col = col + 17, .caption = Value("UpTo:"), .caption_width = 5, .name = "ZZDATEUPTO",
                 .width = 9, .value = r.DATEUPTO, .spec = param_field_spec("VALIDREPORTDATE"), .kind = core::ParamKind::Edit,
-                .position = 2, .edit_class = "TBDATESLE", .help = "Date Range"});
+                .position = 2, .editor = core::ParamEditor::Date, .help = "Date Range"});
     add_param_row(r, {.row = row - 0.1, .col = col, .caption = Value("Enter Date Range"), .caption_width = 16,
                 .name = "ZZDATERANGE", .width = 17, .kind = core::ParamKind::GroupBox, .extra_lines = 1.1, .position = 3});
 }

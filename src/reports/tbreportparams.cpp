@@ -83,10 +83,10 @@ bool TBREPORT::ADDDATERANGE(rt::Args a) {
     const double col = param_number(a[1], 2);
     rt::send(w, "SHIFTALLROWS"_sym, {Value(2)});
     add_param_args(w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5), param_sym("ZZDATEFROM"), Value(9), DATEFROM,
-                param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(1), param_sym("TBDATESLE"),
+                param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(1), reports::param_editor(core::ParamEditor::Date),
                 Value("Date Range")});
     add_param_args(w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5), param_sym("ZZDATEUPTO"), Value(9), DATEUPTO,
-                param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(2), param_sym("TBDATESLE"),
+                param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(2), reports::param_editor(core::ParamEditor::Date),
                 Value("Date Range")});
     add_param_args(w, {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16), param_sym("ZZDATERANGE"), Value(17),
                 Value(), Value(), reports::param_kind(core::ParamKind::GroupBox), Value(), Value(1.1), Value(3), Value(), Value()});
