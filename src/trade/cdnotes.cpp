@@ -6,6 +6,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -38,7 +42,9 @@ int GETCDOPT(const Value& series) {
     if (s == "o") return 1;
     if (s == "m") return 3;
     if (s == "t") return 4;
-    if (!s.empty() && tables::kn_text("F5SRETSERIES"_sym, "csau").find(s) != std::string::npos) return 2;
+    if (!s.empty() &&
+        tables::kn_text(names::settings::KNCONSTCLASS::F5SRETSERIES(), "csau").find(s) != std::string::npos)
+        return 2;
     if (s == "k") return 5;
     if (s == "p") return 6;
     core::ui().error_box(GOMAINWINDOW, "Invalid series in crdrdtl");
@@ -48,7 +54,7 @@ int GETCDOPT(const Value& series) {
 rt::Ref<CDAMTINFO> CALCCDAMT(rt::Args a) {
     using cdnotes_cpp::one_of;
     using cdnotes_cpp::per_unit;
-    auto info = rt::ref_cast<CDAMTINFO>(rt::create("CDAMTINFO"_sym));
+    auto info = rt::ref_cast<CDAMTINFO>(rt::create(names::tables_kn_stock::upper::CDAMTINFO()));
     const std::string category = rt::string_or_empty(a[3]);
     const double amount_given = tables::num(a[8]);
     if (one_of(category, "CD") && amount_given != 0) {
@@ -57,10 +63,10 @@ rt::Ref<CDAMTINFO> CALCCDAMT(rt::Args a) {
         info->CDTYPE = category;
         return info;
     }
-    const Value pm = a[27].is_object() ? a[27] : Value(rt::create("PMINFO"_sym));
-    const std::string td_flag = rt::string_or_empty(rt::access(pm, "MTDFLAG"_sym));
-    const std::string ex_flag = rt::string_or_empty(rt::access(pm, "MEXFLAG"_sym));
-    const bool tpr_applies = rt::is_true(rt::access(pm, "MTPFLAG"_sym));
+    const Value pm = a[27].is_object() ? a[27] : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
+    const std::string td_flag = rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()));
+    const std::string ex_flag = rt::string_or_empty(rt::access(pm, names::tables_kn_documents::PMINFO::MEXFLAG()));
+    const bool tpr_applies = rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MTPFLAG()));
     const int option = static_cast<int>(tables::num(a[2]));
     const std::string basis = rt::string_or_empty(a[23]), method = rt::string_or_empty(a[18]);
 

@@ -6,6 +6,16 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -24,7 +34,7 @@ bool one_of(const std::string& c, const char* set) {
 }
 
 std::string company_state() {
-    const Value state = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, "STATE"_sym) : Value();
+    const Value state = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::core::var::STATE()) : Value();
     std::string s = rt::alltrim(rt::string_or_empty(state));
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -62,22 +72,23 @@ std::string CGETTAXCODE(const Value& first, const Value& second, const Value& th
 
 rt::Array GENTAXCODE() {
     rt::Array out;
-    auto taxes = tables::open_checked("TAXTYPE"_sym, Value());
+    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value());
     if (!taxes) return out;
     std::vector<std::string> taken;
-    for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) taken.push_back(tables::trimmed(*taxes, "TXSEQNO"_sym));
+    for (taxes->go_top(); !taxes->eof(); taxes->skip(1))
+        taken.push_back(tables::trimmed(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO()));
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         DBFSERVER& t = *taxes;
-        const std::string seq = rt::string_or_empty(t.get("TXSEQNO"_sym));
+        const std::string seq = rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXSEQNO()));
         const std::string trimmed = rt::alltrim(seq);
-        const std::string flag = rt::string_or_empty(t.get("TXFLAG"_sym));
-        const bool between = rt::is_true(t.get("TXCSTFLAG"_sym));
-        const double rate = tables::num(t.get("TXRSTRATE"_sym));
+        const std::string flag = rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXFLAG()));
+        const bool between = rt::is_true(t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
+        const double rate = tables::num(t.get(names::settings::field::TXRSTRATE()));
         std::string type, slab, form, base;
         if (between) {
             type = "V";
             slab = rt::substr(seq, 3, 1);
-            const std::string f = tables::trimmed(t, "TXFORM"_sym);
+            const std::string f = tables::trimmed(t, names::tables_common::TAXTYPE::field::TXFORM());
             form = f == "C" ? CGETTAXRATE(rate, true) : f;
             base = std::string(flag == "S" ? "I" : "C") + form + slab;
         } else {
@@ -101,10 +112,16 @@ rt::Array GENTAXCODE() {
         if (candidate == trimmed) continue;
         rt::Array row;
         for (const Value& v :
-             {Value(false), Value(seq), Value(type), Value(slab), t.get("TXCSTFLAG"_sym), t.get("TXFORM"_sym),
-              Value(form), Value(candidate), Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""),
-              t.get("TXRSTRATE"_sym), t.get("TXPOSTAC"_sym), t.get("TXTAXAC"_sym), t.get("TXSCHRG"_sym),
-              t.get("TXABTRATE"_sym), t.get("TXABTFLAG"_sym), t.get("TXMRPFLAG"_sym), t.get("TXFLAG"_sym)})
+             {Value(false), Value(seq), Value(type), Value(slab),
+              t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()),
+              t.get(names::tables_common::TAXTYPE::field::TXFORM()), Value(form), Value(candidate),
+              Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""),
+              t.get(names::settings::field::TXRSTRATE()), t.get(names::tables_common::TAXTYPE::field::TXPOSTAC()),
+              t.get(names::tables_common::TAXTYPE::field::TXTAXAC()),
+              t.get(names::tables_common::TAXTYPE::field::TXSCHRG()),
+              t.get(names::tables_common::TAXTYPE::field::TXABTRATE()),
+              t.get(names::tables_common::TAXTYPE::field::TXABTFLAG()), t.get(names::trade::KNTAXSYSITEM::TXMRPFLAG()),
+              t.get(names::tables_common::TAXTYPE::field::TXFLAG())})
             row.add(v);
         out.add(Value(row));
         taken.push_back(candidate);
@@ -125,15 +142,15 @@ rt::Array CHECKTAXMAST() {
         rt::Symbol table;
         std::initializer_list<const char*> fields;
     };
-    const Lookup lookups[] = {{"PRODUCT"_sym, {"PDSTXSEQNO", "PDPTXSEQNO"}},
-                              {"CATMST"_sym, {"TXSCD", "TXPCD"}},
-                              {"C_STOCK"_sym, {"TXCD"}},
-                              {"C_NCDTL"_sym, {"TXCD"}},
-                              {"PERDTL"_sym, {"TXCD"}},
-                              {"C_PKDTL"_sym, {"TXCD"}},
-                              {"PACKING"_sym, {"PKTXSEQNO"}},
-                              {"C_SVDTL2"_sym, {"TXCD"}},
-                              {"C_DISMST"_sym, {"TXPCD"}}};
+    const Lookup lookups[] = {{names::tables_accounts::IDETAIL::PRODUCT(), {"PDSTXSEQNO", "PDPTXSEQNO"}},
+                              {names::admin::upper::CATMST(), {"TXSCD", "TXPCD"}},
+                              {names::tables_second_edition_stock::cls::C_STOCK(), {"TXCD"}},
+                              {names::tables_second_edition_sales::cls::C_NCDTL(), {"TXCD"}},
+                              {names::tables_second_edition_sales::cls::PERDTL(), {"TXCD"}},
+                              {names::tables_second_edition_stock::cls::C_PKDTL(), {"TXCD"}},
+                              {names::trade::SITAXSYSITEM::PACKING(), {"PKTXSEQNO"}},
+                              {names::tables_second_edition_stock::cls::C_SVDTL2(), {"TXCD"}},
+                              {names::tables_qx_masters::cls::C_DISMST(), {"TXPCD"}}};
     auto key = [](const Value& v) { return rt::padr(rt::rtrim(rt::string_or_empty(v)), 7); };
     std::set<std::string> used;
     for (const Lookup& l : lookups) {
@@ -143,14 +160,14 @@ rt::Array CHECKTAXMAST() {
             for (const char* f : l.fields) used.insert(key(t->get(rt::Symbol(f))));
         tables::close_table(t);
     }
-    auto taxes = tables::open_checked("TAXTYPE"_sym, Value());
+    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value());
     if (!taxes) return out;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         DBFSERVER& t = *taxes;
-        if (used.count(key(t.get("TXSEQNO"_sym)))) continue;
+        if (used.count(key(t.get(names::tables_common::TAXTYPE::field::TXSEQNO())))) continue;
         rt::Array row;
         row.add(Value(true));
-        row.add(t.get("TXSEQNO"_sym));
+        row.add(t.get(names::tables_common::TAXTYPE::field::TXSEQNO()));
         for (int i = 0; i < 7; ++i) row.add(Value(""));
         for (const char* f :
              {"TXRSTRATE", "TXPOSTAC", "TXTAXAC", "TXSCHRG", "TXABTRATE", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"})

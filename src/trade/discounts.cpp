@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/text.h"
 #include "tables/kit/byname.h"
@@ -23,9 +28,15 @@ struct LineFields {
 
 // The discount fields of a first-edition line, or null for another class.
 const LineFields* first_edition_fields(DBFSERVER* line) {
-    static const LineFields stock{"STDISCTYPE"_sym, "STSDISCOUN"_sym, "STSDISCTYP"_sym, "STLOTDISC"_sym};
-    static const LineFields packing{"PKDISCTYPE"_sym, "PKSDISCOUN"_sym, "PKSDISCTYP"_sym, "PKLOTDISC"_sym};
-    static const LineFields note{"CDDISCTYPE"_sym, "CDSDISCOUN"_sym, "CDSDISCTYP"_sym, "CDLOTDISC"_sym};
+    static const LineFields stock{
+        names::tables_kn_stock::STOCK::field::STDISCTYPE(), names::tables_kn_stock::STOCK::field::STSDISCOUN(),
+        names::tables_kn_stock::STOCK::field::STSDISCTYP(), names::tables_kn_stock::STOCK::field::STLOTDISC()};
+    static const LineFields packing{
+        names::tables_kn_stock::PACKING::field::PKDISCTYPE(), names::tables_kn_stock::PACKING::field::PKSDISCOUN(),
+        names::tables_kn_stock::PACKING::field::PKSDISCTYP(), names::tables_kn_stock::PACKING::field::PKLOTDISC()};
+    static const LineFields note{
+        names::tables_kn_stock::CR2DTL::field::CDDISCTYPE(), names::tables_kn_stock::CR2DTL::field::CDSDISCOUN(),
+        names::tables_kn_stock::CR2DTL::field::CDSDISCTYP(), names::trade::KNTAXSYSITEM::CDLOTDISC()};
     if (dynamic_cast<STOCK*>(line)) return &stock;
     if (dynamic_cast<PACKING*>(line)) return &packing;
     if (dynamic_cast<CRDRDTL*>(line) || dynamic_cast<CR2DTL*>(line)) return &note;
@@ -44,9 +55,9 @@ std::string known_type(const Value& v) {
 
 // The company lets lines carry their own main discount type.
 bool line_types_honoured() {
-    const std::string setting = tables::sys_text("DISCTYPE"_sym);
+    const std::string setting = tables::sys_text(names::core::setting::DISCTYPE());
     const bool in_rw = !setting.empty() && std::string("RW").find(setting) != std::string::npos;
-    return in_rw || tables::sys_flag("EDTDISCTYPE"_sym);
+    return in_rw || tables::sys_flag(names::core::setting::EDTDISCTYPE());
 }
 
 }  // namespace discounts_cpp
@@ -83,25 +94,25 @@ double GETLOTDISC(const Value& line) {
 
 std::string CGETDISCTYPE(const Value& line) {
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t && rt::string_or_empty(t->get("DISCTYPE"_sym)) == "R" ? "R" : "%";
+    return t && rt::string_or_empty(t->get(names::core::setting::DISCTYPE())) == "R" ? "R" : "%";
 }
 
 double CGETSCHDISC(const Value& line) {
-    if (!tables::sys_flag("EDITSCHDISC"_sym)) return 0;
+    if (!tables::sys_flag(names::tables::setting::EDITSCHDISC())) return 0;
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t ? tables::num(t->get("SDISCRT"_sym)) : 0;
+    return t ? tables::num(t->get(names::tables_exchange::EXINVDTL::field::SDISCRT())) : 0;
 }
 
 std::string CGETSDISCTYPE(const Value& line) {
-    if (!tables::sys_flag("EDITSCHDISC"_sym)) return "%";
+    if (!tables::sys_flag(names::tables::setting::EDITSCHDISC())) return "%";
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t && rt::string_or_empty(t->get("SDISCTYPE"_sym)) == "R" ? "R" : "%";
+    return t && rt::string_or_empty(t->get(names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "R" ? "R" : "%";
 }
 
 double CGETLOTDISC(const Value& line) {
-    if (!tables::sys_flag("EDITLOTDISC"_sym)) return 0;
+    if (!tables::sys_flag(names::tables::setting::EDITLOTDISC())) return 0;
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t ? tables::num(t->get("LOTDISC"_sym)) : 0;
+    return t ? tables::num(t->get(names::trade::SITAXSYSITEM::LOTDISC())) : 0;
 }
 
 double decpart(double n) { return rt::round_half_away(n - std::trunc(n), 2); }

@@ -5,6 +5,12 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -37,8 +43,8 @@ struct Found {
 bool latest_of(DBFSERVER& stock, const std::string& code, const char* letter) {
     stock.seek(Value(code + "99999999"), true);
     for (stock.skip(-1); !stock.bof(); stock.skip(-1)) {
-        if (tables::trimmed(stock, "STPDCODE"_sym) != rt::alltrim(code)) return false;
-        if (tables::field_text(stock, "STSR"_sym) == letter) return true;
+        if (tables::trimmed(stock, names::tables_kn_stock::STOCK::field::STPDCODE()) != rt::alltrim(code)) return false;
+        if (tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == letter) return true;
     }
     return false;
 }
@@ -52,8 +58,8 @@ rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order, bool readonl
 }
 
 Value purchase_type(const rt::Ref<DBFSERVER>& purmas, const Value& name) {
-    if (!purmas) return Value(rt::create("PMINFO"_sym));
-    return rt::send(Value(purmas), "GETPMINFO"_sym, {name});
+    if (!purmas) return Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
+    return rt::send(Value(purmas), names::tables_common::msg::GETPMINFO(), {name});
 }
 
 }  // namespace lastpurchase_cpp
@@ -68,11 +74,11 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     std::string bhno = rt::string_or_empty(batch_no);
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
-    auto stock = lastpurchase_cpp::lookup_table("STOCK"_sym, Value("ST_PB"), true);
-    auto batches = lastpurchase_cpp::lookup_table("BATCH"_sym, Value("BH_PB"));
-    auto product = lastpurchase_cpp::lookup_table("PRODUCT"_sym, Value("PD_CD"));
-    auto taxes = lastpurchase_cpp::lookup_table("TAXTYPE"_sym, Value("TX_NO"));
-    auto purmas = lastpurchase_cpp::lookup_table("PURMAS"_sym, Value("PM_NM"));
+    auto stock = lastpurchase_cpp::lookup_table(names::tables_common::C_CNDTLSTOCK::STOCK(), Value("ST_PB"), true);
+    auto batches = lastpurchase_cpp::lookup_table(names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"));
+    auto product = lastpurchase_cpp::lookup_table(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"));
+    auto taxes = lastpurchase_cpp::lookup_table(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
+    auto purmas = lastpurchase_cpp::lookup_table(names::admin::upper::PURMAS(), Value("PM_NM"));
     if (product) product->seek(Value(code), false);
 
     lastpurchase_cpp::Found f;
@@ -81,9 +87,12 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         stock->SETORDER(Value("ST_PB"), Value());
         stock->seek(Value(code + bhno + "Q"), true);
         stock->skip(-1);
-        const bool same = !stock->bof() && rt::rtrim(tables::field_text(*stock, "STPDCODE"_sym)) == rt::rtrim(code) &&
-                          rt::rtrim(tables::field_text(*stock, "STBHNO"_sym)) == rt::rtrim(bhno);
-        const std::string sr = tables::field_text(*stock, "STSR"_sym);
+        const bool same =
+            !stock->bof() &&
+            rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE())) ==
+                rt::rtrim(code) &&
+            rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STBHNO())) == rt::rtrim(bhno);
+        const std::string sr = tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
         if (same && sr == "P") found = "P";
         if (same && sr == "I") found = "I";
     } else if (stock) {
@@ -92,40 +101,44 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
             found = "P";
         else if (lastpurchase_cpp::latest_of(*stock, code, "I"))
             found = "I";
-        if (found) bhno = tables::field_text(*stock, "STBHNO"_sym);
+        if (found) bhno = tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STBHNO());
     }
 
     if (found) {
-        auto header = lastpurchase_cpp::lookup_table(*found == 'P' ? "PIHDR"_sym : "TIHDR"_sym,
-                                                     Value(*found == 'P' ? "PI_NO" : "TI_NO"));
-        Value pm(rt::create("PMINFO"_sym));
+        auto header = lastpurchase_cpp::lookup_table(
+            *found == 'P' ? names::tables_kn_documents::cls::PIHDR() : names::tables_kn_documents::cls::TIHDR(),
+            Value(*found == 'P' ? "PI_NO" : "TI_NO"));
+        Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
         double header_discount = 0;
         if (header) {
-            header->seek(
-                Value(tables::field_text(*stock, "STSERIES"_sym) + tables::six_digits(stock->get("STSEQNO"_sym))),
-                false);
-            pm = lastpurchase_cpp::purchase_type(purmas, header->get("PIPMNAME"_sym));
-            header_discount = tables::num(header->get("PIDISCOUNT"_sym));
-            f.entry = (*found == 'I' ? "I-" : "") + tables::six_digits(header->get("PISEQNO"_sym));
-            f.date = header->get("PIDATE"_sym);
-            f.supplier = tables::field_text(*header, "PISPCD"_sym);
+            header->seek(Value(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                               tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()))),
+                         false);
+            pm = lastpurchase_cpp::purchase_type(purmas,
+                                                 header->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
+            header_discount = tables::num(header->get(names::tables_kn_documents::PIHDR::field::PIDISCOUNT()));
+            f.entry = (*found == 'I' ? "I-" : "") +
+                      tables::six_digits(header->get(names::tables_kn_documents::PIHDR::field::PISEQNO()));
+            f.date = header->get(names::tables_kn_documents::PIHDR::field::PIDATE());
+            f.supplier = tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PISPCD());
         }
         const std::vector<Value> a{Value(taxes),
                                    Value(stock),
                                    Value(product),
                                    Value(batches),
                                    pm,
-                                   stock->get("STPDCODE"_sym),
-                                   stock->get("STBHNO"_sym),
+                                   stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+                                   stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
                                    Value(0),
                                    Value(header_discount),
                                    Value(true)};
         f.margin = CALCBHMARGIN(rt::Args(a));
-        f.charged = tables::num(rt::access(Value(stock), "STCHARGEDQTY"_sym));
-        f.free = tables::num(stock->get("STFREEQTY"_sym)) + tables::num(stock->get("STREPLQTY"_sym));
-        f.box = tables::at_least_one(stock->get("STBOXSIZE"_sym));
-        f.rate = tables::num(stock->get("STRATE"_sym));
-        f.disc = tables::num(stock->get("STDISCOUNT"_sym));
+        f.charged = tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()));
+        f.free = tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) +
+                 tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STREPLQTY()));
+        f.box = tables::at_least_one(stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()));
+        f.rate = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE()));
+        f.disc = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()));
         f.disc_type = GETDISCTYPE(Value(stock));
         f.sdisc = GETSCHDISC(Value(stock));
         f.sdisc_type = GETSDISCTYPE(Value(stock));
@@ -133,24 +146,31 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         tables::close_table(header);
     } else if (!rt::alltrim(bhno).empty() && batches) {
         // No purchase of the batch: its opening stock.
-        Value pm(rt::create("PMINFO"_sym));
-        if (auto group = lastpurchase_cpp::lookup_table("GROUP"_sym, Value("GP_CD"))) {
-            group->seek(product ? product->get("PDGPCODE"_sym) : Value(""), false);
-            pm = lastpurchase_cpp::purchase_type(purmas, group->get("GPPMNAME"_sym));
+        Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
+        if (auto group = lastpurchase_cpp::lookup_table(names::tables_common::cls::GROUP(), Value("GP_CD"))) {
+            group->seek(product ? product->get(names::tables_common::PRODUCT::field::PDGPCODE()) : Value(""), false);
+            pm = lastpurchase_cpp::purchase_type(purmas, group->get(names::tables_common::GROUP::field::GPPMNAME()));
             tables::close_table(group);
         }
         batches->seek(Value(code + tables::batch_key("", Value(bhno))), false);
         f.entry = "Op.Bal";
         f.supplier = std::string(7, ' ');
-        f.date = batches->get("BHSTOCKDT"_sym);
-        f.charged = tables::num(batches->get("BHOPQTY"_sym)) - tables::num(batches->get("BHOPFRQTY"_sym));
-        f.free = tables::num(batches->get("BHOPFRQTY"_sym));
-        f.box = tables::at_least_one(batches->get("BHBOXSIZE"_sym));
-        f.rate = tables::num(batches->get("BHPPRICE"_sym));
-        if (taxes) taxes->seek(batches->get("BHPTXSEQNO"_sym), false);
-        const std::vector<Value> a{Value(taxes),   Value(),  Value(product),
-                                   Value(batches), pm,       Value(code),
-                                   Value(bhno),    Value(0), product ? product->get("PDPDISC"_sym) : Value(0),
+        f.date = batches->get(names::tables_common::BATCH::field::BHSTOCKDT());
+        f.charged = tables::num(batches->get(names::tables_common::BATCH::field::BHOPQTY())) -
+                    tables::num(batches->get(names::tables_common::BATCH::field::BHOPFRQTY()));
+        f.free = tables::num(batches->get(names::tables_common::BATCH::field::BHOPFRQTY()));
+        f.box = tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
+        f.rate = tables::num(batches->get(names::tables_common::BATCH::field::BHPPRICE()));
+        if (taxes) taxes->seek(batches->get(names::tables_common::BATCH::field::BHPTXSEQNO()), false);
+        const std::vector<Value> a{Value(taxes),
+                                   Value(),
+                                   Value(product),
+                                   Value(batches),
+                                   pm,
+                                   Value(code),
+                                   Value(bhno),
+                                   Value(0),
+                                   product ? product->get(names::tables_common::PRODUCT::field::PDPDISC()) : Value(0),
                                    Value(false)};
         f.margin = CALCBHMARGIN(rt::Args(a));
     }
@@ -162,10 +182,11 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         const std::string text =
             "Entry No. : " + f.entry + nl + "Entry Dt. : " + date + nl + "Supplier  : " + f.supplier + "-" +
             ACCOUNTNAME(Value(f.supplier)) + nl + "Quantity  : " + fixed(f.charged, 10, 1) + "-" +
-            fixed(f.free, 10, 1) + nl + "Rate      : " + fixed(per_unit, 10, 2) + nl + tables::sys_text("BTNAME"_sym) +
-            ": " + rt::alltrim(bhno) + nl + "Discount  : " + fixed(f.disc, 10, 2) + f.disc_type + nl +
-            "Sch.Disc. : " + fixed(f.sdisc, 10, 2) + f.sdisc_type + nl + "Lot Disc. : " + fixed(f.lot, 10, 2) + nl +
-            "____________________" + nl + "Margin    : " + fixed(f.margin, 10, 4);
+            fixed(f.free, 10, 1) + nl + "Rate      : " + fixed(per_unit, 10, 2) + nl +
+            tables::sys_text(names::tables_common::setting::BTNAME()) + ": " + rt::alltrim(bhno) + nl +
+            "Discount  : " + fixed(f.disc, 10, 2) + f.disc_type + nl + "Sch.Disc. : " + fixed(f.sdisc, 10, 2) +
+            f.sdisc_type + nl + "Lot Disc. : " + fixed(f.lot, 10, 2) + nl + "____________________" + nl +
+            "Margin    : " + fixed(f.margin, 10, 4);
         core::ui().info_box(GOMAINWINDOW, "Last Purchase Detail", text);
     }
     for (const auto& t : {stock, batches, product, taxes, purmas}) tables::close_table(t);

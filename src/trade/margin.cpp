@@ -5,6 +5,14 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -31,7 +39,7 @@ double val(const std::string& s) { return std::strtod(rt::alltrim(s).c_str(), nu
 double advdiv(double a, double b) { return b == 0 ? 0 : a / b; }
 
 double epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, "EPSILON"_sym);
+    const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 
@@ -39,8 +47,9 @@ double epsilon() {
 // posting account (or none) and the type is not a VAT type.
 bool counts(DBFSERVER& t, rt::Symbol rate, rt::Symbol account) {
     const std::string ac = tables::trimmed(t, account);
-    return tables::num(t.get(rate)) > 0 && (ac.empty() || ac == tables::trimmed(t, "TXPOSTAC"_sym)) &&
-           !rt::is_true(t.get("TXVATFLAG"_sym));
+    return tables::num(t.get(rate)) > 0 &&
+           (ac.empty() || ac == tables::trimmed(t, names::tables_common::TAXTYPE::field::TXPOSTAC())) &&
+           !rt::is_true(t.get(names::trade::KNTAXSYSITEM::TXVATFLAG()));
 }
 
 }  // namespace margin_cpp
@@ -57,8 +66,10 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     DBFSERVER* product = tables::table_of(a[2]);
     DBFSERVER* batches = tables::table_of(a[3]);
     const Value& pm = a[4];
-    const std::string td_flag = pm.is_object() ? rt::string_or_empty(rt::access(pm, "MTDFLAG"_sym)) : "";
-    const std::string ex_flag = pm.is_object() ? rt::string_or_empty(rt::access(pm, "MEXFLAG"_sym)) : "";
+    const std::string td_flag =
+        pm.is_object() ? rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG())) : "";
+    const std::string ex_flag =
+        pm.is_object() ? rt::string_or_empty(rt::access(pm, names::tables_kn_documents::PMINFO::MEXFLAG())) : "";
     const bool from_purchase = rt::is_true(a[9]);
     const bool from_array = from_purchase && a[13].is_array() && a[13].array_value().size() > 0;
     const double eps = margin_cpp::epsilon();
@@ -66,49 +77,58 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
 
     // The batch and its sale tax code.
     batches->seek(Value(rt::string_or_empty(a[5]) + tables::batch_key("", a[6])), false);
-    const double bbox = tables::at_least_one(batches->get("BHBOXSIZE"_sym));
-    double SP = tables::num(batches->get("BHSPRICE"_sym)) / bbox;
-    double M = tables::num(batches->get("BHMRP"_sym)) / bbox;
-    const double batch_mrp = M, batch_excise = tables::num(batches->get("BHEXDUTY"_sym)) / bbox;
-    bool LTI = rt::is_true(batches->get("BHLTI"_sym));
-    Value sale_code = batches->get("BHSTXSEQNO"_sym);
+    const double bbox = tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
+    double SP = tables::num(batches->get(names::tables_common::BATCH::field::BHSPRICE())) / bbox;
+    double M = tables::num(batches->get(names::tables_common::BATCH::field::BHMRP())) / bbox;
+    const double batch_mrp = M,
+                 batch_excise = tables::num(batches->get(names::tables_common::BATCH::field::BHEXDUTY())) / bbox;
+    bool LTI = rt::is_true(batches->get(names::tables_common::BATCH::field::BHLTI()));
+    Value sale_code = batches->get(names::tables_common::BATCH::field::BHSTXSEQNO());
     if (rt::alltrim(rt::string_or_empty(a[6])).empty() || rt::alltrim(rt::string_or_empty(sale_code)).empty())
-        sale_code = product ? product->get("PDSTXSEQNO"_sym) : Value("");
-    const double R_batch = tables::num(batches->get("BHPPRICE"_sym)) / bbox;
-    const double T_batch = tables::num(batches->get("BHTPR"_sym)) / bbox;
-    const Value purchase_code_batch = batches->get("BHPTXSEQNO"_sym);
+        sale_code = product ? product->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()) : Value("");
+    const double R_batch = tables::num(batches->get(names::tables_common::BATCH::field::BHPPRICE())) / bbox;
+    const double T_batch = tables::num(batches->get(names::tables_common::BATCH::field::BHTPR())) / bbox;
+    const Value purchase_code_batch = batches->get(names::tables_common::BATCH::field::BHPTXSEQNO());
 
     double R = 0, E = 0, T = 0, TD = 0, IC = 0, TX = 0, SC = 0, AD = 0;
     Value purchase_code, sale_mrp = Value(M);
     PurchaseLineAmounts p;
     if (from_purchase && !from_array) {
-        if (!stock || tables::trimmed(*stock, "STPDCODE"_sym).empty() || tables::trimmed(*stock, "STBHNO"_sym).empty())
+        if (!stock || tables::trimmed(*stock, names::tables_kn_stock::STOCK::field::STPDCODE()).empty() ||
+            tables::trimmed(*stock, names::tables_kn_stock::STOCK::field::STBHNO()).empty())
             return 0;
-        R = tables::num(stock->get("STRATE"_sym));
-        sale_mrp = stock->get("STMRP"_sym);
-        if (tables::sys_int("CARGOWIDTH"_sym, 0) > 0) {
-            const std::string cargo = rt::string_or_empty(stock->get("STCARGO"_sym));
+        R = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE()));
+        sale_mrp = stock->get(names::tables_exchange::EXSTOCK::field::STMRP());
+        if (tables::sys_int(names::core::setting::CARGOWIDTH(), 0) > 0) {
+            const std::string cargo =
+                rt::string_or_empty(stock->get(names::tables_exchange::EXSTOCK::field::STCARGO()));
             const double A = margin_cpp::val(rt::substr(cargo, 1, 5)), B = margin_cpp::val(rt::substr(cargo, 6, 4));
-            if (B != 0 && A != 0 && tables::num(stock->get("STFREEQTY"_sym)) == 0)
+            if (B != 0 && A != 0 && tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) == 0)
                 R = margin_cpp::advdiv(R * (B + A), A);
         }
-        const double sbox = tables::at_least_one(stock->get("STBOXSIZE"_sym));
+        const double sbox = tables::at_least_one(stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()));
         R /= sbox;
-        const double extdon = tables::num(stock->get("STEXTDON"_sym));
+        const double extdon = tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STEXTDON()));
         E = td_flag == "A" ? batch_excise : extdon / sbox;
-        T = tables::num(stock->get("STDISCTPR"_sym)) / sbox;
+        T = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCTPR())) / sbox;
         double X = E;
         if (td_flag == "A") {
-            const double charged = tables::num(rt::access(Value(stock), "STCHARGEDQTY"_sym));
-            X = charged > 0 ? margin_cpp::advdiv(extdon, charged)
-                            : margin_cpp::advdiv(extdon, tables::num(rt::access(Value(stock), "STREPLQTY"_sym)));
+            const double charged = tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()));
+            X = charged > 0
+                    ? margin_cpp::advdiv(extdon, charged)
+                    : margin_cpp::advdiv(
+                          extdon,
+                          tables::num(rt::access(Value(stock), names::tables_exchange::EXSTOCK::field::STREPLQTY())));
         }
-        purchase_code = stock->get("STTXSEQNO"_sym);
+        purchase_code = stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
         std::vector<Value> v(34);
         v[0] = a[0], v[1] = a[3], v[2] = purchase_code, v[3] = Value(1), v[4] = Value(0), v[5] = Value(R);
-        v[6] = Value(X), v[7] = stock->get("STDISCOUNT"_sym), v[8] = Value(GETDISCTYPE(Value(stock)));
+        v[6] = Value(X), v[7] = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
+        v[8] = Value(GETDISCTYPE(Value(stock)));
         v[9] = Value(0), v[10] = Value("%"), v[11] = Value(0), v[18] = Value(T), v[20] = a[8], v[25] = Value(0);
-        v[28] = stock->get("STPDCODE"_sym), v[29] = stock->get("STBHNO"_sym), v[30] = stock->get("STMRP"_sym);
+        v[28] = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+        v[29] = stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
+        v[30] = stock->get(names::tables_exchange::EXSTOCK::field::STMRP());
         v[31] = Value(LTI), v[32] = pm, v[33] = Value(1);
         PCALCAMT(rt::Args(v), &p);
         TD = p.trade, IC = p.ic, TX = p.tax, SC = p.surcharge, AD = p.additional;
@@ -125,7 +145,8 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
         std::vector<Value> v(34);
         v[0] = a[0], v[1] = a[3], v[2] = purchase_code, v[3] = Value(1), v[4] = Value(0), v[5] = Value(R);
         v[6] = Value(td_flag == "A" ? 0 : E);
-        v[7] = product ? product->get("PDPDISC"_sym) : Value(0), v[8] = Value("%"), v[9] = Value(0);
+        v[7] = product ? product->get(names::tables_common::PRODUCT::field::PDPDISC()) : Value(0), v[8] = Value("%"),
+        v[9] = Value(0);
         v[10] = Value("%"), v[11] = Value(0), v[16] = Value(1), v[18] = Value(T), v[20] = Value(0);
         v[21] = Value(0), v[25] = Value(0), v[30] = Value(M), v[31] = Value(LTI), v[32] = pm, v[33] = Value(1);
         PCALCAMT(rt::Args(v), &p);
@@ -145,12 +166,14 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     C -= TD;
     out.purchase += " - Detail Disc(" + N(TD) + ")";
     taxes->seek(purchase_code, false);
-    const bool purchase_vat = rt::is_true(taxes->get("TXVATFLAG"_sym));
-    if (margin_cpp::counts(*taxes, "TXABTRATE"_sym, "TXABTAC"_sym)) {
+    const bool purchase_vat = rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXVATFLAG()));
+    if (margin_cpp::counts(*taxes, names::tables_common::TAXTYPE::field::TXABTRATE(),
+                           names::tables_common::TAXTYPE::field::TXABTAC())) {
         C += IC;
         out.purchase += " + IC(" + N(IC) + ")";
     }
-    if (margin_cpp::counts(*taxes, "TXRSTRATE"_sym, "TXTAXAC"_sym)) {
+    if (margin_cpp::counts(*taxes, names::settings::field::TXRSTRATE(),
+                           names::tables_common::TAXTYPE::field::TXTAXAC())) {
         C += TX + SC + AD;
         out.purchase += " + Tax(" + N(TX + SC + AD) + ")";
     }
@@ -161,8 +184,8 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
 
     // The sale rate, through the sales tax engine for one unit.
     double S = SP;
-    out.sale = rt::alltrim(tables::sys_text("SALEPRMPT"_sym)) + "(" + N(SP) + ")";
-    auto engine = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {a[0], Value(), sale_code}));
+    out.sale = rt::alltrim(tables::sys_text(names::trade::setting::SALEPRMPT())) + "(" + N(SP) + ")";
+    auto engine = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {a[0], Value(), sale_code}));
     engine->INITWITHZERO();
     rt::Array line;
     for (const Value& x : {Value(1), Value(0), Value(SP), Value(0), Value("%"), Value(0), Value("%"), a[5], a[6],
@@ -180,16 +203,18 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     }
     taxes->seek(sale_code, false);
     double ST = 0;
-    if (margin_cpp::counts(*taxes, "TXABTRATE"_sym, "TXABTAC"_sym)) {
+    if (margin_cpp::counts(*taxes, names::tables_common::TAXTYPE::field::TXABTRATE(),
+                           names::tables_common::TAXTYPE::field::TXABTAC())) {
         ST = SIA;
         out.sale += "+ IC(" + N(SIA) + ")";
     }
-    if (margin_cpp::counts(*taxes, "TXRSTRATE"_sym, "TXTAXAC"_sym)) {
+    if (margin_cpp::counts(*taxes, names::settings::field::TXRSTRATE(),
+                           names::tables_common::TAXTYPE::field::TXTAXAC())) {
         ST += sale_taxes;
         out.sale += "+ tax(" + N(sale_taxes) + ")";
     }
     S += ST;
-    const bool sale_vat = rt::is_true(taxes->get("TXVATFLAG"_sym));
+    const bool sale_vat = rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXVATFLAG()));
     if (T >= eps && sale_vat) {
         S -= T;
         out.sale += " - TPR(" + N(T) + ")";
@@ -203,10 +228,11 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     // The MRP less what it holds of taxes, TPR and excise.
     M = batch_mrp;
     out.mrp = "Mrp Rate(" + N(M) + ")";
-    const double rates = tables::num(taxes->get("TXABTRATE"_sym)) + tables::num(taxes->get("TXRSTRATE"_sym));
+    const double rates = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXABTRATE())) +
+                         tables::num(taxes->get(names::settings::field::TXRSTRATE()));
     if (rates >= eps && LTI) {
         double D = 0;
-        if (sale_vat || rt::is_true(taxes->get("TXMRPFLAG"_sym))) {
+        if (sale_vat || rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXMRPFLAG()))) {
             D = M * rates / (100 + rates);
             out.mrp += "- Sales Tax (Reverse Calculation)(" + N(D) + ")";
         } else {

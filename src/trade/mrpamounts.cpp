@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -44,7 +46,9 @@ DBFSERVER* seek_batch(const Value& batches, const Value& code, const Value& batc
 }
 
 double batch_unit_mrp(DBFSERVER* b) {
-    return b ? tables::num(b->get("BHMRP"_sym)) / tables::at_least_one(b->get("BHBOXSIZE"_sym)) : 0;
+    return b ? tables::num(b->get(names::tables_common::BATCH::field::BHMRP())) /
+                   tables::at_least_one(b->get(names::tables_common::BATCH::field::BHBOXSIZE()))
+             : 0;
 }
 
 // I.C. base (on = TXABTONMRP, free = TXICFQFLAG) or MRP-taxable value (on =
@@ -66,13 +70,14 @@ double mrp_value(rt::Args a, rt::Symbol on, rt::Symbol with_free_flag, size_t si
     bool lti = false;
     if (a[10].is_nil()) {
         DBFSERVER* b = seek_batch(a[1], a[6], a[7]);
-        lti = b && rt::is_true(b->get("BHLTI"_sym));
+        lti = b && rt::is_true(b->get(names::tables_common::BATCH::field::BHLTI()));
     } else {
         lti = rt::is_true(a[10]);
     }
     // The batch was sought by the look-ups; the tax type row is read again.
     tax = tables::table_of(a[0]);
-    if (abate && (lti || tax_flag(tax, "TXLTEFLAG"_sym))) unit_mrp -= unit_mrp * tax_number(tax, "TXABATERT"_sym) / 100;
+    if (abate && (lti || tax_flag(tax, names::trade::KNTAXSYSITEM::TXLTEFLAG())))
+        unit_mrp -= unit_mrp * tax_number(tax, names::trade::KNTAXSYSITEM::TXABATERT()) / 100;
     const double sign = number_or(a[sign_pos], 1);
     if (free_part && with_free) *free_part = round2(sign * free * unit_mrp);
     return round2(sign * taxable_qty * unit_mrp);
@@ -108,15 +113,17 @@ NoteLine note_line(rt::Args a, double rate_sign) {
         n.flag = Value(false);
         return n;
     }
-    if (tables::trimmed(*batches, "BHPDCODE"_sym) == code &&
-        rt::rtrim(rt::string_or_empty(batches->get("BHNO"_sym))) == rt::rtrim(rt::string_or_empty(a[11]))) {
-        n.flag = Value(rt::is_true(batches->get("BHLTI"_sym)));
+    if (tables::trimmed(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code &&
+        rt::rtrim(rt::string_or_empty(batches->get(names::tables_common::BATCH::field::BHNO()))) ==
+            rt::rtrim(rt::string_or_empty(a[11]))) {
+        n.flag = Value(rt::is_true(batches->get(names::tables_common::BATCH::field::BHLTI())));
         n.unit_mrp = batch_unit_mrp(batches);
         return n;
     }
     batches->seek(a[10], true);
-    n.flag = Value(!batches->eof() && tables::trimmed(*batches, "BHPDCODE"_sym) == code &&
-                   rt::is_true(batches->get("BHLTI"_sym)));
+    n.flag =
+        Value(!batches->eof() && tables::trimmed(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code &&
+              rt::is_true(batches->get(names::tables_common::BATCH::field::BHLTI())));
     return n;
 }
 
@@ -136,27 +143,31 @@ IcSettings GETABTRT(const Value& taxes, const Value& code) {
     IcSettings s;
     DBFSERVER* t = seek_tax(taxes, code);
     if (!t) return s;
-    s.flag = t->get("TXABTFLAG"_sym);
-    s.rate = tables::num(t->get("TXABTRATE"_sym));
-    s.on_mrp = rt::is_true(t->get("TXABTONMRP"_sym));
+    s.flag = t->get(names::tables_common::TAXTYPE::field::TXABTFLAG());
+    s.rate = tables::num(t->get(names::tables_common::TAXTYPE::field::TXABTRATE()));
+    s.on_mrp = rt::is_true(t->get(names::trade::KNTAXSYSITEM::TXABTONMRP()));
     return s;
 }
 
 double GETABTTAXABLE(rt::Args a, double* free_part) {
-    return mrp_value(a, "TXABTONMRP"_sym, "TXICFQFLAG"_sym, 13, free_part);
+    return mrp_value(a, names::trade::KNTAXSYSITEM::TXABTONMRP(), names::trade::KNTAXSYSITEM::TXICFQFLAG(), 13,
+                     free_part);
 }
 
 double GETMRPTAXABLE(rt::Args a, double* free_part) {
-    double value = mrp_value(a, "TXMRPFLAG"_sym, "TXFQTYFLAG"_sym, 14, free_part);
+    double value =
+        mrp_value(a, names::trade::KNTAXSYSITEM::TXMRPFLAG(), names::trade::KNTAXSYSITEM::TXFQTYFLAG(), 14, free_part);
     DBFSERVER* tax = tables::table_of(a[0]);
-    if (tax_flag(tax, "TXMRPFLAG"_sym) && tax_flag(tax, "TXMRPINCIC"_sym)) value += tables::num(a[13]);
+    if (tax_flag(tax, names::trade::KNTAXSYSITEM::TXMRPFLAG()) &&
+        tax_flag(tax, names::tables_common::TAXTYPE::field::TXMRPINCIC()))
+        value += tables::num(a[13]);
     return value;
 }
 
 double GETPROMOAMT(rt::Args a) {
     const double sign = number_or(a[12], 1);
     DBFSERVER* tax = seek_tax(a[0], a[5]);
-    const double rate = tax_number(tax, "TXPROMORT"_sym), free = tables::num(a[3]);
+    const double rate = tax_number(tax, names::trade::KNTAXSYSITEM::TXPROMORT()), free = tables::num(a[3]);
     if (rate == 0 || free == 0) return 0;
     double unit_mrp = tables::num(a[9]);
     if (unit_mrp == 0) unit_mrp = batch_unit_mrp(seek_batch(a[1], a[6], a[7]));

@@ -6,16 +6,21 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/sysconst.h"
-#include "tables/second-edition-stock/cstock.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/cstock.h"
 #include "trade/discounts.h"
 #include "trade/purchase.h"
 #include "trade/taxline.h"
@@ -36,7 +41,7 @@ double up_to_hundredth(double v) {
 }
 
 int32_t first_of_working_month() {
-    const Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     const int32_t day = today.is_date() ? today.date_value() : 0;
     const rt::Ymd d = rt::day_to_ymd(day);
     return day == 0 ? 0 : rt::ymd_to_day(d.year, d.month, 1);
@@ -46,18 +51,19 @@ int32_t first_of_working_month() {
 // The tax, surcharge and I.C. of one unit bought at the purchase rate,
 // through the second edition's tax system.
 double unit_tax(rt::Args a) {
-    Value system(rt::create("TAXSYSTEM"_sym, {a[0], Value("P"), a[2]}));
+    Value system(rt::create(names::trade::cls::TAXSYSTEM(), {a[0], Value("P"), a[2]}));
     rt::Array line;
     for (size_t i = 2; i <= 16; ++i) line.add(a[i]);
     line.add(a[19]);
     line.add(a[20]);
-    rt::send(system, "PCALCITVALUE"_sym, {a[0], a[1], Value(1), Value(line)});
-    rt::send(system, "PCALCAMT"_sym, {});
-    const Value item = rt::access(system, "CURITEM"_sym);
+    rt::send(system, names::trade::TAXSYSTEM::PCALCITVALUE(), {a[0], a[1], Value(1), Value(line)});
+    rt::send(system, names::trade::TAXSYSTEM::PCALCAMT(), {});
+    const Value item = rt::access(system, names::trade::KNTAXSYSTEM::CURITEM());
     double tax = 0;
     if (item.is_object())
-        tax = tables::num(rt::access(item, "TAXVAL"_sym)) + tables::num(rt::access(item, "SCVAL"_sym)) +
-              tables::num(rt::access(item, "ABTVAL"_sym));
+        tax = tables::num(rt::access(item, names::trade::SITAXSYSITEM::TAXVAL())) +
+              tables::num(rt::access(item, names::trade::SITAXSYSITEM::SCVAL())) +
+              tables::num(rt::access(item, names::trade::TAXSYSITEM::ABTVAL()));
     if (auto* s = dynamic_cast<TAXSYSTEM*>(system.object_value())) s->release();
     return tax;
 }
@@ -87,7 +93,7 @@ double CALCBHNETRT(rt::Args a) {
     auto text = [&](const char* f) {
         return taxes ? rt::alltrim(rt::string_or_empty(taxes->get(rt::Symbol(f)))) : std::string();
     };
-    const bool vat = taxes && rt::is_true(taxes->get("TXVATFLAG"_sym));
+    const bool vat = taxes && rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXVATFLAG()));
     const std::string posting = text("TXPOSTAC");
     auto with_purchase = [&](const char* account) {
         const std::string ac = text(account);
@@ -106,8 +112,8 @@ double CALCBHNETRT(rt::Args a) {
     if (rt::is_true(a[21])) return per(net * box, qty > 0 ? qty - decpart(free) : 0);
     const double divisor = qty + std::trunc(free);
     double rate = per(net * box, divisor);
-    const bool free_tax =
-        taxes && rt::is_true(taxes->get("TXFQTYFLAG"_sym)) && rt::is_true(taxes->get("TXMRPFLAG"_sym));
+    const bool free_tax = taxes && rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXFQTYFLAG())) &&
+                          rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXMRPFLAG()));
     if (qty == 0 && free > 0 && free_tax) rate = round2(rate + per(tax_total, divisor));
     return rate;
 }
@@ -117,7 +123,8 @@ double GETBHNETRT(rt::Args a) {
     const double box = a[10].is_nil() ? 1 : std::max(tables::num(a[10]), 1.0);
     const Value pminfo = a[13];
     const bool td_whole =
-        pminfo.is_object() && rt::alltrim(rt::string_or_empty(rt::access(pminfo, "MTDFLAG"_sym))) == "A";
+        pminfo.is_object() &&
+        rt::alltrim(rt::string_or_empty(rt::access(pminfo, names::tables_common::msg::MTDFLAG()))) == "A";
     const double price = tables::num(a[5]) / box;
     const double tpr = tables::num(a[8]) / box;
     const double excise = td_whole ? tables::num(a[6]) : tables::num(a[6]) / box;
@@ -157,7 +164,7 @@ double GETBHNETRT(rt::Args a) {
 }
 
 double CALC_PNETRATE(rt::Args a, double* tax_per_unit) {
-    auto system = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {a[0], Value("P"), a[2]}));
+    auto system = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {a[0], Value("P"), a[2]}));
     system->RATESINCLTAX = rt::is_true(a[20]);
     rt::Array line;
     for (size_t i = 2; i <= 18; ++i) line.add(a[i]);
@@ -184,7 +191,7 @@ double CALC_SNETRATE(rt::Args a) {
     double R = tables::num(a[0]);
     const std::string flag = rt::string_or_empty(a[1]);
     const std::string tpr_type = rt::string_or_empty(a[4]);
-    if (tables::sys_flag("INCLUDETPR"_sym) && !a[3].is_nil() && !tpr_type.empty() &&
+    if (tables::sys_flag(names::trade::setting::INCLUDETPR()) && !a[3].is_nil() && !tpr_type.empty() &&
         (tpr_type == "S" || tpr_type == "M" || tpr_type == "SM"))
         R += tables::num(a[3]);
     double D = flag == "E" ? round2(R + R * tables::num(a[2]) / 100) : R;
@@ -193,19 +200,22 @@ double CALC_SNETRATE(rt::Args a) {
     bool lte = false;
     if (taxes && !rt::alltrim(rt::string_or_empty(a[7])).empty()) {
         taxes->seek(a[7], false);
-        IP = tables::num(taxes->get("TXINCL"_sym));
-        lte = rt::is_true(taxes->get("TXINCLLTE"_sym));
+        IP = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL()));
+        lte = rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXINCLLTE()));
     }
-    const bool vat_incl = taxes && rt::is_true(taxes->get("TXVATINCL"_sym));
+    const bool vat_incl = taxes && rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXVATINCL()));
     if ((IP != 0 || vat_incl) && (flag == "I" || lte)) {
-        const double B = taxes && rt::is_true(taxes->get("TXMRPFLAG"_sym)) ? tables::num(a[8]) : D;
+        const double B =
+            taxes && rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXMRPFLAG())) ? tables::num(a[8]) : D;
         if (!vat_incl) {
             const double V = netrates_cpp::up_to_hundredth(round_to(B * IP / 100, 4));
             D = round2(D - V);
         }
         return D;
     }
-    if (tables::sys_flag("COMPOSITION"_sym) && tables::sys_flag("INCLUDEVAT"_sym)) D = round2(D + tables::num(a[5]));
+    if (tables::sys_flag(names::tables_second_edition_stock::setting::COMPOSITION()) &&
+        tables::sys_flag(names::tables_second_edition_stock::setting::INCLUDEVAT()))
+        D = round2(D + tables::num(a[5]));
     return D;
 }
 
@@ -215,13 +225,13 @@ double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_ra
     DBFSERVER* taxes = tables::table_of(taxes_v);
     if (!taxes) return purchase_rate;
     taxes->seek(code, false);
-    const double incl = tables::num(taxes->get("TXINCL"_sym));
-    if (rt::string_or_empty(taxes->get("TXFLAG"_sym)) == "P" && incl > 0) {
+    const double incl = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL()));
+    if (rt::string_or_empty(taxes->get(names::tables_common::TAXTYPE::field::TXFLAG())) == "P" && incl > 0) {
         double B = trade_rate;
-        if (rt::is_true(taxes->get("TXMRPFLAG"_sym))) {
+        if (rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXMRPFLAG()))) {
             B = mrp;
-            if (rt::string_or_empty(flag) == "I" || rt::is_true(taxes->get("TXLTEFLAG"_sym)))
-                B = mrp - mrp * tables::num(taxes->get("TXABATERT"_sym)) / 100;
+            if (rt::string_or_empty(flag) == "I" || rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXLTEFLAG())))
+                B = mrp - mrp * tables::num(taxes->get(names::trade::KNTAXSYSITEM::TXABATERT())) / 100;
         }
         purchase_rate = trade_rate + B * incl / 100;
     }
@@ -230,7 +240,7 @@ double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_ra
 
 double CALCSALERATE(rt::Args a) {
     double result = tables::num(a[24]);
-    const std::string basis = tables::sys_text("SALRTBASIS"_sym);
+    const std::string basis = tables::sys_text(names::trade::setting::SALRTBASIS());
     const double P6 = tables::num(a[5]);
     const double mrp = tables::num(a[15]), tpr = tables::num(a[18]);
     if ((basis == "MAT" || basis == "PAT") && P6 != 0) {
@@ -253,10 +263,10 @@ double CALCSALERATE(rt::Args a) {
 
 bool ISNEAREXPBH(const Value& expiry, const Value& as_on_v, const Value& reference) {
     const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
-    if (!tables::sys_flag("USEEXPIRY"_sym)) return false;
+    if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) return false;
     const int32_t exp = rt::date_or_zero(expiry);
     if (exp == 0) return false;
-    const int limit = tables::sys_int("EXPLIMIT"_sym, 0);
+    const int limit = tables::sys_int(names::tables::setting::EXPLIMIT(), 0);
     if (exp > as_on + limit) return false;
     const int32_t ref = rt::date_or_zero(reference);
     if (ref == 0) return true;
@@ -266,7 +276,7 @@ bool ISNEAREXPBH(const Value& expiry, const Value& as_on_v, const Value& referen
 bool ISCEXPIREDBH(const Value& expiry, const Value& as_on_v) {
     const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
     const int32_t exp = rt::date_or_zero(expiry);
-    return tables::sys_flag("USEEXPIRY"_sym) && exp != 0 && exp <= as_on;
+    return tables::sys_flag(names::tables::setting::USEEXPIRY()) && exp != 0 && exp <= as_on;
 }
 
 double stock_line_net_rate(C_STOCK& stock, const rt::Value& taxes, const rt::Value& batches) {

@@ -7,6 +7,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -37,7 +42,7 @@ double number_or(const Value& v, double dflt) {
 }
 
 double epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, "EPSILON"_sym);
+    const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 
@@ -64,9 +69,10 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result) {
     const double rate = std::fabs(tables::num(a[5]));
     const double p7 = tables::num(a[6]), td = tables::num(a[7]), sd = tables::num(a[9]);
     const Value& pm = a[32];
-    const std::string td_flag = purchase_cpp::purchase_flag(pm, "MTDFLAG"_sym);
-    const std::string ex_flag = purchase_cpp::purchase_flag(pm, "MEXFLAG"_sym);
-    const bool tpr_applies = pm.is_object() && rt::is_true(rt::access(pm, "MTPFLAG"_sym));
+    const std::string td_flag = purchase_cpp::purchase_flag(pm, names::tables_common::msg::MTDFLAG());
+    const std::string ex_flag = purchase_cpp::purchase_flag(pm, names::tables_kn_documents::PMINFO::MEXFLAG());
+    const bool tpr_applies =
+        pm.is_object() && rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MTPFLAG()));
 
     DBFSERVER* taxes = tables::table_of(taxes_v);
     if (taxes) taxes->seek(code, false);
@@ -254,7 +260,7 @@ void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
     ATAXTYPE = rt::Array();
     DBFSERVER* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
-    const std::string other_ac = rt::rtrim(tables::sys_text("OTH_AC"_sym));
+    const std::string other_ac = rt::rtrim(tables::sys_text(names::admin::setting::OTH_AC()));
     if (taxes) {
         if (only.empty())
             taxes->go_top();
@@ -262,11 +268,12 @@ void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             taxes->seek(Value(only), false);
     }
     while (taxes && !taxes->eof()) {
-        const std::string code = tables::field_text(*taxes, "TXSEQNO"_sym);
+        const std::string code = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO());
         if (!only.empty() && rt::alltrim(code) != only) break;
-        if (tables::field_text(*taxes, "TXFLAG"_sym) == "P") {
-            ATAXTYPE.add(Value(rt::create("PITAXSYSITEM"_sym, {taxes_value, Value(code), Value("P")})));
-            const std::string post = rt::rtrim(tables::field_text(*taxes, "TXPOSTAC"_sym));
+        if (tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) == "P") {
+            ATAXTYPE.add(Value(rt::create(names::trade::cls::PITAXSYSITEM(), {taxes_value, Value(code), Value("P")})));
+            const std::string post =
+                rt::rtrim(tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXPOSTAC()));
             if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
         }
         taxes->skip(1);

@@ -6,6 +6,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -29,7 +33,7 @@ bool per_unit(const Value& type) {
 }
 
 double setting_epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, "EPSILON"_sym);
+    const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 
@@ -71,8 +75,8 @@ double SITAXSYSITEM::STAXABLEOFFREE() const {
 }
 
 double SITAXSYSITEM::POSTAMT() const {
-    const bool discount_posted = !rt::alltrim(tables::sys_text("DISC_AC"_sym)).empty();
-    const bool only_taxed_net = tables::sys_int("ONLYTPDISC"_sym, 0) == 1 && TAXVAL != 0;
+    const bool discount_posted = !rt::alltrim(tables::sys_text(names::admin::setting::DISC_AC())).empty();
+    const bool only_taxed_net = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1 && TAXVAL != 0;
     if (discount_posted && !only_taxed_net)
         return TXBEFOREDS ? round2((WODISCVAL - CDVAL) - CDDISC) : round2(WODISCVAL - CDVAL);
     return DISTDISC;
@@ -125,7 +129,7 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
     ATAXTYPE = rt::Array();
     DBFSERVER* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
-    const std::string other_ac = rt::rtrim(tables::sys_text("OTH_AC"_sym));
+    const std::string other_ac = rt::rtrim(tables::sys_text(names::admin::setting::OTH_AC()));
     if (taxes) {
         if (only.empty())
             taxes->go_top();
@@ -133,21 +137,24 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             taxes->seek(Value(only), false);
     }
     for (; taxes && !taxes->eof(); taxes->skip(1)) {
-        const std::string code = tables::field_text(*taxes, "TXSEQNO"_sym);
+        const std::string code = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO());
         if (!only.empty() && rt::alltrim(code) != only) break;
-        if (tables::field_text(*taxes, "TXFLAG"_sym) != "S") continue;
-        if (tables::num(taxes->get("TXADSCHRG"_sym)) != 0 && tables::trimmed(*taxes, "TXADSCHAC"_sym).empty()) {
+        if (tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) != "S") continue;
+        if (tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXADSCHRG())) != 0 &&
+            tables::trimmed(*taxes, names::tables_common::TAXTYPE::field::TXADSCHAC()).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Additional Surcharge A/c in TaxType " + code);
             ATAXTYPE = rt::Array();
             return;
         }
-        if (tables::num(taxes->get("TXSCHRG"_sym)) != 0 && tables::trimmed(*taxes, "TXSCHAC"_sym).empty()) {
+        if (tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXSCHRG())) != 0 &&
+            tables::trimmed(*taxes, names::tables_common::TAXTYPE::field::TXSCHAC()).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Surcharge A/c in TaxType " + code);
             ATAXTYPE = rt::Array();
             return;
         }
-        ATAXTYPE.add(Value(rt::create("SITAXSYSITEM"_sym, {taxes_value})));
-        const std::string post = rt::rtrim(tables::field_text(*taxes, "TXPOSTAC"_sym));
+        ATAXTYPE.add(Value(rt::create(names::trade::cls::SITAXSYSITEM(), {taxes_value})));
+        const std::string post =
+            rt::rtrim(tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXPOSTAC()));
         if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
     }
     TAXITEMCOUNT = static_cast<uint32_t>(ATAXTYPE.size());

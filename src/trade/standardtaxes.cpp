@@ -5,6 +5,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -123,8 +128,8 @@ double rate_setting(rt::Symbol name) {
 
 // The text with {1} and {2} replaced by the two rate texts.
 std::string with_rates(std::string text) {
-    const std::string t1 = TRAN(Value(rate_setting("TAXRATE4"_sym)), Value("99.99"));
-    const std::string t2 = TRAN(Value(rate_setting("TAXRATE12"_sym)), Value("99.99"));
+    const std::string t1 = TRAN(Value(rate_setting(names::settings::setting::TAXRATE4())), Value("99.99"));
+    const std::string t2 = TRAN(Value(rate_setting(names::settings::setting::TAXRATE12())), Value("99.99"));
     for (auto [mark, rate] : {std::pair<const char*, const std::string*>{"{1}", &t1}, {"{2}", &t2}}) {
         for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, 3, *rate);
     }
@@ -134,9 +139,9 @@ std::string with_rates(std::string text) {
 double rate_of(Rate r) {
     switch (r) {
         case kRate4:
-            return rate_setting("TAXRATE4"_sym);
+            return rate_setting(names::settings::setting::TAXRATE4());
         case kRate12:
-            return rate_setting("TAXRATE12"_sym);
+            return rate_setting(names::settings::setting::TAXRATE12());
         case kCst2:
             return 2;
         case kCst3:
@@ -159,9 +164,9 @@ double GETREDUCEMRP(double rate) {
 
 void create_standard_tax_types(const std::function<bool(const std::string&)>& ticked, bool shown) {
     using namespace standardtaxes_cpp;
-    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
-    auto accounts = tables::open_checked("ACCOUNT"_sym, Value("AC_SR"));
-    const Value tax_prompt = Value(tables::sys_text("TAXPRMPT"_sym));
+    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
+    auto accounts = tables::open_checked(names::tables_accounts::ACGRLEDGER::ACCOUNT(), Value("AC_SR"));
+    const Value tax_prompt = Value(tables::sys_text(names::trade::setting::TAXPRMPT()));
     const Value blank(std::string(7, ' '));
     if (taxes) {
         for (const TaxRow& r : kTaxRows) {
@@ -190,13 +195,13 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
                                        Value(abatement),
                                        Value(false),
                                        Value(r.vat_incl)};
-            rt::send(Value(taxes), "ADDONEREC"_sym, rt::Args(a));
+            rt::send(Value(taxes), names::tables_accounts::ACCOUNT::ADDONEREC(), rt::Args(a));
         }
     }
     if (accounts) {
         auto add = [&](const AccountRow& r) {
             const Value name(with_rates(r.name));
-            rt::send(Value(accounts), "ADDONEREC"_sym,
+            rt::send(Value(accounts), names::tables_accounts::ACCOUNT::ADDONEREC(),
                      {name, r.print ? Value(with_rates(r.print)) : name, Value(r.code), Value(r.schedule)});
         };
         for (const char* box : kBoxes)
@@ -213,11 +218,11 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
             rt::Symbol field;
             const char *sale, *purchase;
         };
-        const Claim claims[] = {{"TXRPOSTAC"_sym, "SRNTPCL", "PRNTPCL"},
-                                {"TXEPOSTAC"_sym, "SREXPCL", "PREXPCL"},
-                                {"TXBPOSTAC"_sym, "SRBRKCL", "PRBRKCL"}};
+        const Claim claims[] = {{names::tables_common::TAXTYPE::field::TXRPOSTAC(), "SRNTPCL", "PRNTPCL"},
+                                {names::tables_common::TAXTYPE::field::TXEPOSTAC(), "SREXPCL", "PREXPCL"},
+                                {names::tables_common::TAXTYPE::field::TXBPOSTAC(), "SRBRKCL", "PRBRKCL"}};
         for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-            const bool sale = tables::field_text(*taxes, "TXFLAG"_sym) == "S";
+            const bool sale = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) == "S";
             bool locked = false;
             for (const Claim& c : claims) {
                 if (!tables::trimmed(*taxes, c.field).empty()) continue;

@@ -6,6 +6,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -69,14 +74,15 @@ std::string code_list_with_new_code(const std::string& list, const std::string& 
 }
 
 bool UPDDBLINV(const Value& new_code, const Value& old_code) {
-    if (!tables::kn_flag("DBLINVOPT"_sym)) return true;
-    auto inv = tables::open_checked("VINVHDR"_sym, Value());
+    if (!tables::kn_flag(names::trade::setting::DBLINVOPT())) return true;
+    auto inv = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value());
     if (!inv) return true;
     for (inv->go_top(); !inv->eof(); inv->skip(1)) {
-        const std::string L = code_list_with_new_code(rt::string_or_empty(inv->get("VIHTXSEQNO"_sym)),
-                                                      rt::string_or_empty(old_code), rt::string_or_empty(new_code));
+        const std::string L = code_list_with_new_code(
+            rt::string_or_empty(inv->get(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO())),
+            rt::string_or_empty(old_code), rt::string_or_empty(new_code));
         if (!inv->RECLOCK(Value())) continue;
-        inv->put("VIHTXSEQNO"_sym, Value(L));
+        inv->put(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO(), Value(L));
         inv->COMMITANDUNLOCK();
     }
     tables::close_table(inv);
@@ -128,27 +134,31 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                 if (!s.table && std::string(s.field) == "FORMAT") {
                     if (DBFSERVER* f = table("FORMAT"))
                         tables::each_record_natural(*f, [&] {
-                            const std::string line = rt::string_or_empty(f->get("FMTLINE"_sym));
+                            const std::string line =
+                                rt::string_or_empty(f->get(names::settings::FORMAT::field::FMTLINE()));
                             const std::string changed = format_line_with_new_code(line, old_code, new_code);
-                            if (changed != line) f->put("FMTLINE"_sym, Value(changed));
+                            if (changed != line) f->put(names::settings::FORMAT::field::FMTLINE(), Value(changed));
                         });
                     continue;
                 }
                 if (!s.table) {
                     UPDDBLINV(Value(new_code), Value(old_code));
-                    if (tables::kn_text("CONSTDBF"_sym) != "WUCONST.DBF" && GOKNCONST.is_object()) {
-                        rt::assign(GOKNCONST, "CONSTDBF"_sym, Value("WUCONST.DBF"));
-                        if (rt::is_function("RESKNCONST"_sym)) rt::call_function("RESKNCONST"_sym, {});
+                    if (tables::kn_text(names::trade::setting::CONSTDBF()) != "WUCONST.DBF" && GOKNCONST.is_object()) {
+                        rt::assign(GOKNCONST, names::trade::setting::CONSTDBF(), Value("WUCONST.DBF"));
+                        if (rt::is_function(names::trade::fn::RESKNCONST()))
+                            rt::call_function(names::trade::fn::RESKNCONST(), {});
                     }
-                    const std::string std_code = tables::sys_text("STD_TXTYPE"_sym);
+                    const std::string std_code = tables::sys_text(names::trade::setting::STD_TXTYPE());
                     if (sales && !rt::alltrim(std_code).empty() && rt::rtrim(std_code) == rt::rtrim(old_code))
-                        rt::assign(GOSYSCONST, "STD_TXTYPE"_sym, Value(new_code));
-                    const std::string list = taxcodechange_cpp::upper(tables::sys_text("VATINVTXSEQNO"_sym));
-                    rt::assign(GOSYSCONST, "VATINVTXSEQNO"_sym,
+                        rt::assign(GOSYSCONST, names::trade::setting::STD_TXTYPE(), Value(new_code));
+                    const std::string list =
+                        taxcodechange_cpp::upper(tables::sys_text(names::trade::setting::VATINVTXSEQNO()));
+                    rt::assign(GOSYSCONST, names::trade::setting::VATINVTXSEQNO(),
                                Value(taxcodechange_cpp::replace_all(
                                    list, "/" + taxcodechange_cpp::upper(rt::padr(rt::substr(old_code, 1, 3), 3)) + "/",
                                    "/" + taxcodechange_cpp::upper(rt::substr(new_code, 1, 3)) + "/")));
-                    if (rt::is_function("SAVEKNCONST"_sym)) rt::call_function("SAVEKNCONST"_sym, {});
+                    if (rt::is_function(names::trade::fn::SAVEKNCONST()))
+                        rt::call_function(names::trade::fn::SAVEKNCONST(), {});
                     continue;
                 }
                 DBFSERVER* t = table(s.table);
@@ -162,10 +172,10 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
 
 void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
                             const Value& form) {
-    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false) && taxes->RECLOCK(Value())) {
-        taxes->put("TXCSTFLAG"_sym, Value(between_states));
-        taxes->put("TXFORM"_sym, form);
+        taxes->put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(between_states));
+        taxes->put(names::tables_common::TAXTYPE::field::TXFORM(), form);
         taxes->COMMITANDUNLOCK();
     }
     struct Step {

@@ -4,6 +4,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
@@ -73,9 +76,9 @@ rt::Array FILLFORMTYPEARRAY(bool between_states) {
 rt::Array FILLTAXRATEWITHINSTATE() {
     using taxcodes_cpp::rate_caption;
     return taxcodes_cpp::rows({{"Vat0  0%", "0"},
-                               {"Vat1   " + rate_caption("TAXRATE4"_sym), "1"},
-                               {"Vat2  " + rate_caption("TAXRATE12"_sym), "2"},
-                               {"Vat3  " + rate_caption("TAXRATE1"_sym), "3"},
+                               {"Vat1   " + rate_caption(names::settings::setting::TAXRATE4()), "1"},
+                               {"Vat2  " + rate_caption(names::settings::setting::TAXRATE12()), "2"},
+                               {"Vat3  " + rate_caption(names::settings::setting::TAXRATE1()), "3"},
                                {"Vat4  OTHER", "4"}});
 }
 
@@ -133,10 +136,11 @@ const std::string& standard_purchase_codes() {
 CodeParts standard_code_of(DBFSERVER& t) {
     using taxcodes_cpp::one_of;
     CodeParts p;
-    p.letter = rt::string_or_empty(t.get("TXFLAG"_sym));
-    p.between_states = rt::is_true(t.get("TXCSTFLAG"_sym));
-    const std::string seq = rt::alltrim(rt::string_or_empty(t.get("TXSEQNO"_sym)));
-    const double rate = tables::num(t.get("TXRSTRATE"_sym)), ic_rate = tables::num(t.get("TXABTRATE"_sym));
+    p.letter = rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXFLAG()));
+    p.between_states = rt::is_true(t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
+    const std::string seq = rt::alltrim(rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXSEQNO())));
+    const double rate = tables::num(t.get(names::settings::field::TXRSTRATE())),
+                 ic_rate = tables::num(t.get(names::tables_common::TAXTYPE::field::TXABTRATE()));
     const std::string second = seq.size() >= 2 ? seq.substr(1, 1) : std::string();
     if (p.between_states) {
         p.form = one_of(second, "WEFABT") ? second : "C";
@@ -159,10 +163,10 @@ CodeParts standard_code_of(DBFSERVER& t) {
             p.slab = GETTAXRATE(ic_rate, false);
         else
             p.slab = GETTAXRATE(rate, false);
-        if (p.letter == "P" &&
-            (type == "M" || rt::is_true(t.get("TXMRPFLAG"_sym)) || rt::is_true(t.get("TXABTONMRP"_sym))))
+        if (p.letter == "P" && (type == "M" || rt::is_true(t.get(names::trade::KNTAXSYSITEM::TXMRPFLAG())) ||
+                                rt::is_true(t.get(names::trade::KNTAXSYSITEM::TXABTONMRP()))))
             p.type = "R";
-        if (p.letter == "S" && type == "S" && rt::is_true(t.get("TXMRPFLAG"_sym))) p.type = "R";
+        if (p.letter == "S" && type == "S" && rt::is_true(t.get(names::trade::KNTAXSYSITEM::TXMRPFLAG()))) p.type = "R";
     }
     p.code =
         GETTAXCODE(Value(p.letter), p.between_states, Value(p.type), Value(p.form), Value(p.rate_digit), Value(p.slab));

@@ -5,6 +5,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -48,7 +50,7 @@ namespace trade {
 
 int delete_unused_tax_types() {
     const rt::Array unused = CHECKTAXMAST();
-    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (!taxes) return 0;
     int deleted = 0;
     for (const Value& r : unused) {
@@ -64,7 +66,7 @@ int delete_unused_tax_types() {
 }
 
 int clean_tax_master(const rt::Array& rows) {
-    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (!taxes) return 0;
     const int deleted =
         taxcodeupdate_cpp::delete_rows(*taxes, rows, true, "Cleaning Tax Master. . .", "Cleaning Tax Code ");
@@ -82,7 +84,7 @@ int update_tax_codes(const rt::Array& rows) {
                                         {"CATMST", "TXPCD"},       {"C_STOCK", "TXCD"},       {"C_NCDTL", "TXCD"},
                                         {"PERDTL", "TXCD"},        {"C_PKDTL", "TXCD"},       {"PACKING", "PKTXSEQNO"},
                                         {"C_SVDTL2", "TXCD"}};
-    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (!taxes) return 0;
     std::vector<std::pair<std::string, rt::Ref<DBFSERVER>>> open;
     for (const Field& f : kFields) {
@@ -114,9 +116,9 @@ int update_tax_codes(const rt::Array& rows) {
                 });
             }
             if (taxes->seek(Value(rt::padr(old_code, 7)), false) && taxes->RECLOCK(Value())) {
-                taxes->put("TXCSTFLAG"_sym, Value(rt::is_true(cell(row, 5))));
-                taxes->put("TXFORM"_sym, cell(row, 6));
-                taxes->put("TXSEQNO"_sym, Value(new_code));
+                taxes->put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(rt::is_true(cell(row, 5))));
+                taxes->put(names::tables_common::TAXTYPE::field::TXFORM(), cell(row, 6));
+                taxes->put(names::tables_common::TAXTYPE::field::TXSEQNO(), Value(new_code));
                 taxes->COMMITANDUNLOCK();
                 ++renamed;
             }

@@ -4,6 +4,8 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -72,24 +74,24 @@ const rt::Class& CDAMTINFO::static_class() {
 void KNTAXSYSITEM::load(DBFSERVER& t) {
     auto num = [&](const char* f) { return tables::num(t.get(rt::Symbol(f))); };
     auto flag = [&](const char* f) { return rt::is_true(t.get(rt::Symbol(f))); };
-    TAXCD = t.get("TXSEQNO"_sym);
-    TAXDESC = t.get("TXDESC"_sym);
-    SALEAC = POSTAC = t.get("TXPOSTAC"_sym);
-    TAXAC = t.get("TXTAXAC"_sym);
+    TAXCD = t.get(names::tables_common::TAXTYPE::field::TXSEQNO());
+    TAXDESC = t.get(names::tables_common::TAXTYPE::field::TXDESC());
+    SALEAC = POSTAC = t.get(names::tables_common::TAXTYPE::field::TXPOSTAC());
+    TAXAC = t.get(names::tables_common::TAXTYPE::field::TXTAXAC());
     const double rate = num("TXRSTRATE");
     const bool cst = flag("TXCSTFLAG");
     TAXRT = trade::round_to(100 * rate / 100, 5);
     CSTRT = cst ? rate : 0;
     RSTRT = cst ? 0 : rate;
-    ABTFLAG = t.get("TXABTFLAG"_sym);
-    ABTAC = t.get("TXABTAC"_sym);
+    ABTFLAG = t.get(names::tables_common::TAXTYPE::field::TXABTFLAG());
+    ABTAC = t.get(names::tables_common::TAXTYPE::field::TXABTAC());
     ABTRT = num("TXABTRATE");
     SCRT = num("TXSCHRG");
-    SCON = taxline_cpp::base_letter(t.get("TXSCON"_sym));
-    SCAC = t.get("TXSCHAC"_sym);
+    SCON = taxline_cpp::base_letter(t.get(names::tables_common::TAXTYPE::field::TXSCON()));
+    SCAC = t.get(names::tables_common::TAXTYPE::field::TXSCHAC());
     ADSCRT = num("TXADSCHRG");
-    ADSCON = taxline_cpp::base_letter(t.get("TXADSCON"_sym));
-    ADSCAC = t.get("TXADSCHAC"_sym);
+    ADSCON = taxline_cpp::base_letter(t.get(names::tables_common::TAXTYPE::field::TXADSCON()));
+    ADSCAC = t.get(names::tables_common::TAXTYPE::field::TXADSCHAC());
     TXBEFOREDS = flag("TXBEFOREDS");
     TXMRPFLAG = flag("TXMRPFLAG");
     TXABATERT = num("TXABATERT");
@@ -100,7 +102,7 @@ void KNTAXSYSITEM::load(DBFSERVER& t) {
     TXFQGVFLAG = flag("TXFQGVFLAG");
     TXPROMORT = num("TXPROMORT");
     TXVATFLAG = flag("TXVATFLAG");
-    rt::send(*this, "INITWITHZERO"_sym, {});
+    rt::send(*this, names::trade::KNTAXSYSITEM::INITWITHZERO(), {});
 }
 
 Value KNTAXSYSITEM::INIT(rt::Args a) {
@@ -191,13 +193,13 @@ KNTAXSYSITEM* KNTAXSYSTEM::item(size_t n) const {
 KNTAXSYSITEM* KNTAXSYSTEM::current() const { return item(current_); }
 
 Value KNTAXSYSTEM::INITWITHZERO() {
-    for (const Value& i : ATAXTYPE) rt::send(i, "INITWITHZERO"_sym, {});
+    for (const Value& i : ATAXTYPE) rt::send(i, names::trade::KNTAXSYSITEM::INITWITHZERO(), {});
     return Value(true);
 }
 
 Value KNTAXSYSTEM::INITWITHZEROCD() {
     MRPRECDAMT = MRPREPLAMT = 0;
-    for (const Value& i : ATAXTYPE) rt::send(i, "INITWITHZEROCD"_sym, {});
+    for (const Value& i : ATAXTYPE) rt::send(i, names::trade::KNTAXSYSITEM::INITWITHZEROCD(), {});
     return Value(true);
 }
 
@@ -238,7 +240,7 @@ rt::Array KNTAXSYSTEM::SORT(const Value& block) {
 uint32_t KNTAXSYSTEM::add_note(const Value& code_value, const Value& note, double* running) {
     Value code = code_value;
     if (!note.is_number() && rt::alltrim(rt::string_or_empty(code)).empty() && note.is_object()) {
-        const std::string type = rt::string_or_empty(rt::access(note, "CDTYPE"_sym));
+        const std::string type = rt::string_or_empty(rt::access(note, names::trade::CDAMTINFO::CDTYPE()));
         if (!type.empty() && std::string("CD").find(type) != std::string::npos && item(1)) code = item(1)->TAXCD;
     }
     const uint32_t n = SCANCURITEM(code);

@@ -1,6 +1,10 @@
 #include "trade/taxsysitem.h"
 
 #include "core/dbfserver.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -15,18 +19,21 @@ Value TAXSYSITEM::INIT(rt::Args a) {
     DBFSERVER* taxes = tables::table_of(a[1]);
     OTAXSYSTEM = a[0];
     if (taxes) {
-        if (rt::string_or_empty(taxes->get("TXSEQNO"_sym)) != rt::string_or_empty(a[2])) taxes->seek(a[2], false);
+        if (rt::string_or_empty(taxes->get(names::tables_common::TAXTYPE::field::TXSEQNO())) !=
+            rt::string_or_empty(a[2]))
+            taxes->seek(a[2], false);
         auto flag = [&](const char* f) { return rt::is_true(taxes->get(rt::Symbol(f))); };
-        TXCD = taxes->get("TXSEQNO"_sym);
-        DESC = taxes->get("TXDESC"_sym);
-        PURCHAC = taxes->get("TXPOSTAC"_sym);
-        const bool composition_sale = tables::sys_flag("COMPOSITION"_sym) && rt::string_or_empty(a[3]) == "S";
-        NTAXRT = composition_sale ? 0 : tables::num(taxes->get("TXRSTRATE"_sym));
-        TAXAC = taxes->get("TXTAXAC"_sym);
-        SCRATE = tables::num(taxes->get("TXSCHRG"_sym));
-        SCAC = taxes->get("TXSCHAC"_sym);
-        ABTRT = tables::num(taxes->get("TXABTRATE"_sym));
-        ABTF = taxes->get("TXABTFLAG"_sym);
+        TXCD = taxes->get(names::tables_common::TAXTYPE::field::TXSEQNO());
+        DESC = taxes->get(names::tables_common::TAXTYPE::field::TXDESC());
+        PURCHAC = taxes->get(names::tables_common::TAXTYPE::field::TXPOSTAC());
+        const bool composition_sale = tables::sys_flag(names::tables_second_edition_stock::setting::COMPOSITION()) &&
+                                      rt::string_or_empty(a[3]) == "S";
+        NTAXRT = composition_sale ? 0 : tables::num(taxes->get(names::settings::field::TXRSTRATE()));
+        TAXAC = taxes->get(names::tables_common::TAXTYPE::field::TXTAXAC());
+        SCRATE = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXSCHRG()));
+        SCAC = taxes->get(names::tables_common::TAXTYPE::field::TXSCHAC());
+        ABTRT = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXABTRATE()));
+        ABTF = taxes->get(names::tables_common::TAXTYPE::field::TXABTFLAG());
         TXBEFOREDS = flag("TXBEFOREDS");
         TXMRPFLAG = flag("TXMRPFLAG");
         TXLTEFLAG = flag("TXLTEFLAG");
@@ -54,19 +61,20 @@ Value TAXSYSITEM::INITCDWITHZERO() {
 }
 
 double TAXSYSITEM::TAXRT() const {
-    const bool included = OTAXSYSTEM.is_object() && rt::is_access(*OTAXSYSTEM.object_value(), "RATESINCLTAX"_sym) &&
-                          rt::is_true(rt::access(OTAXSYSTEM, "RATESINCLTAX"_sym));
+    const bool included = OTAXSYSTEM.is_object() &&
+                          rt::is_access(*OTAXSYSTEM.object_value(), names::trade::TAXSYSTEM::RATESINCLTAX()) &&
+                          rt::is_true(rt::access(OTAXSYSTEM, names::trade::TAXSYSTEM::RATESINCLTAX()));
     return included ? 0 : NTAXRT;
 }
 
 double TAXSYSITEM::SIPOSTAMT() const {
-    return tables::sys_flag("POSTDTLDISC"_sym) ? round2(TOTVAL) : round2(TOTVAL - DISCVAL);
+    return tables::sys_flag(names::trade::setting::POSTDTLDISC()) ? round2(TOTVAL) : round2(TOTVAL - DISCVAL);
 }
 
 double TAXSYSITEM::PIPOSTAMT() const { return round2((TOTVAL - DISCVAL) - (CDTOTVAL - CDDISCVAL)); }
 
 double TAXSYSITEM::WSIPOSTAMT() const {
-    if (rt::alltrim(tables::sys_text("WDISCAC"_sym)).empty())
+    if (rt::alltrim(tables::sys_text(names::trade::setting::WDISCAC())).empty())
         return round2((TOTVAL - CDTOTVAL) - (DISCVAL - CDDISCVAL));
     return round2(TOTVAL - CDTOTVAL);
 }

@@ -6,6 +6,8 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -78,16 +80,16 @@ double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
         if (vat_backout) {
             if (mrp == 0) {
                 DBFSERVER* b = seek_batch(a[1], a[6], a[7]);
-                mrp = b ? num(b->get("BHMRP"_sym)) : 0;
+                mrp = b ? num(b->get(names::tables_common::BATCH::field::BHMRP())) : 0;
             }
             if (empty_value(mark)) {
                 DBFSERVER* b = seek_batch(a[1], a[6], a[7]);
-                mark = b ? b->get("LT"_sym) : Value("");
+                mark = b ? b->get(names::tables_common::BATCH::field::LT()) : Value("");
             }
         } else if (mrp == 0 || empty_value(mark)) {
             DBFSERVER* b = seek_batch(a[1], a[6], a[7]);
-            mrp = b ? num(b->get("BHMRP"_sym)) : 0;
-            mark = b ? b->get("LT"_sym) : Value("");
+            mrp = b ? num(b->get(names::tables_common::BATCH::field::BHMRP())) : 0;
+            mark = b ? b->get(names::tables_common::BATCH::field::LT()) : Value("");
         }
         const bool apply = a[10].is_nil() || rt::is_true(a[10]);
         if (apply && (rt::alltrim(code_text(mark)) == "I" || flag(taxes, "TXLTEFLAG"))) {
@@ -136,7 +138,8 @@ Value TAXSYSTEM::INIT(rt::Args a) {
         taxes->go_top();
         if (rt::alltrim(code_text(a[2])).empty()) {
             for (; !taxes->eof(); taxes->skip(1))
-                if (code_text(taxes->get("TXFLAG"_sym)) == code_text(kind)) ADDTAXTYPE(a[0], kind);
+                if (code_text(taxes->get(names::tables_common::TAXTYPE::field::TXFLAG())) == code_text(kind))
+                    ADDTAXTYPE(a[0], kind);
         } else {
             taxes->seek(a[2], false);
             ADDTAXTYPE(a[0], kind);
@@ -152,8 +155,8 @@ Value TAXSYSTEM::INIT(rt::Args a) {
 
 bool TAXSYSTEM::ADDTAXTYPE(const Value& taxes, const Value& kind) {
     DBFSERVER* t = tables::table_of(taxes);
-    const Value code = t ? t->get("TXSEQNO"_sym) : Value("");
-    ATAXTYPE.add(rt::create("TAXSYSITEM"_sym, {Value(this), taxes, code, kind}));
+    const Value code = t ? t->get(names::tables_common::TAXTYPE::field::TXSEQNO()) : Value("");
+    ATAXTYPE.add(rt::create(names::trade::cls::TAXSYSITEM(), {Value(this), taxes, code, kind}));
     return true;
 }
 
@@ -319,8 +322,9 @@ SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
     rt::Ref<DBFSERVER> own;
     DBFSERVER* taxes = tables::table_of(taxes_given);
     if (!taxes) {
-        own = rt::ref_cast<DBFSERVER>(rt::create(
-            "TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
+        own = rt::ref_cast<DBFSERVER>(
+            rt::create(names::tables_common::cls::TAXTYPE(),
+                       {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
         taxes = own && own->used() ? own.get() : nullptr;
     }
     for (long n = 1; n <= ITEMCOUNT(); ++n) {
@@ -558,7 +562,8 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
     double fdisc = 0, fsch = 0;
     if (!o.replacement) {
         const double abt_rate = tnum(taxes, "TXABTRATE");
-        double abt = rt::alltrim(code_text(taxes ? taxes->get("TXABTFLAG"_sym) : Value())) == "B"
+        double abt = rt::alltrim(code_text(taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXABTFLAG())
+                                                 : Value())) == "B"
                          ? round2(v * abt_rate / 100)
                          : round2((v - disc - sch) * abt_rate / 100);
         const bool has_mrp = !e.get(17).is_nil();

@@ -4,6 +4,11 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -33,13 +38,14 @@ std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
     DBFSERVER* taxes = tables::table_of(taxes_given);
     if (!taxes) return std::string();
     const long here = taxes->recno();
-    const bool inter_state = rt::is_true(taxes->get("TXCSTFLAG"_sym));
+    const bool inter_state = rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
     const std::string kind = field(*taxes, "TXFLAG");
     const std::string prefix = inter_state ? (kind == "S" ? "I" : "C") : kind;
     const std::string old_code = field(*taxes, "TXSEQNO");
-    const std::string base = rt::alltrim(prefix + CGETTAXTYPE(Value(old_code), inter_state) +
-                                         CGETTAXRATE(tables::num(taxes->get("TXRSTRATE"_sym)), inter_state) +
-                                         (old_code.size() > 3 ? old_code.substr(3) : std::string()));
+    const std::string base =
+        rt::alltrim(prefix + CGETTAXTYPE(Value(old_code), inter_state) +
+                    CGETTAXRATE(tables::num(taxes->get(names::settings::field::TXRSTRATE())), inter_state) +
+                    (old_code.size() > 3 ? old_code.substr(3) : std::string()));
     std::string candidate = base;
     for (int n = 1; taxes->seek(Value(candidate), false) || taken.find("/" + candidate + "/") != std::string::npos; ++n)
         candidate = base + "_" + std::to_string(n);
@@ -51,7 +57,8 @@ bool UPDATETAXPOSTCHANGE() {
     auto taxes = open_update_table("TAXTYPE", "Tx_NO");
     if (!taxes->used()) return true;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1))
-        if (rt::is_true(taxes->get("TXVATINCL"_sym)) && field(*taxes, "TXFLAG") == "S") {
+        if (rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXVATINCL())) &&
+            field(*taxes, "TXFLAG") == "S") {
             core::ui().info_box(GOMAINWINDOW, "Information", "Tax Type Already Generated");
             taxes->CLOSE();
             return true;
@@ -63,7 +70,9 @@ bool UPDATETAXPOSTCHANGE() {
     std::vector<Change> changes;
     std::string taken = "/";
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        if (field(*taxes, "TXFLAG") != "S" || !(tables::num(taxes->get("TXINCLINRT"_sym)) > 0)) continue;
+        if (field(*taxes, "TXFLAG") != "S" ||
+            !(tables::num(taxes->get(names::tables_qx_masters::field::TXINCLINRT())) > 0))
+            continue;
         Value fields(taxes->FIELDCOPYARRAY());
         taxes->COPYTOFIELDARRAY(fields);
         const std::string code = NEWTAXCODE(Value(taxes.get()), taken);
@@ -76,10 +85,10 @@ bool UPDATETAXPOSTCHANGE() {
     for (const Change& c : changes) {
         if (!taxes->APPEND(Value())) continue;
         taxes->COPYFROMFIELDARRAY(c.fields);
-        taxes->put("TXSEQNO"_sym, Value(c.new_code));
-        taxes->put("TXINCLINRT"_sym, Value(0));
-        taxes->put("TXVATINCL"_sym, Value(true));
-        taxes->put("TXABATERT"_sym, Value(0));
+        taxes->put(names::tables_common::TAXTYPE::field::TXSEQNO(), Value(c.new_code));
+        taxes->put(names::tables_qx_masters::field::TXINCLINRT(), Value(0));
+        taxes->put(names::tables_common::TAXTYPE::field::TXVATINCL(), Value(true));
+        taxes->put(names::trade::KNTAXSYSITEM::TXABATERT(), Value(0));
         taxes->COMMITANDUNLOCK();
         made.push_back(&c);
     }
@@ -90,7 +99,7 @@ bool UPDATETAXPOSTCHANGE() {
         if (groups->used())
             for (groups->go_top(); !groups->eof(); groups->skip(1))
                 if (field(*groups, "TXSCD") == c->old_code && groups->RECLOCK(Value())) {
-                    groups->put("TXSCD"_sym, Value(c->new_code));
+                    groups->put(names::admin::field::TXSCD(), Value(c->new_code));
                     groups->COMMITANDUNLOCK();
                 }
         if (products->used())
@@ -98,7 +107,7 @@ bool UPDATETAXPOSTCHANGE() {
                 core::ui().status_text("Update " + c->new_code + " In Product " + field(*products, "PDCODE") +
                                        " Please Wait...");
                 if (field(*products, "PDSTXSEQNO") == c->old_code && products->RECLOCK(Value())) {
-                    products->put("PDSTXSEQNO"_sym, Value(c->new_code));
+                    products->put(names::tables_common::PRODUCT::field::PDSTXSEQNO(), Value(c->new_code));
                     products->COMMITANDUNLOCK();
                 }
             }

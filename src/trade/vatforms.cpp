@@ -1,6 +1,7 @@
 #include "trade/vatforms.h"
 
 #include "core/ui.h"
+#include "names/trade.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
@@ -12,7 +13,7 @@ using rt::Value;
 
 namespace vatforms_cpp {
 
-void set_update_flag(bool on) { rt::assign(GOSYSCONST, "UPDATETAX"_sym, Value(on)); }
+void set_update_flag(bool on) { rt::assign(GOSYSCONST, names::trade::setting::UPDATETAX(), Value(on)); }
 
 }  // namespace vatforms_cpp
 
@@ -22,7 +23,7 @@ using namespace vatforms_cpp;
 
 VatFormsNext second_edition_vat_gate() {
     rt::Array rows;
-    if (tables::sys_flag("UPDATETAX"_sym)) {
+    if (tables::sys_flag(names::trade::setting::UPDATETAX())) {
         RESQXCONST();
         set_update_flag(false);
         SAVEQXCONST();
@@ -37,13 +38,13 @@ VatFormsNext second_edition_vat_gate() {
 
 VatFormsNext first_edition_vat_gate() {
     rt::Array rows;
-    if (!tables::sys_flag("UPDATETAX"_sym)) {
+    if (!tables::sys_flag(names::trade::setting::UPDATETAX())) {
         RESKNCONST();
         set_update_flag(true);
         SAVEKNCONST();
         // The first edition's check of the tax codes, where the program has it.
-        if (rt::is_function("GETTAXARRAY"_sym)) {
-            const Value found = rt::call_function("GETTAXARRAY"_sym, {});
+        if (rt::is_function(names::trade::fn::GETTAXARRAY())) {
+            const Value found = rt::call_function(names::trade::fn::GETTAXARRAY(), {});
             if (found.is_array()) rows = found.array_value();
         }
     }

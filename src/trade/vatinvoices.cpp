@@ -8,6 +8,13 @@
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -41,7 +48,7 @@ bool in_list(const std::string& list, const Value& code) {
     return list.find("/" + without_blanks(rt::string_or_empty(code)) + "/") != std::string::npos;
 }
 
-std::string principal() { return rt::alltrim(tables::kn_text("PCOMP"_sym, "1")); }
+std::string principal() { return rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP(), "1")); }
 
 // The row of the series that holds the highest number under the order
 // (VIH_VNO or VIH_MNO); FALSE when the series has none.
@@ -54,7 +61,9 @@ bool last_of_series(DBFSERVER& t, const char* order, const std::string& series) 
         rt::send(t, dbf::msg::GOBOTTOM());
     else
         t.skip(-1);
-    return !t.eof() && !t.bof() && rt::rtrim(tables::field_text(t, "VIHVTSSR"_sym)) == rt::rtrim(series);
+    return !t.eof() && !t.bof() &&
+           rt::rtrim(tables::field_text(t, names::tables_kn_documents::VINVHDR::field::VIHVTSSR())) ==
+               rt::rtrim(series);
 }
 
 // What one invoice's update did.
@@ -91,8 +100,10 @@ struct Invoice {
 Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_headers, DBFSERVER& note_lines,
                        DBFSERVER& stock, SITAXSYSTEM& ts, DBFSERVER& vih, const Invoice& inv) {
     Outcome out;
-    const Value info = rt::is_class("PMINFO"_sym) ? Value(rt::create("PMINFO"_sym)) : Value();
-    std::string list = tables::sys_text("VATINVTXSEQNO"_sym);
+    const Value info = rt::is_class(names::tables_kn_documents::cls::PMINFO())
+                           ? Value(rt::create(names::tables_kn_documents::cls::PMINFO()))
+                           : Value();
+    std::string list = tables::sys_text(names::trade::setting::VATINVTXSEQNO());
     const std::string sr = principal() + inv.type;
     const std::string n6 = tables::six_digits(inv.number);
     const double n = tables::num(inv.number);
@@ -102,19 +113,22 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     vih.seek(Value(sr + inv.series + n6), false);
     long record = 0;
     double vat_no = 0, mrp_no = 0;
-    if (!vih.eof() && tables::field_text(vih, "VIHVTSR"_sym) == sr && tables::num(vih.get("VIHVHNO"_sym)) == n &&
-        tables::field_text(vih, "VIHVTSSR"_sym) == inv.series) {
+    if (!vih.eof() && tables::field_text(vih, names::tables_kn_documents::VINVHDR::field::VIHVTSR()) == sr &&
+        tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHVHNO())) == n &&
+        tables::field_text(vih, names::tables_kn_documents::VINVHDR::field::VIHVTSSR()) == inv.series) {
         record = vih.recno();
-        vat_no = tables::num(vih.get("VIHVATNO"_sym));
-        mrp_no = tables::num(vih.get("VIHMRPNO"_sym));
+        vat_no = tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHVATNO()));
+        mrp_no = tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHMRPNO()));
     }
 
     if (inv.remove || !inv.posted) {
         if (record != 0) {
             const bool last_vat =
-                last_of_series(vih, "VIH_VNO", inv.series) && tables::num(vih.get("VIHVATNO"_sym)) == vat_no;
+                last_of_series(vih, "VIH_VNO", inv.series) &&
+                tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHVATNO())) == vat_no;
             const bool last_mrp =
-                last_of_series(vih, "VIH_MNO", inv.series) && tables::num(vih.get("VIHMRPNO"_sym)) == mrp_no;
+                last_of_series(vih, "VIH_MNO", inv.series) &&
+                tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHMRPNO())) == mrp_no;
             vih.lib_setorder(Value("VIH_NO"));
             vih.go_to(record);
             if (!vih.RECLOCK(Value())) {
@@ -123,8 +137,8 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
                 if (last_vat && last_mrp) {
                     vih.delete_record();
                 } else {
-                    vih.put("VIHVATAMT"_sym, Value(0));
-                    vih.put("VIHMRPAMT"_sym, Value(0));
+                    vih.put(names::tables_kn_documents::VINVHDR::field::VIHVATAMT(), Value(0));
+                    vih.put(names::tables_kn_documents::VINVHDR::field::VIHMRPAMT(), Value(0));
                 }
                 vih.COMMITANDUNLOCK();
             }
@@ -134,7 +148,7 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     }
 
     if (record != 0 && inv.ask) {
-        const Value own = vih.get("VIHTXSEQNO"_sym);
+        const Value own = vih.get(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
         if (upper_without_blanks(own) != upper_without_blanks(Value(list)) &&
             !core::ui().yes_no_box(GOMAINWINDOW, "Taxtype for VAT/Composition Invoice Diff. than System Parameter",
                                    "Update It ?"))
@@ -145,12 +159,14 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     bool vat_items = false, mrp_items = false;
     stock.seek(Value(inv.type + inv.series + n6), false);
     for (; !stock.eof(); stock.skip(1)) {
-        if (tables::field_text(stock, "STSR"_sym) != inv.type || tables::num(stock.get("STSEQNO"_sym)) != n ||
-            tables::field_text(stock, "STSERIES"_sym) != inv.series)
+        if (tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) != inv.type ||
+            tables::num(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) != n ||
+            tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSERIES()) != inv.series)
             break;
-        const Value code = stock.get("STTXSEQNO"_sym);
+        const Value code = stock.get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
         if (in_list(list, code)) {
-            ts.add_line(Value(&taxes), Value(&batches), code, rt::send(stock, "SICALCARRAY"_sym, {Value(1)}));
+            ts.add_line(Value(&taxes), Value(&batches), code,
+                        rt::send(stock, names::tables_kn_stock::STOCK::SICALCARRAY(), {Value(1)}));
             vat_items = true;
         } else {
             mrp_items = true;
@@ -158,13 +174,13 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     }
     note_lines.seek(Value(inv.type + inv.series + n6), false);
     for (; !note_lines.eof(); note_lines.skip(1)) {
-        if (tables::field_text(note_lines, "CDSICMSR"_sym) != inv.type ||
-            tables::num(note_lines.get("CDSICMNO"_sym)) != n ||
-            tables::field_text(note_lines, "CDSICMSERI"_sym) != inv.series)
+        if (tables::field_text(note_lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR()) != inv.type ||
+            tables::num(note_lines.get(names::tables_kn_stock::CR2DTL::field::CDSICMNO())) != n ||
+            tables::field_text(note_lines, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) != inv.series)
             break;
-        const std::string kind = tables::field_text(note_lines, "CDTYPE"_sym);
+        const std::string kind = tables::field_text(note_lines, names::trade::CDAMTINFO::CDTYPE());
         if (kind == "C" || kind == "D") continue;
-        if (in_list(list, note_lines.get("CDTXSEQNO"_sym))) {
+        if (in_list(list, note_lines.get(names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()))) {
             tables::CALCCDRECAMT({Value(&note_lines), Value(&note_headers), Value(&taxes), Value(&batches), Value(2),
                                   Value(&ts), info, Value()});
             vat_items = true;
@@ -184,8 +200,12 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
         mrp_amount = inv.amount;
     }
 
-    if (vat_no == 0 && vat_items) vat_no = next_number(vih, "VIH_VNO", inv.series, "VIHVATNO"_sym, "VIHVATAMT"_sym);
-    if (mrp_no == 0 && mrp_items) mrp_no = next_number(vih, "VIH_MNO", inv.series, "VIHMRPNO"_sym, "VIHMRPAMT"_sym);
+    if (vat_no == 0 && vat_items)
+        vat_no = next_number(vih, "VIH_VNO", inv.series, names::tables_kn_documents::VINVHDR::field::VIHVATNO(),
+                             names::tables_kn_documents::VINVHDR::field::VIHVATAMT());
+    if (mrp_no == 0 && mrp_items)
+        mrp_no = next_number(vih, "VIH_MNO", inv.series, names::tables_kn_documents::VINVHDR::field::VIHMRPNO(),
+                             names::tables_kn_documents::VINVHDR::field::VIHMRPAMT());
     vih.lib_setorder(Value("VIH_NO"));
 
     bool ready = false;
@@ -196,14 +216,14 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
         ready = vih.RECLOCK(Value());
     }
     if (ready) {
-        vih.put("VIHVTSR"_sym, Value(sr));
-        vih.put("VIHVTSSR"_sym, Value(inv.series));
-        vih.put("VIHVHNO"_sym, Value(n));
-        vih.put("VIHVATNO"_sym, Value(vat_no));
-        vih.put("VIHVATAMT"_sym, Value(vat_amount));
-        vih.put("VIHMRPNO"_sym, Value(mrp_no));
-        vih.put("VIHMRPAMT"_sym, Value(mrp_amount));
-        vih.put("VIHTXSEQNO"_sym, Value(list));
+        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVTSR(), Value(sr));
+        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVTSSR(), Value(inv.series));
+        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVHNO(), Value(n));
+        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVATNO(), Value(vat_no));
+        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVATAMT(), Value(vat_amount));
+        vih.put(names::tables_kn_documents::VINVHDR::field::VIHMRPNO(), Value(mrp_no));
+        vih.put(names::tables_kn_documents::VINVHDR::field::VIHMRPAMT(), Value(mrp_amount));
+        vih.put(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO(), Value(list));
         ready = vih.COMMITANDUNLOCK();
     }
     out.written = ready;
@@ -235,7 +255,7 @@ bool UPDVIHTBL(rt::Args a) {
     rt::Ref<SITAXSYSTEM> own;
     auto* ts = a[5].is_object() ? dynamic_cast<SITAXSYSTEM*>(a[5].object_value()) : nullptr;
     if (!ts) {
-        own = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {a[0]}));
+        own = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {a[0]}));
         ts = own.get();
     }
     Invoice inv{
@@ -252,9 +272,15 @@ bool UPDALLVIHTBL() {
         rt::Ref<DBFSERVER> table;
     };
     // The four invoice kinds first, in the order they are numbered within a day.
-    Need need[] = {{"CMHDR"_sym, "CM_DT", {}},   {"SIHDR"_sym, "SI_DT", {}},     {"SI2HDR"_sym, "S2_DT", {}},
-                   {"TOHDR"_sym, "TO_DT", {}},   {"TAXTYPE"_sym, "TX_NO", {}},   {"BATCH"_sym, "BH_PB", {}},
-                   {"CRDRHDR"_sym, "CH_NO", {}}, {"CRDRDTL"_sym, "CD_SINO", {}}, {"STOCK"_sym, "ST_NO", {}}};
+    Need need[] = {{names::tables_kn_documents::cls::CMHDR(), "CM_DT", {}},
+                   {names::tables_kn_documents::cls::SIHDR(), "SI_DT", {}},
+                   {names::tables_kn_documents::cls::SI2HDR(), "S2_DT", {}},
+                   {names::tables_kn_documents::cls::TOHDR(), "TO_DT", {}},
+                   {names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO", {}},
+                   {names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", {}},
+                   {names::tables_kn_stock::cls::CRDRHDR(), "CH_NO", {}},
+                   {names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO", {}},
+                   {names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO", {}}};
     rt::Ref<DBFSERVER> vih;
     bool suspended = false;
     auto close_all = [&] {
@@ -275,7 +301,7 @@ bool UPDALLVIHTBL() {
             return false;
         }
     }
-    vih = tables::open_checked("VINVHDR"_sym, Value("VIH_NO"));
+    vih = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value("VIH_NO"));
     if (!vih) {
         core::ui().error_box(GOMAINWINDOW,
                              "VAT and MRP invoice numbers were not updated: VINVHDR.DBF could not be opened.");
@@ -287,15 +313,22 @@ bool UPDALLVIHTBL() {
     suspended = true;
 
     DBFSERVER& taxes = *need[4].table;
-    auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(need[4].table)}));
-    const Value start = rt::access(GOGLOBALCONST, "STARTFY"_sym), end = rt::access(GOGLOBALCONST, "ENDFY"_sym);
+    auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(need[4].table)}));
+    const Value start = rt::access(GOGLOBALCONST, names::core::setting::STARTFY()),
+                end = rt::access(GOGLOBALCONST, names::core::setting::ENDFY());
     const int32_t first = (start.is_date() ? start.date_value() : 0) - 365;
     const int32_t last = (end.is_date() ? end.date_value() : 0) + 365;
     const char* kTypes[] = {"C", "S", "A", "O"};
 
     bool ok = false;
-    tables::RowJournal journal(*vih, {"VIHVTSR"_sym, "VIHVTSSR"_sym, "VIHVHNO"_sym, "VIHVATNO"_sym, "VIHVATAMT"_sym,
-                                      "VIHMRPNO"_sym, "VIHMRPAMT"_sym, "VIHTXSEQNO"_sym});
+    tables::RowJournal journal(
+        *vih,
+        {names::tables_kn_documents::VINVHDR::field::VIHVTSR(), names::tables_kn_documents::VINVHDR::field::VIHVTSSR(),
+         names::tables_kn_documents::VINVHDR::field::VIHVHNO(), names::tables_kn_documents::VINVHDR::field::VIHVATNO(),
+         names::tables_kn_documents::VINVHDR::field::VIHVATAMT(),
+         names::tables_kn_documents::VINVHDR::field::VIHMRPNO(),
+         names::tables_kn_documents::VINVHDR::field::VIHMRPAMT(),
+         names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO()});
     if (!journal.locked()) {
         core::ui().error_box(GOMAINWINDOW,
                              "VAT and MRP invoice numbers were not updated: " + vih->pcomp_file("VINVHDR.DBF") +
@@ -304,7 +337,7 @@ bool UPDALLVIHTBL() {
         try {
             core::ui().run_progress(GOMAINWINDOW, "Generating Data For Invoice No ", false, [&](util::Progress& p) {
                 auto day_of = [](DBFSERVER& h) {
-                    const Value v = h.get("SIDATE"_sym);
+                    const Value v = h.get(names::tables_kn_documents::CASHDTL::SIDATE());
                     return v.is_date() ? v.date_value() : 0;
                 };
                 auto dtos = [](int32_t day) { return rt::dtos(day); };
@@ -323,10 +356,11 @@ bool UPDALLVIHTBL() {
                         h.seek(Value(dtos(d)), true);
                         for (; ok && !h.eof() && day_of(h) == d; h.skip(1)) {
                             Invoice inv{kTypes[i],
-                                        tables::field_text(h, "SISERIES"_sym),
-                                        h.get("SINO"_sym),
-                                        tables::num(h.get("SINETAMT"_sym)) + tables::num(h.get("SIOTHADJ"_sym)),
-                                        i == 3 ? rt::is_true(h.get("SIPOSTING"_sym)) : true,
+                                        tables::field_text(h, names::tables::field::SISERIES()),
+                                        h.get(names::tables_kn_documents::CASHDTL::SINO()),
+                                        tables::num(h.get(names::tables_kn_documents::field::SINETAMT())) +
+                                            tables::num(h.get(names::tables_kn_documents::CASHDTL::SIOTHADJ())),
+                                        i == 3 ? rt::is_true(h.get(names::trade::field::SIPOSTING())) : true,
                                         false,
                                         false};
                             ok = update_invoice(taxes, *need[5].table, *need[6].table, *need[7].table, *need[8].table,

@@ -5,6 +5,16 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -50,7 +60,7 @@ rt::Ref<DBFSERVER> source(const char* cls, const char* order, const Value& file 
 
 // The rate of the tax type, with the table left on it (0 when missing).
 double rate_of(DBFSERVER& taxes, const Value& code) {
-    return taxes.seek(code, false) ? tables::num(taxes.get("TXRSTRATE"_sym)) : 0;
+    return taxes.seek(code, false) ? tables::num(taxes.get(names::settings::field::TXRSTRATE())) : 0;
 }
 
 Value tax_line(const Value& code, double posting, double tax, double taxable, double rate) {
@@ -198,14 +208,14 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
     const std::string patient = vr_text(h, "PATIENT");
     const bool registered = patient.size() >= 2 && static_cast<unsigned char>(patient[0]) == 255 &&
                             static_cast<unsigned char>(patient[1]) == 255;
-    const std::string cash = tables::global_text("CASH"_sym);
+    const std::string cash = tables::global_text(names::settings::setting::CASH());
     if (registered) {
         const std::string key = rt::padr(patient.substr(0, 5), 7);
         DBFSERVER* m = t.patients.get();
         const bool found = m && m->seek(Value(key.substr(0, 5)), false);
         p.name = found ? vr_text(*m, "PTNAME") : std::string();
         Value station;
-        const std::string acname = found ? ACCOUNTNAME(m->get("ACISNO"_sym), &station) : std::string();
+        const std::string acname = found ? ACCOUNTNAME(m->get(names::admin::field::ACISNO()), &station) : std::string();
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + "," + p.station, 40);
         p.tin = found ? vr_text(*m, "REGNO") : std::string();
@@ -219,7 +229,7 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
     }
     if (invoice && !rt::alltrim(vr_text(h, "POSTAC")).empty()) {
         Value station;
-        const std::string acname = ACCOUNTNAME(h.get("POSTAC"_sym), &station);
+        const std::string acname = ACCOUNTNAME(h.get(names::trade::KNTAXSYSITEM::POSTAC()), &station);
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + ", " + p.station, 40);
     }
@@ -236,20 +246,24 @@ void feed_sales(SaleTables& t, TAXSYSTEM& ts, const std::string& kind, const std
     for (s.seek(Value(kind + series + six(n)), true);
          !s.eof() && vr_text(s, "STSR") == kind && vr_text(s, "STSEQSR") == series && vr_long(s, "STSEQNO") == n;
          s.skip(1)) {
-        const Value code = s.get("TXCD"_sym);
+        const Value code = s.get(names::trade::TAXSYSITEM::TXCD());
         taxes.seek(code, false);
-        const bool included = rt::is_true(taxes.get("TXVATINCL"_sym));
+        const bool included = rt::is_true(taxes.get(names::tables_common::TAXTYPE::field::TXVATINCL()));
         SaleLineValues v;
-        ts.sale_line({Value(t.taxes), t.batch_value(), code, Value(1), s.get("TOTQTY1"_sym), s.get("TOTQTY2"_sym),
-                      s.get("CONVFACTOR"_sym), s.get("NETRT"_sym), s.get("PDCD"_sym), s.get("BHNO"_sym), Value(),
-                      included ? s.get("LT"_sym) : Value(), Value(), s.get("NETDISCRT"_sym)},
-                     included, &v);
+        ts.sale_line(
+            {Value(t.taxes), t.batch_value(), code, Value(1), s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+             s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY2()), s.get(names::tables_common::BATCHPD::CONVFACTOR()),
+             s.get(names::tables_exchange::EXSTOCK::field::NETRT()), s.get(names::tables_common::C_CNDTLSTOCK::PDCD()),
+             s.get(names::tables_common::BATCH::field::BHNO()), Value(),
+             included ? s.get(names::tables_common::BATCH::field::LT()) : Value(), Value(),
+             s.get(names::tables_exchange::EXSTOCK::field::NETDISCRT())},
+            included, &v);
         if (each) each(code, v);
     }
 }
 
 rt::Ref<TAXSYSTEM> tax_system(DBFSERVER& taxes, const char* kind) {
-    return rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {Value(&taxes), Value(kind)}));
+    return rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(&taxes), Value(kind)}));
 }
 
 // The tables of the purchase-side builders.
@@ -294,7 +308,7 @@ bool UPDVATDATAFROMSI(rt::Args a) {
     SaleTables t("C_SIHDR", "SH_DT");
     rt::Ref<TAXSYSTEM> ts, rts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S"), rts = tax_system(*t.taxes, "S");
-    const std::string secret = tables::sys_text("SECRETESR"_sym);
+    const std::string secret = tables::sys_text(names::trade::setting::SECRETESR());
     const bool done = run_frame(
         a, t.missing, 'S', t.headers.get(), t.stock.get(), "SHDATE", [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
@@ -328,7 +342,7 @@ bool UPDVATDATAFROMSI(rt::Args a) {
                 if (posting != 0 || tax != 0 || taxable != 0)
                     r.lines.add(tax_line(it.TXCD, posting, tax, taxable, rate_of(*t.taxes, it.TXCD)));
             }
-            const Value date = h.get("SHDATE"_sym);
+            const Value date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
             r.type = "SI", r.series = "rS" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
             r.amount = vr_num(h, "NETAMT");
@@ -360,7 +374,8 @@ bool UPDVATDATAFROMSR(rt::Args a) {
             const int64_t n = vr_long(h, "SRNO");
             const std::string N = six(n);
             const Party p = sale_party(t, h, false);
-            const Value ref_no = h.get("REFNO"_sym), ref_date = h.get("REFDATE"_sym);
+            const Value ref_no = h.get(names::tables_kn_documents::POHDR::field::REFNO()),
+                        ref_date = h.get(names::tables_exchange::OMREF::field::REFDATE());
             ts->INITWITHZERO();
             std::vector<RateGroup> groups;
             feed_sales(t, *ts, "R", sr, n, [&](const Value& code, const SaleLineValues& v) {
@@ -377,7 +392,7 @@ bool UPDVATDATAFROMSR(rt::Args a) {
                 if (posting != 0 || tax != 0 || taxable != 0)
                     r.lines.add(tax_line(it.TXCD, posting, tax, taxable, CGETTXRATE(it.TXCD)));
             }
-            const Value date = h.get("SRDATE"_sym);
+            const Value date = h.get(names::tables_second_edition_sales::C_RCDTL::field::SRDATE());
             r.type = "SR", r.series = "rR" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
             r.amount = vr_num(h, "NETAMT");
@@ -415,7 +430,7 @@ bool UPDVATDATAFROMPI(rt::Args a) {
         t.missing.push_back("GRLEDGER");
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "P");
-    const std::string secret = tables::sys_text("SECRETEPURSR"_sym);
+    const std::string secret = tables::sys_text(names::trade::setting::SECRETEPURSR());
     const bool done = run_frame(
         a, t.missing, 'P', t.headers.get(), t.stock.get(), "PHDATE", [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
@@ -423,30 +438,33 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             if (vr_num(h, "NETAMT") == 0 || secret.find(sr) != std::string::npos || sr != letter) return std::string();
             const int64_t n = vr_long(h, "PHSEQNO");
             const std::string N = six(n);
-            const Value date = h.get("PHDATE"_sym), code = h.get("SUPCD"_sym);
+            const Value date = h.get(names::tables_exchange::PIHDRLP::field::PHDATE()),
+                        code = h.get(names::tables_common::C_FDDTL::field::SUPCD());
             Record r;
             const bool found = t.parties && t.parties->seek(code, false);
             if (found) {
                 DBFSERVER& s = *t.parties;
-                r.tin = tin_on(s.get("SUSTNO"_sym), s.get("SUSTDT"_sym), date);
+                r.tin = tin_on(s.get(names::tables_common::SUPPLIER::field::SUSTNO()),
+                               s.get(names::tables_common::SUPPLIER::field::SUSTDT()), date);
                 r.account =
                     rt::alltrim(vr_text(s, "SUACISNO")).empty() ? rt::string_or_empty(code) : vr_text(s, "SUACISNO");
                 r.name = vr_text(s, "SUNAME"), r.station = vr_text(s, "SUSTATION");
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value bill_date = h.get("BILLDT"_sym);
+            const Value bill_date = h.get(names::tables_common::DXIDTL::field::BILLDT());
             std::string bill = "Bill No. " + rt::alltrim(vr_text(h, "BILLNO"));
             if (vr_day(bill_date) != 0) bill += " Dated " + DTOC2(bill_date);
             r.part = rt::padr(bill, 80);
 
             ts->INITWITHZERO();
-            ts->RATESINCLTAX = rt::is_true(h.get("PURRTINCTX"_sym));
+            ts->RATESINCLTAX = rt::is_true(h.get(names::tables_common::BATCH::field::PURRTINCTX()));
             DBFSERVER& s = *t.stock;
             for (s.seek(Value("P" + sr + N), true);
                  !s.eof() && vr_text(s, "STSR") == "P" && vr_text(s, "STSEQSR") == sr && vr_long(s, "STSEQNO") == n;
                  s.skip(1))
-                ts->purchase_line({Value(t.taxes), t.batch_value(), Value(1), rt::send(s, "PCALCARR"_sym, {Value(1)})});
+                ts->purchase_line({Value(t.taxes), t.batch_value(), Value(1),
+                                   rt::send(s, names::tables_second_edition_stock::C_STOCK::PCALCARR(), {Value(1)})});
             if (DBFSERVER* notes = t.notes.get()) {
                 ReturnRunning running;
                 for (notes->seek(Value("P" + sr + N), false);
@@ -456,9 +474,10 @@ bool UPDVATDATAFROMPI(rt::Args a) {
                     s.seek(Value(vr_text(*notes, "CNSERIES") + vr_text(*notes, "CDSSR") +
                                  six(vr_long(*notes, "CDSEQNO")) + vr_text(*notes, "CDISEQNO")),
                            false);
-                    ts->return_line({Value(t.taxes), t.batch_value(), Value(), Value(1),
-                                     rt::send(s, "PRCALCARR"_sym, {Value(notes)})},
-                                    running);
+                    ts->return_line(
+                        {Value(t.taxes), t.batch_value(), Value(), Value(1),
+                         rt::send(s, names::tables_second_edition_stock::C_STOCK::PRCALCARR(), {Value(notes)})},
+                        running);
                 }
             }
             ts->PCALCAMT({});
@@ -512,8 +531,8 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             r.type = "PI", r.series = "rP" + sr, r.number = N, r.date = date;
             r.amount = vr_num(h, "NETAMT");
             r.cash_credit = rt::alltrim(vr_text(h, "PYMTMODE")) == "C" ? "C" : "R";
-            r.ref_no = h.get("BILLNO"_sym), r.ref_date = bill_date;
-            r.inv_no = h.get("BILLNO"_sym), r.inv_date = bill_date;
+            r.ref_no = h.get(names::tables_accounts::PDCDTL::BILLNO()), r.ref_date = bill_date;
+            r.inv_no = h.get(names::tables_accounts::PDCDTL::BILLNO()), r.inv_date = bill_date;
             w.write(r);
             return N;
         });
@@ -546,25 +565,29 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
         a, t.missing, purchase ? 'T' : 'o', t.headers.get(), t.stock.get(), purchase ? "CNDATE" : "SRETDATE",
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = rt::string_or_empty(rt::access(h, "RETSSR"_sym));
-            if (rt::string_or_empty(rt::access(h, "RETSERIES"_sym)) != kind || !rt::is_true(h.get("POSTAC"_sym)) ||
-                sr != letter)
+            const std::string sr = rt::string_or_empty(rt::access(h, names::trade::field::RETSSR()));
+            if (rt::string_or_empty(rt::access(h, names::trade::field::RETSERIES())) != kind ||
+                !rt::is_true(h.get(names::trade::KNTAXSYSITEM::POSTAC())) || sr != letter)
                 return std::string();
-            const int64_t n = static_cast<int64_t>(std::llround(tables::num(rt::access(h, "RETSEQNO"_sym))));
+            const int64_t n =
+                static_cast<int64_t>(std::llround(tables::num(rt::access(h, names::trade::field::RETSEQNO()))));
             const std::string N = six(n);
-            const Value date = rt::access(h, "RETDATE"_sym), code = rt::access(h, "PARTYCD"_sym);
+            const Value date = rt::access(h, names::trade::field::RETDATE()),
+                        code = rt::access(h, names::tables_common::C_FDDTL::PARTYCD());
             Record r;
             if (t.parties && t.parties->seek(code, false)) {
                 DBFSERVER& p = *t.parties;
                 r.name = vr_text(p, purchase ? "SUNAME" : "CUNAME"), r.station = vr_text(p, "STATION");
                 r.account =
                     rt::alltrim(vr_text(p, "ACISNO")).empty() ? rt::string_or_empty(code) : vr_text(p, "ACISNO");
-                r.tin = tin_on(p.get("STNO"_sym), p.get("STDT"_sym), date);
+                r.tin = tin_on(p.get(names::tables_qx_masters::C_CUMST::field::STNO()),
+                               p.get(names::tables_qx_masters::C_CUMST::field::STDT()), date);
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value ref_no = h.get("REFNO"_sym), ref_date = h.get("REFDATE"_sym);
-            ts->RATESINCLTAX = rt::is_true(h.get("PURRTINCTX"_sym));
+            const Value ref_no = h.get(names::tables_kn_documents::POHDR::field::REFNO()),
+                        ref_date = h.get(names::tables_exchange::OMREF::field::REFDATE());
+            ts->RATESINCLTAX = rt::is_true(h.get(names::tables_common::BATCH::field::PURRTINCTX()));
             std::vector<RateGroup> groups;
             DBFSERVER& s = *t.stock;
             DBFSERVER& notes = *t.notes;
@@ -573,22 +596,23 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
                  s.skip(1)) {
                 notes.seek(Value(kind + sr + N + vr_text(s, "STISEQNO")), false);
                 ReturnRunning running;
-                ts->return_line({Value(t.taxes), t.batch_value(), Value(1), Value(1),
-                                 rt::send(s, "PRCALCARR"_sym, {Value(&notes)})},
-                                running);
+                ts->return_line(
+                    {Value(t.taxes), t.batch_value(), Value(1), Value(1),
+                     rt::send(s, names::tables_second_edition_stock::C_STOCK::PRCALCARR(), {Value(&notes)})},
+                    running);
                 const double value = running.value, tax = running.tax, taxable = running.taxable;
                 const std::string tax_ac = rt::alltrim(vr_text(notes, "TAXAC"));
                 if (std::fabs(tax) > epsilon && (tax_ac.empty() || tax_ac == rt::alltrim(vr_text(notes, "POSTAC"))))
                     continue;
                 if (value == 0 && tax == 0 && taxable == 0) continue;
-                const Value tx = s.get("TXCD"_sym);
+                const Value tx = s.get(names::trade::TAXSYSITEM::TXCD());
                 const double rate = rate_of(*t.taxes, tx);
                 r.lines.add(tax_line(tx, value, tax, taxable, rate));
                 if (listed(rt::string_or_empty(tx))) add_to_group(groups, ref_no, ref_date, rate, value, tax, taxable);
             }
             if (r.lines.empty()) return std::string();
             r.type = purchase ? "PR" : "SR", r.series = "r" + kind + sr, r.number = N, r.date = date;
-            r.amount = tables::num(h.get("NETAMT"_sym));
+            r.amount = tables::num(h.get(names::trade::CDAMTINFO::NETAMT()));
             r.cash_credit = "R";
             r.ref_no = ref_no, r.ref_date = ref_date;
             r.inv_no = Value("r" + kind + sr + N), r.inv_date = date;

@@ -4,6 +4,9 @@
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -55,7 +58,7 @@ Value vat_source(const char* cls, const char* order, const Value& file) {
         rt::Symbol(cls), {file, Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME))) return Value();
     core::QuietSharingScope quiet;
-    rt::send(*t, "OPEN"_sym, {order ? Value(order) : Value(1), Value(true), Value(true)});
+    rt::send(*t, names::admin::GLBMSG::OPEN(), {order ? Value(order) : Value(1), Value(true), Value(true)});
     if (t->used()) return Value(t);
     t->CLOSE();
     return Value();
@@ -126,7 +129,8 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
         return false;
     }
     auto* dtl = tables::table_of(hdr->VATDTL_);
-    for (hdr->seek(Value(rt::dtos(vt_day(first))), true); !hdr->eof() && vt_day(hdr->get("GLDATE"_sym)) <= vt_day(last);
+    for (hdr->seek(Value(rt::dtos(vt_day(first))), true);
+         !hdr->eof() && vt_day(hdr->get(names::tables_accounts::BLEDGER::field::GLDATE())) <= vt_day(last);
          hdr->skip(1)) {
         const std::string series = vt_text(*hdr, "GLVTSERIES"), no = vt_text(*hdr, "GLVHNO");
         for (dtl->seek(Value(series + no), false);
@@ -161,8 +165,10 @@ rt::Array GETGLDETAIL(const Value& series, const Value& number, const Value& sta
     const std::string s = rt::padr(rt::string_or_empty(series), 3), n = rt::string_or_empty(number);
     for (ledger->seek(Value(s + n), true);
          !ledger->eof() && vt_text(*ledger, "GLVTSERIES") == s && vt_text(*ledger, "GLVHNO") == n; ledger->skip(1))
-        out.add(Value(rt::Array{ledger->get("GLACISNO"_sym), Value(std::fabs(tables::num(ledger->get("GLAMOUNT"_sym)))),
-                                start1, start2, start3}));
+        out.add(Value(
+            rt::Array{ledger->get(names::tables_accounts::BLEDGER::field::GLACISNO()),
+                      Value(std::fabs(tables::num(ledger->get(names::tables_accounts::BLEDGER::field::GLAMOUNT())))),
+                      start1, start2, start3}));
     ledger->CLOSE();
     return out;
 }
@@ -188,7 +194,8 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
             if (!offered) continue;
             shown.add(Value(rt::Array{Value(vt_text(*types, "VTNAME") + " " + code)}));
             rows.add(Value(rt::Array{Value(code), Value(choice.find(code + "/") != std::string::npos),
-                                     types->get("VTCREDITDY"_sym), types->get("VTNAME"_sym)}));
+                                     types->get(names::tables_accounts::VNTYPE::field::VTCREDITDY()),
+                                     types->get(names::admin::field::VTNAME())}));
         }
         types->CLOSE();
     }
@@ -203,7 +210,7 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
 double CGETTXRATE(const Value& code) {
     rt::Ref<DBFSERVER> taxes = open_source("TAXTYPE", "TX_NO");
     if (!taxes || !taxes->used()) return 0;
-    const double rate = taxes->seek(code, false) ? tables::num(taxes->get("TXRSTRATE"_sym)) : 0;
+    const double rate = taxes->seek(code, false) ? tables::num(taxes->get(names::settings::field::TXRSTRATE())) : 0;
     taxes->CLOSE();
     return rate;
 }

@@ -12,6 +12,10 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/platform_dbf.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_masters.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -72,12 +76,12 @@ double number(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol
 
 int32_t saved_marker() {
     RESKNCONST();
-    const Value v = util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value::empty_date());
+    const Value v = util::setting_of(GOSYSCONST, names::trade::setting::HISTORYDT(), Value::empty_date());
     return v.is_date() ? v.date_value() : 0;
 }
 void save_marker(int32_t day) {
     RESKNCONST();
-    rt::assign(GOSYSCONST, "HISTORYDT"_sym, day ? Value::date(day) : Value::empty_date());
+    rt::assign(GOSYSCONST, names::trade::setting::HISTORYDT(), day ? Value::date(day) : Value::empty_date());
     SAVEKNCONST();
 }
 
@@ -97,7 +101,7 @@ struct DayOrder {
     ~DayOrder() {
         if (!t) return;
         t->lib_setorder(Value(0));
-        rt::try_send(Value(t), "DELETEORDER"_sym, {Value(tag), t->PCOMPFILE(Value(file))});
+        rt::try_send(Value(t), names::platform_dbf::DBSERVER::DELETEORDER(), {Value(tag), t->PCOMPFILE(Value(file))});
         t->CLOSE();
     }
 };
@@ -241,9 +245,9 @@ void apply(DBFSERVER& history, const Day& d) {
             ok = history.APPEND(Value());
         }
         if (!ok) continue;  // a row that cannot be appended is dropped
-        history.put("HTCUCODE"_sym, Value(r.cust));
-        history.put("HTPDCODE"_sym, Value(r.prod));
-        history.put("HTBHNO"_sym, Value(r.batch));
+        history.put(names::tables_kn_masters::HISTORY::field::HTCUCODE(), Value(r.cust));
+        history.put(names::tables_kn_masters::HISTORY::field::HTPDCODE(), Value(r.prod));
+        history.put(names::tables_kn_masters::HISTORY::field::HTBHNO(), Value(r.batch));
         for (int i = 0; i < 4; ++i) history.put(rt::Symbol(kQty[i]), Value(r.q[i]));
         history.COMMITANDUNLOCK();
         written();
@@ -338,7 +342,8 @@ HistoryResult update_history(const HistoryUpdate& u) {
     };
     const int32_t last = rt::date_or_zero(u.last);
     stock.t->go_top();
-    const int32_t first_line = stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get("STDATE"_sym));
+    const int32_t first_line =
+        stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get(names::tables_exchange::EXSTOCK::field::STDATE()));
     int32_t current = u.direct ? rt::date_or_zero(u.first) : first_line;
     int32_t last_done = 0;
     if (current && first_line && current >= first_line) last_done = first_line;
@@ -356,7 +361,9 @@ HistoryResult update_history(const HistoryUpdate& u) {
         const std::string day_key = rt::dtos(current);
         const bool sales_day = stock.t->seek(Value(day_key), false);
         if (sales_day) {
-            for (; !stock.t->eof() && rt::date_or_zero(stock.t->get("STDATE"_sym)) == current; stock.t->skip(1)) {
+            for (; !stock.t->eof() &&
+                   rt::date_or_zero(stock.t->get(names::tables_exchange::EXSTOCK::field::STDATE())) == current;
+                 stock.t->skip(1)) {
                 const std::string sr = text(*stock.t, "STSR");
                 std::string customer;
                 for (size_t i = 0; i < std::size(kHeaders); ++i) {
@@ -398,7 +405,9 @@ HistoryResult update_history(const HistoryUpdate& u) {
         // holds (the day's new rows among them); a day without sales
         // counts its notes too, else they would never be counted.
         if (notes.t && notes.t->seek(Value(day_key), false)) {
-            for (; !notes.t->eof() && rt::date_or_zero(notes.t->get("CDDATE"_sym)) == current; notes.t->skip(1)) {
+            for (; !notes.t->eof() &&
+                   rt::date_or_zero(notes.t->get(names::tables_exchange::CNDTLLP::field::CDDATE())) == current;
+                 notes.t->skip(1)) {
                 const std::string customer = text(*notes.t, "CDSTOCKIST");
                 if (number(*notes.t, "CDSEQNO") <= 0 || rt::alltrim(customer).empty()) continue;
                 const std::string type = rt::alltrim(text(*notes.t, "CDTYPE"));

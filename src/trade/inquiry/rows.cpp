@@ -5,6 +5,15 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
+#include "names/trade_inquiry.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -44,7 +53,9 @@ rt::Array structure(std::initializer_list<Column> cols) {
 
 Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
 
-bool sales_in_box() { return rt::is_true(util::setting_of(GOSYSCONST, "SALESINBOX"_sym, Value(false))); }
+bool sales_in_box() {
+    return rt::is_true(util::setting_of(GOSYSCONST, ::names::util::setting::SALESINBOX(), Value(false)));
+}
 
 // A discount text as the array stores it: exactly 8 characters, blanks on
 // the left.
@@ -184,7 +195,8 @@ Value STSERVER::INIT(rt::Args) {
 }
 
 Value STSERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
-    if (name == "STDISCTPR"_sym) return gui::BARRAYSERVER::NOIVARPUT(name, Value(disc_text(v)));
+    if (name == ::names::tables_kn_stock::STOCK::field::STDISCTPR())
+        return gui::BARRAYSERVER::NOIVARPUT(name, Value(disc_text(v)));
     return gui::BARRAYSERVER::NOIVARPUT(name, v);
 }
 
@@ -276,23 +288,23 @@ static rt::Ref<DBFSERVER> open_if_there(const char* cls, const Value& order) {
     auto t = rt::ref_cast<DBFSERVER>(rt::try_create(
         rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order, Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
-    rt::send(*t, "OPEN"_sym, {order});
+    rt::send(*t, ::names::admin::GLBMSG::OPEN(), {order});
     if (!t->used()) return {};
     rt::try_send(Value(t.get()), dbf::msg::SUSPENDNOTIFICATION());
     return t;
 }
 
 rt::Array GETLASTSIPIDTL(rt::Args a) {
-    const bool sales =
-        arg(a, 4).is_symbol() ? arg(a, 4).as_symbol() == "SALES"_sym : rt::string_or_text(arg(a, 4)) == "SALES";
+    const bool sales = arg(a, 4).is_symbol() ? arg(a, 4).as_symbol() == ::names::trade::value::SALES()
+                                             : rt::string_or_text(arg(a, 4)) == "SALES";
     const Value target = arg(a, 3);
     auto* rows = target.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(target.object_value()) : nullptr;
     rt::Array texts;
-    auto customers = tables::open_checked("CUSTOMER"_sym, Value("CU_CD"), true);
-    auto suppliers = tables::open_checked("SUPPLIER"_sym, Value("SU_CD"), true);
-    auto product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
-    const bool any_party =
-        rt::is_true(util::setting_of(GOSYSCONST, sales ? "ANYCUST"_sym : "ANYSUP"_sym, Value(false)));
+    auto customers = tables::open_checked(::names::tables_common::cls::CUSTOMER(), Value("CU_CD"), true);
+    auto suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
+    auto product = tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    const bool any_party = rt::is_true(util::setting_of(
+        GOSYSCONST, sales ? ::names::trade::setting::ANYCUST() : ::names::trade::setting::ANYSUP(), Value(false)));
     const std::string code = rt::padr(rt::string_or_text(arg(a, 1)), 12);
     std::string tail = code.substr(0, 11);
     tail += static_cast<char>(static_cast<unsigned char>(code[11]) + 1);
@@ -307,29 +319,36 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
         const std::string party_key = rt::padr(party, std::max<size_t>(7, party.size()));
         t->seek(Value(by_party ? party_key + tail : tail), true);
         for (t->skip(-1); !t->bof(); t->skip(-1)) {
-            if (by_party && rt::rtrim(tables::field_text(*t, "STSTOCKIST"_sym)) != rt::rtrim(party)) break;
-            if (rt::alltrim(tables::field_text(*t, "STPDCODE"_sym)) != rt::alltrim(code)) break;
-            const double box = std::max(tables::num(t->get("STBOXSIZE"_sym)), 1.0);
-            const double amount =
-                tables::num(rt::access(Value(t.get()), "STCHARGEDQTY"_sym)) * tables::num(t->get("STRATE"_sym)) / box;
+            if (by_party && rt::rtrim(tables::field_text(*t, ::names::tables_exchange::EXSTOCK::field::STSTOCKIST())) !=
+                                rt::rtrim(party))
+                break;
+            if (rt::alltrim(tables::field_text(*t, ::names::tables_kn_stock::STOCK::field::STPDCODE())) !=
+                rt::alltrim(code))
+                break;
+            const double box =
+                std::max(tables::num(t->get(::names::tables_exchange::EXSTOCK::field::STBOXSIZE())), 1.0);
+            const double amount = tables::num(rt::access(Value(t.get()), ::names::tables_common::msg::STCHARGEDQTY())) *
+                                  tables::num(t->get(::names::tables_kn_stock::STOCK::field::STRATE())) / box;
             std::string pd_code, pd_name, pack;
             if (product) {
-                product->seek(t->get("STPDCODE"_sym), false);
-                pd_code = tables::field_text(*product, "PDCODE"_sym);
-                pd_name = tables::field_text(*product, "PDNAME"_sym);
-                pack = rt::string_or_text(
-                    rt::send(Value(product.get()), "GETPACKSIZE"_sym, {Value(), Value(box), Value()}));
+                product->seek(t->get(::names::tables_kn_stock::STOCK::field::STPDCODE()), false);
+                pd_code = tables::field_text(*product, ::names::tables_common::CRDRARRAY::PDCODE());
+                pd_name = tables::field_text(*product, ::names::tables_common::BATCHPD::PDNAME());
+                pack = rt::string_or_text(rt::send(Value(product.get()), ::names::tables::msg::GETPACKSIZE(),
+                                                   {Value(), Value(box), Value()}));
             }
             std::string party_name;
             if (auto& p = sales ? customers : suppliers) {
-                p->seek(t->get("STSTOCKIST"_sym), false);
-                party_name = tables::field_text(*p, sales ? "CUNAME"_sym : "SUNAME"_sym);
+                p->seek(t->get(::names::tables_exchange::EXSTOCK::field::STSTOCKIST()), false);
+                party_name = tables::field_text(*p, sales ? ::names::tables_common::CUSTOMER::field::CUNAME()
+                                                          : ::names::tables_common::SUPPLIER::field::SUNAME());
             }
-            const std::string sr = tables::field_text(*t, "STSR"_sym);
+            const std::string sr = tables::field_text(*t, ::names::tables_exchange::EXSTOCK::field::STSR());
             if (sr.size() == 1 && std::string(kinds).find(sr) != std::string::npos)
                 trade::KNFILLSTARRSERVER({Value(source), target, Value(texts), Value(t.get()), Value(pd_code),
-                                        Value(pd_name), Value(pack), Value(amount), Value(""), Value(t.get()),
-                                        t->get("STSTOCKIST"_sym), Value(party_name)});
+                                          Value(pd_name), Value(pack), Value(amount), Value(""), Value(t.get()),
+                                          t->get(::names::tables_exchange::EXSTOCK::field::STSTOCKIST()),
+                                          Value(party_name)});
             if (count() > 3) break;
         }
         t->CLOSE();
@@ -416,7 +435,7 @@ bool KNFILLSTARRSERVER(rt::Args a) {
     const Value disc = field(t, n.disc);
     const std::string disc_txt = pic(disc, "999.99") + disc_type(k, t);
     const Value zero(0);
-    rt::send(arg(a, 1), "UPDATEDATA"_sym,
+    rt::send(arg(a, 1), ::names::trade_inquiry::STSERVER::UPDATEDATA(),
              {Value(true),
               Value(letter),
               field(t, n.seqno),

@@ -6,6 +6,12 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -118,8 +124,8 @@ struct Pass {
             product->seek(Value(key_part(*product, "PDCODE", text(line, pdcode))), false);
             code = text(*product, "PDCODE");
             name = text(*product, "PDNAME");
-            pack = rt::string_or_text(
-                rt::send(Value(product), "GETPACKSIZE"_sym, {Value(), Value(std::max(box, 1.0)), Value()}));
+            pack = rt::string_or_text(rt::send(Value(product), names::tables::msg::GETPACKSIZE(),
+                                               {Value(), Value(std::max(box, 1.0)), Value()}));
         }
         const std::string party_code = text(line, party_field);
         std::string party_name;
@@ -148,7 +154,7 @@ struct Pass {
         auto* ledger = dynamic_cast<STOCK*>(stock.get());
         walk(t, order, scope, [&] {
             if (!party_ok(t, "STSTOCKIST", one_party_kind)) return;
-            const int32_t d = rt::date_or_zero(t.get("STDATE"_sym));
+            const int32_t d = rt::date_or_zero(t.get(names::tables_exchange::EXSTOCK::field::STDATE()));
             if (d < first || d > last) return;
             const std::string sr = text(t, "STSR");
             if (sr.size() != 1 || !has(kinds, sr)) return;
@@ -157,7 +163,7 @@ struct Pass {
             double amount = 0;
             std::string ref;
             if (sales) {
-                const std::string challan = doc_number(t.get("STCHSEQNO"_sym));
+                const std::string challan = doc_number(t.get(names::tables_kn_stock::STOCK::field::STCHSEQNO()));
                 if (sr == "K" && !challan.empty()) ref = "K" + text(t, "STCHSERIES") + challan;
             } else if (ledger) {
                 amount = tables::num(ledger->STCHARGEDQTY()) * number(t, "STRATE") / std::max(box, 1.0);
@@ -186,7 +192,7 @@ struct Pass {
                                (has("B/E", type) && type != "/" && q.include_exp_break) ||
                                (repl_offered && type == repl_type);
             if (!taken) return;
-            const std::string invoice = doc_number(t.get("CDSICMNO"_sym));
+            const std::string invoice = doc_number(t.get(names::tables_kn_stock::CR2DTL::field::CDSICMNO()));
             const std::string ref =
                 invoice.empty() ? std::string() : text(t, "CDSICMSR") + text(t, "CDSICMSERI") + invoice;
             add(sales ? "CD" : "CD2", t, "CDPDCODE", number(t, "CDBOXSIZE"), "CDSTOCKIST", number(t, "CDAMOUNT"), ref);
@@ -211,7 +217,7 @@ TransactionQueryRun GETCUPDDTLS(const TransactionQuery& q) {
     p.first = q.first.is_date() && q.first.date_value() ? q.first.date_value() : rt::ymd_to_day(1990, 4, 1);
     p.last = q.last.is_date() && q.last.date_value()
                  ? q.last.date_value()
-                 : rt::date_or_zero(util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value()));
+                 : rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::trade::setting::LDATE(), Value()));
     const bool sales = q.query_kind == "SALES", purchase = q.query_kind == "PURCHASE";
     const bool party_known = q.party_kind == "CUST" || q.party_kind == "SUP";
     const bool pair = (sales || purchase) && party_known;
@@ -245,21 +251,21 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     end = Value::date(0);
     // Without a company list (a program folder that holds none) no earlier
     // year is known: the answers stay empty.
-    if (!rt::is_class("COMPANY"_sym)) return true;
-    auto probe = rt::ref_cast<DBFSERVER>(
-        rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    if (!rt::is_class(names::core::upper::COMPANY())) return true;
+    auto probe = rt::ref_cast<DBFSERVER>(rt::create(
+        names::core::upper::COMPANY(), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     if (!probe || !core::file_exists(probe->pcomp_file(probe->DBFPATH() + rt::string_or_name(probe->CNAME))))
         return true;
-    rt::Ref<rt::Object> list = rt::try_create("COMPANY"_sym, {Value(), Value(), Value(true)});
+    rt::Ref<rt::Object> list = rt::try_create(names::core::upper::COMPANY(), {Value(), Value(), Value(true)});
     auto* t = dynamic_cast<DBFSERVER*>(list.get());
     if (!t || !t->used()) return true;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     t->SETORDER(Value("CO_SR"), Value());
     // The number padded to its field, so that "1" does not stand on "10".
     t->seek(Value(key_part(*t, "COISNO", rt::alltrim(rt::string_or_text(number)))), false);
-    folder = t->get("CODIR"_sym);
-    start = t->get("COSTARTDT"_sym);
-    end = t->get("COENDDT"_sym);
+    folder = t->get(names::admin::COMPANY::field::CODIR());
+    start = t->get(names::admin::COMPANY::field::COSTARTDT());
+    end = t->get(names::admin::COMPANY::field::COENDDT());
     t->CLOSE();
     return true;
 }

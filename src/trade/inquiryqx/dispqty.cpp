@@ -7,6 +7,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
@@ -35,8 +37,9 @@ bool NCONV_STRIP_TABU(const Value& product_code, double& packs, double& loose, c
     if (factor.is_number()) {
         f = factor.number_value();
     } else {
-        auto products = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
-        if (products && products->seek(product_code, false)) f = tables::num(products->get("PDLOWUNIT"_sym));
+        auto products = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+        if (products && products->seek(product_code, false))
+            f = tables::num(products->get(names::tables_common::PRODUCT::field::PDLOWUNIT()));
         tables::close_table(products);
     }
     if (f <= 0) {

@@ -8,6 +8,13 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/date.h"
@@ -51,9 +58,9 @@ std::string last_year_folder(const Value& serial) {
     trade::SETCOMPANY(serial, folder, first, last);
     std::string dir = rt::alltrim(text(folder));
     if (dir.empty()) return dir;
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object()) {
-        dir = rt::string_or_text(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)}));
+        dir = rt::string_or_text(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}));
     } else if (!(dir.starts_with("\\") || dir.starts_with("/") || dir.find(':') != std::string::npos)) {
         dir = rt::settings().default_dir + dir;  // no program object: the default folder stands for it
     }
@@ -64,7 +71,8 @@ std::string last_year_folder(const Value& serial) {
 bool has_stock_file(const std::string& dir) { return !dir.empty() && os::is_file(dir + "C_STOCK.DBF"); }
 
 std::string sys_serial() {
-    return rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, "LASTYEARCOIS"_sym, Value(""))));
+    return rt::alltrim(
+        rt::string_or_text(util::setting_of(GOSYSCONST, names::settings::setting::LASTYEARCOIS(), Value(""))));
 }
 
 // The supplier code of a document's header, the header table left on its
@@ -72,13 +80,16 @@ std::string sys_serial() {
 std::string header_party(DBFSERVER* header, const std::string& key) {
     if (!header) return std::string(7, ' ');
     const long was = header->recno();
-    std::string party = header->seek(Value(key), false) ? text(rt::access(*header, "PARTYCD"_sym)) : std::string();
+    std::string party = header->seek(Value(key), false)
+                            ? text(rt::access(*header, names::tables_common::C_FDDTL::PARTYCD()))
+                            : std::string();
     header->go_to(was);
     return rt::padr(party, 7);
 }
 
 std::string entry_key(DBFSERVER& stock) {
-    return tables::field_text(stock, "STSEQSR"_sym) + tables::six_digits(stock.get("STSEQNO"_sym));
+    return tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) +
+           tables::six_digits(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
 }
 
 struct Column {
@@ -108,12 +119,13 @@ struct ReceiptWalk {
 };
 
 std::string receipt_party(const ReceiptWalk& w, DBFSERVER& stock) {
-    const bool invoice = tables::field_text(stock, "STSR"_sym) == "P";
+    const bool invoice = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == "P";
     const std::string key = entry_key(stock);
     DBFSERVER* given = invoice ? w.invoices : w.challans;
     if (w.own_headers || w.caller == (invoice ? "P" : "K")) return header_party(given, key);
-    auto header =
-        tables::open_checked(invoice ? "C_PIHDR"_sym : "C_PKHDR"_sym, Value(invoice ? "PH_NO" : "LH_NO"), true);
+    auto header = tables::open_checked(invoice ? names::tables_second_edition_sales::cls::C_PIHDR()
+                                               : names::tables_second_edition_stock::cls::C_PKHDR(),
+                                       Value(invoice ? "PH_NO" : "LH_NO"), true);
     const std::string party = header_party(header.get(), key);
     tables::close_table(header);
     return party;
@@ -123,25 +135,28 @@ rt::Array receipt_row(const ReceiptWalk& w, DBFSERVER& stock) {
     const std::string party = receipt_party(w, stock);
     std::string name;
     if (w.suppliers && !rt::alltrim(party).empty() && w.suppliers->seek(Value(party), false))
-        name = text(rt::access(*w.suppliers, "PARTYNAME"_sym));
+        name = text(rt::access(*w.suppliers, names::tables_common::DXIHDR::PARTYNAME()));
     Value mrp(0.0), net(0.0);
-    if (w.batches && w.batches->seek(Value(tables::batch_key(w.code, stock.get("BHNO"_sym))), false)) {
-        mrp = w.batches->get("BHMRP"_sym);
-        net = w.batches->get("BHNPRICE"_sym);
+    if (w.batches &&
+        w.batches->seek(Value(tables::batch_key(w.code, stock.get(names::tables_common::BATCH::field::BHNO()))),
+                        false)) {
+        mrp = w.batches->get(names::tables_common::BATCH::field::BHMRP());
+        net = w.batches->get(names::tables_common::BATCH::field::BHNPRICE());
     }
-    const std::string entry = tables::field_text(stock, "STSR"_sym) + "-" + entry_key(stock);
-    return rt::Array{stock.get("TOTQTY1"_sym),
-                     stock.get("TOTQTY2"_sym),
-                     stock.get("SCHBASEQTY"_sym),
-                     stock.get("SCHFREEQTY"_sym),
-                     stock.get("BHNO"_sym),
-                     stock.get("DISCRT"_sym),
-                     stock.get("RATE"_sym),
+    const std::string entry =
+        tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) + "-" + entry_key(stock);
+    return rt::Array{stock.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                     stock.get(names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                     stock.get(names::tables_exchange::EORDER::field::SCHBASEQTY()),
+                     stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY()),
+                     stock.get(names::tables_common::BATCH::field::BHNO()),
+                     stock.get(names::tables_common::C_CNDTLSTOCK::DISCRT()),
+                     stock.get(names::tables_common::CRDRARRAY::RATE()),
                      mrp,
-                     stock.get("NDISCBASIS"_sym),
+                     stock.get(names::tables_exchange::EXSTOCK::field::NDISCBASIS()),
                      net,
                      Value(entry),
-                     stock.get("STDATE"_sym),
+                     stock.get(names::tables_exchange::EXSTOCK::field::STDATE()),
                      Value(rt::padr(name, 25))};
 }
 
@@ -152,10 +167,12 @@ void walk_receipts(const ReceiptWalk& w, DBFSERVER& stock, rt::Array& rows, int&
     stock.seek(Value(key), true);
     stock.skip(-1);
     const std::string product = rt::alltrim(w.code);
-    while (!stock.bof() && count < w.limit && rt::alltrim(tables::field_text(stock, "PDCD"_sym)) == product) {
-        const std::string series = tables::field_text(stock, "STSR"_sym);
+    while (!stock.bof() && count < w.limit &&
+           rt::alltrim(tables::field_text(stock, names::tables_common::C_CNDTLSTOCK::PDCD())) == product) {
+        const std::string series = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR());
         const bool purchase = series == "P" || series == "K" || series == "Q";
-        if (purchase && (!w.free_only || tables::num(stock.get("SCHFREEQTY"_sym)) != 0)) {
+        if (purchase &&
+            (!w.free_only || tables::num(stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY())) != 0)) {
             ++count;
             rows.add(Value(receipt_row(w, stock)));
         }
@@ -169,8 +186,8 @@ using namespace lastpurchases_cpp;
 using rt::Value;
 
 Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
-    const std::string global =
-        rt::alltrim(rt::string_or_text(util::setting_of(GOGLOBALCONST, "LASTYEARCOIS"_sym, Value(""))));
+    const std::string global = rt::alltrim(
+        rt::string_or_text(util::setting_of(GOGLOBALCONST, names::settings::setting::LASTYEARCOIS(), Value(""))));
     if (!global.empty()) {
         DefaultFolder restore;
         const std::string dir = last_year_folder(Value(sys_serial()));
@@ -210,8 +227,9 @@ void LASTPURCHASEDETAIL::walk(const Value& stock_v, const Value& invoices, const
     const int32_t day = date.is_date() ? date.date_value() : 0;
     stock->seek(Value(product + rt::dtos(day + 1)), true);
     stock->skip(-1);
-    while (!stock->bof() && count <= 3 && tables::field_text(*stock, "PDCD"_sym) == product) {
-        const std::string series = tables::field_text(*stock, "STSR"_sym);
+    while (!stock->bof() && count <= 3 &&
+           tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::PDCD()) == product) {
+        const std::string series = tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
         if (series == "P" || series == "K") {
             const double rate = trade::stock_line_net_rate(*stock, TAXMSTTBL, BATCHTBL);
             if (rate < best) {
@@ -304,12 +322,12 @@ rt::Array GETLASTPIDTL(rt::Args a) {
     w.own_headers = false;
     w.suppliers = table(arg(a, 5));
     w.free_only = rt::is_true(arg(a, 6));
-    w.limit = rt::is_true(util::setting_of(GOSYSCONST, "PILAST3HIST"_sym, Value(false))) ? 4 : 3;
+    w.limit = rt::is_true(util::setting_of(GOSYSCONST, names::trade::setting::PILAST3HIST(), Value(false))) ? 4 : 3;
 
     const long was = stock->recno();
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
     stock->SETORDER(Value("ST_DT"), Value());
-    auto batches = tables::open_checked("BATCH"_sym, Value("BH_PB"), true);
+    auto batches = tables::open_checked(names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
     w.batches = batches.get();
     int count = 1;
     walk_receipts(w, *stock, rows, count);
@@ -321,11 +339,15 @@ rt::Array GETLASTPIDTL(rt::Args a) {
         if (has_stock_file(dir)) {
             DefaultFolder restore;
             rt::settings().default_dir = dir;
-            auto old_invoices = tables::open_checked("C_PIHDR"_sym, Value("PH_NO"), true);
-            auto old_challans = tables::open_checked("C_PKHDR"_sym, Value("LH_NO"), true);
-            auto old_stock = tables::open_checked("C_STOCK"_sym, Value("ST_DT"), true);
-            auto old_suppliers = tables::open_checked("SUPPLIER"_sym, Value("SU_CD"), true);
-            auto old_batches = tables::open_checked("BATCH"_sym, Value("BH_PB"), true);
+            auto old_invoices =
+                tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), Value("PH_NO"), true);
+            auto old_challans =
+                tables::open_checked(names::tables_second_edition_stock::cls::C_PKHDR(), Value("LH_NO"), true);
+            auto old_stock =
+                tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("ST_DT"), true);
+            auto old_suppliers = tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
+            auto old_batches =
+                tables::open_checked(names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
             if (old_stock) {
                 ReceiptWalk last = w;
                 last.invoices = old_invoices.get();

@@ -11,6 +11,13 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
@@ -42,7 +49,8 @@ void add_to(rt::Args a, size_t i, double amount) {
 }
 
 std::string name_of(DBFSERVER* product, const Value& code) {
-    if (product && product->seek(code, false)) return tables::field_text(*product, "PDNAME"_sym);
+    if (product && product->seek(code, false))
+        return tables::field_text(*product, ::names::tables_common::BATCHPD::PDNAME());
     return std::string();
 }
 
@@ -63,11 +71,13 @@ DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, cons
         const std::string stored = rt::padr(code_trim, 12);
         stock.seek(Value(stored), true);
         while (!stock.eof()) {
-            const std::string pd = stext(stock.get("PDCD"_sym));
+            const std::string pd = stext(stock.get(::names::tables_common::C_CNDTLSTOCK::PDCD()));
             if (rt::rtrim(pd) != code_trim) break;
-            if (tables::field_text(stock, "STSR"_sym) == letter)
-                lines[letter + tables::field_text(stock, "STSEQSR"_sym) + tables::six_digits(stock.get("STSEQNO"_sym))]
-                    .push_back({tables::field_text(stock, "STISEQNO"_sym), stock.recno()});
+            if (tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STSR()) == letter)
+                lines[letter + tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STSEQSR()) +
+                      tables::six_digits(stock.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()))]
+                    .push_back({tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STISEQNO()),
+                                stock.recno()});
             stock.skip(1);
         }
     }
@@ -206,8 +216,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const Value types = arg(a, 6);
     const Value ret_types = arg(a, 7);
     Value from = arg(a, 8), to = arg(a, 9);
-    if (!from.is_date()) from = util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value());
-    if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value());
+    if (!from.is_date())
+        from = util::setting_of(GOGLOBALCONST, ::names::tables_qx_masters::C_SCHMST::field::IDATE(), Value());
+    if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, ::names::trade::setting::LDATE(), Value());
     const bool bills = arg(a, 10).is_logical() && arg(a, 10).logical_value();
     const Value bill_list = arg(a, 11);
     const std::string code = stext(arg(a, 14));
@@ -219,7 +230,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const bool typed = types.is_string();
     const std::string type_list = stext(types);
     const bool all_parties = party.empty();
-    auto belongs = [&](DBFSERVER& t) { return all_parties || stext(rt::access(t, "PARTYCD"_sym)) == party; };
+    auto belongs = [&](DBFSERVER& t) {
+        return all_parties || stext(rt::access(t, ::names::tables_common::C_FDDTL::PARTYCD())) == party;
+    };
     const std::string code_trim = rt::alltrim(code), batch_trim = rt::alltrim(batch);
     double main_total = 0, return_total = 0;
     std::optional<summary_cpp::SummaryIndex> index;
@@ -261,27 +274,37 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         const bool by_product = !code_trim.empty() && code_trim.size() <= 12 && code_trim == rt::rtrim(code);
         const summary_cpp::DocumentLines of_product =
             by_product ? summary_cpp::product_lines(*stock, code_trim, letter) : summary_cpp::DocumentLines();
-        while (!header->eof() && belongs(*header) && !summary_cpp::after(rt::access(*header, "INVDATE"_sym), to)) {
-            const Value ssr = rt::access(*header, "INVSSR"_sym), no = rt::access(*header, "INVSEQNO"_sym),
-                        date = rt::access(*header, "INVDATE"_sym);
+        while (!header->eof() && belongs(*header) &&
+               !summary_cpp::after(
+                   rt::access(*header, ::names::tables_second_edition_sales::C_ORDDTL::field::INVDATE()), to)) {
+            const Value ssr = rt::access(*header, ::names::tables_exchange::EXPIHDR::INVSSR()),
+                        no = rt::access(*header, ::names::tables_common::C_FDDTL::field::INVSEQNO()),
+                        date = rt::access(*header, ::names::tables_second_edition_sales::C_ORDDTL::field::INVDATE());
             if (bills && bill_list.is_array()) {
-                const double amount = tables::num(header->get("NETAMT"_sym)) + tables::num(header->get("OTHADJ"_sym));
-                const bool cash = tables::field_text(*header, "PYMTMODE"_sym) == "C";
+                const double amount = tables::num(header->get(::names::trade::CDAMTINFO::NETAMT())) +
+                                      tables::num(header->get(::names::tables_exchange::EXINVHDR::field::OTHADJ()));
+                const bool cash =
+                    tables::field_text(*header, ::names::tables_exchange::EXINVHDR::field::PYMTMODE()) == "C";
                 rt::Array list = bill_list.array_value();
                 list.add(Value(rt::Array{Value(letter), ssr, no, date, Value(cash ? amount : 0.0),
-                                         Value(cash ? 0.0 : amount), header->get("DUEDT"_sym)}));
+                                         Value(cash ? 0.0 : amount),
+                                         header->get(::names::tables_accounts::INTCRDR::field::DUEDT())}));
                 summary_cpp::add_to(a, cash ? 12 : 13, amount);
             }
             const std::string key = letter + stext(ssr) + tables::six_digits(no);
             auto line = [&] {
-                const Value pd = stock->get("PDCD"_sym);
+                const Value pd = stock->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
                 // Trailing blanks of the stored code and batch do not count.
                 if ((code.empty() || rt::rtrim(stext(pd)) == code_trim) &&
-                    (batch.empty() || rt::alltrim(stext(stock->get("BHNO"_sym))) == batch_trim)) {
+                    (batch.empty() ||
+                     rt::alltrim(stext(stock->get(::names::tables_common::BATCH::field::BHNO()))) == batch_trim)) {
                     const double value =
-                        tables::num(rt::access(*stock, "CHARGEQTY"_sym)) * tables::num(stock->get("RATE"_sym));
-                    count("ST", stock_v, pd, true, stock->get("TOTQTY1"_sym), stock->get("TOTQTY2"_sym), value,
-                          Value(letter), ssr, no, date);
+                        tables::num(
+                            rt::access(*stock, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHARGEQTY())) *
+                        tables::num(stock->get(::names::tables_common::CRDRARRAY::RATE()));
+                    count("ST", stock_v, pd, true, stock->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                          stock->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()), value, Value(letter), ssr, no,
+                          date);
                 }
             };
             if (by_product) {
@@ -294,10 +317,11 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 }
             } else {
                 stock->seek(Value(key), false);
-                while (!stock->eof() && tables::field_text(*stock, "STSR"_sym) +
-                                                tables::field_text(*stock, "STSEQSR"_sym) +
-                                                tables::six_digits(stock->get("STSEQNO"_sym)) ==
-                                            key) {
+                while (!stock->eof() &&
+                       tables::field_text(*stock, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+                               tables::field_text(*stock, ::names::tables_exchange::EXSTOCK::field::STSEQSR()) +
+                               tables::six_digits(stock->get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) ==
+                           key) {
                     line();
                     stock->skip(1);
                 }
@@ -316,15 +340,21 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                                                : std::string(party_field) + "+DTOS(" + date_field + ")");
         challan->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
         const std::string letter = sup ? "K" : "H";
-        while (!challan->eof() && belongs(*challan) && !summary_cpp::after(rt::access(*challan, "CHLNDATE"_sym), to)) {
-            const Value pd = challan->get("PDCD"_sym);
-            if (rt::alltrim(stext(rt::access(*challan, "INVSEQNO"_sym))).empty() &&
-                (code.empty() || stext(pd) == code) && (batch.empty() || stext(challan->get("BHNO"_sym)) == batch)) {
+        while (!challan->eof() && belongs(*challan) &&
+               !summary_cpp::after(rt::access(*challan, ::names::trade::field::CHLNDATE()), to)) {
+            const Value pd = challan->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
+            if (rt::alltrim(stext(rt::access(*challan, ::names::tables_common::C_FDDTL::field::INVSEQNO()))).empty() &&
+                (code.empty() || stext(pd) == code) &&
+                (batch.empty() || stext(challan->get(::names::tables_common::BATCH::field::BHNO())) == batch)) {
                 const double value =
-                    tables::num(rt::access(*challan, "CHARGEQTY"_sym)) * tables::num(challan->get("RATE"_sym));
-                count("PK", challan_v, pd, true, challan->get("TOTQTY1"_sym), challan->get("TOTQTY2"_sym), value,
-                      Value(letter), rt::access(*challan, "CHLNSSR"_sym), rt::access(*challan, "CHLNSEQNO"_sym),
-                      rt::access(*challan, "CHLNDATE"_sym));
+                    tables::num(
+                        rt::access(*challan, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHARGEQTY())) *
+                    tables::num(challan->get(::names::tables_common::CRDRARRAY::RATE()));
+                count("PK", challan_v, pd, true, challan->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                      challan->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()), value, Value(letter),
+                      rt::access(*challan, ::names::tables_second_edition_stock::msg::CHLNSSR()),
+                      rt::access(*challan, ::names::tables_second_edition_stock::msg::CHLNSEQNO()),
+                      rt::access(*challan, ::names::trade::field::CHLNDATE()));
             }
             challan->skip(1);
         }
@@ -337,21 +367,26 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     ret_header->SETORDER(Value(all_parties ? (sup ? "CN_DT" : "RET_DT") : (sup ? "CN_ST" : "RET_CU")), Value());
     ret_header->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
     while (!ret_header->eof() && belongs(*ret_header) &&
-           !summary_cpp::after(rt::access(*ret_header, "RETDATE"_sym), to)) {
-        const Value series = rt::access(*ret_header, "RETSERIES"_sym), ssr = rt::access(*ret_header, "RETSSR"_sym),
-                    no = rt::access(*ret_header, "RETSEQNO"_sym), date = rt::access(*ret_header, "RETDATE"_sym);
+           !summary_cpp::after(rt::access(*ret_header, ::names::trade::field::RETDATE()), to)) {
+        const Value series = rt::access(*ret_header, ::names::trade::field::RETSERIES()),
+                    ssr = rt::access(*ret_header, ::names::trade::field::RETSSR()),
+                    no = rt::access(*ret_header, ::names::trade::field::RETSEQNO()),
+                    date = rt::access(*ret_header, ::names::trade::field::RETDATE());
         const std::string key = stext(series) + stext(ssr) + tables::six_digits(no);
         ret_line->seek(Value(key), true);
-        while (!ret_line->eof() && stext(rt::access(*ret_line, "RETSERIES"_sym)) +
-                                           stext(rt::access(*ret_line, "RETSSR"_sym)) +
-                                           tables::six_digits(rt::access(*ret_line, "RETSEQNO"_sym)) ==
-                                       key) {
+        while (!ret_line->eof() &&
+               stext(rt::access(*ret_line, ::names::trade::field::RETSERIES())) +
+                       stext(rt::access(*ret_line, ::names::trade::field::RETSSR())) +
+                       tables::six_digits(rt::access(*ret_line, ::names::trade::field::RETSEQNO())) ==
+                   key) {
             // A return line whose stock line is missing names no product: it is passed over.
-            const bool found = stock->seek(Value(key + stext(rt::access(*ret_line, "RETISEQNO"_sym))), false);
-            const Value pd = stock->get("PDCD"_sym);
-            const std::string s = tables::field_text(*stock, "STISEQSR"_sym);
-            bool counts = found && (code.empty() || stext(pd) == code) &&
-                          (batch.empty() || stext(stock->get("BHNO"_sym)) == batch_trim);
+            const bool found =
+                stock->seek(Value(key + stext(rt::access(*ret_line, ::names::trade::field::RETISEQNO()))), false);
+            const Value pd = stock->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
+            const std::string s = tables::field_text(*stock, ::names::tables_common::C_CNDTLSTOCK::STISEQSR());
+            bool counts =
+                found && (code.empty() || stext(pd) == code) &&
+                (batch.empty() || stext(stock->get(::names::tables_common::BATCH::field::BHNO())) == batch_trim);
             if (counts && typed) {
                 if (ret_types.is_string())
                     counts = s.size() == 1 && stext(ret_types).find(s) != std::string::npos;
@@ -360,9 +395,11 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                              (s == "M" && summary_cpp::contains_any(type_list, sup ? "Mm" : "Nn"));
             }
             if (counts) {
-                const double value = std::fabs(tables::num(ret_line->get("AMOUNT"_sym)));
-                count("CD", ret_line_v, pd, s == "M", stock->get("TOTQTY1"_sym), stock->get("TOTQTY2"_sym), value,
-                      rt::access(*ret_line, "RETSERIES"_sym), ssr, no, date);
+                const double value =
+                    std::fabs(tables::num(ret_line->get(::names::tables_common::STOCKDETAILSERVER::AMOUNT())));
+                count("CD", ret_line_v, pd, s == "M", stock->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                      stock->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()), value,
+                      rt::access(*ret_line, ::names::trade::field::RETSERIES()), ssr, no, date);
             }
             ret_line->skip(1);
         }

@@ -6,6 +6,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
+#include "names/trade_inquiryqx.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -45,13 +50,13 @@ struct Line {
 };
 
 void quantities_of(DBFSERVER& t, Line& l) {
-    l.batch = t.get("BHNO"_sym);
-    l.qty1 = t.get("TOTQTY1"_sym);
-    l.qty2 = t.get("TOTQTY2"_sym);
-    l.rate = t.get("RATE"_sym);
-    l.disc = t.get("DISCRT"_sym);
-    l.netdisc = t.get("NETDISCRT"_sym);
-    l.factor = t.get("CONVFACTOR"_sym);
+    l.batch = t.get(names::tables_common::BATCH::field::BHNO());
+    l.qty1 = t.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1());
+    l.qty2 = t.get(names::tables_common::C_CNDTLSTOCK::TOTQTY2());
+    l.rate = t.get(names::tables_common::CRDRARRAY::RATE());
+    l.disc = t.get(names::tables_common::C_CNDTLSTOCK::DISCRT());
+    l.netdisc = t.get(names::tables_exchange::EXSTOCK::field::NETDISCRT());
+    l.factor = t.get(names::tables_common::BATCHPD::CONVFACTOR());
 }
 
 std::string text_line(const Line& l, const std::string& code, const std::string& name, const Value& amount) {
@@ -117,37 +122,37 @@ Value FILLSTARRSERVER(rt::Args a) {
     if (kind == "ST") {
         auto* stock = dynamic_cast<C_STOCK*>(t);
         if (!stock) return Value(true);
-        l.series = tables::field_text(*stock, "STSR"_sym);
-        l.sub = tables::field_text(*stock, "STSEQSR"_sym);
-        l.number = stock->get("STSEQNO"_sym);
-        l.date = stock->get("STDATE"_sym);
-        l.base = stock->get("SCHBASEQTY"_sym);
-        l.free = stock->get("SCHFREEQTY"_sym);
+        l.series = tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
+        l.sub = tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSEQSR());
+        l.number = stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO());
+        l.date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE());
+        l.base = stock->get(names::tables_exchange::EORDER::field::SCHBASEQTY());
+        l.free = stock->get(names::tables_exchange::EORDER::field::SCHFREEQTY());
         translines_cpp::quantities_of(*stock, l);
         l.caption = server.is_object() ? stock->TRANTYPE() : CGETSR(Value(l.series));
     } else if (kind == "PK") {
         l.series = sup ? "K" : "H";
         l.caption = CGETSR(Value(l.series));
-        l.sub = ltext(rt::access(*t, "CHLNSSR"_sym));
-        l.number = rt::access(*t, "CHLNSEQNO"_sym);
-        l.date = rt::access(*t, "CHLNDATE"_sym);
-        l.base = t->get("SCHBASEQTY"_sym);
-        l.free = t->get("SCHFREEQTY"_sym);
+        l.sub = ltext(rt::access(*t, names::tables_second_edition_stock::msg::CHLNSSR()));
+        l.number = rt::access(*t, names::tables_second_edition_stock::msg::CHLNSEQNO());
+        l.date = rt::access(*t, names::trade::field::CHLNDATE());
+        l.base = t->get(names::tables_exchange::EORDER::field::SCHBASEQTY());
+        l.free = t->get(names::tables_exchange::EORDER::field::SCHFREEQTY());
         translines_cpp::quantities_of(*t, l);
     } else if (kind == "CD") {
-        l.series = ltext(rt::access(*t, "RETSERIES"_sym));
-        l.sub = ltext(rt::access(*t, "RETSSR"_sym));
-        l.number = rt::access(*t, "RETSEQNO"_sym);
-        l.date = rt::access(*t, "RETDATE"_sym);
-        l.base = t->get("BASEQTY"_sym);
-        l.free = t->get("FREEQTY"_sym);
-        auto stock = tables::open_checked("C_STOCK"_sym, Value("St_no"), true);
+        l.series = ltext(rt::access(*t, names::trade::field::RETSERIES()));
+        l.sub = ltext(rt::access(*t, names::trade::field::RETSSR()));
+        l.number = rt::access(*t, names::trade::field::RETSEQNO());
+        l.date = rt::access(*t, names::trade::field::RETDATE());
+        l.base = t->get(names::tables_exchange::CNDTLLP::field::BASEQTY());
+        l.free = t->get(names::tables_exchange::CNDTLLP::field::FREEQTY());
+        auto stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("St_no"), true);
         std::string reason;
         if (stock && stock->seek(Value(translines_cpp::doc_key(Value(l.series), Value(l.sub), l.number) +
-                                       ltext(rt::access(*t, "RETISEQNO"_sym))),
+                                       ltext(rt::access(*t, names::trade::field::RETISEQNO()))),
                                  false)) {
             translines_cpp::quantities_of(*stock, l);
-            reason = tables::field_text(*stock, "STISEQSR"_sym);
+            reason = tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::STISEQSR());
         }
         tables::close_table(stock);
         l.caption = CGETSR(Value(reason), Value(true), Value(l.series), Value(sup));
@@ -156,7 +161,7 @@ Value FILLSTARRSERVER(rt::Args a) {
     }
 
     if (server.is_object()) {
-        rt::send(server, "UPDATEDATA"_sym,
+        rt::send(server, names::trade_inquiryqx::CSTARRAYSERVER::UPDATEDATA(),
                  {Value(true), Value(l.caption), Value(l.series), Value(l.sub), l.number, l.date, Value(name), l.batch,
                   l.qty1, l.qty2, l.base, l.free, l.rate, amount, l.disc, l.netdisc});
     } else if (lines.is_array()) {
@@ -201,7 +206,8 @@ Value PDTRANSDTL(rt::Args a) {
             docs = rows.get(r).array_value().get(8).array_value();
     }
     std::string name;
-    if (product && product->seek(code, false)) name = tables::field_text(*product, "PDNAME"_sym);
+    if (product && product->seek(code, false))
+        name = tables::field_text(*product, names::tables_common::BATCHPD::PDNAME());
 
     const std::string note_letters = sup ? "mMtT" : "nNio";
     const std::string note_side = sup ? "TtMm" : "oiNn";
@@ -218,16 +224,19 @@ Value PDTRANSDTL(rt::Args a) {
         if (note_letters.find(letter) != std::string::npos && note && stock) {
             note->seek(Value(key), true);
             while (!note->eof()) {
-                const std::string here =
-                    translines_cpp::doc_key(rt::access(*note, "RETSERIES"_sym), rt::access(*note, "RETSSR"_sym),
-                                            rt::access(*note, "RETSEQNO"_sym));
+                const std::string here = translines_cpp::doc_key(rt::access(*note, names::trade::field::RETSERIES()),
+                                                                 rt::access(*note, names::trade::field::RETSSR()),
+                                                                 rt::access(*note, names::trade::field::RETSEQNO()));
                 if (here != key) break;
-                const bool found = stock->seek(Value(key + ltext(rt::access(*note, "RETISEQNO"_sym))), false);
-                const std::string reason = found ? tables::field_text(*stock, "STISEQSR"_sym) : std::string();
-                if (found && tables::field_text(*stock, "PDCD"_sym) == product_code &&
-                    translines_cpp::batch_passes(filter, stock->get("BHNO"_sym)) && side_notes && reason.size() == 1 &&
-                    reasons.find(reason) != std::string::npos) {
-                    const double amount = std::fabs(tables::num(note->get("AMOUNT"_sym)));
+                const bool found =
+                    stock->seek(Value(key + ltext(rt::access(*note, names::trade::field::RETISEQNO()))), false);
+                const std::string reason =
+                    found ? tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::STISEQSR()) : std::string();
+                if (found && tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::PDCD()) == product_code &&
+                    translines_cpp::batch_passes(filter, stock->get(names::tables_common::BATCH::field::BHNO())) &&
+                    side_notes && reason.size() == 1 && reasons.find(reason) != std::string::npos) {
+                    const double amount =
+                        std::fabs(tables::num(note->get(names::tables_common::STOCKDETAILSERVER::AMOUNT())));
                     FILLSTARRSERVER({Value(sup), Value("CD"), server, lines, notes, code, Value(name), Value(amount)});
                 }
                 note->skip(1);
@@ -235,14 +244,18 @@ Value PDTRANSDTL(rt::Args a) {
         } else if (stock_letters.find(letter) != std::string::npos && stock) {
             stock->seek(Value(key), false);
             while (!stock->eof()) {
-                const std::string here = translines_cpp::doc_key(stock->get("STSR"_sym), stock->get("STSEQSR"_sym),
-                                                                 stock->get("STSEQNO"_sym));
+                const std::string here =
+                    translines_cpp::doc_key(stock->get(names::tables_exchange::EXSTOCK::field::STSR()),
+                                            stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR()),
+                                            stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
                 if (here != key) break;
-                if (tables::field_text(*stock, "PDCD"_sym) == product_code &&
-                    translines_cpp::batch_passes(filter, stock->get("BHNO"_sym))) {
-                    const double qty = tables::num(stock->get("TOTQTY1"_sym)) +
-                                       tables::num(ADVDIV(stock->get("TOTQTY2"_sym), stock->get("CONVFACTOR"_sym)));
-                    const double amount = rt::round_half_away(qty * tables::num(stock->get("RATE"_sym)), 2);
+                if (tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::PDCD()) == product_code &&
+                    translines_cpp::batch_passes(filter, stock->get(names::tables_common::BATCH::field::BHNO()))) {
+                    const double qty = tables::num(stock->get(names::tables_common::C_CNDTLSTOCK::TOTQTY1())) +
+                                       tables::num(ADVDIV(stock->get(names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                                                          stock->get(names::tables_common::BATCHPD::CONVFACTOR())));
+                    const double amount =
+                        rt::round_half_away(qty * tables::num(stock->get(names::tables_common::CRDRARRAY::RATE())), 2);
                     FILLSTARRSERVER(
                         {Value(sup), Value("ST"), server, lines, stock_v, code, Value(name), Value(amount)});
                 }

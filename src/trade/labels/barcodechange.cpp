@@ -4,6 +4,10 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -41,8 +45,8 @@ std::string product_with_lot(DBFSERVER& products, double lot) {
     KeepOrder keep(products);
     products.lib_setorder(Value("PD1_LN"));
     if (!products.seek(Value(lot), false)) return {};
-    if (products.eof() || tables::num(products.get("LOTNO"_sym)) != lot) return {};
-    return trim(tables::field_text(products, "PDCODE"_sym));
+    if (products.eof() || tables::num(products.get(names::tables_common::BATCH::field::LOTNO())) != lot) return {};
+    return trim(tables::field_text(products, names::tables_common::CRDRARRAY::PDCODE()));
 }
 
 std::string batch_name(const std::string& code, const std::string& batch) {
@@ -55,15 +59,16 @@ void add_stock_lines(labels::LotWrite& w, DBFSERVER& stock, const std::string& c
     const std::string c = trim(code);
     const std::string b = rt::rtrim(batch);
     stock.seek(Value(rt::padr(c, 12) + batch), true);
-    while (!stock.eof() && trim(tables::field_text(stock, "PDCD"_sym)) == c &&
-           rt::rtrim(tables::field_text(stock, "BHNO"_sym)) == b) {
+    while (!stock.eof() && trim(tables::field_text(stock, names::tables_common::C_CNDTLSTOCK::PDCD())) == c &&
+           rt::rtrim(tables::field_text(stock, names::tables_common::BATCH::field::BHNO())) == b) {
         w.add(stock, stock.recno(), lot, "Stock line of " + c + " " + trim(batch));
         stock.skip(1);
     }
 }
 
 rt::Ref<DBFSERVER> open_stock() {
-    return tables::open_table("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value("ST_PB")});
+    return tables::open_table(names::tables_second_edition_stock::cls::C_STOCK(),
+                              {Value(), Value(), Value(), Value(), Value("ST_PB")});
 }
 
 void status(const std::string& text) { util::ui().status_text(text); }
@@ -80,8 +85,8 @@ bool CHECKLOTINBATCH(const Value& batches, const Value& lot, const Value& produc
     KeepOrder keep(*t);
     t->lib_setorder(Value("BH_LN"));
     t->seek(Value(n), false);
-    while (!t->eof() && tables::num(t->get("LOTNO"_sym)) == n) {
-        if (own.empty() || trim(tables::field_text(*t, "BHPDCODE"_sym)) != own) {
+    while (!t->eof() && tables::num(t->get(names::tables_common::BATCH::field::LOTNO())) == n) {
+        if (own.empty() || trim(tables::field_text(*t, names::tables_common::BATCH::field::BHPDCODE())) != own) {
             util::ui().error_box(GOMAINWINDOW, "Bar Code Already Exist");
             return false;
         }
@@ -123,8 +128,9 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
     const std::string code = trim(c.product);
     const double n = lot_of_text(c.new_text);
     double own = 0;
-    if (products.seek(Value(code), false) && trim(tables::field_text(products, "PDCODE"_sym)) == code)
-        own = tables::num(products.get("LOTNO"_sym));
+    if (products.seek(Value(code), false) &&
+        trim(tables::field_text(products, names::tables_common::CRDRARRAY::PDCODE())) == code)
+        own = tables::num(products.get(names::tables_common::BATCH::field::LOTNO()));
     if (own == 0) {
         if (!CHECKLOTINBATCH(Value(&batches), Value(n))) return ChangeOutcome::Refused;
         if (!product_with_lot(products, n).empty()) {
@@ -143,7 +149,7 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
             return ChangeOutcome::Refused;
         }
     }
-    const std::string prompt = trim(tables::sys_text("BHPRMPT"_sym, "Batch No."));
+    const std::string prompt = trim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No."));
     const bool one_batch = !trim(c.batch).empty();
     if (own == 0 && !one_batch) {
         ui.error_box(GOMAINWINDOW, "Empty " + prompt);
@@ -165,8 +171,8 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
         batches.lib_setorder(Value("BH_PB"));
         if (one_batch) {
             if (batches.seek(Value(tables::batch_key(rt::padr(code, 12), Value(c.batch))), false) &&
-                trim(tables::field_text(batches, "BHPDCODE"_sym)) == code &&
-                trim(tables::field_text(batches, "BHNO"_sym)) == trim(c.batch))
+                trim(tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE())) == code &&
+                trim(tables::field_text(batches, names::tables_common::BATCH::field::BHNO())) == trim(c.batch))
                 w.add(batches, batches.recno(), n, batch_name(code, c.batch));
             if (stock) add_stock_lines(w, *stock, code, c.batch, n);
         } else {
@@ -174,8 +180,10 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
             w.add(products, products.recno(), n, "Product " + code);
             batches.seek(Value(rt::padr(code, 12)), true);
             std::vector<std::pair<long, std::string>> rows;
-            while (!batches.eof() && trim(tables::field_text(batches, "BHPDCODE"_sym)) == code) {
-                rows.emplace_back(batches.recno(), tables::field_text(batches, "BHNO"_sym));
+            while (!batches.eof() &&
+                   trim(tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE())) == code) {
+                rows.emplace_back(batches.recno(),
+                                  tables::field_text(batches, names::tables_common::BATCH::field::BHNO()));
                 batches.skip(1);
             }
             for (const auto& [recno, bhno] : rows) {
@@ -205,13 +213,17 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
         const Value& row = picked.get(i);
         if (!row.is_array() || !rt::is_true(row.array_value().get(2))) continue;
         const std::string code = trim(rt::string_or_empty(row.array_value().get(3)));
-        if (!products.seek(Value(code), false) || trim(tables::field_text(products, "PDCODE"_sym)) != code) continue;
-        const double lot = tables::num(products.get("LOTNO"_sym));
+        if (!products.seek(Value(code), false) ||
+            trim(tables::field_text(products, names::tables_common::CRDRARRAY::PDCODE())) != code)
+            continue;
+        const double lot = tables::num(products.get(names::tables_common::BATCH::field::LOTNO()));
         if (lot == 0) continue;
         status("Updating " + code + " Barcode .Please Wait...");
         batches.seek(Value(rt::padr(code, 12)), true);
-        while (!batches.eof() && trim(tables::field_text(batches, "BHPDCODE"_sym)) == code) {
-            w.add(batches, batches.recno(), lot, batch_name(code, tables::field_text(batches, "BHNO"_sym)));
+        while (!batches.eof() &&
+               trim(tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE())) == code) {
+            w.add(batches, batches.recno(), lot,
+                  batch_name(code, tables::field_text(batches, names::tables_common::BATCH::field::BHNO())));
             batches.skip(1);
         }
     }
@@ -223,8 +235,8 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
 
 LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first, const RowProgress& progress) {
     LotWrite w;
-    rt::Ref<DBFSERVER> products =
-        tables::open_table("PRODUCT"_sym, {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
+    rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
+                                                     {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);
@@ -234,8 +246,8 @@ LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double 
     batches.go_top();
     std::vector<std::tuple<long, std::string, std::string>> rows;
     while (!batches.eof()) {
-        rows.emplace_back(batches.recno(), tables::field_text(batches, "BHPDCODE"_sym),
-                          tables::field_text(batches, "BHNO"_sym));
+        rows.emplace_back(batches.recno(), tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE()),
+                          tables::field_text(batches, names::tables_common::BATCH::field::BHNO()));
         batches.skip(1);
     }
     for (const auto& [recno, code, bhno] : rows) {
@@ -253,8 +265,8 @@ LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double 
 LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first,
                                          const RowProgress& progress) {
     LotWrite w;
-    rt::Ref<DBFSERVER> products =
-        tables::open_table("PRODUCT"_sym, {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
+    rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
+                                                     {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);
@@ -263,8 +275,8 @@ LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, d
     std::vector<std::tuple<long, std::string, std::string>> rows;
     batches.go_top();
     while (!batches.eof()) {
-        rows.emplace_back(batches.recno(), tables::field_text(batches, "BHPDCODE"_sym),
-                          tables::field_text(batches, "BHNO"_sym));
+        rows.emplace_back(batches.recno(), tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE()),
+                          tables::field_text(batches, names::tables_common::BATCH::field::BHNO()));
         batches.skip(1);
     }
     double n = first;
@@ -275,9 +287,10 @@ LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, d
         const std::string c = rt::rtrim(code);
         const std::string b = rt::rtrim(bhno);
         stock.seek(Value(rt::padr(c, 12) + bhno), true);
-        while (!stock.eof() && rt::rtrim(tables::field_text(stock, "STPDCODE"_sym)) == c &&
-               rt::rtrim(tables::field_text(stock, "STBHNO"_sym)) == b) {
-            w.add_following(batch_row, stock, stock.recno(), n, "STLOTNO"_sym);
+        while (!stock.eof() &&
+               rt::rtrim(tables::field_text(stock, names::tables_kn_stock::STOCK::field::STPDCODE())) == c &&
+               rt::rtrim(tables::field_text(stock, names::tables_kn_stock::STOCK::field::STBHNO())) == b) {
+            w.add_following(batch_row, stock, stock.recno(), n, names::tables_kn_stock::STOCK::field::STLOTNO());
             stock.skip(1);
         }
         n += 1;

@@ -3,6 +3,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -114,11 +118,12 @@ rt::Array REMOVE_UNSELECTED(const Value& rows) {
 namespace labels {
 
 bool resequence_command(bool first_edition) {
-    rt::Ref<DBFSERVER> stock = tables::open_table(first_edition ? "STOCK"_sym : "C_STOCK"_sym,
+    rt::Ref<DBFSERVER> stock = tables::open_table(first_edition ? ::names::tables_common::C_CNDTLSTOCK::STOCK()
+                                                                : ::names::tables_second_edition_stock::cls::C_STOCK(),
                                                   {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
-    rt::Ref<DBFSERVER> batches =
-        tables::open_table("BATCH"_sym, {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
-    const double first = tables::num(core::setting(GOSYSCONST, "FIRSTLOTNO"_sym));
+    rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
+                                                    {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
+    const double first = tables::num(core::setting(GOSYSCONST, ::names::tables_kn_stock::setting::FIRSTLOTNO()));
     auto& ui = util::ui();
     if (stock && batches && ui.yes_no_box(GOMAINWINDOW, "Resequence Barcode", "Are You Sure To Resequence Barcode?")) {
         const LotWriteResult r = first_edition ? resequence_stock_barcodes(*batches, *stock, first)
@@ -138,8 +143,8 @@ void add_barcode_commands(const rt::Class& main_window, const rt::Class& command
     rt::Class& main = const_cast<rt::Class&>(main_window);
     rt::Class& commands = const_cast<rt::Class&>(command_class);
     const rt::Symbol command_cls(command_class.name());
-    for (const auto& [name, first_edition] :
-         {std::pair{"CRESEQUENCEBARCODE"_sym, false}, std::pair{"RESEQUENCEBARCODE"_sym, true}}) {
+    for (const auto& [name, first_edition] : {std::pair{::names::trade::msg::CRESEQUENCEBARCODE(), false},
+                                              std::pair{::names::trade::msg::RESEQUENCEBARCODE(), true}}) {
         if (!commands.find_method(name))
             commands.add_method(name, [first_edition](rt::Object&, rt::Args) {
                 return Value(resequence_command(first_edition));
@@ -148,7 +153,8 @@ void add_barcode_commands(const rt::Class& main_window, const rt::Class& command
             main.add_method(name, [command_cls, name](rt::Object& m, rt::Args) {
                 rt::Ref<rt::Object> o = rt::try_create(command_cls);
                 if (!o) return Value(true);
-                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                if (rt::is_access(m, ::names::trade::msg::CALLCLASS()))
+                    rt::assign(m, ::names::trade::msg::CALLCLASS(), Value(o));
                 return rt::send(*o, name);
             });
     }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/trade.h"
+#include "names/trade_labels.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -30,7 +34,7 @@ int64_t whole(const Value& v) { return v.is_number() ? static_cast<int64_t>(v.nu
 // The variables of one print run with their start values; the report's
 // UPDATEFORFORMAT fills the print attributes, OTBR, SCONST and _ZIPBARFONT.
 void declare_run_variables(rt::dyn::PrivateFrame& frame, const CBARLABELDEVICE& d) {
-    frame.declare("COMPNAME"_sym, Value(d.MCOMPNAME));
+    frame.declare(names::trade::var::COMPNAME(), Value(d.MCOMPNAME));
     for (const char* name :
          {"X",        "Y",          "BARRATE",      "PRINTSTRING", "LINES",      "HEADLINES",   "FOOTER",
           "DETAIL",   "MFONT",      "MORIENTATION", "MPORTRAIT",   "MLANDSCAPE", "MFONTHEIGHT", "MFONTWIDTH",
@@ -40,12 +44,12 @@ void declare_run_variables(rt::dyn::PrivateFrame& frame, const CBARLABELDEVICE& 
     for (const char* name : {"MFONT10", "MFONT11", "MFONT20", "MFONT21", "MFONT30", "MFONT31", "MFONT40"})
         frame.declare(rt::Symbol(name));
     for (int i = 1; i <= 10; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
-    frame.declare("LBLWIDTH"_sym, Value(30));
-    frame.declare("HSPACING"_sym, Value(0));
-    frame.declare("VSPACING"_sym, Value(0));
-    frame.declare("BARCODELINENO"_sym, Value(0));
-    frame.declare("BARCODEGAP"_sym, Value(0));
-    frame.declare("CODEPAGENO"_sym, Value(11));
+    frame.declare(names::trade::var::LBLWIDTH(), Value(30));
+    frame.declare(names::trade::var::HSPACING(), Value(0));
+    frame.declare(names::trade::var::VSPACING(), Value(0));
+    frame.declare(names::trade::var::BARCODELINENO(), Value(0));
+    frame.declare(names::trade::var::BARCODEGAP(), Value(0));
+    frame.declare(names::trade::var::CODEPAGENO(), Value(11));
 }
 
 // A coordinate as four characters filled on the left; a longer one is
@@ -186,7 +190,7 @@ bool write_label_file(const std::string& file, const std::vector<std::string>& l
 }
 
 void emit_row(const Value& report, const std::string& text) {
-    if (report.is_object()) rt::send(report, "QOUTROW"_sym, {Value(text)});
+    if (report.is_object()) rt::send(report, names::trade::msg::QOUTROW(), {Value(text)});
 }
 
 std::string whole_text(const Value& v) { return std::to_string(whole(v)); }
@@ -204,10 +208,10 @@ Value CBARLABELDEVICE::INIT(rt::Args a) {
     OTBWINFMTREPORT = a[0];
     const Value& r = OTBWINFMTREPORT;
     if (r.is_object()) {
-        TXTFONTFAMILY = PFONTFAMILY = rt::access(r, "FONTFAMILY"_sym);
-        TXTFONTFACE = PFONTFACE = rt::access(r, "FONTFACE"_sym);
-        TXTFONTSIZE = PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, "FONTSIZE"_sym)));
-        DOSBASED = PDOSBASED = rt::is_true(rt::access(r, "DOSBASED"_sym));
+        TXTFONTFAMILY = PFONTFAMILY = rt::access(r, names::trade::msg::FONTFAMILY());
+        TXTFONTFACE = PFONTFACE = rt::access(r, names::trade::msg::FONTFACE());
+        TXTFONTSIZE = PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, names::trade::msg::FONTSIZE())));
+        DOSBASED = PDOSBASED = rt::is_true(rt::access(r, names::trade_labels::CBARLABELDEVICE::DOSBASED()));
     }
     Value v[12] = {Value(""), Value(""), Value(""), Value(1),  Value(447),  Value(""),
                    Value(""), Value(11), Value(""), Value(22), Value(true), Value(0)};
@@ -246,18 +250,20 @@ Value CBARLABELDEVICE::SETUP() {
 
 Value CBARLABELDEVICE::POSTINIT(const Value& dialog) {
     for (const char* name : {"BARFONTNAME", "BARFONTSIZE"}) {
-        const Value c = rt::send(dialog, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+        const Value c = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
         if (c.is_object()) rt::send(c, gui::msg::DISABLE());
     }
-    TFONTNAME = rt::string_or_empty(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("BARFONTNAME"_sym)}));
-    TFONTSIZE = static_cast<int32_t>(whole(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("BARFONTSIZE"_sym)})));
+    TFONTNAME = rt::string_or_empty(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
+                                             {Value(names::trade_labels::CBARLABELDEVICE::BARFONTNAME())}));
+    TFONTSIZE = static_cast<int32_t>(whole(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
+                                                    {Value(names::trade_labels::CBARLABELDEVICE::BARFONTSIZE())})));
     return Value(true);
 }
 
 Value CBARLABELDEVICE::PBFONT(const Value& dialog) {
-    Value box(rt::create("STANDARDFONTDIALOG"_sym, {GOMAINWINDOW}));
-    const std::string shown =
-        rt::alltrim(rt::string_or_empty(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("BARFONTNAME"_sym)})));
+    Value box(rt::create(names::platform_gui::cls::STANDARDFONTDIALOG(), {GOMAINWINDOW}));
+    const std::string shown = rt::alltrim(rt::string_or_empty(rt::send(
+        dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::trade_labels::CBARLABELDEVICE::BARFONTNAME())})));
     if (!shown.empty()) {
         gui::FontSpec f;
         f.face = rt::alltrim(TFONTNAME);
@@ -273,7 +279,7 @@ Value CBARLABELDEVICE::PBFONT(const Value& dialog) {
             TFONTSIZE = chosen.point_size;
             for (auto [name, v] :
                  {std::pair{"BARFONTNAME", Value(TFONTNAME)}, std::pair{"BARFONTSIZE", Value(TFONTSIZE)}}) {
-                const Value c = rt::send(dialog, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+                const Value c = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
                 if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
             }
         }
@@ -283,7 +289,9 @@ Value CBARLABELDEVICE::PBFONT(const Value& dialog) {
 }
 
 Value CBARLABELDEVICE::UPDATEPARAM(const Value& dialog) {
-    auto value = [&](const char* name) { return rt::send(dialog, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto value = [&](const char* name) {
+        return rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     labels::SetupValues v;
     v.company = rt::string_or_empty(value("MCOMPNAME"));
     v.printer = rt::string_or_empty(value("MPRINTERNAME"));
@@ -306,11 +314,12 @@ Value CBARLABELDEVICE::UPDATEPARAM(const Value& dialog) {
     NSTARTPOS = static_cast<int32_t>(v.start);
     BARFONTNAME = rt::string_or_empty(value("BARFONTNAME"));
     BARFONTSIZE = static_cast<int32_t>(whole(value("BARFONTSIZE")));
-    const Value font = rt::send(dialog, "GETCONTROL"_sym, {Value("TXTFONT"_sym)});
+    const Value font =
+        rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(names::trade_labels::CBARLABELDEVICE::TXTFONT())});
     if (font.is_object()) {
-        TXTFONTFAMILY = rt::access(font, "FONTFAMILY"_sym);
-        TXTFONTFACE = rt::access(font, "FONTFACE"_sym);
-        TXTFONTSIZE = static_cast<int32_t>(whole(rt::access(font, "FONTSIZE"_sym)));
+        TXTFONTFAMILY = rt::access(font, names::trade::msg::FONTFAMILY());
+        TXTFONTFACE = rt::access(font, names::trade::msg::FONTFACE());
+        TXTFONTSIZE = static_cast<int32_t>(whole(rt::access(font, names::trade::msg::FONTSIZE())));
     }
     DOSBASED = rt::is_true(value("DOSBASED"));
     CREATEFMTARR();
@@ -329,39 +338,39 @@ bool CBARLABELDEVICE::SAVEPARAM() {
 bool CBARLABELDEVICE::SETPRINTINGDEVICE() {
     const Value& r = OTBWINFMTREPORT;
     if (!r.is_object()) return false;
-    const Value device = rt::access(r, "OPRINTINGDEVICE"_sym);
-    if (device.is_object()) rt::assign(device, "PAPERSIZE"_sym, Value(256));
+    const Value device = rt::access(r, names::trade::msg::OPRINTINGDEVICE());
+    if (device.is_object()) rt::assign(device, names::trade::msg::PAPERSIZE(), Value(256));
     SAVEPARAM();
-    PFONTFAMILY = rt::access(r, "FONTFAMILY"_sym);
-    PFONTFACE = rt::access(r, "FONTFACE"_sym);
-    PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, "FONTSIZE"_sym)));
-    PDOSBASED = rt::is_true(rt::access(r, "DOSBASED"_sym));
+    PFONTFAMILY = rt::access(r, names::trade::msg::FONTFAMILY());
+    PFONTFACE = rt::access(r, names::trade::msg::FONTFACE());
+    PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, names::trade::msg::FONTSIZE())));
+    PDOSBASED = rt::is_true(rt::access(r, names::trade_labels::CBARLABELDEVICE::DOSBASED()));
     // A set-up never given a text font keeps its family as an empty text,
     // which no page printer can make a font of: the report keeps its own.
-    rt::assign(r, "FONTFAMILY"_sym, TXTFONTFAMILY.is_number() ? TXTFONTFAMILY : PFONTFAMILY);
-    rt::assign(r, "FONTFACE"_sym, TXTFONTFACE);
-    rt::assign(r, "FONTSIZE"_sym, Value(TXTFONTSIZE));
-    rt::assign(r, "DOSBASED"_sym, Value(DOSBASED));
+    rt::assign(r, names::trade::msg::FONTFAMILY(), TXTFONTFAMILY.is_number() ? TXTFONTFAMILY : PFONTFAMILY);
+    rt::assign(r, names::trade::msg::FONTFACE(), TXTFONTFACE);
+    rt::assign(r, names::trade::msg::FONTSIZE(), Value(TXTFONTSIZE));
+    rt::assign(r, names::trade_labels::CBARLABELDEVICE::DOSBASED(), Value(DOSBASED));
     return true;
 }
 
 bool CBARLABELDEVICE::RESETPRINTINGDEVICE() {
     const Value& r = OTBWINFMTREPORT;
     if (!r.is_object()) return false;
-    rt::assign(r, "FONTFAMILY"_sym, PFONTFAMILY);
-    rt::assign(r, "FONTFACE"_sym, PFONTFACE);
-    rt::assign(r, "FONTSIZE"_sym, Value(PFONTSIZE));
-    rt::assign(r, "DOSBASED"_sym, Value(PDOSBASED));
+    rt::assign(r, names::trade::msg::FONTFAMILY(), PFONTFAMILY);
+    rt::assign(r, names::trade::msg::FONTFACE(), PFONTFACE);
+    rt::assign(r, names::trade::msg::FONTSIZE(), Value(PFONTSIZE));
+    rt::assign(r, names::trade_labels::CBARLABELDEVICE::DOSBASED(), Value(PDOSBASED));
     return true;
 }
 
 bool CBARLABELDEVICE::SETREPORTPARAM() {
     const Value& r = OTBWINFMTREPORT;
     if (r.is_object()) {
-        rt::assign(r, "LPRINTCOMP"_sym, Value(false));
-        rt::assign(r, "LPRINTLINE"_sym, Value(false));
-        rt::assign(r, "PGMARGIN"_sym, Value(0));
-        rt::assign(r, "PAGEPGMARGIN"_sym, Value(0));
+        rt::assign(r, names::trade::msg::LPRINTCOMP(), Value(false));
+        rt::assign(r, names::trade::msg::LPRINTLINE(), Value(false));
+        rt::assign(r, names::trade::msg::PGMARGIN(), Value(0));
+        rt::assign(r, names::trade::msg::PAGEPGMARGIN(), Value(0));
     }
     LBLDATAARRAY = rt::Array{};
     TOTALLBL = 0;
@@ -418,10 +427,10 @@ bool CBARLABELDEVICE::CREATEFMTARR() {
 
 int32_t CBARLABELDEVICE::INITFROMFMT() {
     eval_line(1, {});
-    const int64_t lines = whole(rt::dyn::get("LINES"_sym));
-    const int64_t head = whole(rt::dyn::get("HEADLINES"_sym));
-    const int64_t foot = whole(rt::dyn::get("FOOTER"_sym));
-    const int64_t detail = whole(rt::dyn::get("DETAIL"_sym));
+    const int64_t lines = whole(rt::dyn::get(names::trade::var::LINES()));
+    const int64_t head = whole(rt::dyn::get(names::trade::var::HEADLINES()));
+    const int64_t foot = whole(rt::dyn::get(names::trade::var::FOOTER()));
+    const int64_t detail = whole(rt::dyn::get(names::trade::var::DETAIL()));
     const int64_t m = lines - head - foot - detail + 1;
     for (int64_t i = 2; i < m; ++i) eval_line(i, {});
     for (int64_t i = m; i < m + head; ++i) eval_line(i, {});
@@ -433,11 +442,11 @@ bool CBARLABELDEVICE::render_tspl(rt::Args a, bool tvse) {
     const std::vector<Value> args(a.begin(), a.size() > 0 ? a.end() - 1 : a.end());
     const int64_t count = a.size() > 0 ? whole(a[a.size() - 1]) : 0;
     if (!eval_line(1, {})) return true;
-    const int64_t head = whole(rt::dyn::get("HEADLINES"_sym));
-    const int64_t detail = whole(rt::dyn::get("DETAIL"_sym));
-    const int64_t foot = whole(rt::dyn::get("FOOTER"_sym));
-    const int64_t barcode = whole(rt::dyn::get("BARCODELINENO"_sym));
-    const Value codepage_v = rt::dyn::get("CODEPAGENO"_sym);
+    const int64_t head = whole(rt::dyn::get(names::trade::var::HEADLINES()));
+    const int64_t detail = whole(rt::dyn::get(names::trade::var::DETAIL()));
+    const int64_t foot = whole(rt::dyn::get(names::trade::var::FOOTER()));
+    const int64_t barcode = whole(rt::dyn::get(names::trade::var::BARCODELINENO()));
+    const Value codepage_v = rt::dyn::get(names::trade::var::CODEPAGENO());
     const int64_t codepage = tvse ? -1 : (codepage_v.is_number() ? whole(codepage_v) : 11);
     const int64_t last = head + detail + foot + 1;
     if (head < 0 || detail < 0 || foot < 0 || last > static_cast<int64_t>(FMTARR.size())) {
@@ -455,12 +464,12 @@ bool CBARLABELDEVICE::render_tspl(rt::Args a, bool tvse) {
     auto row = [&](int64_t line, int64_t k, const char* word) {
         Value r;
         eval_line(line, rt::Args(args), &r);
-        const int64_t x = whole(rt::dyn::get("X"_sym)) - static_cast<int64_t>(MGAP) * (k - 1);
-        rt::dyn::set("X"_sym, Value(x));
-        const int64_t y = whole(rt::dyn::get("Y"_sym));
+        const int64_t x = whole(rt::dyn::get(names::platform_gui::POINT::X())) - static_cast<int64_t>(MGAP) * (k - 1);
+        rt::dyn::set(names::platform_gui::POINT::X(), Value(x));
+        const int64_t y = whole(rt::dyn::get(names::platform_gui::POINT::Y()));
         const std::string text =
             std::string(word) + coordinate(x, fill) + "," + coordinate(y, fill) + rt::string_or_text(r) + "\"";
-        rt::send(OTBWINFMTREPORT, "QOUTROW"_sym, {Value(text)});
+        rt::send(OTBWINFMTREPORT, names::trade::msg::QOUTROW(), {Value(text)});
     };
     for (int64_t v = 1; v <= count; v += per_line) {
         for (int64_t j = 2; j <= head + 1; ++j) eval_line(j, {});
@@ -492,15 +501,16 @@ bool CBARLABELDEVICE::side_by_side(rt::Args a, DetailWriter row) {
     // Every argument but the label count goes on to the detail lines.
     const std::vector<Value> args(a.begin(), a.size() > 0 ? a.end() - 1 : a.end());
     const int64_t m = INITFROMFMT();
-    const int64_t detail = whole(rt::dyn::get("DETAIL"_sym));
-    const int64_t lines = whole(rt::dyn::get("LINES"_sym));
+    const int64_t detail = whole(rt::dyn::get(names::trade::var::DETAIL()));
+    const int64_t lines = whole(rt::dyn::get(names::trade::var::LINES()));
     const int64_t per_line = std::max<int64_t>(MNOOFLABELS, 1);
     for (int64_t i = 1; i <= per_line; ++i) {
         for (int64_t j = m; j < m + detail; ++j) {
             Value e;
             if (!eval_line(j, rt::Args(args), &e)) continue;
-            const int64_t x = whole(rt::dyn::get("X"_sym)) + static_cast<int64_t>(MGAP) * (i - 1);
-            rt::dyn::set("X"_sym, Value(x));
+            const int64_t x =
+                whole(rt::dyn::get(names::platform_gui::POINT::X())) + static_cast<int64_t>(MGAP) * (i - 1);
+            rt::dyn::set(names::platform_gui::POINT::X(), Value(x));
             row(*this, j, m, e);
         }
     }
@@ -515,14 +525,14 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     const Value suppliers = open_table("SUPPLIER", "SU_CD");
     const bool first_ed = first_edition();
     const Value short_list = first_ed ? Value() : open_table("C_PDMST", "PD_CD");
-    rt::dyn::set("COMPNAME"_sym, Value(MCOMPNAME));
-    if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, "UPDATEFORFORMAT"_sym, {Value()});
+    rt::dyn::set(names::trade::var::COMPNAME(), Value(MCOMPNAME));
+    if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, names::trade::msg::UPDATEFORFORMAT(), {Value()});
     const std::string code = rt::alltrim(MPRINTERNAME);
     const int64_t per_line = std::max<int32_t>(MNOOFLABELS, 1);
     // A page smaller than a line of labels (an edited settings file) would
     // carry a record from page to page without end: it holds one line.
     const int64_t per_page = MNOOFLABELSPERPAGE > 0 ? std::max<int64_t>(MNOOFLABELSPERPAGE, per_line) : 0;
-    const int64_t width = whole(util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(0)));
+    const int64_t width = whole(util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(0)));
     // A first position of 0 (an edited settings file) is the first.
     NSTARTPOS = std::max<int32_t>(NSTARTPOS, 1);
     int64_t first_detail = 0;
@@ -554,15 +564,16 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             const Value mrp_v = field(batches, first_ed ? "BHMRP" : "MRP");
             const double mrp = mrp_v.is_number() ? mrp_v.number_value() : 0;
             const Value lt = field(products, "LTRT");
-            rt::dyn::set("BARRATE"_sym, Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
+            rt::dyn::set(names::trade::var::BARRATE(),
+                         Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
             const bool repeat = again;
             again = false;
             if (!repeat) left = count;
             if (code == "INK") {
                 if (repeat || page_ends) {
-                    if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, "SKIPPAGE"_sym);
-                    for (int64_t t = whole(rt::dyn::get("TOPLINE"_sym)); t > 0; --t)
-                        rt::call_function("ROUT"_sym, {Value("")});
+                    if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, names::trade::msg::SKIPPAGE());
+                    for (int64_t t = whole(rt::dyn::get(names::trade::var::TOPLINE())); t > 0; --t)
+                        rt::call_function(names::trade::fn::ROUT(), {Value("")});
                     used = 0;
                     if (repeat) count = left;
                     page_ends = false;
@@ -579,7 +590,8 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
                 left -= count;
             }
             // A whole number, so that format lines padding it give digits only.
-            rt::dyn::set("MNOOFQTY"_sym, Value(static_cast<int64_t>(count / per_line + (count % per_line > 0))));
+            rt::dyn::set(names::trade::var::MNOOFQTY(),
+                         Value(static_cast<int64_t>(count / per_line + (count % per_line > 0))));
             const Value supplier_code = r.get(3);
             seek(suppliers, rt::string_or_empty(supplier_code));
             // The first edition's routines take the product table first, the
@@ -653,10 +665,11 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
 void CBARLABELDEVICE::fill_start_positions() {
     NSTARTPOS = std::min<int32_t>(NSTARTPOS, std::max<int32_t>(MNOOFLABELS, 1));
     TOTALLBL = 0;
-    const int64_t detail = std::max<int64_t>(whole(rt::dyn::get("DETAIL"_sym)), 0);
-    const std::string blank(static_cast<size_t>(std::max<int64_t>(whole(rt::dyn::get("LBLWIDTH"_sym)), 0)) +
-                                static_cast<size_t>(std::max<int64_t>(whole(rt::dyn::get("HSPACING"_sym)), 0)),
-                            ' ');
+    const int64_t detail = std::max<int64_t>(whole(rt::dyn::get(names::trade::var::DETAIL())), 0);
+    const std::string blank(
+        static_cast<size_t>(std::max<int64_t>(whole(rt::dyn::get(names::trade::var::LBLWIDTH())), 0)) +
+            static_cast<size_t>(std::max<int64_t>(whole(rt::dyn::get(names::trade::var::HSPACING())), 0)),
+        ' ');
     for (int32_t p = 1; p < NSTARTPOS; ++p) {
         if (TOTALLBL == 0) LBLDATAARRAY = rt::Array(static_cast<size_t>(detail));
         ++TOTALLBL;
@@ -674,8 +687,9 @@ void CBARLABELDEVICE::finish_rows(const std::vector<Value>& last, int64_t first_
     if (code == "DMP") {
         print_text_rows();
         TOTALLBL = 0;
-        const int64_t detail = whole(rt::dyn::get("DETAIL"_sym));
-        for (int64_t j = first_detail + detail; j <= whole(rt::dyn::get("LINES"_sym)); ++j) eval_line(j, {});
+        const int64_t detail = whole(rt::dyn::get(names::trade::var::DETAIL()));
+        for (int64_t j = first_detail + detail; j <= whole(rt::dyn::get(names::trade::var::LINES())); ++j)
+            eval_line(j, {});
     } else if (code == "INK") {
         args.push_back(Value(first_call));
         ADDLABELTOINK(rt::Args(args));
@@ -751,7 +765,7 @@ bool CBARLABELDEVICE::CREATEBARTVSE(const Value& file) {
 }
 
 bool CBARLABELDEVICE::offers_every_type() const {
-    return rt::is_true(util::setting_of(GOSYSCONST, "ITEMBYLOTNO"_sym, Value(false)));
+    return rt::is_true(util::setting_of(GOSYSCONST, names::trade::setting::ITEMBYLOTNO(), Value(false)));
 }
 
 const rt::Class& BARLABELDEVICE::static_class() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
@@ -23,9 +24,9 @@ int64_t rows_number(const Value& v) { return v.is_number() ? static_cast<int64_t
 int64_t rows_var(const char* name) { return rows_number(rt::dyn::get(rt::Symbol(name))); }
 
 // The print primitives of the running format report.
-void rows_rout(const Value& text) { rt::call_function("ROUT"_sym, {text}); }
+void rows_rout(const Value& text) { rt::call_function(names::trade::fn::ROUT(), {text}); }
 void rows_rrout(const Value& text, const Value& width = {}, const Value& align = {}, const Value& attr = {}) {
-    rt::call_function("RROUT"_sym, {text, width, align, attr});
+    rt::call_function(names::trade::fn::RROUT(), {text, width, align, attr});
 }
 
 // What one detail line gives one label.
@@ -82,11 +83,12 @@ bool CBARLABELDEVICE::print_label_row(bool ink) {
     const int64_t hspacing = rows_var("HSPACING");
     const int64_t barcode_gap = rows_var("BARCODEGAP");
     for (size_t r = 1; r <= LBLDATAARRAY.size(); ++r) {
-        const bool first = OTBWINFMTREPORT.is_object() && rt::is_true(rt::access(OTBWINFMTREPORT, "FIRSTTIME"_sym));
+        const bool first =
+            OTBWINFMTREPORT.is_object() && rt::is_true(rt::access(OTBWINFMTREPORT, names::trade::msg::FIRSTTIME()));
         if (first) {
             if (ink) rows_rout(Value(""));
             rows_rrout(Value(""));
-            rt::assign(OTBWINFMTREPORT, "FIRSTTIME"_sym, Value(false));
+            rt::assign(OTBWINFMTREPORT, names::trade::msg::FIRSTTIME(), Value(false));
         } else {
             rows_rout(Value(""));
         }
@@ -122,10 +124,10 @@ bool CBARLABELDEVICE::place_items(rt::Args a, bool ink) {
     for (int64_t i = m; i < m + detail; ++i) {
         Item item;
         if (!eval_line(i, rt::Args(args), &item.value)) break;
-        item.attribute = rt::dyn::get("MFONT0"_sym);
+        item.attribute = rt::dyn::get(names::trade::var::MFONT0());
         item.column = rows_var("X");
         item.line = rows_var("Y");
-        item.alignment = rt::dyn::get("MALIGNMENT"_sym);
+        item.alignment = rt::dyn::get(names::trade::var::MALIGNMENT());
         lines = std::max(lines, item.line);
         items.push_back(item);
     }

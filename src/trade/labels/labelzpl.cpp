@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "names/platform_gui.h"
+#include "names/trade.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -33,7 +35,7 @@ void zpl_row(CBARLABELDEVICE& d, int64_t line, int64_t first, const Value& e) {
         "^FO" + zpl_var_whole("X") + "," + zpl_var_whole("Y") + zpl_var_text("MFONT1") + zpl_text(e) + "^FS";
     if (line == first) {
         labels::emit_row(d.OTBWINFMTREPORT, zpl_var_text("MFONT0"));
-        if (d.OTBWINFMTREPORT.is_object()) rt::send(d.OTBWINFMTREPORT, "QQOUTROW"_sym, {Value(field)});
+        if (d.OTBWINFMTREPORT.is_object()) rt::send(d.OTBWINFMTREPORT, names::trade::msg::QQOUTROW(), {Value(field)});
         return;
     }
     labels::emit_row(d.OTBWINFMTREPORT, "^CW" + zpl_var_text("MFONT0") + "^FS");
@@ -82,7 +84,7 @@ bool CBARLABELDEVICE::ADDLABELTOZEB2844(rt::Args a) {
                 Value e;
                 if (!eval_line(j, rt::Args(args), &e)) continue;
                 const int64_t x = zpl_var_number("X") - static_cast<int64_t>(MGAP) * (k - 1);
-                rt::dyn::set("X"_sym, Value(x));
+                rt::dyn::set(names::platform_gui::POINT::X(), Value(x));
                 labels::emit_row(OTBWINFMTREPORT, std::string(j == barcode ? "B" : "A") + std::to_string(x) + "," +
                                                       zpl_var_whole("Y") + zpl_text(e) + "\"");
             }

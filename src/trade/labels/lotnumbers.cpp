@@ -10,6 +10,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -100,7 +102,7 @@ bool DESTROYLOCK(const Value& handle) {
 
 double GENBHLOTNO(const Value& batches, const Value& given) {
     if (!given.is_empty() && tables::num(given) != 0) return tables::num(given);
-    const double first = tables::num(core::setting(GOSYSCONST, "FIRSTLOTNO"_sym));
+    const double first = tables::num(core::setting(GOSYSCONST, names::tables_kn_stock::setting::FIRSTLOTNO()));
     rt::Ref<DBFSERVER> own;
     DBFSERVER* t = nullptr;
     Value order;
@@ -112,14 +114,15 @@ double GENBHLOTNO(const Value& batches, const Value& given) {
         recno = t->recno();
         t->lib_setorder(Value("BH_LN"));
     } else {
-        own = tables::open_table("BATCH"_sym, {Value(), Value(true), Value(true), Value(), Value("BH_LN")});
+        own = tables::open_table(names::tables_common::cls::BATCH(),
+                                 {Value(), Value(true), Value(true), Value(), Value("BH_LN")});
         if (!own) return first < 0 ? 0 : first;
         t = own.get();
     }
     const double bound = labels::lot_block_bound(first);
     t->seek(Value(bound), true);
     t->skip(-1);
-    double candidate = t->bof() ? 1 : tables::num(t->get("LOTNO"_sym)) + 1;
+    double candidate = t->bof() ? 1 : tables::num(t->get(names::tables_common::BATCH::field::LOTNO())) + 1;
     if (candidate < first) candidate = first;
     if (candidate < 0) candidate = 0;
     if (own) {
@@ -150,26 +153,29 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
     auto* products = PD1MSTTBL.is_object() ? dynamic_cast<DBFSERVER*>(PD1MSTTBL.object_value()) : nullptr;
     if (!batches || !products) throw rt::Error::arg("UPDATEDATA", {BATCHTBL, PD1MSTTBL}, "open tables expected");
 
-    bool found = batches->seek(Value(tables::batch_key(rt::padr(rt::alltrim(MPDCD), 12), Value(MBHNO))), false) &&
-                 rt::alltrim(tables::field_text(*batches, "BHPDCODE"_sym)) == rt::alltrim(MPDCD) &&
-                 rt::alltrim(tables::field_text(*batches, "BHNO"_sym)) == rt::alltrim(MBHNO);
+    bool found =
+        batches->seek(Value(tables::batch_key(rt::padr(rt::alltrim(MPDCD), 12), Value(MBHNO))), false) &&
+        rt::alltrim(tables::field_text(*batches, names::tables_common::BATCH::field::BHPDCODE())) ==
+            rt::alltrim(MPDCD) &&
+        rt::alltrim(tables::field_text(*batches, names::tables_common::BATCH::field::BHNO())) == rt::alltrim(MBHNO);
     bool overwrite = PURCHASEFLAG;
     bool is_new = false;
     if (found) {
         if (!batches->RECLOCK(Value())) return true;  // the data server has reported it
     } else {
         if (!batches->APPEND(Value())) return true;  // nothing is written into another row
-        batches->put("BHPDCODE"_sym, Value(MPDCD));
-        batches->put("BHNO"_sym, Value(MBHNO));
+        batches->put(names::tables_common::BATCH::field::BHPDCODE(), Value(MPDCD));
+        batches->put(names::tables_common::BATCH::field::BHNO(), Value(MBHNO));
         overwrite = true;
         is_new = true;
     }
     put_if(*batches, "LT", Value(MLT), overwrite);
-    const bool exempt = overwrite ? rt::alltrim(MLT) == "E" : tables::trimmed(*batches, "LT"_sym) == "E";
+    const bool exempt = overwrite ? rt::alltrim(MLT) == "E"
+                                  : tables::trimmed(*batches, names::tables_common::BATCH::field::LT()) == "E";
     if (exempt)
         put_if(*batches, "LTRT", Value(MLTRT), overwrite);
     else
-        batches->put("LTRT"_sym, Value(0));
+        batches->put(names::tables_common::BATCH::field::LTRT(), Value(0));
     put_if(*batches, "BHMFG", MMFGDATE, overwrite);
     put_if(*batches, "BHEXPIRY", MEXPIRY, overwrite);
     put_if(*batches, "BHMRP", Value(MMRP), overwrite);
@@ -185,23 +191,25 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
     put_if(*batches, "BHLTI", Value(rt::alltrim(MLT) != "E"), overwrite);
     if (rt::is_true(use_given) && MLOTNO != 0) put_if(*batches, "LOTNO", Value(MLOTNO), overwrite);
 
-    double lot = tables::num(batches->get("LOTNO"_sym));
+    double lot = tables::num(batches->get(names::tables_common::BATCH::field::LOTNO()));
     products->seek(Value(MPDCD), false);
     const bool product_found = !products->eof();
     put_if(*batches, "BHSTOCKDT", MSTOCKDATE, overwrite);
-    put_if(*batches, "BHBOXSIZE", Value(product_found ? tables::at_least_one(products->get("PDBOXSIZE"_sym)) : 1.0),
+    put_if(*batches, "BHBOXSIZE",
+           Value(product_found ? tables::at_least_one(products->get(names::tables_common::PRODUCT::field::PDBOXSIZE()))
+                               : 1.0),
            overwrite);
     if (product_found) {
-        put_if(*batches, "BHMFGCD", products->get("PDGPCODE"_sym), overwrite);
-        put_if(*batches, "BHPTXSEQNO", products->get("PDPTXSEQNO"_sym), overwrite);
-        put_if(*batches, "BHSTXSEQNO", products->get("PDSTXSEQNO"_sym), overwrite);
+        put_if(*batches, "BHMFGCD", products->get(names::tables_common::PRODUCT::field::PDGPCODE()), overwrite);
+        put_if(*batches, "BHPTXSEQNO", products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()), overwrite);
+        put_if(*batches, "BHSTXSEQNO", products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()), overwrite);
     }
     if (lot == 0) {
         // The number is taken and committed under the lock; the lock file is
         // given up whatever happens after it was taken.
         labels::LotLock lock;
-        lot = GENBHLOTNO(Value(), product_found ? products->get("LOTNO"_sym) : Value());
-        batches->put("LOTNO"_sym, Value(lot));
+        lot = GENBHLOTNO(Value(), product_found ? products->get(names::tables_common::BATCH::field::LOTNO()) : Value());
+        batches->put(names::tables_common::BATCH::field::LOTNO(), Value(lot));
         batches->COMMITANDUNLOCK();
     } else {
         batches->COMMITANDUNLOCK();
@@ -209,14 +217,15 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
     MLOTNO = lot;
 
     if (is_new && PURCHASEFLAG && product_found &&
-        (tables::trimmed(*products, "LT"_sym) != rt::alltrim(MLT) || tables::num(products->get("LTRT"_sym)) != MLTRT) &&
+        (tables::trimmed(*products, names::tables_common::BATCH::field::LT()) != rt::alltrim(MLT) ||
+         tables::num(products->get(names::tables_common::BATCH::field::LTRT())) != MLTRT) &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Batch", "Do you want to change Local Tax in Product Master")) {
         if (products->RECLOCK(Value())) {
             put_if(*products, "LT", Value(MLT), true);
             if (rt::alltrim(MLT) == "E")
                 put_if(*products, "LTRT", Value(MLTRT), true);
             else
-                products->put("LTRT"_sym, Value(0));
+                products->put(names::tables_common::BATCH::field::LTRT(), Value(0));
             products->COMMITANDUNLOCK();
         }
     }

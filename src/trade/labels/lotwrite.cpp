@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "names/tables_common.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -96,7 +97,7 @@ void put_back(const std::vector<Saved>& rows, const std::map<std::string, DBFSER
 using namespace lotwrite_cpp;
 
 size_t LotWrite::add(DBFSERVER& table, long recno, double lot, std::string what) {
-    rows_.push_back({&table, recno, lot, std::move(what), "LOTNO"_sym});
+    rows_.push_back({&table, recno, lot, std::move(what), names::tables_common::BATCH::field::LOTNO()});
     return rows_.size() - 1;
 }
 
@@ -208,7 +209,7 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
         char old[40];
         std::snprintf(old, sizeof old, "%.0f", r->old);
         text << path_of(*r->table) << '\t' << r->recno << '\t' << old;
-        if (r->field != "LOTNO"_sym) text << '\t' << r->field.name();
+        if (r->field != names::tables_common::BATCH::field::LOTNO()) text << '\t' << r->field.name();
         text << '\n';
     }
     text << kEnd << '\n';

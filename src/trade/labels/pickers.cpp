@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -89,7 +91,8 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
     const Value order = rt::send(products, dbf::msg::INDEXORD());
     const bool owner_disabled = p.owner.is_object() && rt::is_method(*p.owner.object_value(), gui::msg::DISABLE());
     if (owner_disabled) rt::send(p.owner, gui::msg::DISABLE());
-    const int32_t period_start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value()));
+    const int32_t period_start =
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), Value()));
     const Basis b = basis_of(barcoded ? std::string("G") : p.by);
     const bool one_group = b.field == std::string("PDGPCODE");
     bool any_ticked = false;
@@ -193,13 +196,13 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
         }
     } else {
         rt::send(groups, dbf::msg::SETORDER(), {Value("GP_CD")});
-        if (rt::Ref<rt::Object> t =
-                rt::try_create("C_DISMST"_sym, {Value(), Value(), Value(), Value(), Value("DS_CD")})) {
+        if (rt::Ref<rt::Object> t = rt::try_create(names::tables_qx_masters::cls::C_DISMST(),
+                                                   {Value(), Value(), Value(), Value(), Value("DS_CD")})) {
             const Value discounts(t);
             rt::send(discounts, dbf::msg::SEEK(), {Value(p.supplier), Value(true)});
             // The supplier code as given, short or padded to its field.
-            while (!at_end(discounts) &&
-                   rt::rtrim(rt::string_or_empty(rt::access(discounts, "PARTYCD"_sym))) == supplier) {
+            while (!at_end(discounts) && rt::rtrim(rt::string_or_empty(rt::access(
+                                             discounts, names::tables_common::C_FDDTL::PARTYCD()))) == supplier) {
                 const Value code = fget(discounts, "GPCD");
                 bool listed = false;
                 for (const Value& r : selection)

@@ -16,6 +16,12 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/util.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/byref.h"
@@ -187,12 +193,12 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
     rt::Ref<DBFSERVER> own_batches, own_stock;
     DBFSERVER* bh = tables::table_of(batches);
     if (!bh) {
-        own_batches = tables::open_checked("BATCH"_sym, Value("BH_PB"), true);
+        own_batches = tables::open_checked(::names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
         bh = own_batches.get();
     }
     auto* st = dynamic_cast<C_STOCK*>(tables::table_of(stock));
     if (!st) {
-        own_stock = tables::open_checked("C_STOCK"_sym, Value("St_dt"), true);
+        own_stock = tables::open_checked(::names::tables_second_edition_stock::cls::C_STOCK(), Value("St_dt"), true);
         st = dynamic_cast<C_STOCK*>(own_stock.get());
     }
     const std::string code = rt::string_or_empty(product);
@@ -204,10 +210,13 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
         std::string key = code;
         if (one_batch) key += rt::padl(rt::alltrim(number), tables::bhno_width());
         bh->seek(Value(key), true);
-        while (!bh->eof() && rt::string_or_empty(bh->get("BHPDCODE"_sym)) == code &&
-               (!one_batch || rtrim(rt::string_or_empty(bh->get("BHNO"_sym))) == rtrim(number))) {
-            q1 += tables::num(bh->get("BHOPQTY"_sym)) + (adj ? tables::num(bh->get("ADJQTY1"_sym)) : 0);
-            q2 += tables::num(bh->get("BHOPQTY2"_sym)) + (adj ? tables::num(bh->get("ADJQTY2"_sym)) : 0);
+        while (!bh->eof() && rt::string_or_empty(bh->get(::names::tables_common::BATCH::field::BHPDCODE())) == code &&
+               (!one_batch ||
+                rtrim(rt::string_or_empty(bh->get(::names::tables_common::BATCH::field::BHNO()))) == rtrim(number))) {
+            q1 += tables::num(bh->get(::names::tables_common::BATCH::field::BHOPQTY())) +
+                  (adj ? tables::num(bh->get(::names::tables_common::BATCH::field::ADJQTY1())) : 0);
+            q2 += tables::num(bh->get(::names::tables_common::BATCH::field::BHOPQTY2())) +
+                  (adj ? tables::num(bh->get(::names::tables_common::BATCH::field::ADJQTY2())) : 0);
             bh->skip(1);
         }
     }
@@ -227,7 +236,7 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
 
 void ledger_qty(const Value& product, const Value& batch, const Value& date, Value& qty, bool exact) {
     double n = 0;
-    auto stock = tables::open_checked("STOCK"_sym, Value("St_dt"), true);
+    auto stock = tables::open_checked(::names::tables_common::C_CNDTLSTOCK::STOCK(), Value("St_dt"), true);
     if (stock && stock->used()) {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         const std::string number = rtrim(rt::string_or_empty(batch));
@@ -236,12 +245,18 @@ void ledger_qty(const Value& product, const Value& batch, const Value& date, Val
         const int32_t before = rt::date_or_zero(date);
         const std::string receipts = settings::RECEIPTSERIES(), issues = settings::ISSUESERIES();
         stock->seek(Value(rt::padr(code, 12)), true);
-        while (!stock->eof() && rt::alltrim(rt::string_or_empty(stock->get("STPDCODE"_sym))) == code &&
-               (any_date || rt::date_or_zero(stock->get("STDATE"_sym)) < before)) {
-            if (any_batch || rtrim(rt::string_or_empty(stock->get("STBHNO"_sym))) == number) {
-                const double q = tables::num(stock->get("STQTYIN"_sym)) + tables::num(stock->get("STREPLQTY"_sym)) +
-                                 std::trunc(tables::num(stock->get("STFREEQTY"_sym)));
-                const std::string sr = rt::string_or_empty(stock->get("STSR"_sym));
+        while (
+            !stock->eof() &&
+            rt::alltrim(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STPDCODE()))) == code &&
+            (any_date || rt::date_or_zero(stock->get(::names::tables_exchange::EXSTOCK::field::STDATE())) < before)) {
+            if (any_batch ||
+                rtrim(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STBHNO()))) == number) {
+                const double q =
+                    tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                    tables::num(stock->get(::names::tables_exchange::EXSTOCK::field::STREPLQTY())) +
+                    std::trunc(tables::num(stock->get(::names::tables_exchange::EXSTOCK::field::STFREEQTY())));
+                const std::string sr =
+                    rt::string_or_empty(stock->get(::names::tables_exchange::EXSTOCK::field::STSR()));
                 if (sr.size() == 1 && receipts.find(sr[0]) != std::string::npos)
                     n += q;
                 else if (sr.size() == 1 && issues.find(sr[0]) != std::string::npos)
@@ -312,8 +327,8 @@ RevalidationResult revalidate_product(const std::string& product_code,
                                       const std::function<void(size_t, size_t)>& progress) {
     RevalidationResult result;
     const std::string code = code12(Value(product_code));
-    auto products = tables::open_checked("PRODUCT"_sym, Value("PD_CD"));
-    auto batches = tables::open_checked("BATCH"_sym, Value("BH_PB"));
+    auto products = tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"));
+    auto batches = tables::open_checked(::names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"));
     if (!products || !products->used() || !batches || !batches->used()) {
         result.error = "The product master or the batch table could not be opened.";
         tables::close_table(products);
@@ -343,10 +358,12 @@ RevalidationResult revalidate_product(const std::string& product_code,
     tables::status_message("Please wait..");
     std::vector<BatchFigures> list;
     batches->seek(Value(code), true);
-    while (!batches->eof() && rt::alltrim(rt::string_or_empty(batches->get("BHPDCODE"_sym))) == rt::alltrim(code)) {
+    while (!batches->eof() &&
+           rt::alltrim(rt::string_or_empty(batches->get(::names::tables_common::BATCH::field::BHPDCODE()))) ==
+               rt::alltrim(code)) {
         BatchFigures b;
         b.recno = static_cast<uint32_t>(batches->recno());
-        b.number = rt::string_or_empty(batches->get("BHNO"_sym));
+        b.number = rt::string_or_empty(batches->get(::names::tables_common::BATCH::field::BHNO()));
         b.mine = bh_area->rlock(b.recno);
         if (!b.mine) result.locked_batches.push_back(rt::alltrim(b.number));
         list.push_back(std::move(b));
@@ -356,12 +373,12 @@ RevalidationResult revalidate_product(const std::string& product_code,
     batches->refresh();
     for (BatchFigures& b : list) {
         batches->go_to(static_cast<long>(b.recno));
-        b.op1 = tables::num(batches->get("BHOPQTY"_sym));
-        b.op2 = tables::num(batches->get("BHOPQTY2"_sym));
-        b.adj1 = tables::num(batches->get("ADJQTY1"_sym));
-        b.adj2 = tables::num(batches->get("ADJQTY2"_sym));
-        b.old1 = b.cur1 = tables::num(batches->get("BHCURQTY"_sym));
-        b.old2 = b.cur2 = tables::num(batches->get("BHCURQTY2"_sym));
+        b.op1 = tables::num(batches->get(::names::tables_common::BATCH::field::BHOPQTY()));
+        b.op2 = tables::num(batches->get(::names::tables_common::BATCH::field::BHOPQTY2()));
+        b.adj1 = tables::num(batches->get(::names::tables_common::BATCH::field::ADJQTY1()));
+        b.adj2 = tables::num(batches->get(::names::tables_common::BATCH::field::ADJQTY2()));
+        b.old1 = b.cur1 = tables::num(batches->get(::names::tables_common::BATCH::field::BHCURQTY()));
+        b.old2 = b.cur2 = tables::num(batches->get(::names::tables_common::BATCH::field::BHCURQTY2()));
     }
 
     // First pass: each batch's current quantity from its opening and both
@@ -380,10 +397,11 @@ RevalidationResult revalidate_product(const std::string& product_code,
     uint32_t product_recno = 0;
     double factor = 0;
     if (products->seek(Value(code), false) &&
-        rt::alltrim(rt::string_or_empty(products->get("PDCODE"_sym))) == rt::alltrim(code)) {
+        rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::CRDRARRAY::PDCODE()))) ==
+            rt::alltrim(code)) {
         result.product_found = true;
         product_recno = static_cast<uint32_t>(products->recno());
-        factor = tables::num(products->get("PDLOWUNIT"_sym));
+        factor = tables::num(products->get(::names::tables_common::PRODUCT::field::PDLOWUNIT()));
         if (!pd_area->rlock(product_recno)) {
             result.product_locked = true;
             product_recno = 0;
@@ -421,18 +439,22 @@ RevalidationResult revalidate_product(const std::string& product_code,
     std::vector<Write> writes;
     for (const BatchFigures& b : list)
         if (b.mine)
-            writes.push_back({'B', b.recno, {{"BHCURQTY"_sym, Value(b.cur1)}, {"BHCURQTY2"_sym, Value(b.cur2)}}});
+            writes.push_back({'B',
+                              b.recno,
+                              {{::names::tables_common::BATCH::field::BHCURQTY(), Value(b.cur1)},
+                               {::names::tables_common::BATCH::field::BHCURQTY2(), Value(b.cur2)}}});
     if (product_recno)
         writes.push_back({'P',
                           product_recno,
-                          {{"PDOPQTY"_sym, Value(op1)},
-                           {"PDOPQTY2"_sym, Value(op2)},
-                           {"PDCURQTY"_sym, Value(cur1)},
-                           {"PDCURQTY2"_sym, Value(cur2)},
-                           {"PDMODIFYDT"_sym, core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)},
-                           {"PDMODIFYTM"_sym, Value(rt::time_of_day())},
-                           {"ADJQTY1"_sym, Value(adj1)},
-                           {"ADJQTY2"_sym, Value(adj2)}}});
+                          {{::names::tables_common::PRODUCT::field::PDOPQTY(), Value(op1)},
+                           {::names::tables_common::PRODUCT::field::PDOPQTY2(), Value(op2)},
+                           {::names::tables_common::PRODUCT::field::PDCURQTY(), Value(cur1)},
+                           {::names::tables_common::PRODUCT::field::PDCURQTY2(), Value(cur2)},
+                           {::names::tables_common::PRODUCT::field::PDMODIFYDT(),
+                            core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE())},
+                           {::names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(rt::time_of_day())},
+                           {::names::tables_common::BATCH::field::ADJQTY1(), Value(adj1)},
+                           {::names::tables_common::BATCH::field::ADJQTY2(), Value(adj2)}}});
     if (writes.empty()) {
         release();
         result.written = true;

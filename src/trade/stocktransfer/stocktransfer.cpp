@@ -16,6 +16,13 @@
 #include <thread>
 
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -46,8 +53,8 @@ bool same(double a, double b) { return std::fabs(a - b) < 5e-4; }
 
 // The principals whose stock the list gathers: {code, alias} pairs.
 rt::Array principals() {
-    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
-        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (rt::is_function(::names::admin::fn::GETPCOMPANYARRAY())) {
+        Value list = rt::call_function(::names::admin::fn::GETPCOMPANYARRAY(), {});
         if (list.is_array()) return list.array_value();
     }
     return rt::Array{Value(rt::Array{Value("1"), Value("")})};
@@ -56,7 +63,7 @@ rt::Array principals() {
 // The name of a stock location; "" for a code not in LOCATION.
 std::string location_name(DBFSERVER* locations, const std::string& code) {
     if (!locations || !locations->seek(Value(code), false)) return "";
-    return rt::string_or_empty(locations->get("LOCNAME"_sym));
+    return rt::string_or_empty(locations->get(::names::tables_accounts::LOCALITY::field::LOCNAME()));
 }
 
 struct Open {
@@ -205,11 +212,11 @@ struct Tables {
 };
 
 void open_tables(Tables& t) {
-    t.stkloc.t = tables::open_checked("STKLOC"_sym, Value("STK_LC"));
-    t.batches.t = tables::open_checked("BATCH"_sym, Value("BH_PB"), true);
-    t.products.t = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
-    t.headers.t = tables::open_checked("STTFHDR"_sym, Value());
-    t.lines.t = tables::open_checked("STTFDTL"_sym, Value());
+    t.stkloc.t = tables::open_checked(::names::tables_kn_stock::cls::STKLOC(), Value("STK_LC"));
+    t.batches.t = tables::open_checked(::names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
+    t.products.t = tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    t.headers.t = tables::open_checked(::names::tables_kn_stock::cls::STTFHDR(), Value());
+    t.lines.t = tables::open_checked(::names::tables_kn_stock::cls::STTFDTL(), Value());
     if (t.headers) t.headers->lib_setorder(Value(0));
     if (t.lines) t.lines->lib_setorder(Value(0));
 }
@@ -222,15 +229,16 @@ void put_back(Tables& t, const Journal& j) {
         if (c.recno < 1 || static_cast<long>(c.recno) > rows_of(s)) continue;
         s.go_to(static_cast<long>(c.recno));
         // A row another station changed since is left as it is now.
-        if (same(number(s, "CURQTY"), c.after)) s.put("CURQTY"_sym, Value(c.before));
+        if (same(number(s, "CURQTY"), c.after)) s.put(::names::tables_common::BATCH::CURQTY(), Value(c.before));
     }
     s.lib_setorder(Value(0));
     for (long r = j.stkloc_rows + 1, n = rows_of(s); r <= n; ++r) {
         s.go_to(r);
         const std::string key =
-            text(s, "LCLOCCODE") + tables::batch_key(rt::padr(text(s, "LCPDCODE"), 12), s.get("LCBHNO"_sym));
+            text(s, "LCLOCCODE") + tables::batch_key(rt::padr(text(s, "LCPDCODE"), 12),
+                                                     s.get(::names::tables_kn_stock::STKLOC::field::LCBHNO()));
         if (std::find(j.new_keys.begin(), j.new_keys.end(), key) == j.new_keys.end()) continue;
-        s.put("CURQTY"_sym, Value(0));
+        s.put(::names::tables_common::BATCH::CURQTY(), Value(0));
         s.delete_record();
     }
     s.commit();
@@ -276,10 +284,11 @@ using namespace transfer_detail;
 rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, const std::string& target) {
     const std::string batch = trim(rt::string_or_empty(batch_no));
     const bool one_batch = !batch.empty();
-    const bool auto_batches = tables::sys_flag("AUTOBATCHSEL"_sym);
+    const bool auto_batches = tables::sys_flag(::names::trade::setting::AUTOBATCHSEL());
     const std::string wanted = trim(code);
     rt::Array out;
-    rt::Ref<DBFSERVER> locations = tables::open_table("LOCATION"_sym, {Value(), Value(true), Value(true)});
+    rt::Ref<DBFSERVER> locations =
+        tables::open_table(::names::tables_kn_stock::cls::LOCATION(), {Value(), Value(true), Value(true)});
     if (locations && locations->used()) locations->lib_setorder(Value("LC_CD"));
     struct CloseLocations {
         rt::Ref<DBFSERVER>& t;
@@ -312,8 +321,9 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
                     box = number(*batches.t, "BHBOXSIZE");
                 }
                 out.add(Value(rt::Array{Value(location_name(names, location)), Value(row_batch),
-                                        Value(box > 1 ? qty / box : qty), Value(0), rows->get("LCPDCODE"_sym),
-                                        Value(mrp), Value(location), Value(box)}));
+                                        Value(box > 1 ? qty / box : qty), Value(0),
+                                        rows->get(::names::tables_kn_stock::STKLOC::field::LCPDCODE()), Value(mrp),
+                                        Value(location), Value(box)}));
                 rows->skip(1);
             }
         }
@@ -341,7 +351,7 @@ bool recover_transfers() {
 TransferResult write_transfer(const std::string& target, const std::vector<TransferLine>& lines,
                               const std::string& remark, const std::function<void(size_t, size_t)>& progress) {
     TransferResult result;
-    if (!tables::sys_flag("MULTIGODOWN"_sym)) {
+    if (!tables::sys_flag(::names::tables::setting::MULTIGODOWN())) {
         result.error = "Stock is not kept per location.";
         return result;
     }
@@ -378,7 +388,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     j.stkloc_rows = rows_of(s);
     j.header_rows = rows_of(*t.headers.t);
     j.line_rows = rows_of(*t.lines.t);
-    j.series = rt::padr(tables::sys_text("DEFAULTSSR"_sym), 1).substr(0, 1);
+    j.series = rt::padr(tables::sys_text(::names::admin::setting::DEFAULTSSR()), 1).substr(0, 1);
     if (j.header_rows > 0) {
         t.headers->go_to(j.header_rows);
         j.number = static_cast<long>(number(*t.headers.t, "TOSEQNO")) + 1;
@@ -445,18 +455,18 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     try {
         DBFSERVER& h = *t.headers.t;
         if (!h.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
-        h.put("TOLOCCODE"_sym, Value(to));
-        h.put("TOSERIES"_sym, Value(j.series));
-        h.put("TOSEQNO"_sym, Value(static_cast<double>(j.number)));
-        h.put("TODATE"_sym, Value::date(util::current_date()));
-        h.put("TOREMARK"_sym, Value("Generating From Transaction"));
+        h.put(::names::tables_kn_stock::STTFHDR::field::TOLOCCODE(), Value(to));
+        h.put(::names::tables_kn_stock::STTFHDR::field::TOSERIES(), Value(j.series));
+        h.put(::names::tables_kn_stock::STTFHDR::field::TOSEQNO(), Value(static_cast<double>(j.number)));
+        h.put(::names::tables_kn_stock::STTFHDR::field::TODATE(), Value::date(util::current_date()));
+        h.put(::names::tables_kn_stock::STTFHDR::field::TOREMARK(), Value("Generating From Transaction"));
         h.commit();
         // Each row of the stock is written once, straight to its new
         // quantity, so that a row is either as the run found it or as it
         // leaves it.
         for (const Change& c : j.changes) {
             s.go_to(static_cast<long>(c.recno));
-            s.put("CURQTY"_sym, Value(c.after));
+            s.put(::names::tables_common::BATCH::CURQTY(), Value(c.after));
         }
         for (const std::string& key : j.new_keys) {
             const NewRow& n = added.at(key);
@@ -466,19 +476,23 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             auto* batch_table = t.batches.t.get();
             const bool batch_found = batch_table->seek(Value(tables::batch_key(product, n.line->batch_no)), false);
             if (!s.APPEND(Value())) return give_up("The stock could not be changed. Nothing was moved.");
-            s.put("LCLOCCODE"_sym, Value(to));
-            s.put("LCPDCODE"_sym, Value(n.line->code));
-            s.put("LCBHNO"_sym, n.line->batch_no);
+            s.put(::names::tables_kn_stock::STKLOC::field::LCLOCCODE(), Value(to));
+            s.put(::names::tables_kn_stock::STKLOC::field::LCPDCODE(), Value(n.line->code));
+            s.put(::names::tables_kn_stock::STKLOC::field::LCBHNO(), n.line->batch_no);
             if (batch_found) {
                 const double box = number(*batch_table, "BHBOXSIZE");
-                s.put("LCBBOXSIZE"_sym, Value(box));
-                s.put("LCBHMRP"_sym, Value(box == 0 ? 0.0 : number(*batch_table, "BHMRP") / box));
-                s.put("LCBHEXPIRY"_sym, batch_table->get("BHEXPIRY"_sym));
+                s.put(::names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(), Value(box));
+                s.put(::names::tables_kn_stock::STKLOC::field::LCBHMRP(),
+                      Value(box == 0 ? 0.0 : number(*batch_table, "BHMRP") / box));
+                s.put(::names::tables_kn_stock::STKLOC::field::LCBHEXPIRY(),
+                      batch_table->get(::names::tables_common::BATCH::field::BHEXPIRY()));
             }
-            s.put("CURQTY"_sym, Value(n.qty));
-            s.put("CURQTY2"_sym, Value(0));
-            s.put("OPFRQTY"_sym, known ? p.get("PDOPFRQTY"_sym) : Value(0));
-            s.put("CURFRQTY"_sym, known ? p.get("PDCURFRQTY"_sym) : Value(0));
+            s.put(::names::tables_common::BATCH::CURQTY(), Value(n.qty));
+            s.put(::names::tables_common::STOCKDETAILSERVER::CURQTY2(), Value(0));
+            s.put(::names::tables_kn_stock::STKLOC::field::OPFRQTY(),
+                  known ? p.get(::names::tables_common::PRODUCT::field::PDOPFRQTY()) : Value(0));
+            s.put(::names::tables_kn_stock::STKLOC::field::CURFRQTY(),
+                  known ? p.get(::names::tables_common::PRODUCT::field::PDCURFRQTY()) : Value(0));
         }
         s.commit();
         size_t done = 0;
@@ -487,19 +501,21 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             const bool known = p.seek(Value(l->code), false);
             DBFSERVER& d = *t.lines.t;
             if (!d.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
-            d.put("STKLOCCODE"_sym, Value(to));
-            d.put("STKFRLOCCD"_sym, Value(rt::padr(l->from, 2)));
-            d.put("STKSERIES"_sym, Value(j.series));
-            d.put("STKSEQNO"_sym, Value(static_cast<double>(j.number)));
-            d.put("STKDATE"_sym, Value::date(util::current_date()));
-            d.put("STKPDCODE"_sym, Value(l->code));
-            d.put("STKBHNO"_sym, l->batch_no);
-            d.put("STKBHMRP"_sym, Value(l->mrp));
-            d.put("STKBOXSIZE"_sym, known ? p.get("PDBOXSIZE"_sym) : Value(0));
-            d.put("STKTRNQTY"_sym, Value(l->qty));
-            d.put("STKTRNQTY2"_sym, Value(0));
-            d.put("CONVFACTOR"_sym, known ? p.get("PDLOWUNIT"_sym) : Value(0));
-            d.put("STKREMARK"_sym, Value(remark));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKLOCCODE(), Value(to));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKFRLOCCD(), Value(rt::padr(l->from, 2)));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKSERIES(), Value(j.series));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKSEQNO(), Value(static_cast<double>(j.number)));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKDATE(), Value::date(util::current_date()));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKPDCODE(), Value(l->code));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKBHNO(), l->batch_no);
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKBHMRP(), Value(l->mrp));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKBOXSIZE(),
+                  known ? p.get(::names::tables_common::PRODUCT::field::PDBOXSIZE()) : Value(0));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKTRNQTY(), Value(l->qty));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKTRNQTY2(), Value(0));
+            d.put(::names::tables_common::BATCHPD::CONVFACTOR(),
+                  known ? p.get(::names::tables_common::PRODUCT::field::PDLOWUNIT()) : Value(0));
+            d.put(::names::tables_kn_stock::STTFDTL::field::STKREMARK(), Value(remark));
             d.commit();
             if (progress) progress(++done, todo.size());
         }

@@ -9,6 +9,17 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -105,9 +116,10 @@ bool in_year(const Run& r, int32_t day) { return day >= r.start && day <= r.end;
 double next_header_number(DBFSERVER& headers, const std::string& letter, const std::string& series) {
     double last = 0;
     headers.seek(Value(letter), true);
-    for (; !headers.eof() && text(headers, "ADSR"_sym) == letter; headers.skip(1))
-        if (rt::alltrim(text(headers, "ADSERIES"_sym)) == rt::alltrim(series))
-            last = std::max(last, num(headers.get("ADSEQNO"_sym)));
+    for (; !headers.eof() && text(headers, ::names::tables_kn_documents::ADJHDR::field::ADSR()) == letter;
+         headers.skip(1))
+        if (rt::alltrim(text(headers, ::names::tables_kn_documents::ADJHDR::field::ADSERIES())) == rt::alltrim(series))
+            last = std::max(last, num(headers.get(::names::tables_kn_documents::ADJHDR::field::ADSEQNO())));
     return last + 1;
 }
 
@@ -116,7 +128,7 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
     if (r.letters.find(letter) == std::string::npos) r.letters += letter;
     if (!r.numbered) {
         r.numbered = true;
-        r.headers = tables::open_checked("ADJHDR"_sym, Value("Ad_no"));
+        r.headers = tables::open_checked(::names::tables_kn_documents::cls::ADJHDR(), Value("Ad_no"));
         if (!r.headers || !r.headers->used()) {
             r.failed = true;
             return;
@@ -127,20 +139,23 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
     r.stock_walked = false;
     if (!r.log.append(r.stock)) return;
     const double qty = std::fabs(difference);
-    const double value = qty * num(batch.get("BHPPRICE"_sym));
+    const double value = qty * num(batch.get(::names::tables_common::BATCH::field::BHPPRICE()));
     auto put = [&](rt::Symbol f, const Value& v) { r.log.put(r.stock, f, v); };
-    put("STSR"_sym, Value(letter));
-    put("STSEQNO"_sym, Value(letter == "U" ? r.next_surplus : r.next_shortage));
-    put("STDATE"_sym, Value::date(r.adjust_date));
-    put("STPDCODE"_sym, code);
-    put("STBHNO"_sym, batch.get("BHNO"_sym));
-    put("STSERIES"_sym, Value(r.series));
-    put("STLOCCODE"_sym, Value(r.location));
-    put("STQTYIN"_sym, Value(qty));
-    put("STRATE"_sym, Value(value));
-    put("STBOXSIZE"_sym, Value(1));
-    put("STMRP"_sym, batch.get("BHMRP"_sym));
-    if (has(batch, "LOTNO"_sym) && has(r.stock, "STLOTNO"_sym)) put("STLOTNO"_sym, batch.get("LOTNO"_sym));
+    put(::names::tables_exchange::EXSTOCK::field::STSR(), Value(letter));
+    put(::names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
+    put(::names::tables_exchange::EXSTOCK::field::STDATE(), Value::date(r.adjust_date));
+    put(::names::tables_kn_stock::STOCK::field::STPDCODE(), code);
+    put(::names::tables_kn_stock::STOCK::field::STBHNO(), batch.get(::names::tables_common::BATCH::field::BHNO()));
+    put(::names::tables_kn_stock::STOCK::field::STSERIES(), Value(r.series));
+    put(::names::tables_exchange::EXSTOCK::field::STLOCCODE(), Value(r.location));
+    put(::names::tables_kn_stock::STOCK::field::STQTYIN(), Value(qty));
+    put(::names::tables_kn_stock::STOCK::field::STRATE(), Value(value));
+    put(::names::tables_exchange::EXSTOCK::field::STBOXSIZE(), Value(1));
+    put(::names::tables_exchange::EXSTOCK::field::STMRP(), batch.get(::names::tables_common::BATCH::field::BHMRP()));
+    if (has(batch, ::names::tables_common::BATCH::field::LOTNO()) &&
+        has(r.stock, ::names::tables_kn_stock::STOCK::field::STLOTNO()))
+        put(::names::tables_kn_stock::STOCK::field::STLOTNO(),
+            batch.get(::names::tables_common::BATCH::field::LOTNO()));
     r.stock.COMMITANDUNLOCK();
     (letter == "U" ? r.surplus_value : r.shortage_value) += value;
 }
@@ -150,15 +165,16 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
 // the company keeps every year's lines).
 void first_edition_product(Run& r, const std::string& code) {
     r.first_sums.clear();
-    auto ours = [&] { return text(r.stock, "STPDCODE"_sym) == code; };
+    auto ours = [&] { return text(r.stock, ::names::tables_kn_stock::STOCK::field::STPDCODE()) == code; };
     find_first(r.stock, r.stock_walked, Value(code), ours);
     r.stock_walked = true;
     for (; !r.stock.eof() && ours(); r.stock.skip(1)) {
-        if (!r.cnf && !in_year(r, date_of(r.stock.get("STDATE"_sym)))) continue;
-        Run::FirstSums& sums = r.first_sums[text(r.stock, "STBHNO"_sym)];
-        const double free = num(r.stock.get("STFREEQTY"_sym));
-        const double qty = num(r.stock.get("STQTYIN"_sym)) + std::trunc(free) + num(r.stock.get("STREPLQTY"_sym));
-        const std::string sr = text(r.stock, "STSR"_sym);
+        if (!r.cnf && !in_year(r, date_of(r.stock.get(::names::tables_exchange::EXSTOCK::field::STDATE())))) continue;
+        Run::FirstSums& sums = r.first_sums[text(r.stock, ::names::tables_kn_stock::STOCK::field::STBHNO())];
+        const double free = num(r.stock.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY()));
+        const double qty = num(r.stock.get(::names::tables_kn_stock::STOCK::field::STQTYIN())) + std::trunc(free) +
+                           num(r.stock.get(::names::tables_exchange::EXSTOCK::field::STREPLQTY()));
+        const std::string sr = text(r.stock, ::names::tables_exchange::EXSTOCK::field::STSR());
         if (!sr.empty() && r.issues.find(sr) != std::string::npos) {
             sums.movement -= qty;
             sums.free_movement -= free;
@@ -174,7 +190,7 @@ void first_edition_product(Run& r, const std::string& code) {
 // The first edition's lines of the batch: the quantity and free movement,
 // from the product's walk.
 void first_edition_batch(Run& r, DBFSERVER& batch, double& movement, double& free_movement) {
-    auto it = r.first_sums.find(text(batch, "BHNO"_sym));
+    auto it = r.first_sums.find(text(batch, ::names::tables_common::BATCH::field::BHNO()));
     if (it == r.first_sums.end()) return;
     movement += it->second.movement;
     free_movement += it->second.free_movement;
@@ -200,34 +216,34 @@ void second_edition_product(Run& r, const std::string& code) {
     r.second_lines.clear();
     DBFSERVER& s = *r.second;
     auto* lines = dynamic_cast<C_STOCK*>(&s);
-    auto ours = [&] { return text(s, "PDCD"_sym) == code; };
+    auto ours = [&] { return text(s, ::names::tables_common::C_CNDTLSTOCK::PDCD()) == code; };
     find_first(s, r.second_walked, Value(code), ours);
     r.second_walked = true;
     for (; !s.eof() && ours(); s.skip(1)) {
-        const std::string seqsr = text(s, "STSEQSR"_sym);
-        const Value iseqsr = s.get("STISEQSR"_sym);
+        const std::string seqsr = text(s, ::names::tables_exchange::EXSTOCK::field::STSEQSR());
+        const Value iseqsr = s.get(::names::tables_common::C_CNDTLSTOCK::STISEQSR());
         const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
         if (!(plain || rt::string_or_empty(iseqsr) == "M")) continue;
-        if (!in_year(r, date_of(s.get("STDATE"_sym)))) continue;
+        if (!in_year(r, date_of(s.get(::names::tables_exchange::EXSTOCK::field::STDATE())))) continue;
         Run::SecondLine line;
         line.recno = s.recno();
-        line.expiry = date_of(s.get("EXPIRY"_sym));
-        const Value sr = s.get("STSR"_sym);
+        line.expiry = date_of(s.get(::names::tables_common::C_CNDTLSTOCK::EXPIRY()));
+        const Value sr = s.get(::names::tables_exchange::EXSTOCK::field::STSR());
         const std::string letter = rt::string_or_empty(sr);
-        const std::string ref = text(s, "STOSEQNO"_sym);
+        const std::string ref = text(s, ::names::tables_exchange::EXSTOCK::field::STOSEQNO());
         const bool marked = !ref.empty() && static_cast<unsigned char>(ref[0]) > 127;
         if (lines && lines->ISISSUESR(sr, iseqsr)) {
             if (!(letter == "I" && marked)) {
-                line.q1 = -num(s.get("TOTQTY1"_sym));
-                line.q2 = -num(s.get("TOTQTY2"_sym));
+                line.q1 = -num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
+                line.q2 = -num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()));
             }
         } else if (lines && lines->ISRECEIPTSR(sr, iseqsr)) {
             if (!(letter == "P" && marked)) {
-                line.q1 = num(s.get("TOTQTY1"_sym));
-                line.q2 = num(s.get("TOTQTY2"_sym));
+                line.q1 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
+                line.q2 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()));
             }
         }
-        r.second_lines[text(s, "BHNO"_sym)].push_back(line);
+        r.second_lines[text(s, ::names::tables_common::BATCH::field::BHNO())].push_back(line);
     }
 }
 
@@ -235,10 +251,10 @@ void second_edition_product(Run& r, const std::string& code) {
 // batch's adjustment quantities; each line considered takes the batch's
 // expiry.
 void second_edition_batch(Run& r, DBFSERVER& batch, double& q1, double& q2) {
-    auto it = r.second_lines.find(text(batch, "BHNO"_sym));
+    auto it = r.second_lines.find(text(batch, ::names::tables_common::BATCH::field::BHNO()));
     if (it == r.second_lines.end()) return;
     DBFSERVER& s = *r.second;
-    const Value expiry = batch.get("BHEXPIRY"_sym);
+    const Value expiry = batch.get(::names::tables_common::BATCH::field::BHEXPIRY());
     const bool no_expiry = date_of(expiry) == 0;
     for (const Run::SecondLine& line : it->second) {
         q1 += line.q1;
@@ -247,7 +263,7 @@ void second_edition_batch(Run& r, DBFSERVER& batch, double& q1, double& q2) {
             s.go_to(line.recno);
             r.second_walked = false;
             RecordWrite w(r.log, s);
-            w.always("EXPIRY"_sym, expiry);
+            w.always(::names::tables_common::C_CNDTLSTOCK::EXPIRY(), expiry);
             w.stage();
         }
     }
@@ -264,71 +280,78 @@ void normalised(double& strips, double& tabs, double size) {
 void one_batch(Run& r, DBFSERVER& batch, const Value& code_value, double size, ProductTotals& p) {
     double movement = 0, free_movement = 0;
     RecordWrite w(r.log, batch);
-    const double opening = num(batch.get("BHOPQTY"_sym)), opening_free = num(batch.get("BHOPFRQTY"_sym));
+    const double opening = num(batch.get(::names::tables_common::BATCH::field::BHOPQTY())),
+                 opening_free = num(batch.get(::names::tables_common::BATCH::field::BHOPFRQTY()));
     if (r.first) {
         first_edition_batch(r, batch, movement, free_movement);
         p.movement += movement;
         p.free_movement += free_movement;
         if (!r.auto_adjust) {
-            w.number("BHCURQTY"_sym, opening + movement);
-            w.number("BHCURFRQTY"_sym, opening_free + free_movement);
+            w.number(::names::tables_common::BATCH::field::BHCURQTY(), opening + movement);
+            w.number(::names::tables_common::BATCH::field::BHCURFRQTY(), opening_free + free_movement);
         } else {
             const double difference =
-                num(batch.get("BHCURQTY"_sym)) - (opening + movement + num(batch.get("BHTRANSFER"_sym)));
+                num(batch.get(::names::tables_common::BATCH::field::BHCURQTY())) -
+                (opening + movement + num(batch.get(::names::tables_common::BATCH::field::BHTRANSFER())));
             p.differences += difference;
             if (!same(difference, 0)) {
                 book_difference(r, batch, code_value, difference);
-                count_booked(r, text(batch, "BHNO"_sym), difference > 0 ? "U" : "H", std::fabs(difference));
+                count_booked(r, text(batch, ::names::tables_common::BATCH::field::BHNO()), difference > 0 ? "U" : "H",
+                             std::fabs(difference));
             }
         }
     }
     if (r.second) {
-        const bool adjustments = has(batch, "ADJQTY1"_sym) && has(batch, "ADJQTY2"_sym);
-        double q1 = adjustments ? num(batch.get("ADJQTY1"_sym)) : 0;
-        double q2 = adjustments ? num(batch.get("ADJQTY2"_sym)) : 0;
+        const bool adjustments = has(batch, ::names::tables_common::BATCH::field::ADJQTY1()) &&
+                                 has(batch, ::names::tables_common::BATCH::field::ADJQTY2());
+        double q1 = adjustments ? num(batch.get(::names::tables_common::BATCH::field::ADJQTY1())) : 0;
+        double q2 = adjustments ? num(batch.get(::names::tables_common::BATCH::field::ADJQTY2())) : 0;
         second_edition_batch(r, batch, q1, q2);
         r.second->commit();
         if (r.adjust_quantities && adjustments) {
-            const double cur1 = num(batch.get("BHCURQTY"_sym)), cur2 = num(batch.get("BHCURQTY2"_sym));
-            q1 = num(batch.get("ADJQTY1"_sym)) + (cur1 - q1);
-            q2 = num(batch.get("ADJQTY2"_sym)) + (cur2 - q2);
+            const double cur1 = num(batch.get(::names::tables_common::BATCH::field::BHCURQTY())),
+                         cur2 = num(batch.get(::names::tables_common::BATCH::field::BHCURQTY2()));
+            q1 = num(batch.get(::names::tables_common::BATCH::field::ADJQTY1())) + (cur1 - q1);
+            q2 = num(batch.get(::names::tables_common::BATCH::field::ADJQTY2())) + (cur2 - q2);
             NCONV_STRIP_TABU(Value(), q1, q2, Value(size));
             normalised(q1, q2, size);
-            w.number("ADJQTY1"_sym, q1);
-            w.number("ADJQTY2"_sym, q2);
+            w.number(::names::tables_common::BATCH::field::ADJQTY1(), q1);
+            w.number(::names::tables_common::BATCH::field::ADJQTY2(), q2);
             p.second1 += cur1;
             p.second2 += cur2;
         } else {
             NCONV_STRIP_TABU(Value(), q1, q2, Value(size));
-            double cur2 = num(batch.get("BHOPQTY2"_sym)) + q2;
+            double cur2 = num(batch.get(::names::tables_common::BATCH::field::BHOPQTY2())) + q2;
             double cur1 = opening + q1 + movement;
             normalised(cur1, cur2, size);
-            w.number("BHCURQTY2"_sym, cur2);
-            w.number("BHCURQTY"_sym, cur1);
+            w.number(::names::tables_common::BATCH::field::BHCURQTY2(), cur2);
+            w.number(::names::tables_common::BATCH::field::BHCURQTY(), cur1);
             p.second1 += q1;
             p.second2 += q2;
         }
     }
     w.stage();
     p.opening += opening;
-    p.opening2 += num(batch.get("BHOPQTY2"_sym));
+    p.opening2 += num(batch.get(::names::tables_common::BATCH::field::BHOPQTY2()));
     p.opening_free += opening_free;
 }
 
 void one_product(Run& r) {
     DBFSERVER& pd = r.products;
-    const Value code = pd.get("PDCODE"_sym);
+    const Value code = pd.get(::names::tables_common::CRDRARRAY::PDCODE());
     const std::string key = rt::string_or_empty(code);
-    const double size = num(pd.get("PDLOWUNIT"_sym));
+    const double size = num(pd.get(::names::tables_common::PRODUCT::field::PDLOWUNIT()));
     ProductTotals p;
     // Each ledger's lines of the product summed by batch in one walk; the
     // products are walked in code order, and the batches and ledgers with
     // them.
     if (r.first) first_edition_product(r, key);
     if (r.second) second_edition_product(r, key);
-    find_first(r.batches, r.batches_walked, code, [&] { return text(r.batches, "BHPDCODE"_sym) == key; });
+    find_first(r.batches, r.batches_walked, code,
+               [&] { return text(r.batches, ::names::tables_common::BATCH::field::BHPDCODE()) == key; });
     r.batches_walked = true;
-    for (; !r.batches.eof() && text(r.batches, "BHPDCODE"_sym) == key && !r.failed; r.batches.skip(1)) {
+    for (; !r.batches.eof() && text(r.batches, ::names::tables_common::BATCH::field::BHPDCODE()) == key && !r.failed;
+         r.batches.skip(1)) {
         one_batch(r, r.batches, code, size, p);
         rt::fault_step("balance batch");
     }
@@ -336,20 +359,21 @@ void one_product(Run& r) {
     double s1 = p.second1, s2 = p.second2;
     NCONV_STRIP_TABU(Value(), s1, s2, Value(size));
     RecordWrite w(r.log, pd);
-    w.always("PDOPQTY"_sym, Value(p.opening));
-    w.always("PDOPQTY2"_sym, Value(p.opening2));
-    w.always("PDOPFRQTY"_sym, Value(p.opening_free));
-    w.always("PDCURQTY"_sym, Value(p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1));
-    w.always("PDCURQTY2"_sym, Value(p.opening2 + s2));
-    w.always("PDCURFRQTY"_sym, Value(p.opening_free + p.free_movement));
-    w.always("PDMODIFYDT"_sym, Value::date(r.today));
-    w.always("PDMODIFYTM"_sym, Value(tables::time_hhmmss()));
-    if (num(pd.get("PDPRINTORD"_sym)) == 0) {
-        const std::string name = rt::upper(rt::alltrim(text(pd, "PDNAME"_sym)));
+    w.always(::names::tables_common::PRODUCT::field::PDOPQTY(), Value(p.opening));
+    w.always(::names::tables_common::PRODUCT::field::PDOPQTY2(), Value(p.opening2));
+    w.always(::names::tables_common::PRODUCT::field::PDOPFRQTY(), Value(p.opening_free));
+    w.always(::names::tables_common::PRODUCT::field::PDCURQTY(),
+             Value(p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1));
+    w.always(::names::tables_common::PRODUCT::field::PDCURQTY2(), Value(p.opening2 + s2));
+    w.always(::names::tables_common::PRODUCT::field::PDCURFRQTY(), Value(p.opening_free + p.free_movement));
+    w.always(::names::tables_common::PRODUCT::field::PDMODIFYDT(), Value::date(r.today));
+    w.always(::names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(tables::time_hhmmss()));
+    if (num(pd.get(::names::tables_common::PRODUCT::field::PDPRINTORD())) == 0) {
+        const std::string name = rt::upper(rt::alltrim(text(pd, ::names::tables_common::BATCHPD::PDNAME())));
         const int first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         // The field holds two digits: a letter past "Z" in the code page
         // takes the last place.
-        w.number("PDPRINTORD"_sym, std::min(99, std::max(1, first - 64)));
+        w.number(::names::tables_common::PRODUCT::field::PDPRINTORD(), std::min(99, std::max(1, first - 64)));
     }
     w.stage();
     rt::fault_step("balance product");
@@ -361,11 +385,13 @@ void append_headers(Run& r) {
         const std::string letter(1, c);
         if (!r.log.append(*r.headers)) continue;
         auto put = [&](rt::Symbol f, const Value& v) { r.log.put(*r.headers, f, v); };
-        put("ADSR"_sym, Value(letter));
-        put("ADSERIES"_sym, Value(r.series));
-        put("ADSEQNO"_sym, Value(letter == "U" ? r.next_surplus : r.next_shortage));
-        put("ADDATE"_sym, Value::date(r.adjust_date));
-        put("ADNETAMT"_sym, Value(letter == "U" ? r.surplus_value : r.shortage_value));
+        put(::names::tables_kn_documents::ADJHDR::field::ADSR(), Value(letter));
+        put(::names::tables_kn_documents::ADJHDR::field::ADSERIES(), Value(r.series));
+        put(::names::tables_kn_documents::ADJHDR::field::ADSEQNO(),
+            Value(letter == "U" ? r.next_surplus : r.next_shortage));
+        put(::names::tables_kn_documents::ADJHDR::field::ADDATE(), Value::date(r.adjust_date));
+        put(::names::tables_kn_documents::ADJHDR::field::ADNETAMT(),
+            Value(letter == "U" ? r.surplus_value : r.shortage_value));
     }
     r.headers->COMMITANDUNLOCK();
 }
@@ -384,10 +410,12 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
         return false;
     }
     std::string missing;
-    rt::Ref<DBFSERVER> products = tables::open_as_it_stands("PRODUCT"_sym, "PD_CD", missing);
+    rt::Ref<DBFSERVER> products =
+        tables::open_as_it_stands(::names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD", missing);
     rt::Ref<DBFSERVER> batches, stock, second;
-    if (products) batches = tables::open_as_it_stands("BATCH"_sym, "BH_PB", missing);
-    if (batches) stock = tables::open_as_it_stands("STOCK"_sym, "ST_PB", missing);
+    if (products)
+        batches = tables::open_as_it_stands(::names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", missing);
+    if (batches) stock = tables::open_as_it_stands(::names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_PB", missing);
     auto close_all = [&] {
         for (auto* t : {&products, &batches, &stock, &second}) tables::close_table(*t);
     };
@@ -399,27 +427,27 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     Run r(log, *products, *batches, *stock);
     r.auto_adjust = rt::is_true(auto_adjust);
     r.adjust_quantities = rt::is_true(adjust_quantities);
-    const bool common = global_flag("COMDATAKNQX"_sym);
-    r.first = common || global_flag("ISKNRUNNING"_sym);
-    if (common || global_flag("ISQXRUNNING"_sym)) {
+    const bool common = global_flag(::names::trade::setting::COMDATAKNQX());
+    r.first = common || global_flag(::names::trade::setting::ISKNRUNNING());
+    if (common || global_flag(::names::trade::setting::ISQXRUNNING())) {
         std::string file;
-        second = tables::open_as_it_stands("C_STOCK"_sym, "ST_PB", file);
+        second = tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB", file);
         r.second = second.get();
     }
-    r.cnf = tables::kn_flag("CNFFLAG"_sym);
-    r.start = global_date("STARTFY"_sym);
-    r.end = global_date("ENDFY"_sym);
-    r.today = global_date("CURRENTDATE"_sym);
+    r.cnf = tables::kn_flag(::names::core::setting::CNFFLAG());
+    r.start = global_date(::names::core::setting::STARTFY());
+    r.end = global_date(::names::core::setting::ENDFY());
+    r.today = global_date(::names::util::setting::CURRENTDATE());
     r.adjust_date = r.end && r.today ? std::min(r.end, r.today) : (r.end ? r.end : r.today);
     r.issues = settings::ISSUESERIES();
     r.receipts = settings::RECEIPTSERIES();
-    r.series = tables::sys_text("DEFAULTSSR"_sym);
-    r.location = tables::sys_text("DEFLOCATION"_sym);
+    r.series = tables::sys_text(::names::admin::setting::DEFAULTSSR());
+    r.location = tables::sys_text(::names::tables::setting::DEFLOCATION());
     try {
         const std::string only = rt::rtrim(rt::string_or_empty(product));
         if (!only.empty()) {
             for (products->seek(Value(only), true); !products->eof(); products->skip(1)) {
-                const std::string code = rt::rtrim(text(*products, "PDCODE"_sym));
+                const std::string code = rt::rtrim(text(*products, ::names::tables_common::CRDRARRAY::PDCODE()));
                 if (code != only) break;
                 one_product(r);
             }
@@ -454,8 +482,8 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
     if (!lock.held_or_said()) return false;
     core::UndoLog log;
     std::string file;
-    rt::Ref<DBFSERVER> notes[2] = {tables::open_as_it_stands("CRDRDTL"_sym, "CD_DT", file),
-                                   tables::open_as_it_stands("CR2DTL"_sym, "CD2_DT", file)};
+    rt::Ref<DBFSERVER> notes[2] = {tables::open_as_it_stands(::names::tables_kn_stock::cls::CRDRDTL(), "CD_DT", file),
+                                   tables::open_as_it_stands(::names::tables_kn_stock::cls::CR2DTL(), "CD2_DT", file)};
     auto close_notes = [&] {
         for (auto& n : notes) tables::close_table(n);
     };
@@ -472,40 +500,46 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
     say("Validate Exp./Brk. Balances");
     try {
         for (products.go_top(); !products.eof(); products.skip(1)) {
-            const Value code = products.get("PDCODE"_sym);
+            const Value code = products.get(::names::tables_common::CRDRARRAY::PDCODE());
             const std::string key = rt::string_or_empty(code);
             say("Validate Exp./Brk. Balances for " + key);
             expired.seek(code, true);
-            if (expired.eof() || text(expired, "BHPDCODE"_sym) != key) continue;
+            if (expired.eof() || text(expired, ::names::tables_common::BATCH::field::BHPDCODE()) != key) continue;
             // The product's breakage lines and notes, each table walked once,
             // kept by batch number in their order, so that each batch adds
             // up its own as a walk of its own would.
             using Adds = std::vector<std::pair<double, double>>;
             std::unordered_map<std::string, Adds> breakage, by_notes[2];
             stock.seek(Value(key), true);
-            for (; !stock.eof() && text(stock, "STPDCODE"_sym) == key; stock.skip(1)) {
-                if (text(stock, "STSR"_sym) != "B") continue;
-                const double f = num(stock.get("STFREEQTY"_sym));
-                breakage[text(stock, "STBHNO"_sym)].emplace_back(
-                    num(stock.get("STQTYIN"_sym)) + std::trunc(f) + num(stock.get("STREPLQTY"_sym)), f);
+            for (; !stock.eof() && text(stock, ::names::tables_kn_stock::STOCK::field::STPDCODE()) == key;
+                 stock.skip(1)) {
+                if (text(stock, ::names::tables_exchange::EXSTOCK::field::STSR()) != "B") continue;
+                const double f = num(stock.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY()));
+                breakage[text(stock, ::names::tables_kn_stock::STOCK::field::STBHNO())].emplace_back(
+                    num(stock.get(::names::tables_kn_stock::STOCK::field::STQTYIN())) + std::trunc(f) +
+                        num(stock.get(::names::tables_exchange::EXSTOCK::field::STREPLQTY())),
+                    f);
             }
             for (int side = 0; side < 2; ++side) {
                 DBFSERVER* n = notes[side].get();
                 if (!n) continue;
                 const double sign = side == 0 ? 1 : -1;
                 n->seek(code, true);
-                for (; !n->eof() && text(*n, "CDPDCODE"_sym) == key; n->skip(1)) {
-                    const std::string series = text(*n, "CDSERIES"_sym);
+                for (; !n->eof() && text(*n, ::names::tables_kn_stock::CR2DTL::field::CDPDCODE()) == key; n->skip(1)) {
+                    const std::string series = text(*n, ::names::tables_kn_stock::CR2DTL::field::CDSERIES());
                     if (series != "E" && series != "B") continue;
-                    const double units = DECCDQTY(n->get("CDQTY"_sym), n->get("CDLOWUNIT"_sym));
-                    const double base = num(n->get("CDBASEQTY"_sym)), scheme = num(n->get("CDFREEQTY"_sym));
+                    const double units = DECCDQTY(n->get(::names::tables_kn_stock::CR2DTL::field::CDQTY()),
+                                                  n->get(::names::tables_kn_stock::CR2DTL::field::CDLOWUNIT()));
+                    const double base = num(n->get(::names::tables_kn_stock::CR2DTL::field::CDBASEQTY())),
+                                 scheme = num(n->get(::names::tables_kn_stock::CR2DTL::field::CDFREEQTY()));
                     const double share = base + scheme == 0 ? 0 : scheme / (base + scheme);
-                    by_notes[side][rt::alltrim(text(*n, "CDBHNO"_sym))].emplace_back(
-                        sign * units, sign * std::round(units * share * 10) / 10);
+                    by_notes[side][rt::alltrim(text(*n, ::names::tables_kn_stock::CR2DTL::field::CDBHNO()))]
+                        .emplace_back(sign * units, sign * std::round(units * share * 10) / 10);
                 }
             }
-            for (; !expired.eof() && text(expired, "BHPDCODE"_sym) == key; expired.skip(1)) {
-                const std::string no = text(expired, "BHNO"_sym);
+            for (; !expired.eof() && text(expired, ::names::tables_common::BATCH::field::BHPDCODE()) == key;
+                 expired.skip(1)) {
+                const std::string no = text(expired, ::names::tables_common::BATCH::field::BHNO());
                 double qty = 0, free = 0;
                 auto add = [&](const std::unordered_map<std::string, Adds>& from, const std::string& batch) {
                     auto it = from.find(batch);
@@ -518,8 +552,10 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
                 add(breakage, no);
                 for (const auto& side : by_notes) add(side, rt::alltrim(no));
                 RecordWrite w(log, expired);
-                w.number("BHCURQTY"_sym, num(expired.get("BHOPQTY"_sym)) + qty);
-                w.number("BHCURFRQTY"_sym, num(expired.get("BHOPFRQTY"_sym)) + free);
+                w.number(::names::tables_common::BATCH::field::BHCURQTY(),
+                         num(expired.get(::names::tables_common::BATCH::field::BHOPQTY())) + qty);
+                w.number(::names::tables_common::BATCH::field::BHCURFRQTY(),
+                         num(expired.get(::names::tables_common::BATCH::field::BHOPFRQTY())) + free);
                 w.stage();
                 rt::fault_step("expired batch");
             }

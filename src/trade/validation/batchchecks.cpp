@@ -7,6 +7,13 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
@@ -38,8 +45,8 @@ int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 bool in_year(const Value& day) {
     const int32_t d = date_of(day);
-    const int32_t start = date_of(core::setting(GOGLOBALCONST, "STARTFY"_sym));
-    const int32_t end = date_of(core::setting(GOGLOBALCONST, "ENDFY"_sym));
+    const int32_t start = date_of(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+    const int32_t end = date_of(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
     return d >= start && d <= end;
 }
 
@@ -75,7 +82,8 @@ void failed(const std::string& what, const std::string& why, const std::string& 
 int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
     int merged = 0;
     auto key_of = [&] {
-        std::string k = text(t, "BHPDCODE"_sym) + text(t, "BHNO"_sym);
+        std::string k = text(t, names::tables_common::BATCH::field::BHPDCODE()) +
+                        text(t, names::tables_common::BATCH::field::BHNO());
         if (date_field) k += std::to_string(date_of(t.get(rt::Symbol(date_field))));
         return k;
     };
@@ -91,8 +99,8 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
                 t.skip(1);
                 continue;
             }
-            opening += std::trunc(num(t.get("BHOPQTY"_sym)));
-            opening_free += num(t.get("BHOPFRQTY"_sym));
+            opening += std::trunc(num(t.get(names::tables_common::BATCH::field::BHOPQTY())));
+            opening_free += num(t.get(names::tables_common::BATCH::field::BHOPFRQTY()));
             log.remove(t);
             t.COMMITANDUNLOCK();
             ++here;
@@ -104,8 +112,10 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
         const long next = t.eof() ? 0 : t.recno();
         t.go_to(keeper);
         if (t.RECLOCK(Value())) {
-            log.put(t, "BHOPQTY"_sym, Value(num(t.get("BHOPQTY"_sym)) + opening));
-            log.put(t, "BHOPFRQTY"_sym, Value(num(t.get("BHOPFRQTY"_sym)) + opening_free));
+            log.put(t, names::tables_common::BATCH::field::BHOPQTY(),
+                    Value(num(t.get(names::tables_common::BATCH::field::BHOPQTY())) + opening));
+            log.put(t, names::tables_common::BATCH::field::BHOPFRQTY(),
+                    Value(num(t.get(names::tables_common::BATCH::field::BHOPFRQTY())) + opening_free));
             t.COMMITANDUNLOCK();
         }
         if (next)
@@ -159,10 +169,10 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
                                Value(0),
                                box,
                                Value::empty_date(),
-                               found ? products.get("PDSTXSEQNO"_sym) : Value(),
-                               found ? products.get("PDPTXSEQNO"_sym) : Value(),
+                               found ? products.get(names::tables_common::PRODUCT::field::PDSTXSEQNO()) : Value(),
+                               found ? products.get(names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value(),
                                Value(""),
-                               found ? products.get("PDGPCODE"_sym) : Value()};
+                               found ? products.get(names::tables_common::PRODUCT::field::PDGPCODE()) : Value()};
     master->ADDNEWBATCH(rt::Args(a.data(), a.size()));
     if (last_record(batches) <= before) return false;
     batches.go_to(last_record(batches));
@@ -177,10 +187,10 @@ bool CHECKBHNO() {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open("BATCH"_sym, "BH_PB");
-    DBFSERVER* expired = batches ? o.open("EXBATCH"_sym, "BH_PB") : nullptr;
-    DBFSERVER* products = expired ? o.open("PRODUCT"_sym, "PD_CD") : nullptr;
-    DBFSERVER* stock = products ? o.open("STOCK"_sym, "ST_NO") : nullptr;
+    DBFSERVER* batches = o.open(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PB") : nullptr;
+    DBFSERVER* products = expired ? o.open(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD") : nullptr;
+    DBFSERVER* stock = products ? o.open(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO") : nullptr;
     if (!stock) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;
@@ -188,24 +198,31 @@ bool CHECKBHNO() {
     try {
         std::string shown;
         for (stock->go_top(); !stock->eof();) {
-            const std::string sr = text(*stock, "STSR"_sym);
-            const std::string doc = sr + "-" + text(*stock, "STSERIES"_sym) + tables::six_digits(stock->get("STSEQNO"_sym));
+            const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
+            const std::string doc = sr + "-" + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                                    tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
             if (doc != shown) tables::status_message("Check Stock " + (shown = doc), 4);
-            if (!in_year(stock->get("STDATE"_sym))) {
+            if (!in_year(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) {
                 stock->skip(1);
                 continue;
             }
-            const bool quantity = num(stock->get("STQTYIN"_sym)) > 0 || num(stock->get("STFREEQTY"_sym)) > 0 ||
-                                  num(stock->get("STREPLQTY"_sym)) > 0;
-            const Value code = stock->get("STPDCODE"_sym), no = stock->get("STBHNO"_sym);
+            const bool quantity = num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) > 0 ||
+                                  num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) > 0 ||
+                                  num(stock->get(names::tables_exchange::EXSTOCK::field::STREPLQTY())) > 0;
+            const Value code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+                        no = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
             if (quantity) {
-                const std::string document = sr + tables::six_digits(stock->get("STSEQNO"_sym));
-                CHECKBHNOOFCURREC(log, *products, *batches, *expired, code, no, stock->get("STBOXSIZE"_sym),
-                                  Value::empty_date(), document, stock->get("STMRP"_sym));
+                const std::string document =
+                    sr + tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+                CHECKBHNOOFCURREC(log, *products, *batches, *expired, code, no,
+                                  stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()), Value::empty_date(),
+                                  document, stock->get(names::tables_exchange::EXSTOCK::field::STMRP()));
                 if (sr == "B")
-                    CHECKBHNOOFCURREC(log, *products, *expired, *batches, code, no, stock->get("STBOXSIZE"_sym),
-                                      Value::empty_date(), document, stock->get("STMRP"_sym));
-            } else if (num(stock->get("STQTYOUT"_sym)) == 0) {
+                    CHECKBHNOOFCURREC(log, *products, *expired, *batches, code, no,
+                                      stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
+                                      Value::empty_date(), document,
+                                      stock->get(names::tables_exchange::EXSTOCK::field::STMRP()));
+            } else if (num(stock->get(names::tables_exchange::EXSTOCK::field::STQTYOUT())) == 0) {
                 // A line that holds no quantity at all.
                 if (stock->RECLOCK(Value())) {
                     log.remove(*stock);
@@ -215,24 +232,29 @@ bool CHECKBHNO() {
                 stock->skip(1);
                 continue;
             }
-            if (no_lot(stock->get("STLOTNO"_sym)) &&
+            if (no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
                 batches->seek(Value(tables::batch_key(rt::string_or_empty(code), no)), false) &&
-                !no_lot(batches->get("LOTNO"_sym)) && stock->RECLOCK(Value())) {
-                log.put(*stock, "STLOTNO"_sym, batches->get("LOTNO"_sym));
+                !no_lot(batches->get(names::tables_common::BATCH::field::LOTNO())) && stock->RECLOCK(Value())) {
+                log.put(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(),
+                        batches->get(names::tables_common::BATCH::field::LOTNO()));
                 stock->COMMITANDUNLOCK();
             }
             stock->skip(1);
         }
         stock->commit();
         std::string file;
-        rt::Ref<DBFSERVER> second = tables::open_as_it_stands("C_STOCK"_sym, "St_no", file);
+        rt::Ref<DBFSERVER> second =
+            tables::open_as_it_stands(names::tables_second_edition_stock::cls::C_STOCK(), "St_no", file);
         if (second) {
             for (second->go_top(); !second->eof(); second->skip(1)) {
-                if (num(second->get("TOTQTY1"_sym)) <= 0) continue;
-                CHECKBHNOOFCURREC(log, *products, *batches, *expired, second->get("PDCD"_sym), second->get("BHNO"_sym),
-                                  second->get("STBOXSIZE"_sym), Value::empty_date(),
-                                  text(*second, "STSR"_sym) + tables::six_digits(second->get("STSEQNO"_sym)),
-                                  second->get("STMRP"_sym));
+                if (num(second->get(names::tables_common::C_CNDTLSTOCK::TOTQTY1())) <= 0) continue;
+                CHECKBHNOOFCURREC(
+                    log, *products, *batches, *expired, second->get(names::tables_common::C_CNDTLSTOCK::PDCD()),
+                    second->get(names::tables_common::BATCH::field::BHNO()),
+                    second->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()), Value::empty_date(),
+                    text(*second, names::tables_exchange::EXSTOCK::field::STSR()) +
+                        tables::six_digits(second->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
+                    second->get(names::tables_exchange::EXSTOCK::field::STMRP()));
             }
             tables::close_table(second);
         }
@@ -255,16 +277,16 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open("BATCH"_sym, "BH_PB");
-    DBFSERVER* expired = batches ? o.open("EXBATCH"_sym, "BH_PX") : nullptr;
+    DBFSERVER* batches = o.open(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PX") : nullptr;
     if (!expired) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;
     }
     try {
         const int a = merge_duplicates(log, *batches, nullptr);
-        const int b =
-            merge_duplicates(log, *expired, tables::sys_int("STOCKBASIS"_sym, 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT");
+        const int b = merge_duplicates(
+            log, *expired, tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT");
         log.commit();
         if (merged_batches) *merged_batches = a;
         if (merged_expired) *merged_expired = b;

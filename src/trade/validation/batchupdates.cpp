@@ -8,20 +8,27 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
+#include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
-#include "tables/kit/values.h"
-#include "trade/discounts.h"
-#include "tables/kit/batchkey.h"
 #include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "tables/kn-masters/schemetext.h"
+#include "trade/discounts.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
 
@@ -78,7 +85,9 @@ struct RateTables {
     }
     bool ok() const { return headers && products && batches && taxes && stock && purmas && groups; }
 
-    Value purchase_type(const Value& name) { return rt::send(Value(purmas), "GETPMINFO"_sym, {name}); }
+    Value purchase_type(const Value& name) {
+        return rt::send(Value(purmas), names::tables_common::msg::GETPMINFO(), {name});
+    }
 
     // The batch's latest purchase line, the stock table left on it: the line
     // just before the first key above the batch's "P" lines.
@@ -96,10 +105,11 @@ struct RateTables {
     // The purchase invoice of the stock line: its header sought (left at its
     // end when missing), its purchase type and the line's tax type.
     Value line_purchase_type() {
-        const std::string no = rt::padl(tables::number_text(stock->get("STSEQNO"_sym)), 6, '0');
+        const std::string no =
+            rt::padl(tables::number_text(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())), 6, '0');
         headers->seek(Value(raw(*stock, "STSERIES") + no), false);
-        const Value pm = purchase_type(headers->get("PIPMNAME"_sym));
-        taxes->seek(stock->get("STTXSEQNO"_sym), false);
+        const Value pm = purchase_type(headers->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
+        taxes->seek(stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()), false);
         return pm;
     }
 
@@ -110,27 +120,29 @@ struct RateTables {
         const long at = batches->recno();
         const double box = std::max(number(*stock, "STBOXSIZE"), 1.0);
         const double qty_in = number(*stock, "STQTYIN");
-        const bool td_whole = rt::alltrim(rt::string_or_empty(rt::access(pm, "MTDFLAG"_sym))) == "A";
+        const bool td_whole =
+            rt::alltrim(rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()))) == "A";
         const Value line(stock);
         // A line without a box size divides its per-pack discount by 1, as
         // the rate and the excise do.
         const std::vector<Value> a{Value(taxes),
                                    Value(batches),
-                                   stock->get("STTXSEQNO"_sym),
+                                   stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
                                    Value(qty_in != 0 ? qty_in : number(*stock, "STREPLQTY")),
-                                   stock->get("STFREEQTY"_sym),
+                                   stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()),
                                    Value(number(*stock, "STRATE") / box),
-                                   for_net ? batches->get("BHBOXSIZE"_sym) : stock->get("STBOXSIZE"_sym),
+                                   for_net ? batches->get(names::tables_common::BATCH::field::BHBOXSIZE())
+                                           : stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
                                    Value(td_whole ? number(*stock, "STEXTDON") : number(*stock, "STEXTDON") / box),
-                                   stock->get("STDISCOUNT"_sym),
+                                   stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
                                    Value("%"),
                                    for_net ? Value(trade::GETSCHDISC(line)) : Value(0),
                                    for_net ? Value(trade::GETSDISCTYPE(line)) : Value("%"),
                                    Value(0),
                                    Value(number(*stock, "STDISCTPR") / box),
-                                   headers->get("PIDISCOUNT"_sym),
-                                   stock->get("STPDCODE"_sym),
-                                   stock->get("STBHNO"_sym),
+                                   headers->get(names::tables_kn_documents::PIHDR::field::PIDISCOUNT()),
+                                   stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+                                   stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
                                    Value(),
                                    Value(),
                                    pm,
@@ -182,7 +194,7 @@ using namespace batchupdates_cpp;
 
 BatchUpdate update_institution_rates(const std::vector<std::string>& groups, const Progress& progress) {
     BatchUpdate out;
-    const std::string other = rt::alltrim(tables::sys_text("OTHPRICE"_sym, "Inst."));
+    const std::string other = rt::alltrim(tables::sys_text(names::trade::setting::OTHPRICE(), "Inst."));
     core::MaintenanceLock lock("Update " + other + " Rate");
     core::UndoLog log;
     if (!started(lock, log, "The " + other + " rate update was")) return out;
@@ -202,31 +214,31 @@ BatchUpdate update_institution_rates(const std::vector<std::string>& groups, con
                 bool write = false;
                 if (number(batches, "BHCURQTY") > 0 && t.last_purchase(code, raw(batches, "BHNO"))) {
                     const Value pm = t.line_purchase_type();
-                    if (rt::is_true(rt::access(pm, "MIPFLAG"_sym))) {
+                    if (rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MIPFLAG()))) {
                         rate = t.line_rate(pm, false);
                         write = rate > 0;
                     }
                 }
                 if (rate == 0) {
-                    t.groups->seek(products.get("PDGPCODE"_sym), false);
-                    t.taxes->seek(batches.get("BHPTXSEQNO"_sym), false);
-                    const Value pm = t.purchase_type(t.groups->get("GPPMNAME"_sym));
-                    if (rt::is_true(rt::access(pm, "MIPFLAG"_sym))) {
+                    t.groups->seek(products.get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
+                    t.taxes->seek(batches.get(names::tables_common::BATCH::field::BHPTXSEQNO()), false);
+                    const Value pm = t.purchase_type(t.groups->get(names::tables_common::GROUP::field::GPPMNAME()));
+                    if (rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MIPFLAG()))) {
                         write = true;
                         const long at = batches.recno();
                         const std::vector<Value> a{Value(t.taxes),
                                                    Value(&batches),
-                                                   batches.get("BHPTXSEQNO"_sym),
+                                                   batches.get(names::tables_common::BATCH::field::BHPTXSEQNO()),
                                                    Value(number(batches, "BHOPQTY") - number(batches, "BHOPFRQTY")),
-                                                   batches.get("BHOPFRQTY"_sym),
-                                                   batches.get("BHPPRICE"_sym),
-                                                   batches.get("BHEXDUTY"_sym),
-                                                   products.get("PDPDISC"_sym),
-                                                   batches.get("BHTPR"_sym),
+                                                   batches.get(names::tables_common::BATCH::field::BHOPFRQTY()),
+                                                   batches.get(names::tables_common::BATCH::field::BHPPRICE()),
+                                                   batches.get(names::tables_common::BATCH::field::BHEXDUTY()),
+                                                   products.get(names::tables_common::PRODUCT::field::PDPDISC()),
+                                                   batches.get(names::tables_common::BATCH::field::BHTPR()),
                                                    Value(0),
-                                                   batches.get("BHBOXSIZE"_sym),
-                                                   batches.get("BHMRP"_sym),
-                                                   batches.get("BHLTI"_sym),
+                                                   batches.get(names::tables_common::BATCH::field::BHBOXSIZE()),
+                                                   batches.get(names::tables_common::BATCH::field::BHMRP()),
+                                                   batches.get(names::tables_common::BATCH::field::BHLTI()),
                                                    pm,
                                                    Value(true),
                                                    Value(1)};
@@ -254,7 +266,9 @@ BatchUpdate update_institution_rates(const std::vector<std::string>& groups, con
                         }
                     }
                 }
-                if (write) write_rate(log, batches, "BHIPRICE"_sym, rate, out, "institution rate");
+                if (write)
+                    write_rate(log, batches, names::tables_common::BATCH::field::BHIPRICE(), rate, out,
+                               "institution rate");
                 return true;
             });
         });
@@ -281,13 +295,15 @@ bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::stri
     if (remove) return true;
     definitions = opened.open_made("ATTRIBS", "AT_CD");
     if (definitions && !definitions->seek(Value(code), false) && log.append(*definitions)) {
-        log.put_all(*definitions, {{"ATCODE"_sym, Value(code)},
-                                   {"ATNAME"_sym, Value(name)},
-                                   {"ATDESC"_sym, Value(description.empty() ? name : description)}});
+        log.put_all(*definitions, {{names::tables_kn_masters::ATTRIBS::field::ATCODE(), Value(code)},
+                                   {names::tables_kn_masters::ATTRIBS::field::ATNAME(), Value(name)},
+                                   {names::tables_kn_masters::ATTRIBS::field::ATDESC(),
+                                    Value(description.empty() ? name : description)}});
         definitions->COMMITANDUNLOCK();
     }
     if (log.append(*list)) {
-        log.put_all(*list, {{"ALATCODE"_sym, Value(code)}, {"ALPDCODE"_sym, Value(product)}});
+        log.put_all(*list, {{names::tables_kn_masters::ATLIST::field::ALATCODE(), Value(code)},
+                            {names::tables_kn_masters::ATLIST::field::ALPDCODE(), Value(product)}});
         list->COMMITANDUNLOCK();
     }
     return true;
@@ -322,8 +338,9 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
                 if (t.last_purchase(code, no)) {
                     const Value pm = t.line_purchase_type();
                     const double rate = t.line_rate(pm, true);
-                    if (rate > 0 && write_rate(log, batches, "BHNPRICE"_sym, rate, out, "batch net rate")) {
-                        const Value day = t.headers->get("PIDATE"_sym);
+                    if (rate > 0 && write_rate(log, batches, names::tables_common::BATCH::field::BHNPRICE(), rate, out,
+                                               "batch net rate")) {
+                        const Value day = t.headers->get(names::tables_kn_documents::PIHDR::field::PIDATE());
                         rated.push_back({no, number(batches, "BHMRP"), trade::round2(rate),
                                          std::max(number(batches, "BHBOXSIZE"), 1.0),
                                          day.is_date() ? day.date_value() : 0});
@@ -343,8 +360,8 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
                     each_batch(batches, code, [&] {
                         const std::string no = raw(batches, "BHNO");
                         if (std::none_of(rated.begin(), rated.end(), [&](const Rated& r) { return r.no == no; }))
-                            write_rate(log, batches, "BHNPRICE"_sym, number(batches, "BHMRP") * ratio, out,
-                                       "batch net rate");
+                            write_rate(log, batches, names::tables_common::BATCH::field::BHNPRICE(),
+                                       number(batches, "BHMRP") * ratio, out, "batch net rate");
                         return true;
                     });
             }
@@ -373,7 +390,8 @@ BatchUpdate update_batch_tax_types(bool all, bool blank) {
     for (products->go_top(); !products->eof(); products->skip(1)) {
         const std::string code = raw(*products, "PDCODE");
         tables::send_status("Please Wait.....Checking Product: " + code);
-        const Value purchase = products->get("PDPTXSEQNO"_sym), sale = products->get("PDSTXSEQNO"_sym);
+        const Value purchase = products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()),
+                    sale = products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO());
         for (DBFSERVER* t : {batches, expired})
             each_batch(*t, code, [&] {
                 std::vector<std::pair<rt::Symbol, Value>> changes;
@@ -382,8 +400,8 @@ BatchUpdate update_batch_tax_types(bool all, bool blank) {
                     if ((all || (blank && now.empty())) && now != rt::alltrim(rt::string_or_empty(v)))
                         changes.push_back({f, v});
                 };
-                take("BHPTXSEQNO"_sym, purchase);
-                take("BHSTXSEQNO"_sym, sale);
+                take(names::tables_common::BATCH::field::BHPTXSEQNO(), purchase);
+                take(names::tables_common::BATCH::field::BHSTXSEQNO(), sale);
                 if (changes.empty()) return true;
                 if (!t->RECLOCK(Value())) {
                     ++out.held;
@@ -421,7 +439,7 @@ std::vector<FreeLine> free_lines(DBFSERVER& stock) {
         const double free = number(stock, "STFREEQTY");
         if (!(free > 0)) continue;
         const std::string code = raw(stock, "STPDCODE"), no = raw(stock, "STBHNO");
-        const Value day = stock.get("STDATE"_sym);
+        const Value day = stock.get(names::tables_exchange::EXSTOCK::field::STDATE());
         const std::string dtos = day.is_date() && day.date_value() != 0 ? rt::dtos(day.date_value()) : "        ";
         lines.push_back({tables::batch_key(code, Value(no)) + dtos, code, no, number(stock, "STQTYIN"), free});
     }
@@ -430,8 +448,9 @@ std::vector<FreeLine> free_lines(DBFSERVER& stock) {
 }
 
 rt::Ref<DBFSERVER> stock_of_year(const std::string& folder) {
-    rt::Ref<DBFSERVER> t = tables::open_table("STOCK"_sym, {Value(), Value(true), Value(true), Value(), Value(),
-                                                            Value(), Value(), Value(true), Value(folder)});
+    rt::Ref<DBFSERVER> t = tables::open_table(
+        names::tables_kn_stock::cls::STOCK(),
+        {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true), Value(folder)});
     if (t && !t->used()) t = {};
     return t;
 }
@@ -447,8 +466,9 @@ BatchUpdate update_batch_schemes(bool last_years) {
     // company open).
     std::vector<std::string> folders;
     if (last_years)
-        for (rt::Symbol s : {"FIVLASTYEARCOIS"_sym, "FOULASTYEARCOIS"_sym, "THILASTYEARCOIS"_sym, "SECLASTYEARCOIS"_sym,
-                             "LASTYEARCOIS"_sym}) {
+        for (rt::Symbol s : {names::settings::setting::FIVLASTYEARCOIS(), names::settings::setting::FOULASTYEARCOIS(),
+                             names::settings::setting::THILASTYEARCOIS(), names::settings::setting::SECLASTYEARCOIS(),
+                             names::settings::setting::LASTYEARCOIS()}) {
             const std::string f = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, s)));
             if (!f.empty()) folders.push_back(f);
         }
@@ -464,8 +484,10 @@ BatchUpdate update_batch_schemes(bool last_years) {
     // line of each batch, by record.
     std::map<long, std::string> scheme;
     for (const std::string& folder : folders) {
-        rt::Ref<DBFSERVER> stock = folder.empty() ? tables::open_as_it_stands("STOCK"_sym, "ST_NO", opened.missing)
-                                                  : stock_of_year(folder);
+        rt::Ref<DBFSERVER> stock =
+            folder.empty()
+                ? tables::open_as_it_stands(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO", opened.missing)
+                : stock_of_year(folder);
         if (!stock) {
             core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: the stock lines of " +
                                                    (folder.empty() ? std::string("this year") : folder) +
@@ -492,7 +514,7 @@ BatchUpdate update_batch_schemes(bool last_years) {
             ++out.held;
             continue;
         }
-        log.put(*batches, "BHPART"_sym, Value(then));
+        log.put(*batches, names::tables_common::BATCH::field::BHPART(), Value(then));
         batches->COMMITANDUNLOCK();
         ++out.written;
         rt::fault_step("batch scheme");

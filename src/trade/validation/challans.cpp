@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/maintlock.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kn-stock/stock.h"
@@ -30,14 +32,23 @@ std::string product_batch(const std::string& code, const std::string& batch) {
 
 // STSR+STSERIES+Str(STSEQNO,6)[+Str(STOSEQNO,6)]+STCHSERIES+Str(STCHSEQNO,6)+product and batch.
 std::string billed_key(DBFSERVER& st, bool with_detail) {
-    return text(st, "STSR"_sym) + text(st, "STSERIES"_sym) + str_n(st.get("STSEQNO"_sym), 6) +
-           (with_detail ? str_n(st.get("STOSEQNO"_sym), 6) : std::string()) + text(st, "STCHSERIES"_sym) +
-           str_n(st.get("STCHSEQNO"_sym), 6) + product_batch(text(st, "STPDCODE"_sym), text(st, "STBHNO"_sym));
+    return text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+           text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), 6) +
+           (with_detail ? str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6) : std::string()) +
+           text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+           str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6) +
+           product_batch(text(st, ::names::tables_kn_stock::STOCK::field::STPDCODE()),
+                         text(st, ::names::tables_kn_stock::STOCK::field::STBHNO()));
 }
 std::string line_billed_key(DBFSERVER& ld, bool with_detail) {
-    return "P" + text(ld, "LDPSERIES"_sym) + str_n(ld.get("LDPSEQNO"_sym), 6) +
-           (with_detail ? str_n(ld.get("LDISEQNO"_sym), 6) : std::string()) + text(ld, "LDSERIES"_sym) +
-           str_n(ld.get("LDSEQNO"_sym), 6) + product_batch(text(ld, "LDPDCODE"_sym), text(ld, "LDBHNO"_sym));
+    return "P" + text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES()) +
+           str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()), 6) +
+           (with_detail ? str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDISEQNO()), 6) : std::string()) +
+           text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) +
+           str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()), 6) +
+           product_batch(text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
+                         text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO()));
 }
 
 class ChallanReposting {
@@ -66,45 +77,74 @@ private:
     int32_t from_, to_;
 
     bool in_range(DBFSERVER& t, rt::Symbol date) const { return day_in(t.get(date), from_, to_); }
-    bool billed(DBFSERVER& ld) const { return !blank(ld, "LDPSEQNO"_sym) || !blank(ld, "LDPSERIES"_sym); }
+    bool billed(DBFSERVER& ld) const {
+        return !blank(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()) ||
+               !blank(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES());
+    }
 
     // The stock row of the current challan line ("p" open, "P" billed).
     Fields row_of_line(bool open_row, bool with_slip) {
-        const bool found = batches_.seek(Value(tables::batch_key(text(lines_, "LDPDCODE"_sym), lines_.get("LDBHNO"_sym))), false);
+        const bool found =
+            batches_.seek(Value(tables::batch_key(text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
+                                                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDBHNO()))),
+                          false);
         auto batch = [&](const char* f, const Value& blank_value) {
             return found ? batches_.get(rt::Symbol(f)) : blank_value;
         };
-        const double mrp = tables::num(lines_.get("LDMRP"_sym));
-        const double qty = tables::num(lines_.get("LDQTY"_sym));
-        const double free = tables::num(lines_.get("LDFREEQTY"_sym));
-        Fields f{{"STSR"_sym, Value(open_row ? "p" : "P")},
-                 {"STSEQNO"_sym, lines_.get(open_row ? "LDSEQNO"_sym : "LDPSEQNO"_sym)},
-                 {"STSERIES"_sym, lines_.get(open_row ? "LDSERIES"_sym : "LDPSERIES"_sym)},
-                 {"STOSEQNO"_sym, lines_.get("LDISEQNO"_sym)},
-                 {"STDATE"_sym, lines_.get("LDDATE"_sym)},
-                 {"STPDCODE"_sym, lines_.get("LDPDCODE"_sym)},
-                 {"STBHNO"_sym, Value(rt::alltrim(text(lines_, "LDBHNO"_sym)))},
-                 {"STQTYIN"_sym, Value(qty)},
-                 {"STFREEQTY"_sym, Value(free)},
-                 {"STQTYOUT"_sym, Value(qty + std::trunc(free))},
-                 {"STBOXSIZE"_sym, lines_.get("LDBOXSIZE"_sym)},
-                 {"STSCHBASE"_sym, lines_.get("LDSCHBASE"_sym)},
-                 {"STSCHFREE"_sym, lines_.get("LDSCHFREE"_sym)},
-                 {"STTXSEQNO"_sym, batch("BHPTXSEQNO", Value(""))},
-                 {"STRATE"_sym, batch("BHPPRICE", Value(0))},
-                 {"STLOTNO"_sym, batch("LOTNO", Value(""))},
-                 {"STMRP"_sym, mrp != 0 ? Value(mrp) : batch("BHMRP", Value(0))},
-                 {"STLOCCODE"_sym, lines_.get("LDLOCCODE"_sym)},
-                 {"STSTOCKIST"_sym, lines_.get("LDSPCODE"_sym)},
-                 {"STOSSR"_sym, lines_.get("LDOSSR"_sym)},
-                 {"STOSERIES"_sym, lines_.get("LDOSERIES"_sym)},
-                 {"STPOSEQNO"_sym, lines_.get("LDPOSEQNO"_sym)},
-                 {"STOISEQNO"_sym, lines_.get("LDOISEQNO"_sym)}};
-        if (kn_stock::cargo_used()) f.push_back({"STCARGO"_sym, lines_.get("LDCARGO"_sym)});
-        if (kn_stock::remark_used()) f.push_back({"STPART"_sym, lines_.get("LDPART"_sym)});
+        const double mrp = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDMRP()));
+        const double qty = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDQTY()));
+        const double free = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()));
+        Fields f{{::names::tables_exchange::EXSTOCK::field::STSR(), Value(open_row ? "p" : "P")},
+                 {::names::tables_exchange::EXSTOCK::field::STSEQNO(),
+                  lines_.get(open_row ? ::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()
+                                      : ::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO())},
+                 {::names::tables_kn_stock::STOCK::field::STSERIES(),
+                  lines_.get(open_row ? ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()
+                                      : ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES())},
+                 {::names::tables_exchange::EXSTOCK::field::STOSEQNO(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDISEQNO())},
+                 {::names::tables_exchange::EXSTOCK::field::STDATE(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDDATE())},
+                 {::names::tables_kn_stock::STOCK::field::STPDCODE(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPDCODE())},
+                 {::names::tables_kn_stock::STOCK::field::STBHNO(),
+                  Value(rt::alltrim(text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO())))},
+                 {::names::tables_kn_stock::STOCK::field::STQTYIN(), Value(qty)},
+                 {::names::tables_exchange::EXSTOCK::field::STFREEQTY(), Value(free)},
+                 {::names::tables_exchange::EXSTOCK::field::STQTYOUT(), Value(qty + std::trunc(free))},
+                 {::names::tables_exchange::EXSTOCK::field::STBOXSIZE(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE())},
+                 {::names::tables_kn_stock::STOCK::field::STSCHBASE(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSCHBASE())},
+                 {::names::tables_kn_stock::STOCK::field::STSCHFREE(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSCHFREE())},
+                 {::names::tables_kn_stock::STOCK::field::STTXSEQNO(), batch("BHPTXSEQNO", Value(""))},
+                 {::names::tables_kn_stock::STOCK::field::STRATE(), batch("BHPPRICE", Value(0))},
+                 {::names::tables_kn_stock::STOCK::field::STLOTNO(), batch("LOTNO", Value(""))},
+                 {::names::tables_exchange::EXSTOCK::field::STMRP(), mrp != 0 ? Value(mrp) : batch("BHMRP", Value(0))},
+                 {::names::tables_exchange::EXSTOCK::field::STLOCCODE(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDLOCCODE())},
+                 {::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSPCODE())},
+                 {::names::tables_kn_stock::STOCK::field::STOSSR(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDOSSR())},
+                 {::names::tables_kn_stock::STOCK::field::STOSERIES(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDOSERIES())},
+                 {::names::tables_kn_stock::STOCK::field::STPOSEQNO(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPOSEQNO())},
+                 {::names::tables_kn_stock::STOCK::field::STOISEQNO(),
+                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDOISEQNO())}};
+        if (kn_stock::cargo_used())
+            f.push_back({::names::tables_exchange::EXSTOCK::field::STCARGO(),
+                         lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDCARGO())});
+        if (kn_stock::remark_used())
+            f.push_back({::names::tables_kn_stock::STOCK::field::STPART(),
+                         lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPART())});
         if (with_slip) {
-            f.push_back({"STCHSEQNO"_sym, lines_.get("LDSEQNO"_sym)});
-            f.push_back({"STCHSERIES"_sym, lines_.get("LDSERIES"_sym)});
+            f.push_back({::names::tables_kn_stock::STOCK::field::STCHSEQNO(),
+                         lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())});
+            f.push_back({::names::tables_kn_stock::STOCK::field::STCHSERIES(),
+                         lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSERIES())});
         }
         return f;
     }
@@ -128,26 +168,28 @@ private:
     // surplus rows of the range go.
     void open_lines(Stage& s) {
         for (headers_.go_top(); !headers_.eof(); headers_.skip(1)) {
-            const std::string series = text(headers_, "LHSERIES"_sym);
-            const Value number = headers_.get("LHSEQNO"_sym);
+            const std::string series = text(headers_, ::names::tables_kn_stock::CHLNHDR::field::LHSERIES());
+            const Value number = headers_.get(::names::tables_kn_stock::CHLNHDR::field::LHSEQNO());
             const std::string key = series + pad6(number);
             s.line("Checking Data " + key + " Please Wait....");
             auto of_challan = [&] {
-                return !stock_.eof() && text(stock_, "STSR"_sym) == "p" && same_value(stock_.get("STSEQNO"_sym), number) &&
-                       rt::rtrim(text(stock_, "STSERIES"_sym)) == rt::rtrim(series);
+                return !stock_.eof() && text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "p" &&
+                       same_value(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), number) &&
+                       rt::rtrim(text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES())) == rt::rtrim(series);
             };
             stock_.seek(Value("p" + key), false);
             for (lines_.seek(Value(key), true);
-                 !lines_.eof() && text(lines_, "LDSERIES"_sym) == series && same_value(lines_.get("LDSEQNO"_sym), number);
+                 !lines_.eof() && text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) == series &&
+                 same_value(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()), number);
                  lines_.skip(1)) {
-                if (billed(lines_) || !in_range(lines_, "LDDATE"_sym)) continue;
+                if (billed(lines_) || !in_range(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDDATE())) continue;
                 const bool reuse = of_challan();
                 const long at = reuse ? stock_.recno() : 0;
                 if (write_row(row_of_line(true, false), !reuse) && reuse) stock_.go_to(at);
                 stock_.skip(1);
             }
             for (; of_challan(); stock_.skip(1))
-                if (in_range(stock_, "STDATE"_sym) && stock_.RECLOCK(Value())) {
+                if (in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE()) && stock_.RECLOCK(Value())) {
                     log_.remove(stock_);
                     stock_.COMMITANDUNLOCK();
                     rt::fault_step("challan repost");
@@ -163,7 +205,8 @@ private:
     std::vector<long> billed_lines(Keep keep) {
         std::vector<long> out;
         for (lines_.go_top(); !lines_.eof(); lines_.skip(1))
-            if (tables::num(lines_.get("LDPSEQNO"_sym)) != 0 && keep()) out.push_back(lines_.recno());
+            if (tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO())) != 0 && keep())
+                out.push_back(lines_.recno());
         return out;
     }
 
@@ -173,35 +216,50 @@ private:
     void billed_rows(Stage& s) {
         std::map<std::string, std::list<long>> rows;
         walk_records(stock_, [&] {
-            if (text(stock_, "STSR"_sym) == "P" && tables::num(stock_.get("STOSEQNO"_sym)) == 0 &&
-                tables::num(stock_.get("STCHSEQNO"_sym)) != 0)
+            if (text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
+                tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO())) == 0 &&
+                tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0)
                 rows[billed_key(stock_, false)].push_back(stock_.recno());
         });
         for (long r : billed_lines([] { return true; })) {
             lines_.go_to(r);
-            s.line("Checking MRP,Dates,Sequence of  " + text(lines_, "LDSERIES"_sym) + "-" +
-                   pad6(lines_.get("LDSEQNO"_sym)) + " Purchase Challan Please Wait....");
+            s.line("Checking MRP,Dates,Sequence of  " +
+                   text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) + "-" +
+                   pad6(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())) +
+                   " Purchase Challan Please Wait....");
             auto it = rows.find(line_billed_key(lines_, false));
             if (it == rows.end() || it->second.empty()) continue;
             stock_.go_to(it->second.front());
-            const bool same = text(stock_, "STSR"_sym) == "P" && same_text(stock_, "STPDCODE"_sym, lines_, "LDPDCODE"_sym) &&
-                              same_text(stock_, "STBHNO"_sym, lines_, "LDBHNO"_sym) &&
-                              same_text(stock_, "STSERIES"_sym, lines_, "LDPSERIES"_sym) &&
-                              same_number(stock_, "STSEQNO"_sym, lines_, "LDPSEQNO"_sym) &&
-                              same_text(stock_, "STCHSERIES"_sym, lines_, "LDSERIES"_sym) &&
-                              same_number(stock_, "STCHSEQNO"_sym, lines_, "LDSEQNO"_sym);
-            if (!same || !in_range(lines_, "LDDATE"_sym)) continue;
-            if (!same_number(stock_, "STMRP"_sym, lines_, "LDMRP"_sym)) {
+            const bool same = text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
+                              same_text(stock_, ::names::tables_kn_stock::STOCK::field::STPDCODE(), lines_,
+                                        ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()) &&
+                              same_text(stock_, ::names::tables_kn_stock::STOCK::field::STBHNO(), lines_,
+                                        ::names::tables_kn_stock::CHLNDTL::field::LDBHNO()) &&
+                              same_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES(), lines_,
+                                        ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES()) &&
+                              same_number(stock_, ::names::tables_exchange::EXSTOCK::field::STSEQNO(), lines_,
+                                          ::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()) &&
+                              same_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES(), lines_,
+                                        ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) &&
+                              same_number(stock_, ::names::tables_kn_stock::STOCK::field::STCHSEQNO(), lines_,
+                                          ::names::tables_kn_stock::CHLNDTL::field::LDSEQNO());
+            if (!same || !in_range(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDDATE())) continue;
+            if (!same_number(stock_, ::names::tables_exchange::EXSTOCK::field::STMRP(), lines_,
+                             ::names::tables_kn_stock::CHLNDTL::field::LDMRP())) {
                 trade::validation::RecordWrite w(log_, lines_);
-                w.always("LDMRP"_sym, stock_.get("STMRP"_sym));
+                w.always(::names::tables_kn_stock::CHLNDTL::field::LDMRP(),
+                         stock_.get(::names::tables_exchange::EXSTOCK::field::STMRP()));
                 if (w.write()) rt::fault_step("challan repost");
             }
             trade::validation::RecordWrite w(log_, stock_);
-            w.value("STDATE"_sym, lines_.get("LDDATE"_sym));
-            w.number("STOSEQNO"_sym, tables::num(lines_.get("LDISEQNO"_sym)));
+            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
+                    lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDDATE()));
+            w.number(::names::tables_exchange::EXSTOCK::field::STOSEQNO(),
+                     tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDISEQNO())));
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
             // A row with its detail number is no longer among those without.
-            if (tables::num(stock_.get("STOSEQNO"_sym)) != 0) it->second.pop_front();
+            if (tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO())) != 0)
+                it->second.pop_front();
         }
         stock_.commit();
         lines_.commit();
@@ -212,12 +270,15 @@ private:
     void quantities(Stage& s) {
         std::map<std::string, long> rows;
         walk_records(stock_, [&] {
-            if (text(stock_, "STSR"_sym) == "P" && tables::num(stock_.get("STCHSEQNO"_sym)) != 0)
+            if (text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
+                tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0)
                 rows.emplace(billed_key(stock_, true), stock_.recno());
         });
-        for (long r : billed_lines([&] { return in_range(lines_, "LDDATE"_sym); })) {
+        for (long r :
+             billed_lines([&] { return in_range(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDDATE()); })) {
             lines_.go_to(r);
-            s.line("Re-Checking " + text(lines_, "LDSERIES"_sym) + "-" + pad6(lines_.get("LDSEQNO"_sym)) +
+            s.line("Re-Checking " + text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) + "-" +
+                   pad6(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())) +
                    " Purchase Challan Please Wait....");
             const std::string key = line_billed_key(lines_, true);
             auto it = rows.find(key);
@@ -226,23 +287,28 @@ private:
                 continue;
             }
             stock_.go_to(it->second);
-            const double qty = tables::num(lines_.get("LDQTY"_sym)), free = tables::num(lines_.get("LDFREEQTY"_sym));
-            const double held = tables::num(stock_.get("STQTYIN"_sym)) +
-                                std::trunc(tables::num(stock_.get("STFREEQTY"_sym)) + tables::num(stock_.get("STREPLQTY"_sym)));
+            const double qty = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDQTY())),
+                         free = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()));
+            const double held =
+                tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                std::trunc(tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY())) +
+                           tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STREPLQTY())));
             if (held <= qty + free) continue;
             trade::validation::RecordWrite w(log_, stock_);
-            w.number("STQTYOUT"_sym, qty + free);
-            w.number("STQTYIN"_sym, qty);
-            w.number("STFREEQTY"_sym, free);
-            w.number("STREPLQTY"_sym, 0);
+            w.number(::names::tables_exchange::EXSTOCK::field::STQTYOUT(), qty + free);
+            w.number(::names::tables_kn_stock::STOCK::field::STQTYIN(), qty);
+            w.number(::names::tables_exchange::EXSTOCK::field::STFREEQTY(), free);
+            w.number(::names::tables_exchange::EXSTOCK::field::STREPLQTY(), 0);
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
         }
         stock_.commit();
     }
 
     void listed(DBFSERVER& st) {
-        const std::string e = text(st, "STSR"_sym) + "-" + text(st, "STSERIES"_sym) + "-" + pad6(st.get("STSEQNO"_sym)) +
-                              "-" + pad6(st.get("STOSEQNO"_sym));
+        const std::string e = text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) + "-" +
+                              text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) + "-" +
+                              pad6(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) + "-" +
+                              pad6(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()));
         if (std::find(errors.begin(), errors.end(), e) == errors.end()) errors.push_back(e);
     }
 
@@ -250,44 +316,61 @@ private:
     void recheck(Stage& s) {
         std::vector<std::pair<std::string, long>> rows;
         walk_records(stock_, [&] {
-            const std::string sr = text(stock_, "STSR"_sym);
-            const bool billed_row =
-                sr == "P" && tables::num(stock_.get("STCHSEQNO"_sym)) != 0 && !blank(stock_, "STCHSERIES"_sym);
-            if ((billed_row || sr == "p") && in_range(stock_, "STDATE"_sym))
-                rows.emplace_back(sr + text(stock_, "STSERIES"_sym) + pad6(stock_.get("STSEQNO"_sym)), stock_.recno());
+            const std::string sr = text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
+            const bool billed_row = sr == "P" &&
+                                    tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0 &&
+                                    !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
+            if ((billed_row || sr == "p") && in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE()))
+                rows.emplace_back(sr + text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+                                      pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())),
+                                  stock_.recno());
         });
         std::stable_sort(rows.begin(), rows.end());
         for (const auto& [key, r] : rows) {
             stock_.go_to(r);
-            s.line("Recheck Stock " + text(stock_, "STSERIES"_sym) + pad6(stock_.get("STSEQNO"_sym)));
-            core::ui().status_text("Recheck Stock " + text(stock_, "STSERIES"_sym) + pad6(stock_.get("STSEQNO"_sym)));
-            if (text(stock_, "STSR"_sym) == "P") {
+            s.line("Recheck Stock " + text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+                   pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
+            core::ui().status_text("Recheck Stock " + text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+                                   pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
+            if (text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P") {
                 const bool in_order =
-                    lines_.seek(Value(text(stock_, "STCHSERIES"_sym) + pad6(stock_.get("STCHSEQNO"_sym)) +
-                                      pad6(stock_.get("STOSEQNO"_sym))),
+                    lines_.seek(Value(text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+                                      pad6(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) +
+                                      pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
                                 false) &&
-                    same_text(lines_, "LDSERIES"_sym, stock_, "STCHSERIES"_sym) &&
-                    same_number(lines_, "LDSEQNO"_sym, stock_, "STCHSEQNO"_sym) &&
-                    same_number(lines_, "LDISEQNO"_sym, stock_, "STOSEQNO"_sym) &&
-                    same_number(lines_, "LDPSEQNO"_sym, stock_, "STSEQNO"_sym) &&
-                    same_text(lines_, "LDPSERIES"_sym, stock_, "STSERIES"_sym) &&
-                    same_text(lines_, "LDPDCODE"_sym, stock_, "STPDCODE"_sym) &&
-                    same_text(lines_, "LDBHNO"_sym, stock_, "STBHNO"_sym) &&
-                    tables::num(lines_.get("LDQTY"_sym)) + std::trunc(tables::num(lines_.get("LDFREEQTY"_sym))) ==
-                        tables::num(stock_.get("STQTYIN"_sym)) + std::trunc(tables::num(stock_.get("STFREEQTY"_sym)));
+                    same_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES(), stock_,
+                              ::names::tables_kn_stock::STOCK::field::STCHSERIES()) &&
+                    same_number(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSEQNO(), stock_,
+                                ::names::tables_kn_stock::STOCK::field::STCHSEQNO()) &&
+                    same_number(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDISEQNO(), stock_,
+                                ::names::tables_exchange::EXSTOCK::field::STOSEQNO()) &&
+                    same_number(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO(), stock_,
+                                ::names::tables_exchange::EXSTOCK::field::STSEQNO()) &&
+                    same_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES(), stock_,
+                              ::names::tables_kn_stock::STOCK::field::STSERIES()) &&
+                    same_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE(), stock_,
+                              ::names::tables_kn_stock::STOCK::field::STPDCODE()) &&
+                    same_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO(), stock_,
+                              ::names::tables_kn_stock::STOCK::field::STBHNO()) &&
+                    tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDQTY())) +
+                            std::trunc(
+                                tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()))) ==
+                        tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                            std::trunc(tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY())));
                 if (!in_order) listed(stock_);
                 continue;
             }
-            if (!lines_.seek(Value(text(stock_, "STSERIES"_sym) + pad6(stock_.get("STSEQNO"_sym)) +
-                                   pad6(stock_.get("STOSEQNO"_sym))),
+            if (!lines_.seek(Value(text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+                                   pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) +
+                                   pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
                              false)) {
                 listed(stock_);
                 continue;
             }
             // An open row's line names no bill.
             trade::validation::RecordWrite w(log_, lines_);
-            w.number("LDPSEQNO"_sym, 0);
-            w.value("LDPSERIES"_sym, Value(""));
+            w.number(::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO(), 0);
+            w.value(::names::tables_kn_stock::CHLNDTL::field::LDPSERIES(), Value(""));
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
         }
         lines_.commit();

@@ -3,6 +3,10 @@
 #include <map>
 
 #include "core/maintlock.h"
+#include "names/core.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/validation/recordwrite.h"
@@ -57,12 +61,14 @@ public:
         try {
             for (lines->go_top(); !lines->eof(); lines->skip(1)) {
                 header_of_line(*headers, *lines);
-                const std::string kind = text(*lines, "CDSICMSR"_sym);
+                const std::string kind = text(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR());
                 const auto doc = pass.documents.find(kind);
                 const bool considered =
-                    (tables::num(lines->get("CDSEQNO"_sym)) > 0 || one_of(text(*lines, "CDTYPE"_sym), "MT")) &&
-                    !blank(*lines, "CDSICMNO"_sym) && !blank(*lines, "CDSICMSR"_sym) && doc != pass.documents.end() &&
-                    day_in(lines->get("CDDATE"_sym), from_, to_);
+                    (tables::num(lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) > 0 ||
+                     one_of(text(*lines, names::trade::CDAMTINFO::CDTYPE()), "MT")) &&
+                    !blank(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMNO()) &&
+                    !blank(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR()) && doc != pass.documents.end() &&
+                    day_in(lines->get(names::tables_exchange::CNDTLLP::field::CDDATE()), from_, to_);
                 if (!considered) continue;
                 auto& table = open[kind];
                 if (!table) {
@@ -72,20 +78,23 @@ public:
                     table = t.get();
                 }
                 const bool found =
-                    table && table->seek(Value(text(*lines, "CDSICMSERI"_sym) + number_key(lines->get("CDSICMNO"_sym))), false);
-                if (found || !one_of(text(*lines, "CDSERIES"_sym), "omt")) continue;
+                    table &&
+                    table->seek(Value(text(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
+                                      number_key(lines->get(names::tables_kn_stock::CR2DTL::field::CDSICMNO()))),
+                                false);
+                if (found || !one_of(text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()), "omt")) continue;
                 trade::validation::RecordWrite w(log_, *lines);
-                w.value("CDSICMSR"_sym, Value(" "));
-                w.number("CDSICMNO"_sym, 0);
-                w.value("CDSICMSERI"_sym, Value(" "));
+                w.value(names::tables_kn_stock::CR2DTL::field::CDSICMSR(), Value(" "));
+                w.number(names::tables_kn_stock::CR2DTL::field::CDSICMNO(), 0);
+                w.value(names::tables_kn_stock::CR2DTL::field::CDSICMSERI(), Value(" "));
                 if (!w.empty() && w.write()) rt::fault_step("credit note repost");
             }
             lines->commit();
             headers->commit();
             for (headers->go_top(); !headers->eof(); headers->skip(1)) {
-                const Value series = headers->get("CHSERIES"_sym);
-                const Value number = headers->get("CHSEQNO"_sym);
-                const Value ssr = headers->get("CHSSR"_sym);
+                const Value series = headers->get(names::tables_kn_stock::CR2HDR::field::CHSERIES());
+                const Value number = headers->get(names::tables_kn_stock::CR2HDR::field::CHSEQNO());
+                const Value ssr = headers->get(names::tables_kn_stock::CR2HDR::field::CHSSR());
                 rt::Array records;
                 stock_.GETSTCDREC(Value(stock_.STSRARRAYOFCDSERIES(series)), number, Value(records), ssr);
                 size_t position = 1;
@@ -116,15 +125,23 @@ private:
 
     // A note line of a series that keeps headers has its header.
     void header_of_line(DBFSERVER& headers, DBFSERVER& lines) {
-        const std::string series = text(lines, "CDSERIES"_sym);
+        const std::string series = text(lines, names::tables_kn_stock::CR2DTL::field::CDSERIES());
         if (!one_of(series, "csau")) return;
-        if (headers.seek(Value(series + text(lines, "CDSSR"_sym) + number_key(lines.get("CDSEQNO"_sym))), false)) return;
+        if (headers.seek(Value(series + text(lines, names::tables_exchange::CNDTLLP::field::CDSSR()) +
+                               number_key(lines.get(names::tables_exchange::CNDTLLP::field::CDSEQNO()))),
+                         false))
+            return;
         if (!log_.append(headers)) return;
-        log_.put_all(headers, {{"CHSERIES"_sym, lines.get("CDSERIES"_sym)},
-                               {"CHSEQNO"_sym, lines.get("CDSEQNO"_sym)},
-                               {"CHSSR"_sym, lines.get("CDSSR"_sym)},
-                               {"CHDATE"_sym, lines.get("CDDATE"_sym)},
-                               {"CHSTOCKIST"_sym, lines.get("CDSTOCKIST"_sym)}});
+        log_.put_all(headers, {{names::tables_kn_stock::CR2HDR::field::CHSERIES(),
+                                lines.get(names::tables_kn_stock::CR2DTL::field::CDSERIES())},
+                               {names::tables_kn_stock::CR2HDR::field::CHSEQNO(),
+                                lines.get(names::tables_exchange::CNDTLLP::field::CDSEQNO())},
+                               {names::tables_kn_stock::CR2HDR::field::CHSSR(),
+                                lines.get(names::tables_exchange::CNDTLLP::field::CDSSR())},
+                               {names::tables_kn_stock::CR2HDR::field::CHDATE(),
+                                lines.get(names::tables_exchange::CNDTLLP::field::CDDATE())},
+                               {names::tables_kn_stock::CR2HDR::field::CHSTOCKIST(),
+                                lines.get(names::tables_kn_stock::CR2DTL::field::CDSTOCKIST())}});
         headers.COMMITANDUNLOCK();
         rt::fault_step("credit note repost");
     }
@@ -147,8 +164,8 @@ bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
     Tables tables_of_run("The credit notes were not reposted");
     auto* stock = dynamic_cast<STOCK*>(tables_of_run.open("STOCK", "St_no"));
     if (!stock) return false;
-    const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym);
-    const Value end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    const Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
     NoteReposting run(log, *stock, start.is_date() ? start.date_value() : 0, end.is_date() ? end.date_value() : 0);
     try {
         for (const Pass& pass : kPasses) run.run(pass, show);

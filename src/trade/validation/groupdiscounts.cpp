@@ -6,6 +6,8 @@
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
 #include "core/ui.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/faultstep.h"
@@ -47,8 +49,8 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     if (!run.ready(what)) return out;
     core::UndoLog& log = run.log();
     std::string missing;
-    rt::Ref<DBFSERVER> groups = tables::open_as_it_stands("GROUP"_sym, "GP_GP", missing);
-    rt::Ref<DBFSERVER> discounts = tables::open_checked("DISCMAS"_sym, Value("MD_CD"));
+    rt::Ref<DBFSERVER> groups = tables::open_as_it_stands(names::tables_common::cls::GROUP(), "GP_GP", missing);
+    rt::Ref<DBFSERVER> discounts = tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), Value("MD_CD"));
     if (discounts && !discounts->used()) discounts = {};
     const tables::ClosedAtEnd close{&groups, &discounts};
     if (!groups || !discounts) {
@@ -78,13 +80,13 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
             // group keeps it from a second one.
             if (discounts->seek(Value(rt::padr(customer, 7) + "   " + group), false)) continue;
             if (!log.append(*discounts)) continue;
-            log.put_all(*discounts, {{"MDGPCODE"_sym, Value(group)},
-                                     {"MDCUCODE"_sym, Value(customer)},
-                                     {"MDCASH"_sym, Value(values.cash)},
-                                     {"MDCREDIT"_sym, Value(values.credit)},
-                                     {"MDLESS"_sym, Value(values.less)},
-                                     {"MDSPCOMRT"_sym, Value(values.commission)},
-                                     {"MDSCHDISC"_sym, Value(values.scheme)}});
+            log.put_all(*discounts, {{names::tables_kn_masters::DISCMAS::field::MDGPCODE(), Value(group)},
+                                     {names::tables_kn_masters::DISCMAS::field::MDCUCODE(), Value(customer)},
+                                     {names::tables_kn_masters::DISCMAS::field::MDCASH(), Value(values.cash)},
+                                     {names::tables_kn_masters::DISCMAS::field::MDCREDIT(), Value(values.credit)},
+                                     {names::tables_kn_masters::DISCMAS::field::MDLESS(), Value(values.less)},
+                                     {names::tables_kn_masters::DISCMAS::field::MDSPCOMRT(), Value(values.commission)},
+                                     {names::tables_kn_masters::DISCMAS::field::MDSCHDISC(), Value(values.scheme)}});
             discounts->COMMITANDUNLOCK();
             ++out.written;
             rt::fault_step("group discount");

@@ -5,6 +5,11 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -21,17 +26,19 @@ using rt::Value;
 
 namespace itemchecks_cpp {
 
-std::string batch_word() { return rt::alltrim(tables::sys_text("BTNAME"_sym, "Batch No.")); }
+std::string batch_word() { return rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME(), "Batch No.")); }
 
 // The tables a run opens, closed however it ends.
 struct ItemTables {
     rt::Ref<DBFSERVER> products, batches, expired, stock;
     std::string missing;
     bool open(bool with_stock) {
-        products = tables::open_as_it_stands("PRODUCT"_sym, "PD_CD", missing);
-        if (products) batches = tables::open_as_it_stands("BATCH"_sym, "BH_PB", missing);
-        if (batches) expired = tables::open_as_it_stands("EXBATCH"_sym, "BH_PB", missing);
-        if (expired && with_stock) stock = tables::open_as_it_stands("STOCK"_sym, "ST_PB", missing);
+        products = tables::open_as_it_stands(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD", missing);
+        if (products)
+            batches = tables::open_as_it_stands(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", missing);
+        if (batches) expired = tables::open_as_it_stands(names::tables_common::cls::EXBATCH(), "BH_PB", missing);
+        if (expired && with_stock)
+            stock = tables::open_as_it_stands(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_PB", missing);
         return expired && (stock || !with_stock);
     }
     ~ItemTables() {
@@ -56,21 +63,27 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
             rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
             if (!notes) continue;
             for (notes->go_top(); !notes->eof(); notes->skip(1)) {
-                const std::string type = tables::field_text(*notes, "CDTYPE"_sym);
-                if (tables::num(notes->get("CDQTY"_sym)) <= 0 || (type != "E" && type != "B")) continue;
-                const Value no = notes->get("CDBHNO"_sym);
+                const std::string type = tables::field_text(*notes, names::trade::CDAMTINFO::CDTYPE());
+                if (tables::num(notes->get(names::tables_kn_stock::CR2DTL::field::CDQTY())) <= 0 ||
+                    (type != "E" && type != "B"))
+                    continue;
+                const Value no = notes->get(names::tables_kn_stock::CR2DTL::field::CDBHNO());
                 const std::string given = rt::string_or_empty(no);
                 if (!given.empty() && given[0] == ' ' && notes->RECLOCK(Value())) {
-                    log.put(*notes, "CDBHNO"_sym, Value(rt::alltrim(given)));
+                    log.put(*notes, names::tables_kn_stock::CR2DTL::field::CDBHNO(), Value(rt::alltrim(given)));
                     notes->COMMITANDUNLOCK();
                 }
                 const std::string document =
-                    tables::field_text(*notes, "CDSERIES"_sym) + tables::six_digits(notes->get("CDSEQNO"_sym));
-                const Value code = notes->get("CDPDCODE"_sym);
-                if (CHECKBHNOOFCURREC(log, *t.products, *t.expired, *t.batches, code, notes->get("CDBHNO"_sym),
-                                      notes->get("CDBOXSIZE"_sym), notes->get("CDEXPIRY"_sym), document,
-                                      notes->get("CDMRP"_sym)))
-                    show("Added in " + batch_word() + " table: " + rt::alltrim(tables::field_text(*notes, "CDBHNO"_sym)) +
+                    tables::field_text(*notes, names::tables_kn_stock::CR2DTL::field::CDSERIES()) +
+                    tables::six_digits(notes->get(names::tables_exchange::CNDTLLP::field::CDSEQNO()));
+                const Value code = notes->get(names::tables_kn_stock::CR2DTL::field::CDPDCODE());
+                if (CHECKBHNOOFCURREC(log, *t.products, *t.expired, *t.batches, code,
+                                      notes->get(names::tables_kn_stock::CR2DTL::field::CDBHNO()),
+                                      notes->get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()),
+                                      notes->get(names::tables_kn_stock::CR2DTL::field::CDEXPIRY()), document,
+                                      notes->get(names::tables_kn_stock::CR2DTL::field::CDMRP())))
+                    show("Added in " + batch_word() + " table: " +
+                         rt::alltrim(tables::field_text(*notes, names::tables_kn_stock::CR2DTL::field::CDBHNO())) +
                          " of " + rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
             }
             notes->commit();

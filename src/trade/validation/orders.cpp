@@ -7,6 +7,10 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
@@ -29,18 +33,24 @@ bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoic
     const double invoice_no = tables::num(invoice);
     stock.seek(Value(invoice_sr + tables::six_digits(invoice)), true);
     for (; !stock.eof(); stock.skip(1)) {
-        const std::string sr = tables::field_text(stock, "STSR"_sym) + tables::field_text(stock, "STSERIES"_sym);
-        if (sr != invoice_sr || num_of(stock, "STSEQNO"_sym) != invoice_no) return false;
-        if (num_of(stock, "STOSEQNO"_sym) == order_no) break;
+        const std::string sr = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) +
+                               tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSERIES());
+        if (sr != invoice_sr || num_of(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != invoice_no)
+            return false;
+        if (num_of(stock, names::tables_exchange::EXSTOCK::field::STOSEQNO()) == order_no) break;
     }
     if (stock.eof()) return false;
-    due = num_of(stock, "STQTYOUT"_sym) - num_of(stock, "STQTYIN"_sym) - num_of(stock, "STFREEQTY"_sym) - cancelled;
+    due = num_of(stock, names::tables_exchange::EXSTOCK::field::STQTYOUT()) -
+          num_of(stock, names::tables_kn_stock::STOCK::field::STQTYIN()) -
+          num_of(stock, names::tables_exchange::EXSTOCK::field::STFREEQTY()) - cancelled;
     // Later supply: the last line of another invoice against the order, as
     // far as the ledger goes or until one covers the due.
     double later = 0;
     for (; !stock.eof() && later < due; stock.skip(1))
-        if (num_of(stock, "STSEQNO"_sym) != invoice_no && num_of(stock, "STOSEQNO"_sym) == order_no)
-            later = num_of(stock, "STQTYIN"_sym) + std::trunc(num_of(stock, "STFREEQTY"_sym));
+        if (num_of(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != invoice_no &&
+            num_of(stock, names::tables_exchange::EXSTOCK::field::STOSEQNO()) == order_no)
+            later = num_of(stock, names::tables_kn_stock::STOCK::field::STQTYIN()) +
+                    std::trunc(num_of(stock, names::tables_exchange::EXSTOCK::field::STFREEQTY()));
     due -= later;
     return true;
 }
@@ -58,8 +68,10 @@ Value POBALVALID::SHOW(rt::Args) {
     if (!lock.held_or_said()) return Value(false);
     core::UndoLog log;
     std::string file;
-    rt::Ref<DBFSERVER> orders = tables::open_as_it_stands("PORDER"_sym, "PO_IN", file);
-    rt::Ref<DBFSERVER> stock = orders ? tables::open_as_it_stands("STOCK"_sym, "St_no", file) : rt::Ref<DBFSERVER>();
+    rt::Ref<DBFSERVER> orders = tables::open_as_it_stands(names::tables_kn_documents::cls::PORDER(), "PO_IN", file);
+    rt::Ref<DBFSERVER> stock =
+        orders ? tables::open_as_it_stands(names::tables_common::C_CNDTLSTOCK::STOCK(), "St_no", file)
+               : rt::Ref<DBFSERVER>();
     auto close_all = [&] {
         tables::close_table(stock);
         tables::close_table(orders);
@@ -74,7 +86,7 @@ Value POBALVALID::SHOW(rt::Args) {
     tables::status_message("Please Wait...");
     try {
         for (orders->go_top(); !orders->eof(); orders->skip(1)) {
-            const double order_no = num_of(*orders, "POSEQNO"_sym);
+            const double order_no = num_of(*orders, names::tables_exchange::EPODTL::field::POSEQNO());
             if (order_no == 0) {
                 if (orders->RECLOCK(Value())) {
                     log.remove(*orders);
@@ -82,13 +94,16 @@ Value POBALVALID::SHOW(rt::Args) {
                 }
                 continue;
             }
-            const std::string invoice_sr = tables::field_text(*orders, "POINVSR"_sym);
-            const double invoice_no = num_of(*orders, "POINVNO"_sym);
+            const std::string invoice_sr =
+                tables::field_text(*orders, names::tables_kn_documents::PORDER::field::POINVSR());
+            const double invoice_no = num_of(*orders, names::tables_kn_documents::PORDER::field::POINVNO());
             if (invoice_no == 0 || rt::alltrim(invoice_sr).empty()) continue;
             double due = 0;
-            if (!due_of(*stock, invoice_sr, orders->get("POINVNO"_sym), order_no, num_of(*orders, "POCANCLQTY"_sym), due)) continue;
+            if (!due_of(*stock, invoice_sr, orders->get(names::tables_kn_documents::PORDER::field::POINVNO()), order_no,
+                        num_of(*orders, names::tables_kn_documents::PORDER::field::POCANCLQTY()), due))
+                continue;
             validation::RecordWrite w(log, *orders);
-            w.number("PODUEQTY"_sym, due);
+            w.number(names::tables_kn_documents::PORDER::field::PODUEQTY(), due);
             w.write();
             rt::fault_step("order due");
         }

@@ -13,6 +13,9 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
@@ -43,46 +46,69 @@ bool sale_letter(const std::string& sr) { return sr.size() == 1 && std::string("
 // The keys of the stock orders the reposting looks lines up in.
 // STCHSERIES+Str(STCHSEQNO,6)+Str(STOSEQNO,6)
 std::string by_slip(DBFSERVER& st) {
-    return text(st, "STCHSERIES"_sym) + str_n(st.get("STCHSEQNO"_sym), 6) + str_n(st.get("STOSEQNO"_sym), 6);
+    return text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+           str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6) +
+           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6);
 }
 // STSR+STSERIES+Str(STSEQNO,6)+Str(STOSEQNO,6)
 std::string by_document(DBFSERVER& st) {
-    return text(st, "STSR"_sym) + text(st, "STSERIES"_sym) + str_n(st.get("STSEQNO"_sym), 6) +
-           str_n(st.get("STOSEQNO"_sym), 6);
+    return text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+           text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), 6) +
+           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6);
 }
 // STSR+Str(STOSEQNO,6)+STCHSERIES+Str(STCHSEQNO,6)
 std::string by_detail(DBFSERVER& st) {
-    return text(st, "STSR"_sym) + str_n(st.get("STOSEQNO"_sym), 6) + text(st, "STCHSERIES"_sym) +
-           str_n(st.get("STCHSEQNO"_sym), 6);
+    return text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6) +
+           text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+           str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6);
 }
 // The whole identity of an invoice line: letters, numbers, date, product,
 // batch, MRP and quantities.
 std::string by_identity(DBFSERVER& st) {
-    return by_document(st) + dtos_of(st.get("STDATE"_sym)) + text(st, "STPDCODE"_sym) +
-           padl(rt::alltrim(text(st, "STBHNO"_sym)), 10) + str_n(st.get("STMRP"_sym), 12) +
-           str_n(st.get("STQTYIN"_sym), 6) + str_n(st.get("STFREEQTY"_sym), 6);
+    return by_document(st) + dtos_of(st.get(::names::tables_exchange::EXSTOCK::field::STDATE())) +
+           text(st, ::names::tables_kn_stock::STOCK::field::STPDCODE()) +
+           padl(rt::alltrim(text(st, ::names::tables_kn_stock::STOCK::field::STBHNO())), 10) +
+           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STMRP()), 12) +
+           str_n(st.get(::names::tables_kn_stock::STOCK::field::STQTYIN()), 6) +
+           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY()), 6);
 }
 
 // The same keys as a packing line looks them up.
 std::string slip_by_detail(DBFSERVER& pk) {
-    return text(pk, "PKSTSR"_sym) + str_n(pk.get("PKISEQNO"_sym), 6) + text(pk, "PKSERIES"_sym) +
-           str_n(pk.get("PKSEQNO"_sym), 6);
+    return text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6) +
+           text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6);
 }
 std::string slip_by_identity(DBFSERVER& pk) {
-    return text(pk, "PKSTSR"_sym) + text(pk, "PKSTSERIES"_sym) + str_n(pk.get("PKSTSEQNO"_sym), 6) +
-           str_n(pk.get("PKISEQNO"_sym), 6) + dtos_of(pk.get("PKDATE"_sym)) + text(pk, "PKPDCODE"_sym) +
-           padl(rt::alltrim(text(pk, "PKBHNO"_sym)), 10) + str_n(pk.get("PKMRP"_sym), 12) +
-           str_n(pk.get("PKQTY"_sym), 6) + str_n(pk.get("PKFREEQTY"_sym), 6);
+    return text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) +
+           text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO()), 6) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6) +
+           dtos_of(pk.get(::names::tables_kn_stock::PACKING::field::PKDATE())) +
+           text(pk, ::names::tables_kn_stock::PACKING::field::PKPDCODE()) +
+           padl(rt::alltrim(text(pk, ::names::tables_kn_stock::PACKING::field::PKBHNO())), 10) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKMRP()), 12) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKQTY()), 6) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKFREEQTY()), 6);
 }
 std::string slip_by_slip(DBFSERVER& pk) {
-    return text(pk, "PKSERIES"_sym) + str_n(pk.get("PKSEQNO"_sym), 6) + str_n(pk.get("PKISEQNO"_sym), 6);
+    return text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6);
 }
 std::string slip_k_line(DBFSERVER& pk) {
-    return "K" + text(pk, "PKSERIES"_sym) + str_n(pk.get("PKSEQNO"_sym), 6) + str_n(pk.get("PKISEQNO"_sym), 6);
+    return "K" + text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6) +
+           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6);
 }
 
 bool converted(DBFSERVER& pk) {
-    return !blank(pk, "PKSTSR"_sym) && !blank(pk, "PKSTSEQNO"_sym) && !blank(pk, "PKSTSERIES"_sym);
+    return !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) &&
+           !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSEQNO()) &&
+           !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES());
 }
 
 class SlipReposting {
@@ -124,7 +150,8 @@ private:
     std::vector<long> slip_lines(const std::function<bool(DBFSERVER&)>& keep) {
         std::vector<long> out;
         for (packing_.go_top(); !packing_.eof(); packing_.skip(1))
-            if (in_range(packing_, "PKDATE"_sym) && keep(packing_)) out.push_back(packing_.recno());
+            if (in_range(packing_, ::names::tables_kn_stock::PACKING::field::PKDATE()) && keep(packing_))
+                out.push_back(packing_.recno());
         return out;
     }
 
@@ -144,16 +171,19 @@ private:
     }
 
     std::string slip_status(const char* what) {
-        return what + number_text(packing_.get("PKSEQNO"_sym)) + "-" + rt::rtrim(text(packing_, "PKPDCODE"_sym)) + "-" +
-               rt::alltrim(text(packing_, "PKBHNO"_sym));
+        return what + number_text(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())) + "-" +
+               rt::rtrim(text(packing_, ::names::tables_kn_stock::PACKING::field::PKPDCODE())) + "-" +
+               rt::alltrim(text(packing_, ::names::tables_kn_stock::PACKING::field::PKBHNO()));
     }
 
     // The invoice lines take the number, series and date of the invoice
     // their packing line names.
     void invoice_numbers_and_dates(Stage& s) {
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return !blank(pk, "PKSTSR"_sym) && !blank(pk, "PKSTSERIES"_sym) && tables::num(pk.get("PKSTSEQNO"_sym)) > 0 &&
-                   upper_first(text(pk, "PKSTSERIES"_sym));
+            return !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) &&
+                   !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()) &&
+                   tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) > 0 &&
+                   upper_first(text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
         });
         std::unordered_set<std::string> asked;
         for (long r : lines) {
@@ -168,9 +198,12 @@ private:
             if (it == found.end()) continue;
             stock_.go_to(it->second);
             RecordWrite w(log_, stock_);
-            w.number("STSEQNO"_sym, tables::num(packing_.get("PKSTSEQNO"_sym)));
-            w.value("STSERIES"_sym, packing_.get("PKSTSERIES"_sym));
-            w.value("STDATE"_sym, packing_.get("PKDATE"_sym));
+            w.number(::names::tables_exchange::EXSTOCK::field::STSEQNO(),
+                     tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())));
+            w.value(::names::tables_kn_stock::STOCK::field::STSERIES(),
+                    packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
+            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
+                    packing_.get(::names::tables_kn_stock::PACKING::field::PKDATE()));
             if (!w.empty() && w.write()) rt::fault_step("packing repost");
         }
     }
@@ -179,8 +212,9 @@ private:
     // reference when it names none.
     void slip_references(Stage& s) {
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return !blank(pk, "PKSTSR"_sym) && tables::num(pk.get("PKSTSEQNO"_sym)) > 0 &&
-                   !blank(pk, "PKSTSERIES"_sym);
+            return !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) &&
+                   tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) > 0 &&
+                   !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES());
         });
         std::unordered_set<std::string> asked;
         for (long r : lines) {
@@ -194,10 +228,14 @@ private:
             auto it = found.find(slip_by_identity(packing_));
             if (it == found.end()) continue;
             stock_.go_to(it->second);
-            if (!blank(stock_, "STCHSERIES"_sym) || !blank(stock_, "STCHSEQNO"_sym)) continue;
+            if (!blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) ||
+                !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSEQNO()))
+                continue;
             RecordWrite w(log_, stock_);
-            w.value("STCHSERIES"_sym, packing_.get("PKSERIES"_sym));
-            w.number("STCHSEQNO"_sym, tables::num(packing_.get("PKSEQNO"_sym)));
+            w.value(::names::tables_kn_stock::STOCK::field::STCHSERIES(),
+                    packing_.get(::names::tables_kn_stock::PACKING::field::PKSERIES()));
+            w.number(::names::tables_kn_stock::STOCK::field::STCHSEQNO(),
+                     tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())));
             if (!w.empty() && w.write()) rt::fault_step("packing repost");
         }
         stock_.commit();
@@ -212,20 +250,26 @@ private:
             packing_.go_to(r);
             asked.insert(slip_by_slip(packing_));
         }
-        const auto found =
-            first_lines(asked, [](DBFSERVER& st) { return sale_letter(text(st, "STSR"_sym)); }, by_slip);
+        const auto found = first_lines(
+            asked,
+            [](DBFSERVER& st) { return sale_letter(text(st, ::names::tables_exchange::EXSTOCK::field::STSR())); },
+            by_slip);
         for (long r : lines) {
             packing_.go_to(r);
-            s.line("Checking Challan No :" + tables::six_digits(packing_.get("PKSEQNO"_sym)));
+            s.line("Checking Challan No :" +
+                   tables::six_digits(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())));
             // The second look-up of ADDUPDSTKPACK(TRUE) asks the same order
             // for the same key: what the first did not find it does not.
             auto it = found.find(slip_by_slip(packing_));
             if (it == found.end()) continue;
             stock_.go_to(it->second);
             RecordWrite w(log_, packing_);
-            w.value("PKSTSR"_sym, stock_.get("STSR"_sym));
-            w.number("PKSTSEQNO"_sym, tables::num(stock_.get("STSEQNO"_sym)));
-            w.value("PKSTSERIES"_sym, stock_.get("STSERIES"_sym));
+            w.value(::names::tables_kn_stock::PACKING::field::PKSTSR(),
+                    stock_.get(::names::tables_exchange::EXSTOCK::field::STSR()));
+            w.number(::names::tables_kn_stock::PACKING::field::PKSTSEQNO(),
+                     tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
+            w.value(::names::tables_kn_stock::PACKING::field::PKSTSERIES(),
+                    stock_.get(::names::tables_kn_stock::STOCK::field::STSERIES()));
             if (!w.empty() && w.write()) rt::fault_step("packing repost");
         }
     }
@@ -234,16 +278,19 @@ private:
     // and no invoice mark.
     void unconverted_lines(Stage& s) {
         walk_records(stock_, [&] {
-            if (text(stock_, "STSR"_sym) == "K") k_lines_[by_document(stock_)].push_back(stock_.recno());
+            if (text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "K")
+                k_lines_[by_document(stock_)].push_back(stock_.recno());
         });
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return (upper_first(text(pk, "PKSERIES"_sym)) && blank(pk, "PKSTSR"_sym)) ||
-                   tables::num(pk.get("PKSTSEQNO"_sym)) == 0;
+            return (upper_first(text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES())) &&
+                    blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR())) ||
+                   tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) == 0;
         });
         auto* ledger = dynamic_cast<STOCK*>(&stock_);
         for (long r : lines) {
             packing_.go_to(r);
-            s.line("Updateing Stock For " + tables::six_digits(packing_.get("PKSEQNO"_sym)));
+            s.line("Updateing Stock For " +
+                   tables::six_digits(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())));
             const std::string key = slip_k_line(packing_);
             auto& held = k_lines_[key];
             if (held.empty() && ledger && log_.append(stock_)) {
@@ -253,9 +300,9 @@ private:
                 rt::fault_step("packing repost");
             }
             RecordWrite w(log_, packing_);
-            w.value("PKSTSR"_sym, Value(""));
-            w.number("PKSTSEQNO"_sym, 0);
-            w.value("PKSTSERIES"_sym, Value(""));
+            w.value(::names::tables_kn_stock::PACKING::field::PKSTSR(), Value(""));
+            w.number(::names::tables_kn_stock::PACKING::field::PKSTSEQNO(), 0);
+            w.value(::names::tables_kn_stock::PACKING::field::PKSTSERIES(), Value(""));
             if (!w.empty() && w.write()) rt::fault_step("packing repost");
         }
         stock_.commit();
@@ -266,7 +313,8 @@ private:
     void rebuild_packing_line(bool of_invoice) {
         if (!log_.append(packing_)) return;
         auto put = [&](const char* pk, const char* st) { packing_.put(rt::Symbol(pk), stock_.get(rt::Symbol(st))); };
-        packing_.put("PKSTOCKIST"_sym, headers_.get("PHSTOCKIST"_sym));
+        packing_.put(::names::tables_kn_stock::PACKING::field::PKSTOCKIST(),
+                     headers_.get(::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()));
         put("PKSEQNO", of_invoice ? "STCHSEQNO" : "STSEQNO");
         put("PKISEQNO", "STOSEQNO");
         put("PKSERIES", of_invoice ? "STCHSERIES" : "STSERIES");
@@ -305,17 +353,23 @@ private:
         for (const auto& [key, records] : k_lines_)
             for (long r : records) {
                 stock_.go_to(r);
-                if (stock_.eof() || text(stock_, "STSR"_sym) != "K") continue;
-                s.line("Update Stock " + text(stock_, "STSR"_sym) + number_text(stock_.get("STSEQNO"_sym)) +
+                if (stock_.eof() || text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) != "K") continue;
+                s.line("Update Stock " + text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+                       number_text(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) +
                        " Please Wait....");
-                if (!in_range(stock_, "STDATE"_sym)) continue;
-                const std::string series = text(stock_, "STSERIES"_sym);
-                const std::string no = tables::six_digits(stock_.get("STSEQNO"_sym));
-                if (packing_.seek(Value(series + no + tables::six_digits(stock_.get("STOSEQNO"_sym))), false)) {
+                if (!in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE())) continue;
+                const std::string series = text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES());
+                const std::string no =
+                    tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()));
+                if (packing_.seek(
+                        Value(series + no +
+                              tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
+                        false)) {
                     if (converted(packing_)) {
-                        core::ui().status_text("Deleting Stock Record No." + std::to_string(stock_.recno()) +
-                                               " and Packing No " + number_text(packing_.get("PKSTSEQNO"_sym)) +
-                                               " Please Wait..");
+                        core::ui().status_text(
+                            "Deleting Stock Record No." + std::to_string(stock_.recno()) + " and Packing No " +
+                            number_text(packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) +
+                            " Please Wait..");
                         delete_stock_line();
                     }
                 } else if (headers_.seek(Value(series + no), false)) {
@@ -329,10 +383,11 @@ private:
         // What the later steps walk: the converted invoice lines and the "K"
         // lines of the range, in document-key order.
         walk_records(stock_, [&] {
-            const std::string sr = text(stock_, "STSR"_sym);
-            const bool invoice =
-                sale_letter(sr) && tables::num(stock_.get("STCHSEQNO"_sym)) != 0 && !blank(stock_, "STCHSERIES"_sym);
-            if ((invoice || sr == "K") && in_range(stock_, "STDATE"_sym))
+            const std::string sr = text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
+            const bool invoice = sale_letter(sr) &&
+                                 tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0 &&
+                                 !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
+            if ((invoice || sr == "K") && in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE()))
                 checked_.emplace_back(by_document(stock_), stock_.recno());
         });
         std::stable_sort(checked_.begin(), checked_.end());
@@ -343,11 +398,18 @@ private:
     void lost_packing_lines(Stage& s) {
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
-            if (!sale_letter(text(stock_, "STSR"_sym)) || !upper_first(text(stock_, "STCHSERIES"_sym))) continue;
-            s.line("Check Converted Packing " + text(stock_, "STCHSERIES"_sym) +
-                   number_text(stock_.get("STCHSEQNO"_sym)));
-            const std::string slip = text(stock_, "STCHSERIES"_sym) + tables::six_digits(stock_.get("STCHSEQNO"_sym));
-            if (packing_.seek(Value(slip + tables::six_digits(stock_.get("STOSEQNO"_sym))), false)) continue;
+            if (!sale_letter(text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR())) ||
+                !upper_first(text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES())))
+                continue;
+            s.line("Check Converted Packing " + text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+                   number_text(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())));
+            const std::string slip =
+                text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+                tables::six_digits(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()));
+            if (packing_.seek(
+                    Value(slip + tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
+                    false))
+                continue;
             if (!headers_.seek(Value(slip), false)) continue;
             rebuild_packing_line(true);
         }
@@ -363,42 +425,57 @@ private:
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
             if (stock_.eof()) continue;
-            const std::string sr = text(stock_, "STSR"_sym);
-            const std::string series = text(stock_, "STSERIES"_sym);
-            s.line("Recheck Stock " + series + tables::six_digits(stock_.get("STSEQNO"_sym)));
+            const std::string sr = text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
+            const std::string series = text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES());
+            s.line("Recheck Stock " + series +
+                   tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
             if (sr == "K") {
-                if (!packing_.seek(Value(series + tables::six_digits(stock_.get("STSEQNO"_sym)) +
-                                         tables::six_digits(stock_.get("STOSEQNO"_sym))),
-                                   false)) {
-                    listed(sr + series + tables::six_digits(stock_.get("STSEQNO"_sym)));
+                if (!packing_.seek(
+                        Value(series +
+                              tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) +
+                              tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
+                        false)) {
+                    listed(sr + series +
+                           tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
                     continue;
                 }
                 // A slip that still has its "K" line is not converted.
                 RecordWrite w(log_, packing_);
-                w.value("PKSTSR"_sym, Value(""));
-                w.value("PKSTSERIES"_sym, Value(""));
-                w.number("PKSTSEQNO"_sym, 0);
+                w.value(::names::tables_kn_stock::PACKING::field::PKSTSR(), Value(""));
+                w.value(::names::tables_kn_stock::PACKING::field::PKSTSERIES(), Value(""));
+                w.number(::names::tables_kn_stock::PACKING::field::PKSTSEQNO(), 0);
                 if (!w.empty() && w.write()) rt::fault_step("packing repost");
                 continue;
             }
-            const std::string slip = text(stock_, "STCHSERIES"_sym);
-            const Value slip_no = stock_.get("STCHSEQNO"_sym);
+            const std::string slip = text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
+            const Value slip_no = stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO());
             const bool agrees =
-                packing_.seek(Value(slip + tables::six_digits(slip_no) + tables::six_digits(stock_.get("STOSEQNO"_sym))),
-                              false) &&
-                tables::num(packing_.get("PKSEQNO"_sym)) == std::trunc(tables::num(slip_no)) &&
-                same_text(packing_, "PKSERIES"_sym, stock_, "STCHSERIES"_sym) &&
-                same_number(packing_, "PKISEQNO"_sym, stock_, "STOSEQNO"_sym) &&
-                same_text(packing_, "PKSTSR"_sym, stock_, "STSR"_sym) &&
-                same_number(packing_, "PKSTSEQNO"_sym, stock_, "STSEQNO"_sym) &&
-                same_text(packing_, "PKPDCODE"_sym, stock_, "STPDCODE"_sym) &&
-                same_text(packing_, "PKBHNO"_sym, stock_, "STBHNO"_sym) &&
-                std::fabs(kn_stock::physical_qty(tables::num(packing_.get("PKQTY"_sym)),
-                                                 tables::num(packing_.get("PKFREEQTY"_sym)),
-                                                 tables::num(packing_.get("PKREPLQTY"_sym))) -
-                          kn_stock::physical_qty(tables::num(stock_.get("STQTYIN"_sym)),
-                                                 tables::num(stock_.get("STFREEQTY"_sym)),
-                                                 tables::num(stock_.get("STREPLQTY"_sym)))) < 0.005;
+                packing_.seek(
+                    Value(slip + tables::six_digits(slip_no) +
+                          tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
+                    false) &&
+                tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())) ==
+                    std::trunc(tables::num(slip_no)) &&
+                same_text(packing_, ::names::tables_kn_stock::PACKING::field::PKSERIES(), stock_,
+                          ::names::tables_kn_stock::STOCK::field::STCHSERIES()) &&
+                same_number(packing_, ::names::tables_kn_stock::PACKING::field::PKISEQNO(), stock_,
+                            ::names::tables_exchange::EXSTOCK::field::STOSEQNO()) &&
+                same_text(packing_, ::names::tables_kn_stock::PACKING::field::PKSTSR(), stock_,
+                          ::names::tables_exchange::EXSTOCK::field::STSR()) &&
+                same_number(packing_, ::names::tables_kn_stock::PACKING::field::PKSTSEQNO(), stock_,
+                            ::names::tables_exchange::EXSTOCK::field::STSEQNO()) &&
+                same_text(packing_, ::names::tables_kn_stock::PACKING::field::PKPDCODE(), stock_,
+                          ::names::tables_kn_stock::STOCK::field::STPDCODE()) &&
+                same_text(packing_, ::names::tables_kn_stock::PACKING::field::PKBHNO(), stock_,
+                          ::names::tables_kn_stock::STOCK::field::STBHNO()) &&
+                std::fabs(kn_stock::physical_qty(
+                              tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKQTY())),
+                              tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKFREEQTY())),
+                              tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKREPLQTY()))) -
+                          kn_stock::physical_qty(
+                              tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STQTYIN())),
+                              tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY())),
+                              tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STREPLQTY())))) < 0.005;
             if (!agrees) listed(sr + slip + tables::six_digits(slip_no));
         }
         packing_.commit();
@@ -461,8 +538,9 @@ double packing_slip_net_amount(DBFSERVER& lines, SITAXSYSTEM& engine, const Valu
     engine.INITWITHZERO();
     auto* slip = dynamic_cast<PACKING*>(&lines);
     lines.seek(Value(series + tables::six_digits(Value::number(number, 0))), true);
-    for (; slip && !lines.eof() && tables::num(lines.get("PKSEQNO"_sym)) == number &&
-           rt::string_or_empty(lines.get("PKSERIES"_sym)) == series;
+    for (; slip && !lines.eof() &&
+           tables::num(lines.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())) == number &&
+           rt::string_or_empty(lines.get(::names::tables_kn_stock::PACKING::field::PKSERIES())) == series;
          lines.skip(1))
         slip->CALCITVALUE(Value(&engine), taxes, batches, Value(1));
     return packing_net_of_engine(engine, day);
@@ -471,8 +549,9 @@ double packing_slip_net_amount(DBFSERVER& lines, SITAXSYSTEM& engine, const Valu
 double packing_net_of_engine(SITAXSYSTEM& engine, const Value& day) {
     const SaleDocumentTotals t = engine.finish(0);
     double amount = rt::round_half_away(t.after_discount + t.tax + t.surcharge + t.additional, 2);
-    const Value from = core::setting(GOSYSCONST, "ROUNDDT"_sym);
-    if (tables::sys_flag("ROUNDIT"_sym) && day.is_date() && from.is_date() && day.date_value() >= from.date_value()) {
+    const Value from = core::setting(GOSYSCONST, ::names::trade::setting::ROUNDDT());
+    if (tables::sys_flag(::names::trade::setting::ROUNDIT()) && day.is_date() && from.is_date() &&
+        day.date_value() >= from.date_value()) {
         const double off = rt::round_half_away(rt::round_half_away(amount, 0) - amount, 2);
         amount = rt::round_half_away(amount + off, 2);
     }
@@ -494,21 +573,24 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
     DBFSERVER* batches = headers ? tables_of_run.open("BATCH", "BH_PB") : nullptr;
     DBFSERVER* taxes = batches ? tables_of_run.open("TAXTYPE", "TX_NO") : nullptr;
     if (!taxes) return false;
-    rt::Ref<SITAXSYSTEM> engine = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+    rt::Ref<SITAXSYSTEM> engine =
+        rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
     if (!engine) return false;
     Stages stages;
     stages.stage("Recalculate Packing Slip Amount", [&](Stage& s) {
         for (headers->go_top(); !headers->eof(); headers->skip(1)) {
             if (status) status("Recalculate Packing Slip Amount");
-            s.line(text(*headers, "PHSERIES"_sym) + tables::six_digits(headers->get("PHSEQNO"_sym)));
+            s.line(text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()) +
+                   tables::six_digits(headers->get(::names::tables_exchange::EXPIHDR::field::PHSEQNO())));
             lines->SUSPENDNOTIFICATION({});
-            const double amount = packing_slip_net_amount(*lines, *engine, Value(taxes), Value(batches),
-                                                          text(*headers, "PHSERIES"_sym),
-                                                          tables::num(headers->get("PHSEQNO"_sym)),
-                                                          headers->get("PHDATE"_sym));
+            const double amount =
+                packing_slip_net_amount(*lines, *engine, Value(taxes), Value(batches),
+                                        text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()),
+                                        tables::num(headers->get(::names::tables_exchange::EXPIHDR::field::PHSEQNO())),
+                                        headers->get(::names::tables_exchange::PIHDRLP::field::PHDATE()));
             lines->RESETNOTIFICATION({});
             RecordWrite w(log, *headers);
-            w.number("PHNETAMT"_sym, amount);
+            w.number(::names::tables_kn_stock::PKHDR::field::PHNETAMT(), amount);
             if (!w.empty() && w.write()) rt::fault_step("packing amount");
         }
         headers->commit();

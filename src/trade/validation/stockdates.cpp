@@ -9,6 +9,10 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/faultstep.h"
@@ -120,7 +124,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     rt::Ref<DBFSERVER> own;
     if (!given) {
         std::string file;
-        own = tables::open_as_it_stands("STOCK"_sym, "ST_PB", file);
+        own = tables::open_as_it_stands(::names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_PB", file);
         if (!own) {
             core::ui().error_box(GOMAINWINDOW, "The stock dates were not corrected: " + file + " could not be opened.");
             return result;
@@ -140,13 +144,14 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         const Value order = rt::send(stock, dbf::msg::INDEXORD());
         stock.lib_setorder(Value(0));
         for (stock.go_top(); !stock.eof(); stock.skip(1)) {
-            const std::string sr = text(stock, "STSR"_sym);
-            const std::string series = text(stock, "STSERIES"_sym);
-            const std::string no = tables::six_digits(stock.get("STSEQNO"_sym));
+            const std::string sr = text(stock, ::names::tables_exchange::EXSTOCK::field::STSR());
+            const std::string series = text(stock, ::names::tables_kn_stock::STOCK::field::STSERIES());
+            const std::string no = tables::six_digits(stock.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()));
             const std::string doc = sr + series + no;
             if (doc != shown) say("Update " + (shown = doc) + " Date and Stockist");
             const std::string listed = sr + "-" + series + no;
-            const bool through_challan = !empty_text(stock, "STCHSEQNO"_sym) || !empty_text(stock, "STOSEQNO"_sym);
+            const bool through_challan = !empty_text(stock, ::names::tables_kn_stock::STOCK::field::STCHSEQNO()) ||
+                                         !empty_text(stock, ::names::tables_exchange::EXSTOCK::field::STOSEQNO());
             const Kind k = kind_of(sr);
             RecordWrite w(log, stock);
             switch (k.rule) {
@@ -161,13 +166,19 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     }
                     if (k.rule == Rule::invoice) {
                         if (!through_challan) {
-                            w.value("STDATE"_sym, h->get(invoice_field(*h, "DATE")));
-                            w.value("STLOCCODE"_sym, h->get(invoice_field(*h, "LOCCODE")));
+                            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
+                                    h->get(invoice_field(*h, "DATE")));
+                            w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(),
+                                    h->get(invoice_field(*h, "LOCCODE")));
                         }
-                        w.value("STSTOCKIST"_sym, h->get(invoice_field(*h, "STOCKIST")));
+                        w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                                h->get(invoice_field(*h, "STOCKIST")));
                     } else {
-                        if (!through_challan) w.value("STDATE"_sym, h->get("PIDATE"_sym));
-                        w.value("STSTOCKIST"_sym, h->get("PISPCD"_sym));
+                        if (!through_challan)
+                            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
+                                    h->get(::names::tables_kn_documents::PIHDR::field::PIDATE()));
+                        w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                                h->get(::names::tables_kn_documents::PIHDR::field::PISPCD()));
                     }
                     break;
                 }
@@ -175,8 +186,10 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 case Rule::party_challan: {
                     DBFSERVER* h = headers.get(k.table, k.order);
                     if (h && h->seek(Value(series + no), false))
-                        w.value("STSTOCKIST"_sym,
-                                h->get(k.rule == Rule::party_slip ? "PHSTOCKIST"_sym : "LHSPCD"_sym));
+                        w.value(
+                            ::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                            h->get(k.rule == Rule::party_slip ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
+                                                              : ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
                     break;
                 }
                 case Rule::adjustment: {
@@ -185,8 +198,10 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         missing.push_back(listed + " Not Found in Header Table");
                         continue;
                     }
-                    w.value("STDATE"_sym, h->get("ADDATE"_sym));
-                    w.value("STSTOCKIST"_sym, h->get("ADACCD"_sym));
+                    w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
+                            h->get(::names::tables_kn_documents::ADJHDR::field::ADDATE()));
+                    w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                            h->get(::names::tables_kn_documents::ADJHDR::field::ADACCD()));
                     break;
                 }
                 case Rule::replacement: {
@@ -197,35 +212,43 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                                           (sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note"));
                         continue;
                     }
-                    if (sr == "r" && !rt::is_true(notes->get("CHADJ"_sym))) continue;
-                    const Value replaced = notes->get("CHREPLDATE"_sym);
+                    if (sr == "r" && !rt::is_true(notes->get(::names::tables_kn_stock::CR2HDR::field::CHADJ())))
+                        continue;
+                    const Value replaced = notes->get(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE());
                     if (replaced.is_date() && replaced.date_value() != 0) {
-                        if (empty_text(stock, "STOSEQNO"_sym)) {
-                            w.value("STDATE"_sym, replaced);
-                            w.value("STSTOCKIST"_sym, notes->get("CHSTOCKIST"_sym));
-                            w.value("STLOCCODE"_sym, notes->get("CHLOCCODE"_sym));
+                        if (empty_text(stock, ::names::tables_exchange::EXSTOCK::field::STOSEQNO())) {
+                            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(), replaced);
+                            w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                                    notes->get(::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()));
+                            w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(),
+                                    notes->get(::names::tables_kn_stock::CR2HDR::field::CHLOCCODE()));
                         }
                         break;
                     }
                     DBFSERVER* lines = headers.get("CRDRDTL", "CD_NO");
-                    if (!lines || !lines->seek(Value(letter + text(*notes, "CHSSR"_sym) +
-                                                      tables::six_digits(notes->get("CHSEQNO"_sym))),
-                                               false))
+                    if (!lines ||
+                        !lines->seek(
+                            Value(letter + text(*notes, ::names::tables_kn_stock::CR2HDR::field::CHSSR()) +
+                                  tables::six_digits(notes->get(::names::tables_kn_stock::CR2HDR::field::CHSEQNO()))),
+                            false))
                         continue;
-                    const Kind inv = invoice_of(text(*lines, "CDSICMSR"_sym));
+                    const Kind inv = invoice_of(text(*lines, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()));
                     if (inv.rule == Rule::none) continue;
                     DBFSERVER* h = headers.get(inv.table, inv.order);
-                    if (!h || !h->seek(Value(text(*lines, "CDSICMSERI"_sym) +
-                                             tables::six_digits(lines->get("CDSICMNO"_sym))),
+                    if (!h || !h->seek(Value(text(*lines, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
+                                             tables::six_digits(
+                                                 lines->get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO()))),
                                        false))
                         continue;
                     const Value day = h->get(invoice_field(*h, "DATE"));
                     RecordWrite note(log, *notes);
-                    note.value("CHREPLDATE"_sym, day);
+                    note.value(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE(), day);
                     note.write();
-                    w.value("STDATE"_sym, day);
-                    w.value("STSTOCKIST"_sym, h->get(invoice_field(*h, "STOCKIST")));
-                    w.value("STLOCCODE"_sym, h->get(invoice_field(*h, "LOCCODE")));
+                    w.value(::names::tables_exchange::EXSTOCK::field::STDATE(), day);
+                    w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                            h->get(invoice_field(*h, "STOCKIST")));
+                    w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(),
+                            h->get(invoice_field(*h, "LOCCODE")));
                     break;
                 }
             }
