@@ -2,6 +2,8 @@
 
 #include "core/context.h"
 #include "core/regsetup.h"
+#include "names/core.h"
+#include "names/mail.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -17,7 +19,7 @@ namespace mail {
 
 namespace {
 
-rt::Ref<core::REGSETUP> registry() { return rt::ref_cast<core::REGSETUP>(rt::create("REGSETUP"_sym)); }
+rt::Ref<core::REGSETUP> registry() { return rt::ref_cast<core::REGSETUP>(rt::create(names::core::cls::REGSETUP())); }
 
 std::string secret_key(const std::string& prefix) { return "EMAIL|" + prefix + "Email_SmtpPassword"; }
 
@@ -25,11 +27,11 @@ std::string secret_key(const std::string& prefix) { return "EMAIL|" + prefix + "
 
 std::string user_prefix() {
     if (!GOGLOBALCONST.is_object()) return {};
-    return rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym))));
+    return rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()))));
 }
 
 std::string password_key() {
-    const std::string k = rt::string_or_empty(core::setting(GOGLOBALCONST, "MAILPASSWORDKEY"_sym));
+    const std::string k = rt::string_or_empty(core::setting(GOGLOBALCONST, names::mail::setting::MAILPASSWORDKEY()));
     return k.empty() ? "ZOHT" : k;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/dbfserver.h"
 #include "mail/queue.h"
+#include "names/mail.h"
 #include "platform/os/codepage.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -42,7 +43,7 @@ std::string base_name(const std::string& windows_path) {
 bool claim(DBFSERVER& t) {
     if (!t.rlock_current()) return false;
     t.skip(0);
-    if (rt::is_true(t.get("SENT"_sym))) {
+    if (rt::is_true(t.get(names::mail::MRWLMAIL::field::SENT()))) {
         t.unlock();
         return false;
     }
@@ -50,7 +51,7 @@ bool claim(DBFSERVER& t) {
 }
 
 void mark_sent(DBFSERVER& t) {
-    t.put("SENT"_sym, Value(true));
+    t.put(names::mail::MRWLMAIL::field::SENT(), Value(true));
     t.commit();
     t.unlock();
 }
@@ -79,13 +80,13 @@ bool attachment_readable(const std::string& path, std::string* why) {
 
 QueuedMail queued_mail(DBFSERVER& t) {
     QueuedMail q;
-    const Value n = t.get("ENTRYNO"_sym);
+    const Value n = t.get(names::mail::MAILLINK::field::ENTRYNO());
     q.entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-    q.subject = field(t, "SUBJECT"_sym);
-    q.receiver = field(t, "RECEIVER"_sym);
-    q.cc = field(t, "CC"_sym);
-    q.body = rt::rtrim(rt::string_or_empty(t.get("MESSAGE"_sym)));
-    q.attach = field(t, "ATTACH"_sym);
+    q.subject = field(t, names::mail::CEMAIL::SUBJECT());
+    q.receiver = field(t, names::mail::MRWLMAIL::field::RECEIVER());
+    q.cc = field(t, names::mail::MRWLMAIL::field::CC());
+    q.body = rt::rtrim(rt::string_or_empty(t.get(names::mail::MAILSCH::field::MESSAGE())));
+    q.attach = field(t, names::mail::MRWLMAIL::field::ATTACH());
     return q;
 }
 
@@ -112,10 +113,12 @@ net::MailMessage message_of(const QueuedMail& row, const std::string& from_addre
 
 DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address) {
     DeliveryReport r;
-    rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get("SENT"_sym)) || rt::is_true(t->get("CANCEL"_sym))) continue;
+        if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) ||
+            rt::is_true(t->get(names::mail::MRWLMAIL::field::CANCEL())))
+            continue;
         if (!claim(*t)) continue;
         const QueuedMail q = queued_mail(*t);
         // A mail is never sent without the file it was queued with: the row
@@ -203,15 +206,18 @@ bool send_sms(const SmsGateway& g, const std::string& mobile, const std::string&
 
 DeliveryReport deliver_sms_queue(const SmsGateway& g) {
     DeliveryReport r;
-    rt::Ref<DBFSERVER> t = open_table("MRWLSMS"_sym, "SS_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get("SENT"_sym)) || rt::is_true(t->get("CANCEL"_sym))) continue;
+        if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) ||
+            rt::is_true(t->get(names::mail::MRWLMAIL::field::CANCEL())))
+            continue;
         if (!claim(*t)) continue;
-        const Value n = t->get("ENTRYNO"_sym);
+        const Value n = t->get(names::mail::MAILLINK::field::ENTRYNO());
         const std::string entry = std::to_string(n.is_number() ? static_cast<long>(n.number_value()) : 0);
         std::string err;
-        if (!send_sms(g, field(*t, "MOBILE"_sym), rt::rtrim(rt::string_or_empty(t->get("MESSAGE"_sym))), &err)) {
+        if (!send_sms(g, field(*t, names::mail::MRWLSMS::field::MOBILE()),
+                      rt::rtrim(rt::string_or_empty(t->get(names::mail::MAILSCH::field::MESSAGE()))), &err)) {
             r.errors.push_back("Entry " + entry + ": " + err);
             ++r.failed;
             t->unlock();

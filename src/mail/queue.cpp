@@ -4,6 +4,9 @@
 
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/mail.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/config.h"
 #include "platform/os/paths.h"
@@ -24,7 +27,7 @@ std::string text(const Value& v) { return rt::string_or_empty(v); }
 std::string trimmed(const Value& v) { return rt::alltrim(text(v)); }
 
 Value today() {
-    Value d = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    Value d = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     return d.is_date() ? d : Value::date(rt::today());
 }
 
@@ -41,10 +44,10 @@ bool append_numbered(DBFSERVER& t) {
     for (int i = 0; i < 20 && !t.flock(); ++i) ::usleep(100 * 1000);
     rt::send(t, dbf::msg::SETORDER(), {Value(1)});
     rt::send(t, dbf::msg::GOBOTTOM());
-    const Value last = t.get("ENTRYNO"_sym);
+    const Value last = t.get(names::mail::MAILLINK::field::ENTRYNO());
     const long next = (last.is_number() ? static_cast<long>(last.number_value()) : 0) + 1;
     if (!t.APPEND(Value())) return false;
-    t.put("ENTRYNO"_sym, Value(static_cast<int32_t>(next)));
+    t.put(names::mail::MAILLINK::field::ENTRYNO(), Value(static_cast<int32_t>(next)));
     return true;
 }
 
@@ -68,7 +71,7 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly) 
     auto s = rt::ref_cast<DBFSERVER>(rt::create(
         cls, {Value(), Value(true), Value(readonly), Value(), Value(order), Value(), Value(), Value(false)}));
     if (!readonly) s->CREATEIFNOTEXIST();
-    rt::send(*s, "OPEN"_sym, {Value(order), Value(true), Value(readonly)});
+    rt::send(*s, names::core::DBFSERVER::OPEN(), {Value(order), Value(true), Value(readonly)});
     return s;
 }
 
@@ -77,17 +80,17 @@ long queue_mail(const std::string& to, const std::string& message, const std::st
     std::string attach = rt::alltrim(attachment);
     if (!attach.empty() && !core::file_exists(attach)) attach.clear();
     long entry = 0;
-    rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (t->used() && append_numbered(*t)) {
-        const Value n = t->get("ENTRYNO"_sym);
+        const Value n = t->get(names::mail::MAILLINK::field::ENTRYNO());
         entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-        t->put("ENTRYDT"_sym, date.is_date() ? date : today());
-        t->put("SUBJECT"_sym, Value(rt::alltrim(subject)));
-        t->put("RECEIVER"_sym, Value(rt::alltrim(to)));
-        t->put("MESSAGE"_sym, Value(rt::alltrim(message)));
-        t->put("ATTACH"_sym, Value(attach));
-        if (!rt::alltrim(cc).empty()) t->put("CC"_sym, Value(rt::alltrim(cc)));
-        t->put("SENT"_sym, Value(false));
+        t->put(names::mail::MRWLMAIL::field::ENTRYDT(), date.is_date() ? date : today());
+        t->put(names::mail::CEMAIL::SUBJECT(), Value(rt::alltrim(subject)));
+        t->put(names::mail::MRWLMAIL::field::RECEIVER(), Value(rt::alltrim(to)));
+        t->put(names::mail::MAILSCH::field::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::mail::MRWLMAIL::field::ATTACH(), Value(attach));
+        if (!rt::alltrim(cc).empty()) t->put(names::mail::MRWLMAIL::field::CC(), Value(rt::alltrim(cc)));
+        t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
     }
     finish(*t);
     return entry;
@@ -102,12 +105,12 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
         CREATEEMAILTHREAD();
     }
     if (rt::is_true(a[5])) {
-        rt::Ref<DBFSERVER> t = open_table("MRWLSMS"_sym, "SS_NO");
+        rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
         if (t->used() && append_numbered(*t)) {
-            t->put("ENTRYDT"_sym, date);
-            t->put("MOBILE"_sym, Value(trimmed(a[2])));
-            t->put("MESSAGE"_sym, Value(trimmed(sms_text)));
-            t->put("SENT"_sym, Value(false));
+            t->put(names::mail::MRWLMAIL::field::ENTRYDT(), date);
+            t->put(names::mail::MRWLSMS::field::MOBILE(), Value(trimmed(a[2])));
+            t->put(names::mail::MAILSCH::field::MESSAGE(), Value(trimmed(sms_text)));
+            t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
         }
         finish(*t);
         CREATESMSTHREAD();
@@ -117,31 +120,31 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
 
 bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
               const std::string& message, const std::string& attachment) {
-    rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (t->used() && append_numbered(*t)) {
-        t->put("ENTRYDT"_sym, today());
-        t->put("MRWLDT"_sym, today());
-        t->put("SUBJECT"_sym, Value(rt::alltrim(subject)));
-        t->put("RECEIVER"_sym, Value(rt::alltrim(receiver)));
-        t->put("CC"_sym, Value(rt::alltrim(cc)));
-        t->put("MESSAGE"_sym, Value(rt::alltrim(message)));
-        t->put("ATTACH"_sym, Value(rt::alltrim(attachment)));
-        t->put("SENT"_sym, Value(false));
-        t->put("CANCEL"_sym, Value(false));
+        t->put(names::mail::MRWLMAIL::field::ENTRYDT(), today());
+        t->put(names::mail::MRWLMAIL::field::MRWLDT(), today());
+        t->put(names::mail::CEMAIL::SUBJECT(), Value(rt::alltrim(subject)));
+        t->put(names::mail::MRWLMAIL::field::RECEIVER(), Value(rt::alltrim(receiver)));
+        t->put(names::mail::MRWLMAIL::field::CC(), Value(rt::alltrim(cc)));
+        t->put(names::mail::MAILSCH::field::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::mail::MRWLMAIL::field::ATTACH(), Value(rt::alltrim(attachment)));
+        t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
+        t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(false));
     }
     finish(*t);
     return true;
 }
 
 bool UPDSMS(const std::string& mobile, const std::string& message) {
-    rt::Ref<DBFSERVER> t = open_table("MRWLSMS"_sym, "SS_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
     if (t->used() && append_numbered(*t)) {
-        t->put("ENTRYDT"_sym, today());
-        t->put("MRWLDT"_sym, today());
-        t->put("MOBILE"_sym, Value(rt::alltrim(mobile)));
-        t->put("MESSAGE"_sym, Value(rt::alltrim(message)));
-        t->put("SENT"_sym, Value(false));
-        t->put("CANCEL"_sym, Value(false));
+        t->put(names::mail::MRWLMAIL::field::ENTRYDT(), today());
+        t->put(names::mail::MRWLMAIL::field::MRWLDT(), today());
+        t->put(names::mail::MRWLSMS::field::MOBILE(), Value(rt::alltrim(mobile)));
+        t->put(names::mail::MAILSCH::field::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
+        t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(false));
     }
     finish(*t);
     return true;
@@ -178,14 +181,17 @@ std::string program_in_folder(const char* name) {
 }  // namespace
 
 std::vector<std::string> mail_sender_args() {
-    return {company_folder(), global_text("MAILURADD"_sym), global_text("MAILSERVER"_sym)};
+    return {company_folder(), global_text(names::mail::setting::MAILURADD()),
+            global_text(names::mail::setting::MAILSERVER())};
 }
 
 std::vector<std::string> sms_sender_args() {
     std::vector<std::string> args{company_folder()};
     for (rt::Symbol s :
-         {"SMSSENDMSG"_sym, "SMSUSERIDKEY"_sym, "SMSPASSWORD"_sym, "SMSSENDORIDKEY"_sym, "SMSUSERIDINFO"_sym,
-          "SMSSENDERIDINFO"_sym, "SMSRECEIPTIDKEY"_sym, "SMSMESSAGEKEY"_sym, "SMSMETHOD"_sym})
+         {names::mail::setting::SMSSENDMSG(), names::mail::setting::SMSUSERIDKEY(), names::mail::setting::SMSPASSWORD(),
+          names::mail::setting::SMSSENDORIDKEY(), names::mail::setting::SMSUSERIDINFO(),
+          names::mail::setting::SMSSENDERIDINFO(), names::mail::setting::SMSRECEIPTIDKEY(),
+          names::mail::setting::SMSMESSAGEKEY(), names::mail::setting::SMSMETHOD()})
         args.push_back(global_text(s));
     return args;
 }
@@ -194,11 +200,11 @@ std::string mail_sender_program() { return program_in_folder("SendEMail"); }
 std::string sms_sender_program() { return program_in_folder("SendSms"); }
 
 SenderBlock mail_sender_block() {
-    if (!core::flag(GOGLOBALCONST, "LACTIVECONNECTION"_sym)) return SenderBlock::Offline;
+    if (!core::flag(GOGLOBALCONST, names::core::setting::LACTIVECONNECTION())) return SenderBlock::Offline;
     if (mail_sender_program().empty()) return SenderBlock::NoProgram;
-    if (global_text("MAILURADD"_sym).empty()) return SenderBlock::NoUser;
-    if (global_text("MAILURPASS"_sym).empty()) return SenderBlock::NoPassword;
-    if (global_text("MAILSERVER"_sym).empty()) return SenderBlock::NoServer;
+    if (global_text(names::mail::setting::MAILURADD()).empty()) return SenderBlock::NoUser;
+    if (global_text(names::mail::setting::MAILURPASS()).empty()) return SenderBlock::NoPassword;
+    if (global_text(names::mail::setting::MAILSERVER()).empty()) return SenderBlock::NoServer;
     return SenderBlock::None;
 }
 
@@ -208,10 +214,10 @@ bool CREATEEMAILTHREAD() {
 }
 
 bool CREATESMSTHREAD() {
-    if (!core::flag(GOGLOBALCONST, "LACTIVECONNECTION"_sym)) return true;
+    if (!core::flag(GOGLOBALCONST, names::core::setting::LACTIVECONNECTION())) return true;
     const std::string program = sms_sender_program();
     if (program.empty()) return true;
-    if (global_text("SMSUSERIDKEY"_sym).empty()) return true;
+    if (global_text(names::mail::setting::SMSUSERIDKEY()).empty()) return true;
     start_sender(program, sms_sender_args());
     return true;
 }

@@ -4,6 +4,10 @@
 #include "mail/queue.h"
 #include "mail/tables.h"
 #include "mail/templates.h"
+#include "names/core.h"
+#include "names/mail.h"
+#include "names/settings.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -46,7 +50,7 @@ std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get
 std::string two(const std::string& s) { return rt::padl(rt::alltrim(s), 2, '0'); }
 
 bool due(DBFSERVER& s, int32_t today) {
-    const Value stamp = s.get("UPDATEDT"_sym);
+    const Value stamp = s.get(names::mail::MAILSCH::field::UPDATEDT());
     if (stamp.is_date() && stamp.date_value() == today) return false;
     const std::string opt = text(s, "REPOPT");
     const rt::Ymd d = rt::day_to_ymd(today);
@@ -65,8 +69,9 @@ const ReportKind* kind_of(const std::string& code) {
 // The PRODSALE arguments by kind: grouping, detail, caption, bill-wise.
 void prodsale_args(const std::string& code, Value& by, Value& detail, std::string& caption, bool& bill_wise) {
     bill_wise = code == "3984";
-    by = Value(code == "3352" || code == "3353" ? "GP"_sym : "PD"_sym);
-    detail = Value(code == "3357" || code == "3984" || code == "3353" ? "CUST"_sym : "NONE"_sym);
+    by = Value(code == "3352" || code == "3353" ? names::mail::value::GP() : names::mail::value::PD());
+    detail = Value(code == "3357" || code == "3984" || code == "3353" ? names::mail::value::CUST()
+                                                                      : names::mail::value::NONE());
     caption = code == "3357"   ? "Product-Customer Wise Sales"
               : code == "3984" ? "Product-Customer Bill Wise Sales"
               : code == "3352" ? "Group Wise Sales"
@@ -80,7 +85,7 @@ struct Released {
     Value r;
     ~Released() {
         try {
-            if (r.is_object()) rt::send(r, "DESTRUCT"_sym);
+            if (r.is_object()) rt::send(r, names::mail::msg::DESTRUCT());
         } catch (...) {
         }
     }
@@ -95,13 +100,14 @@ void run_report(const ReportKind& k, const std::string& code, const std::string&
     Value& r = done.r;
     if (std::string(k.report_class) == "RMDMOS") {
         r = Value(rt::create(cls, {GOMAINWINDOW}));
-        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get("MRCODE"_sym)});
+        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get(names::mail::field::MRCODE())});
     } else if (std::string(k.report_class) == "CUAGREP") {
         r = Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
-        rt::send(r, gui::msg::EXPOSE(), {Value(1), master.get("CUCODE"_sym), ageing_text, dt, Value(true), f, df});
+        rt::send(r, gui::msg::EXPOSE(),
+                 {Value(1), master.get(names::mail::field::CUCODE()), ageing_text, dt, Value(true), f, df});
     } else if (std::string(k.report_class) == "SALESTKST") {
         r = Value(rt::create(cls, {GOMAINWINDOW}));
-        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get("MRGPCODE"_sym)});
+        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get(names::mail::field::MRGPCODE())});
     } else {
         Value by, detail;
         std::string caption;
@@ -110,23 +116,24 @@ void run_report(const ReportKind& k, const std::string& code, const std::string&
         r = Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
         rt::send(r, gui::msg::EXPOSE(),
                  {by, Value(true), detail, Value(caption), Value(bill_wise), Value(false), Value(true), f, df, dt,
-                  master.get("MRGPCODE"_sym)});
+                  master.get(names::mail::field::MRGPCODE())});
     }
 }
 
 }  // namespace
 
 bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
-    if (rt::is_function("RUNDLLS"_sym)) rt::call_function("RUNDLLS"_sym, {});
-    const Value cur = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    if (rt::is_function(names::mail::fn::RUNDLLS())) rt::call_function(names::mail::fn::RUNDLLS(), {});
+    const Value cur = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     const int32_t today = cur.is_date() ? cur.date_value() : rt::today();
-    const Value start_fy = core::setting(GOGLOBALCONST, "STARTFY"_sym);
-    const std::string msr_prompt = rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "MSRPRMPT"_sym)));
+    const Value start_fy = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    const std::string msr_prompt =
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::mail::setting::MSRPRMPT())));
     Value ageing_text = Value("");
     bool queued = false;
 
-    rt::Ref<DBFSERVER> sch = open_table("MAILSCH"_sym, "MSC_TFLG");
-    rt::Ref<DBFSERVER> links = open_table("MAILLINK"_sym, "ML_NO");
+    rt::Ref<DBFSERVER> sch = open_table(names::mail::cls::MAILSCH(), "MSC_TFLG");
+    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), "ML_NO");
     if (sch->used() && links->used() && sch->seek(Value("R"), false)) {
         for (; !sch->eof() && text(*sch, "TRANFLAG") == "R"; sch->skip(1)) {
             if (!due(*sch, today)) continue;
@@ -138,7 +145,7 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             rt::Ref<DBFSERVER> master =
                 open_table(rt::Symbol(master_class), k->master == Master::Msr ? "MR_CD" : "CU_CD", true);
             if (!master->used()) continue;
-            const Value n = sch->get("ENTRYNO"_sym);
+            const Value n = sch->get(names::mail::MAILLINK::field::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
             const std::string sendto = text(*sch, "SENDTO");
             const bool mail_row = text(*sch, "MAILFLAG") == "E";
@@ -162,8 +169,8 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                 const std::string subject = k->subject ? k->subject : msr_prompt + " wise Outstanding";
                 const std::string attachment = DEFAULTDIR(Value(rt::alltrim(file)));
                 const std::string name = text(*master, msr ? "MRNAME" : "CUNAME");
-                const std::string message = KNCRMRWLMSG(
-                    {sch->get("MESSAGE"_sym), Value(), Value(), Value(), Value(), Value(), Value(name), Value(true)});
+                const std::string message = KNCRMRWLMSG({sch->get(names::mail::MAILSCH::field::MESSAGE()), Value(),
+                                                         Value(), Value(), Value(), Value(), Value(name), Value(true)});
                 const std::string flag = text(*sch, "MAILFLAG");
                 if (flag == "E") {
                     UPDEMAIL(subject, receiver, cc, message, attachment);
@@ -173,7 +180,7 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                     queued = true;
                 }
                 if (sch->RECLOCK(Value())) {
-                    sch->put("UPDATEDT"_sym, Value::date(today));
+                    sch->put(names::mail::MAILSCH::field::UPDATEDT(), Value::date(today));
                     sch->COMMITANDUNLOCK();
                 }
             };
@@ -182,7 +189,7 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                 const std::string prefix = link_prefix(entry, sendto);
                 if (links->seek(Value(prefix), false)) {
                     auto same_row = [&] {
-                        const Value e = links->get("ENTRYNO"_sym);
+                        const Value e = links->get(names::mail::MAILLINK::field::ENTRYNO());
                         return e.is_number() && static_cast<long>(e.number_value()) == entry &&
                                text(*links, "SENDTO") == rt::padr(sendto, 3);
                     };
@@ -198,7 +205,8 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     }
     sch->CLOSE();
     links->CLOSE();
-    if (queued && core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym) && core::flag(GOGLOBALCONST, "ENABLEMAIL"_sym)) {
+    if (queued && core::flag(GOGLOBALCONST, names::core::setting::USERNETCONNECT()) &&
+        core::flag(GOGLOBALCONST, names::settings::setting::ENABLEMAIL())) {
         CREATEEMAILTHREAD();
         CREATESMSTHREAD();
         return true;

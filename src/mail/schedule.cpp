@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
+#include "names/mail.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -92,7 +93,7 @@ rt::Array CREATEQXARRAY() {
 }
 
 rt::Array transaction_list() {
-    const bool both = core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym);
+    const bool both = core::flag(GOGLOBALCONST, names::mail::setting::COMDATAKNQX());
     rt::Array list = second_edition() ? CREATEQXARRAY() : CREATEKNARRAY();
     if (both)
         for (const Value& r : second_edition() ? CREATEKNARRAY() : CREATEQXARRAY())
@@ -133,7 +134,7 @@ bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selec
     for (const PartyMaster& x : second_edition() ? kSecondEdition : kFirstEdition)
         if (k == x.kind) m = &x;
     if (!m || !rt::is_class(rt::Symbol(m->cls))) return true;
-    rt::Ref<DBFSERVER> links = open_table("MAILLINK"_sym, "ML_NO");
+    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), "ML_NO");
     rt::Ref<DBFSERVER> master = open_table(rt::Symbol(m->cls), m->order, true);
     rt::Array rows, picks;
     if (master->used()) {

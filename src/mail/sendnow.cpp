@@ -13,6 +13,8 @@
 #include "core/dbfserver.h"
 #include "mail/account.h"
 #include "mail/delivery.h"
+#include "names/core.h"
+#include "names/mail.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
 #include "platform/runtime/convert.h"
@@ -30,7 +32,7 @@ std::string account_setting(rt::Symbol name) {
     return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
 }
 
-std::string mail_server_name() { return account_setting("MAILSERVER"_sym); }
+std::string mail_server_name() { return account_setting(names::mail::setting::MAILSERVER()); }
 
 // How long a row another sender holds is waited for.
 constexpr int kHeldRowWaitSeconds = 60;
@@ -39,13 +41,13 @@ std::string with_tail(const std::string& why) { return why + "\r\n" + kQueuedNot
 
 // The row's SENT flag as the queue holds it now.
 bool row_sent(long entry) {
-    rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO", true);
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO", true);
     bool sent = false;
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const Value n = t->get("ENTRYNO"_sym);
+            const Value n = t->get(names::mail::MAILLINK::field::ENTRYNO());
             if (n.is_number() && static_cast<long>(n.number_value()) == entry) {
-                sent = rt::is_true(t->get("SENT"_sym));
+                sent = rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT()));
                 break;
             }
         }
@@ -92,7 +94,7 @@ std::string blocked_text(SenderBlock b) {
             return {};
         case SenderBlock::Offline: {
             const std::string user = user_prefix();
-            const bool allowed = core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym);
+            const bool allowed = core::flag(GOGLOBALCONST, names::core::setting::USERNETCONNECT());
             return with_tail(allowed ? "The internet connection is not active."
                                      : "Internet connection is off for this user" +
                                            (user.empty() ? std::string() : " (" + user + ")") + ".");
@@ -118,7 +120,7 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         out.text = blocked_text(out.block);
         return out;
     }
-    const std::string s = mail_server_name(), user = account_setting("MAILURADD"_sym);
+    const std::string s = mail_server_name(), user = account_setting(names::mail::setting::MAILURADD());
     const std::string report_file = scratch_report();
     os::RunOptions options;
     options.error_file = report_file;

@@ -1,6 +1,8 @@
 #include "mail/sms.h"
 
 #include "core/context.h"
+#include "names/mail.h"
+#include "names/platform_gui.h"
 #include "platform/net/http.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -18,8 +20,10 @@ namespace {
 std::string global(const char* name) { return rt::string_or_empty(core::setting(GOGLOBALCONST, rt::Symbol(name))); }
 
 void balloon(const std::string& text) {
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "SHOWBALLOONTRAYTIP"_sym))
-        rt::send(GOMAINWINDOW, "SHOWBALLOONTRAYTIP"_sym, {Value("SMS"), Value(text), Value(1000), Value(1)});
+    if (GOMAINWINDOW.is_object() &&
+        rt::is_method(*GOMAINWINDOW.object_value(), names::platform_gui::SHELLWINDOW::SHOWBALLOONTRAYTIP()))
+        rt::send(GOMAINWINDOW, names::platform_gui::SHELLWINDOW::SHOWBALLOONTRAYTIP(),
+                 {Value("SMS"), Value(text), Value(1000), Value(1)});
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ SmsGateway gateway_of_settings() {
 }
 
 bool SENDSMS(const std::string& mobile, const std::string& text, bool balance) {
-    if (rt::is_function("RUNDLLS"_sym)) rt::call_function("RUNDLLS"_sym, {});
+    if (rt::is_function(names::mail::fn::RUNDLLS())) rt::call_function(names::mail::fn::RUNDLLS(), {});
     SmsGateway g = gateway_of_settings();
     if (balance) {
         net::HttpParams p;

@@ -2,6 +2,10 @@
 
 #include "core/context.h"
 #include "mail/queue.h"
+#include "names/core.h"
+#include "names/mail.h"
+#include "names/platform_dbf.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -24,18 +28,23 @@ std::string one_blank_if_empty(const std::string& s) { return s.empty() ? " " : 
 // CCOMPANY, GCONST and the company's texts, then the company's own values
 // set again as stored.
 void publish_company() {
-    rt::dyn::set("CCOMPANY"_sym, GOCURCOMPANY);
-    rt::dyn::set("GCONST"_sym, GOGLOBALCONST);
+    rt::dyn::set(names::mail::var::CCOMPANY(), GOCURCOMPANY);
+    rt::dyn::set(names::mail::var::GCONST(), GOGLOBALCONST);
     if (!GOCURCOMPANY.is_object()) return;
-    rt::send(GOCURCOMPANY, "GETCOMP"_sym, {rt::access(GOCURCOMPANY, "ISNO"_sym)});
+    rt::send(GOCURCOMPANY, names::core::CURCOMPANYCLASS::GETCOMP(),
+             {rt::access(GOCURCOMPANY, names::mail::var::ISNO())});
 }
 
 void publish_company_values() {
     if (!GOCURCOMPANY.is_object()) return;
     const struct {
         rt::Symbol var, member;
-    } rows[] = {{"MNAME"_sym, "NAME"_sym},     {"MSIGNAUTH"_sym, "SIGNAUTH"_sym}, {"MPHONE1"_sym, "PHONE1"_sym},
-                {"MPHONE2"_sym, "PHONE2"_sym}, {"MMOBILE"_sym, "MOBILE"_sym},     {"MSTATION"_sym, "STATION"_sym}};
+    } rows[] = {{names::core::var::MNAME(), names::platform_dbf::DATAFIELD::NAME()},
+                {names::core::var::MSIGNAUTH(), names::mail::var::SIGNAUTH()},
+                {names::core::var::MPHONE1(), names::core::var::PHONE1()},
+                {names::core::var::MPHONE2(), names::mail::var::PHONE2()},
+                {names::core::var::MMOBILE(), names::mail::MRWLSMS::field::MOBILE()},
+                {names::core::var::MSTATION(), names::core::var::STATION()}};
     for (const auto& r : rows) rt::dyn::set(r.var, rt::access(GOCURCOMPANY, r.member));
 }
 
@@ -63,25 +72,26 @@ std::string expand_lines(const std::string& tmpl) {
 std::string CREATEMRWLMESSAGE(rt::Args a) {
     publish_company();
     const std::string party = rt::alltrim(rt::string_or_empty(arg(a, 1)));
-    rt::dyn::set("_PARTYNAME"_sym, Value(party));
-    rt::dyn::set("_CUNAME"_sym, Value(party));
-    rt::dyn::set("_INVNO"_sym, arg(a, 2).is_string() ? arg(a, 2) : Value(""));
-    rt::dyn::set("_INVDATE"_sym, Value(date_text(arg(a, 3))));
+    rt::dyn::set(names::mail::var::_PARTYNAME(), Value(party));
+    rt::dyn::set(names::mail::var::_CUNAME(), Value(party));
+    rt::dyn::set(names::mail::var::_INVNO(), arg(a, 2).is_string() ? arg(a, 2) : Value(""));
+    rt::dyn::set(names::mail::var::_INVDATE(), Value(date_text(arg(a, 3))));
     const std::string amount = amount_text(arg(a, 4));
-    rt::dyn::set("_AMOUNT"_sym, Value(amount));
-    rt::dyn::set("_INVAMT"_sym, Value(amount));
-    rt::dyn::set("_AMTWORDS"_sym, Value(AMTW(Value(amount))));
-    rt::dyn::set("_DUEDATE"_sym, Value(date_text(arg(a, 5))));
-    rt::dyn::set("_LRNO"_sym, Value(one_blank_if_empty(rt::alltrim(rt::string_or_empty(arg(a, 6))))));
-    rt::dyn::set("_LRDATE"_sym,
+    rt::dyn::set(names::mail::var::_AMOUNT(), Value(amount));
+    rt::dyn::set(names::mail::var::_INVAMT(), Value(amount));
+    rt::dyn::set(names::mail::var::_AMTWORDS(), Value(AMTW(Value(amount))));
+    rt::dyn::set(names::mail::var::_DUEDATE(), Value(date_text(arg(a, 5))));
+    rt::dyn::set(names::mail::var::_LRNO(), Value(one_blank_if_empty(rt::alltrim(rt::string_or_empty(arg(a, 6))))));
+    rt::dyn::set(names::mail::var::_LRDATE(),
                  Value(arg(a, 7).is_date() && arg(a, 7).date_value() != 0 ? date_text(arg(a, 7)) : std::string(" ")));
-    rt::dyn::set("_TRANSPORT"_sym, Value(one_blank_if_empty(rt::alltrim(rt::string_or_empty(arg(a, 8))))));
+    rt::dyn::set(names::mail::var::_TRANSPORT(),
+                 Value(one_blank_if_empty(rt::alltrim(rt::string_or_empty(arg(a, 8))))));
     const std::string cases = one_blank_if_empty(rt::alltrim(rt::string_or_empty(arg(a, 9))));
-    rt::dyn::set("_NOOFCASES"_sym, Value(cases));
-    rt::dyn::set("_CASES"_sym, Value(cases));
+    rt::dyn::set(names::mail::var::_NOOFCASES(), Value(cases));
+    rt::dyn::set(names::mail::var::_CASES(), Value(cases));
     publish_company_values();
-    rt::dyn::set("_COMPANY"_sym, Value(company_text("NAME"_sym)));
-    rt::dyn::set("_SIGNAUTH"_sym, Value(company_text("SIGNAUTH"_sym)));
+    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(names::platform_dbf::DATAFIELD::NAME())));
+    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(names::mail::var::SIGNAUTH())));
     return expand_lines(rt::string_or_empty(arg(a, 0)));
 }
 
@@ -93,39 +103,39 @@ std::string KNCRMRWLMSG(rt::Args a) {
     if (!use_name) {
         const std::string account = rt::alltrim(rt::string_or_empty(arg(a, 1)));
         std::string print_name;
-        if (rt::is_class("ACCOUNT"_sym)) {
-            rt::Ref<DBFSERVER> t = open_table("ACCOUNT"_sym, "AC_NM", true);
+        if (rt::is_class(names::util::upper::ACCOUNT())) {
+            rt::Ref<DBFSERVER> t = open_table(names::util::upper::ACCOUNT(), "AC_NM", true);
             if (t->used() && t->seek(Value(rt::upper(account)), false))
-                print_name = rt::alltrim(rt::string_or_empty(t->get("ACPNAME"_sym)));
+                print_name = rt::alltrim(rt::string_or_empty(t->get(names::mail::field::ACPNAME())));
             t->CLOSE();
         }
         party = account + "-" + print_name;
     }
-    rt::dyn::set("_CUNAME"_sym, Value(party));
-    rt::dyn::set("_PARTYNAME"_sym, Value(party));
+    rt::dyn::set(names::mail::var::_CUNAME(), Value(party));
+    rt::dyn::set(names::mail::var::_PARTYNAME(), Value(party));
     publish_company_values();
-    rt::dyn::set("_INVNO"_sym, Value(rt::alltrim(rt::padr(number_text(arg(a, 2)), 6))));
-    rt::dyn::set("_INVDATE"_sym, Value(date_text(arg(a, 3))));
-    rt::dyn::set("_DUEDATE"_sym, Value(date_text(arg(a, 5))));
-    rt::dyn::set("_LRDATE"_sym, Value(date_text(arg(a, 9))));
+    rt::dyn::set(names::mail::var::_INVNO(), Value(rt::alltrim(rt::padr(number_text(arg(a, 2)), 6))));
+    rt::dyn::set(names::mail::var::_INVDATE(), Value(date_text(arg(a, 3))));
+    rt::dyn::set(names::mail::var::_DUEDATE(), Value(date_text(arg(a, 5))));
+    rt::dyn::set(names::mail::var::_LRDATE(), Value(date_text(arg(a, 9))));
     const std::string amount = rt::alltrim(amount_text(arg(a, 4)));
-    rt::dyn::set("_INVAMT"_sym, Value(amount));
-    rt::dyn::set("_AMOUNT"_sym, Value(amount));
-    rt::dyn::set("_AMTWORDS"_sym, Value(AMTW(Value(amount))));
-    rt::dyn::set("_COMPANY"_sym, Value(company_text("NAME"_sym)));
-    rt::dyn::set("_SIGNAUTH"_sym, Value(company_text("SIGNAUTH"_sym)));
-    rt::dyn::set("_REP_NAME"_sym, Value(name));
-    rt::dyn::set("_LRNO"_sym, Value(rt::string_or_empty(arg(a, 8))));
+    rt::dyn::set(names::mail::var::_INVAMT(), Value(amount));
+    rt::dyn::set(names::mail::var::_AMOUNT(), Value(amount));
+    rt::dyn::set(names::mail::var::_AMTWORDS(), Value(AMTW(Value(amount))));
+    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(names::platform_dbf::DATAFIELD::NAME())));
+    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(names::mail::var::SIGNAUTH())));
+    rt::dyn::set(names::mail::var::_REP_NAME(), Value(name));
+    rt::dyn::set(names::mail::var::_LRNO(), Value(rt::string_or_empty(arg(a, 8))));
     const std::string cases = number_text(arg(a, 10).is_nil() ? Value(0) : arg(a, 10));
-    rt::dyn::set("_NOOFCASES"_sym, Value(rt::alltrim(cases)));
-    rt::dyn::set("_CASES"_sym, Value(rt::alltrim(cases)));
-    rt::dyn::set("_TRANSPORT"_sym, Value(rt::string_or_empty(arg(a, 11))));
+    rt::dyn::set(names::mail::var::_NOOFCASES(), Value(rt::alltrim(cases)));
+    rt::dyn::set(names::mail::var::_CASES(), Value(rt::alltrim(cases)));
+    rt::dyn::set(names::mail::var::_TRANSPORT(), Value(rt::string_or_empty(arg(a, 11))));
     return expand_lines(rt::string_or_empty(arg(a, 0)));
 }
 
 bool GETREPORTDATE(const std::string& from_day, const std::string& to_day, int32_t& from, int32_t& to,
                    const std::string& option) {
-    const Value cur = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const Value cur = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     const int32_t today = cur.is_date() ? cur.date_value() : rt::today();
     if (option == "E") {
         from = to = today - (rt::day_of_week(today) == 2 ? 2 : 1);

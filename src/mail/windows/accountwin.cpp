@@ -3,6 +3,9 @@
 #include "mail/account.h"
 #include "mail/windows/mailsetup.h"
 #include "mail/windows/winkit.h"
+#include "names/mail.h"
+#include "names/mail_windows.h"
+#include "names/platform_gui.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -89,20 +92,23 @@ Value EMAILCONFIG::INIT(rt::Args a) {
 
 Value EMAILCONFIG::POSTINIT(rt::Args a) {
     const mail::UserAccount acc = mail::load_account();
-    put(*this, "ODCSLEEMAIL"_sym, acc.address);
-    put(*this, "ODCSLESMTPSERVER"_sym, acc.server);
-    put(*this, "ODCSLEFULLNAME"_sym, acc.fullname);
-    put(*this, "ODCSLESMTPPASSWORD"_sym, acc.password);
-    put(*this, "ODCSLESMTPUSERNAME"_sym, acc.username);
-    rt::assign(ctl(*this, "ODCAUTHENTICATION"_sym), "CHECKED"_sym, Value(acc.authentication));
+    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLEEMAIL(), acc.address);
+    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPSERVER(), acc.server);
+    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLEFULLNAME(), acc.fullname);
+    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPPASSWORD(), acc.password);
+    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPUSERNAME(), acc.username);
+    rt::assign(ctl(*this, names::mail_windows::EMAILCONFIG::control::ODCAUTHENTICATION()),
+               names::platform_gui::CHECKBOX::CHECKED(), Value(acc.authentication));
     SETSMTPAUTHENTICATION(Value(acc.authentication));
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
 bool EMAILCONFIG::SETSMTPAUTHENTICATION(const Value& on) {
     const bool enable = on.is_nil() || rt::is_true(on);
-    for (rt::Symbol m :
-         {"ODCSLESMTPPASSWORD"_sym, "ODCSLESMTPUSERNAME"_sym, "ODCSMTPUSERNAMEFT"_sym, "ODCSMTPPASSWORDFT"_sym})
+    for (rt::Symbol m : {names::mail_windows::EMAILCONFIG::control::ODCSLESMTPPASSWORD(),
+                         names::mail_windows::EMAILCONFIG::control::ODCSLESMTPUSERNAME(),
+                         names::mail_windows::EMAILCONFIG::control::ODCSMTPUSERNAMEFT(),
+                         names::mail_windows::EMAILCONFIG::control::ODCSMTPPASSWORDFT()})
         rt::send(ctl(*this, m), enable ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return true;
 }
@@ -110,34 +116,39 @@ bool EMAILCONFIG::SETSMTPAUTHENTICATION(const Value& on) {
 Value EMAILCONFIG::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (c && c->NAMESYM() == "AUTHENTICATION"_sym)
-        SETSMTPAUTHENTICATION(Value(rt::is_true(rt::access(ctl(*this, "ODCAUTHENTICATION"_sym), "CHECKED"_sym))));
+    if (c && c->NAMESYM() == names::mail_windows::control::AUTHENTICATION())
+        SETSMTPAUTHENTICATION(
+            Value(rt::is_true(rt::access(ctl(*this, names::mail_windows::EMAILCONFIG::control::ODCAUTHENTICATION()),
+                                         names::platform_gui::CHECKBOX::CHECKED()))));
     return r;
 }
 
 Value EMAILCONFIG::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    if (f && !f->gotfocus && f->NAMESYM() == "SLESMTPUSERNAME"_sym) {
-        const std::string host = mail::preset_host(txt(*this, "ODCSLESMTPUSERNAME"_sym), false);
-        if (!host.empty()) put(*this, "ODCSLESMTPSERVER"_sym, host);
+    if (f && !f->gotfocus && f->NAMESYM() == names::mail_windows::control::SLESMTPUSERNAME()) {
+        const std::string host =
+            mail::preset_host(txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPUSERNAME()), false);
+        if (!host.empty()) put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPSERVER(), host);
     }
     return r;
 }
 
 Value EMAILCONFIG::PBOK(rt::Args) {
     mail::UserAccount a;
-    a.address = txt(*this, "ODCSLEEMAIL"_sym);
-    a.server = txt(*this, "ODCSLESMTPSERVER"_sym);
-    a.fullname = txt(*this, "ODCSLEFULLNAME"_sym);
-    a.password = txt(*this, "ODCSLESMTPPASSWORD"_sym);
-    a.username = txt(*this, "ODCSLESMTPUSERNAME"_sym);
-    a.authentication = rt::is_true(rt::access(ctl(*this, "ODCAUTHENTICATION"_sym), "CHECKED"_sym));
+    a.address = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLEEMAIL());
+    a.server = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPSERVER());
+    a.fullname = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLEFULLNAME());
+    a.password = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPPASSWORD());
+    a.username = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPUSERNAME());
+    a.authentication =
+        rt::is_true(rt::access(ctl(*this, names::mail_windows::EMAILCONFIG::control::ODCAUTHENTICATION()),
+                               names::platform_gui::CHECKBOX::CHECKED()));
     mail::save_account(a);
     mail::write_syspath();
-    rt::assign(GOGLOBALCONST, "MAILURADD"_sym, Value(a.username));
-    rt::assign(GOGLOBALCONST, "MAILURPASS"_sym, Value(a.password));
-    rt::assign(GOGLOBALCONST, "MAILSERVER"_sym, Value(a.server));
+    rt::assign(GOGLOBALCONST, names::mail::setting::MAILURADD(), Value(a.username));
+    rt::assign(GOGLOBALCONST, names::mail::setting::MAILURPASS(), Value(a.password));
+    rt::assign(GOGLOBALCONST, names::mail::setting::MAILSERVER(), Value(a.server));
     mail::save_rezu({{"MAILURADD", a.username}, {"MAILURPASS", a.password}, {"MAILSERVER", a.server}});
     rt::send(*this, gui::msg::ENDDIALOG(), {Value(true)});
     return Value();

@@ -11,6 +11,13 @@
 #include "mail/queue.h"
 #include "mail/sendnow.h"
 #include "mail/windows/winkit.h"
+#include "names/core.h"
+#include "names/mail_windows.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_controls.h"
+#include "names/ui_framework.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/commondlg.h"
@@ -94,7 +101,7 @@ std::string arg_text(rt::Args a, size_t i) { return a.has(i) && a[i].is_string()
 // An installation setting of the error report (per-user store, section
 // "Support").
 std::string support(const char* name) {
-    auto r = rt::ref_cast<core::REGSETUP>(rt::create("REGSETUP"_sym, {Value("Support")}));
+    auto r = rt::ref_cast<core::REGSETUP>(rt::create(names::core::cls::REGSETUP(), {Value("Support")}));
     return rt::alltrim(r->QUERYSTRING(Value(name)));
 }
 
@@ -132,16 +139,24 @@ Value EMAILWINDOW::INIT(rt::Args a) {
     bold_spec.point_size = 8;
     bold_spec.bold = true;
     Value bold = gui::make_font(bold_spec);
-    for (rt::Symbol m : {"ODCSC_FROM"_sym, "ODCSC_SUBJECT"_sym, "ODCSC_ATTACHMENT"_sym, "OCCPBTOBOOK"_sym,
-                         "OCCPBCCBOOK"_sym, "OCCPBATTACHFILES"_sym, "OCCSENDEMAIL"_sym, "OCCDESTROY"_sym})
+    for (rt::Symbol m : {names::mail_windows::EMAILWINDOW::control::ODCSC_FROM(),
+                         names::mail_windows::EMAILWINDOW::control::ODCSC_SUBJECT(),
+                         names::mail_windows::EMAILWINDOW::control::ODCSC_ATTACHMENT(),
+                         names::mail_windows::EMAILWINDOW::control::OCCPBTOBOOK(),
+                         names::mail_windows::EMAILWINDOW::control::OCCPBCCBOOK(),
+                         names::mail_windows::EMAILWINDOW::control::OCCPBATTACHFILES(),
+                         names::mail_windows::EMAILWINDOW::control::OCCSENDEMAIL(),
+                         names::mail_windows::EMAILWINDOW::control::OCCDESTROY()})
         rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
     gui::FontSpec body_spec;
     body_spec.face = "Fixedsys";
     body_spec.point_size = 12;
-    rt::assign(ctl(*this, "ODCRTBODY"_sym), gui::msg::FONT(), gui::make_font(body_spec));
-    rt::send(ctl(*this, "ODCMFROMADDRESS"_sym), gui::msg::DISABLE());
+    rt::assign(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()), gui::msg::FONT(),
+               gui::make_font(body_spec));
+    rt::send(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMFROMADDRESS()), gui::msg::DISABLE());
     // The body and the Attachment edit take files dragged from the desktop.
-    for (rt::Symbol m : {"ODCMATTACHMENT"_sym, "ODCRTBODY"_sym}) {
+    for (rt::Symbol m : {names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(),
+                         names::mail_windows::EMAILWINDOW::control::ODCRTBODY()}) {
         const Value c = ctl(*this, m);
         if (auto* el = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr)
             el->set_exstyle(gui::WS_EX_ACCEPTFILES, true);
@@ -151,10 +166,15 @@ Value EMAILWINDOW::INIT(rt::Args a) {
 }
 
 Value EMAILWINDOW::POSTINIT(rt::Args a) {
-    rt::assign(ctl(*this, "ODCRTBODY"_sym), "URLSET"_sym, Value(true));
+    rt::assign(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()),
+               names::ui_controls::RICHEDIT20::URLSET(), Value(true));
     mail::win::set_caption(*this, "Untitled - Message");
     for (rt::Symbol m :
-         {"ODCMATTACHMENT"_sym, "ODCMCC"_sym, "ODCMTO"_sym, "ODCMFROMADDRESS"_sym, "ODCMSUBJECT"_sym, "ODCRTBODY"_sym})
+         {names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(),
+          names::mail_windows::EMAILWINDOW::control::ODCMCC(), names::mail_windows::EMAILWINDOW::control::ODCMTO(),
+          names::mail_windows::EMAILWINDOW::control::ODCMFROMADDRESS(),
+          names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT(),
+          names::mail_windows::EMAILWINDOW::control::ODCRTBODY()})
         put(*this, m, "");
     UPDATEFROMREG();
     if (a[1].is_nil()) return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -170,7 +190,8 @@ bool EMAILWINDOW::UPDATEFROMREG() {
     EMAIL_SMTPPASSWORD = Value(acc.password);
     EMAIL_SMTPUSERNAME = Value(acc.username);
     EMAIL_SMTPAUTHENTICATION = Value(acc.authentication);
-    put(*this, "ODCMFROMADDRESS"_sym, rt::alltrim(acc.fullname) + " ( " + acc.address + " )");
+    put(*this, names::mail_windows::EMAILWINDOW::control::ODCMFROMADDRESS(),
+        rt::alltrim(acc.fullname) + " ( " + acc.address + " )");
     return true;
 }
 
@@ -183,10 +204,10 @@ Value EMAILWINDOW::SHOW(rt::Args a) {
         mail::win::set_caption(*this, "E-Mail - [" + title + "]");
         LCHANGECAPTION = Value(false);
     }
-    put(*this, "ODCMSUBJECT"_sym, arg_text(a, 1));
-    put(*this, "ODCMATTACHMENT"_sym, arg_text(a, 2));
-    put(*this, "ODCRTBODY"_sym, arg_text(a, 3));
-    put(*this, "ODCMTO"_sym, arg_text(a, 4));
+    put(*this, names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT(), arg_text(a, 1));
+    put(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(), arg_text(a, 2));
+    put(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY(), arg_text(a, 3));
+    put(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO(), arg_text(a, 4));
     return ui::TBDIALOGWINDOW::SHOW({});
 }
 
@@ -198,49 +219,58 @@ Value EMAILWINDOW::SETTITLE(const Value& title) {
 
 Value EMAILWINDOW::SETFILES(const Value& files) {
     if (files.is_string()) {
-        if (!rt::string_or_empty(files).empty()) put(*this, "ODCMATTACHMENT"_sym, rt::string_or_empty(files));
+        if (!rt::string_or_empty(files).empty())
+            put(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(), rt::string_or_empty(files));
     } else if (files.is_array() && files.array_value().size() > 0) {
         std::string joined;
         for (const Value& f : files.array_value()) joined += (joined.empty() ? "" : ";") + rt::string_or_empty(f);
-        put(*this, "ODCMATTACHMENT"_sym, joined);
+        put(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(), joined);
     }
     return Value();
 }
 
 Value EMAILWINDOW::GETFILE(const Value& files, const Value& target) {
     const std::string f = rt::string_or_empty(files);
-    if (target.is_object() && target.object_value() == ctl(*this, "ODCRTBODY"_sym).object_value()) {
+    if (target.is_object() &&
+        target.object_value() == ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()).object_value()) {
         std::ifstream in(os::resolve(f), std::ios::binary);
         std::ostringstream s;
         if (in) s << in.rdbuf();
-        put(*this, "ODCRTBODY"_sym, s.str());
-    } else if (target.is_object() && target.object_value() == ctl(*this, "ODCMATTACHMENT"_sym).object_value()) {
-        put(*this, "ODCMATTACHMENT"_sym, f);
+        put(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY(), s.str());
+    } else if (target.is_object() &&
+               target.object_value() ==
+                   ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT()).object_value()) {
+        put(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(), f);
     }
     return Value(this);
 }
 
 Value EMAILWINDOW::PBATTACHFILES(rt::Args) {
-    Value dlg(rt::create("OPENDIALOG"_sym, {Value(this)}));
+    Value dlg(rt::create(names::platform_gui::cls::OPENDIALOG(), {Value(this)}));
     rt::send(dlg, gui::msg::SHOW());
-    SETFILES(rt::access(dlg, "FILENAME"_sym));
+    SETFILES(rt::access(dlg, names::platform_dbf::FILESPEC::FILENAME()));
     return Value(this);
 }
 
-Value EMAILWINDOW::PBTOBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, "ODCMTO"_sym))); }
-Value EMAILWINDOW::PBCCBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, "ODCMCC"_sym))); }
+Value EMAILWINDOW::PBTOBOOK(rt::Args) {
+    return Value(PBADDRESSBOOK(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO())));
+}
+Value EMAILWINDOW::PBCCBOOK(rt::Args) {
+    return Value(PBADDRESSBOOK(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC())));
+}
 
 bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
-    if (!rt::is_class("ACADDRES"_sym) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF")))) return false;
-    Value book(rt::create("ACADDRES"_sym));
-    if (!rt::is_method(*book.object_value(), "LOADEMAILBOOK"_sym)) {
+    if (!rt::is_class(names::util::upper::ACADDRES()) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF"))))
+        return false;
+    Value book(rt::create(names::util::upper::ACADDRES()));
+    if (!rt::is_method(*book.object_value(), names::mail_windows::msg::LOADEMAILBOOK())) {
         rt::send(book, dbf::msg::CLOSE());
         return false;
     }
     // The book fills the two arrays it is given (arrays are shared).
     const Value entries = Value(rt::Array()), p = Value(rt::Array());
-    const Value ok =
-        rt::send(book, "LOADEMAILBOOK"_sym, {entries, p, Value(), Value(), Value(), Value(), Value(), Value(this)});
+    const Value ok = rt::send(book, names::mail_windows::msg::LOADEMAILBOOK(),
+                              {entries, p, Value(), Value(), Value(), Value(), Value(), Value(this)});
     if (rt::is_true(ok)) {
         std::string list;
         if (p.is_array())
@@ -258,7 +288,7 @@ bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
 }
 
 Value EMAILWINDOW::PBEMAILCONFIG(rt::Args) {
-    Value d(rt::create("EMAILCONFIG"_sym, {Value(this)}));
+    Value d(rt::create(names::mail_windows::cls::EMAILCONFIG(), {Value(this)}));
     rt::send(d, gui::msg::SHOW());
     UPDATEFROMREG();
     return Value(this);
@@ -278,24 +308,25 @@ std::string not_an_address(const std::string& list) {
 // of the user master), for this session and in the user table.
 void connect_user_to_internet() {
     const std::string code = mail::user_prefix();
-    if (rt::is_class("USER"_sym) && !code.empty()) {
-        Value users(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")}));
+    if (rt::is_class(names::mail_windows::upper::USER()) && !code.empty()) {
+        Value users(
+            rt::create(names::mail_windows::upper::USER(), {Value(), Value(), Value(), Value(), Value("UR_CD")}));
         if (rt::is_true(rt::send(users, dbf::msg::USED())) &&
             rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(rt::padr(code, 5))})) &&
-            rt::is_true(rt::send(users, "RECLOCK"_sym))) {
+            rt::is_true(rt::send(users, names::core::DBFSERVER::RECLOCK()))) {
             rt::send(users, dbf::msg::FIELDPUT(), {Value("URNETCHK"), Value(true)});
-            rt::send(users, "COMMITANDUNLOCK"_sym);
+            rt::send(users, names::core::DBFSERVER::COMMITANDUNLOCK());
         }
         rt::try_send(users, dbf::msg::CLOSE());
     }
-    rt::assign(GOGLOBALCONST, "USERNETCONNECT"_sym, Value(true));
-    if (rt::is_function("CHECKNETCONNECTION"_sym))
-        rt::call_function("CHECKNETCONNECTION"_sym, {});
+    rt::assign(GOGLOBALCONST, names::core::setting::USERNETCONNECT(), Value(true));
+    if (rt::is_function(names::mail_windows::fn::CHECKNETCONNECTION()))
+        rt::call_function(names::mail_windows::fn::CHECKNETCONNECTION(), {});
     else
-        rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(true));
+        rt::assign(GOGLOBALCONST, names::core::setting::LACTIVECONNECTION(), Value(true));
     // The main window's caption tells the connection and the user's right.
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    const Value heading = app.is_object() ? rt::access(app, "CBHEADING"_sym) : Value();
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value heading = app.is_object() ? rt::access(app, names::core::APPLICATIONID::CBHEADING()) : Value();
     if (heading.is_block() && GOMAINWINDOW.is_object() &&
         rt::is_assign(*GOMAINWINDOW.object_value(), gui::msg::CAPTION()))
         rt::assign(GOMAINWINDOW, gui::msg::CAPTION(), rt::eval(heading));
@@ -306,31 +337,36 @@ void connect_user_to_internet() {
 bool EMAILWINDOW::SENDEMAIL() {
     // A mail without a receiver, or with one the sender cannot write to,
     // is not queued: the sender would never deliver it.
-    const std::string to = rt::alltrim(txt(*this, "ODCMTO"_sym)), cc = rt::alltrim(txt(*this, "ODCMCC"_sym));
+    const std::string to = rt::alltrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO())),
+                      cc = rt::alltrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC()));
     auto refuse = [&](const std::string& text, rt::Symbol focus) {
         util::ui().error_box(Value(this), text);
         rt::send(ctl(*this, focus), gui::msg::SETFOCUS());
         return false;
     };
-    if (net::split_addresses(to).empty()) return refuse("Enter 'To' Email Address", "ODCMTO"_sym);
+    if (net::split_addresses(to).empty())
+        return refuse("Enter 'To' Email Address", names::mail_windows::EMAILWINDOW::control::ODCMTO());
     if (const std::string bad = not_an_address(to); !bad.empty())
-        return refuse("Invalid Email Address: " + bad, "ODCMTO"_sym);
+        return refuse("Invalid Email Address: " + bad, names::mail_windows::EMAILWINDOW::control::ODCMTO());
     if (const std::string bad = not_an_address(cc); !bad.empty())
-        return refuse("Invalid Email Address: " + bad, "ODCMCC"_sym);
+        return refuse("Invalid Email Address: " + bad, names::mail_windows::EMAILWINDOW::control::ODCMCC());
     // The queue holds one attachment path of a fixed width and the sender
     // reads the file later: a mail whose file cannot be read now, or whose
     // path the queue would cut, is not queued, and the window stays open.
-    const std::string attach = rt::alltrim(txt(*this, "ODCMATTACHMENT"_sym));
+    const std::string attach = rt::alltrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT()));
     std::string why;
     if (attach.size() > mail::ATTACH_WIDTH)
         why = "The attachment " + attach + " cannot be queued: its path is longer than " +
               std::to_string(mail::ATTACH_WIDTH) + " characters.";
     else if (!attach.empty())
         mail::attachment_readable(attach, &why);
-    if (!why.empty()) return refuse(why, "ODCMATTACHMENT"_sym);
-    const long entry = mail::queue_mail(txt(*this, "ODCMTO"_sym), txt(*this, "ODCRTBODY"_sym),
-                                        txt(*this, "ODCMSUBJECT"_sym), txt(*this, "ODCMATTACHMENT"_sym),
-                                        rt::rtrim(txt(*this, "ODCMCC"_sym)), Value());
+    if (!why.empty()) return refuse(why, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT());
+    const long entry =
+        mail::queue_mail(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO()),
+                         txt(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()),
+                         txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT()),
+                         txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT()),
+                         rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC())), Value());
     // No row (the user was asked by the table and answered No): nothing
     // was queued, the window stays open.
     if (entry == 0) return false;
@@ -341,14 +377,16 @@ bool EMAILWINDOW::SENDEMAIL() {
     };
     // A user allowed on the internet is connected before the check (the
     // main window's timer would do it on its next tick).
-    if (core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym) && rt::is_function("CHECKNETCONNECTION"_sym))
-        rt::call_function("CHECKNETCONNECTION"_sym, {});
+    if (core::flag(GOGLOBALCONST, names::core::setting::USERNETCONNECT()) &&
+        rt::is_function(names::mail_windows::fn::CHECKNETCONNECTION()))
+        rt::call_function(names::mail_windows::fn::CHECKNETCONNECTION(), {});
     // Sending is the user's setting: a super user may turn it on here; the
     // question and the box say that the mail was queued.
     if (mail::mail_sender_block() == mail::SenderBlock::Offline &&
-        !core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym)) {
+        !core::flag(GOGLOBALCONST, names::core::setting::USERNETCONNECT())) {
         const std::string note = mail::blocked_text(mail::SenderBlock::Offline);
-        if (!core::flag(GOGLOBALCONST, "USERSUPER"_sym) || !rt::is_class("USER"_sym)) {
+        if (!core::flag(GOGLOBALCONST, names::ui_framework::setting::USERSUPER()) ||
+            !rt::is_class(names::mail_windows::upper::USER())) {
             util::ui().error_box(Value(this), note + "\r\nA super user can turn on \"Connect To Internet\" for this "
                                                      "user when sending a mail.");
             return close();
@@ -368,7 +406,7 @@ bool EMAILWINDOW::SENDEMAIL() {
 
 bool EMAILWINDOW::SENDEMAILOLD() {
     const std::string address = rt::string_or_empty(EMAIL_ADDRESS), server = rt::string_or_empty(EMAIL_SMTPSERVER);
-    const std::string to = txt(*this, "ODCMTO"_sym);
+    const std::string to = txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO());
     auto refuse = [&](const char* text, rt::Symbol focus) {
         util::ui().error_box(Value(this), text);
         rt::send(ctl(*this, focus), gui::msg::SETFOCUS());
@@ -377,18 +415,20 @@ bool EMAILWINDOW::SENDEMAILOLD() {
     auto plausible = [](const std::string& s) {
         return s.find('@') != std::string::npos || s.find('.') != std::string::npos;
     };
-    if (server.empty() || address.empty()) return refuse("Please Configure SMTP Server", "OCCPBEMAILCONFIG"_sym);
-    if (!plausible(address)) return refuse("Invalid Email Address", "OCCPBEMAILCONFIG"_sym);
-    if (to.empty()) return refuse("Enter 'To' Email Address", "ODCMTO"_sym);
-    if (!plausible(to)) return refuse("Invalid Email Address", "ODCMTO"_sym);
+    if (server.empty() || address.empty())
+        return refuse("Please Configure SMTP Server", names::mail_windows::EMAILWINDOW::control::OCCPBEMAILCONFIG());
+    if (!plausible(address))
+        return refuse("Invalid Email Address", names::mail_windows::EMAILWINDOW::control::OCCPBEMAILCONFIG());
+    if (to.empty()) return refuse("Enter 'To' Email Address", names::mail_windows::EMAILWINDOW::control::ODCMTO());
+    if (!plausible(to)) return refuse("Invalid Email Address", names::mail_windows::EMAILWINDOW::control::ODCMTO());
     mail::QueuedMail q;
-    q.subject = rt::rtrim(txt(*this, "ODCMSUBJECT"_sym));
+    q.subject = rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT()));
     q.receiver = rt::rtrim(to);
-    q.cc = rt::rtrim(txt(*this, "ODCMCC"_sym));
-    q.body = rt::rtrim(txt(*this, "ODCRTBODY"_sym));
+    q.cc = rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC()));
+    q.body = rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()));
     net::MailMessage m =
         mail::message_of(q, rt::rtrim(address), rt::rtrim(rt::string_or_empty(EMAIL_FULLNAME)), nullptr);
-    const std::string attach = txt(*this, "ODCMATTACHMENT"_sym);
+    const std::string attach = txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT());
     if (!attach.empty()) {
         const rt::Array files =
             attach.find(';') != std::string::npos ? CONV2ARRAY(attach, ";") : rt::Array{Value(attach)};
@@ -418,10 +458,13 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
     m.subject = "Error in Running Application";
     m.to = net::split_addresses(support("Mailbox"));
     m.body = mail::to_utf8(rt::rtrim(rt::string_or_empty(error_text)));
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    std::string ident = app.is_object() ? rt::string_or_empty(rt::access(app, "IDENTIFICATION"_sym)) : "";
-    const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
-    const std::string station = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "STATION"_sym)));
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    std::string ident =
+        app.is_object() ? rt::string_or_empty(rt::access(app, names::mail_windows::msg::IDENTIFICATION())) : "";
+    const std::string name =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_dbf::DATAFIELD::NAME())));
+    const std::string station =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::STATION())));
     m.from_name = mail::to_utf8(rt::alltrim(ident) + "," + name + "," + station);
     net::SmtpAccount account;
     account.server = support("MailServer");
@@ -437,8 +480,9 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
 Value EMAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    if (f && !f->gotfocus && f->NAMESYM() == "MSUBJECT"_sym && rt::is_true(LCHANGECAPTION)) {
-        const std::string s = rt::alltrim(txt(*this, "ODCMSUBJECT"_sym));
+    if (f && !f->gotfocus && f->NAMESYM() == names::mail_windows::MAILMESSAGEWIN::MSUBJECT() &&
+        rt::is_true(LCHANGECAPTION)) {
+        const std::string s = rt::alltrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT()));
         mail::win::set_caption(*this, s.empty() ? "E-Mail - [Untitled]" : "E-Mail - [" + s + "]");
     }
     return r;
@@ -447,7 +491,8 @@ Value EMAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 Value EMAILWINDOW::DROP(gui::EVENT* e) {
     auto* d = dynamic_cast<gui::DRAGEVENT*>(e);
     if (!d || !d->control.is_object()) return Value(this);
-    const Value body = ctl(*this, "ODCRTBODY"_sym), attachment = ctl(*this, "ODCMATTACHMENT"_sym);
+    const Value body = ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()),
+                attachment = ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT());
     const bool on_body = d->control.object_value() == body.object_value();
     if (!on_body && d->control.object_value() != attachment.object_value()) return Value(this);
     // Paths without a file are skipped; with none left nothing changes.

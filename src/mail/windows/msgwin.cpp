@@ -6,6 +6,11 @@
 #include "mail/tables.h"
 #include "mail/templates.h"
 #include "mail/windows/winkit.h"
+#include "names/core.h"
+#include "names/mail.h"
+#include "names/mail_windows.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/pathjoin.h"
@@ -84,13 +89,17 @@ constexpr ui::WindowDecl kWindow{
 
 namespace {
 
-bool checked(rt::Object& w, rt::Symbol m) { return rt::is_true(rt::access(ctl(w, m), "CHECKED"_sym)); }
-void check(rt::Object& w, rt::Symbol m, bool on) { rt::assign(ctl(w, m), "CHECKED"_sym, Value(on)); }
+bool checked(rt::Object& w, rt::Symbol m) {
+    return rt::is_true(rt::access(ctl(w, m), ::names::platform_gui::CHECKBOX::CHECKED()));
+}
+void check(rt::Object& w, rt::Symbol m, bool on) {
+    rt::assign(ctl(w, m), ::names::platform_gui::CHECKBOX::CHECKED(), Value(on));
+}
 
 // The principal's prefix of document numbers and file names: none for the
 // code "1" (a company without principals).
 std::string principal_prefix() {
-    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "PCOMP"_sym)));
+    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP())));
     return p == "1" ? std::string() : p;
 }
 
@@ -98,9 +107,11 @@ std::string principal_prefix() {
 
 Value MAILMESSAGEWIN::INIT(rt::Args a) {
     begin(MAILMESSAGEWIN_decl::kWindow, a);
-    for (rt::Symbol m : {"ODCMFROM"_sym, "ODCFIXEDTEXT6"_sym}) rt::send(ctl(*this, m), gui::msg::HIDE());
-    enable(*this, "ODCMFROM"_sym, false);
-    enable(*this, "ODCMATTACH"_sym, false);
+    for (rt::Symbol m : {::names::mail_windows::MAILMESSAGEWIN::control::ODCMFROM(),
+                         ::names::mail_windows::MAILMESSAGEWIN::control::ODCFIXEDTEXT6()})
+        rt::send(ctl(*this, m), gui::msg::HIDE());
+    enable(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMFROM(), false);
+    enable(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMATTACH(), false);
     finish(MAILMESSAGEWIN_decl::kWindow, a);
     return Value();
 }
@@ -118,26 +129,30 @@ Value MAILMESSAGEWIN::POSTINIT(rt::Args a) {
 void MAILMESSAGEWIN::close_window() { rt::send(*this, gui::msg::DESTROY()); }
 
 Value MAILMESSAGEWIN::SHOW(rt::Args a) {
-    rt::Ref<DBFSERVER> sch = mail::open_table("MAILSCH"_sym, "MSC_TRID");
-    rt::Ref<DBFSERVER> links = mail::open_table("MAILLINK"_sym, "ML_NO");
+    rt::Ref<DBFSERVER> sch = mail::open_table(::names::mail::cls::MAILSCH(), "MSC_TRID");
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
     const std::string form = rt::alltrim(rt::string_or_empty(FORMID));
     const std::string party = rt::string_or_empty(MPARTY);
     std::string email_text, sms_text;
     bool want_mail = false, want_sms = false, found = false;
     if (sch->used() && links->used() && sch->seek(FORMID, false)) {
-        for (; !sch->eof() && rt::alltrim(rt::string_or_empty(sch->get("TRANID"_sym))) == form; sch->skip(1)) {
-            const Value n = sch->get("ENTRYNO"_sym);
+        for (;
+             !sch->eof() && rt::alltrim(rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::TRANID()))) == form;
+             sch->skip(1)) {
+            const Value n = sch->get(::names::mail::MAILLINK::field::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-            const std::string sendto = rt::string_or_empty(sch->get("SENDTO"_sym));
-            const bool linked = links->seek(Value(mail::link_key(entry, sendto, party)), false) &&
-                                rt::string_or_empty(links->get("ACISNO"_sym)) == rt::padr(party, 7);
-            if (rt::string_or_empty(sch->get("TRANFLAG"_sym)) != "T" ||
-                !(rt::string_or_empty(sch->get("SENDTOLIST"_sym)) == "A" || linked))
+            const std::string sendto = rt::string_or_empty(sch->get(::names::mail::MAILLINK::field::SENDTO()));
+            const bool linked =
+                links->seek(Value(mail::link_key(entry, sendto, party)), false) &&
+                rt::string_or_empty(links->get(::names::mail::MAILLINK::field::ACISNO())) == rt::padr(party, 7);
+            if (rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::TRANFLAG())) != "T" ||
+                !(rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::SENDTOLIST())) == "A" || linked))
                 continue;
-            const std::string text = mail::CREATEMRWLMESSAGE(
-                {sch->get("MESSAGE"_sym), MPARTYNAME, Value(principal_prefix() + rt::string_or_empty(INVOICENO)),
-                 INVOICEDATE, AMOUNT, DUEDATE, MLRNO, MLRDATE, MTRANS, MCASES});
-            const std::string flag = rt::string_or_empty(sch->get("MAILFLAG"_sym));
+            const std::string text =
+                mail::CREATEMRWLMESSAGE({sch->get(::names::mail::MAILSCH::field::MESSAGE()), MPARTYNAME,
+                                         Value(principal_prefix() + rt::string_or_empty(INVOICENO)), INVOICEDATE,
+                                         AMOUNT, DUEDATE, MLRNO, MLRDATE, MTRANS, MCASES});
+            const std::string flag = rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::MAILFLAG()));
             if (flag == "E") {
                 email_text = text;
                 want_mail = true;
@@ -148,27 +163,27 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
             found = true;
         }
     }
-    put(*this, "ODCMSMSMESSAGE"_sym, sms_text);
-    put(*this, "ODCMEMAILMESSAGE"_sym, email_text);
-    put(*this, "ODCMTO"_sym, rt::string_or_empty(TOMAIL));
-    put(*this, "ODCMMOBILE"_sym, rt::string_or_empty(MMOBILENO));
+    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMSMSMESSAGE(), sms_text);
+    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMEMAILMESSAGE(), email_text);
+    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMTO(), rt::string_or_empty(TOMAIL));
+    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMMOBILE(), rt::string_or_empty(MMOBILENO));
     std::string attach;
     const std::string no = rt::string_or_empty(INVOICENO);
     if (want_mail) {
-        check(*this, "ODCCHKEMAIL"_sym, true);
-        check(*this, "ODCCHKATTACH"_sym, true);
+        check(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKEMAIL(), true);
+        check(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKATTACH(), true);
         if (!no.empty() && std::string("CSAOPIX").find(no[0]) != std::string::npos)
             attach = os::join_path(rt::settings().default_dir, principal_prefix() + no + ".CSV");
     }
-    if (want_sms) check(*this, "ODCCHKSMS"_sym, true);
-    put(*this, "ODCMATTACH"_sym, attach);
+    if (want_sms) check(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKSMS(), true);
+    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMATTACH(), attach);
     sch->CLOSE();
     links->CLOSE();
     if (!found) {
         rt::send(*this, gui::msg::DESTROY());
         return Value();
     }
-    if (core::flag(GOGLOBALCONST, "SHOWMAILWIN"_sym)) {
+    if (core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWMAILWIN())) {
         return ui::TBDATADIALOG::SHOW(a);
     }
     PBSEND({});
@@ -177,23 +192,29 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
 
 Value MAILMESSAGEWIN::PBSEND(rt::Args) {
     const std::string no = rt::string_or_empty(INVOICENO);
-    if (checked(*this, "ODCCHKATTACH"_sym) && !no.empty() && std::string("PIX").find(no[0]) != std::string::npos &&
-        rt::is_class("EXPORTINV"_sym)) {
-        Value exporter(rt::create("EXPORTINV"_sym, {GOMAINWINDOW}));
-        if (GOMAINWINDOW.is_object() && rt::is_assign(*GOMAINWINDOW.object_value(), "CALLCLASS"_sym))
-            rt::assign(GOMAINWINDOW, "CALLCLASS"_sym, exporter);
-        rt::send(exporter, "SHOWDIRECT"_sym,
+    if (checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKATTACH()) && !no.empty() &&
+        std::string("PIX").find(no[0]) != std::string::npos &&
+        rt::is_class(::names::mail_windows::upper::EXPORTINV())) {
+        Value exporter(rt::create(::names::mail_windows::upper::EXPORTINV(), {GOMAINWINDOW}));
+        if (GOMAINWINDOW.is_object() &&
+            rt::is_assign(*GOMAINWINDOW.object_value(), ::names::mail_windows::msg::CALLCLASS()))
+            rt::assign(GOMAINWINDOW, ::names::mail_windows::msg::CALLCLASS(), exporter);
+        rt::send(exporter, ::names::mail_windows::msg::SHOWDIRECT(),
                  {Value(no[0] == 'X' ? "O" : std::string(1, no[0])), Value(no.substr(1, 1)),
                   Value(std::atof(no.size() > 2 ? no.substr(2).c_str() : "0")), INVOICEDATE,
                   Value(rt::settings().default_dir)});
     }
-    const std::string attach = txt(*this, "ODCMATTACH"_sym);
-    rt::call_function("INSERTINTOMRWLMAIL"_sym,
-                      {Value(txt(*this, "ODCMFROM"_sym)), Value(txt(*this, "ODCMTO"_sym)),
-                       Value(txt(*this, "ODCMMOBILE"_sym)), Value(txt(*this, "ODCMEMAILMESSAGE"_sym)),
-                       Value(checked(*this, "ODCCHKEMAIL"_sym)), Value(checked(*this, "ODCCHKSMS"_sym)), MSUBJECT,
-                       Value(!attach.empty() && core::file_exists(attach) ? attach : std::string()), Value(""),
-                       INVOICEDATE, Value(txt(*this, "ODCMSMSMESSAGE"_sym))});
+    const std::string attach = txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMATTACH());
+    rt::call_function(
+        ::names::mail_windows::fn::INSERTINTOMRWLMAIL(),
+        {Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMFROM())),
+         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMTO())),
+         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMMOBILE())),
+         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMEMAILMESSAGE())),
+         Value(checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKEMAIL())),
+         Value(checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKSMS())), MSUBJECT,
+         Value(!attach.empty() && core::file_exists(attach) ? attach : std::string()), Value(""), INVOICEDATE,
+         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMSMSMESSAGE()))});
     close_window();
     return Value();
 }

@@ -7,6 +7,7 @@
 #include "mail/schedule.h"
 #include "mail/windows/emailwin.h"
 #include "mail/windows/scheduleform.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -21,7 +22,7 @@ namespace {
 
 void pick_in_selection_window(const Value& owner, const rt::Array& rows, const rt::Array& picks,
                               const std::string& caption) {
-    Value w(rt::create("SELECTIONWINDOW"_sym, {owner}));
+    Value w(rt::create(names::ui_dialogs::cls::SELECTIONWINDOW(), {owner}));
     rt::send(w, gui::msg::SHOW(),
              {Value(), Value(rows), Value(picks), Value(caption), Value(rt::Array{Value(0), Value(0)})});
 }

@@ -5,6 +5,11 @@
 #include "mail/schedule.h"
 #include "mail/tables.h"
 #include "mail/windows/winkit.h"
+#include "names/core.h"
+#include "names/mail.h"
+#include "names/mail_windows.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -195,7 +200,7 @@ Value pair(const std::string& shown, const std::string& value) { return Value(rt
 std::string val(rt::Object& w, rt::Symbol m) { return rt::string_or_empty(value(w, m)); }
 
 long entry_of(rt::Object& w) {
-    const Value v = value(w, "ODCMENTRYNO"_sym);
+    const Value v = value(w, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO());
     if (v.is_number()) return v.as_long();
     return std::atol(rt::alltrim(rt::string_or_empty(v)).c_str());
 }
@@ -217,21 +222,32 @@ Value MAILSCHEDULAR::INIT(rt::Args a) {
         for (const auto& [b, v] : buttons) pairs.add(Value(rt::Array{ctl(*this, b), Value(v)}));
         rt::send(ctl(*this, g), gui::msg::FILLUSING(), {Value(pairs)});
     };
-    group("ODCGROUP1"_sym, {{"OCCOPTEMAIL"_sym, "E"}, {"OCCOPTSMS"_sym, "S"}});
-    group("ODCGROUP3"_sym, {{"OCCOPTBIRTHDAY"_sym, "B"},
-                            {"OCCOPTANNIVERSARY"_sym, "A"},
-                            {"OCCOPTTRANSACTIONS"_sym, "T"},
-                            {"OCCOPTREPORTS"_sym, "R"}});
-    group("ODCGROUP4"_sym, {{"OCCOPTEVERYDAY"_sym, "E"}, {"OCCOPTONTHISDAY"_sym, "W"}, {"OCCOPTONTHISDATE"_sym, "N"}});
-    group("ODCGROUP5"_sym, {{"OCCOPTALL"_sym, "A"}, {"OCCOPTSELECTED"_sym, "S"}});
+    group(::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP1(),
+          {{::names::mail_windows::MAILSCHEDULAR::control::OCCOPTEMAIL(), "E"},
+           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTSMS(), "S"}});
+    group(::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3(),
+          {{::names::mail_windows::MAILSCHEDULAR::control::OCCOPTBIRTHDAY(), "B"},
+           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTANNIVERSARY(), "A"},
+           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTTRANSACTIONS(), "T"},
+           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTREPORTS(), "R"}});
+    group(::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
+          {{::names::mail_windows::MAILSCHEDULAR::control::OCCOPTEVERYDAY(), "E"},
+           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDAY(), "W"},
+           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDATE(), "N"}});
+    group(::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5(),
+          {{::names::mail_windows::MAILSCHEDULAR::control::OCCOPTALL(), "A"},
+           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTSELECTED(), "S"}});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    for (rt::Symbol m : {"OCCPBLIST"_sym, "OCCPBMAILSETUP"_sym, "OCCPBSMSSETUP"_sym})
+    for (rt::Symbol m : {::names::mail_windows::MAILSCHEDULAR::control::OCCPBLIST(),
+                         ::names::mail_windows::MAILSCHEDULAR::control::OCCPBMAILSETUP(),
+                         ::names::mail_windows::MAILSCHEDULAR::control::OCCPBSMSSETUP()})
         rt::assign(ctl(*this, m), gui::msg::FONT(), gui::make_font(bold));
-    rt::assign(ctl(*this, "ODCMENTRYNO"_sym), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC10"_sym)));
-    rt::send(ctl(*this, "ODCMENTRYNO"_sym), gui::msg::HIDE());
+    rt::assign(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::mail_windows::cls::NUMERIC10())));
+    rt::send(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()), gui::msg::HIDE());
     finish(MAILSCHEDULAR_decl::kWindow, a);
     return Value();
 }
@@ -248,54 +264,68 @@ Value MAILSCHEDULAR::POSTINIT(rt::Args a) {
     auto fill = [&](rt::Symbol m, const rt::Array& rows) {
         rt::send(ctl(*this, m), gui::msg::FILLUSING(), {Value(rows)});
     };
-    fill("ODCMTRANSACTION"_sym, mail::transaction_list());
-    fill("ODCMREPORT"_sym, mail::report_list());
-    fill("ODCMDAYNAME"_sym, names);
-    fill("ODCMDAY"_sym, days);
-    fill("ODCMFROMDAY"_sym, days);
-    fill("ODCMTODAY"_sym, days);
-    fill("ODCMSENDTO"_sym, mail::send_list());
+    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), mail::transaction_list());
+    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(), mail::report_list());
+    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), names);
+    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), days);
+    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(), days);
+    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(), days);
+    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO(), mail::send_list());
     return ui::TBFORM::POSTINIT(a);
 }
 
 bool MAILSCHEDULAR::SALESINVOICEFORMAT() {
-    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kSalesInvoice));
+    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kSalesInvoice));
     return true;
 }
 bool MAILSCHEDULAR::PURCHASEORDERFORMAT() {
-    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kPurchaseOrder));
+    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(),
+        joined(MAILSCHEDULAR_decl::kPurchaseOrder));
     return true;
 }
 bool MAILSCHEDULAR::REPORTFORMAT() {
-    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kReport));
+    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kReport));
     return true;
 }
 bool MAILSCHEDULAR::BIRTHDAYMESSAGE() {
-    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kBirthday));
+    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kBirthday));
     return true;
 }
 bool MAILSCHEDULAR::ANNIVERSARYMESSAGE() {
-    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kAnniversary));
+    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kAnniversary));
     return true;
 }
 
 Value MAILSCHEDULAR::TBINIT(rt::Args a) {
     Value next(rt::make_block([](rt::Args b) {
-        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value("ENTRYNO"_sym)});
+        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::mail::MAILLINK::field::ENTRYNO())});
         return Value((n.is_number() ? n.as_long() : 0) + 1);
     }));
-    set_value(*this, "ODCMENTRYNO"_sym, GENSEQNO(server_value(), next, Value("MSC_NO")));
-    set_value(*this, "ODCGROUP1"_sym, Value("E"));
-    set_value(*this, "ODCGROUP3"_sym, Value("T"));
-    set_value(*this, "ODCGROUP4"_sym, Value("E"));
-    set_value(*this, "ODCGROUP5"_sym, Value("A"));
-    for (rt::Symbol m : {"ODCMTRANSACTION"_sym, "ODCMREPORT"_sym, "ODCMDAYNAME"_sym, "ODCMDAY"_sym, "ODCMFROMDAY"_sym,
-                         "ODCMTODAY"_sym})
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO(),
+              GENSEQNO(server_value(), next, Value("MSC_NO")));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP1(), Value("E"));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3(), Value("T"));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(), Value("E"));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5(), Value("A"));
+    for (rt::Symbol m : {::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(),
+                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
+                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(),
+                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(),
+                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
+                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY()})
         set_value(*this, m, Value(""));
-    enable_all(*this, {"ODCGROUP5"_sym, "ODCMTRANSACTION"_sym}, true);
     enable_all(*this,
-               {"ODCGROUP4"_sym, "ODCMREPORT"_sym, "ODCMFROMDAY"_sym, "ODCMTODAY"_sym, "OCCPBLIST"_sym, "ODCMDAY"_sym,
-                "ODCMDAYNAME"_sym},
+               {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5(),
+                ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION()},
+               true);
+    enable_all(*this,
+               {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
+                ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
+                ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
+                ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(),
+                ::names::mail_windows::MAILSCHEDULAR::control::OCCPBLIST(),
+                ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(),
+                ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME()},
                false);
     SALESINVOICEFORMAT();
     return ui::TBFORM::TBINIT(a);
@@ -305,75 +335,103 @@ Value MAILSCHEDULAR::TBREAD(rt::Args a) {
     auto f = [&](const char* name) {
         return rt::send(server_value(), dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
     };
-    set_value(*this, "ODCMENTRYNO"_sym, f("ENTRYNO"));
-    set_value(*this, "ODCGROUP1"_sym, f("MAILFLAG"));
-    set_value(*this, "ODCGROUP3"_sym, f("TRANFLAG"));
-    set_value(*this, "ODCMDAYNAME"_sym, f("REPDAYNAME"));
-    set_value(*this, "ODCMDAY"_sym, f("REPDAY"));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO(), f("ENTRYNO"));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP1(), f("MAILFLAG"));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3(), f("TRANFLAG"));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), f("REPDAYNAME"));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), f("REPDAY"));
     const std::string kind = rt::string_or_empty(f("TRANFLAG"));
     if (kind == "T") {
-        set_value(*this, "ODCMTRANSACTION"_sym, Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
+        set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(),
+                  Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
     } else if (kind == "R") {
-        set_value(*this, "ODCGROUP4"_sym, f("REPOPT"));
-        set_value(*this, "ODCMREPORT"_sym, Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
+        set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(), f("REPOPT"));
+        set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
+                  Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
     }
-    set_value(*this, "ODCMFROMDAY"_sym, Value(rt::padl(rt::alltrim(rt::string_or_empty(f("FROMDAY"))), 2, '0')));
-    set_value(*this, "ODCMTODAY"_sym, Value(rt::padl(rt::alltrim(rt::string_or_empty(f("TODAY"))), 2, '0')));
-    set_value(*this, "ODCMSENDTO"_sym, Value(rt::alltrim(rt::string_or_empty(f("SENDTO")))));
-    set_value(*this, "ODCGROUP5"_sym, f("SENDTOLIST"));
-    put(*this, "ODCMMESSAGE"_sym, rt::rtrim(rt::string_or_empty(f("MESSAGE"))));
-    const std::initializer_list<rt::Symbol> days = {"ODCMFROMDAY"_sym, "ODCMTODAY"_sym, "ODCMDAY"_sym,
-                                                    "ODCMDAYNAME"_sym};
-    if (marked(*this, "OCCOPTBIRTHDAY"_sym) || marked(*this, "OCCOPTANNIVERSARY"_sym)) {
-        enable_all(*this, {"ODCGROUP3"_sym, "ODCGROUP4"_sym, "ODCMTRANSACTION"_sym, "ODCMREPORT"_sym}, false);
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
+              Value(rt::padl(rt::alltrim(rt::string_or_empty(f("FROMDAY"))), 2, '0')));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(),
+              Value(rt::padl(rt::alltrim(rt::string_or_empty(f("TODAY"))), 2, '0')));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO(),
+              Value(rt::alltrim(rt::string_or_empty(f("SENDTO")))));
+    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5(), f("SENDTOLIST"));
+    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(),
+        rt::rtrim(rt::string_or_empty(f("MESSAGE"))));
+    const std::initializer_list<rt::Symbol> days = {::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
+                                                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(),
+                                                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(),
+                                                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME()};
+    if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTBIRTHDAY()) ||
+        marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTANNIVERSARY())) {
+        enable_all(*this,
+                   {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()},
+                   false);
         enable_all(*this, days, false);
-    } else if (marked(*this, "OCCOPTTRANSACTIONS"_sym)) {
-        enable_all(*this, {"ODCGROUP4"_sym, "ODCMREPORT"_sym}, false);
+    } else if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTTRANSACTIONS())) {
+        enable_all(*this,
+                   {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()},
+                   false);
         enable_all(*this, days, false);
-        enable(*this, "ODCMTRANSACTION"_sym, true);
-    } else if (marked(*this, "OCCOPTREPORTS"_sym)) {
-        enable_all(*this, {"ODCGROUP4"_sym, "ODCMREPORT"_sym, "ODCMFROMDAY"_sym, "ODCMTODAY"_sym}, true);
-        enable(*this, "ODCMTRANSACTION"_sym, false);
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), true);
+    } else if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTREPORTS())) {
+        enable_all(*this,
+                   {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY()},
+                   true);
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), false);
     }
-    if (marked(*this, "OCCOPTEVERYDAY"_sym)) {
-        enable_all(*this, {"ODCMDAYNAME"_sym, "ODCMDAY"_sym}, false);
-    } else if (marked(*this, "OCCOPTONTHISDAY"_sym)) {
-        enable(*this, "ODCMDAYNAME"_sym, true);
-        enable(*this, "ODCMDAY"_sym, false);
-    } else if (marked(*this, "OCCOPTONTHISDATE"_sym)) {
-        enable(*this, "ODCMDAY"_sym, true);
-        enable(*this, "ODCMDAYNAME"_sym, false);
+    if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTEVERYDAY())) {
+        enable_all(*this,
+                   {::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY()},
+                   false);
+    } else if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDAY())) {
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), true);
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), false);
+    } else if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDATE())) {
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), true);
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), false);
     }
     return ui::TBFORM::TBREAD(a);
 }
 
 Value MAILSCHEDULAR::TBFORMAT(rt::Args a) {
-    rt::send(ctl(*this, "OCCOPTEMAIL"_sym), gui::msg::SETFOCUS());
+    rt::send(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTEMAIL()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value MAILSCHEDULAR::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym,
-                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"_sym), Value("SCH")});
-    return rt::send(
-        GOGLOBALTABLE, "ADDREC"_sym,
-        {Value(MACHINEID), Value(false), Value("SCH"), value(*this, "ODCMENTRYNO"_sym), ctl(*this, "ODCMENTRYNO"_sym)});
+        return rt::send(
+            GOGLOBALTABLE, ::names::core::GLOBALTABLE::GENERATENO(),
+            {Value(MACHINEID), ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()), Value("SCH")});
+    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value("SCH"),
+                     value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()),
+                     ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO())});
 }
 
 Value MAILSCHEDULAR::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(
-            GOGLOBALTABLE, "DELREC"_sym,
-            {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"), value(*this, "ODCMENTRYNO"_sym), a[0], Value("T")});
+        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"),
+                  value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()), a[0], Value("T")});
     return Value(true);
 }
 
 Value MAILSCHEDULAR::TBVALIDATERECORD(rt::Args) {
-    const std::string kind = val(*this, "ODCGROUP3"_sym);
-    if ((kind == "T" || kind == "R") && rt::alltrim(val(*this, "ODCMTRANSACTION"_sym)).empty() &&
-        rt::alltrim(val(*this, "ODCMREPORT"_sym)).empty())
+    const std::string kind = val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3());
+    if ((kind == "T" || kind == "R") &&
+        rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION())).empty() &&
+        rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT())).empty())
         return Value("ENTER VALID TRANSACTION");
     return Value("");
 }
@@ -384,41 +442,44 @@ Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
     };
     put_field("ENTRYNO", Value(static_cast<int32_t>(entry_of(*this))));
-    put_field("MAILFLAG", value(*this, "ODCGROUP1"_sym));
-    const std::string kind = val(*this, "ODCGROUP3"_sym);
+    put_field("MAILFLAG", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP1()));
+    const std::string kind = val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3());
     put_field("TRANFLAG", Value(kind));
-    put_field("REPDAYNAME", value(*this, "ODCMDAYNAME"_sym));
-    put_field("REPDAY", value(*this, "ODCMDAY"_sym));
+    put_field("REPDAYNAME", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME()));
+    put_field("REPDAY", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY()));
     if (kind == "T") {
-        put_field("TRANID", value(*this, "ODCMTRANSACTION"_sym));
-        put_field("TRANNAME", rt::access(ctl(*this, "ODCMTRANSACTION"_sym), gui::msg::TEXTVALUE()));
+        put_field("TRANID", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION()));
+        put_field("TRANNAME", rt::access(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION()),
+                                         gui::msg::TEXTVALUE()));
     } else if (kind == "R") {
-        put_field("REPOPT", value(*this, "ODCGROUP4"_sym));
-        put_field("TRANID", value(*this, "ODCMREPORT"_sym));
-        put_field("TRANNAME", rt::access(ctl(*this, "ODCMREPORT"_sym), gui::msg::TEXTVALUE()));
+        put_field("REPOPT", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4()));
+        put_field("TRANID", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()));
+        put_field("TRANNAME", rt::access(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()),
+                                         gui::msg::TEXTVALUE()));
     }
-    put_field("FROMDAY", value(*this, "ODCMFROMDAY"_sym));
-    put_field("TODAY", value(*this, "ODCMTODAY"_sym));
-    put_field("SENDTOLIST", value(*this, "ODCGROUP5"_sym));
-    put_field("SENDTO", value(*this, "ODCMSENDTO"_sym));
-    put_field("MESSAGE", Value(txt(*this, "ODCMMESSAGE"_sym)));
+    put_field("FROMDAY", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY()));
+    put_field("TODAY", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY()));
+    put_field("SENDTOLIST", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5()));
+    put_field("SENDTO", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()));
+    put_field("MESSAGE", Value(txt(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE())));
     UPDATEINMAILLINK();
     return ui::TBFORM::TBUPDATE(a);
 }
 
 bool MAILSCHEDULAR::UPDATEINMAILLINK() {
-    rt::Ref<DBFSERVER> links = mail::open_table("MAILLINK"_sym, "ML_NO");
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
     const long entry = entry_of(*this);
-    const std::string kind = rt::string_or_empty(value(*this, "ODCMSENDTO"_sym));
+    const std::string kind =
+        rt::string_or_empty(value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()));
     for (const Value& r : APARTYRNGARR.array_value()) {
         const rt::Array row = r.array_value();
         const std::string code = rt::string_or_empty(row.get(1));
         const bool found = links->seek(Value(mail::link_key(entry, kind, code)), false);
         if (rt::is_true(row.get(2)) && !found) {
             if (links->APPEND(Value())) {
-                links->put("ENTRYNO"_sym, Value(static_cast<int32_t>(entry)));
-                links->put("SENDTO"_sym, Value(kind));
-                links->put("ACISNO"_sym, Value(code));
+                links->put(::names::mail::MAILLINK::field::ENTRYNO(), Value(static_cast<int32_t>(entry)));
+                links->put(::names::mail::MAILLINK::field::SENDTO(), Value(kind));
+                links->put(::names::mail::MAILLINK::field::ACISNO(), Value(code));
                 links->COMMITANDUNLOCK();
             }
         } else if (!rt::is_true(row.get(2)) && found) {
@@ -433,14 +494,15 @@ bool MAILSCHEDULAR::UPDATEINMAILLINK() {
 }
 
 Value MAILSCHEDULAR::TBDELETE(rt::Args a) {
-    rt::Ref<DBFSERVER> links = mail::open_table("MAILLINK"_sym, "ML_NO");
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
     const long entry = entry_of(*this);
-    const std::string kind = rt::alltrim(val(*this, "ODCMSENDTO"_sym));
-    links->seek(Value(mail::link_prefix(entry, val(*this, "ODCMSENDTO"_sym))), true);
+    const std::string kind = rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()));
+    links->seek(
+        Value(mail::link_prefix(entry, val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()))), true);
     while (!links->eof()) {
-        const Value e = links->get("ENTRYNO"_sym);
+        const Value e = links->get(::names::mail::MAILLINK::field::ENTRYNO());
         if (!e.is_number() || e.as_long() != entry ||
-            rt::alltrim(rt::string_or_empty(links->get("SENDTO"_sym))) != kind)
+            rt::alltrim(rt::string_or_empty(links->get(::names::mail::MAILLINK::field::SENDTO()))) != kind)
             break;
         if (links->RECLOCK(Value())) {
             links->delete_record();
@@ -457,41 +519,56 @@ Value MAILSCHEDULAR::BUTTONCLICK(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c) return r;
     const rt::Symbol n = c->NAMESYM();
-    const std::initializer_list<rt::Symbol> report_side = {"ODCGROUP4"_sym, "ODCMREPORT"_sym, "ODCMFROMDAY"_sym,
-                                                           "ODCMTODAY"_sym, "ODCMDAY"_sym,    "ODCMDAYNAME"_sym};
-    if (n == "OPTBIRTHDAY"_sym || n == "OPTANNIVERSARY"_sym) {
-        if (marked(*this, "OCCOPTBIRTHDAY"_sym) || marked(*this, "OCCOPTANNIVERSARY"_sym)) {
+    const std::initializer_list<rt::Symbol> report_side = {
+        ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
+        ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
+        ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
+        ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(),
+        ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(),
+        ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME()};
+    if (n == ::names::mail_windows::control::OPTBIRTHDAY() || n == ::names::mail_windows::control::OPTANNIVERSARY()) {
+        if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTBIRTHDAY()) ||
+            marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTANNIVERSARY())) {
             enable_all(*this, report_side, false);
-            enable(*this, "ODCMTRANSACTION"_sym, false);
-            if (marked(*this, "OCCOPTBIRTHDAY"_sym))
+            enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), false);
+            if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTBIRTHDAY()))
                 BIRTHDAYMESSAGE();
             else
                 ANNIVERSARYMESSAGE();
         }
-    } else if (n == "OPTTRANSACTIONS"_sym && marked(*this, "OCCOPTTRANSACTIONS"_sym)) {
+    } else if (n == ::names::mail_windows::control::OPTTRANSACTIONS() &&
+               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTTRANSACTIONS())) {
         enable_all(*this, report_side, false);
-        enable(*this, "ODCMTRANSACTION"_sym, true);
-        if (val(*this, "ODCMTRANSACTION"_sym) == "3308")
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), true);
+        if (val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION()) == "3308")
             PURCHASEORDERFORMAT();
         else
             SALESINVOICEFORMAT();
-    } else if (n == "OPTREPORTS"_sym && marked(*this, "OCCOPTREPORTS"_sym)) {
+    } else if (n == ::names::mail_windows::control::OPTREPORTS() &&
+               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTREPORTS())) {
         enable_all(*this, report_side, true);
-        enable(*this, "ODCMTRANSACTION"_sym, false);
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), false);
         REPORTFORMAT();
-    } else if (n == "OPTALL"_sym && marked(*this, "OCCOPTALL"_sym)) {
-        enable(*this, "OCCPBLIST"_sym, false);
-    } else if (n == "OPTSELECTED"_sym && marked(*this, "OCCOPTSELECTED"_sym)) {
-        enable(*this, "OCCPBLIST"_sym, true);
-    } else if (n == "OPTEVERYDAY"_sym) {
-        set_value(*this, "ODCGROUP4"_sym, Value("E"));
-        enable_all(*this, {"ODCMDAYNAME"_sym, "ODCMDAY"_sym}, false);
-    } else if (n == "OPTONTHISDAY"_sym && marked(*this, "OCCOPTONTHISDAY"_sym)) {
-        enable(*this, "ODCMDAYNAME"_sym, true);
-        enable(*this, "ODCMDAY"_sym, false);
-    } else if (n == "OPTONTHISDATE"_sym && marked(*this, "OCCOPTONTHISDATE"_sym)) {
-        enable(*this, "ODCMDAY"_sym, true);
-        enable(*this, "ODCMDAYNAME"_sym, false);
+    } else if (n == ::names::mail_windows::control::OPTALL() &&
+               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTALL())) {
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCPBLIST(), false);
+    } else if (n == ::names::mail_windows::control::OPTSELECTED() &&
+               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTSELECTED())) {
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCPBLIST(), true);
+    } else if (n == ::names::mail_windows::control::OPTEVERYDAY()) {
+        set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(), Value("E"));
+        enable_all(*this,
+                   {::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(),
+                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY()},
+                   false);
+    } else if (n == ::names::mail_windows::control::OPTONTHISDAY() &&
+               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDAY())) {
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), true);
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), false);
+    } else if (n == ::names::mail_windows::control::OPTONTHISDATE() &&
+               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDATE())) {
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), true);
+        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), false);
     }
     return r;
 }
@@ -500,12 +577,12 @@ Value MAILSCHEDULAR::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c) return r;
-    if (c->NAMESYM() == "MREPORT"_sym) {
-        const std::string v = rt::alltrim(val(*this, "ODCMREPORT"_sym));
+    if (c->NAMESYM() == ::names::mail_windows::control::MREPORT()) {
+        const std::string v = rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()));
         for (const char* code : kFirstEditionReports)
-            if (v == code) set_value(*this, "ODCGROUP4"_sym, Value("N"));
-    } else if (c->NAMESYM() == "MTRANSACTION"_sym) {
-        if (rt::alltrim(val(*this, "ODCMTRANSACTION"_sym)) == "3308")
+            if (v == code) set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(), Value("N"));
+    } else if (c->NAMESYM() == ::names::mail_windows::control::MTRANSACTION()) {
+        if (rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION())) == "3308")
             PURCHASEORDERFORMAT();
         else
             SALESINVOICEFORMAT();
@@ -517,20 +594,21 @@ bool MAILSCHEDULAR::PBLIST() {
     rt::Array shown = APARTYARR.array_value(), selection = APARTYRNGARR.array_value();
     shown = rt::Array();
     selection = rt::Array();
-    mail::pick_recipients(rt::upper(rt::alltrim(val(*this, "ODCMSENDTO"_sym))), shown, selection, entry_of(*this),
-                          Value(this));
+    mail::pick_recipients(
+        rt::upper(rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()))), shown,
+        selection, entry_of(*this), Value(this));
     APARTYARR = Value(shown);
     APARTYRNGARR = Value(selection);
     return true;
 }
 
 Value MAILSCHEDULAR::PBMAILSETUP() {
-    rt::send(rt::create("EMAILCONFIG"_sym, {Value(this)}), gui::msg::SHOW());
+    rt::send(rt::create(::names::mail_windows::cls::EMAILCONFIG(), {Value(this)}), gui::msg::SHOW());
     return Value(this);
 }
 
 bool MAILSCHEDULAR::PBSMSSETUP() {
-    rt::send(rt::create("SMSSETUP"_sym, {GOMAINWINDOW}), gui::msg::SHOW());
+    rt::send(rt::create(::names::mail_windows::cls::SMSSETUP(), {GOMAINWINDOW}), gui::msg::SHOW());
     return true;
 }
 
@@ -547,9 +625,9 @@ const rt::Class& MAILSCHEDULAR::static_class() {
 
 Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
     mail::win::set_caption(*this, "Mail Schedular");
-    Value s(mail::open_table("MAILSCH"_sym, "MSC_NO"));
+    Value s(mail::open_table(::names::mail::cls::MAILSCH(), "MSC_NO"));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
-    TBWINDOWSYM = Value("MAILSCHEDULAR"_sym);
+    TBWINDOWSYM = Value(::names::mail_windows::cls::MAILSCHEDULAR());
     ui::use_columns(Value(grid()), s, MAILSCHEDULARBROWSER_decl::kColumns);
     rt::send(s, dbf::msg::GOBOTTOM());
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
@@ -561,46 +639,49 @@ Value MAILSCHEDULARBROWSER::ADDTOOLBAR(rt::Args a) {
     // whole in the toolkit's button font.
     TBTBWIDTH = 43;
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Copy"), Value("COPYMAILSCH"_sym), Value("Copy Mail Scheduler Entry "), Value(), Value(true),
-                  Value(true)});
+    TBTOOLBARADD({Value("Copy"), Value(::names::mail_windows::MAILSCHEDULARBROWSER::COPYMAILSCH()),
+                  Value("Copy Mail Scheduler Entry "), Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
 
 bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
     const Value server = rt::access(Value(grid()), gui::msg::SERVER());
-    Value input(rt::create("INPUTBOX"_sym, {Value(this)}));
-    const Value answer = rt::send(input, gui::msg::SHOW(),
-                                  {Value(), Value("Enter Entry No to Copy"), Value(rt::create("NUMERIC6"_sym)),
-                                   rt::send(server, dbf::msg::FIELDGET(), {Value("ENTRYNO"_sym)}), Value(true)});
+    Value input(rt::create(::names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
+    const Value answer = rt::send(
+        input, gui::msg::SHOW(),
+        {Value(), Value("Enter Entry No to Copy"), Value(rt::create(::names::mail_windows::cls::NUMERIC6())),
+         rt::send(server, dbf::msg::FIELDGET(), {Value(::names::mail::MAILLINK::field::ENTRYNO())}), Value(true)});
     const long number = answer.is_number() ? answer.as_long() : 0;
     if (number == 0) return false;
-    rt::Ref<DBFSERVER> src_links = mail::open_table("MAILLINK"_sym, "ML_NO");
-    rt::Ref<DBFSERVER> new_links = mail::open_table("MAILLINK"_sym, "ML_NO");
-    rt::Ref<DBFSERVER> new_rule = mail::open_table("MAILSCH"_sym, "MSC_NO");
-    rt::Ref<DBFSERVER> src_rule = mail::open_table("MAILSCH"_sym, "MSC_NO");
+    rt::Ref<DBFSERVER> src_links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
+    rt::Ref<DBFSERVER> new_links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
+    rt::Ref<DBFSERVER> new_rule = mail::open_table(::names::mail::cls::MAILSCH(), "MSC_NO");
+    rt::Ref<DBFSERVER> src_rule = mail::open_table(::names::mail::cls::MAILSCH(), "MSC_NO");
     if (src_rule->seek(Value(static_cast<int32_t>(number)), false)) {
         Value next(rt::make_block([](rt::Args b) {
-            const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value("ENTRYNO"_sym)});
+            const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::mail::MAILLINK::field::ENTRYNO())});
             return Value((n.is_number() ? n.as_long() : 0) + 1);
         }));
         const long fresh = GENSEQNO(server, next, Value("MSC_NO")).as_long();
         // Links follow only a rule row that was written, so that they never
         // wait under a number no rule carries.
         if (new_rule->APPEND(Value())) {
-            new_rule->put("ENTRYNO"_sym, Value(static_cast<int32_t>(fresh)));
+            new_rule->put(::names::mail::MAILLINK::field::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
             for (const char* f : {"MAILFLAG", "TRANFLAG", "REPDAYNAME", "REPDAY", "REPOPT", "TRANID", "TRANNAME",
                                   "FROMDAY", "TODAY", "SENDTOLIST", "SENDTO", "MESSAGE"})
                 new_rule->put(rt::Symbol(f), src_rule->get(rt::Symbol(f)));
             new_rule->COMMITANDUNLOCK();
             src_links->seek(Value(rt::padl(std::to_string(number), 6, '0')), false);
             for (; !src_links->eof(); src_links->skip(1)) {
-                const Value e = src_links->get("ENTRYNO"_sym);
+                const Value e = src_links->get(::names::mail::MAILLINK::field::ENTRYNO());
                 if (!e.is_number() || e.as_long() != number) break;
                 if (new_links->APPEND(Value())) {
-                    new_links->put("ENTRYNO"_sym, Value(static_cast<int32_t>(fresh)));
-                    new_links->put("SENDTO"_sym, src_links->get("SENDTO"_sym));
-                    new_links->put("ACISNO"_sym, src_links->get("ACISNO"_sym));
+                    new_links->put(::names::mail::MAILLINK::field::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
+                    new_links->put(::names::mail::MAILLINK::field::SENDTO(),
+                                   src_links->get(::names::mail::MAILLINK::field::SENDTO()));
+                    new_links->put(::names::mail::MAILLINK::field::ACISNO(),
+                                   src_links->get(::names::mail::MAILLINK::field::ACISNO()));
                     new_links->COMMITANDUNLOCK();
                 }
             }
@@ -633,27 +714,27 @@ void fill_rows(rt::Array target, const rt::Array& rows) {
 }  // namespace
 
 void add_form_methods() {
-    if (!rt::is_class("TBFORM"_sym)) return;
-    rt::Class& c = const_cast<rt::Class&>(*rt::find_class("TBFORM"_sym));
-    c.add_method("GETTRANSACTIONARRAY"_sym, [](rt::Object&, rt::Args a) {
+    if (!rt::is_class(::names::ui_framework::cls::TBFORM())) return;
+    rt::Class& c = const_cast<rt::Class&>(*rt::find_class(::names::ui_framework::cls::TBFORM()));
+    c.add_method(::names::mail_windows::msg::GETTRANSACTIONARRAY(), [](rt::Object&, rt::Args a) {
         rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
         fill_rows(list, mail::transaction_list());
         rt::store(a, 0, Value(list));
         return Value(true);
     });
-    c.add_method("GETREPORTARRAY"_sym, [](rt::Object&, rt::Args a) {
+    c.add_method(::names::mail_windows::msg::GETREPORTARRAY(), [](rt::Object&, rt::Args a) {
         rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
         fill_rows(list, mail::report_list());
         rt::store(a, 0, Value(list));
         return Value(true);
     });
-    c.add_method("GETSENDARRAY"_sym, [](rt::Object&, rt::Args a) {
+    c.add_method(::names::mail_windows::msg::GETSENDARRAY(), [](rt::Object&, rt::Args a) {
         rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
         fill_rows(list, mail::send_list());
         rt::store(a, 0, Value(list));
         return Value(true);
     });
-    c.add_method("PBLISTARRAY"_sym, [](rt::Object& o, rt::Args a) {
+    c.add_method(::names::mail_windows::msg::PBLISTARRAY(), [](rt::Object& o, rt::Args a) {
         rt::Array shown = a[1].is_array() ? a[1].array_value() : rt::Array();
         rt::Array selection = a[2].is_array() ? a[2].array_value() : rt::Array();
         const bool done = mail::pick_recipients(rt::string_or_empty(a[0]), shown, selection,

@@ -7,6 +7,10 @@
 #include "mail/delivery.h"
 #include "mail/queue.h"
 #include "mail/windows/winkit.h"
+#include "names/mail.h"
+#include "names/mail_windows.h"
+#include "names/ui_controls.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -159,9 +163,14 @@ std::vector<std::string> mailset_lines() {
 
 Value SENDMAILSMSWIN::INIT(rt::Args a) {
     begin(SENDMAILSMSWIN_decl::kWindow, a);
-    for (rt::Symbol m : {"ODCSLEEMAIL"_sym, "ODCSLESMTPSERVER"_sym, "ODCSLESMTPUSERNAME"_sym, "ODCSLESMTPPASSWORD"_sym})
+    for (rt::Symbol m : {names::mail_windows::SENDMAILSMSWIN::control::ODCSLEEMAIL(),
+                         names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPSERVER(),
+                         names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPUSERNAME(),
+                         names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPPASSWORD()})
         enable(*this, m, false);
-    for (rt::Symbol m : {"ODCSLESMTPPASSWORD"_sym, "ODCSMTPPASSWORDFT"_sym}) rt::send(ctl(*this, m), gui::msg::HIDE());
+    for (rt::Symbol m : {names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPPASSWORD(),
+                         names::mail_windows::SENDMAILSMSWIN::control::ODCSMTPPASSWORDFT()})
+        rt::send(ctl(*this, m), gui::msg::HIDE());
     finish(SENDMAILSMSWIN_decl::kWindow, a);
     return Value();
 }
@@ -171,17 +180,21 @@ rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
     rt::Array rows;
     auto* t = dynamic_cast<DBFSERVER*>((m ? OMRWLMAIL : OMRWLSMS).object_value());
     if (!t || !t->used()) return rows;
-    const Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const Value today = core::setting(GOGLOBALCONST, names::ui_controls::CALENDARCONTROL::CURRENTDATE());
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const Value due = t->get("MRWLDT"_sym);
-        if (rt::is_true(t->get("SENT"_sym)) || !due.is_date() || !today.is_date() ||
+        const Value due = t->get(names::mail::MRWLMAIL::field::MRWLDT());
+        if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) || !due.is_date() || !today.is_date() ||
             due.date_value() != today.date_value())
             continue;
         if (m)
-            rows.add(Value(rt::Array{Value(true), t->get("SUBJECT"_sym), t->get("RECEIVER"_sym), t->get("CC"_sym),
-                                     t->get("MESSAGE"_sym), t->get("ATTACH"_sym), t->get("ENTRYNO"_sym)}));
+            rows.add(Value(rt::Array{
+                Value(true), t->get(names::mail::CEMAIL::SUBJECT()), t->get(names::mail::MRWLMAIL::field::RECEIVER()),
+                t->get(names::mail::MRWLMAIL::field::CC()), t->get(names::mail::MAILSCH::field::MESSAGE()),
+                t->get(names::mail::MRWLMAIL::field::ATTACH()), t->get(names::mail::MAILLINK::field::ENTRYNO())}));
         else
-            rows.add(Value(rt::Array{Value(true), t->get("MOBILE"_sym), t->get("MESSAGE"_sym), t->get("ENTRYNO"_sym)}));
+            rows.add(Value(rt::Array{Value(true), t->get(names::mail::MRWLSMS::field::MOBILE()),
+                                     t->get(names::mail::MAILSCH::field::MESSAGE()),
+                                     t->get(names::mail::MAILLINK::field::ENTRYNO())}));
     }
     return rows;
 }
@@ -192,24 +205,28 @@ rt::Array SENDMAILSMSWIN::GETMAILCOLS(const Value& mail) {
 }
 
 Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
-    OMRWLMAIL = Value(mail::open_table("MRWLMAIL"_sym, "SM_NO"));
-    OMRWLSMS = Value(mail::open_table("MRWLSMS"_sym, "SS_NO"));
+    OMRWLMAIL = Value(mail::open_table(names::mail::cls::MRWLMAIL(), "SM_NO"));
+    OMRWLSMS = Value(mail::open_table(names::mail::cls::MRWLSMS(), "SS_NO"));
     AMAILARRAY = Value(GETMRWLARRAY(Value(true)));
     Value mail_server(rt::create(
-        "MRWLBARRAYSERVER"_sym,
+        names::ui_grid::cls::MRWLBARRAYSERVER(),
         {Value(rt::Array{field_row("Selected", "L", 1), field_row("SUBJECT", "C", 200), field_row("RECEIVER", "C", 200),
                          field_row("CC", "C", 200), field_row("MESSAGE", "C", 255), field_row("ATTACH", "C", 100)}),
          AMAILARRAY}));
-    ui::use_columns(ctl(*this, "ODCMEMAILBROWSER"_sym), mail_server, SENDMAILSMSWIN_decl::kMailColumns);
+    ui::use_columns(ctl(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCMEMAILBROWSER()), mail_server,
+                    SENDMAILSMSWIN_decl::kMailColumns);
     ASMSARRAY = Value(GETMRWLARRAY(Value(false)));
     Value sms_server(rt::create(
-        "MRWLBARRAYSERVER"_sym,
+        names::ui_grid::cls::MRWLBARRAYSERVER(),
         {Value(rt::Array{field_row("Selected", "L", 1), field_row("MOBILE", "C", 100), field_row("MESSAGE", "C", 255)}),
          ASMSARRAY}));
-    ui::use_columns(ctl(*this, "ODCMSMSBROWSER"_sym), sms_server, SENDMAILSMSWIN_decl::kSmsColumns);
+    ui::use_columns(ctl(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCMSMSBROWSER()), sms_server,
+                    SENDMAILSMSWIN_decl::kSmsColumns);
     const std::vector<std::string> lines = mailset_lines();
-    const rt::Symbol edits[] = {"ODCSLEEMAIL"_sym, "ODCSLESMTPSERVER"_sym, "ODCSLESMTPUSERNAME"_sym,
-                                "ODCSLESMTPPASSWORD"_sym};
+    const rt::Symbol edits[] = {names::mail_windows::SENDMAILSMSWIN::control::ODCSLEEMAIL(),
+                                names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPSERVER(),
+                                names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPUSERNAME(),
+                                names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPPASSWORD()};
     for (size_t i = 0; i < 4; ++i) put(*this, edits[i], i < lines.size() ? lines[i] : "");
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -228,7 +245,8 @@ Value SENDMAILSMSWIN::KEYUP(gui::KEYEVENT* e) {
 }
 
 void SENDMAILSMSWIN::mark(bool mail_list, int how) {
-    const Value grid = ctl(*this, mail_list ? "ODCMEMAILBROWSER"_sym : "ODCMSMSBROWSER"_sym);
+    const Value grid = ctl(*this, mail_list ? names::mail_windows::SENDMAILSMSWIN::control::ODCMEMAILBROWSER()
+                                            : names::mail_windows::SENDMAILSMSWIN::control::ODCMSMSBROWSER());
     rt::Array rows = (mail_list ? AMAILARRAY : ASMSARRAY).array_value();
     if (how == 0) {
         const Value server = rt::access(grid, gui::msg::SERVER());
@@ -256,7 +274,8 @@ Value SENDMAILSMSWIN::PBDESELECTALL1(rt::Args) { return mark(false, 2), Value();
 Value SENDMAILSMSWIN::PBINVERTALL1(rt::Args) { return mark(false, 3), Value(); }
 
 Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
-    const std::string server = txt(*this, "ODCSLESMTPSERVER"_sym), from = rt::rtrim(txt(*this, "ODCSLEEMAIL"_sym));
+    const std::string server = txt(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPSERVER()),
+                      from = rt::rtrim(txt(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCSLEEMAIL()));
     if (server.empty()) {
         util::ui().error_box(Value(this), "Please Configure SMTP Server");
         return Value();
@@ -267,8 +286,8 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
     }
     net::SmtpAccount account;
     account.server = server;
-    account.user = rt::alltrim(txt(*this, "ODCSLESMTPUSERNAME"_sym));
-    account.password = rt::alltrim(txt(*this, "ODCSLESMTPPASSWORD"_sym));
+    account.user = rt::alltrim(txt(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPUSERNAME()));
+    account.password = rt::alltrim(txt(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPPASSWORD()));
     auto* queue = dynamic_cast<DBFSERVER*>(OMRWLMAIL.object_value());
     bool any = false, last_ok = false;
     for (const Value& r : AMAILARRAY.array_value()) {
@@ -303,7 +322,7 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
         if (queue && queue->used()) {
             rt::send(*queue, dbf::msg::SETORDER(), {Value("SM_NO")});
             if (queue->seek(row.get(7), false) && queue->RECLOCK(Value())) {
-                queue->put("SENT"_sym, Value(true));
+                queue->put(names::mail::MRWLMAIL::field::SENT(), Value(true));
                 queue->COMMITANDUNLOCK();
             }
         }

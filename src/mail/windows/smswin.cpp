@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "mail/sms.h"
 #include "mail/windows/winkit.h"
+#include "names/mail_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -132,13 +133,13 @@ constexpr Field kFields[] = {
 
 Value SMSSETUP::INIT(rt::Args a) {
     begin(SMSSETUP_decl::kWindow, {a[0], Value()});
-    rt::send(ctl(*this, "ODCSMS1"_sym), gui::msg::HIDE());
+    rt::send(ctl(*this, names::mail_windows::SMSSETUP::control::ODCSMS1()), gui::msg::HIDE());
     finish(SMSSETUP_decl::kWindow, {a[0], Value()});
     return Value();
 }
 
 Value SMSSETUP::POSTINIT(rt::Args a) {
-    rt::send(ctl(*this, "ODCMMETHOD"_sym), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, names::mail_windows::SMSSETUP::control::ODCMMETHOD()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("POST"), Value("POST")}),
                               Value(rt::Array{Value("GET"), Value("GET")})})});
     for (const auto& f : SMSSETUP_decl::kFields) {
@@ -152,7 +153,7 @@ Value SMSSETUP::POSTINIT(rt::Args a) {
 }
 
 bool SMSSETUP::PBSAVE() {
-    if (txt(*this, "ODCMSENDAPI"_sym).empty()) {
+    if (txt(*this, names::mail_windows::SMSSETUP::control::ODCMSENDAPI()).empty()) {
         util::ui().info_box(GOMAINWINDOW, "Error", "Please Enter Valid Data");
         return false;
     }
@@ -165,7 +166,7 @@ bool SMSSETUP::PBSAVE() {
         rows.add(Value(
             rt::Array{Value(f.setting), Value(v), Value(v), Value(v), Value("S"), Value(" "), Value("REZU.DBF")}));
     }
-    rt::call_function("UPDATEFASTPARAMETERS"_sym, {Value(rows), Value(true)});
+    rt::call_function(names::mail_windows::fn::UPDATEFASTPARAMETERS(), {Value(rows), Value(true)});
     rt::send(*this, gui::msg::DESTROY());
     return true;
 }
