@@ -76,34 +76,17 @@ void sender_table(const std::string& path) {
     t->close();
 }
 
-bool inside(const gui::Rect& r, int width, int height) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height && r.width > 0;
-}
-
 }  // namespace
 
 TEST(InvoiceSelectionOnX, TheExportedDocumentListAtTwoScreenSizes) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the window's own process";
-    for (auto [w, h] : screenkit::kScreenSizes) {
-        SCOPED_TRACE(w);
-        const std::string shot = "invoiceselection-" + std::to_string(w) + "-x11.png";
-        ::unlink(shot.c_str());
-        x11kit::Xvfb x(w, h);
-        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-        ::setenv("VRQ_X11_INVSEL_SIZE", (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
-        EXPECT_EQ(x11kit::run_child("InvoiceSelectionOnXServer.*", x.display(), kChildFlag), 0);
-        qtgui::PngInfo png = qtgui::read_png(shot);
-        ASSERT_TRUE(png.ok) << "no screenshot " << shot;
-        EXPECT_EQ(png.size, (gui::Size{w, h}));
-        EXPECT_GT(png.colors, 8);
-    }
+    screenkit::expect_shots_on_x_servers("invoiceselection", "VRQ_X11_INVSEL_SIZE", "InvoiceSelectionOnXServer.*", kChildFlag);
 }
 
 // Runs in the process the test above starts, on its X server.
 TEST(InvoiceSelectionOnXServer, Driven) {
     if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs on the X server the test above starts";
-    int width = 1024, height = 768;
-    if (const char* s = std::getenv("VRQ_X11_INVSEL_SIZE")) std::sscanf(s, "%dx%d", &width, &height);
+    const auto [width, height] = screenkit::child_screen("VRQ_X11_INVSEL_SIZE");
     const std::string shot = "invoiceselection-" + std::to_string(width) + "-x11.png";
     testkit::TempDir dir;
     rt::register_library();
@@ -152,7 +135,7 @@ TEST(InvoiceSelectionOnXServer, Driven) {
         };
         std::function<void()> show, tick, esc, done;
         show = [&] {
-            EXPECT_TRUE(inside(qtgui::widget_screen_rect(*w), width, height));
+            EXPECT_TRUE(screenkit::inside(qtgui::widget_screen_rect(*w), width, height));
             qtgui::click(ctl("OCCPBSHOWDETAILS"));
             when([&] { return grid->shown_texts().size() == 3; }, tick, 50);
         };

@@ -67,34 +67,17 @@ std::string make_table(const testkit::TempDir& dir, const std::string& name, con
     return path;
 }
 
-bool inside(const gui::Rect& r, int width, int height) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height && r.width > 0;
-}
-
 }  // namespace
 
 TEST(DbUtilOnX, TheUtilityAndItsBrowserAtTwoScreenSizes) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the windows' own process";
-    for (auto [w, h] : screenkit::kScreenSizes) {
-        SCOPED_TRACE(w);
-        const std::string shot = "dbutil-" + std::to_string(w) + "-x11.png";
-        ::unlink(shot.c_str());
-        x11kit::Xvfb x(w, h);
-        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-        ::setenv("VRQ_X11_DBUTIL_SIZE", (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
-        EXPECT_EQ(x11kit::run_child("DbUtilOnXServer.*", x.display(), kChildFlag), 0);
-        qtgui::PngInfo png = qtgui::read_png(shot);
-        ASSERT_TRUE(png.ok) << "no screenshot " << shot;
-        EXPECT_EQ(png.size, (gui::Size{w, h}));
-        EXPECT_GT(png.colors, 8);
-    }
+    screenkit::expect_shots_on_x_servers("dbutil", "VRQ_X11_DBUTIL_SIZE", "DbUtilOnXServer.*", kChildFlag);
 }
 
 // Runs in the process the test above starts, on its X server.
 TEST(DbUtilOnXServer, Driven) {
     if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs on the X server the test above starts";
-    int width = 1024, height = 768;
-    if (const char* s = std::getenv("VRQ_X11_DBUTIL_SIZE")) std::sscanf(s, "%dx%d", &width, &height);
+    const auto [width, height] = screenkit::child_screen("VRQ_X11_DBUTIL_SIZE");
     const std::string shot = "dbutil-" + std::to_string(width) + "-x11.png";
     testkit::TempDir dir;
     rt::register_library();
@@ -134,7 +117,7 @@ TEST(DbUtilOnXServer, Driven) {
         std::function<void()> down, browse, done;
         down = [&] {
             EXPECT_TRUE(qtgui::widget_visible(*dbu));
-            EXPECT_TRUE(inside(qtgui::widget_screen_rect(*dbu), width, height));
+            EXPECT_TRUE(screenkit::inside(qtgui::widget_screen_rect(*dbu), width, height));
             qtgui::click(*dbu->tree());
             qtgui::after(200, [&] {
                 dbu->tree()->select(1);
@@ -156,7 +139,7 @@ TEST(DbUtilOnXServer, Driven) {
                 if (auto* x = dynamic_cast<DBUBROWSER*>(c)) b = x;
             ASSERT_NE(b, nullptr);
             EXPECT_TRUE(qtgui::widget_visible(*b));
-            EXPECT_TRUE(inside(qtgui::widget_screen_rect(*b), width, height));
+            EXPECT_TRUE(screenkit::inside(qtgui::widget_screen_rect(*b), width, height));
             auto rows = b->grid()->shown_texts();
             ASSERT_FALSE(rows.empty());
             ASSERT_EQ(rows[0].size(), 4u);
@@ -172,7 +155,7 @@ TEST(DbUtilOnXServer, Driven) {
                 if (!e) return;
                 seen = true;
                 EXPECT_TRUE(qtgui::widget_visible(*e));
-                EXPECT_TRUE(inside(qtgui::widget_screen_rect(*e), width, height));
+                EXPECT_TRUE(screenkit::inside(qtgui::widget_screen_rect(*e), width, height));
                 auto shown = e->grid()->shown_texts();
                 EXPECT_EQ(shown.size(), 2u);
                 if (!shown.empty()) {

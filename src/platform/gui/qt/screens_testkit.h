@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/x11_testkit.h"
 
 namespace screenkit {
@@ -143,6 +145,38 @@ inline void expect_drawn_whole(const qtgui::DrawnWindow& d, const std::vector<st
             }
         }
     }
+}
+
+// A window left on a screen of width x height, whole and not empty.
+inline bool inside(const gui::Rect& r, int width, int height) {
+    return r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height && r.width > 0;
+}
+
+// Runs the child tests `filter` (flagged by `child_flag`) on an X server of
+// its own at each screen size, handing the size over in `size_env`, and
+// checks the screenshot "<shot>-<width>-x11.png" each child leaves.
+inline void expect_shots_on_x_servers(const std::string& shot, const char* size_env, const std::string& filter,
+                                      const char* child_flag) {
+    for (auto [w, h] : kScreenSizes) {
+        SCOPED_TRACE(w);
+        const std::string file = shot + "-" + std::to_string(w) + "-x11.png";
+        ::unlink(file.c_str());
+        x11kit::Xvfb x(w, h);
+        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+        ::setenv(size_env, (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
+        EXPECT_EQ(x11kit::run_child(filter, x.display(), child_flag), 0);
+        qtgui::PngInfo png = qtgui::read_png(file);
+        ASSERT_TRUE(png.ok) << "no screenshot " << file;
+        EXPECT_EQ(png.size, (gui::Size{w, h}));
+        EXPECT_GT(png.colors, 8);
+    }
+}
+
+// The screen size such a child runs at (1024x768 when it was not given).
+inline std::pair<int, int> child_screen(const char* size_env) {
+    int width = 1024, height = 768;
+    if (const char* s = std::getenv(size_env)) std::sscanf(s, "%dx%d", &width, &height);
+    return {width, height};
 }
 
 }  // namespace screenkit
