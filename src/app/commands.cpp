@@ -109,40 +109,9 @@ std::string VRQFILENAME(const Value& date) {
 }
 
 void add_market_research_commands() {
-    struct Command {
-        const char* name;
-        const char* cls;
-        bool owner;  // the main window as the first creation argument
-        std::vector<Value> show;
-        Keep keep;
-    };
+    // The viewers and export windows are rows of the command table
+    // (commandrows/transfer.rows).
     auto* main_class = const_cast<rt::Class*>(&MAINWINDOW::static_class());
-    // A command another area has given the main window stays as it is.
-    auto add = [main_class](Command c) {
-        if (main_class->find_method(rt::Symbol(c.name))) return;
-        main_class->add_method(rt::Symbol(c.name), [c](rt::Object& o, rt::Args) {
-            std::vector<Value> show = c.show;
-            for (Value& v : show)
-                if (v.is_symbol() && v.symbol_value() == "MAINWINDOW"_sym) v = Value(&o);
-            return open_command(o, rt::Symbol(c.cls), {}, show, c.keep, c.owner);
-        });
-    };
-    const Value self = Value("MAINWINDOW"_sym);  // stands for the main window in SHOW's arguments
-    add({"VIEWSALESTRANSFILE", "VIEWFILEWINDOW", true, {Value("S"), Value("Sales Transaction File")}, Keep::Local});
-    add({"VIEWSALESPRODFILE", "VIEWFILEWINDOW", true, {Value("P"), Value("Sales Product File")}, Keep::Local});
-    add({"VIEWSALESCUSTFILE", "VIEWFILEWINDOW", true, {Value("C"), Value("Sales Customer File")}, Keep::Local});
-    add({"VIEWPURCHTRANSFILE", "VIEWFILEWINDOW", true, {Value("T"), Value("Purchase Transaction File")}, Keep::Local});
-    add({"VIEWPURCHMASTERFILE", "VIEWFILEWINDOW", true, {Value("D"), Value("Purchase Master File")}, Keep::Local});
-    add({"VIEWMRPPTRFILE", "VIEWFILEWINDOW", true, {Value("M"), Value("MRP/PTR Data File")}, Keep::Local});
-    add({"TRANSFERSALESFILES", "TRANSFERFILESVRQ", false, {self, Value(true), Value(false)}, Keep::Local});
-    add({"TRANSFERPURCHFILES", "TRANSFERFILESVRQ", false, {self, Value(false), Value(true)}, Keep::Local});
-    add({"TRANSFERMRPPTRFILES", "TRANSFERFILESVRQ", false, {self, Value(false), Value(false)}, Keep::Local});
-    add({"VRQEXPORTSALESFILES", "VRQEXPORTFILES", true, {Value(true)}, Keep::Local});
-    add({"VRQEXPORTPURCHFILES", "VRQEXPORTFILES", true, {Value(false)}, Keep::Local});
-    add({"OBRIXEXPORTTXTSALES", "OBRIXEXPORTTXTSALES", true, {Value(true)}, Keep::CallClass});
-    add({"VIEWOBRIXRURALFILES", "VIEWOBRIXRURALFILES", true, {}, Keep::CallClass});
-    add({"EXPORTCSV", "EXPORTCSV", true, {}, Keep::CallClass});
-    add({"EXPORTINVCSV", "EXPORTINV", true, {}, Keep::CallClass});
     // The stockist code is read when the command runs.
     main_class->add_method("VRQEXPORTMRPPTR"_sym, [](rt::Object& o, rt::Args) {
         const Value* code = rt::dyn::find("GCSTOCKIST"_sym);

@@ -80,7 +80,8 @@ void add_main_command(rt::Symbol name, CommandFn fn);
 // characters (cut to four), the month in two digits, the last digit of the
 // year and ".Dbf".
 std::string VRQFILENAME(const rt::Value& date);
-// The market-research transfer commands of the main window, and VRQFILENAME.
+// The market-research command that reads the stockist code, and VRQFILENAME
+// (the other transfer commands are rows of the command table).
 void add_market_research_commands();
 
 }  // namespace app

@@ -29,6 +29,7 @@
 #include "admin/validation/windows/balancevalidation.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
+#include "app/commandtable.h"
 #include "app/companytools.h"
 #include "app/daybook.h"
 #include "app/errhandler.h"
@@ -37,6 +38,7 @@
 #include "app/openhooks.h"
 #include "app/sessionend.h"
 #include "app/setupcommands.h"
+#include "app/specialcommands.h"
 #include "app/taxcommands.h"
 #include "app/tempclass.h"
 #include "app/vrqfirstwin.h"
@@ -482,6 +484,10 @@ void register_start() {
         rt::register_function("EXPORTPELLUCORDATA",
                               [](rt::Args a) { return Value(EXPORTPELLUCORDATA(a[0], a[1], a[2], a[3])); });
         rt::register_function("LASTSELECTEDDIR", [](rt::Args a) { return Value(LASTSELECTEDDIR(a[0], a[1])); });
+        // Last: the rows of the command table give the main window each
+        // command no area has given it in code.
+        add_special_commands();
+        add_command_table(MAINWINDOW::static_class());
     });
 }
 

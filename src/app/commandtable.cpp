@@ -1,0 +1,119 @@
+#include "app/commandtable.h"
+
+#include "app/commands.h"
+
+using rt::Value;
+
+namespace app {
+
+Value arg_value(const ArgSpec& a, rt::Object& main) {
+    switch (a.kind) {
+        case ArgKind::Nil:
+            return Value();
+        case ArgKind::True:
+            return Value(true);
+        case ArgKind::False:
+            return Value(false);
+        case ArgKind::Whole:
+            return Value(static_cast<long>(a.number));
+        case ArgKind::Number:
+            return Value(a.number);
+        case ArgKind::Text:
+            return Value(a.text);
+        case ArgKind::Sym:
+            return Value(rt::Symbol(a.text));
+        case ArgKind::Self:
+            return Value(&main);
+        case ArgKind::Array:
+            return Value(rt::Array(arg_values(a.items, a.count, main)));
+    }
+    return Value();
+}
+
+std::vector<Value> arg_values(const ArgSpec* args, std::size_t n, rt::Object& main) {
+    std::vector<Value> out;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) out.push_back(arg_value(args[i], main));
+    return out;
+}
+
+namespace {
+
+std::vector<Message> messages_of(const CommandRow& row, rt::Object& main) {
+    std::vector<Message> out;
+    out.reserve(row.nmessages);
+    for (std::size_t i = 0; i < row.nmessages; ++i) {
+        const MessageSpec& m = row.messages[i];
+        std::vector<Value> args = arg_values(m.args, m.nargs, main);
+        if (m.npath == 0) {
+            out.push_back(send_msg(rt::Symbol(m.name), std::move(args)));
+            continue;
+        }
+        std::vector<rt::Symbol> path;
+        for (std::size_t k = 0; k < m.npath; ++k) path.emplace_back(m.path[k]);
+        out.push_back(assign_msg(std::move(path), args.empty() ? Value() : args.front()));
+    }
+    return out;
+}
+
+Value result_of(Result r, rt::Object& main, Value last) {
+    switch (r) {
+        case Result::True:
+            return Value(true);
+        case Result::Self:
+            return Value(&main);
+        case Result::Nil:
+            return Value();
+        case Result::False:
+            return Value(false);
+        case Result::Last:
+            return last;
+    }
+    return Value(true);
+}
+
+}  // namespace
+
+Value run_command_row(const CommandRow& row, rt::Object& main) {
+    const rt::Symbol target = row.target ? rt::Symbol(row.target) : rt::Symbol();
+    switch (row.form) {
+        case Form::Open:
+        case Form::Local: {
+            Value last = open_with_messages(main, target, arg_values(row.args, row.nargs, main), messages_of(row, main),
+                                            row.form == Form::Open ? Keep::CallClass : Keep::Local,
+                                            /*owner_first=*/false, /*last_result=*/row.result == Result::Last);
+            return result_of(row.result, main, last);
+        }
+        case Form::Return:
+            return open_return_command(target, arg_values(row.args, row.nargs, main));
+        case Form::Tempclass:
+            return result_of(row.result, main, tempclass_command(main, target, arg_values(row.args, row.nargs, main)));
+        case Form::Call:
+            return sibling_call(main, target, arg_values(row.args, row.nargs, main));
+        case Form::Delegate:
+            return sibling_command(main, target);
+        case Form::Notice:
+            return notice_command(row.caption, row.text);
+        case Form::Hand:
+            break;
+    }
+    return Value(true);
+}
+
+void add_command_table(const rt::Class& main_class) {
+    auto& cls = const_cast<rt::Class&>(main_class);
+    for (std::size_t i = 0; i < kCommandRowCount; ++i) {
+        const CommandRow& row = kCommandRows[i];
+        if (row.form == Form::Hand || cls.find_method(rt::Symbol(row.name))) continue;
+        cls.add_method(rt::Symbol(row.name), [&row](rt::Object& o, rt::Args) { return run_command_row(row, o); });
+    }
+}
+
+std::vector<const CommandRow*> unanswered_commands(const rt::Class& main_class) {
+    std::vector<const CommandRow*> out;
+    for (std::size_t i = 0; i < kCommandRowCount; ++i)
+        if (!main_class.find_method(rt::Symbol(kCommandRows[i].name))) out.push_back(&kCommandRows[i]);
+    return out;
+}
+
+}  // namespace app

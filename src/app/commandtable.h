@@ -1,0 +1,72 @@
+// The main window's command table: the commands that follow one of the
+// common forms (commands.h) are rows written in src/app/commandrows/*.rows,
+// turned into kCommandRows at build time by cmake/command_rows.py. One
+// routine runs a row; a command another area gives the main window in code
+// is a row of the form Hand, so that the table names every command the
+// main window must answer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/runtime/object.h"
+
+namespace app {
+
+enum class ArgKind : std::uint8_t { Nil, True, False, Whole, Number, Text, Sym, Self, Array };
+
+// An argument as a row writes it: Self stands for the main window.
+struct ArgSpec {
+    ArgKind kind;
+    const char* text;      // Text and Sym
+    double number;         // Whole and Number
+    const ArgSpec* items;  // Array
+    std::uint16_t count;
+};
+
+// A message to the new object: a send (name set) or, with a path, an
+// assignment of the one argument through the path's accesses.
+struct MessageSpec {
+    const char* name;
+    const ArgSpec* args;
+    std::uint8_t nargs;
+    const char* const* path;
+    std::uint8_t npath;
+};
+
+enum class Form : std::uint8_t { Open, Local, Return, Tempclass, Call, Delegate, Notice, Hand };
+enum class Result : std::uint8_t { True, Self, Nil, False, Last };
+
+struct CommandRow {
+    const char* name;
+    Form form;
+    const char* target;  // the class, the operation or the sibling
+    const ArgSpec* args;
+    std::uint8_t nargs;
+    const MessageSpec* messages;
+    std::uint8_t nmessages;
+    Result result;
+    const char* caption;  // Notice
+    const char* text;     // Notice
+};
+
+extern const CommandRow kCommandRows[];
+extern const std::size_t kCommandRowCount;
+
+// The value a row's argument stands for, the main window given for Self.
+rt::Value arg_value(const ArgSpec& a, rt::Object& main);
+std::vector<rt::Value> arg_values(const ArgSpec* args, std::size_t n, rt::Object& main);
+
+// Runs one row on the main window.
+rt::Value run_command_row(const CommandRow& row, rt::Object& main);
+
+// Gives the main window every row's command that it does not answer yet
+// (a command an area wrote in code stays as it is). Hand rows add nothing.
+void add_command_table(const rt::Class& main_class);
+
+// The rows' commands the main window does not answer: empty once every
+// area has registered its commands.
+std::vector<const CommandRow*> unanswered_commands(const rt::Class& main_class);
+
+}  // namespace app

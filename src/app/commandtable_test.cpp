@@ -1,0 +1,280 @@
+// The main window's command table: every row's command is answered; a row
+// whose class the program lacks leaves the screen and CALLCLASS as they
+// were and gives its result; a row whose class is present creates it with
+// the row's arguments, keeps it as the form says and sends it the row's
+// messages in order.
+#include "app/commandtable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/mainwindow.h"
+#include "app/start.h"
+#include "core/context.h"
+#include "platform/gui/model.h"
+#include "platform/gui/robot.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+// What a recording object was given, as the rows write it.
+std::string written(const Value& v, const rt::Object& main) {
+    if (v.is_nil()) return "NIL";
+    if (v.is_logical()) return v.logical_value() ? "TRUE" : "FALSE";
+    if (v.is_symbol()) return "#" + std::string(v.symbol_value().name());
+    if (v.is_string()) return "\"" + rt::string_or_empty(v) + "\"";
+    if (v.is_number()) return rt::string_or_empty(rt::call_function("LTRIM"_sym, {rt::call_function("STR"_sym, {v})}));
+    if (v.is_object()) return v.object_value() == &main ? "SELF" : "OBJECT";
+    if (v.is_array()) {
+        std::string s = "{";
+        const rt::Array& a = v.array_value();
+        for (size_t i = 0; i < a.size(); ++i) s += (i ? ", " : "") + written(a.get(i + 1), main);
+        return s + "}";
+    }
+    return "?";
+}
+
+std::string written(rt::Args a, const rt::Object& main) {
+    std::string s;
+    for (size_t i = 0; i < a.size(); ++i) s += (i ? ", " : "") + written(a[i], main);
+    return s;
+}
+
+// The log every recording object writes to: one line for its creation, one
+// for each message sent, access made or field assigned through it.
+std::vector<std::string>& log() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+rt::Object* g_main = nullptr;
+
+class RECORDER : public rt::Object {
+public:
+    std::string path;
+    Value NOMETHOD(rt::Symbol name, rt::Args a) override {
+        log().push_back((path.empty() ? "" : path + ".") + std::string(name.name()) + "(" + written(a, *g_main) + ")");
+        return Value("answered " + std::string(name.name()));
+    }
+    Value NOIVARGET(rt::Symbol name) override {
+        rt::Ref<rt::Object> inner = rt::create("COMMANDTABLERECORDERPART"_sym);
+        static_cast<RECORDER&>(*inner).path = (path.empty() ? "" : path + ".") + std::string(name.name());
+        return Value(inner);
+    }
+    Value NOIVARPUT(rt::Symbol name, const Value& v) override {
+        log().push_back((path.empty() ? "" : path + ".") + std::string(name.name()) + " := " + written(v, *g_main));
+        return v;
+    }
+};
+
+void record_as(const char* cls) {  // One C++ class under many names: the creation is recorded by the factory.
+    rt::ClassDef<RECORDER>(cls)
+        .factory([](rt::Args a) {
+            log().push_back("create " + written(a, *g_main));
+            return rt::Ref<rt::Object>(new RECORDER());
+        })
+        .build();
+}
+
+// The log a row's command should leave, from the row.
+std::vector<std::string> expected_log(const app::CommandRow& row, rt::Object& main) {
+    std::vector<std::string> out;
+    auto args = [&](const app::ArgSpec* a, size_t n) {
+        std::vector<Value> v = app::arg_values(a, n, main);
+        return written(rt::Args(v.data(), v.size()), main);
+    };
+    out.push_back("create " + args(row.args, row.nargs));
+    if (row.form == app::Form::Return) return out;
+    for (size_t i = 0; i < row.nmessages; ++i) {
+        const app::MessageSpec& m = row.messages[i];
+        if (m.npath == 0) {
+            out.push_back(std::string(m.name) + "(" + args(m.args, m.nargs) + ")");
+            continue;
+        }
+        std::string p;
+        for (size_t k = 0; k < m.npath; ++k) p += (k ? "." : "") + std::string(m.path[k]);
+        out.push_back(p + " := " + args(m.args, m.nargs));
+    }
+    return out;
+}
+
+MAINWINDOW& main_window() { return *dynamic_cast<MAINWINDOW*>(GOMAINWINDOW.object_value()); }
+
+bool opens_a_class(const app::CommandRow& r) {
+    return r.form == app::Form::Open || r.form == app::Form::Local || r.form == app::Form::Return;
+}
+
+class CommandTable : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<gui::test::Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<gui::test::Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = company.win();
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        g_main = GOMAINWINDOW.object_value();
+    }
+    void TearDown() override {
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
+        g_main = nullptr;
+        boxes.reset();
+        robot.reset();
+    }
+};
+
+TEST_F(CommandTable, EveryRowsCommandIsAnsweredByTheMainWindow) {
+    ASSERT_GT(app::kCommandRowCount, 0u);
+    std::string missing;
+    for (const app::CommandRow* r : app::unanswered_commands(MAINWINDOW::static_class()))
+        missing += " " + std::string(r->name);
+    EXPECT_EQ(missing, "") << "rows whose command the main window does not answer";
+}
+
+TEST_F(CommandTable, ARowWhoseClassIsAbsentLeavesTheScreenAndCallClassAsTheyWere) {
+    const Value marker(rt::create("MENU"_sym));
+    int checked = 0;
+    for (size_t i = 0; i < app::kCommandRowCount; ++i) {
+        const app::CommandRow& row = app::kCommandRows[i];
+        if (!opens_a_class(row) || rt::is_class(rt::Symbol(row.target))) continue;
+        ++checked;
+        main_window().CALLCLASS = marker;
+        const size_t windows = gui::model().top_windows().size();
+        const Value r = rt::send(GOMAINWINDOW, rt::Symbol(row.name));
+        EXPECT_EQ(main_window().CALLCLASS.object_value(), marker.object_value()) << row.name;
+        EXPECT_EQ(gui::model().top_windows().size(), windows) << row.name;
+        switch (row.result) {
+            case app::Result::Self:
+                EXPECT_EQ(r.is_object() ? r.object_value() : nullptr, &main_window()) << row.name;
+                break;
+            case app::Result::Nil:
+                EXPECT_TRUE(r.is_nil()) << row.name;
+                break;
+            case app::Result::False:
+                EXPECT_TRUE(r.is_logical() && !r.logical_value()) << row.name;
+                break;
+            default:
+                EXPECT_TRUE(r.is_logical() && r.logical_value()) << row.name;
+        }
+    }
+    EXPECT_GT(checked, 30);
+    EXPECT_TRUE(robot->transcript().empty()) << robot->transcript().front();
+}
+
+// The classes are recorded in a child process: a class registered here
+// would stay registered for the binary's other tests.
+
+[[noreturn]] void record_every_absent_class_and_run_its_rows() {
+    rt::ClassDef<RECORDER>("COMMANDTABLERECORDERPART")
+        .factory([](rt::Args) { return rt::Ref<rt::Object>(new RECORDER()); })
+        .build();
+    std::vector<const app::CommandRow*> rows;
+    for (size_t i = 0; i < app::kCommandRowCount; ++i) {
+        const app::CommandRow& row = app::kCommandRows[i];
+        if (!opens_a_class(row) || rt::is_class(rt::Symbol(row.target))) continue;
+        rows.push_back(&row);
+    }
+    for (const app::CommandRow* row : rows)
+        if (!rt::is_class(rt::Symbol(row->target))) record_as(row->target);
+    int faults = 0;
+    auto fault = [&](const app::CommandRow& row, const std::string& what) {
+        std::fprintf(stderr, "%s: %s\n", row.name, what.c_str());
+        ++faults;
+    };
+    for (const app::CommandRow* row : rows) {
+        log().clear();
+        main_window().CALLCLASS = Value();
+        const Value r = rt::send(GOMAINWINDOW, rt::Symbol(row->name));
+        const std::vector<std::string> want = expected_log(*row, main_window());
+        if (log() != want) {
+            std::string got, wanted;
+            for (auto& l : log()) got += l + "; ";
+            for (auto& l : want) wanted += l + "; ";
+            fault(*row, "got " + got + " wanted " + wanted);
+        }
+        const bool kept = main_window().CALLCLASS.is_object();
+        if (kept != (row->form == app::Form::Open)) fault(*row, kept ? "kept in CALLCLASS" : "not kept");
+        if (row->form == app::Form::Return && !r.is_object()) fault(*row, "the new object is not answered");
+        if (row->result == app::Result::Self && !(r.is_object() && r.object_value() == &main_window()))
+            fault(*row, "the main window is not answered");
+        if (row->result == app::Result::Nil && !r.is_nil()) fault(*row, "NIL is not answered");
+    }
+    std::fprintf(stderr, "rows checked %zu faults %d\n", rows.size(), faults);
+    std::exit(faults == 0 && rows.size() > 30 ? 0 : 1);
+}
+
+TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsItsMessagesInOrder) {
+    EXPECT_EXIT(record_every_absent_class_and_run_its_rows(), ::testing::ExitedWithCode(0), "faults 0");
+}
+
+// A few rows against what they must send, written out here.
+
+[[noreturn]] void run_the_written_out_rows() {
+    for (const char* c : {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ"}) record_as(c);
+    struct Case {
+        const char* command;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"BK_PRINT_1S", {"create \"1C\", SELF"}},
+        {"DLYREPRATEVARIATION",
+         {"create SELF, FALSE, FALSE",
+          "EXPOSE({#MDESUM, #MBLDIFRT, #MPINEWRT, #MPICALC, #MBHHOLD}, FALSE, NIL, TRUE, \"RATE VARIATION REPORT\")"}},
+        {"PURETREG", {"create SELF, FALSE, FALSE", "EXPOSE(\"B\", TRUE)"}},
+        {"BANKREPARNO", {"create SELF, FALSE, FALSE", "EXPOSE(\"Collection Register\")"}},
+        {"TRANSFERPURCHFILES", {"create ", "SHOW(SELF, FALSE, TRUE)"}},
+    };
+    int faults = 0;
+    for (const Case& c : cases) {
+        log().clear();
+        rt::send(GOMAINWINDOW, rt::Symbol(c.command));
+        if (log() != c.log) {
+            std::string got;
+            for (auto& l : log()) got += l + "; ";
+            std::fprintf(stderr, "%s: %s\n", c.command, got.c_str());
+            ++faults;
+        }
+    }
+    std::fprintf(stderr, "faults %d\n", faults);
+    std::exit(faults == 0 ? 0 : 1);
+}
+
+TEST_F(CommandTable, RowsSendTheArgumentsTheirReportsExpect) {
+    EXPECT_EXIT(run_the_written_out_rows(), ::testing::ExitedWithCode(0), "faults 0");
+}
+
+[[noreturn]] void run_the_reminder_command() {
+    record_as("REMAINDERBROWSER");
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2015, 3, 31)));
+    const Value before = main_window().CALLCLASS;
+    rt::send(GOMAINWINDOW, "TODAYREMAINDER"_sym);
+    std::string got;
+    for (auto& l : log()) got += l + "; ";
+    const bool ok = got == "create SELF; SHOW(0); SETSCOPE(31, 3, 2015, FALSE); " &&
+                    main_window().CALLCLASS.is_nil() == before.is_nil();
+    std::fprintf(stderr, "%s %s\n", got.c_str(), ok ? "right" : "wrong");
+    std::exit(ok ? 0 : 1);
+}
+
+TEST_F(CommandTable, TheReminderListOpensForTheWorkingDate) {
+    EXPECT_EXIT(run_the_reminder_command(), ::testing::ExitedWithCode(0), "right");
+}
+
+}  // namespace
