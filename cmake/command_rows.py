@@ -27,7 +27,10 @@ an information box. hand: the command is written in code elsewhere; the
 row says only that the main window must answer it.
 
 Arguments are separated by commas: "text" (\\" and \\\\ inside), a number,
-TRUE, FALSE, NIL, SELF (the main window), #NAME (a symbol), {an, array}.
+TRUE, FALSE, NIL, SELF (the main window), #NAME (a symbol), {an, array},
+$N (the command's own N-th argument, NIL when it has fewer), and
+IF(GOSYSCONST.FIELD, when true, when false) (a logical setting of one of the
+settings objects, read when the command runs).
 Messages are separated by ";": NAME(arguments), or PATH.TO.FIELD := value
 (the path's accesses from the new object, the last one assigned). The
 result is empty (TRUE), SELF, NIL, FALSE, TRUE or LAST (what the last
@@ -56,6 +59,7 @@ FORMS = {
     "notice": "Notice",
     "hand": "Hand",
 }
+SETTINGS = ("GOSYSCONST", "GOKNCONST", "GOQXCONST", "GOGLOBALCONST")
 RESULTS = {"": "True", "TRUE": "True", "SELF": "Self", "NIL": "Nil", "FALSE": "False", "LAST": "Last"}
 
 
@@ -96,6 +100,12 @@ def tokens(line):
                     j += 1
             out.append(("str", "".join(text)))
             i = j + 1
+        elif c == "$":
+            m = re.match(r"\$([1-9])", line[i:])
+            if not m:
+                raise RowError("$ is followed by the argument's number, 1 to 9")
+            out.append(("param", m.group(1)))
+            i += 2
         elif c.isdigit() or (c == "-" and i + 1 < n and line[i + 1].isdigit()):
             m = re.match(r"-?[0-9]+(\.[0-9]+)?", line[i:])
             out.append(("num", m.group(0)))
@@ -158,6 +168,21 @@ class Parser:
             if not NAME.match(text):
                 raise RowError("a symbol is a plain upper-case name: #%s" % text)
             return ("Sym", text)
+        if kind == "param":
+            return ("Param", text)
+        if kind == "name" and text == "IF":
+            self.expect("(")
+            setting = [plain_name(self.take(), "a settings object")]
+            if setting[0] not in SETTINGS:
+                raise RowError("IF reads a setting of " + ", ".join(SETTINGS))
+            self.expect(".")
+            setting.append(plain_name(self.take(), "a setting"))
+            self.expect(",")
+            yes = self.value()
+            self.expect(",")
+            no = self.value()
+            self.expect(")")
+            return ("Choice", (".".join(setting), [yes, no]))
         if kind == "name":
             if text in ("TRUE", "FALSE", "NIL", "SELF"):
                 return ({"TRUE": "True", "FALSE": "False", "NIL": "Nil", "SELF": "Self"}[text], None)
@@ -353,6 +378,11 @@ class Writer:
             return '{ArgKind::Sym, "%s", 0, nullptr, 0}' % x
         if kind in ("Number", "Whole"):
             return "{ArgKind::%s, nullptr, %s, nullptr, 0}" % (kind, x)
+        if kind == "Param":
+            return "{ArgKind::Param, nullptr, %s, nullptr, 0}" % x
+        if kind == "Choice":
+            name, n = self.array(x[1])
+            return '{ArgKind::Choice, "%s", 0, %s, %d}' % (x[0], name, n)
         if kind == "Array":
             name, n = self.array(x)
             return "{ArgKind::Array, nullptr, 0, %s, %d}" % (name, n)

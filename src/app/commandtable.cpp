@@ -1,12 +1,31 @@
 #include "app/commandtable.h"
 
 #include "app/commands.h"
+#include "core/context.h"
+#include "util/context.h"
 
 using rt::Value;
 
 namespace app {
 
-Value arg_value(const ArgSpec& a, rt::Object& main) {
+namespace {
+
+// A logical setting named "GOSYSCONST.FIELD".
+bool setting_is_on(const char* name) {
+    const std::string_view s(name);
+    const size_t dot = s.find('.');
+    const std::string_view global = s.substr(0, dot);
+    const rt::Symbol field(std::string(s.substr(dot + 1)));
+    const Value& settings = global == "GOSYSCONST"  ? GOSYSCONST
+                            : global == "GOKNCONST" ? GOKNCONST
+                            : global == "GOQXCONST" ? GOQXCONST
+                                                    : GOGLOBALCONST;
+    return rt::is_true(core::setting(settings, field));
+}
+
+}  // namespace
+
+Value arg_value(const ArgSpec& a, rt::Object& main, rt::Args called) {
     switch (a.kind) {
         case ArgKind::Nil:
             return Value();
@@ -25,26 +44,32 @@ Value arg_value(const ArgSpec& a, rt::Object& main) {
         case ArgKind::Self:
             return Value(&main);
         case ArgKind::Array:
-            return Value(rt::Array(arg_values(a.items, a.count, main)));
+            return Value(rt::Array(arg_values(a.items, a.count, main, called)));
+        case ArgKind::Param: {
+            const size_t i = static_cast<size_t>(a.number) - 1;
+            return i < called.size() ? called[i] : Value();
+        }
+        case ArgKind::Choice:
+            return arg_value(a.items[setting_is_on(a.text) ? 0 : 1], main, called);
     }
     return Value();
 }
 
-std::vector<Value> arg_values(const ArgSpec* args, std::size_t n, rt::Object& main) {
+std::vector<Value> arg_values(const ArgSpec* args, std::size_t n, rt::Object& main, rt::Args called) {
     std::vector<Value> out;
     out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back(arg_value(args[i], main));
+    for (std::size_t i = 0; i < n; ++i) out.push_back(arg_value(args[i], main, called));
     return out;
 }
 
 namespace {
 
-std::vector<Message> messages_of(const CommandRow& row, rt::Object& main) {
+std::vector<Message> messages_of(const CommandRow& row, rt::Object& main, rt::Args called) {
     std::vector<Message> out;
     out.reserve(row.nmessages);
     for (std::size_t i = 0; i < row.nmessages; ++i) {
         const MessageSpec& m = row.messages[i];
-        std::vector<Value> args = arg_values(m.args, m.nargs, main);
+        std::vector<Value> args = arg_values(m.args, m.nargs, main, called);
         if (m.npath == 0) {
             out.push_back(send_msg(rt::Symbol(m.name), std::move(args)));
             continue;
@@ -74,22 +99,24 @@ Value result_of(Result r, rt::Object& main, Value last) {
 
 }  // namespace
 
-Value run_command_row(const CommandRow& row, rt::Object& main) {
+Value run_command_row(const CommandRow& row, rt::Object& main, rt::Args called) {
     const rt::Symbol target = row.target ? rt::Symbol(row.target) : rt::Symbol();
     switch (row.form) {
         case Form::Open:
         case Form::Local: {
-            Value last = open_with_messages(main, target, arg_values(row.args, row.nargs, main), messages_of(row, main),
+            Value last = open_with_messages(main, target, arg_values(row.args, row.nargs, main, called),
+                                            messages_of(row, main, called),
                                             row.form == Form::Open ? Keep::CallClass : Keep::Local,
                                             /*owner_first=*/false, /*last_result=*/row.result == Result::Last);
             return result_of(row.result, main, last);
         }
         case Form::Return:
-            return open_return_command(target, arg_values(row.args, row.nargs, main));
+            return open_return_command(target, arg_values(row.args, row.nargs, main, called));
         case Form::Tempclass:
-            return result_of(row.result, main, tempclass_command(main, target, arg_values(row.args, row.nargs, main)));
+            return result_of(row.result, main,
+                             tempclass_command(main, target, arg_values(row.args, row.nargs, main, called)));
         case Form::Call:
-            return sibling_call(main, target, arg_values(row.args, row.nargs, main));
+            return sibling_call(main, target, arg_values(row.args, row.nargs, main, called));
         case Form::Delegate:
             return sibling_command(main, target);
         case Form::Notice:
@@ -105,7 +132,7 @@ void add_command_table(const rt::Class& main_class) {
     for (std::size_t i = 0; i < kCommandRowCount; ++i) {
         const CommandRow& row = kCommandRows[i];
         if (row.form == Form::Hand || cls.find_method(rt::Symbol(row.name))) continue;
-        cls.add_method(rt::Symbol(row.name), [&row](rt::Object& o, rt::Args) { return run_command_row(row, o); });
+        cls.add_method(rt::Symbol(row.name), [&row](rt::Object& o, rt::Args a) { return run_command_row(row, o, a); });
     }
 }
 

@@ -14,7 +14,7 @@
 
 namespace app {
 
-enum class ArgKind : std::uint8_t { Nil, True, False, Whole, Number, Text, Sym, Self, Array };
+enum class ArgKind : std::uint8_t { Nil, True, False, Whole, Number, Text, Sym, Self, Array, Param, Choice };
 
 // An argument as a row writes it: Self stands for the main window.
 struct ArgSpec {
@@ -54,12 +54,13 @@ struct CommandRow {
 extern const CommandRow kCommandRows[];
 extern const std::size_t kCommandRowCount;
 
-// The value a row's argument stands for, the main window given for Self.
-rt::Value arg_value(const ArgSpec& a, rt::Object& main);
-std::vector<rt::Value> arg_values(const ArgSpec* args, std::size_t n, rt::Object& main);
+// The value a row's argument stands for on the main window, the command
+// called with these arguments.
+rt::Value arg_value(const ArgSpec& a, rt::Object& main, rt::Args called = {});
+std::vector<rt::Value> arg_values(const ArgSpec* args, std::size_t n, rt::Object& main, rt::Args called = {});
 
 // Runs one row on the main window.
-rt::Value run_command_row(const CommandRow& row, rt::Object& main);
+rt::Value run_command_row(const CommandRow& row, rt::Object& main, rt::Args called = {});
 
 // Gives the main window every row's command that it does not answer yet
 // (a command an area wrote in code stays as it is). Hand rows add nothing.

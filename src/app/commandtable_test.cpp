@@ -227,7 +227,9 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
 // A few rows against what they must send, written out here.
 
 [[noreturn]] void run_the_written_out_rows() {
-    for (const char* c : {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ"}) record_as(c);
+    for (const char* c :
+         {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ", "REPLSUM", "BREAKREPO", "EXPSTOCKREPO"})
+        record_as(c);
     struct Case {
         const char* command;
         std::vector<std::string> log;
@@ -240,9 +242,31 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
         {"PURETREG", {"create SELF, FALSE, FALSE", "EXPOSE(\"B\", TRUE)"}},
         {"BANKREPARNO", {"create SELF, FALSE, FALSE", "EXPOSE(\"Collection Register\")"}},
         {"TRANSFERPURCHFILES", {"create ", "SHOW(SELF, FALSE, TRUE)"}},
+        {"PIREPLSUMVALUEWISE",
+         {"create SELF, FALSE, FALSE", "EXPOSE(FALSE, \"Value wise Replacement Summary\", TRUE)"}},
+        {"REPLSUM", {"create SELF, FALSE, FALSE", "EXPOSE(NIL, NIL, NIL)"}},
+        {"BREAKREPO",
+         {"create SELF, FALSE, FALSE", "EXPOSE(NIL, \"Date Wise Godown Breakage\", \"Date wise Godown Brk/Exp\")"}},
+        // The title follows the expiry setting as it is when the command runs.
+        {"USEEXPIRY", {}},
+        {"DTWISEBREAKAGE", {"create SELF, FALSE, FALSE", "EXPOSE(\"B\", \"Self Breakage/Expiry\")"}},
+        {"EXPSTOCKREPO_CODEWISE",
+         {"create SELF, FALSE, FALSE",
+          "EXPOSE(1, \"Batch Wise Exp./Brkg. Stock (Code Wise)\", "
+          "\"Expiry/Breakage-Batch wise Stock (Code wise)\")"}},
+        {"NOEXPIRY", {}},
+        {"DTWISEBREAKAGE", {"create SELF, FALSE, FALSE", "EXPOSE(\"B\", \"Self Breakage\")"}},
+        {"EXPSTOCKREPO_NAMEWISE",
+         {"create SELF, FALSE, FALSE",
+          "EXPOSE(2, \"Batch Wise /Brkg. Stock (Name wise)\", "
+          "\"Expiry/Breakage-Batch wise Stock (Name wise)\")"}},
     };
     int faults = 0;
     for (const Case& c : cases) {
+        if (std::string(c.command) == "USEEXPIRY" || std::string(c.command) == "NOEXPIRY") {
+            rt::assign(GOSYSCONST, "USEEXPIRY"_sym, Value(std::string(c.command) == "USEEXPIRY"));
+            continue;
+        }
         log().clear();
         rt::send(GOMAINWINDOW, rt::Symbol(c.command));
         if (log() != c.log) {
