@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/backup.h"
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/context.h"
@@ -18,12 +19,14 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
 #include "platform/os/drives.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 
@@ -120,31 +123,56 @@ struct Session {
     }
 };
 
+// Work in a company starts with the question about a back-up, answered
+// "Yes" (the clerk has one). When the day's archive is not in the folder
+// yet, the program writes it all the same and says where it went.
+void answer_backup_prompt(Robot& robot) {
+    robot.on_modal(Match::cls("BACKUPDATAATSTART").caption("Do You Have Back Up?"), [&robot](Dialog& d) {
+        const Value day = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+        const std::string folder = rt::alltrim(d.text("MPATH"));
+        const std::string name = app::backup_date_name(day.is_date() ? day.date_value() : rt::today(), ".ZIP");
+        if (!os::is_file(os::resolve(folder + "\\" + name)))
+            robot.on_modal_next(Match::cls("TBINFOBOX").text("The backup " + name + " was written in " + folder + "."),
+                                [](Dialog& m) { m.click("PBYES"); });
+        d.click("PBYES");
+    });
+}
+
+// Opens the first (even n) or the second company through the change-company
+// command; an empty text when it opened as expected, else what went wrong.
+std::string open_company(Session& s, int n) {
+    answer_backup_prompt(s.robot);
+    s.robot.on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
+        d.set("MURNAME", "ADMIN");
+        d.click("PBOK");
+    });
+    rt::send(s.main, "CHANGECOMPANY"_sym);
+    gui::WINDOW* list = s.company_list();
+    if (list) {
+        Value server = rt::access(rt::access(Value(list), "ODCBROWSER"_sym), "SERVER"_sym);
+        rt::send(server, "GOTOP"_sym);
+        if (n % 2) rt::send(server, "SKIP"_sym, {Value(1)});
+    }
+    if (!list || !rt::is_true(rt::send(Value(list), "TBSELECT"_sym))) return "the company did not open";
+    if (!s.robot.all_expectations_met()) return "the company open did not go as expected: " + s.robot.unmet().front();
+    return {};
+}
+
 void BM_CompanyOpen(benchmark::State& state) {
     Session s(state.range(0) != 0);
     state.counters["tables"] = s.tables;
+    // The day's first open of each company writes its back-up; the opens
+    // timed are those after it.
+    for (int n = 0; n < 2; ++n)
+        if (std::string fault = open_company(s, n); !fault.empty()) {
+            state.SkipWithError(fault.c_str());
+            return;
+        }
     int n = 0;
     for (auto _ : state) {
-        // Work in a company starts with the question about a back-up.
-        s.robot.on_modal(Match::cls("BACKUPDATAATSTART"), [](Dialog& d) { d.click("PBNO"); });
-        s.robot.on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
-            d.set("MURNAME", "ADMIN");
-            d.click("PBOK");
-        });
-        rt::send(s.main, "CHANGECOMPANY"_sym);
-        gui::WINDOW* list = s.company_list();
         // The two companies in turn: each open moves to the other folder.
-        if (list) {
-            Value server = rt::access(rt::access(Value(list), "ODCBROWSER"_sym), "SERVER"_sym);
-            rt::send(server, "GOTOP"_sym);
-            if (n++ % 2) rt::send(server, "SKIP"_sym, {Value(1)});
-        }
-        if (!list || !rt::is_true(rt::send(Value(list), "TBSELECT"_sym))) {
-            state.SkipWithError("the company did not open");
-            break;
-        }
-        if (!s.robot.all_expectations_met()) {
-            state.SkipWithError(("the company open did not go as expected: " + s.robot.unmet().front()).c_str());
+        if (std::string fault = open_company(s, n++); !fault.empty()) {
+            state.SkipWithError(fault.c_str());
             break;
         }
     }
