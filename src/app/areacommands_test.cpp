@@ -17,6 +17,9 @@ struct OpenedBy {
 
 constexpr OpenedBy kCommands[] = {
     {"CLOSEDATA", "CLOSEDATA"},
+    {"CORRUPTIONHANDLERUTILITY", "CHECKCORRUPTIONWINDOW"},
+    {"BARCODEPRINT", "BARCODEPRINT"},
+    {"CBARCODEPRINT", "CBARCODEPRINT"},
 };
 
 TEST(AreaCommands, EachOpensARegisteredClass) {

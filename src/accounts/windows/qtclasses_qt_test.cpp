@@ -1,10 +1,12 @@
 // The classes the accounts' Qt window tests open: the window framework,
 // the table classes and their windows, the pick lists, trade, the report
 // engine and its windows, the ledger posting and the accounts' windows, and
-// the functions that texts compiled from the tables call.
+// the functions that texts compiled from the tables call; the company
+// windows (their company lookup).
 #include "accounts/register.h"
 #include "accounts/windows/register.h"
 #include "admin/register.h"
+#include "admin/windows/register.h"
 #include "core/register.h"
 #include "reports/register.h"
 #include "reports/windows/register.h"
@@ -25,6 +27,7 @@ void qtcompany::register_classes() {
     tables_windows::register_classes();
     ui::register_picklist_classes();
     admin::register_classes();
+    admin_windows::register_classes();
     trade::register_classes();
     accounts::register_classes();
     reports::register_classes();

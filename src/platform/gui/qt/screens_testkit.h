@@ -3,9 +3,11 @@
 // or on a real X server of the test's own (x11_testkit.h), with a flag that
 // tells the child's run apart; the two screen sizes every window is checked
 // at, and the pair of tests that runs a window's test at both, offscreen and
-// on Xvfb (VRQ_AT_TWO_SCREEN_SIZES); the toolkit given time to draw; and the
+// on Xvfb (VRQ_AT_TWO_SCREEN_SIZES); the toolkit given time to draw; a script
+// run on the event loop (run_on_loop); and the
 // check that a window drawn on the toolkit shows every text in its room, no
-// control over another and the window inside its area.
+// control over another and the window inside its area (and the lighter
+// checks that texts and a caption fit as Qt measures them).
 //
 // The program sizes its fonts by the screen's width, so each screen size
 // runs in a process of its own.
@@ -19,16 +21,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/gui/backend.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/window.h"
 
 namespace screenkit {
 
@@ -45,6 +51,50 @@ inline constexpr std::pair<int, int> kScreenSizes[] = {{1024, 768}, {1280, 1024}
 // Lets the toolkit draw what is pending.
 inline void pump(int rounds = 5) {
     for (int i = 0; i < rounds; ++i) gui::model().backend().process_pending_input();
+}
+
+// Runs the script once the event loop is up, and a second one a moment
+// later; the loop ends once `settled` holds (checked every 20 ms, so a
+// slow build gets the time it needs), ten seconds at most. Whether the
+// script ran. The callbacks hold their state themselves and do nothing
+// once the run is over, so a timer that fires late (in a slow build, or
+// after the loop was ended otherwise) touches nothing of a finished test.
+inline bool run_on_loop(std::function<void()> script, std::function<void()> then = {},
+                        std::function<bool()> settled = {}) {
+    struct State {
+        bool ran = false;
+        bool running = true;
+        std::function<void()> script, then;
+        std::function<bool()> settled;
+        std::function<void()> poll;
+    };
+    auto st = std::make_shared<State>();
+    st->script = std::move(script);
+    st->then = std::move(then);
+    st->settled = std::move(settled);
+    // What the keys posted is handled before the loop ends.
+    st->poll = [w = std::weak_ptr<State>(st)] {
+        auto s = w.lock();
+        if (!s || !s->running) return;
+        if (!s->settled || s->settled()) gui::model().backend().quit_main_loop();
+        else qtgui::after(20, s->poll);
+    };
+    qtgui::after(0, [st] {
+        if (!st->running) return;
+        st->ran = true;
+        st->script();
+        qtgui::after(50, [st] {
+            if (!st->running) return;
+            if (st->then) st->then();
+            qtgui::after(50, st->poll);
+        });
+    });
+    qtgui::after(10000, [st] {
+        if (st->running) gui::model().backend().quit_main_loop();
+    });
+    gui::model().backend().run_main_loop();
+    st->running = false;
+    return st->ran;
 }
 
 struct ChildRun {
@@ -145,6 +195,41 @@ inline void expect_drawn_whole(const qtgui::DrawnWindow& d, const std::vector<st
             }
         }
     }
+}
+
+// The element's text shows whole in its widget, as Qt measures it, and the
+// widget lies in the window's client area.
+inline void expect_text_fits(gui::WINDOW& w, gui::Element& c, const std::string& what) {
+    const gui::Rect r = qtgui::widget_rect(c);
+    const gui::Size need = qtgui::widget_text_size(c);
+    const gui::Size client = qtgui::widget_size(w);
+    EXPECT_LE(need.width, r.width) << what << ": \"" << c.caption() << "\"";
+    EXPECT_LE(need.height, r.height) << what << ": \"" << c.caption() << "\"";
+    EXPECT_GE(r.x, 0) << what;
+    EXPECT_GE(r.y, 0) << what;
+    EXPECT_LE(r.x + r.width, client.width) << what << ": \"" << c.caption() << "\"";
+    EXPECT_LE(r.y + r.height, client.height) << what << ": \"" << c.caption() << "\"";
+}
+
+// Every caption of a window's shown controls shows whole in its widget (an
+// edit scrolls its text and is left out).
+inline void expect_texts_fit(gui::WINDOW& w) {
+    for (gui::Element* c : w.control_container()->children()) {
+        if (!c->visible() || dynamic_cast<gui::EDIT*>(c)) continue;
+        expect_text_fits(w, *c,
+                         c->class_name().name() + " " + (c->name_symbol().is_null() ? "" : c->name_symbol().name()));
+    }
+}
+
+// The window is wide enough to show its caption in the title bar: the
+// caption in the bar's bold face, with room for the bar's icon and three
+// buttons.
+inline void expect_caption_fits(gui::WINDOW& w) {
+    gui::Backend& b = gui::model().backend();
+    const gui::FrameMetrics m = b.frame_metrics();
+    EXPECT_TRUE(m.caption_font.bold);
+    const int text = b.text_extent(m.caption_font, w.caption()).width;
+    EXPECT_GE(w.size().width, text + 4 * m.caption) << w.caption();
 }
 
 // A window left on a screen of width x height, whole and not empty.

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/model.h"
@@ -22,6 +21,7 @@
 #include "platform/runtime/settings.h"
 #include "reports/tbwinreport.h"
 #include "reports/windows/tbscreen.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -108,7 +108,7 @@ struct QtPagePreview : ::testing::Test {
         // test's own: tests run side by side in one working folder.
         rt::settings().default_dir = tmp.win();
         rt::register_library();
-        app::register_start();
+        qtcompany::register_classes();
         QTPAGELINE::static_class();
         QTPAGESET::static_class();
         QTPAGE::static_class();
@@ -185,11 +185,11 @@ TEST_F(QtPagePreview, ThePageIsDrawnWhereItLiesAndTheKeysTurnIt) {
     EXPECT_FALSE(s->alive());
 }
 
-// In the main window: the frame shows the preview's tool bar while the
+// In a main window (the shell window): the frame shows the preview's tool bar while the
 // preview is active, its buttons turn the pages, and the preview fits
 // below it.
 TEST_F(QtPagePreview, TheMainWindowShowsThePreviewsToolbarWhileItIsActive) {
-    rt::Ref<gui::SHELLWINDOW> shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("MAINWINDOW"_sym, {Value(), Value()}));
+    rt::Ref<gui::SHELLWINDOW> shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
     GOMAINWINDOW = Value(shell);
     rt::send(*shell, "SHOW"_sym);
     rt::Ref<TBWINREPORT> report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));

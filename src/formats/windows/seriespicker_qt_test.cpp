@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
@@ -30,6 +29,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/boxes.h"
 #include "ui/dialogs/selection.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -53,7 +53,7 @@ struct QtSeriesPicker : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(os::change_dir(program.str()).ok());
         rt::register_library();
-        app::register_start();
+        qtcompany::register_classes();
         gui::Model::reset(qtgui::make_qt_backend());
         rt::settings().default_dir = program.win();
         screen_ui = std::make_unique<ui::WindowUi>();

@@ -1,5 +1,5 @@
-// The bar-code label windows of both editions on the toolkit: each opened by
-// the main window's command over a distributor's masters of its edition
+// The bar-code label windows of both editions on the toolkit: each opened as
+// the main window's command opens it over a distributor's masters of its edition
 // (short codes, names with inner blanks; batch numbers 9 and 10 and a batch
 // out of stock, or a blank batch number), its
 // parameter window drawn whole at 1024 x 768 and 1280 x 1024 and on an X
@@ -12,7 +12,6 @@
 #include <map>
 #include <string>
 
-#include "app/mainwindow.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -58,6 +57,14 @@ gui::WINDOW* find_window(const std::vector<gui::WINDOW*>& windows, const std::st
         if (gui::WINDOW* inner = find_window(w->owned_windows(), caption)) return inner;
     }
     return nullptr;
+}
+
+// The label run of that class over the company's main window, exposed as
+// the main window's command of the same name does (kept by the caller).
+rt::Ref<rt::Object> open_labels(rt::Symbol cls, qtcompany::Company& company) {
+    rt::Ref<rt::Object> w = rt::create(cls, {Value(company.shell), Value(false), Value(false)});
+    rt::send(*w, "EXPOSE"_sym);
+    return w;
 }
 
 // A table of the class over the company's file of that name, made when missing.
@@ -170,10 +177,8 @@ TEST(LabelWindowOnQt, DrawnAndPrinted) {
         ASSERT_TRUE(device->SAVEPARAM());
     }
 
-    // The main window's command opens the window.
-    const rt::MethodFn* command = MAINWINDOW::static_class().find_method("CBARCODEPRINT"_sym);
-    ASSERT_NE(command, nullptr);
-    (*command)(*company.shell, {});
+    // Opened over the main window as its command opens it.
+    const rt::Ref<rt::Object> opened = open_labels("CBARCODEPRINT"_sym, company);
     pump();
     gui::WINDOW* win = find_window(gui::model().top_windows(), "Bar Code Labels");
     ASSERT_NE(win, nullptr);
@@ -245,9 +250,7 @@ TEST(LabelWindowOnQt, FirstEditionDrawnAndPrinted) {
         ASSERT_TRUE(device->SAVEPARAM());
     }
 
-    const rt::MethodFn* command = MAINWINDOW::static_class().find_method("BARCODEPRINT"_sym);
-    ASSERT_NE(command, nullptr);
-    (*command)(*company.shell, {});
+    const rt::Ref<rt::Object> opened = open_labels("BARCODEPRINT"_sym, company);
     pump();
     gui::WINDOW* win = find_window(gui::model().top_windows(), "Bar Code Labels");
     ASSERT_NE(win, nullptr);

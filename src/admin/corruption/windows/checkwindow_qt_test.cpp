@@ -1,12 +1,12 @@
-// The corruption check of one table, its removal window and the disk-format
-// window on the Qt backend, reached through the main window's commands as
-// its menu sends them: each drawn whole at 1024 x 768 and at 1280 x 1024,
-// and on a real X server (every text in its room, no control over another,
-// the window on the screen), and used through the toolkit's own clicks and
-// keys: the table typed in and left with Tab, the ticks set with the
-// buttons, the check run, the damaged records ticked and removed (read back
-// with python3-dbfread: marked deleted, not packed), a clean table's check
-// saying so, and the format window naming the folder of the drive.
+// The corruption check of one table and its removal window on the Qt
+// backend, opened over the main window as its command opens it: each drawn
+// whole at 1024 x 768 and at 1280 x 1024, offscreen and on a real X server
+// (every text in its room, no control over another, the window on the
+// screen), and used through the toolkit's own clicks and keys: the table
+// typed in and left with Tab, the ticks set with the buttons, the check
+// run, the damaged records ticked and removed (read back with
+// python3-dbfread: marked deleted, not packed), and a clean table's check
+// saying so.
 //
 // The program sizes its fonts by the screen's width, so each screen size
 // runs in a process of its own on a screen of that size.
@@ -16,62 +16,36 @@
 #include <map>
 
 #include "admin/corruption/windows/checkwindow.h"
-#include "app/formatdisk.h"
-#include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "platform/gui/grid.h"
-#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
-#include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
-#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
-#include "platform/os/config.h"
-#include "platform/os/drives.h"
-#include "platform/runtime/convert.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
-#include "util/testkit.h"
 #include "util/ui.h"
 
 using rt::Value;
 
-namespace filemaint_qt_test {
+namespace checkwindow_qt_test {
 
-const char* const kScreenEnv = "VRQ_FILEMAINT_SCREEN";
+const char* const kScreenEnv = "VRQ_CORRUPTIONCHECK_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "FileMaintenanceOnQt.DrawnAndUsed", width, height, x_display);
-}
-
-// Records the boxes.
-class RecordingBoxes : public util::Ui {
+// The company's boxes, a retry question among them, kept (answered No).
+class RecordingBoxes : public qtcompany::QuietUi {
 public:
-    std::vector<std::string> boxes;
-    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
-    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
-    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
-        boxes.push_back(text);
-        return false;
-    }
     bool retry_cancel_box(const Value&, const std::string&, const std::string& text) override {
         boxes.push_back(text);
         return false;
     }
-    void sleep_ms(unsigned) override {}
 };
-
-void pump() {
-    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
-}
 
 gui::Element& element(gui::WINDOW& w, const char* member) {
     auto* e = dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value());
@@ -115,84 +89,43 @@ std::vector<std::string> dbfread_names(const std::string& path, bool deleted) {
     return out;
 }
 
-rt::Ref<DBFSERVER> table(const char* cls) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-}
+}  // namespace checkwindow_qt_test
 
-void add(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> cells) {
-    ASSERT_TRUE(t.APPEND(Value()));
-    for (const auto& [f, v] : cells) t.put(rt::Symbol(f), v);
-    t.COMMITANDUNLOCK();
-}
+using namespace checkwindow_qt_test;
+using namespace qtcompany;
 
-}  // namespace filemaint_qt_test
+VRQ_AT_TWO_SCREEN_SIZES(CorruptionCheckOnQt, kScreenEnv, "CorruptionCheckOnQt.DrawnAndUsed")
 
-using namespace filemaint_qt_test;
-
-TEST(FileMaintenanceOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(FileMaintenanceOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
-
-TEST(FileMaintenanceOnQt, DrawnAndUsed) {
+TEST(CorruptionCheckOnQt, DrawnAndUsed) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder, floppy;
-    rt::register_library();
-    app::register_start();
-    gui::Model::reset(qtgui::make_qt_backend());
+    Company company;
     RecordingBoxes boxes;
     util::UiScope ui_scope(boxes);
-    rt::settings().default_dir = folder.win();
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
     GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    const gui::Size screen = gui::model().backend().screen_size();
-    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
-    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
-    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
-    auto main = rt::ref_cast<gui::SHELLWINDOW>(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
-    ASSERT_TRUE(main);
-    GOMAINWINDOW = Value(main);
-    rt::send(*main, "SHOW"_sym);
-    pump();
+    gui::SHELLWINDOW* main = company.shell.get();
+    const testkit::TempDir& folder = company.folder;
 
     // A distributor's products: codes shorter than the field, inner blanks,
     // one without a code, one with a double quote in its name, one with a
     // control character in its code; and a clean supplier master.
     {
-        auto p = table("PRODUCT");
-        add(*p, {{"PDCODE", Value("P1")}, {"PDNAME", Value("ANACIN 10'S")}});
-        add(*p, {{"PDCODE", Value("")}, {"PDNAME", Value("NO CODE")}});
-        add(*p, {{"PDCODE", Value("P3")}, {"PDNAME", Value("SYRUP \"100ML\"")}});
-        add(*p, {{"PDCODE", Value("P\x02")}, {"PDNAME", Value("CROCIN 500")}});
-        add(*p, {{"PDCODE", Value("P5")}, {"PDNAME", Value("DISPRIN")}});
+        auto p = table("PRODUCT"_sym);
+        row(*p, {{"PDCODE", Value("P1")}, {"PDNAME", Value("ANACIN 10'S")}});
+        row(*p, {{"PDCODE", Value("")}, {"PDNAME", Value("NO CODE")}});
+        row(*p, {{"PDCODE", Value("P3")}, {"PDNAME", Value("SYRUP \"100ML\"")}});
+        row(*p, {{"PDCODE", Value("P\x02")}, {"PDNAME", Value("CROCIN 500")}});
+        row(*p, {{"PDCODE", Value("P5")}, {"PDNAME", Value("DISPRIN")}});
         p->CLOSE();
-        auto s = table("SUPPLIER");
-        add(*s, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ZEN PHARMA")}});
+        auto s = table("SUPPLIER"_sym);
+        row(*s, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ZEN PHARMA")}});
         s->CLOSE();
     }
     ASSERT_TRUE(GLOBALOPEN());
 
-    // The check window, as the main window's command opens it.
+    // The check window, owned by the main window as its command opens it.
     auto open_check = [&](const char* name) -> gui::WINDOW* {
-        const Value answer = rt::send(*main, "CORRUPTIONHANDLERUTILITY"_sym);
-        EXPECT_EQ(answer.object_value(), main.get());
+        rt::Ref<rt::Object> opened = rt::create("CHECKCORRUPTIONWINDOW"_sym, {Value(main)});
+        rt::send(*opened, "SHOW"_sym);
         pump();
         gui::WINDOW* w = child_of(*main, "CHECKCORRUPTIONWINDOW");
         if (!w) return nullptr;
@@ -317,25 +250,6 @@ TEST(FileMaintenanceOnQt, DrawnAndUsed) {
     EXPECT_EQ(boxes.boxes, std::vector<std::string>{"No Corruption to Remove"});
     rt::send(*w, "DESTROY"_sym);
 
-    // The format window over a removable drive that is a folder here.
-    boxes.boxes.clear();
-    os::set_drive('A', floppy.str(), os::DriveType::Removable);
-    for (char l = 'B'; l <= 'Z'; ++l)
-        if (os::drive_type(l) == os::DriveType::Removable) os::set_drive(l, "", os::DriveType::Removable);
-    EXPECT_TRUE(rt::is_true(rt::send(*main, "FORMATDISK"_sym)));
-    pump();
-    gui::WINDOW* f = child_of(*main, "PARAMETERDATAWINDOW");
-    ASSERT_TRUE(f);
-    const qtgui::DrawnWindow d = qtgui::drawn_window(*f);
-    expect_drawn_whole(d);
-    EXPECT_EQ(d.title, "Format Disk");
-    rt::send(*f, "PUSHOKBUTTON"_sym);
-    pump();
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0], app::format_notice('A'));
-
     GLOBALCLOSE();
-    rt::send(*main, "DESTROY"_sym);
-    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
+    GOQXCONST = Value();
 }

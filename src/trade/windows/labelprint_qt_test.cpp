@@ -23,7 +23,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/start.h"
 #include "formats/print/fmtreportkn.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
@@ -85,7 +84,7 @@ TEST(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     LABELPRINTREPORT::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     BoxesUi boxes;
@@ -172,7 +171,7 @@ TEST(LabelPrintOnQt, EveryRawPrinterTypeReachesARawQueueByteForByte) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     LABELPRINTREPORT::static_class();
     const std::vector<labelstreams::LabelRun> runs = labelstreams::raw_runs();
     // The runs cover the set-up list but for the inkjet type, drawn on a
@@ -243,7 +242,7 @@ TEST(LabelPrintOnQt, DataMaxLabelsReachARawQueueByteForByte) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     LABELPRINTREPORT::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     BoxesUi boxes;
@@ -325,7 +324,7 @@ TEST(LabelPrintOnQt, AceLabelsWithControlBytesReachARawQueueByteForByte) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     LABELPRINTREPORT::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     BoxesUi boxes;
@@ -441,7 +440,7 @@ TEST(LabelPrintOnQt, InkjetLabelsOnAPagePrinterScanAsTheirLotNumbers) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     LABELPRINTREPORT::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     BoxesUi boxes;
@@ -548,7 +547,7 @@ TEST(LabelPrintOnQt, FirstEditionInkjetLabelsScanAsTheirLotNumbers) {
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
-    app::register_start();
+    qtcompany::register_classes();
     FIRSTLABELREPORT::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     BoxesUi boxes;
