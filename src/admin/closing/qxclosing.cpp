@@ -11,6 +11,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
+#include "util/ui.h"
 
 using closing::rows::open_new;
 using closing::rows::prune;
@@ -35,6 +36,12 @@ bool ends_with(const std::string& s, const std::string& end) {
 namespace closing {
 
 using namespace qxclosing_cpp;
+
+void CCLOSEDATA::tick(long done, long total, const std::string& text) {
+    if (!progress) return;
+    if (done <= 1 || done >= total || done % 64 == 0) progress->update(done, total, text, false);
+    if (!progress->ok()) throw Cancelled{};
+}
 
 bool CCLOSEDATA::CHECKEXISTENCE(const std::string& old_folder, const std::string& new_folder, const rt::Array& list,
                                 std::vector<std::string>& missing, std::vector<std::string>& existing) {
@@ -146,12 +153,8 @@ bool CCLOSEDATA::TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std
 // batch by batch with "Update Product Balances"), the accounts cleared and
 // the patients' openings from their closing balances.
 bool CCLOSEDATA::UPDATEBALANCE(const std::string& new_folder, const std::string& old_folder) {
-    if (LUPDATEBALANCEES) {
-        error_ = "Update Product Balances: the batches rebuilt product by product are not available yet; untick it to "
-                 "carry the balances as they stand";
+    if (!(LUPDATEBALANCEES ? UPDATEPDBATCHES(new_folder, old_folder) : UPDATEPRODUCTBATCH(new_folder, old_folder)))
         return false;
-    }
-    if (!UPDATEPRODUCTBATCH(new_folder, old_folder)) return false;
     try {
         Rows accounts;
         if (accounts.open(os::join_path(new_folder, "ACCOUNT.DBF"), true))

@@ -9,7 +9,14 @@
 
 #include "platform/runtime/value.h"
 
+namespace util {
+class Progress;
+}
+
 namespace closing {
+
+// Thrown out of a step when the user quit the progress window.
+struct Cancelled {};
 
 class CCLOSEDATA {
 public:
@@ -38,11 +45,18 @@ public:
     bool TRANSFERBANKRECN(const std::string& old_folder, const std::string& new_folder);
     bool TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std::string& new_folder);
 
-    // The new year's opening balances: the stock (UPDATEPRODUCTBATCH; the
-    // batches rebuilt product by product with "Update Product Balances" are
-    // not yet here and are refused with a word), the accounts cleared, the
-    // patients opening with their closing balances or at 0.
+    // The new year's opening balances: the stock (UPDATEPRODUCTBATCH, or
+    // UPDATEPDBATCHES with "Update Product Balances"), the accounts cleared,
+    // the patients opening with their closing balances or at 0.
     bool UPDATEBALANCE(const std::string& new_folder, const std::string& old_folder);
+    // The batches rebuilt product by product: a product with a negative
+    // batch and a total above zero has its total given back to the batches
+    // of its latest receipts, then to its other batches (a receipt whose
+    // batch the new year lacks gets the batch made, and a notice); the
+    // others keep their batches but the nil or negative ones left behind;
+    // each product's totals are the sum of its batches, strips and tabs
+    // normalised.
+    bool UPDATEPDBATCHES(const std::string& new_folder, const std::string& old_folder);
     // Discontinued products left behind unless carried; the batches not
     // wanted (nil, negative, or nil and expired more than a year before the
     // closing date) left behind; openings from the copied current
@@ -59,8 +73,15 @@ public:
     long removed = 0, carried = 0;
 
     rt::Value MDATE;
+    // The progress window of the run (none: nothing shown, nothing quit).
+    util::Progress* progress = nullptr;
+    // What the steps had to say (a share kept, a carry refused).
+    std::vector<std::string> notices;
 
 private:
+    // The bar moved now and then within a step; Cancelled once the user
+    // quit.
+    void tick(long done, long total, const std::string& text);
     std::string error_;
 };
 

@@ -193,8 +193,114 @@ TEST_F(SecondEditionClosing, TheStockAccountsAndPatientsOpenTheNewYear) {
         EXPECT_EQ(V(p.begin(), p.begin() + 1), k.patient_rows);
     }
     EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO").size(), 4u) << "the old year is only read";
-    closing::CCLOSEDATA rebuilt(date(2014, 3, 31));
-    rebuilt.LUPDATEBALANCEES = true;
-    EXPECT_FALSE(rebuilt.UPDATEBALANCE(dir.file("YEARA"), dir.str())) << "said, not done silently";
-    EXPECT_FALSE(rebuilt.why().empty());
+}
+
+// The batches rebuilt product by product: a table of the options' cases
+// over products of the kinds a distributor has (a negative batch under a
+// positive total, with receipts naming a batch the new year lacks; one
+// without receipts; a batch of 1 strip and -2 tabs; a total below zero;
+// none; loose tabs beyond a strip).
+TEST_F(SecondEditionClosing, UpdateProductBalancesRebuildsTheBatchesProductByProduct) {
+    auto products = open("PRODUCT");
+    struct P {
+        const char* code;
+        int strip;
+    };
+    for (const P& p : {P{"QA", 1}, P{"QB", 10}, P{"QC", 10}, P{"QD", 0}, P{"QE", 10}, P{"QF", 10}})
+        add(*products, {{"PDCODE", Value(p.code)},
+                        {"PDNAME", Value(std::string("Tab ") + p.code)},
+                        {"PDLOWUNIT", Value(p.strip)},
+                        {"PDCURQTY", Value(7)},
+                        {"ADJQTY1", Value(2)}});
+    products->CLOSE();
+    auto batches = open("BATCH");
+    struct B {
+        const char* product;
+        const char* no;
+        double q1, q2, free;
+    };
+    for (const B& b :
+         {B{"QA", "A1", 10, 0, 1}, B{"QA", "A2", -4, 0, 0}, B{"QA", "A3", 5, 0, 2}, B{"QB", "B2", -1, 0, 0},
+          B{"QB", "B1", 2, 5, 3}, B{"QB", "B3", 0, 0, 0}, B{"QC", "C1", 1, -2, 0}, B{"QC", "C2", 0, 0, 0},
+          B{"QD", "D1", 3, 0, 0}, B{"QD", "D2", -5, 0, 0}, B{"QF", "F1", 2, 3, 0}, B{"QF", "F2", 0, 12, 0}})
+        add(*batches, {{"BHPDCODE", Value(b.product)},
+                       {"BHNO", Value(b.no)},
+                       {"BHCURQTY", Value(b.q1)},
+                       {"BHCURQTY2", Value(b.q2)},
+                       {"BHCURFRQTY", Value(b.free)},
+                       {"BHOPQTY", Value(9)},
+                       {"ADJQTY2", Value(4)}});
+    batches->CLOSE();
+    // PA's receipts, latest first: AX 3 (no batch row in the new year), A1
+    // 6, then A3 only 2 of its 4; a sale of A2 is no receipt.
+    auto stock = open("C_STOCK");
+    struct S {
+        const char* kind;
+        const char* no;
+        int m, d;
+        double q1, conv, q2;
+    };
+    for (const S& s : {S{"P", "A3", 2, 1, 4, 1, 0}, S{"K", "A1", 3, 20, 5, 1, 1}, S{"Q", "AX", 3, 25, 3, 1, 0},
+                       S{"S", "A2", 3, 28, 9, 1, 0}, S{"P", "A1", 1, 5, 8, 1, 0}})
+        add(*stock, {{"STSR", Value(s.kind)},
+                     {"PDCD", Value("QA")},
+                     {"BHNO", Value(s.no)},
+                     {"STDATE", date(2014, s.m, s.d)},
+                     {"TOTQTY1", Value(s.q1)},
+                     {"CONVFACTOR", Value(s.conv)},
+                     {"TOTQTY2", Value(s.q2)},
+                     {"EXPIRY", date(2016, 5, 31)},
+                     {"STMRP", Value(42.5)}});
+    stock->CLOSE();
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool negative, stock;
+        V batches, products;
+        size_t notices;
+    };
+    const Case cases[] = {
+        {"re-allotted", false, true,
+         V{"QA|A1|6|0|6|0|0.0", "QA|A3|2|0|2|0|0.0", "QA|AX|3|0|3|0|0.0", "QB|B1|1|5|1|5|3.0", "QC|C2|0|0|0|0|0.0",
+           "QD|D1|0|0|0|0|0.0", "QF|F1|2|3|2|3|0.0", "QF|F2|0|12|0|12|0.0"},
+         V{"QA|11|0|11|0|0.0", "QB|1|5|1|5|0.0", "QC|0|0|0|0|0.0", "QD|0|0|0|0|0.0", "QE|0|0|0|0|0.0",
+           "QF|3|5|3|5|0.0"},
+         1},
+        {"negative kept", true, true,
+         V{"QA|A1|10|0|10|0|1.0", "QA|A2|-4|0|-4|0|0.0", "QA|A3|5|0|5|0|2.0", "QB|B1|2|5|2|5|3.0",
+           "QB|B2|-1|0|-1|0|0.0", "QB|B3|0|0|0|0|0.0", "QC|C1|1|-2|1|-2|0.0", "QC|C2|0|0|0|0|0.0", "QD|D1|3|0|3|0|0.0",
+           "QD|D2|-5|0|-5|0|0.0", "QF|F1|2|3|2|3|0.0", "QF|F2|0|12|0|12|0.0"},
+         V{"QA|11|0|11|0|0.0", "QB|1|5|1|5|0.0", "QC|0|8|0|8|0.0", "QD|-2|0|-2|0|0.0", "QE|0|0|0|0|0.0",
+           "QF|3|5|3|5|0.0"},
+         0},
+        {"stock not carried", false, false,
+         V{"QA|A1|0|0|0|0|0.0", "QA|A3|0|0|0|0|0.0", "QA|AX|0|0|0|0|0.0", "QB|B1|0|0|0|0|0.0", "QC|C2|0|0|0|0|0.0",
+           "QD|D1|0|0|0|0|0.0", "QF|F1|0|0|0|0|0.0", "QF|F2|0|0|0|0|0.0"},
+         V{"QA|0|0|0|0|0.0", "QB|0|0|0|0|0.0", "QC|0|0|0|0|0.0", "QD|0|0|0|0|0.0", "QE|0|0|0|0|0.0", "QF|0|0|0|0|0.0"},
+         1},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string folder = dir.file("YEAR" + std::to_string(++n));
+        os::make_dir(folder);
+        ASSERT_EQ(closing::CCLOSEDATA::COPYFILES(dir.str(), folder, list({"PRODUCT", "BATCH"}), true), "");
+        closing::CCLOSEDATA c(date(2014, 3, 31));
+        c.LUPDATEBALANCEES = true;
+        c.TRANSFERSTOCK = k.stock;
+        c.NEGATIVEBAL = k.negative;
+        c.TRANSFERDISCONTPROD = true;
+        ASSERT_TRUE(c.UPDATEPDBATCHES(folder, dir.str())) << c.why();
+        EXPECT_EQ(rows(folder, "BATCH.DBF", "BHPDCODE,BHNO,BHOPQTY,BHOPQTY2,BHCURQTY,BHCURQTY2,BHOPFRQTY"), k.batches);
+        auto p = rows(folder, "PRODUCT.DBF", "PDCODE,PDOPQTY,PDOPQTY2,PDCURQTY,PDCURQTY2,ADJQTY1");
+        p.erase(std::remove_if(p.begin(), p.end(), [](const std::string& r) { return r[0] != 'Q'; }), p.end());
+        EXPECT_EQ(p, k.products);
+        ASSERT_EQ(c.notices.size(), k.notices);
+        if (k.notices) EXPECT_NE(c.notices[0].find("AX"), std::string::npos) << c.notices[0];
+    }
+    // The batch made for the receipt takes what the receipt line knows; a
+    // nil batch of a re-allotted product that no receipt names is left
+    // behind like the negative one.
+    EXPECT_EQ(rows(dir.file("YEAR1"), "BATCH.DBF", "BHNO,BHEXPIRY,BHMRP,ADJQTY2").at(2), "AX|2016-05-31|42.5|0.0");
+    EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO").size(), 12u) << "the old year is only read";
 }
