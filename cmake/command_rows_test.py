@@ -75,7 +75,8 @@ class Rows(unittest.TestCase):
             out = os.path.join(d, "out.cpp")
             script = os.path.join(HERE, "command_rows.py")
             subprocess.run([sys.executable, script, out, rows], check=True)
-            text = open(out).read()
+            with open(out) as f:
+                text = f.read()
             self.assertIn("kCommandRowCount = 1;", text)
             inner = text.index("{ArgKind::Whole, nullptr, 1, nullptr, 0}")
             self.assertLess(inner, text.index("ArgKind::Array"))

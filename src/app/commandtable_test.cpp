@@ -14,6 +14,7 @@
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/context.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/convert.h"
@@ -299,6 +300,41 @@ TEST_F(CommandTable, RowsSendTheArgumentsTheirReportsExpect) {
 
 TEST_F(CommandTable, TheReminderListOpensForTheWorkingDate) {
     EXPECT_EXIT(run_the_reminder_command(), ::testing::ExitedWithCode(0), "right");
+}
+
+}  // namespace
+
+namespace {
+
+void names_of(const std::vector<gui::MenuItem>& items, std::vector<rt::Symbol>& out) {
+    for (const gui::MenuItem& i : items) {
+        if (!i.name.is_null()) out.push_back(i.name);
+        names_of(i.items, out);
+    }
+}
+
+// Every item of the menus the main window shows sends a name the main
+// window answers (the dispatch tries the window, then a class of the name).
+TEST_F(CommandTable, EveryItemOfTheMainWindowsMenusIsAnswered) {
+    int menus = 0;
+    std::string missing;
+    for (const char* cls : {"MAINMENU", "QZMAINMENU", "VRQEMPTYMENUSEP", "VRQEMPTYMENUBRASKSEP", "VRQRETAILMENU",
+                            "SALEMAINMENUSEP", "PURCHASEMAINMENUSEP", "MRPPTRMAINMENUSEP", "MRPPTRBRASKMAINMENUSEP"}) {
+        rt::Ref<rt::Object> menu = rt::try_create(rt::Symbol(cls));
+        if (!menu) continue;
+        ++menus;
+        std::vector<rt::Symbol> names;
+        names_of(static_cast<gui::MENU&>(*menu).items(), names);
+        EXPECT_FALSE(names.empty()) << cls;
+        // An item is answered by a main-window method or opens the class of
+        // its name; the "&No" of the Exit pop-up is meant to do nothing but
+        // close the menu.
+        for (rt::Symbol n : names)
+            if (!rt::is_method(main_window(), n) && !rt::is_class(n) && n != "EXIT_NO"_sym)
+                missing += " " + std::string(cls) + ":" + std::string(n.name());
+    }
+    EXPECT_GE(menus, 7);
+    EXPECT_EQ(missing, "") << "menu items whose name the main window does not answer";
 }
 
 }  // namespace
