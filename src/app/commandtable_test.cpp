@@ -338,3 +338,36 @@ TEST_F(CommandTable, EveryItemOfTheMainWindowsMenusIsAnswered) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reports of this program that the report menu opens: each is kept in
+// CALLCLASS and shows its parameters in a window on the main window.
+TEST_F(CommandTable, TheProgramsOwnReportsOpenTheirParameterWindowOnTheMainWindow) {
+    struct Case {
+        const char* command;
+        const char* cls;
+        const char* caption;
+        int option;  // CUAGREP's OPT; 0 for the others
+    };
+    for (const Case& c : {Case{"RMDMOS", "RMDMOS", "Report Parameter", 0},
+                          Case{"CUAGREP", "CUAGREP", "Party-Bill Wise Ageing", 1},
+                          Case{"CUAGFOLLOWUP", "CUAGREP", "Outstanding Follow Up Statement", 2},
+                          Case{"SALESTKST", "SALESTKST", "Report Parameter", 0}}) {
+        ASSERT_TRUE(rt::is_class(rt::Symbol(c.cls))) << c.cls;
+        main_window().CALLCLASS = Value();
+        rt::send(GOMAINWINDOW, rt::Symbol(c.command));
+        ASSERT_TRUE(main_window().CALLCLASS.is_object()) << c.command;
+        rt::Object& report = *main_window().CALLCLASS.object_value();
+        EXPECT_TRUE(rt::is_instance_of(report, rt::Symbol(c.cls))) << c.command;
+        if (c.option) EXPECT_EQ(rt::access(report, "OPT"_sym).long_value(), c.option) << c.command;
+        gui::test::Dialog params = robot->find(gui::test::Match::any().caption(c.caption));
+        ASSERT_TRUE(params.is_open()) << c.command;
+        // On the main window, not a dialog of its own.
+        EXPECT_EQ(params.window().owner().object_value(), &main_window()) << c.command;
+        params.close();
+    }
+    EXPECT_TRUE(robot->transcript().empty());
+}
+
+}  // namespace

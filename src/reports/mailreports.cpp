@@ -147,6 +147,10 @@ std::vector<Bill> outstanding(Keep keep) {
     return out;
 }
 
+// The report menu opens the reports without the mailing's arguments: they
+// then ask for their parameters as every report does, and write no file.
+bool mailing(const Value& flag) { return flag.is_logical() && flag.logical_value(); }
+
 }  // namespace mailreports_cpp
 
 using namespace mailreports_cpp;
@@ -167,6 +171,7 @@ const reports::ReportDecl kOutstanding{
 const reports::ReportDecl* RMDMOS::declared_report() const { return &kOutstanding; }
 
 Value RMDMOS::EXPOSE(rt::Args a) {
+    if (!mailing(a[0])) return TBWINREPORT::EXPOSE({});
     LMAILFLAG = rt::is_true(a[0]);
     COPTFILENAME = rt::string_or_empty(a[1]);
     from_ = day(a[2]);
@@ -202,6 +207,10 @@ const reports::ReportDecl kAgeing{
 const reports::ReportDecl* CUAGREP::declared_report() const { return &kAgeing; }
 
 Value CUAGREP::EXPOSE(rt::Args a) {
+    if (!mailing(a[4])) {
+        if (a[0].is_number()) OPT = a[0];
+        return TBWINREPORT::EXPOSE({a[1]});
+    }
     customer_ = rt::alltrim(rt::string_or_empty(a[1]));
     to_ = day(a[3]);
     LMAILFLAG = rt::is_true(a[4]);
@@ -241,6 +250,7 @@ const reports::ReportDecl kSalesStock{
 const reports::ReportDecl* SALESTKST::declared_report() const { return &kSalesStock; }
 
 Value SALESTKST::EXPOSE(rt::Args a) {
+    if (!mailing(a[0])) return TBWINREPORT::EXPOSE({});
     LMAILFLAG = rt::is_true(a[0]);
     COPTFILENAME = rt::string_or_empty(a[1]);
     from_ = day(a[2]);

@@ -28,9 +28,15 @@ private:
 
 class CUAGREP : public TBWINREPORTKN {
     RT_CLASS(CUAGREP)
+    RT_IVAR(OPT)
     RT_METHOD(EXPOSE)
 public:
-    // EXPOSE(kind, customer code, text, as-on date, to file, file, first date)
+    // The report's option: 1 the party-bill-wise ageing, 2 the outstanding
+    // follow-up statement (the report menu's commands).
+    rt::Value OPT = rt::Value(0);
+    // EXPOSE(kind, customer code, text, as-on date, to file, file, first
+    // date) for the scheduled mailing; from the report menu EXPOSE(option,
+    // title) shows the parameters under the title.
     rt::Value EXPOSE(rt::Args a);
     const reports::ReportDecl* declared_report() const override;
     void produce(reports::Rows& rows) override;
