@@ -80,10 +80,15 @@ TEST_F(MainCommands, AViewerOpensWithItsCaptionAndAMissingWindowClassDoesNothing
     EXPECT_EQ(call_class(), before);  // local windows leave it alone
 
     // Not carried by this program: nothing opens, the answer is still TRUE.
-    ASSERT_FALSE(rt::is_class("EXPORTCSV"_sym));
     ASSERT_FALSE(rt::is_class("EXPORTINV"_sym));
     EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "EXPORTINVCSV"_sym)));
     EXPECT_EQ(call_class(), before);
+
+    // The CSV export window opens and is kept as the main window's call class.
+    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "EXPORTCSV"_sym)));
+    EXPECT_TRUE(robot->find(Match::cls("EXPORTCSV").caption("Export")).is_open());
+    ASSERT_NE(call_class(), nullptr);
+    EXPECT_TRUE(rt::is_instance_of(*call_class(), "EXPORTCSV"_sym));
 }
 
 TEST_F(MainCommands, AMissingSiblingGivesTrueAndANoticeIsShownAndGivesNil) {

@@ -1,8 +1,10 @@
 #include "exchange/csv/reading.h"
 
 #include "exchange/csv/document.h"
+#include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
 #include "tables/kit/byname.h"
 
 namespace csvexport {
@@ -10,8 +12,16 @@ namespace csvexport {
 using rt::Value;
 
 Table::Table(rt::Symbol cls, const char* order) {
-    // File, shared, read-only, driver, order, prefix, pre-init value, open.
-    t_ = tables::open_table(cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)});
+    // File, shared, read-only, driver, order, prefix, pre-init value, open:
+    // made closed, opened only when its file is there.
+    auto t = tables::table_by_name(
+        cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(false)});
+    if (!t) return;
+    std::string folder = t->DBFPATH();
+    if (folder.empty()) folder = rt::settings().default_dir;
+    if (!os::is_file(t->pcomp_file(folder + rt::string_or_name(t->CNAME)))) return;
+    t->OPEN({Value(order), Value(true), Value(true)});
+    if (t->used()) t_ = t;
 }
 
 Table::~Table() { tables::close_table(t_); }

@@ -1,0 +1,85 @@
+// The CSV export window on the Qt backend, at 1024 x 768 and at 1280 x
+// 1024, offscreen and on a real X server: drawn whole (every text in its
+// room, no control over another, the window on the screen), an export run
+// from its "&Ok" button, and Esc with Ctrl held leaving it open while Esc
+// alone closes it.
+#include <gtest/gtest.h>
+
+#include "admin/register.h"
+#include "core/register.h"
+#include "exchange/csv/csv_testkit.h"
+#include "exchange/windows/exportcsv.h"
+#include "exchange/windows/register.h"
+#include "platform/gui/control.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/winconst.h"
+#include "tables/register.h"
+#include "ui/qtcompany_testkit.h"
+#include "ui/register.h"
+#include "ui/windecl.h"
+
+using rt::Value;
+
+namespace exportcsv_qt_test {
+const char* const kScreenEnv = "VRQ_EXPORTCSV_SCREEN";
+}  // namespace exportcsv_qt_test
+
+using namespace exportcsv_qt_test;
+using namespace qtcompany;
+
+VRQ_AT_TWO_SCREEN_SIZES(ExportCsvOnQt, kScreenEnv, "ExportCsvOnQt.DrawnWholeExportsAndClosesOnEsc")
+
+TEST(ExportCsvOnQt, DrawnWholeExportsAndClosesOnEsc) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    csvtest::current_company();
+    {
+        auto h = table("C_PIHDR"_sym);
+        row(*h, {{"PHSSR", Value("A")}, {"PHSEQNO", Value(3L)}, {"PHDATE", day(2026, 3, 1)}, {"SUPCD", Value("S1")}});
+        h->CLOSE();
+    }
+    testkit::TempDir out;
+    auto w = rt::ref_cast<exchange_windows::EXPORTCSV>(rt::create("EXPORTCSV"_sym, {Value(company.shell)}));
+    ASSERT_TRUE(w);
+    rt::send(*w, "SHOW"_sym);
+    pump();
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+    screenkit::expect_drawn_whole(d);
+    EXPECT_EQ(d.title, "Export");
+
+    auto ctl = [&](const char* m) -> gui::Element& {
+        return *dynamic_cast<gui::Element*>(ui::control(*w, rt::Symbol(m)).object_value());
+    };
+    rt::assign(ui::control(*w, "ODCMTRNNAME"_sym), gui::msg::VALUE(), Value("P"));
+    rt::assign(ui::control(*w, "ODCINVSR"_sym), gui::msg::VALUE(), Value("A"));
+    rt::assign(ui::control(*w, "ODCINVNOFROM"_sym), gui::msg::VALUE(), Value(1L));
+    rt::assign(ui::control(*w, "ODCINVNOUPTO"_sym), gui::msg::VALUE(), Value(5L));
+    rt::assign(ui::control(*w, "ODCPATH"_sym), gui::msg::TEXTVALUE(), Value(out.win()));
+    qtgui::click(ctl("OCCPBOK"));
+    for (int i = 0; i < 50 && company.quiet.boxes.empty(); ++i) pump();
+    EXPECT_EQ(company.quiet.boxes, (std::vector<std::string>{"Export Completed"}));
+    EXPECT_EQ(csvtest::read_by_python(out.file("PA000003.CSV")).size(), 2u);
+
+    qtgui::click(ctl("ODCINVSR"));
+    pump();
+    qtgui::key_hold(gui::VK_CONTROL, true);
+    qtgui::key(gui::VK_ESCAPE);
+    qtgui::key_hold(gui::VK_CONTROL, false);
+    pump();
+    EXPECT_TRUE(w->alive()) << "Ctrl+Esc closed the window";
+    qtgui::key(gui::VK_ESCAPE);
+    pump();
+    EXPECT_FALSE(w->alive()) << "Esc did not close the window";
+}
+
+void qtcompany::register_classes() {
+    ui::register_classes();
+    core::register_classes();
+    tables::register_classes();
+    admin::register_classes();
+    exchange_windows::register_classes();
+}
