@@ -5,6 +5,7 @@
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "names/admin.h"
+#include "names/core.h"
 #include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
@@ -58,7 +59,7 @@ Value vat_source(const char* cls, const char* order, const Value& file) {
         rt::Symbol(cls), {file, Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME))) return Value();
     core::QuietSharingScope quiet;
-    rt::send(*t, names::admin::GLBMSG::OPEN(), {order ? Value(order) : Value(1), Value(true), Value(true)});
+    rt::send(*t, names::core::DBFSERVER::OPEN(), {order ? Value(order) : Value(1), Value(true), Value(true)});
     if (t->used()) return Value(t);
     t->CLOSE();
     return Value();
@@ -130,7 +131,7 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     }
     auto* dtl = tables::table_of(hdr->VATDTL_);
     for (hdr->seek(Value(rt::dtos(vt_day(first))), true);
-         !hdr->eof() && vt_day(hdr->get(names::tables_accounts::BLEDGER::field::GLDATE())) <= vt_day(last);
+         !hdr->eof() && vt_day(hdr->get(names::tables_accounts::VATHDR::field::GLDATE())) <= vt_day(last);
          hdr->skip(1)) {
         const std::string series = vt_text(*hdr, "GLVTSERIES"), no = vt_text(*hdr, "GLVHNO");
         for (dtl->seek(Value(series + no), false);

@@ -54,7 +54,7 @@ rt::Ref<DBFSERVER> open_present(const char* cls, const std::string& principal, c
                                          principal.empty() ? Value() : Value(principal), Value(), Value(false)});
     }
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, names::admin::GLBMSG::OPEN(), {ord});
+    rt::send(*s, names::core::DBFSERVER::OPEN(), {ord});
     if (!s->used()) return {};
     if (order) s->SETORDER(Value(order), Value());
     return s;

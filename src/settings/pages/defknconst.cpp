@@ -85,7 +85,7 @@ bool has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::
 }  // namespace
 
 rt::Value DEFKNCONST::INIT(rt::Args a) {
-    rt::send(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(K::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, K::kWindow);
     rt::Value bold = bold_font();

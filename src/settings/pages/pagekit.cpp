@@ -4,7 +4,7 @@
 
 #include "core/context.h"
 #include "names/platform_dbf.h"
-#include "names/settings_pages.h"
+#include "names/platform_gui.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
@@ -23,7 +23,7 @@
 namespace settings_pages {
 
 void SETTINGSPAGE::begin(const ui::WindowDecl& w, rt::Args a) {
-    rt::send(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     ui::create_controls(*this, w);
 }

@@ -1,6 +1,7 @@
 // The second edition's "Company Information" window: composition
 // retailer, VAT in rates, the purchase posting accounts and the billing
 // rate, changed on the settings object and saved with the constants.
+#include "names/platform_gui.h"
 #include "names/settings_pages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -104,7 +105,7 @@ rt::Value COMPANYOPTIONWINDOW::ctl(rt::Symbol member) const {
 }
 
 rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
-    rt::send(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CO::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, CO::kWindow);
     for (const char* s : CO::kAccounts) {

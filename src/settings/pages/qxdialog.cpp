@@ -148,7 +148,7 @@ rt::Array QXLOGFILEDESCARR() {
 // ---- the dialog ----
 
 rt::Value DEFQXCONST::INIT(rt::Args a) {
-    rt::send(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(QXD::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, QXD::kWindow);
     rt::Value self(this);

@@ -319,7 +319,7 @@ Value GRLEDGER::GLPRNDUEDATE() {
 std::string GRLEDGER::GLPRNVHNO(const Value& width) {
     std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
     std::string no =
-        rt::alltrim(ref).empty() ? tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()) : ref;
+        rt::alltrim(ref).empty() ? tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()) : ref;
     int64_t w = width.is_number() ? width.as_int() - 3 : 0;
     return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) + "-" +
            rt::padr(no, w < 0 ? 0 : w);
@@ -328,7 +328,7 @@ std::string GRLEDGER::GLPRNVHNO(const Value& width) {
 std::string GRLEDGER::GLREFVNOELSEVNO() {
     std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
     std::string r =
-        rt::alltrim(ref).empty() ? tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()) : ref;
+        rt::alltrim(ref).empty() ? tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()) : ref;
     std::string series = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
     if (rt::rtrim(r).size() > 10) return series + rt::padr(r, 11);
     return series + "-" + rt::padr(r, 10);
@@ -336,19 +336,19 @@ std::string GRLEDGER::GLREFVNOELSEVNO() {
 
 std::string GRLEDGER::GLVOUCHERNO() {
     return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) + "-" +
-           tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO());
+           tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO());
 }
 
 std::string GRLEDGER::VOUCHERNUMBER() {
     return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
-           rt::padl(tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()), 6, '0');
+           rt::padl(tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()), 6, '0');
 }
 
 std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
     const bool own_number = core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO());
     const std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
     const std::string series = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
-    std::string no = own_number ? tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()) : ref;
+    std::string no = own_number ? tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()) : ref;
     if (series.size() > 1 && series[1] == 'C') {
         const Value date = get(names::tables_accounts::GRLEDGER::field::GLDATE());
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
@@ -386,7 +386,7 @@ void GRLEDGER::widen_series() {
             rt::alltrim(tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()));
         if (second) {
             if (in_list(series, transactions)) {
-                const std::string no = tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO());
+                const std::string no = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO());
                 if (starts_with_capital(no)) {
                     put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(series + no.substr(0, 1)));
                     put(names::tables_accounts::GLLINK::field::GLVHNO(), Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
@@ -558,8 +558,8 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
 
     go_to(here);
     const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                      no = field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()),
-                      item = field_text(*this, names::tables_accounts::GLLINK::field::GLISNO());
+                      no = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                      item = field_text(*this, names::tables_accounts::GRLEDGER::field::GLISNO());
     double linked = 0;
     if (later_lines && link && link->used()) {
         lib_setorder(Value("GL_SR"));
@@ -604,7 +604,7 @@ double GRLEDGER::GETREPBAL(const Value& account, const Value& date, const Value&
     for (; !eof() && same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code) &&
            rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= end;
          skip(1)) {
-        const unsigned char first = first_char(field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()));
+        const unsigned char first = first_char(field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()));
         bool counts = first > ' ';
         if (!counts && first == ' ') {
             const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
@@ -625,7 +625,7 @@ double GRLEDGER::GETREPBALFROM(const Value& account, const Value& to, const Valu
     for (; !eof() && same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code); skip(1)) {
         const int32_t d = rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE()));
         if (d < start || d > end) continue;
-        if (first_char(field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO())) > ' ' ||
+        if (first_char(field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO())) > ' ' ||
             field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == "CB ")
             total += amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     }
@@ -649,8 +649,8 @@ double GRLEDGER::GETTRANSAMT(const Value& account, const Value& from, const Valu
 double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
     using namespace GRLEDGER_decl;
     const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                      no = field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()),
-                      item = field_text(*this, names::tables_accounts::GLLINK::field::GLISNO());
+                      no = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                      item = field_text(*this, names::tables_accounts::GRLEDGER::field::GLISNO());
     const int32_t as_of = rt::date_or_zero(date);
     const bool incl = rt::is_true(inclusive);
     double total = 0;
@@ -684,8 +684,8 @@ double GRLEDGER::GETPDCAMT(const Value&, const Value& headers_given, const Value
     auto* lines = lines_given.is_object() ? dynamic_cast<DBFSERVER*>(lines_given.object_value()) : nullptr;
     if (!headers || !lines || !headers->used() || !lines->used()) return 0;
     const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                      no = field_text(*this, names::tables_accounts::GLLINK::field::GLVHNO()),
-                      item = field_text(*this, names::tables_accounts::GLLINK::field::GLISNO());
+                      no = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                      item = field_text(*this, names::tables_accounts::GRLEDGER::field::GLISNO());
     double total = 0;
     tables::accounts::KeepOrder keep_headers(*headers, true), keep_lines(*lines, true);
     headers->lib_setorder(Value(1));

@@ -102,11 +102,11 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
         // The row appended for this line (its key written), whole or not.
         const bool appended =
             !ledger.eof() &&
-            same(field_text(ledger, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()), v.series) &&
-            same(field_text(ledger, ::names::tables_accounts::BLEDGER::field::GLVHNO()), v.number) &&
-            field_text(ledger, ::names::tables_accounts::BLEDGER::field::GLISNO()) == item;
+            same(field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()), v.series) &&
+            same(field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO()), v.number) &&
+            field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLISNO()) == item;
         if (appended) written.push_back(ledger.recno());
-        if (!appended || !same(field_text(ledger, ::names::tables_accounts::BLEDGER::field::GLACISNO()), l.account)) {
+        if (!appended || !same(field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO()), l.account)) {
             take_back(ledger, written);
             return refuse("Voucher " + voucher_name(v) + " could not be written to the ledger: nothing was saved.");
         }

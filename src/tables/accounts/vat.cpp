@@ -132,7 +132,7 @@ Value VATHDR::CLOSE() {
 
 Value VATHDR::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "GLVTSERIES") == 2)
-        tables::widen_document_series(*this, names::tables_accounts::GLDTL::field::GLVTSERIES());
+        tables::widen_document_series(*this, names::tables_accounts::VATHDR::field::GLVTSERIES());
     return Value(true);
 }
 
@@ -279,8 +279,8 @@ rt::Array VATHDR::GETVATHDATA(rt::Args a) {
         out.add(cleaned(k) ? Value(CHKSPLCHARWITHCOMMA(v)) : v);
     }
     const std::string filter = rt::string_or_empty(a[17]);
-    const std::string series = field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
-                      no = field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
+    const std::string series = field_text(*this, names::tables_accounts::VATHDR::field::GLVTSERIES()),
+                      no = field_text(*this, names::tables_accounts::VATHDR::field::GLVHNO());
     rt::Array taxes;
     DBFSERVER& dtl = lines();
     dtl.seek(Value(series + no), false);
@@ -339,8 +339,8 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
          skip(1)) {
         rt::Array entries;
         bool wanted = false;
-        const std::string series = field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
-                          no = field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
+        const std::string series = field_text(*this, names::tables_accounts::VATHDR::field::GLVTSERIES()),
+                          no = field_text(*this, names::tables_accounts::VATHDR::field::GLVHNO());
         dtl.seek(Value(series + no), false);
         for (; same_voucher(dtl, series, no); dtl.skip(1)) {
             const Value code = dtl.get(names::tables_accounts::VATDTL::field::GLTXSEQNO());
@@ -407,11 +407,11 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
                rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
                rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
              skip(1)) {
-            const std::string series = field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
-                              no = field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
+            const std::string series = field_text(*this, names::tables_accounts::VATHDR::field::GLVTSERIES()),
+                              no = field_text(*this, names::tables_accounts::VATHDR::field::GLVHNO());
             if (!series_list.empty() && series_list.find(series) == std::string::npos) continue;
             const bool has_tin =
-                !rt::alltrim(field_text(*this, names::tables_accounts::GLHDR::field::GLTINNO())).empty();
+                !rt::alltrim(field_text(*this, names::tables_accounts::VATHDR::field::GLTINNO())).empty();
             const bool taken = tin_filter == "B" || (tin_filter == "R" && has_tin) || (tin_filter == "U" && !has_tin);
             if (!taken) continue;
             dtl.seek(Value(series + no), false);
@@ -464,8 +464,8 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
            rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
            rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
          skip(1)) {
-        const std::string series = field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
-                          no = field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
+        const std::string series = field_text(*this, names::tables_accounts::VATHDR::field::GLVTSERIES()),
+                          no = field_text(*this, names::tables_accounts::VATHDR::field::GLVHNO());
         f([&](auto each_line) {
             dtl.seek(Value(series + no), false);
             for (; same_voucher(dtl, series, no); dtl.skip(1)) each_line(dtl);
@@ -499,8 +499,8 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
                                         {Value(), Value(), Value(), Value(), Value("TX_NO")});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         bool counted = false;
-        const std::string tin = field_text(*this, names::tables_accounts::GLHDR::field::GLTINNO()),
-                          account = field_text(*this, names::tables_accounts::GLDTL::field::GLACISNO());
+        const std::string tin = field_text(*this, names::tables_accounts::VATHDR::field::GLTINNO()),
+                          account = field_text(*this, names::tables_accounts::VATHDR::field::GLACISNO());
         const std::string name = without_punctuation(
             rt::alltrim(field_text(*this, names::tables_accounts::VATHDR::field::GLACNAME())), true);
         const Value station = get(names::tables_accounts::VATHDR::field::GLSTATION());
@@ -579,8 +579,8 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_exchange::TXSUM::field::TAXTYPE(), true,
                                                        {Value(), Value(), Value(), Value(), Value("TX_NO")});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
-        const std::string tin = field_text(*this, names::tables_accounts::GLHDR::field::GLTINNO()),
-                          account = field_text(*this, names::tables_accounts::GLDTL::field::GLACISNO());
+        const std::string tin = field_text(*this, names::tables_accounts::VATHDR::field::GLTINNO()),
+                          account = field_text(*this, names::tables_accounts::VATHDR::field::GLACISNO());
         const Value name = get(names::tables_accounts::VATHDR::field::GLACNAME()),
                     station = get(names::tables_accounts::VATHDR::field::GLSTATION());
         each_line([&](DBFSERVER& dtl_row) {
@@ -641,7 +641,7 @@ const rt::Class& VATHDR::static_class() {
 
 Value VATDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "GLVTSERIES") == 2)
-        tables::widen_document_series(*this, names::tables_accounts::GLDTL::field::GLVTSERIES());
+        tables::widen_document_series(*this, names::tables_accounts::VATDTL::field::GLVTSERIES());
     return Value(true);
 }
 
@@ -699,8 +699,8 @@ rt::Array GLHDR::GETGLDATA() {
     rt::Array codes, amounts;
     if (DBFSERVER* dtl = lines()) {
         const std::string series =
-                              tables::accounts::field_text(*this, names::tables_accounts::GLDTL::field::GLVTSERIES()),
-                          no = tables::accounts::field_text(*this, names::tables_accounts::GLDTL::field::GLVHNO());
+                              tables::accounts::field_text(*this, names::tables_accounts::GLHDR::field::GLVTSERIES()),
+                          no = tables::accounts::field_text(*this, names::tables_accounts::GLHDR::field::GLVHNO());
         dtl->seek(Value(series + no), false);
         for (; !dtl->eof() &&
                tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVTSERIES()) == series &&

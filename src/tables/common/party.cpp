@@ -193,7 +193,7 @@ Value CUSTOMER::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "CUACISNO"))
         tables::replace_all(
             *this, ::names::tables_common::CUSTOMER::field::CUACISNO(),
-            [this] { return get(::names::tables_common::CUDLTBL::field::CUCODE()); },
+            [this] { return get(::names::tables_common::CUSTOMER::field::CUCODE()); },
             [this] { return tables::trimmed(*this, ::names::tables_common::CUSTOMER::field::CUACISNO()).empty(); });
     if (!tables::had_field(a[0], "CUCATEGORY"))
         tables::replace_all(*this, ::names::tables_common::CUSTOMER::field::CUCATEGORY(), [] { return Value("C"); });

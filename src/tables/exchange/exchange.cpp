@@ -422,7 +422,7 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
 
 // ---- EXPIHDR -------------------------------------------------------------------------------
 
-Value EXPIHDR::PARTYCD() { return get(names::tables_exchange::COLLINK::field::SUPCD()); }
+Value EXPIHDR::PARTYCD() { return get(names::tables_exchange::EXPIHDR::field::SUPCD()); }
 
 Value EXPIHDR::SET_PARTYCD(const Value& v) {
     put(names::tables_exchange::COLLINK::field::SUPCD(), v);

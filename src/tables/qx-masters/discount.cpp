@@ -112,7 +112,7 @@ Value view_name(DBFSERVER& row, rt::Symbol code_field, rt::Symbol other_field, c
 }  // namespace qx_discount
 
 Value DISMST_GPSUP::GROUPNAME() {
-    return qx_discount::view_name(*this, names::tables_qx_masters::C_DICMST::field::GPCD(),
+    return qx_discount::view_name(*this, names::tables_qx_masters::C_DISMST::field::GPCD(),
                                   names::tables_qx_masters::C_DISMST::field::SUPCD(), GROUPTBL,
                                   names::tables_qx_masters::C_GROUP::field::GPNAME(), "<<All Group and All Supplier>>",
                                   "<<All Group>>");

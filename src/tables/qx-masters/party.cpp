@@ -244,7 +244,7 @@ Value C_SUPMST::SET_PARTYNAME(const Value& v) {
     return FIELDPUT(Value(names::tables_qx_masters::C_SUPMST::field::SUNAME()), v);
 }
 Value C_SUPMST::POSTAC() {
-    return qx_party::posting(*this, names::tables_qx_masters::C_CUMST::field::ACISNO(),
+    return qx_party::posting(*this, names::tables_qx_masters::C_SUPMST::field::ACISNO(),
                              names::tables_qx_masters::C_SUPMST::field::SUPCD());
 }
 Value C_SUPMST::SET_POSTAC(const Value& v) {

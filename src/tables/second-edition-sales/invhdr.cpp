@@ -144,8 +144,8 @@ Value C_PIHDR::POSTCHANGE(rt::Args a) {
         tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::CNSSR(), Value("A"), [this] {
             return !get(names::tables_second_edition_sales::C_PIHDR::field::CNSEQNO()).is_empty();
         });
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_INVHDR::field::CDISCBASIS(), Value("%"));
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_INVHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::CDISCBASIS(), Value("%"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::URCD(), Value("ADMIN"));
         CLOSE();
     }
     // The purchase-side lines of the stock ledger and the purchase notes, brought up to date first.

@@ -255,7 +255,7 @@ Value C_CNHDR::POSTCHANGE(rt::Args a) {
         if (!tables::had_field(old, "URCD"))
             tables::fill_empty(*this, names::tables_second_edition_sales::C_CNHDR::field::URCD(), Value("ADMIN"));
         if (!tables::had_field(old, "CDISCBASIS"))
-            qx_returns::stock_discount_basis(*this, names::tables_second_edition_sales::C_CNDTL::field::CNSERIES(),
+            qx_returns::stock_discount_basis(*this, names::tables_second_edition_sales::C_CNHDR::field::CNSERIES(),
                                              names::tables_second_edition_sales::C_CNHDR::field::CNSSR(),
                                              names::tables_second_edition_sales::C_CNHDR::field::CNSEQNO());
         CLOSE();
@@ -277,7 +277,7 @@ Value C_RETHDR::PRECHANGE(rt::Args a) {
 Value C_RETHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_CNHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_sales::C_RETHDR::field::URCD(), Value("ADMIN"));
         if (!tables::had_field(old, "CDISCBASIS"))
             qx_returns::stock_discount_basis(*this, names::tables_second_edition_sales::C_RETHDR::field::SRETSERIES(),
                                              names::tables_second_edition_sales::C_RETHDR::field::SRETSSR(),

@@ -388,7 +388,7 @@ Value C_SPKHDR::PRECHANGE(rt::Args a) {
 
 Value C_SPKHDR::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, names::tables_second_edition_stock::C_SPKHDR::field::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_SPKHDR_decl::kNumbers, a[0]);

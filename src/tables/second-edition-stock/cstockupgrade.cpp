@@ -35,10 +35,10 @@ bool ledger_itself(const C_STOCK& s) {
 // The discount basis value of a line with a discount: the share of the
 // line's net discount left after its second discount (NETDISCRT), in percent.
 Value basis_value(C_STOCK& s) {
-    double disc = tables::num(s.get(names::tables_second_edition_stock::C_PKDTL::field::DISCRT()));
+    double disc = tables::num(s.get(names::tables_second_edition_stock::C_STOCK::field::DISCRT()));
     if (disc == 0) return Value(0);
     return Value(rt::round_half_away(
-        (disc - tables::num(s.get(names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT()))) / disc * 100, 2));
+        (disc - tables::num(s.get(names::tables_second_edition_stock::C_STOCK::field::NETDISCRT()))) / disc * 100, 2));
 }
 
 // Challan references of purchase lines from the older eight-character form.

@@ -290,7 +290,7 @@ Value C_SVDTL2::INVSSR() { return get(names::tables_second_edition_stock::C_SVDT
 Value C_SVDTL2::SET_INVSSR(const Value& v) {
     return FIELDPUT(Value(names::tables_second_edition_stock::C_SVDTL2::field::PHSSR()), v);
 }
-Value C_SVDTL2::INVSEQNO() { return get(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO()); }
+Value C_SVDTL2::INVSEQNO() { return get(names::tables_second_edition_stock::C_SVDTL2::field::PHSEQNO()); }
 Value C_SVDTL2::SET_INVSEQNO(const Value& v) {
     return FIELDPUT(Value(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO()), v);
 }

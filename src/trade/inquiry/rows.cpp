@@ -5,7 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
-#include "names/admin.h"
+#include "names/core.h"
 #include "names/tables.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
@@ -288,7 +288,7 @@ static rt::Ref<DBFSERVER> open_if_there(const char* cls, const Value& order) {
     auto t = rt::ref_cast<DBFSERVER>(rt::try_create(
         rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order, Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
-    rt::send(*t, ::names::admin::GLBMSG::OPEN(), {order});
+    rt::send(*t, ::names::core::DBFSERVER::OPEN(), {order});
     if (!t->used()) return {};
     rt::try_send(Value(t.get()), dbf::msg::SUSPENDNOTIFICATION());
     return t;

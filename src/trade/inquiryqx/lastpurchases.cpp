@@ -228,8 +228,9 @@ void LASTPURCHASEDETAIL::walk(const Value& stock_v, const Value& invoices, const
     stock->seek(Value(product + rt::dtos(day + 1)), true);
     stock->skip(-1);
     while (!stock->bof() && count <= 3 &&
-           tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::PDCD()) == product) {
-        const std::string series = tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
+           tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == product) {
+        const std::string series =
+            tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSR());
         if (series == "P" || series == "K") {
             const double rate = trade::stock_line_net_rate(*stock, TAXMSTTBL, BATCHTBL);
             if (rate < best) {

@@ -122,12 +122,12 @@ Value FILLSTARRSERVER(rt::Args a) {
     if (kind == "ST") {
         auto* stock = dynamic_cast<C_STOCK*>(t);
         if (!stock) return Value(true);
-        l.series = tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
-        l.sub = tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSEQSR());
-        l.number = stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO());
-        l.date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE());
-        l.base = stock->get(names::tables_exchange::EORDER::field::SCHBASEQTY());
-        l.free = stock->get(names::tables_exchange::EORDER::field::SCHFREEQTY());
+        l.series = tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSR());
+        l.sub = tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR());
+        l.number = stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO());
+        l.date = stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE());
+        l.base = stock->get(names::tables_second_edition_stock::C_STOCK::field::SCHBASEQTY());
+        l.free = stock->get(names::tables_second_edition_stock::C_STOCK::field::SCHFREEQTY());
         translines_cpp::quantities_of(*stock, l);
         l.caption = server.is_object() ? stock->TRANTYPE() : CGETSR(Value(l.series));
     } else if (kind == "PK") {

@@ -96,7 +96,7 @@ rt::Value TBBUTTONSLE::DRAWBUTTON(rt::Args) {
         trailing_caption.clear();
     } else {
         trailing_button = 1;
-        rt::Value t = rt::send(*this, names::ui_controls::TBACAMOUNTSLE::BUTTONTEXT());
+        rt::Value t = rt::send(*this, names::ui_controls::TBBUTTONSLE::BUTTONTEXT());
         auto* to = as<gui::TEXTOBJECT>(t);
         trailing_caption = to ? to->text : std::string();
     }
@@ -111,7 +111,7 @@ rt::Value TBBUTTONSLE::OPENTABLE(rt::Args a) {
     validation_pending = true;
     if (truthy(a[0])) {
         validation_pending = false;
-        rt::send(*this, names::ui_controls::TBACAMOUNTSLE::OPENWINDOW());
+        rt::send(*this, names::ui_controls::TBBUTTONSLE::OPENWINDOW());
     }
     return rt::Value(0);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "names/platform_gui.h"
 #include "names/ui_controls.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/event.h"
@@ -268,7 +269,7 @@ rt::Value CALENDARCONTROL::DISPATCH(gui::EVENT* e) {
 
 rt::Value CALENDARWINDOW::INIT(rt::Args a) {
     rt::Value self(this);
-    rt::send(self, ::names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1]});
+    rt::send(self, ::names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CALENDARWINDOW_decl::kWindow.layout), rt::Value(true)});
     create_controls(*this, CALENDARWINDOW_decl::kWindow);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Month Calendar "));

@@ -29,7 +29,7 @@ std::string type_name(int n) {
 // ---- the menus ----------------------------------------------------------------------------------
 
 rt::Value TBSLEWITHTYPEMENUMAIN::INIT(rt::Args) {
-    rt::send(*this, names::ui_controls::TBSLEWITHTYPE::PREINIT());
+    rt::send(*this, names::ui_controls::TBSLEWITHTYPEMENUMAIN::PREINIT());
     gui::MENU::INIT({rt::Value("TBSleWithTypeMenuMain")});
     REGISTERITEM({rt::Value(1958), gui::make_hyperlabel(names::ui_controls::control::_TYPE(), "Type"),
                   rt::Value(handle()), rt::Value(0)});

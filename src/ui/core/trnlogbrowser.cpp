@@ -185,7 +185,7 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
     core::add_param_rows(self, {row(1, "LVARIFIED", "Remove All Varified Records "),
                                 row(2, "LALLRECCURSR", "Remove All Records of " + rt::string_or_empty(b->CPROMPT)),
                                 row(3, "LALLRECALLSR", "Remove All Transaction Records")});
-    rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
+    rt::send(self, names::ui_dialogs::PARAMETERWINDOW::DRAWPARAM(),
              {rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
               rt::Value(), rt::Value(true)});
     return PARAMETERWINDOW::SHOW({});
@@ -195,7 +195,7 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     rt::Value self(this);
     auto ticked = [&](const char* sym) {
         return rt::is_true(
-            rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {rt::Value(rt::Symbol(sym))}));
+            rt::send(self, names::ui_dialogs::PARAMETERWINDOW::GETPARAMVALUE(), {rt::Value(rt::Symbol(sym))}));
     };
     const bool verified = ticked("LVARIFIED"), type = ticked("LALLRECCURSR"), all = ticked("LALLRECALLSR");
     auto* b = dynamic_cast<TRNLOGBROWSER*>(OTRNLOGBROWSER.is_object() ? OTRNLOGBROWSER.object_value() : nullptr);

@@ -205,12 +205,12 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
         std::string start = rt::string_or_empty(a[3]);
         rt::assign(ui::control(*this, names::ui_dialogs::MODIFYBOX::control::ODCCONTROL1()), gui::msg::TEXTVALUE(),
                    rt::Value(start.substr(0, 1)));
-        rt::assign(ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()), gui::msg::TEXTVALUE(),
+        rt::assign(ui::control(*this, names::ui_dialogs::MODIFYBOX::control::ODCCONTROL()), gui::msg::TEXTVALUE(),
                    rt::Value(start.size() > 1 ? start.substr(1) : std::string()));
     }
     const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
     place_buttons(*this, width, flag(a[4], false),
-                  dlg::element(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()));
+                  dlg::element(*this, names::ui_dialogs::MODIFYBOX::control::ODCCONTROL()));
     OKPRESSED = false;
     answer_ = rt::Value();
     TBDIALOGWINDOW::SHOW({rt::Value(3)});
@@ -221,7 +221,7 @@ rt::Value MODIFYBOX::PBOK(rt::Args) {
     std::string prefix = rt::alltrim(rt::string_or_empty(
         rt::access(ui::control(*this, names::ui_dialogs::MODIFYBOX::control::ODCCONTROL1()), gui::msg::TEXTVALUE())));
     std::string number = rt::alltrim(rt::string_or_empty(
-        rt::access(ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()), gui::msg::TEXTVALUE())));
+        rt::access(ui::control(*this, names::ui_dialogs::MODIFYBOX::control::ODCCONTROL()), gui::msg::TEXTVALUE())));
     // A number of more than six characters is kept whole.
     answer_ = rt::Value(prefix + (number.size() < 6 ? std::string(6 - number.size(), '0') : std::string()) + number);
     OKPRESSED = true;
@@ -239,7 +239,7 @@ rt::Value MODIFYBOX::PBEXIT(rt::Args) {
 
 rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
     const WindowDecl& w = INPUTBOXCOMBO_decl::kWindow;
-    rt::send(*this, names::ui_dialogs::PASSWORDDIALOG::PREINIT(), {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(true)});
     create_controls(*this, w);
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
@@ -257,7 +257,7 @@ rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
 rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     rt::Ref<INPUTBOXCOMBO> keep(this);
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[1])));
-    rt::Value list = ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL());
+    rt::Value list = ui::control(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCONTROL());
     if (a[2].is_object()) rt::assign(list, dbf::msg::FIELDSPEC(), a[2]);
     if (a[4].is_array()) rt::send(list, gui::msg::FILLUSING(), {a[4]});
     if (!a[3].is_nil()) rt::assign(list, gui::msg::VALUE(), a[3]);
@@ -268,12 +268,12 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     int width = static_cast<int>(std::max({caption_room(rt::string_or_empty(a[1]), 7.5),
                                            static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
     rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({width, size().height}));
-    dlg::resize(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(), list_size);
+    dlg::resize(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCONTROL(), list_size);
     dlg::resize(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCTEXT(), label_size);
     if (!a[7].is_nil())
         dlg::set_text(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCTEXT(), rt::string_or_empty(a[7]));
     dlg::move_x(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCTEXT(), 5);
-    dlg::move_x(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(), 5 + label_size.width + 5);
+    dlg::move_x(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCONTROL(), 5 + label_size.width + 5);
     place_buttons(*this, width, flag(a[5], false), nullptr);
     OKPRESSED = false;
     answer_ = rt::Value();
@@ -282,7 +282,8 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
 }
 
 rt::Value INPUTBOXCOMBO::PBOK(rt::Args) {
-    answer_ = rt::access(ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL()), gui::msg::VALUE());
+    answer_ =
+        rt::access(ui::control(*this, names::ui_dialogs::INPUTBOXCOMBO::control::ODCCONTROL()), gui::msg::VALUE());
     OKPRESSED = true;
     rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
     return rt::Value();

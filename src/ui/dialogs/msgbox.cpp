@@ -94,7 +94,7 @@ void button_caption(const rt::Value& control, const char* caption) {
 // ---- DLGTEXTBOX -----------------------------------------------------------------------------
 
 void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt::Value& text, const rt::Value& style) {
-    rt::send(*this, ::names::ui_dialogs::PASSWORDDIALOG::PREINIT(), {owner, caption, text, style});
+    rt::send(*this, ::names::platform_gui::WINDOW::PREINIT(), {owner, caption, text, style});
     gui::DIALOGWINDOW::INIT({owner, rt::Value(DLGTEXTBOX_decl::kWindow.layout), rt::Value(true)});
     // A caption bar and a modal frame, no system menu (so no close box).
     set_style(gui::WS_SYSMENU, false);

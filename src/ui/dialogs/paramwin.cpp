@@ -423,7 +423,7 @@ rt::Value PARAMETERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value PARAMETERWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (esc_up(e)) {
         rt::Ref<PARAMETERWINDOW> keep(this);
-        if (alive() && visible()) rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
+        if (alive() && visible()) rt::send(*this, names::ui_dialogs::PARAMETERWINDOW::PUSHEXITBUTTON());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }

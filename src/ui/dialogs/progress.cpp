@@ -129,21 +129,21 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
     rt::Value o = progress_owner(*this);
     if (o.is_object()) rt::send(o, gui::msg::DISABLE());
     // 2. Empty lines.
-    set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCSUBTITLE(), "");
-    set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCEXTRATITLE(), "");
+    set_line(*this, names::ui_dialogs::SCROLLBARPROCESS::control::ODCSUBTITLE(), "");
+    set_line(*this, names::ui_dialogs::SCROLLBARPROCESS::control::ODCEXTRATITLE(), "");
     if (two_bars) set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCMAINTITLE(), "");
     // 3. Centred on the screen.
     gui::Size screen = gui::model().backend().screen_size(), s = size();
     rt::assign(rt::Value(this), gui::msg::ORIGIN(),
                gui::make_point({(screen.width - s.width) / 2, (screen.height - s.height) / 2}));
     // 4. The buttons.
-    rt::Value abort = ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCPBABORT()),
-              ok = ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCOK());
+    rt::Value abort = ui::control(*this, names::ui_dialogs::SCROLLBARPROCESS::control::OCCPBABORT()),
+              ok = ui::control(*this, names::ui_dialogs::SCROLLBARPROCESS::control::OCCOK());
     if (quit) {
         rt::send(abort, gui::msg::SHOW());
     } else {
         rt::send(abort, gui::msg::HIDE());
-        centre_button(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCOK());
+        centre_button(*this, names::ui_dialogs::SCROLLBARPROCESS::control::OCCOK());
     }
     // 5. Shown; the window paints.
     TBDIALOGWINDOW::SHOW({a[0].is_nil() ? rt::Value(0) : a[0]});
@@ -156,7 +156,7 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
         UARG4 = a[4];
         UARG5 = a[5];
         rt::send(ok, gui::msg::HIDE());
-        centre_button(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCPBABORT());
+        centre_button(*this, names::ui_dialogs::SCROLLBARPROCESS::control::OCCPBABORT());
         rt::send(*this, names::ui_dialogs::SCROLLBARPROCESS::OK());
     } else if (alive()) {
         rt::send(ok, gui::msg::SHOW());
@@ -186,7 +186,7 @@ rt::Value SCROLLBARPROCESS::OK(rt::Args) {
 
 rt::Value SCROLLBARPROCESS::PBABORT(rt::Args) {
     rt::Ref<SCROLLBARPROCESS> keep(this);
-    rt::Value abort = ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCPBABORT());
+    rt::Value abort = ui::control(*this, names::ui_dialogs::SCROLLBARPROCESS::control::OCCPBABORT());
     rt::send(abort, gui::msg::DISABLE());
     rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBYESNOBOX(),
                                          {rt::Value(this), rt::Value(caption()), rt::Value("Abort"), rt::Value(false)});
@@ -210,21 +210,20 @@ void SCROLLBARPROCESS::update_step(rt::Args a, bool caption_percent, bool hide_p
         double pct = 0;
         std::string text =
             percent_text(a[0].is_number() ? a[0].number_value() : 0, a[1].is_number() ? a[1].number_value() : 0, &pct);
-        set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCPERCENTAGETITLE(), text);
-        move_bar(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCPROCESSBAR(), pct);
+        set_line(*this, names::ui_dialogs::SCROLLBARPROCESS::control::ODCPERCENTAGETITLE(), text);
+        move_bar(*this, names::ui_dialogs::SCROLLBARPROCESS::control::ODCPROCESSBAR(), pct);
         if (caption_percent) {
             // The percentage as the text shows it, before the caption text.
             std::string q = text.substr(2, text.size() - 5);
             set_caption(q + "% " + CAPTIONSTR);
         } else if (gui::Element* pt =
-                       bar_elem(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCPERCENTAGETITLE())) {
+                       bar_elem(*this, names::ui_dialogs::SCROLLBARPROCESS::control::ODCPERCENTAGETITLE())) {
             rt::send(rt::Value(pt), hide_percent ? gui::msg::HIDE() : gui::msg::SHOW());
         }
     }
     if (!blank_text(a[2]))
-        set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCSUBTITLE(),
-                 std::string(a[2].string_value()));
-    set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCEXTRATITLE(),
+        set_line(*this, names::ui_dialogs::SCROLLBARPROCESS::control::ODCSUBTITLE(), std::string(a[2].string_value()));
+    set_line(*this, names::ui_dialogs::SCROLLBARPROCESS::control::ODCEXTRATITLE(),
              a[5].is_nil() ? std::string() : rt::string_or_text(a[5]));
 }
 
@@ -236,7 +235,7 @@ rt::Value SCROLLBARPROCESS::UPDATEVALUE(rt::Args a) {
 }
 
 void SCROLLBARPROCESS::running_message(const std::string& t) {
-    if (alive()) set_line(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::ODCEXTRATITLE(), t);
+    if (alive()) set_line(*this, names::ui_dialogs::SCROLLBARPROCESS::control::ODCEXTRATITLE(), t);
     gui::pump_events();
 }
 

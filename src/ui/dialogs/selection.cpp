@@ -291,7 +291,7 @@ rt::Value MULTISELECTIONBROWSER::CELLDOUBLECLICK(rt::Args) {
 }
 
 rt::Value MULTISELECTIONBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
-    rt::send(*this, names::ui_dialogs::CHOICEBROWSER::CELLDOUBLECLICK());
+    rt::send(*this, names::ui_dialogs::MULTISELECTIONBROWSER::CELLDOUBLECLICK());
     return rt::Value();
 }
 
@@ -345,7 +345,8 @@ rt::Value SELECTIONWINDOW::INIT(rt::Args a) {
 }
 
 MULTISELECTIONBROWSER* SELECTIONWINDOW::grid() {
-    return as<MULTISELECTIONBROWSER>(ui::control(*this, names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()));
+    return as<MULTISELECTIONBROWSER>(
+        ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSELECTIONLIST()));
 }
 
 rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
@@ -657,8 +658,9 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::INIT(rt::Args a) {
                names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
                names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()},
               gui::msg::HIDE());
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
-    set_if(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
+             gui::msg::DISABLE());
+    set_if(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD()),
            names::ui_controls::TBMULTILINEEDIT::FOCUSSELECT(), rt::Value(4));
     finish(SELECTIONWITHSELECTEDWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -667,7 +669,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::INIT(rt::Args a) {
 MULTISELECTIONBROWSER* SELECTIONWITHSELECTEDWINDOW::list(bool selected) {
     return as<MULTISELECTIONBROWSER>(
         ui::control(*this, selected ? names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSELECTEDLIST()
-                                    : names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()));
+                                    : names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSELECTIONLIST()));
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::USEARRAY(rt::Args a) {
@@ -738,7 +740,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     }
-    gui::Element* sel = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT());
+    gui::Element* sel = dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBSELECT());
     const gui::Size b = sel ? sel->size() : gui::Size{};
     const int lw = static_cast<int>((width_chars + 3) * 7.5 + 1);
     const int lh = std::max(static_cast<int>(rows * 17.33) + 1, (b.height + 5) * 5);
@@ -846,7 +848,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::PBOK(rt::Args) {
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::PBEXIT(rt::Args) {
-    gui::Element* find = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND());
+    gui::Element* find = dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBFIND());
     if (find && find->visible()) {
         LACCEPTED = false;
         rt::send(*this, gui::msg::DESTROY());
@@ -857,7 +859,8 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::PBEXIT(rt::Args) {
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
+             gui::msg::DISABLE());
     return SEARCHOPEN({});
 }
 
@@ -896,7 +899,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
                   search_w - 2 - exit_w);
     }
     LSEARCHFROMTOP = true;
-    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD());
     if (MULTISELECTIONBROWSER* g = list(LSELECTEDACTIVE)) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         if (auto* ed = as<gui::EDIT>(field)) ed->picture.clear();
@@ -911,7 +914,8 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
               gui::msg::SHOW());
     set_default_id(108);
     rt::send(field, gui::msg::SETFOCUS());
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND()), gui::msg::HIDE());
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBFIND()),
+             gui::msg::HIDE());
     return rt::Value();
 }
 
@@ -931,14 +935,14 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHCLOSE(rt::Args) {
                names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
               gui::msg::SHOW());
     set_default_id(0);
-    if (gui::Element* e = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT()))
+    if (gui::Element* e = dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBEXIT()))
         rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({size().width - e->size().width - 6, 2}));
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
-    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD());
     bool found = search_list(*this, list(LSELECTEDACTIVE),
                              rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())), LSEARCHFROMTOP, true);
     if (!alive()) return rt::Value();
@@ -949,7 +953,8 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::DISPATCH(gui::EVENT* e) {
     if (e && e->msg == kRefocusSearch) {
-        gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+        gui::Element* f =
+            dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD());
         if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
         return rt::Value(0);
     }
@@ -957,7 +962,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::DISPATCH(gui::EVENT* e) {
 }
 
 bool SELECTIONWITHSELECTEDWINDOW::from_search_field(gui::EVENT* e) {
-    gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+    gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD());
     return e && f && e->hwnd == f->handle();
 }
 
@@ -965,9 +970,11 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
         if (e->KEYCODE() == ' ')
-            rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+            rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
+                     gui::msg::DISABLE());
         SEARCHOPEN({});
-        if (gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()))
+        if (gui::Element* f =
+                dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD()))
             f->post(e->msg, e->wparam, e->lparam);
     }
     return rt::Value();
@@ -978,10 +985,11 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     TBDIALOGWINDOW::KEYDOWN(e);
     if (e && alive() && from_search_field(e) &&
         rt::string_or_empty(
-            rt::access(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
+            rt::access(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD()),
                        gui::msg::TEXTVALUE()))
             .empty())
-        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
+                 gui::msg::DISABLE());
     return rt::Value();
 }
 
@@ -997,7 +1005,8 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYUP(gui::KEYEVENT* e) {
     }
     if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
     if (field && vk > 32) {
-        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::ENABLE());
+        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
+                 gui::msg::ENABLE());
         LSEARCHFROMTOP = true;
         return TBDIALOGWINDOW::KEYUP(e);
     }

@@ -37,7 +37,7 @@ constexpr WindowDecl kWindow{"SplashScreen", {0, 0, 160, 92}, "Kestrune ", {"MS 
 
 rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     const WindowDecl& w = SPLASHSCREEN_decl::kWindow;
-    rt::send(*this, names::ui_dialogs::PASSWORDDIALOG::PREINIT(), {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     create_controls(*this, w);
     build_layout_controls();  // the picture

@@ -1,7 +1,7 @@
 #include "ui/dialogs/waitwin.h"
 
+#include "names/platform_gui.h"
 #include "names/ui_dialogs.h"
-#include "names/ui_framework.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
@@ -48,9 +48,9 @@ rt::Value WAITWINDOW::INIT(rt::Args a) {
 rt::Value WAITWINDOW::POSTINIT(rt::Args a) {
     if (!a[3].is_nil()) OATTECHEDCLASS = a[3];
     for (int i = 1; i <= 3; ++i) set_message(i, "");
-    rt::send(*this, ::names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(2)});
+    rt::send(*this, ::names::platform_gui::APPWINDOW::ENABLEBORDER(), {rt::Value(2)});
     // No system menu, so no close box: the job or Quit ends the window.
-    rt::send(*this, ::names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {rt::Value(false)});
+    rt::send(*this, ::names::platform_gui::APPWINDOW::ENABLESYSTEMMENU(), {rt::Value(false)});
     return TBDATAWINDOW::POSTINIT(a);
 }
 

@@ -64,7 +64,7 @@ rt::Value pointer_of(int kind) { return rt::create(names::platform_gui::cls::POI
 // ---- creation ---------------------------------------------------------------------------
 
 void TBDATAWINDOW::begin(const WindowDecl& w, rt::Args a) {
-    rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
 }
@@ -108,7 +108,7 @@ rt::Value TBDATAWINDOW::PREINIT(rt::Args a) {
 
 rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     gui::DATAWINDOW::POSTINIT(a);
-    rt::send(*this, names::ui_framework::TBDATADIALOG::ENABLEMAXBOX(), {rt::Value(false)});
+    rt::send(*this, names::platform_gui::APPWINDOW::ENABLEMAXBOX(), {rt::Value(false)});
     rt::Value self(this);
     rt::Value icon = program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
@@ -564,8 +564,8 @@ rt::Value TBDATAWINDOW::SHOWINCENTER(rt::Args) {
 rt::Value TBDATAWINDOW::SETRESIZEABLE(rt::Args a) {
     if (!a[0].is_logical()) return rt::Value(this);
     bool on = a[0].logical_value();
-    rt::send(*this, names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(on ? 1 : 2)});
-    rt::send(*this, names::ui_framework::TBDATADIALOG::ENABLEMAXBOX(), {rt::Value(on)});
+    rt::send(*this, names::platform_gui::APPWINDOW::ENABLEBORDER(), {rt::Value(on ? 1 : 2)});
+    rt::send(*this, names::platform_gui::APPWINDOW::ENABLEMAXBOX(), {rt::Value(on)});
     return rt::Value(this);
 }
 

@@ -70,7 +70,7 @@ int calculator_requests() { return g_calculator.load(); }
 // ---- TBDIALOGWINDOW ---------------------------------------------------------------------
 
 void TBDIALOGWINDOW::begin(const WindowDecl& w, rt::Args a, bool modal_dialog) {
-    rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(modal_dialog)});
     create_controls(*this, w);
 }
@@ -225,7 +225,7 @@ rt::Value TBDIALOGWINDOW::ENABLEBORDER(rt::Args a) {
 // ---- TBDATADIALOG -------------------------------------------------------------------------
 
 void TBDATADIALOG::begin(const WindowDecl& w, rt::Args a) {
-    rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
     gui::DATADIALOG::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
 }

@@ -69,7 +69,7 @@ rt::Value TBTABLEBARRAYSLE::INIT(rt::Args a) {
     // The drop button at the right end of the edit.
     trailing_button = 2;
     rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
-    rt::send(*this, names::ui_lookups::EMPTYTBTABLEBARRAYSLE::PREINIT(), a);
+    rt::send(*this, names::ui_lookups::TBTABLEBARRAYSLE::PREINIT(), a);
     rt::send(*this, gui::msg::POSTINIT(), a);
     bind_handlers();
     return rt::Value();

@@ -197,7 +197,7 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             // order) clears the lot state that the batch number then sets.
             rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHPDCODE())});
             rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())});
-            rt::assign(self, names::ui_lookups::TBTABLEBARRAYSLE::RETURNVALUE(), code);
+            rt::assign(self, names::ui_lookups::TBTABLESLE::RETURNVALUE(), code);
             MBHNOOFLOT = rt::string_or_text(batch);
             ok = true;
         } else {

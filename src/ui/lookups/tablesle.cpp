@@ -141,7 +141,7 @@ rt::Value TBTABLESLE::INIT(rt::Args a) {
     // The drop button at the right end of the edit.
     trailing_button = 2;
     rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
-    rt::send(*this, ::names::ui_lookups::EMPTYTBTABLESLE::PREINIT());
+    rt::send(*this, ::names::ui_lookups::TBTABLESLE::PREINIT());
     rt::send(*this, gui::msg::POSTINIT());
     bind_handlers();
     return rt::Value(this);

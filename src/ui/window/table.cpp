@@ -75,7 +75,7 @@ rt::Value TBTABLE::INIT(rt::Args a) {
 
 void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
     rt::Value self(this);
-    rt::send(self, names::ui_controls::TBBUTTONSLE::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(self, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
     if (TBBROWSER* g = grid()) {
@@ -150,10 +150,10 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     gui::Element* edit = search_edit();
     if (SELECTABLE && g) {
         if (SELECTBYENTER && popup()) {
-            rt::send(self, names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {rt::Value(false)});
-            rt::send(self, names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(0)});
-            rt::send(self, names::ui_framework::TBDATADIALOG::ENABLEMINBOX(), {rt::Value(false)});
-            rt::send(self, names::ui_framework::TBDATADIALOG::ENABLEMAXBOX(), {rt::Value(false)});
+            rt::send(self, names::platform_gui::APPWINDOW::ENABLESYSTEMMENU(), {rt::Value(false)});
+            rt::send(self, names::platform_gui::APPWINDOW::ENABLEBORDER(), {rt::Value(0)});
+            rt::send(self, names::platform_gui::APPWINDOW::ENABLEMINBOX(), {rt::Value(false)});
+            rt::send(self, names::platform_gui::APPWINDOW::ENABLEMAXBOX(), {rt::Value(false)});
         }
         if (p9.is_nil()) p9 = rt::Value(1);
         int col = int_of(p9, 1);

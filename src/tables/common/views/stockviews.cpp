@@ -8,6 +8,7 @@
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -179,7 +180,7 @@ Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) {
 
 bool STOCKDETAILSERVER::actual_qty(double& strips, double& tablets) {
     const double direction =
-        tables::field_text(*this, names::tables_exchange::EXSTOCK::field::STISEQSR()) == "+" ? 1 : -1;
+        tables::field_text(*this, names::tables_second_edition_stock::C_STOCK::field::STISEQSR()) == "+" ? 1 : -1;
     const double conv = tables::num(get(names::tables_common::C_UNIT::field::CONVFACTOR()));
     strips = 0;
     tablets = (tables::num(get(names::tables_common::C_FDDTL::field::RATE())) * conv +
@@ -243,7 +244,7 @@ double STOCKDETAILSERVER::billing_rate() {
 
 double STOCKDETAILSERVER::MADJAMT() {
     const double direction =
-        tables::field_text(*this, names::tables_exchange::EXSTOCK::field::STISEQSR()) == "+" ? 1 : -1;
+        tables::field_text(*this, names::tables_second_edition_stock::C_STOCK::field::STISEQSR()) == "+" ? 1 : -1;
     return direction * quantity_at(billing_rate());
 }
 
