@@ -1128,4 +1128,33 @@ bool CLOSEDATA::carry_once() {
     });
 }
 
+WholesaleCarry carry_wholesale(const Value& date, const std::string& old_folder, const std::string& new_folder,
+                               bool slips, bool notes, bool widen) {
+    WholesaleCarry out;
+    CLOSEDATA c(date);
+    c.OLDDIR = old_folder;
+    c.NEWDIR = c.build_dir_ = new_folder;
+    c.PCOMP.clear();
+    c.MTRANSPKSLIP = slips;
+    c.MTRANSCRNOTE = widen;
+    try {
+        bool done = true;
+        if (notes) done = c.carry_notes("CRDRHDR", "CRDRDTL", {"o", "m"}, true);
+        if (slips) {
+            done = c.TRANSFERPENDINGPKSLIP();
+            out.refused = !done && c.error_.empty();
+        }
+        (void)done;
+        if (c.error_.empty()) write_series(os::join_path(new_folder, "SERIES.DBF"), c.series_);
+    } catch (const rt::Error& e) {
+        c.fail("The wholesale documents could not be carried into the new year: " + e.text());
+    }
+    out.error = c.error_;
+    out.carried = c.carried_;
+    out.notices = c.notices_;
+    for (const CLOSEDATA::OldChange& ch : c.changes_)
+        if (ch.table == "PACKING") out.marked.push_back(ch.recno);
+    return out;
+}
+
 }  // namespace closing

@@ -4,6 +4,7 @@
 // stops the step with its name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,30 @@ public:
     // quantities, or 0 without the stock carried.
     bool UPDATEPRODUCTBATCH(const std::string& new_folder, const std::string& old_folder);
 
+    // The documents still open at the closing date, carried into the new
+    // year under the translated series (CGETNEWSSR): purchase challans with
+    // a line not billed or billed in part, purchase returns waiting for a
+    // replacement, pending sale returns; their stock entries with them.
+    bool TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, const std::string& new_folder);
+    bool TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, const std::string& new_folder);
+    bool TRANSFERPENDINGSALESRETURN(const std::string& old_folder, const std::string& new_folder);
+    // The first edition's wholesale tables kept beside the company's own:
+    // the packing slips with lines not billed (FALSE, with a notice, when
+    // the new year already holds slips; the lines carried are marked in the
+    // old year when the closing commits) and the credit/debit notes not
+    // posted, each by the first edition's numbering.
+    bool TRANSFERPENDINGWHOLESALECHALLAN(const std::string& old_folder, const std::string& new_folder);
+    bool TRANSFERPENDINGWHOLESALERETURN(const std::string& old_folder, const std::string& new_folder);
+
     const std::string& why() const { return error_; }
     // The options of the balance step, at the object's defaults.
     bool LUPDATEBALANCEES = false, TRANSFERSTOCK = false, TRANSFERPTBAL = false, ZEROBALANCE = true,
          NEGATIVEBAL = true, TRANSFERDISCONTPROD = false;
+    // Widens the credit/debit notes carried to those not adjusted.
+    bool TRANSFERWHRTN = false;
+    // The old year's packing-slip lines (record numbers of PACKING) to be
+    // marked carried when the closing commits.
+    std::vector<uint32_t> marked;
     // Rows given their opening balances.
     long balanced = 0;
     // Rows removed from or carried into the new year's tables.
@@ -86,3 +107,8 @@ private:
 };
 
 }  // namespace closing
+
+// The series a document carried by the second edition takes in the new
+// year: a code of 128 or above stays, any other becomes its code + 128 +
+// the last digit of the year in which the closing year began.
+std::string CGETNEWSSR(const rt::Value& series);

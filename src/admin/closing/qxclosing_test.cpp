@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 #include "admin/register.h"
 #include "core/testkit.h"
@@ -73,6 +75,34 @@ protected:
         if (!r) return {"no dbfread"};
         std::sort(r->begin(), r->end());
         return *r;
+    }
+    // The rows as dbfread reads them with the one-byte code page, a
+    // character of code 128 or above shown as "#" and its code (the carried
+    // series).
+    std::vector<std::string> coded(const std::string& folder, const char* table, const char* fields) {
+        const std::string script =
+            "import sys,dbfread\n"
+            "def show(v):\n"
+            "    if isinstance(v,str): return ''.join(c if ord(c)<128 else '#%d'%ord(c) for c in v.rstrip())\n"
+            "    return str(v)\n"
+            "for r in dbfread.DBF(sys.argv[1],encoding='latin-1'):\n"
+            "    print('|'.join(show(r[f]) for f in sys.argv[2].split(',')))\n";
+        const std::string py = dir.file("coded.py");
+        std::ofstream(py) << script;
+        const std::string cmd =
+            "/usr/bin/python3 " + py + " '" + os::resolve(os::join_path(folder, table)) + "' " + fields;
+        std::vector<std::string> out;
+        if (FILE* f = ::popen(cmd.c_str(), "r")) {
+            char line[4096];
+            while (std::fgets(line, sizeof line, f)) {
+                std::string l(line);
+                while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+                out.push_back(l);
+            }
+            EXPECT_EQ(::pclose(f), 0) << cmd;
+        }
+        std::sort(out.begin(), out.end());
+        return out;
     }
     static rt::Array list(std::initializer_list<const char*> names) {
         rt::Array l;
@@ -303,4 +333,204 @@ TEST_F(SecondEditionClosing, UpdateProductBalancesRebuildsTheBatchesProductByPro
     // behind like the negative one.
     EXPECT_EQ(rows(dir.file("YEAR1"), "BATCH.DBF", "BHNO,BHEXPIRY,BHMRP,ADJQTY2").at(2), "AX|2016-05-31|42.5|0.0");
     EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO").size(), 12u) << "the old year is only read";
+}
+
+// Pending purchase challans, purchase returns and sale returns carried
+// under the translated series (the closing year starts in 2013: "A" + 128 +
+// 3), with their stock entries; what is billed, adjusted, posted, replaced
+// or cancelled stays behind, and a document carried before keeps its code.
+TEST_F(SecondEditionClosing, PendingPurchaseDocumentsGoOnUnderLastYearsSeries) {
+    set_global("STARTFY"_sym, date(2013, 4, 1));
+    set_global("ENDFY"_sym, date(2014, 3, 31));
+    const std::string carried_before(1, static_cast<char>(197));
+    auto challans = open("C_PKHDR");
+    for (auto [series, no] : {std::pair{std::string("A"), 1}, {std::string("A"), 2}, {carried_before, 3}})
+        add(*challans, {{"LHSSR", Value(series)},
+                        {"LHSEQNO", Value(no)},
+                        {"LHDATE", date(2014, 3, 10)},
+                        {"SUPCD", Value("SUP01")}});
+    challans->CLOSE();
+    struct L {
+        std::string series;
+        int no;
+        const char* line;
+        const char* bills;
+        double pending;
+    };
+    auto lines = open("C_PKDTL");
+    // 1: one line billed in full, one in part (two invoices), one not at
+    // all; 2: billed in full; 3: carried last year, still open.
+    for (const L& l : {L{"A", 1, "01", "B000011", 0}, L{"A", 1, "02", "B000012B000013", 2}, L{"A", 1, "03", "", 0},
+                       L{"A", 2, "01", "B000014", 0}, L{carried_before, 3, "01", "", 0}})
+        add(*lines, {{"LDSSR", Value(l.series)},
+                     {"LDSEQNO", Value(l.no)},
+                     {"LDISEQNO", Value(l.line)},
+                     {"PDCD", Value("P1")},
+                     {"TOTQTY1", Value(5)},
+                     {"PHSEQNO", Value(l.bills)},
+                     {"PENDQTY1", Value(l.pending)}});
+    lines->CLOSE();
+    auto returns = open("C_CNHDR");
+    struct R {
+        int no;
+        bool adj, posted;
+        int replaced;
+    };
+    // 1 waits for its replacement; 2 is not adjusted, 3 replaced, 4 posted.
+    for (const R& r : {R{1, true, false, 0}, R{2, false, false, 0}, R{3, true, false, 20}, R{4, true, true, 0}})
+        add(*returns, {{"CNSERIES", Value("N")},
+                       {"CNSSR", Value("A")},
+                       {"CNSEQNO", Value(r.no)},
+                       {"CNDATE", date(2014, 3, 5)},
+                       {"ADJ", Value(r.adj)},
+                       {"POSTAC", Value(r.posted)},
+                       {"REPLDATE", r.replaced ? date(2014, 3, r.replaced) : Value::empty_date()}});
+    returns->CLOSE();
+    auto return_lines = open("C_CNDTL");
+    for (auto [no, line, invoice] : {std::tuple{1, "01", 0}, {1, "02", 5}, {2, "01", 0}, {3, "01", 0}, {4, "01", 0}})
+        add(*return_lines, {{"CNSERIES", Value("N")},
+                            {"CDSSR", Value("A")},
+                            {"CDSEQNO", Value(no)},
+                            {"CDISEQNO", Value(line)},
+                            {"CDINVSSR", Value(invoice ? "B" : "")},
+                            {"CDINVNO", Value(invoice)}});
+    return_lines->CLOSE();
+    auto sales = open("C_SRHDR");
+    struct SR {
+        const char* series;
+        int no;
+        const char* patient;
+        const char* posted;
+        int receipt;
+    };
+    for (const SR& r : {SR{"R", 1, "Asha Rao", "I", 0}, SR{"R", 2, "Ravi K", "I", 4}, SR{"R", 3, "CANCL", "I", 0},
+                        SR{"R", 5, "Mohan", "P", 0}, SR{"X", 4, "Asha Rao", "I", 0}})
+        add(*sales, {{"SRSERIES", Value(r.series)},
+                     {"SRSSR", Value("A")},
+                     {"SRNO", Value(r.no)},
+                     {"PATIENT", Value(r.patient)},
+                     {"POSTFLAG", Value(r.posted)},
+                     {"RCNO", Value(r.receipt)}});
+    sales->CLOSE();
+    auto stock = open("C_STOCK");
+    struct St {
+        const char* kind;
+        std::string series;
+        int no;
+        const char* line;
+    };
+    for (const St& e :
+         {St{"K", "A", 1, "01"}, St{"K", "A", 1, "02"}, St{"K", "A", 2, "01"}, St{"K", carried_before, 3, "01"},
+          St{"N", "A", 1, "01"}, St{"N", "A", 1, "02"}, St{"N", "A", 2, "01"}, St{"R", "A", 1, "01"},
+          St{"R", "A", 1, "02"}, St{"R", "A", 2, "01"}, St{"S", "A", 1, "01"}})
+        add(*stock, {{"STSR", Value(e.kind)},
+                     {"STSEQSR", Value(e.series)},
+                     {"STSEQNO", Value(e.no)},
+                     {"STISEQNO", Value(e.line)},
+                     {"PDCD", Value("P1")},
+                     {"STDATE", date(2014, 3, 10)}});
+    stock->CLOSE();
+
+    ASSERT_EQ(closing::CCLOSEDATA::COPYFILES(
+                  dir.str(), fresh, list({"C_PKHDR", "C_PKDTL", "C_CNHDR", "C_CNDTL", "C_SRHDR", "C_STOCK"}), false),
+              "");
+    closing::CCLOSEDATA c(date(2014, 3, 31));
+    ASSERT_TRUE(c.TRANSFERPENDINGPURCHASERETURN(dir.str(), fresh)) << c.why();
+    ASSERT_TRUE(c.TRANSFERPENDINGPURCHASECHALLAN(dir.str(), fresh)) << c.why();
+    ASSERT_TRUE(c.TRANSFERPENDINGSALESRETURN(dir.str(), fresh)) << c.why();
+    using V = std::vector<std::string>;
+    EXPECT_EQ(coded(fresh, "C_PKHDR.DBF", "LHSSR,LHSEQNO,SUPCD"), (V{"#196|1|SUP01", "#197|3|SUP01"}));
+    EXPECT_EQ(coded(fresh, "C_PKDTL.DBF", "LDSSR,LDSEQNO,LDISEQNO,PHSEQNO,PENDQTY1,TOTQTY1"),
+              (V{"#196|1|02|#197000012B000013|2|5", "#196|1|03||0|5", "#197|3|01||0|5"}))
+        << "only the first invoice reference takes the new series";
+    EXPECT_EQ(coded(fresh, "C_CNHDR.DBF", "CNSERIES,CNSSR,CNSEQNO"), (V{"N|#196|1"}));
+    EXPECT_EQ(coded(fresh, "C_CNDTL.DBF", "CNSERIES,CDSSR,CDSEQNO,CDISEQNO"), (V{"N|#196|1|01"}));
+    EXPECT_EQ(coded(fresh, "C_SRHDR.DBF", "SRSERIES,SRSSR,SRNO,PATIENT"), (V{"R|#196|1|Asha Rao"}));
+    EXPECT_EQ(coded(fresh, "C_STOCK.DBF", "STSR,STSEQSR,STSEQNO,STISEQNO"),
+              (V{"K|#196|1|02", "K|#197|3|01", "N|#196|1|01", "R|#196|1|01", "R|#196|1|02"}))
+        << "a challan line with no stock entry goes on without one";
+    EXPECT_EQ(c.carried, 2 + 3 + 1 + 1 + 1 + 5);
+    EXPECT_EQ(coded(dir.str(), "C_PKDTL.DBF", "LDSSR").size(), 5u) << "the old year is only read";
+
+    // The translation: codes of 128 on stay, a code whose translation would
+    // pass 255 comes round into the carried codes.
+    EXPECT_EQ(static_cast<unsigned char>(CGETNEWSSR(Value("A"))[0]), 196);
+    EXPECT_EQ(CGETNEWSSR(Value(carried_before)), carried_before);
+    set_global("STARTFY"_sym, date(2019, 4, 1));
+    EXPECT_EQ(static_cast<unsigned char>(CGETNEWSSR(Value("z"))[0]), 128 + (122 + 9) % 128);
+
+    // Nothing to carry: the steps still succeed and write nothing.
+    const std::string empty = dir.file("EMPTYYEAR");
+    os::make_dir(empty);
+    closing::CCLOSEDATA none(date(2014, 3, 31));
+    EXPECT_TRUE(none.TRANSFERPENDINGPURCHASECHALLAN(empty, fresh));
+    EXPECT_EQ(none.carried, 0);
+}
+
+// The first edition's wholesale tables kept beside the second edition's:
+// slips with lines not billed go on (their lines marked in the old year
+// only at the commit), notes not posted go on with a line adjusted against
+// an entry keeping its series under the negative number; a new year that
+// already holds slips refuses the slips with a word.
+TEST_F(SecondEditionClosing, TheWholesaleTablesGoOnByTheFirstEditionsRules) {
+    set_global("STARTFY"_sym, date(2013, 4, 1));
+    set_global("ENDFY"_sym, date(2014, 3, 31));
+    auto slips = open("PKHDR");
+    for (auto [no, party] : {std::pair{57, "C01"}, {58, "CANCL"}})
+        add(*slips, {{"PHSERIES", Value("A")},
+                     {"PHSEQNO", Value(no)},
+                     {"PHDATE", date(2014, 3, 20)},
+                     {"PHSTOCKIST", Value(party)},
+                     {"PHLOCCODE", Value("01")}});
+    slips->CLOSE();
+    auto slip_lines = open("PACKING");
+    for (auto [no, line, billed] : {std::tuple{57, 1, false}, {57, 2, true}, {57, 3, false}, {58, 1, false}})
+        add(*slip_lines, {{"PKSERIES", Value("A")},
+                          {"PKSEQNO", Value(no)},
+                          {"PKISEQNO", Value(line)},
+                          {"PKSTSR", Value(billed ? "S" : "")},
+                          {"PKSTSEQNO", Value(billed      ? 44
+                                              : line == 3 ? -1
+                                                          : 0)},
+                          {"PKSTSERIES", Value(billed ? "A" : "")}});
+    slip_lines->CLOSE();
+    auto notes = open("CRDRHDR");
+    add(*notes, {{"CHSERIES", Value("o")},
+                 {"CHSSR", Value("A")},
+                 {"CHSEQNO", Value(5)},
+                 {"CHDATE", date(2014, 2, 10)},
+                 {"CHSTOCKIST", Value("C01")},
+                 {"CHADJ", Value(true)}});
+    notes->CLOSE();
+    auto note_lines = open("CRDRDTL");
+    for (auto [pd, inv] : {std::pair{"N1", 0}, {"N2", 7}})
+        add(*note_lines, {{"CDSERIES", Value("o")},
+                          {"CDSSR", Value("A")},
+                          {"CDSEQNO", Value(5)},
+                          {"CDPDCODE", Value(pd)},
+                          {"CDSICMSR", Value(inv ? "S" : "")},
+                          {"CDSICMNO", Value(inv)},
+                          {"CDSICMSERI", Value(inv ? "B" : "")}});
+    note_lines->CLOSE();
+    open("SERIES")->CLOSE();
+    open("STOCK")->CLOSE();
+    ASSERT_EQ(closing::CCLOSEDATA::COPYFILES(
+                  dir.str(), fresh, list({"PKHDR", "PACKING", "STOCK", "CRDRHDR", "CRDRDTL", "SERIES"}), false),
+              "");
+    closing::CCLOSEDATA c(date(2014, 3, 31));
+    ASSERT_TRUE(c.TRANSFERPENDINGWHOLESALERETURN(dir.str(), fresh)) << c.why();
+    ASSERT_TRUE(c.TRANSFERPENDINGWHOLESALECHALLAN(dir.str(), fresh)) << c.why();
+    using V = std::vector<std::string>;
+    EXPECT_EQ(rows(fresh, "PKHDR.DBF", "PHSERIES,PHSEQNO,PHREMARKS"), (V{"3|57|Old PS.NO : A57"}));
+    EXPECT_EQ(rows(fresh, "PACKING.DBF", "PKSERIES,PKSEQNO,PKISEQNO,PKSTSEQNO"), (V{"3|57|1|0", "3|57|3|0"}));
+    EXPECT_EQ(rows(fresh, "CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO"), (V{"o|A|-5"}));
+    EXPECT_EQ(rows(fresh, "CRDRDTL.DBF", "CDPDCODE,CDSEQNO,CDSICMSERI,CDSICMNO"), (V{"N1|-5||0", "N2|-5|B|-7"}));
+    EXPECT_EQ(rows(fresh, "SERIES.DBF", "SRSERIES,SRLOCCODE,SRDESC"), (V{"3|01|Transfered Series from Last Year"}));
+    EXPECT_EQ(c.marked, (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKSTSEQNO"), (V{"-1", "0", "0", "44"})) << "the old year is only read";
+
+    closing::CCLOSEDATA again(date(2014, 3, 31));
+    EXPECT_FALSE(again.TRANSFERPENDINGWHOLESALECHALLAN(dir.str(), fresh));
+    EXPECT_EQ(again.notices, (V{"Packing Slip Can Not Transfered"}));
+    EXPECT_TRUE(again.marked.empty());
 }

@@ -56,6 +56,27 @@ struct Summary {
     std::vector<std::string> notices;
 };
 
+// What the first edition's wholesale carries did between two folders of a
+// second-edition company (carry_wholesale).
+struct WholesaleCarry {
+    std::string error;     // why a carry could not be done
+    bool refused = false;  // the slips not carried: the new year holds slips
+    long carried = 0;
+    std::vector<std::string> notices;
+    // The old year's PACKING records to be marked carried (-1).
+    std::vector<uint32_t> marked;
+};
+
+// The first edition's packing slips (slips) and credit/debit notes (notes;
+// widen takes the notes not adjusted too) of a second-edition company that
+// keeps the first edition's wholesale tables, carried from the old folder
+// into the new one by the first edition's rules, a note's line adjusted
+// against an entry keeping that entry's series under the negative number;
+// the carried series registered in the new folder's series table. The old
+// folder is only read.
+WholesaleCarry carry_wholesale(const rt::Value& date, const std::string& old_folder, const std::string& new_folder,
+                               bool slips, bool notes, bool widen);
+
 // One closing of the current company (the default folder is its data
 // folder) at a closing date within its financial year.
 class CLOSEDATA {
@@ -138,6 +159,11 @@ public:
          MTRANSPRET = false, MTRANSHOLD = true, MTRANSCRNOTE = false, MTRANSUNPAIDBILLS = false, MDELPACK = false;
 
 private:
+    friend WholesaleCarry carry_wholesale(const rt::Value& date, const std::string& old_folder,
+                                          const std::string& new_folder, bool slips, bool notes, bool widen);
+    // The second edition's closing makes its company, folder and settings
+    // the same way.
+    friend class CCLOSEDATA;
     bool build();
     bool commit_deletions();
     bool pack_old_tables();

@@ -1,0 +1,283 @@
+// The second edition's closing: the documents still open at the closing
+// date carried into the new year under their last year's series (the
+// series code + 128 + the last digit of the closed year's first year), and
+// the first edition's wholesale documents a second-edition company keeps
+// beside its own carried by the first edition's rules. The old year is only
+// read; the packing-slip lines carried are marked in it when the closing
+// commits.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+#include "admin/closing/qxclosing.h"
+#include "admin/closing/rows.h"
+#include "admin/closing/yearclosing.h"
+#include "core/context.h"
+#include "names/core.h"
+#include "platform/os/pathjoin.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
+
+using closing::rows::open_new;
+using closing::rows::Rows;
+using rt::Value;
+
+namespace qxcarry_cpp {
+
+std::string plain(const Value& v) { return rt::rtrim(rt::string_or_empty(v)); }
+double figure(const Value& v) { return tables::num(v); }
+
+// An entry number as the six digits of a document key.
+std::string entry(const Value& v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%06lld", static_cast<long long>(std::llround(figure(v))));
+    return b;
+}
+
+// One character of a key: the field's first, or a blank.
+std::string code(const Value& v) {
+    const std::string s = rt::string_or_empty(v);
+    return s.empty() ? std::string(" ") : s.substr(0, 1);
+}
+
+// A document's records of one table in the new year's layout, copied with
+// the fields named changed.
+struct Copier {
+    Rows& from;
+    Rows& to;
+    long& count;
+    void operator()(uint32_t recno, const std::function<void(std::string&)>& change) {
+        const std::string old = from.record(recno);
+        std::string rec = to.from(from, old.data());
+        change(rec);
+        to.append(rec);
+        ++count;
+    }
+};
+
+}  // namespace qxcarry_cpp
+
+std::string CGETNEWSSR(const Value& series) {
+    const std::string s = rt::string_or_empty(series);
+    const unsigned char first = s.empty() ? ' ' : static_cast<unsigned char>(s[0]);
+    if (first >= 128) return std::string(1, static_cast<char>(first));
+    Value start = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY());
+    if (!start.is_date() || start.date_value() == 0) start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT());
+    const int year = start.is_date() && start.date_value() ? rt::day_to_ymd(start.date_value()).year : 0;
+    // A code that would pass 255 comes round into the carried codes again
+    // (128 on): the translation stays one character and stays a carried one.
+    const int translated = 128 + (first + ((year % 10) + 10) % 10) % 128;
+    return std::string(1, static_cast<char>(translated));
+}
+
+namespace closing {
+
+using namespace qxcarry_cpp;
+
+// Purchase challans with a line not billed (no invoice reference) or billed
+// in part (a pending quantity): the header, those lines and their stock
+// entries, under the translated series; a line's first invoice reference
+// takes the translated series too.
+bool CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, const std::string& new_folder) {
+    try {
+        Rows oh, od, os_;
+        if (!od.open(os::join_path(old_folder, "C_PKDTL.DBF"))) return true;
+        oh.open(os::join_path(old_folder, "C_PKHDR.DBF"));
+        os_.open(os::join_path(old_folder, "C_STOCK.DBF"));
+        tick(0, 0, "Updating Pending Purchase Challans...");
+        // {series + entry + line number, record} of the pending lines.
+        std::vector<std::pair<std::string, uint32_t>> lines;
+        od.each([&](uint32_t r, const char* rec) {
+            const bool pending = plain(od.get(rec, "PHSEQNO")).empty() || figure(od.get(rec, "PENDQTY1")) > 0 ||
+                                 figure(od.get(rec, "PENDQTY2")) > 0;
+            if (pending)
+                lines.emplace_back(code(od.get(rec, "LDSSR")) + entry(od.get(rec, "LDSEQNO")) +
+                                       rt::padr(rt::string_or_empty(od.get(rec, "LDISEQNO")), 2),
+                                   r);
+        });
+        if (lines.empty()) return true;
+        std::stable_sort(lines.begin(), lines.end());
+        std::unordered_map<std::string, uint32_t> headers, stock;
+        oh.each([&](uint32_t r, const char* rec) {
+            headers.emplace(code(oh.get(rec, "LHSSR")) + entry(oh.get(rec, "LHSEQNO")), r);
+        });
+        os_.each([&](uint32_t r, const char* rec) {
+            if (plain(os_.get(rec, "STSR")) != "K") return;
+            stock.emplace(code(os_.get(rec, "STSEQSR")) + entry(os_.get(rec, "STSEQNO")) +
+                              rt::padr(rt::string_or_empty(os_.get(rec, "STISEQNO")), 2),
+                          r);
+        });
+        Rows nh, nd, ns;
+        if ((oh.used() && !open_new(nh, os::join_path(new_folder, "C_PKHDR.DBF"), oh)) ||
+            !open_new(nd, os::join_path(new_folder, "C_PKDTL.DBF"), od) ||
+            (os_.used() && !open_new(ns, os::join_path(new_folder, "C_STOCK.DBF"), os_))) {
+            error_ = "The new year's purchase challans could not be opened";
+            return false;
+        }
+        Copier header{oh, nh, carried}, line{od, nd, carried}, entry_line{os_, ns, carried};
+        std::string last;
+        long done = 0;
+        for (const auto& [key, r] : lines) {
+            tick(++done, static_cast<long>(lines.size()), "Updating Pending Purchase Challans...");
+            const std::string document = key.substr(0, 7);
+            const std::string series = CGETNEWSSR(Value(document.substr(0, 1)));
+            if (document != last) {
+                last = document;
+                auto h = headers.find(document);
+                if (h != headers.end())
+                    header(h->second, [&](std::string& rec) { nh.put(rec, "LHSSR", Value(series)); });
+            }
+            line(r, [&](std::string& rec) {
+                nd.put(rec, "LDSSR", Value(series));
+                const std::string refs = rt::string_or_empty(nd.get(rec.data(), "PHSEQNO"));
+                if (!plain(Value(refs)).empty())
+                    nd.put(rec, "PHSEQNO", Value(CGETNEWSSR(Value(refs.substr(0, 1))) + refs.substr(1)));
+            });
+            auto s = stock.find(key);
+            if (s != stock.end())
+                entry_line(s->second, [&](std::string& rec) { ns.put(rec, "STSEQSR", Value(series)); });
+        }
+    } catch (const rt::Error& e) {
+        error_ = "The pending purchase challans could not be carried into the new year: " + e.text();
+        return false;
+    }
+    return true;
+}
+
+// Purchase returns to be settled by a replacement (adjusted, not posted,
+// not replaced yet): the header, its lines not adjusted against an invoice
+// and their stock entries, under the translated series.
+bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, const std::string& new_folder) {
+    try {
+        Rows oh, od, os_;
+        if (!od.open(os::join_path(old_folder, "C_CNDTL.DBF"))) return true;
+        oh.open(os::join_path(old_folder, "C_CNHDR.DBF"));
+        os_.open(os::join_path(old_folder, "C_STOCK.DBF"));
+        tick(0, 0, "Updating Pending Purchase Returns...");
+        std::vector<std::pair<std::string, uint32_t>> lines;
+        od.each([&](uint32_t r, const char* rec) {
+            if (!plain(od.get(rec, "CDINVSSR")).empty() || figure(od.get(rec, "CDINVNO")) != 0) return;
+            lines.emplace_back(code(od.get(rec, "CNSERIES")) + code(od.get(rec, "CDSSR")) +
+                                   entry(od.get(rec, "CDSEQNO")) +
+                                   rt::padr(rt::string_or_empty(od.get(rec, "CDISEQNO")), 2),
+                               r);
+        });
+        if (lines.empty()) return true;
+        std::stable_sort(lines.begin(), lines.end());
+        // The returns that qualify, by kind + series + entry.
+        std::unordered_map<std::string, uint32_t> qualifying, stock;
+        oh.each([&](uint32_t r, const char* rec) {
+            if (!rt::is_true(oh.get(rec, "ADJ")) || rt::is_true(oh.get(rec, "POSTAC"))) return;
+            const Value replaced = oh.get(rec, "REPLDATE");
+            if (replaced.is_date() && replaced.date_value() != 0) return;
+            qualifying.emplace(
+                code(oh.get(rec, "CNSERIES")) + code(oh.get(rec, "CNSSR")) + entry(oh.get(rec, "CNSEQNO")), r);
+        });
+        os_.each([&](uint32_t r, const char* rec) {
+            stock.emplace(code(os_.get(rec, "STSR")) + code(os_.get(rec, "STSEQSR")) + entry(os_.get(rec, "STSEQNO")) +
+                              rt::padr(rt::string_or_empty(os_.get(rec, "STISEQNO")), 2),
+                          r);
+        });
+        Rows nh, nd, ns;
+        if ((oh.used() && !open_new(nh, os::join_path(new_folder, "C_CNHDR.DBF"), oh)) ||
+            !open_new(nd, os::join_path(new_folder, "C_CNDTL.DBF"), od) ||
+            (os_.used() && !open_new(ns, os::join_path(new_folder, "C_STOCK.DBF"), os_))) {
+            error_ = "The new year's purchase returns could not be opened";
+            return false;
+        }
+        Copier header{oh, nh, carried}, line{od, nd, carried}, entry_line{os_, ns, carried};
+        std::string last;
+        for (const auto& [key, r] : lines) {
+            const std::string document = key.substr(0, 8);
+            auto h = qualifying.find(document);
+            if (h == qualifying.end()) continue;
+            const std::string series = CGETNEWSSR(Value(document.substr(1, 1)));
+            if (document != last) {
+                last = document;
+                header(h->second, [&](std::string& rec) { nh.put(rec, "CNSSR", Value(series)); });
+            }
+            line(r, [&](std::string& rec) { nd.put(rec, "CDSSR", Value(series)); });
+            auto s = stock.find(key);
+            if (s != stock.end())
+                entry_line(s->second, [&](std::string& rec) { ns.put(rec, "STSEQSR", Value(series)); });
+        }
+    } catch (const rt::Error& e) {
+        error_ = "The pending purchase returns could not be carried into the new year: " + e.text();
+        return false;
+    }
+    return true;
+}
+
+// Sale returns of the series "R" still pending (not cancelled, posted "I",
+// settled neither by a receipt nor against an invoice), with their stock
+// entries, under the translated series.
+bool CCLOSEDATA::TRANSFERPENDINGSALESRETURN(const std::string& old_folder, const std::string& new_folder) {
+    try {
+        Rows oh, os_;
+        if (!oh.open(os::join_path(old_folder, "C_SRHDR.DBF"))) return true;
+        os_.open(os::join_path(old_folder, "C_STOCK.DBF"));
+        tick(0, 0, "Updating Pending Sales Returns...");
+        std::vector<std::pair<std::string, uint32_t>> returns;
+        oh.each([&](uint32_t r, const char* rec) {
+            if (plain(oh.get(rec, "SRSERIES")) != "R" ||
+                rt::alltrim(rt::string_or_empty(oh.get(rec, "PATIENT"))) == "CANCL")
+                return;
+            if (plain(oh.get(rec, "POSTFLAG")) != "I" || figure(oh.get(rec, "RCNO")) != 0 ||
+                figure(oh.get(rec, "SHINVNO")) != 0)
+                return;
+            returns.emplace_back(code(oh.get(rec, "SRSSR")) + entry(oh.get(rec, "SRNO")), r);
+        });
+        if (returns.empty()) return true;
+        std::stable_sort(returns.begin(), returns.end());
+        std::unordered_map<std::string, std::vector<uint32_t>> stock;
+        os_.each([&](uint32_t r, const char* rec) {
+            if (plain(os_.get(rec, "STSR")) == "R")
+                stock[code(os_.get(rec, "STSEQSR")) + entry(os_.get(rec, "STSEQNO"))].push_back(r);
+        });
+        Rows nh, ns;
+        if (!open_new(nh, os::join_path(new_folder, "C_SRHDR.DBF"), oh) ||
+            (os_.used() && !open_new(ns, os::join_path(new_folder, "C_STOCK.DBF"), os_))) {
+            error_ = "The new year's sale returns could not be opened";
+            return false;
+        }
+        Copier header{oh, nh, carried}, entry_line{os_, ns, carried};
+        for (const auto& [key, r] : returns) {
+            const std::string series = CGETNEWSSR(Value(key.substr(0, 1)));
+            header(r, [&](std::string& rec) { nh.put(rec, "SRSSR", Value(series)); });
+            for (uint32_t s : stock[key])
+                entry_line(s, [&](std::string& rec) { ns.put(rec, "STSEQSR", Value(series)); });
+        }
+    } catch (const rt::Error& e) {
+        error_ = "The pending sale returns could not be carried into the new year: " + e.text();
+        return false;
+    }
+    return true;
+}
+
+// The first edition's packing slips and credit/debit notes of a company
+// that keeps them, carried by the first edition's steps between the two
+// folders; the slips' lines carried are marked in the old year at the
+// commit.
+bool CCLOSEDATA::TRANSFERPENDINGWHOLESALECHALLAN(const std::string& old_folder, const std::string& new_folder) {
+    WholesaleCarry w = carry_wholesale(MDATE, old_folder, new_folder, true, false, TRANSFERWHRTN);
+    carried += w.carried;
+    for (const std::string& n : w.notices) notices.push_back(n);
+    for (uint32_t r : w.marked) marked.push_back(r);
+    if (!w.error.empty()) error_ = w.error;
+    return w.error.empty() && !w.refused;
+}
+
+bool CCLOSEDATA::TRANSFERPENDINGWHOLESALERETURN(const std::string& old_folder, const std::string& new_folder) {
+    WholesaleCarry w = carry_wholesale(MDATE, old_folder, new_folder, false, true, TRANSFERWHRTN);
+    carried += w.carried;
+    for (const std::string& n : w.notices) notices.push_back(n);
+    if (!w.error.empty()) error_ = w.error;
+    return w.error.empty();
+}
+
+}  // namespace closing
