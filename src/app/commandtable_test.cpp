@@ -353,7 +353,9 @@ TEST_F(CommandTable, TheProgramsOwnReportsOpenTheirParameterWindowOnTheMainWindo
     for (const Case& c : {Case{"RMDMOS", "RMDMOS", "Report Parameter", 0},
                           Case{"CUAGREP", "CUAGREP", "Party-Bill Wise Ageing", 1},
                           Case{"CUAGFOLLOWUP", "CUAGREP", "Outstanding Follow Up Statement", 2},
-                          Case{"SALESTKST", "SALESTKST", "Report Parameter", 0}}) {
+                          Case{"SALESTKST", "SALESTKST", "Report Parameter", 0},
+                          Case{"PRODSALE_CATPDCUSTBILLWISE", "PRODSALE", "Category-Product-Customer Bill Wise Sales", 0},
+                          Case{"PRODSALE_GPWISE", "PRODSALE", "Group Wise Sales", 0}}) {
         ASSERT_TRUE(rt::is_class(rt::Symbol(c.cls))) << c.cls;
         main_window().CALLCLASS = Value();
         rt::send(GOMAINWINDOW, rt::Symbol(c.command));
@@ -361,6 +363,15 @@ TEST_F(CommandTable, TheProgramsOwnReportsOpenTheirParameterWindowOnTheMainWindo
         rt::Object& report = *main_window().CALLCLASS.object_value();
         EXPECT_TRUE(rt::is_instance_of(report, rt::Symbol(c.cls))) << c.command;
         if (c.option) EXPECT_EQ(rt::access(report, "OPT"_sym).long_value(), c.option) << c.command;
+        if (std::string(c.cls) == "PRODSALE") {
+            // The analysis asked for stays with the report.
+            const bool group = std::string(c.command) == "PRODSALE_GPWISE";
+            EXPECT_EQ(rt::access(report, "SYMOPT"_sym).symbol_value(), group ? "GP"_sym : "PD"_sym);
+            EXPECT_EQ(rt::access(report, "SYMLISTOPT"_sym).symbol_value(), group ? "NONE"_sym : "CUST"_sym);
+            EXPECT_EQ(rt::is_true(rt::access(report, "BILLWISE"_sym)), !group);
+            EXPECT_EQ(rt::is_true(rt::access(report, "CATWISE"_sym)), !group);
+            EXPECT_EQ(rt::string_or_empty(rt::access(report, "CCAPTION"_sym)), c.caption);
+        }
         gui::test::Dialog params = robot->find(gui::test::Match::any().caption(c.caption));
         ASSERT_TRUE(params.is_open()) << c.command;
         // On the main window, not a dialog of its own.

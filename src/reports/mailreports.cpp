@@ -294,6 +294,14 @@ void SALESTKST::produce(reports::Rows& rows) {
 const reports::ReportDecl* PRODSALE::declared_report() const { return &decl_; }
 
 Value PRODSALE::EXPOSE(rt::Args a) {
+    if (!a[7].is_string()) {
+        SYMOPT = a[0];
+        SYMLISTOPT = a[2];
+        CCAPTION = a[3].is_string() ? a[3] : Value("");
+        BILLWISE = Value(rt::is_true(a[4]));
+        CATWISE = Value(rt::is_true(a[5]));
+        return TBWINREPORT::EXPOSE({a[3]});
+    }
     by_group_ = a[0].is_symbol() && a[0].symbol_value() == "GP"_sym;
     LMAILFLAG = rt::is_true(a[1]);
     by_customer_ = a[2].is_symbol() && a[2].symbol_value() == "CUST"_sym;

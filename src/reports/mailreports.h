@@ -63,12 +63,18 @@ private:
 
 class PRODSALE : public TBWINREPORTKN {
     RT_CLASS(PRODSALE)
-    RT_IVAR(MMRCODE)
+    RT_IVAR(MMRCODE, SYMOPT, SYMLISTOPT, CCAPTION, BILLWISE, CATWISE)
     RT_METHOD(EXPOSE)
 public:
     rt::Value MMRCODE;
+    // The analysis the report menu asked for: the row grouping (#PD, #GP),
+    // the second grouping (#CUST, #NONE), the title, bill-wise, by category.
+    rt::Value SYMOPT, SYMLISTOPT, CCAPTION = rt::Value(""), BILLWISE = rt::Value(false), CATWISE = rt::Value(false);
     // EXPOSE(#PD or #GP, to file, #NONE or #CUST, caption, bill-wise, -,
-    // -, file, first date, last date, group codes)
+    // -, file, first date, last date, group codes) for the scheduled
+    // mailing; from the report menu EXPOSE(#PD or #GP, TRUE, #NONE or
+    // #CUST, title, bill-wise, by category) keeps the choice and shows the
+    // parameters under the title.
     rt::Value EXPOSE(rt::Args a);
     const reports::ReportDecl* declared_report() const override;
     void produce(reports::Rows& rows) override;
