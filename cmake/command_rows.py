@@ -36,6 +36,12 @@ Messages are separated by ";": NAME(arguments), or PATH.TO.FIELD := value
 result is empty (TRUE), SELF, NIL, FALSE, TRUE or LAST (what the last
 message answered; for tempclass what the operation answered).
 
+An open or local row's form may carry a guard that must hold before the
+class is even tested, else the command ends with its result:
+    NAME | open when GOSYSCONST.FIELD | ...        (a logical setting on)
+    NAME | open when not GOSYSCONST.FIELD | ...    (off)
+    NAME | open when GOSYSCONST.FIELD > 0 | ...    (a number above nought)
+
 A row that does not parse, a form that does not exist, a command named
 twice, or a name that is not a plain name stops the build with the file and
 line.
@@ -117,7 +123,7 @@ def tokens(line):
         elif line.startswith(":=", i):
             out.append(("punct", ":="))
             i += 2
-        elif c in "|,;(){}.":
+        elif c in "|,;(){}.>":
             out.append(("punct", c))
             i += 1
         else:
@@ -259,6 +265,27 @@ def parse_result(col):
     return RESULTS[col[0][1]]
 
 
+def parse_guard(toks):
+    """(setting, kind) of "when [not] GLOBAL.FIELD [> 0]"."""
+    p = Parser(toks)
+    if p.take() != ("name", "when"):
+        raise RowError("a form is followed only by a guard: when ...")
+    kind = "On"
+    if p.peek() == ("name", "not"):
+        p.take()
+        kind = "Off"
+    setting = plain_name(p.take(), "a settings object")
+    if setting not in SETTINGS:
+        raise RowError("a guard reads a setting of " + ", ".join(SETTINGS))
+    p.expect(".")
+    setting += "." + plain_name(p.take(), "a setting")
+    if not p.done():
+        if kind == "Off" or p.take() != ("punct", ">") or p.take() != ("num", "0") or not p.done():
+            raise RowError("a guard compares a number only as > 0")
+        kind = "Positive"
+    return (setting, kind)
+
+
 def parse_row(line):
     cols = columns(tokens(line))
     if cols == [[]]:
@@ -266,12 +293,15 @@ def parse_row(line):
     name = plain_name(cols[0][0], "the command") if len(cols[0]) == 1 else None
     if name is None:
         raise RowError("the first column is the command's name")
-    if len(cols) < 2 or len(cols[1]) != 1 or cols[1][0][1] not in FORMS:
+    if len(cols) < 2 or not cols[1] or cols[1][0][1] not in FORMS:
         raise RowError("the second column is the form: " + ", ".join(FORMS))
     form = cols[1][0][1]
+    guard = parse_guard(cols[1][1:]) if len(cols[1]) > 1 else (None, "None")
+    if guard[0] and form not in ("open", "local"):
+        raise RowError("only an open or local row has a guard")
     rest = cols[2:]
     row = {"name": name, "form": FORMS[form], "target": None, "args": [], "msgs": [], "result": "True",
-           "caption": None, "text": None}
+           "caption": None, "text": None, "guard": guard}
 
     def need(lo, hi):
         if not lo <= len(rest) <= hi:
@@ -416,8 +446,9 @@ def generate(rows):
         target = '"%s"' % r["target"] if r["target"] else "nullptr"
         caption = c_text(r["caption"]) if r["caption"] is not None else "nullptr"
         text = c_text(r["text"]) if r["text"] is not None else "nullptr"
-        lines.append('    {"%s", Form::%s, %s, %s, %d, %s, %d, Result::%s, %s, %s},' %
-                     (r["name"], r["form"], target, a, na, m, nm, r["result"], caption, text))
+        guard = '"%s"' % r["guard"][0] if r["guard"][0] else "nullptr"
+        lines.append('    {"%s", Form::%s, %s, %s, %d, %s, %d, Result::%s, %s, %s, %s, Guard::%s},' %
+                     (r["name"], r["form"], target, a, na, m, nm, r["result"], caption, text, guard, r["guard"][1]))
     out = ["// Written by cmake/command_rows.py from src/app/commandrows/*.rows: edit those.",
            '#include "app/commandtable.h"', "", "namespace app {", "namespace {", ""]
     out += w.arrays

@@ -27,6 +27,19 @@ class Rows(unittest.TestCase):
                                        ("SHOW", [("Sym", "SYM"), ("Text", 'say "hi"')], [])])
         self.assertEqual(row["result"], "Self")
 
+    def test_guards(self):
+        cases = [("A | open when GOSYSCONST.INVREMWIDTH > 0 | C", ("GOSYSCONST.INVREMWIDTH", "Positive")),
+                 ("A | local when GOKNCONST.PARNOFLAG | C", ("GOKNCONST.PARNOFLAG", "On")),
+                 ("A | open when not GOQXCONST.BRASKVAT | C", ("GOQXCONST.BRASKVAT", "Off")),
+                 ("A | open | C", (None, "None"))]
+        for line, guard in cases:
+            self.assertEqual(command_rows.parse_row(line)["guard"], guard, line)
+        for line in ["A | open when | C", "A | open when NOWHERE.X | C", "A | open when GOSYSCONST.X > 1 | C",
+                     "A | open if GOSYSCONST.X | C", "A | call when GOSYSCONST.X | B",
+                     "A | open when not GOSYSCONST.X > 0 | C"]:
+            with self.assertRaises(command_rows.RowError, msg=line):
+                command_rows.parse_row(line)
+
     def test_notice_hand_and_blank_rows(self):
         row = command_rows.parse_row('VF49 | notice | "Vat Form 49" | "This Will Be Delivered in New Version"')
         self.assertEqual((row["caption"], row["text"]), ("Vat Form 49", "This Will Be Delivered in New Version"))

@@ -10,8 +10,8 @@ namespace app {
 
 namespace {
 
-// A logical setting named "GOSYSCONST.FIELD".
-bool setting_is_on(const char* name) {
+// A setting named "GOSYSCONST.FIELD".
+Value setting_named(const char* name) {
     const std::string_view s(name);
     const size_t dot = s.find('.');
     const std::string_view global = s.substr(0, dot);
@@ -20,7 +20,25 @@ bool setting_is_on(const char* name) {
                             : global == "GOKNCONST" ? GOKNCONST
                             : global == "GOQXCONST" ? GOQXCONST
                                                     : GOGLOBALCONST;
-    return rt::is_true(core::setting(settings, field));
+    return core::setting(settings, field);
+}
+
+bool setting_is_on(const char* name) { return rt::is_true(setting_named(name)); }
+
+bool guard_holds(const CommandRow& row) {
+    switch (row.guard_kind) {
+        case Guard::None:
+            return true;
+        case Guard::On:
+            return setting_is_on(row.guard);
+        case Guard::Off:
+            return !setting_is_on(row.guard);
+        case Guard::Positive: {
+            const Value v = setting_named(row.guard);
+            return v.is_number() && v.number_value() > 0;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -104,6 +122,7 @@ Value run_command_row(const CommandRow& row, rt::Object& main, rt::Args called) 
     switch (row.form) {
         case Form::Open:
         case Form::Local: {
+            if (!guard_holds(row)) return result_of(row.result, main, Value(true));
             Value last = open_with_messages(main, target, arg_values(row.args, row.nargs, main, called),
                                             messages_of(row, main, called),
                                             row.form == Form::Open ? Keep::CallClass : Keep::Local,

@@ -37,6 +37,8 @@ struct MessageSpec {
 
 enum class Form : std::uint8_t { Open, Local, Return, Tempclass, Call, Delegate, Notice, Hand };
 enum class Result : std::uint8_t { True, Self, Nil, False, Last };
+// What must hold of the guard's setting before an open row goes on.
+enum class Guard : std::uint8_t { None, On, Off, Positive };
 
 struct CommandRow {
     const char* name;
@@ -49,6 +51,8 @@ struct CommandRow {
     Result result;
     const char* caption;  // Notice
     const char* text;     // Notice
+    const char* guard;    // the setting, "GOSYSCONST.FIELD"
+    Guard guard_kind;
 };
 
 extern const CommandRow kCommandRows[];

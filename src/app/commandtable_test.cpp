@@ -189,7 +189,8 @@ TEST_F(CommandTable, ARowWhoseClassIsAbsentLeavesTheScreenAndCallClassAsTheyWere
     std::vector<const app::CommandRow*> rows;
     for (size_t i = 0; i < app::kCommandRowCount; ++i) {
         const app::CommandRow& row = app::kCommandRows[i];
-        if (!opens_a_class(row) || rt::is_class(rt::Symbol(row.target))) continue;
+        // Guarded rows are tested with their settings below.
+        if (!opens_a_class(row) || rt::is_class(rt::Symbol(row.target)) || row.guard_kind != app::Guard::None) continue;
         rows.push_back(&row);
     }
     for (const app::CommandRow* row : rows)
@@ -228,8 +229,8 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
 // A few rows against what they must send, written out here.
 
 [[noreturn]] void run_the_written_out_rows() {
-    for (const char* c :
-         {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ", "REPLSUM", "BREAKREPO", "EXPSTOCKREPO"})
+    for (const char* c : {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ", "REPLSUM", "BREAKREPO",
+                          "EXPSTOCKREPO", "DRPARTYSALE", "PDMNTHREPO"})
         record_as(c);
     struct Case {
         const char* command;
@@ -256,6 +257,18 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
           "EXPOSE(1, \"Batch Wise Exp./Brkg. Stock (Code Wise)\", "
           "\"Expiry/Breakage-Batch wise Stock (Code wise)\")"}},
         {"NOEXPIRY", {}},
+        // The doctor reports open only while the invoice remark is in use.
+        {"DRPARTYSALE", {}},
+        {"REMARKWIDTH", {}},
+        {"DRPARTYSALE", {"create SELF, FALSE, FALSE", "EXPOSE(\"Doctor-Party Wise Sales\", FALSE)"}},
+        {"DRPARTYPRODUCTSALE", {"create SELF, FALSE, FALSE", "EXPOSE(\"Doctor-Party-Product Wise Sales\", TRUE)"}},
+        {"PDMNTHREPO_GPCUSTMONTHWISE",
+         {"create SELF, FALSE, FALSE",
+          "EXPOSE(#NONE, #GPWISE, #CUSTOMER, FALSE, TRUE, \"Group-Customer/Month wise Sales Analysis \")"}},
+        {"PDMNTHREPO_GPCUSTMONTHCOMP2YRS",
+         {"create SELF, FALSE, FALSE",
+          "EXPOSE(#NONE, #GPWISE, #CUSTOMER, TRUE, TRUE, \"Group-Customer/Month wise "
+          "Sales Analysis (Compare 2 Yrs.)\")"}},
         {"DTWISEBREAKAGE", {"create SELF, FALSE, FALSE", "EXPOSE(\"B\", \"Self Breakage\")"}},
         {"EXPSTOCKREPO_NAMEWISE",
          {"create SELF, FALSE, FALSE",
@@ -264,6 +277,10 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
     };
     int faults = 0;
     for (const Case& c : cases) {
+        if (std::string(c.command) == "REMARKWIDTH") {
+            rt::assign(GOSYSCONST, "INVREMWIDTH"_sym, Value(1));
+            continue;
+        }
         if (std::string(c.command) == "USEEXPIRY" || std::string(c.command) == "NOEXPIRY") {
             rt::assign(GOSYSCONST, "USEEXPIRY"_sym, Value(std::string(c.command) == "USEEXPIRY"));
             continue;
@@ -350,12 +367,12 @@ TEST_F(CommandTable, TheProgramsOwnReportsOpenTheirParameterWindowOnTheMainWindo
         const char* caption;
         int option;  // CUAGREP's OPT; 0 for the others
     };
-    for (const Case& c : {Case{"RMDMOS", "RMDMOS", "Report Parameter", 0},
-                          Case{"CUAGREP", "CUAGREP", "Party-Bill Wise Ageing", 1},
-                          Case{"CUAGFOLLOWUP", "CUAGREP", "Outstanding Follow Up Statement", 2},
-                          Case{"SALESTKST", "SALESTKST", "Report Parameter", 0},
-                          Case{"PRODSALE_CATPDCUSTBILLWISE", "PRODSALE", "Category-Product-Customer Bill Wise Sales", 0},
-                          Case{"PRODSALE_GPWISE", "PRODSALE", "Group Wise Sales", 0}}) {
+    for (const Case& c :
+         {Case{"RMDMOS", "RMDMOS", "Report Parameter", 0}, Case{"CUAGREP", "CUAGREP", "Party-Bill Wise Ageing", 1},
+          Case{"CUAGFOLLOWUP", "CUAGREP", "Outstanding Follow Up Statement", 2},
+          Case{"SALESTKST", "SALESTKST", "Report Parameter", 0},
+          Case{"PRODSALE_CATPDCUSTBILLWISE", "PRODSALE", "Category-Product-Customer Bill Wise Sales", 0},
+          Case{"PRODSALE_GPWISE", "PRODSALE", "Group Wise Sales", 0}}) {
         ASSERT_TRUE(rt::is_class(rt::Symbol(c.cls))) << c.cls;
         main_window().CALLCLASS = Value();
         rt::send(GOMAINWINDOW, rt::Symbol(c.command));
