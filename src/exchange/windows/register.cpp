@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "declared_classes/exchange_windows.h"
+#include "exchange/register.h"
 #include "ui/register.h"
 
 namespace exchange_windows {
@@ -11,6 +12,7 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         ui::register_classes();
+        exchange_data::register_classes();
         declared_classes::register_exchange_windows();
     });
 }

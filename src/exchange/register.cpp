@@ -1,0 +1,18 @@
+#include "exchange/register.h"
+
+#include <mutex>
+
+#include "declared_classes/exchange.h"
+#include "tables/register.h"
+
+namespace exchange_data {
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        tables::register_classes();
+        declared_classes::register_exchange();
+    });
+}
+
+}  // namespace exchange_data
