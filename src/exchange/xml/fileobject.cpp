@@ -107,7 +107,9 @@ std::string FILEOBJECT::error_text(uint32_t code) {
 
 // ---- By name
 
-Value FILEOBJECT::OPEN(rt::Args a) { return Value(int64_t{open(a[0].is_number() ? static_cast<int>(a[0].as_int()) : 0)}); }
+Value FILEOBJECT::OPEN(rt::Args a) {
+    return Value(int64_t{open(a[0].is_number() ? static_cast<int>(a[0].as_int()) : 0)});
+}
 
 Value FILEOBJECT::CREATE(rt::Args a) {
     return Value(int64_t{create(a[0].is_number() ? static_cast<int>(a[0].as_int()) : 0)});

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "exchange/xml/fileobject.h"
+#include "names/exchange_xml.h"
+#include "names/platform_dbf.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
@@ -181,15 +183,20 @@ std::string XMLBASE::XMLFIELDTYPE(const rt::Array& row) {
     auto attr = [](const char* name, const std::string& value) { return std::string(name) + "=\"" + value + "\" "; };
     const std::string len = std::to_string(row_number(row, 3)), dec = std::to_string(row_number(row, 4));
     switch (row_type(row)) {
-        case 'C': return attr("type", "string") + " " + attr("len", len);
-        case 'M': return attr("type", "memo");
+        case 'C':
+            return attr("type", "string") + " " + attr("len", len);
+        case 'M':
+            return attr("type", "memo");
         case 'N':
         case 'F':
             if (row_number(row, 4) > 0) return attr("type", "real") + " " + attr("len", len) + attr("dec", dec);
             return attr("type", "int") + " " + attr("len", len) + attr("dec", "0");
-        case 'L': return attr("type", "bool");
-        case 'D': return attr("type", "datetime");
-        default: return attr("type", rt::alltrim(rt::string_or_text(row.get(2))));
+        case 'L':
+            return attr("type", "bool");
+        case 'D':
+            return attr("type", "datetime");
+        default:
+            return attr("type", rt::alltrim(rt::string_or_text(row.get(2))));
     }
 }
 
@@ -223,8 +230,8 @@ struct XMLBASE::Writer {
     // A step of libxml2's writer: a failure is the file's.
     bool ok(int r) {
         if (r >= 0) return true;
-        x.fail("The XML file " + x.FULLPATH() + " could not be written: " +
-               (file.ERROR_() ? file.ERRSTRING() : std::string("the XML writer failed")));
+        x.fail("The XML file " + x.FULLPATH() +
+               " could not be written: " + (file.ERROR_() ? file.ERRSTRING() : std::string("the XML writer failed")));
         return false;
     }
 
@@ -237,8 +244,10 @@ struct XMLBASE::Writer {
         return true;
     }
     void moved(int nesting) {
-        if (nesting == 1) ++x.NLEVEL;
-        else if (nesting == -1 && x.NLEVEL > 0) --x.NLEVEL;
+        if (nesting == 1)
+            ++x.NLEVEL;
+        else if (nesting == -1 && x.NLEVEL > 0)
+            --x.NLEVEL;
     }
     bool open(const std::string& name) {
         if (!indent(1) || !ok(xmlTextWriterStartElement(w, X(name)))) return false;
@@ -268,8 +277,7 @@ struct XMLBASE::Writer {
             case 'N':
             case 'F': {
                 const std::string digits = rt::alltrim(std::string(area.field_bytes(i)));
-                const bool plain = !digits.empty() &&
-                                   digits.find_first_not_of("0123456789.-") == std::string::npos;
+                const bool plain = !digits.empty() && digits.find_first_not_of("0123456789.-") == std::string::npos;
                 out = plain ? digits
                             : rt::alltrim(rt::str(Value(area.field_number(i)), static_cast<int>(row_number(row, 3)),
                                                   static_cast<int>(row_number(row, 4))));
@@ -285,8 +293,8 @@ struct XMLBASE::Writer {
                 std::string text = type == 'M' ? text_of(area.get(i)) : std::string(area.field_bytes(i));
                 text = rtrim(std::move(text));
                 if (const int b = unwritable_byte(text); b >= 0) {
-                    x.fail("Record " + std::to_string(area.recno()) + ", field " + row_name(row) +
-                           ": the byte " + hex(b) + " cannot be written in XML");
+                    x.fail("Record " + std::to_string(area.recno()) + ", field " + row_name(row) + ": the byte " +
+                           hex(b) + " cannot be written in XML");
                     return false;
                 }
                 out = os::cp437_to_utf8(text);
@@ -329,16 +337,25 @@ struct XMLBASE::Writer {
             };
             bool good = true;
             switch (row_type(row)) {
-                case 'C': good = attr("type", "string") && attr("len", len); break;
-                case 'M': good = attr("type", "memo"); break;
+                case 'C':
+                    good = attr("type", "string") && attr("len", len);
+                    break;
+                case 'M':
+                    good = attr("type", "memo");
+                    break;
                 case 'N':
                 case 'F':
-                    good = attr("type", row_number(row, 4) > 0 ? "real" : "int") && attr("len", len) &&
-                           attr("dec", dec);
+                    good =
+                        attr("type", row_number(row, 4) > 0 ? "real" : "int") && attr("len", len) && attr("dec", dec);
                     break;
-                case 'L': good = attr("type", "bool"); break;
-                case 'D': good = attr("type", "datetime"); break;
-                default: good = attr("type", rt::alltrim(rt::string_or_text(row.get(2))));
+                case 'L':
+                    good = attr("type", "bool");
+                    break;
+                case 'D':
+                    good = attr("type", "datetime");
+                    break;
+                default:
+                    good = attr("type", rt::alltrim(rt::string_or_text(row.get(2))));
             }
             if (!good || !attr("minOccurs", "0") || !ok(xmlTextWriterEndElement(w))) return false;
         }
@@ -348,7 +365,8 @@ struct XMLBASE::Writer {
 
 Value XMLBASE::OPENDBF(rt::Args a) {
     try {
-        OSERVER = Value(rt::create("DBSERVER"_sym, {Value(SOURCEFILE()), Value(true), Value(true), Value("DBFCDX")}));
+        OSERVER = Value(rt::create(::names::platform_dbf::cls::DBSERVER(),
+                                   {Value(SOURCEFILE()), Value(true), Value(true), Value("DBFCDX")}));
     } catch (rt::Error& e) {
         OSERVER = Value();
         fail("The table " + SOURCEFILE() + " cannot be opened: " + e.text());
@@ -514,8 +532,7 @@ struct XMLBASE::Reader {
 namespace {
 
 // A field description as a field row {name, type letter, length, decimals}.
-rt::Array field_row(const std::string& name, const std::string& type, const std::string& len,
-                    const std::string& dec) {
+rt::Array field_row(const std::string& name, const std::string& type, const std::string& len, const std::string& dec) {
     auto number = [](const std::string& t) {
         const Value v = rt::val(t);
         return v.is_number() ? v.as_int() : int64_t{0};
@@ -563,8 +580,8 @@ Value XMLBASE::READPAGE(rt::Args) {
         Reader rd(*this, *file);
         bool declared = false;
         read_with(rd, encoding, declared);
-        const bool not_utf8 = rd.have_error && (rd.error_code == XML_ERR_INVALID_CHAR ||
-                                                rd.error_code == XML_ERR_INVALID_ENCODING);
+        const bool not_utf8 =
+            rd.have_error && (rd.error_code == XML_ERR_INVALID_CHAR || rd.error_code == XML_ERR_INVALID_ENCODING);
         if (!(LERROR && not_utf8 && !encoding && !declared)) break;
     }
     file->close();
@@ -613,7 +630,8 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         try {
             dbf::Table::create(on_disk(temp_path), defs);
             server = rt::Ref<DBSERVER>(new DBSERVER());
-            rt::send(*server, "INIT"_sym, {Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
+            rt::send(*server, ::names::exchange_xml::XMLBASE::INIT(),
+                     {Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
         } catch (rt::Error& e) {
             here("The table " + final_path + " cannot be made: " + e.text());
             return;
@@ -631,10 +649,14 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         const rt::Array& row = rows.get(field_pos).array_value();
         const std::string type = text_of(row.get(2));
         const std::string text = os::utf8_to_cp437(value);
-        if (type == "C" || type == "M") area->put(field_pos, Value(text));
-        else if (type == "N") area->put(field_pos, rt::val(text));
-        else if (type == "D") area->put(field_pos, text.empty() ? Value::empty_date() : Value::date(rt::stod(text)));
-        else if (type == "L") area->put(field_pos, Value(text == "T" || text == "t" || text == "tT"));
+        if (type == "C" || type == "M")
+            area->put(field_pos, Value(text));
+        else if (type == "N")
+            area->put(field_pos, rt::val(text));
+        else if (type == "D")
+            area->put(field_pos, text.empty() ? Value::empty_date() : Value::date(rt::stod(text)));
+        else if (type == "L")
+            area->put(field_pos, Value(text == "T" || text == "t" || text == "tT"));
     };
 
     int step = 0;
@@ -698,8 +720,10 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
                                 break;
                             }
                     value.clear();
-                    if (empty) store();
-                    else at = At::Field;
+                    if (empty)
+                        store();
+                    else
+                        at = At::Field;
                 }
                 // Elements deeper in a field carry nothing of the record.
             } else if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA ||
@@ -728,8 +752,10 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
     if (!LERROR && step < 0) {
         if (rd.have_error && rd.cut_short())
             fail("The file ends before its data set does: " + rd.error_text, rd.error_line, rd.error_column);
-        else if (rd.have_error) fail(rd.error_text, rd.error_line, rd.error_column);
-        else here("The file could not be read to its end");
+        else if (rd.have_error)
+            fail(rd.error_text, rd.error_line, rd.error_column);
+        else
+            here("The file could not be read to its end");
     } else if (!LERROR && at != At::End) {
         here(at == At::Prolog ? "The file holds no data set" : "The file ends before its data set does");
     } else if (!LERROR && !area) {

@@ -62,12 +62,12 @@ class XMLBASE : public rt::Object {
 public:
     // How a conversion ended.
     struct Outcome {
-        bool done = false;      // the run went to its end and the file or table is in place
-        std::string problem;    // what stopped it ("" when done or not run)
-        long line = 0;          // where in the XML file (reading; 0 when not known)
+        bool done = false;    // the run went to its end and the file or table is in place
+        std::string problem;  // what stopped it ("" when done or not run)
+        long line = 0;        // where in the XML file (reading; 0 when not known)
         long column = 0;
-        uint64_t records = 0;   // records written or read
-        std::string file;       // the XML file written, or the table made
+        uint64_t records = 0;  // records written or read
+        std::string file;      // the XML file written, or the table made
     };
 
     XMLBASE();

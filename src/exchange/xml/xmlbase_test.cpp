@@ -48,8 +48,10 @@ std::string python(const std::string& script, const std::vector<std::string>& ar
         size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
         const int rc = ::pclose(p);
-        if (status) *status = rc;
-        else EXPECT_EQ(rc, 0) << out;
+        if (status)
+            *status = rc;
+        else
+            EXPECT_EQ(rc, 0) << out;
     }
     return out;
 }
@@ -106,8 +108,8 @@ protected:
 
     // Writes the table `file` of the company folder to OUT\<xml>.
     rt::Ref<XMLBASE> write(const std::string& file, const std::string& xml, bool memo = false) {
-        auto x = rt::ref_cast<XMLBASE>(rt::create("XMLBASE"_sym, {Value(dir.win()), Value(out_dir() + "  "),
-                                                                  Value(file), Value(xml)}));
+        auto x = rt::ref_cast<XMLBASE>(
+            rt::create("XMLBASE"_sym, {Value(dir.win()), Value(out_dir() + "  "), Value(file), Value(xml)}));
         x->CCONVTYPE = "1";
         x->LMEMO = memo;
         auto t = dbf::Table::open(dir.file(file), true, true);
@@ -121,8 +123,8 @@ protected:
 
     // Reads IN\<xml> into a table of the folder IN.
     rt::Ref<XMLBASE> read(const std::string& xml) {
-        auto x = rt::ref_cast<XMLBASE>(
-            rt::create("XMLBASE"_sym, {Value(in_dir()), Value(in_dir()), Value(), Value(xml)}));
+        auto x =
+            rt::ref_cast<XMLBASE>(rt::create("XMLBASE"_sym, {Value(in_dir()), Value(in_dir()), Value(), Value(xml)}));
         x->CCONVTYPE = "2";
         x->READPAGE({});
         x->CLOSE({});
@@ -224,13 +226,16 @@ TEST_F(XmlDataSet, OneRecordIsWrittenOnOneLineInTheLayoutThePeersRead) {
 TEST_F(XmlDataSet, TextsAClerkTypesArriveAsTypedAndEveryTypeHasItsText) {
     const std::string cp437 = testkit::bytes({0x82, 0x9C, 0xC4, 0xE1, 0xAB});  // é £ ─ ß ½
     const std::vector<Row> rows{
-        {{"NAME", Value("D'Souza & Sons <Pune> \"Main\"   ")}, {"QTY", Value(12.5)}, {"N", Value(-3)},
-         {"DT", date(2026, 12, 29)}, {"OK", Value(true)}, {"NOTE", Value("memo & <text>")}},
+        {{"NAME", Value("D'Souza & Sons <Pune> \"Main\"   ")},
+         {"QTY", Value(12.5)},
+         {"N", Value(-3)},
+         {"DT", date(2026, 12, 29)},
+         {"OK", Value(true)},
+         {"NOTE", Value("memo & <text>")}},
         {{"NAME", Value("  Caf" + cp437 + " O'Neil")}, {"QTY", Value(0)}, {"OK", Value(false)}},
         {{"NAME", Value("line\r\nbreak\ttab")}},
     };
-    old_file("PARTY.DBF", {C("NAME", 40), N("QTY", 10, 2), N("N", 5), D("DT"), L("OK"), {"NOTE", 'M', 10, 0}},
-             rows);
+    old_file("PARTY.DBF", {C("NAME", 40), N("QTY", 10, 2), N("N", 5), D("DT"), L("OK"), {"NOTE", 'M', 10, 0}}, rows);
     auto x = write("PARTY.DBF", "PARTY.XML");
     ASSERT_TRUE(x->outcome().done) << x->outcome().problem;
     std::string said;
@@ -242,13 +247,12 @@ TEST_F(XmlDataSet, TextsAClerkTypesArriveAsTypedAndEveryTypeHasItsText) {
     // Without LMEMO a memo field has no element at all.
     EXPECT_EQ(bytes.find("NOTE"), std::string::npos);
     EXPECT_EQ(lxml_fields(dir.file("OUT/PARTY.XML")),
-              (std::vector<std::string>{
-                  line(1, "NAME", "D'Souza & Sons <Pune> \"Main\""), line(1, "QTY", "12.50"), line(1, "N", "-3"),
-                  line(1, "DT", "20261229"), line(1, "OK", "T"),
-                  line(2, "NAME", "  Caf" + cp437 + " O'Neil"), line(2, "QTY", "0.00"), line(2, "N", "0"),
-                  line(2, "DT", ""), line(2, "OK", "F"),
-                  line(3, "NAME", "line\r\nbreak\ttab"), line(3, "QTY", "0.00"), line(3, "N", "0"), line(3, "DT", ""),
-                  line(3, "OK", "F")}));
+              (std::vector<std::string>{line(1, "NAME", "D'Souza & Sons <Pune> \"Main\""), line(1, "QTY", "12.50"),
+                                        line(1, "N", "-3"), line(1, "DT", "20261229"), line(1, "OK", "T"),
+                                        line(2, "NAME", "  Caf" + cp437 + " O'Neil"), line(2, "QTY", "0.00"),
+                                        line(2, "N", "0"), line(2, "DT", ""), line(2, "OK", "F"),
+                                        line(3, "NAME", "line\r\nbreak\ttab"), line(3, "QTY", "0.00"),
+                                        line(3, "N", "0"), line(3, "DT", ""), line(3, "OK", "F")}));
 
     // With LMEMO the memo's text comes too.
     ASSERT_TRUE(write("PARTY.DBF", "MEMO.XML", true)->outcome().done);
@@ -306,10 +310,20 @@ TEST_F(XmlDataSet, FolderTextsEndInOneBackslash) {
 TEST_F(XmlDataSet, APeersDataSetBecomesATableWithTheTextsAsSent) {
     const std::string cp437 = testkit::bytes({0x82, 0x9C, 0xC4, 0xE1});
     peer_file("ACC.XML", "ACCOUNTS",
-              {{"CODE", "string", "6"}, {"NAME", "string", "30"}, {"BAL", "real", "12", "2"}, {"CNT", "int", "4"},
-               {"OPENED", "datetime"}, {"ACTIVE", "bool"}, {"NOTE", "memo"}},
-              {{{"CODE", "A1"}, {"NAME", "D'Souza & Sons <Pune>"}, {"BAL", " 1234.50"}, {"CNT", "7"},
-                {"OPENED", "20140401"}, {"ACTIVE", "T"}, {"NOTE", "first & <only>"}},
+              {{"CODE", "string", "6"},
+               {"NAME", "string", "30"},
+               {"BAL", "real", "12", "2"},
+               {"CNT", "int", "4"},
+               {"OPENED", "datetime"},
+               {"ACTIVE", "bool"},
+               {"NOTE", "memo"}},
+              {{{"CODE", "A1"},
+                {"NAME", "D'Souza & Sons <Pune>"},
+                {"BAL", " 1234.50"},
+                {"CNT", "7"},
+                {"OPENED", "20140401"},
+                {"ACTIVE", "T"},
+                {"NOTE", "first & <only>"}},
                {{"CODE", "B2 LONGER"}, {"NAME", "  Caf" + cp437}, {"ACTIVE", "t"}, {"OPENED", ""}},
                {{"CODE", "C3"}, {"ACTIVE", "F"}, {"UNKNOWN", "dropped"}}});
     auto x = read("ACC.XML");
@@ -382,30 +396,30 @@ TEST_F(XmlDataSet, ACutOrHostileFileEndsInAnErrorNamingThePlaceAndKeepsTheEarlie
     peer_file("GOOD.XML", "M1", {{"NAME", "string", "20"}}, {{{"NAME", "kept"}}});
     ASSERT_TRUE(read("GOOD.XML")->outcome().done);
     const std::string before = testkit::read_file(dir.file("IN/M1xx.DBF"));
-    const std::string head = "<?xml version=\"1.0\"?>\n<NewDataSet><Table Name=\"M1\"><Field Name=\"NAME\" "
-                             "type=\"string\" len=\"20\"/></Table>\n";
+    const std::string head =
+        "<?xml version=\"1.0\"?>\n<NewDataSet><Table Name=\"M1\"><Field Name=\"NAME\" "
+        "type=\"string\" len=\"20\"/></Table>\n";
     std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE NewDataSet [<!ENTITY a \"aaaaaaaaaa\">";
-    for (char c = 'b'; c <= 'k'; ++c)
-        laughs += std::string("<!ENTITY ") + c + " \"" + std::string(10, '&') + "\">";
+    for (char c = 'b'; c <= 'k'; ++c) laughs += std::string("<!ENTITY ") + c + " \"" + std::string(10, '&') + "\">";
     for (char c = 'b'; c <= 'k'; ++c) {
         std::string refs;
         for (int i = 0; i < 10; ++i) refs += std::string("&") + static_cast<char>(c - 1) + ";";
         laughs.replace(laughs.find(std::string(10, '&')), 10, refs);
     }
-    laughs += "]>\n<NewDataSet><Table Name=\"M1\"><Field Name=\"NAME\" type=\"string\" len=\"20\"/></Table>"
-              "<M1><NAME>&k;</NAME></M1></NewDataSet>";
+    laughs +=
+        "]>\n<NewDataSet><Table Name=\"M1\"><Field Name=\"NAME\" type=\"string\" len=\"20\"/></Table>"
+        "<M1><NAME>&k;</NAME></M1></NewDataSet>";
     struct Case {
         const char* name;
         std::string text;
-        long line;             // the line named (0: any)
-        const char* problem;   // a part of the problem's text
+        long line;            // the line named (0: any)
+        const char* problem;  // a part of the problem's text
     };
     const std::vector<Case> cases{
         {"CUT.XML", head + "<M1><NAME>one</NAME></M1>\n<M1><NAME>tw", 4, "The file ends before its data set does"},
         {"CUTTAG.XML", head + "<M1><NAME>one</NAME></M1>\n<M1><NA", 4, "The file ends before its data set does"},
         {"NOTEND.XML", head + "<M1><NAME>one</NAME></M1>\n", 3, "The file ends before its data set does"},
-        {"NOSCHEMA.XML", "<NewDataSet>    <M1>        <NAME>x</NAME>    </M1></NewDataSet>", 1,
-         "no table description"},
+        {"NOSCHEMA.XML", "<NewDataSet>    <M1>        <NAME>x</NAME>    </M1></NewDataSet>", 1, "no table description"},
         {"SYSTEM.XML",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE NewDataSet [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n"
          "<NewDataSet><Table Name=\"M1\"><Field Name=\"NAME\" type=\"string\" len=\"20\"/></Table>"
@@ -435,8 +449,10 @@ TEST_F(XmlDataSet, ACutOrHostileFileEndsInAnErrorNamingThePlaceAndKeepsTheEarlie
         EXPECT_FALSE(o.done) << c.name;
         EXPECT_NE(o.problem.find(c.problem), std::string::npos) << c.name << ": " << o.problem;
         EXPECT_FALSE(o.problem.empty()) << c.name;
-        if (c.line) EXPECT_EQ(o.line, c.line) << c.name << ": " << o.problem;
-        else EXPECT_GT(o.line, 0) << c.name << ": " << o.problem;
+        if (c.line)
+            EXPECT_EQ(o.line, c.line) << c.name << ": " << o.problem;
+        else
+            EXPECT_GT(o.line, 0) << c.name << ": " << o.problem;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.name;
         EXPECT_EQ(testkit::read_file(dir.file("IN/M1xx.DBF")), before) << c.name;
         EXPECT_FALSE(dir.exists("IN/M1xx-part.DBF")) << c.name;
