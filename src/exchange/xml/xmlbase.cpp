@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "exchange/xml/fileobject.h"
-#include "names/exchange_xml.h"
 #include "names/platform_dbf.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/files.h"
@@ -630,7 +629,7 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         try {
             dbf::Table::create(on_disk(temp_path), defs);
             server = rt::Ref<DBSERVER>(new DBSERVER());
-            rt::send(*server, ::names::exchange_xml::XMLBASE::INIT(),
+            rt::send(*server, ::names::platform_dbf::DBSERVER::INIT(),
                      {Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
         } catch (rt::Error& e) {
             here("The table " + final_path + " cannot be made: " + e.text());
