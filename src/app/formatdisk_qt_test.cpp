@@ -20,14 +20,6 @@ namespace formatdisk_qt_test {
 
 const char* const kScreenEnv = "VRQ_FORMATDISK_SCREEN";
 
-gui::WINDOW* window_of(gui::SHELLWINDOW& main, const char* cls) {
-    for (gui::WINDOW* w : main.children_windows())
-        if (w->alive() && rt::is_instance_of(*w, rt::Symbol(cls))) return w;
-    for (gui::WINDOW* w : gui::model().top_windows())
-        if (w->alive() && rt::is_instance_of(*w, rt::Symbol(cls))) return w;
-    return nullptr;
-}
-
 }  // namespace formatdisk_qt_test
 
 using namespace formatdisk_qt_test;
@@ -47,7 +39,7 @@ TEST(FormatDiskOnQt, DrawnAndAnswered) {
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(rt::is_true((*command)(*company.shell, {})));
     pump();
-    gui::WINDOW* f = window_of(*company.shell, "PARAMETERDATAWINDOW");
+    gui::WINDOW* f = screenkit::window_of_class("PARAMETERDATAWINDOW"_sym, company.shell.get());
     ASSERT_TRUE(f);
     const qtgui::DrawnWindow d = qtgui::drawn_window(*f);
     screenkit::expect_drawn_whole(d);

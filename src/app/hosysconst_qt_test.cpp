@@ -3,8 +3,6 @@
 // pop-up company list coming up on F4.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "admin/windows/companylookups.h"
 #include "app/start.h"
 #include "core/context.h"
@@ -15,10 +13,9 @@
 #include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/winconst.h"
-#include "platform/os/paths.h"
 #include "platform/runtime/date.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -26,26 +23,9 @@ using rt::Value;
 
 namespace {
 
+// A company on the toolkit.
 struct QtHeadOfficeParameters : ::testing::Test {
-    rt::SettingsScope settings_scope;
-    testkit::TempDir program;
-    std::string home = std::filesystem::current_path().string();
-
-    void SetUp() override {
-        ASSERT_TRUE(os::change_dir(program.str()).ok());
-        rt::register_library();
-        app::register_start();
-        gui::Model::reset(qtgui::make_qt_backend());
-        rt::settings().default_dir = program.win();
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    }
-    void TearDown() override {
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY}) *g = Value();
-        gui::Model::reset(gui::make_headless_backend());
-        (void)os::change_dir(home);
-    }
+    qtcompany::Company company;
 };
 
 TEST_F(QtHeadOfficeParameters, TheLastYearCompanyLookupSitsOnItsLayoutAndOpensItsList) {

@@ -16,28 +16,16 @@
 #include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
-#include "tables/testkit.h"
+#include "ui/qttables_testkit.h"
 #include "ui/register.h"
 
 namespace {
 
 using rt::Value;
 
-class BoxTextsFitOnQt : public tablestest::CheckedTablesFixture {
+class BoxTextsFitOnQt : public qttables::TablesOnQt {
 protected:
-    void SetUp() override {
-        CheckedTablesFixture::SetUp();
-        ui::register_classes();
-        set_global("CURRENTDATE"_sym, tablestest::date(2026, 2, 10));
-        set_global("LSETRESOLUTION"_sym, Value(true));
-        set_global("SCREENWIDTH"_sym, Value(1024));
-        set_global("SCREENHEIGHT"_sym, Value(768));
-        gui::Model::reset(qtgui::make_qt_backend());
-    }
-    void TearDown() override {
-        gui::Model::reset(gui::make_headless_backend());
-        CheckedTablesFixture::TearDown();
-    }
+    void register_classes() override { ui::register_classes(); }
 
     // Shows a modal window; the script runs on the loop once the window
     // manager (on a real screen) has had time to frame it, a picture of the
@@ -62,11 +50,6 @@ protected:
         EXPECT_FALSE(*late) << "the window did not close";
     }
 
-    static gui::Element* control(gui::WINDOW& w, const char* name) {
-        gui::Element* e = w.control(rt::Symbol(name));
-        if (!e) ADD_FAILURE() << "no control " << name;
-        return e;
-    }
 };
 
 TEST_F(BoxTextsFitOnQt, MessageBoxesShowEveryLineAndTheirCaption) {

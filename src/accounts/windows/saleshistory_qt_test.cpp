@@ -14,7 +14,6 @@
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
-#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -30,40 +29,16 @@ namespace saleshistory_qt_test {
 
 const char* const kScreenEnv = "VRQ_SALESHISTORY_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "SalesHistoryOnQt.CompanyListDrawnWhole", width, height, x_display);
-}
-
-gui::WINDOW* company_list() {
-    for (gui::WINDOW* w : gui::model().top_windows())
-        if (w->alive() && rt::is_instance_of(*w, "PARAMETERWINDOW"_sym)) return w;
-    return nullptr;
-}
+gui::WINDOW* company_list() { return screenkit::window_of_class("PARAMETERWINDOW"_sym); }
 
 }  // namespace saleshistory_qt_test
 
 using namespace saleshistory_qt_test;
 using namespace qtcompany;
 
-TEST(SalesHistoryOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(SalesHistoryOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES(SalesHistoryOnQt, kScreenEnv, "SalesHistoryOnQt.CompanyListDrawnWhole")
 
 TEST(SalesHistoryOnQt, CompanyListDrawnWhole) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

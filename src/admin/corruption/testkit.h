@@ -1,8 +1,10 @@
-// Tests only: what the repairs' tests share: tables read back by dbfread,
-// and the kill -9 trials of a repair.
+// Tests only: what the repairs' tests share: tables read back by dbfread
+// (live rows, or the product names of the live or the deleted records), and
+// the kill -9 trials of a repair.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <functional>
 #include <string>
@@ -18,6 +20,27 @@ inline std::vector<std::string> read(const std::string& path, const char* fields
     auto rows = testkit::rows_by_dbfread(path, fields);
     if (!rows) ADD_FAILURE() << "dbfread is not installed";
     return rows.value_or(std::vector<std::string>{});
+}
+
+// The names (PDNAME, trailing blanks cut) of a product table's live
+// records, or of those marked deleted, as python3-dbfread reads them.
+inline std::vector<std::string> product_names(const std::string& path, bool deleted = false) {
+    const std::string cmd = std::string(
+                                "/usr/bin/python3 -c 'import sys, dbfread\n"
+                                "t = dbfread.DBF(sys.argv[1], encoding=\"latin-1\")\n") +
+                            (deleted ? "rows = t.deleted\n" : "rows = t\n") +
+                            "for r in rows: print(r[\"PDNAME\"].strip())' '" + path + "'";
+    std::vector<std::string> out;
+    FILE* f = ::popen(cmd.c_str(), "r");
+    if (!f) return out;
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        out.push_back(s);
+    }
+    ::pclose(f);
+    return out;
 }
 
 // The repair run in a child process killed at each of the steps after a

@@ -4,31 +4,17 @@
 
 #include "admin/windows/register.h"
 #include "platform/gui/control.h"
-#include "platform/gui/model.h"
-#include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/window.h"
-#include "tables/testkit.h"
+#include "ui/qttables_testkit.h"
 
 namespace {
 
 using rt::Value;
 
-class CompanyFormTextsOnQt : public tablestest::CheckedTablesFixture {
+class CompanyFormTextsOnQt : public qttables::TablesOnQt {
 protected:
-    void SetUp() override {
-        CheckedTablesFixture::SetUp();
-        admin_windows::register_classes();
-        set_global("CURRENTDATE"_sym, tablestest::date(2026, 2, 10));
-        set_global("LSETRESOLUTION"_sym, Value(true));
-        set_global("SCREENWIDTH"_sym, Value(1024));
-        set_global("SCREENHEIGHT"_sym, Value(768));
-        gui::Model::reset(qtgui::make_qt_backend());
-    }
-    void TearDown() override {
-        gui::Model::reset(gui::make_headless_backend());
-        CheckedTablesFixture::TearDown();
-    }
+    void register_classes() override { admin_windows::register_classes(); }
 };
 
 TEST_F(CompanyFormTextsOnQt, ShowsItsLabelsWhole) {

@@ -5,12 +5,9 @@
 // movement with the caption whole in its column, and the ticks made by
 // clicking its buttons come back as the series letters.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +16,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
-#include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/os/paths.h"
@@ -37,11 +34,7 @@ using rt::Value;
 
 namespace {
 
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-}
+const char* const kScreenEnv = "VRQ_SERIESPICKER_SCREEN";
 
 struct QtSeriesPicker : ::testing::Test {
     rt::SettingsScope settings_scope;
@@ -138,7 +131,8 @@ void look_at(ui::SELECTIONWINDOW& w, gui::Size screen) {
 }
 
 // Run in a process of its own on a screen of the size the parent gives.
-TEST_F(QtSeriesPicker, DISABLED_OnThisScreen) {
+TEST_F(QtSeriesPicker, OnThisScreen) {
+    if (!screenkit::in_child(kScreenEnv)) GTEST_SKIP() << "run by QtSeriesPickerScreens on each screen size";
     const gui::Size screen = gui::model().backend().screen_size();
     rt::dyn::PrivateFrame frame;
     for (const char* v : {"CLETTERS", "APICKS", "LALL"}) frame.declare(rt::Symbol(v), Value());
@@ -179,36 +173,6 @@ TEST_F(QtSeriesPicker, DISABLED_OnThisScreen) {
     EXPECT_TRUE(rt::is_true(rt::dyn::get("LALL"_sym)));
 }
 
-// Runs the screen test in a process of its own, on an offscreen screen of
-// the size or on the X display; the child's output on failure.
-void run_on_screen(int width, int height, const std::string& x_display = {}) {
-    testkit::TempDir tmp;
-    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
-    std::ofstream(config) << "{\"screens\": [{\"name\": \"picker\", \"x\": 0, \"y\": 0, \"width\": " << width
-                          << ", \"height\": " << height
-                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
-    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
-                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
-    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " '" + self_exe() +
-                            "' --gtest_also_run_disabled_tests --gtest_filter=QtSeriesPicker.DISABLED_OnThisScreen >'" +
-                            log + "' 2>&1";
-    const int rc = std::system(cmd.c_str());
-    std::ifstream l(log);
-    std::stringstream all;
-    all << l.rdbuf();
-    EXPECT_EQ(rc, 0) << width << "x" << height << " " << x_display << ":\n" << all.str();
-    EXPECT_NE(all.str().find("[  PASSED  ] 1 test"), std::string::npos) << all.str();
-}
-
-TEST(QtSeriesPickerScreens, PickerAt1024x768And1280x1024) {
-    run_on_screen(1024, 768);
-    run_on_screen(1280, 1024);
-}
-
-TEST(QtSeriesPickerScreens, PickerOnAnXServer) {
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    run_on_screen(1024, 768, x.display());
-}
+VRQ_AT_TWO_SCREEN_SIZES(QtSeriesPickerScreens, kScreenEnv, "QtSeriesPicker.OnThisScreen")
 
 }  // namespace

@@ -2,7 +2,6 @@
 // text and toolbar, closed by Escape.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -13,9 +12,7 @@
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/winconst.h"
-#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/settings.h"
 #include "reports/windows/preview.h"
 #include "ui/qtcompany_testkit.h"
 #include "util/context.h"
@@ -25,26 +22,10 @@ using rt::Value;
 
 namespace {
 
+// A company on the toolkit; the program's folder is the company's.
 struct QtPreview : ::testing::Test {
-    rt::SettingsScope settings_scope;
-    testkit::TempDir program;
-    std::string home = std::filesystem::current_path().string();
-
-    void SetUp() override {
-        ASSERT_TRUE(os::change_dir(program.str()).ok());
-        rt::register_library();
-        qtcompany::register_classes();
-        gui::Model::reset(qtgui::make_qt_backend());
-        rt::settings().default_dir = program.win();
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    }
-    void TearDown() override {
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST}) *g = Value();
-        gui::Model::reset(gui::make_headless_backend());
-        (void)os::change_dir(home);
-    }
+    qtcompany::Company company;
+    const testkit::TempDir& program = company.folder;
 };
 
 TEST_F(QtPreview, ThePreviewShowsItsFileAtItsSizeWithItsToolbar) {

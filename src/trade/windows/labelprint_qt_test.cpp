@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -77,35 +78,46 @@ public:
     void sleep_ms(unsigned) override {}
 };
 
-TEST(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
-    cupstest::CupsServer cups;
-    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
-    ASSERT_TRUE(cups.add_queue("LABELS")) << cups.error();
+// A second-edition company of its own on the toolkit: its folder the
+// default folder, its boxes kept, the labels' settings of the machine.
+class LabelPrintOnQt : public ::testing::Test {
+protected:
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
-    rt::register_library();
-    qtcompany::register_classes();
-    LABELPRINTREPORT::static_class();
-    gui::Model::reset(qtgui::make_qt_backend());
     BoxesUi boxes;
-    util::UiScope ui_scope(boxes);
-    rt::settings().default_dir = folder.win();
-    rt::settings().date_format = "DD/MM/YYYY";
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
-    rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value("LABELS"));
-    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
-    {
-        auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
-        tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
-        auto suppliers = tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"));
-        tablestest::add(*suppliers, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ANAND  AGENCIES")}});
-        suppliers->CLOSE();
-        tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"))->CLOSE();
+    std::optional<util::UiScope> ui_scope;
+
+    void SetUp() override {
+        rt::register_library();
+        qtcompany::register_classes();
+        LABELPRINTREPORT::static_class();
+        FIRSTLABELREPORT::static_class();
+        gui::Model::reset(qtgui::make_qt_backend());
+        ui_scope.emplace(boxes);
+        rt::settings().default_dir = folder.win();
+        rt::settings().date_format = "DD/MM/YYYY";
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+        rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
+    }
+    void TearDown() override {
+        for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
+        gui::Model::reset(gui::make_headless_backend());
+        ui_scope.reset();
+    }
+
+    // The labels go to the printer port `queue`, with no set-up string.
+    static void on_port(const std::string& queue) {
+        rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value(queue));
+        rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
+    }
+
+    // P7's two batches: B1 with its expiry, M.R.P. and lot number, and one
+    // with a blank batch number.
+    static rt::Ref<DBFSERVER> two_batches() {
         auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
         tablestest::add(*batches, {{"PDCD", Value("P7")},
                                    {"BHNO", Value("B1")},
@@ -113,66 +125,104 @@ TEST(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
                                    {"MRP", Value(45)},
                                    {"LOTNO", Value(1234)}});
         tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
+        return batches;
+    }
 
+    // The label records of the two batches, `count` labels each.
+    static rt::Array two_records(int count) {
+        rt::Array records;
+        for (const char* batch : {" B1 ", ""})
+            records.add(Value(rt::Array{Value("P7          "), Value(batch), Value("S1"),
+                                        tablestest::date(2026, 12, 1), Value(count)}));
+        return records;
+    }
+
+    struct RawPrint {
+        const char* type;                                // the printer type and its label file
+        std::string company = "SHREE GANESH MEDICALS";  // the label's company name
+        int per_line = 0;                                // labels a line (0: the device's own)
+        int gap = -1;                                    // the gap (-1: the device's own)
+        Value font;                                      // the report's font, when given
+        bool dos_length = false;                         // USEDOSLENGTH declared, as the run has it
+    };
+
+    // The second edition's format report with its label device set to the
+    // printer type prints the records in plain-text mode to the port; the
+    // spool file it wrote (empty, with the failure reported, when the run
+    // could not start). No box comes up.
+    std::string print_raw(const RawPrint& p, DBFSERVER& products, DBFSERVER& batches, const rt::Array& records) {
         auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
         report->PAGELENGTH = 10000;
         report->PAGEWIDTH = 132;
+        if (!p.font.is_nil()) report->FONT = p.font;
         auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
         device->INIT({Value(report)});
         report->OBLD = Value(device);
-        device->MCOMPNAME = "SHREE GANESH MEDICALS";
-        device->MPRINTERNAME = "TSC";
-        device->LBLFILENAME = "TSC";
-        ASSERT_TRUE(device->CREATEFMTARR());
-        ASSERT_TRUE(device->SETPRINTINGDEVICE());
-        ASSERT_TRUE(report->DOSBASED);
-        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
+        device->MCOMPNAME = p.company;
+        device->MPRINTERNAME = p.type;
+        device->LBLFILENAME = p.type;
+        if (p.per_line) device->MNOOFLABELS = p.per_line;
+        if (p.gap >= 0) device->MGAP = p.gap;
+        auto fail = [&](const char* what) {
+            ADD_FAILURE() << p.type << ": " << what;
+            return std::string();
+        };
+        if (!device->CREATEFMTARR()) return fail("CREATEFMTARR");
+        if (!device->SETPRINTINGDEVICE()) return fail("SETPRINTINGDEVICE");
+        if (!report->DOSBASED) return fail("not in plain-text mode");
+        if (!rt::is_true(report->PRINTON({Value(2)}))) return fail("PRINTON");
         device->SETREPORTPARAM();
-        rt::Array records;
-        for (const char* batch : {" B1 ", ""})
-            records.add(Value(
-                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(1)}));
-        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
+        rt::dyn::PrivateFrame run;
+        if (p.dos_length) run.declare("USEDOSLENGTH"_sym, Value(true));
+        if (!device->ADDLABEL(Value(&products), Value(&batches), Value(records))) return fail("ADDLABEL");
         rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
         EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
-        const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
-        // One job per batch: header, the label rows, the footer.
-        const std::string b1 =
-            "\r\n<xpml><page quantity='0' pitch='15.0 mm'></xpml>SIZE 34.10 mm,15 mm\r\nDIRECTION 0,0\r\n"
-            "REFERENCE 0,0\r\nOFFSET 0 mm\r\nSET PEEL OFF\r\nSET CUTTER OFF\r\n"
-            "<xpml></page></xpml><xpml><page quantity='1' pitch='15.0 mm'></xpml>SET TEAR ON\r\nCLS\r\n"
-            "BARCODE 0249,0103,\"128M\",38,0,180,2,4,\"000000001234\"\r\nCODEPAGE 850\r\n"
-            "TEXT 0216,0117,\"ROMAN.TTF\",180,1,5,\"SHREE GANESH MEDICALS\"\r\n"
-            "TEXT 0249,0063,\"ROMAN.TTF\",180,1,5,\"000000001234\"\r\n"
-            "TEXT 0145,0063,\"0\",180,11,5,\"B1        \"\r\n"
-            "TEXT 0248,0045,\"ROMAN.TTF\",180,1,5,\"EXP 03/2027\"\r\n"
-            "TEXT 0146,0045,\"ROMAN.TTF\",180,1,5,\" \"\r\n"
-            "TEXT 0250,0028,\"0\",180,4,5,\"ANAND  AGENCIES\"\r\n"
-            "TEXT 0107,0045,\"ROMAN.TTF\",180,1,6,\"45.00\"\r\n"
-            "TEXT 0135,0044,\"ROMAN.TTF\",180,1,5,\"Rs.\"\r\n"
-            "PRINT 1,1\r\n<xpml></page></xpml><xpml><end/></xpml>";
-        EXPECT_NE(spool.find(b1), std::string::npos) << spool;
-        EXPECT_NE(spool.find("TEXT 0145,0063,\"0\",180,11,5,\"          \"\r\n"), std::string::npos) << spool;
-        EXPECT_EQ(cups.wait_output("LABELS"), spool) << cups.log();
-        products->CLOSE();
-        batches->CLOSE();
+        return cupstest::read_file(os::resolve(report->OUTPUTFILE));
     }
-    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
+};
+
+TEST_F(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("LABELS")) << cups.error();
+    on_port("LABELS");
+    auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
+    tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+    auto suppliers = tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"));
+    tablestest::add(*suppliers, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ANAND  AGENCIES")}});
+    suppliers->CLOSE();
+    tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"))->CLOSE();
+    auto batches = two_batches();
+    const std::string spool = print_raw({.type = "TSC"}, *products, *batches, two_records(1));
+    // One job per batch: header, the label rows, the footer.
+    const std::string b1 =
+        "\r\n<xpml><page quantity='0' pitch='15.0 mm'></xpml>SIZE 34.10 mm,15 mm\r\nDIRECTION 0,0\r\n"
+        "REFERENCE 0,0\r\nOFFSET 0 mm\r\nSET PEEL OFF\r\nSET CUTTER OFF\r\n"
+        "<xpml></page></xpml><xpml><page quantity='1' pitch='15.0 mm'></xpml>SET TEAR ON\r\nCLS\r\n"
+        "BARCODE 0249,0103,\"128M\",38,0,180,2,4,\"000000001234\"\r\nCODEPAGE 850\r\n"
+        "TEXT 0216,0117,\"ROMAN.TTF\",180,1,5,\"SHREE GANESH MEDICALS\"\r\n"
+        "TEXT 0249,0063,\"ROMAN.TTF\",180,1,5,\"000000001234\"\r\n"
+        "TEXT 0145,0063,\"0\",180,11,5,\"B1        \"\r\n"
+        "TEXT 0248,0045,\"ROMAN.TTF\",180,1,5,\"EXP 03/2027\"\r\n"
+        "TEXT 0146,0045,\"ROMAN.TTF\",180,1,5,\" \"\r\n"
+        "TEXT 0250,0028,\"0\",180,4,5,\"ANAND  AGENCIES\"\r\n"
+        "TEXT 0107,0045,\"ROMAN.TTF\",180,1,6,\"45.00\"\r\n"
+        "TEXT 0135,0044,\"ROMAN.TTF\",180,1,5,\"Rs.\"\r\n"
+        "PRINT 1,1\r\n<xpml></page></xpml><xpml><end/></xpml>";
+    EXPECT_NE(spool.find(b1), std::string::npos) << spool;
+    EXPECT_NE(spool.find("TEXT 0145,0063,\"0\",180,11,5,\"          \"\r\n"), std::string::npos) << spool;
+    EXPECT_EQ(cups.wait_output("LABELS"), spool) << cups.log();
+    products->CLOSE();
+    batches->CLOSE();
 }
 
 // Every printer type whose labels travel as raw bytes, through one print
 // server: each type's print run of the per-type tests sent by the format
 // report in plain-text mode to a raw queue of its own; the spool and the
 // queue's bytes are the type's stream as worked out by hand.
-TEST(LabelPrintOnQt, EveryRawPrinterTypeReachesARawQueueByteForByte) {
+TEST_F(LabelPrintOnQt, EveryRawPrinterTypeReachesARawQueueByteForByte) {
     cupstest::CupsServer cups;
     if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder;
-    rt::register_library();
-    qtcompany::register_classes();
-    LABELPRINTREPORT::static_class();
     const std::vector<labelstreams::LabelRun> runs = labelstreams::raw_runs();
     // The runs cover the set-up list but for the inkjet type, drawn on a
     // page printer with the bar-code font.
@@ -183,230 +233,96 @@ TEST(LabelPrintOnQt, EveryRawPrinterTypeReachesARawQueueByteForByte) {
     EXPECT_EQ(covered, offered);
     for (const labelstreams::LabelRun& run : runs)
         ASSERT_TRUE(cups.add_queue(std::string("LBL") + run.type)) << cups.error();
-    gui::Model::reset(qtgui::make_qt_backend());
-    BoxesUi boxes;
-    util::UiScope ui_scope(boxes);
-    rt::settings().default_dir = folder.win();
-    rt::settings().date_format = "DD/MM/YYYY";
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
     rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
-    {
-        const labelstreams::LabelTables tables = labelstreams::make_label_tables();
-        for (const labelstreams::LabelRun& run : runs) {
-            SCOPED_TRACE(run.type);
-            const std::string queue = std::string("LBL") + run.type;
-            rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value(queue));
-            auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
-            report->PAGELENGTH = 10000;
-            report->PAGEWIDTH = 132;
-            report->FONT = Value(labelstreams::label_font());
-            auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
-            device->INIT({Value(report)});
-            report->OBLD = Value(device);
-            device->MCOMPNAME = labelstreams::kCompany;
-            device->MPRINTERNAME = run.type;
-            device->LBLFILENAME = run.type;
-            device->MNOOFLABELS = run.per_line;
-            device->MGAP = run.gap;
-            ASSERT_TRUE(device->CREATEFMTARR());
-            ASSERT_TRUE(device->SETPRINTINGDEVICE());
-            ASSERT_TRUE(report->DOSBASED);
-            ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
-            device->SETREPORTPARAM();
-            ASSERT_TRUE(device->ADDLABEL(Value(tables.products), Value(tables.batches),
-                                         Value(labelstreams::records(run.counts))));
-            rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
-            EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
-            const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
-            EXPECT_EQ(spool, run.expected);
-            EXPECT_EQ(cups.wait_output(queue), run.expected) << cups.log();
-        }
-        tables.products->CLOSE();
-        tables.batches->CLOSE();
+    const labelstreams::LabelTables tables = labelstreams::make_label_tables();
+    for (const labelstreams::LabelRun& run : runs) {
+        SCOPED_TRACE(run.type);
+        const std::string queue = std::string("LBL") + run.type;
+        rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value(queue));
+        const std::string spool = print_raw({.type = run.type,
+                                             .company = labelstreams::kCompany,
+                                             .per_line = run.per_line,
+                                             .gap = run.gap,
+                                             .font = Value(labelstreams::label_font())},
+                                            *tables.products, *tables.batches, labelstreams::records(run.counts));
+        EXPECT_EQ(spool, run.expected);
+        EXPECT_EQ(cups.wait_output(queue), run.expected) << cups.log();
     }
-    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
+    tables.products->CLOSE();
+    tables.batches->CLOSE();
 }
 
 // The DPL stream of the "Data Max" type, with its STX system commands,
 // reaches the raw queue unchanged.
-TEST(LabelPrintOnQt, DataMaxLabelsReachARawQueueByteForByte) {
+TEST_F(LabelPrintOnQt, DataMaxLabelsReachARawQueueByteForByte) {
     cupstest::CupsServer cups;
     if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
     ASSERT_TRUE(cups.add_queue("DPL")) << cups.error();
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder;
-    rt::register_library();
-    qtcompany::register_classes();
-    LABELPRINTREPORT::static_class();
-    gui::Model::reset(qtgui::make_qt_backend());
-    BoxesUi boxes;
-    util::UiScope ui_scope(boxes);
-    rt::settings().default_dir = folder.win();
-    rt::settings().date_format = "DD/MM/YYYY";
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
-    rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value("DPL"));
-    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
-    {
-        auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
-        tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
-        auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
-        tablestest::add(*short_list, {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
-        short_list->CLOSE();
-        tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
-        auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
-        tablestest::add(*batches, {{"PDCD", Value("P7")},
-                                   {"BHNO", Value("B1")},
-                                   {"EXPIRY", tablestest::date(2027, 3, 31)},
-                                   {"MRP", Value(45)},
-                                   {"LOTNO", Value(1234)}});
-        tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
-
-        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
-        report->PAGELENGTH = 10000;
-        report->PAGEWIDTH = 132;
-        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
-        device->INIT({Value(report)});
-        report->OBLD = Value(device);
-        device->MCOMPNAME = "SHREE GANESH MEDICALS";
-        device->MPRINTERNAME = "DMX";
-        device->LBLFILENAME = "DMX";
-        device->MNOOFLABELS = 1;
-        ASSERT_TRUE(device->CREATEFMTARR());
-        ASSERT_TRUE(device->SETPRINTINGDEVICE());
-        ASSERT_TRUE(report->DOSBASED);
-        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
-        device->SETREPORTPARAM();
-        rt::Array records;
-        for (const char* batch : {" B1 ", ""})
-            records.add(Value(
-                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(1)}));
-        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
-        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
-        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
-        const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
-        const std::string head =
-            "\r\n\x02O0210\r\n\x02"
-            "f300\r\n\x02L\r\nD11\r\nH10\r\nR0005\r\nC0001";
-        const std::string name = "PARA  500 TAB" + std::string(27, ' ');
-        const std::string b1 = head + "\r\n191100100470005SHREE GANESH MEDICALS\r\n191100100470050" + "01/12/2026" +
-                               "\r\n191100100380003" + name + "\r\n1f2202500140005000000001234" +
-                               "\r\n111100100040005P7          \r\n111200000010033B1        " +
-                               "\r\n191100100010072Rs.   45.00\r\n491100100160127S1" +
-                               "\r\n49110010005013431/03/2027\r\nQ0001\r\nE";
-        ASSERT_NE(spool.find(head), std::string::npos) << spool;
-        EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
-        EXPECT_NE(spool.find("\r\n111200000010033          \r\n"), std::string::npos) << spool;
-        EXPECT_EQ(cups.wait_output("DPL"), spool) << cups.log();
-        products->CLOSE();
-        batches->CLOSE();
-    }
-    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
+    on_port("DPL");
+    auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
+    tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+    auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
+    tablestest::add(*short_list, {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+    short_list->CLOSE();
+    tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
+    auto batches = two_batches();
+    const std::string spool = print_raw({.type = "DMX", .per_line = 1}, *products, *batches, two_records(1));
+    const std::string head =
+        "\r\n\x02O0210\r\n\x02"
+        "f300\r\n\x02L\r\nD11\r\nH10\r\nR0005\r\nC0001";
+    const std::string name = "PARA  500 TAB" + std::string(27, ' ');
+    const std::string b1 = head + "\r\n191100100470005SHREE GANESH MEDICALS\r\n191100100470050" + "01/12/2026" +
+                           "\r\n191100100380003" + name + "\r\n1f2202500140005000000001234" +
+                           "\r\n111100100040005P7          \r\n111200000010033B1        " +
+                           "\r\n191100100010072Rs.   45.00\r\n491100100160127S1" +
+                           "\r\n49110010005013431/03/2027\r\nQ0001\r\nE";
+    ASSERT_NE(spool.find(head), std::string::npos) << spool;
+    EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
+    EXPECT_NE(spool.find("\r\n111200000010033          \r\n"), std::string::npos) << spool;
+    EXPECT_EQ(cups.wait_output("DPL"), spool) << cups.log();
+    products->CLOSE();
+    batches->CLOSE();
 }
 
 // The ACE printer's set-up commands lead with control bytes; the queue gets
 // them as they stand.
-TEST(LabelPrintOnQt, AceLabelsWithControlBytesReachARawQueueByteForByte) {
+TEST_F(LabelPrintOnQt, AceLabelsWithControlBytesReachARawQueueByteForByte) {
     cupstest::CupsServer cups;
     if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
     ASSERT_TRUE(cups.add_queue("ACE")) << cups.error();
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder;
-    rt::register_library();
-    qtcompany::register_classes();
-    LABELPRINTREPORT::static_class();
-    gui::Model::reset(qtgui::make_qt_backend());
-    BoxesUi boxes;
-    util::UiScope ui_scope(boxes);
-    rt::settings().default_dir = folder.win();
-    rt::settings().date_format = "DD/MM/YYYY";
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
-    rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value("ACE"));
-    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
-    {
-        auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
-        tablestest::add(*products,
-                        {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"GPCD", Value("G1")}});
-        auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
-        tablestest::add(*short_list, {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
-        short_list->CLOSE();
-        tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
-        auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
-        tablestest::add(*batches, {{"PDCD", Value("P7")},
-                                   {"BHNO", Value("B1")},
-                                   {"EXPIRY", tablestest::date(2027, 3, 31)},
-                                   {"MRP", Value(45)},
-                                   {"LOTNO", Value(1234)}});
-        tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
-
-        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
-        report->PAGELENGTH = 10000;
-        report->PAGEWIDTH = 132;
-        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
-        device->INIT({Value(report)});
-        report->OBLD = Value(device);
-        device->MCOMPNAME = "SHREE GANESH MEDICALS";
-        device->MPRINTERNAME = "ACE";
-        device->LBLFILENAME = "ACE";
-        device->MNOOFLABELS = 1;
-        ASSERT_TRUE(device->CREATEFMTARR());
-        ASSERT_TRUE(device->SETPRINTINGDEVICE());
-        ASSERT_TRUE(report->DOSBASED);
-        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
-        device->SETREPORTPARAM();
-        // As the format report's print run has it.
-        rt::dyn::PrivateFrame run;
-        run.declare("USEDOSLENGTH"_sym, Value(true));
-        rt::Array records;
-        for (const char* batch : {" B1 ", ""})
-            records.add(Value(
-                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(2)}));
-        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
-        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
-        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
-        const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
-        const std::string head =
-            "\r\n\x11"
-            "13,3\r\n\x17"
-            "62\r\n\x05"
-            "0\r\n\x08"
-            "3\r\n\x10"
-            "1\r\n\x13"
-            "2\r\n\x03"
-            "8\r\n\x12"
-            "6\r\n\x0f"
-            "0\r\n\x04"
-            "0\r\n~R200\r\n\x0c\r\nDy2-me-dd\r\nTh:m:s";
-        const std::string name = "PARA  500 TAB" + std::string(27, ' ');
-        const std::string b1 = head + "\r\nAA,0148,0003,001,1,0,0," + name + "\r\nAA,0148,0023,001,1,0,0,B1        " +
-                               "\r\nAA,0352,0023,001,1,0,0,Rs.   45.00\r\nBQ,0148,0045,002,5,40,0,0,000000001234" +
-                               "\r\nAA,0305,0089,001,1,0,0,03/27\r\nAC,0148,0104,001,1,0,0,G1     " +
-                               "\r\nAB,0148,0104,001,1,0,0,S1\r\nE";
-        ASSERT_NE(spool.find(head), std::string::npos) << spool;
-        EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
-        EXPECT_NE(spool.find("\r\nAA,0148,0023,001,1,0,0,          \r\n"), std::string::npos) << spool;
-        EXPECT_EQ(cups.wait_output("ACE"), spool) << cups.log();
-        products->CLOSE();
-        batches->CLOSE();
-    }
-    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
+    on_port("ACE");
+    auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
+    tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"GPCD", Value("G1")}});
+    auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
+    tablestest::add(*short_list, {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+    short_list->CLOSE();
+    tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
+    auto batches = two_batches();
+    const std::string spool =
+        print_raw({.type = "ACE", .per_line = 1, .dos_length = true}, *products, *batches, two_records(2));
+    const std::string head =
+        "\r\n\x11"
+        "13,3\r\n\x17"
+        "62\r\n\x05"
+        "0\r\n\x08"
+        "3\r\n\x10"
+        "1\r\n\x13"
+        "2\r\n\x03"
+        "8\r\n\x12"
+        "6\r\n\x0f"
+        "0\r\n\x04"
+        "0\r\n~R200\r\n\x0c\r\nDy2-me-dd\r\nTh:m:s";
+    const std::string name = "PARA  500 TAB" + std::string(27, ' ');
+    const std::string b1 = head + "\r\nAA,0148,0003,001,1,0,0," + name + "\r\nAA,0148,0023,001,1,0,0,B1        " +
+                           "\r\nAA,0352,0023,001,1,0,0,Rs.   45.00\r\nBQ,0148,0045,002,5,40,0,0,000000001234" +
+                           "\r\nAA,0305,0089,001,1,0,0,03/27\r\nAC,0148,0104,001,1,0,0,G1     " +
+                           "\r\nAB,0148,0104,001,1,0,0,S1\r\nE";
+    ASSERT_NE(spool.find(head), std::string::npos) << spool;
+    EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
+    EXPECT_NE(spool.find("\r\nAA,0148,0023,001,1,0,0,          \r\n"), std::string::npos) << spool;
+    EXPECT_EQ(cups.wait_output("ACE"), spool) << cups.log();
+    products->CLOSE();
+    batches->CLOSE();
 }
 
 // The bar codes a print run drew, as a scanner reads them: the PDF's pages
@@ -434,25 +350,9 @@ std::vector<std::string> scanned(const std::string& pdf, const std::string& fold
 // field holds and one that already carries its check digit. The set-up was
 // never given a text font, so its family is an empty text: the report
 // keeps its own.
-TEST(LabelPrintOnQt, InkjetLabelsOnAPagePrinterScanAsTheirLotNumbers) {
+TEST_F(LabelPrintOnQt, InkjetLabelsOnAPagePrinterScanAsTheirLotNumbers) {
     if (std::system("command -v pdftoppm >/dev/null 2>&1 && command -v zbarimg >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftoppm or zbarimg is not installed (scripts/setup installs them)";
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder;
-    rt::register_library();
-    qtcompany::register_classes();
-    LABELPRINTREPORT::static_class();
-    gui::Model::reset(qtgui::make_qt_backend());
-    BoxesUi boxes;
-    util::UiScope ui_scope(boxes);
-    rt::settings().default_dir = folder.win();
-    rt::settings().date_format = "DD/MM/YYYY";
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
     {
         auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
         tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
@@ -535,31 +435,15 @@ TEST(LabelPrintOnQt, InkjetLabelsOnAPagePrinterScanAsTheirLotNumbers) {
         products->CLOSE();
         batches->CLOSE();
     }
-    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
 }
 
 // The first edition's inkjet sheet, over PRODUCT and BATCH through its own
 // format report and device: two labels a line, each scanning as its lot.
-TEST(LabelPrintOnQt, FirstEditionInkjetLabelsScanAsTheirLotNumbers) {
+TEST_F(LabelPrintOnQt, FirstEditionInkjetLabelsScanAsTheirLotNumbers) {
     if (std::system("command -v pdftoppm >/dev/null 2>&1 && command -v zbarimg >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftoppm or zbarimg is not installed (scripts/setup installs them)";
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder;
-    rt::register_library();
-    qtcompany::register_classes();
-    FIRSTLABELREPORT::static_class();
-    gui::Model::reset(qtgui::make_qt_backend());
-    BoxesUi boxes;
-    util::UiScope ui_scope(boxes);
-    rt::settings().default_dir = folder.win();
-    rt::settings().date_format = "DD/MM/YYYY";
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    // The first edition's settings.
     GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
     {
         auto products = tablestest::make_server("PRODUCT", Value(2), Value("PD_CD"));
         tablestest::add(*products,
@@ -615,32 +499,11 @@ TEST(LabelPrintOnQt, FirstEditionInkjetLabelsScanAsTheirLotNumbers) {
         products->CLOSE();
         batches->CLOSE();
     }
-    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
 }
 
 const char* const kScreenEnv = "VRQ_LABELSETUP_SCREEN";
 
-screenkit::ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "LabelSetUpOnQt.DrawnAndAccepted", width, height, x_display);
-}
-
-TEST(LabelSetUpOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const screenkit::ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(LabelSetUpOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const screenkit::ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES(LabelSetUpOnQt, kScreenEnv, "LabelSetUpOnQt.DrawnAndAccepted")
 
 TEST(LabelSetUpOnQt, DrawnAndAccepted) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

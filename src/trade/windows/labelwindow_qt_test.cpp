@@ -9,6 +9,7 @@
 // from the default label file.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -16,10 +17,10 @@
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/screens_testkit.h"
-#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/labelstreams_testkit.h"
 #include "trade/windows/labels/barcodeprint.h"
 #include "ui/qtcompany_testkit.h"
 
@@ -28,13 +29,6 @@ using rt::Value;
 namespace labelwindow_qt_test {
 
 const char* const kScreenEnv = "VRQ_LABELWINDOW_SCREEN";
-
-// The child runs, one per edition's window.
-const char* const kChildTests[] = {"LabelWindowOnQt.DrawnAndPrinted", "LabelWindowOnQt.FirstEditionDrawnAndPrinted"};
-
-screenkit::ChildRun run_child(const char* test, int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, test, width, height, x_display);
-}
 
 // The parameter window drawn whole, its own rows visible, the list buttons
 // side by side on the row below the mode.
@@ -73,34 +67,56 @@ rt::Ref<DBFSERVER> on_file(const char* cls, const char* file) {
         rt::create(rt::Symbol(cls), {Value(file), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
 }
 
+// The label settings of the machine: labels to the raw queue LABELS.
+void label_settings(qtcompany::Company& company) {
+    company.set("IDATE"_sym, qtcompany::day(2026, 4, 1));
+    company.set("BHNOWIDTH"_sym, Value(10));
+    company.set("MACHINEID"_sym, Value("LABEL1"));
+    company.set("PRINTERPORT"_sym, Value("LABELS"));
+    company.set("PRNSETUPSTR"_sym, Value(""));
+}
+
+// The two companies (groups), out of code order.
+void add_groups() {
+    auto groups = qtcompany::table("GROUP"_sym);
+    qtcompany::row(*groups, {{"GPCODE", Value("G2")}, {"GPNAME", Value("CIPLA  LTD")}});
+    qtcompany::row(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("ALKEM LABS")}});
+    groups->CLOSE();
+}
+
+struct Lot {
+    const char* product;
+    const char* number;
+    double stock;
+    int lot;
+    Value expiry;
+};
+
+// The batches, each at an M.R.P. of 30.50.
+void add_lots(DBFSERVER& batches, std::initializer_list<Lot> lots) {
+    for (const Lot& b : lots)
+        qtcompany::row(batches, {{"BHPDCODE", Value(b.product)},
+                                 {"BHNO", Value(b.number)},
+                                 {"BHCURQTY", Value(b.stock)},
+                                 {"LOTNO", Value(b.lot)},
+                                 {"BHMRP", Value(30.5)},
+                                 {"BHEXPIRY", b.expiry}});
+}
+
+// The label device of the class saved with the company's name and the TSC
+// printer and its default label file.
+void save_tsc_device(rt::Symbol cls) {
+    auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create(cls, {Value()}));
+    device->MCOMPNAME = "SHREE  GANESH MEDICALS";
+    device->MPRINTERNAME = "TSC";
+    device->LBLFILENAME = "TSC";
+    ASSERT_TRUE(device->SAVEPARAM());
+}
+
 // One TSC job of the default label file, the supplier left empty.
 std::string tsc_job(const std::string& lot, const std::string& batch, const std::string& expiry,
                     const std::string& mrp) {
-    const std::string rows[] = {
-        "<xpml><page quantity='0' pitch='15.0 mm'></xpml>SIZE 34.10 mm,15 mm",
-        "DIRECTION 0,0",
-        "REFERENCE 0,0",
-        "OFFSET 0 mm",
-        "SET PEEL OFF",
-        "SET CUTTER OFF",
-        "<xpml></page></xpml><xpml><page quantity='1' pitch='15.0 mm'></xpml>SET TEAR ON",
-        "CLS",
-        "BARCODE 0249,0103,\"128M\",38,0,180,2,4,\"" + lot + "\"",
-        "CODEPAGE 850",
-        "TEXT 0216,0117,\"ROMAN.TTF\",180,1,5,\"SHREE  GANESH MEDICALS\"",
-        "TEXT 0249,0063,\"ROMAN.TTF\",180,1,5,\"" + lot + "\"",
-        "TEXT 0145,0063,\"0\",180,11,5,\"" + batch + "\"",
-        "TEXT 0248,0045,\"ROMAN.TTF\",180,1,5,\"EXP " + expiry + "\"",
-        "TEXT 0146,0045,\"ROMAN.TTF\",180,1,5,\" \"",
-        "TEXT 0250,0028,\"0\",180,4,5,\"\"",
-        "TEXT 0107,0045,\"ROMAN.TTF\",180,1,6,\"" + mrp + "\"",
-        "TEXT 0135,0044,\"ROMAN.TTF\",180,1,5,\"Rs.\"",
-        "PRINT 1,1",
-        "<xpml></page></xpml><xpml><end/></xpml>",
-    };
-    std::string s;
-    for (const std::string& r : rows) s += "\r\n" + r;
-    return s;
+    return labelstreams::tsc_job("SHREE  GANESH MEDICALS", lot, batch, expiry, mrp);
 }
 
 }  // namespace labelwindow_qt_test
@@ -108,25 +124,8 @@ std::string tsc_job(const std::string& lot, const std::string& batch, const std:
 using namespace labelwindow_qt_test;
 using namespace qtcompany;
 
-TEST(LabelWindowOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (const char* test : kChildTests)
-        for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-            SCOPED_TRACE(std::string(test) + " " + std::to_string(width) + "x" + std::to_string(height));
-            const screenkit::ChildRun r = run_child(test, width, height);
-            EXPECT_TRUE(r.passed) << r.output;
-        }
-}
-
-TEST(LabelWindowOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    for (const char* test : kChildTests) {
-        const screenkit::ChildRun r = run_child(test, 1024, 768, x.display());
-        EXPECT_TRUE(r.passed) << test << "\n" << r.output;
-    }
-}
+VRQ_AT_TWO_SCREEN_SIZES(LabelWindowOnQt, kScreenEnv, "LabelWindowOnQt.DrawnAndPrinted")
+VRQ_AT_TWO_SCREEN_SIZES(FirstEditionLabelWindowOnQt, kScreenEnv, "FirstEditionLabelWindowOnQt.DrawnAndPrinted")
 
 TEST(LabelWindowOnQt, DrawnAndPrinted) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
@@ -136,45 +135,21 @@ TEST(LabelWindowOnQt, DrawnAndPrinted) {
     qtcompany::Company company;
     GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
     GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
-    company.set("IDATE"_sym, day(2026, 4, 1));
-    company.set("BHNOWIDTH"_sym, Value(10));
-    company.set("MACHINEID"_sym, Value("LABEL1"));
-    company.set("PRINTERPORT"_sym, Value("LABELS"));
-    company.set("PRNSETUPSTR"_sym, Value(""));
+    label_settings(company);
     {
         auto products = on_file("C_PD1MST", "PRODUCT");
         row(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"PDGPCODE", Value("G1")}});
         row(*products, {{"PDCODE", Value("P3")}, {"PDNAME", Value("CROCIN  DROPS")}, {"PDGPCODE", Value("G2")}});
         products->CLOSE();
-        auto groups = table("GROUP"_sym);
-        row(*groups, {{"GPCODE", Value("G2")}, {"GPNAME", Value("CIPLA  LTD")}});
-        row(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("ALKEM LABS")}});
-        groups->CLOSE();
+        add_groups();
         auto batches = on_file("C_BATCH", "BATCH");
-        struct B {
-            const char* product;
-            const char* number;
-            double stock;
-            int lot;
-            Value expiry;
-        } lots[] = {{"P7", "B1", 2, 1234, day(2027, 3, 31)},
-                    {"P3", "10", 1, 77, day(2026, 12, 31)},
-                    {"P3", "9", 1, 76, day(2026, 11, 30)},
-                    {"P3", "B0", 0, 78, day(2026, 11, 30)}};
-        for (const B& b : lots)
-            row(*batches, {{"BHPDCODE", Value(b.product)},
-                           {"BHNO", Value(b.number)},
-                           {"BHCURQTY", Value(b.stock)},
-                           {"LOTNO", Value(b.lot)},
-                           {"BHMRP", Value(30.5)},
-                           {"BHEXPIRY", b.expiry}});
+        add_lots(*batches, {{"P7", "B1", 2, 1234, day(2027, 3, 31)},
+                            {"P3", "10", 1, 77, day(2026, 12, 31)},
+                            {"P3", "9", 1, 76, day(2026, 11, 30)},
+                            {"P3", "B0", 0, 78, day(2026, 11, 30)}});
         batches->CLOSE();
         for (const char* t : {"SUPPLIER", "C_PDMST", "GENMAST", "CATMST"}) table(rt::Symbol(t))->CLOSE();
-        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym, {Value()}));
-        device->MCOMPNAME = "SHREE  GANESH MEDICALS";
-        device->MPRINTERNAME = "TSC";
-        device->LBLFILENAME = "TSC";
-        ASSERT_TRUE(device->SAVEPARAM());
+        ASSERT_NO_FATAL_FAILURE(save_tsc_device("CBARLABELDEVICE"_sym));
     }
 
     // Opened over the main window as its command opens it.
@@ -204,50 +179,26 @@ TEST(LabelWindowOnQt, DrawnAndPrinted) {
     GOQXCONST = Value();
 }
 
-TEST(LabelWindowOnQt, FirstEditionDrawnAndPrinted) {
+TEST(FirstEditionLabelWindowOnQt, DrawnAndPrinted) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
     cupstest::CupsServer cups;
     if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
     ASSERT_TRUE(cups.add_queue("LABELS")) << cups.error();
     qtcompany::Company company;
-    company.set("IDATE"_sym, day(2026, 4, 1));
-    company.set("BHNOWIDTH"_sym, Value(10));
-    company.set("MACHINEID"_sym, Value("LABEL1"));
-    company.set("PRINTERPORT"_sym, Value("LABELS"));
-    company.set("PRNSETUPSTR"_sym, Value(""));
+    label_settings(company);
     {
         auto products = table("PRODUCT"_sym);
         row(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("PARA  500 TAB")}, {"PDGPCODE", Value("G1")}});
         row(*products, {{"PDCODE", Value("P12")}, {"PDNAME", Value("DOLO  650")}, {"PDGPCODE", Value("G2")}});
         products->CLOSE();
-        auto groups = table("GROUP"_sym);
-        row(*groups, {{"GPCODE", Value("G2")}, {"GPNAME", Value("CIPLA  LTD")}});
-        row(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("ALKEM LABS")}});
-        groups->CLOSE();
+        add_groups();
         auto batches = table("BATCH"_sym);
-        struct B {
-            const char* product;
-            const char* number;
-            double stock;
-            int lot;
-            Value expiry;
-        } lots[] = {{"P1", "7", 1, 502, day(2027, 5, 31)},
-                    {"P1", "", 2, 501, day(2027, 2, 28)},
-                    {"P12", "K 2", 1, 640, day(2026, 10, 31)}};
-        for (const B& b : lots)
-            row(*batches, {{"BHPDCODE", Value(b.product)},
-                           {"BHNO", Value(b.number)},
-                           {"BHCURQTY", Value(b.stock)},
-                           {"LOTNO", Value(b.lot)},
-                           {"BHMRP", Value(30.5)},
-                           {"BHEXPIRY", b.expiry}});
+        add_lots(*batches, {{"P1", "7", 1, 502, day(2027, 5, 31)},
+                            {"P1", "", 2, 501, day(2027, 2, 28)},
+                            {"P12", "K 2", 1, 640, day(2026, 10, 31)}});
         batches->CLOSE();
         for (const char* t : {"SUPPLIER", "C_PDMST"}) table(rt::Symbol(t))->CLOSE();
-        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym, {Value()}));
-        device->MCOMPNAME = "SHREE  GANESH MEDICALS";
-        device->MPRINTERNAME = "TSC";
-        device->LBLFILENAME = "TSC";
-        ASSERT_TRUE(device->SAVEPARAM());
+        ASSERT_NO_FATAL_FAILURE(save_tsc_device("BARLABELDEVICE"_sym));
     }
 
     const rt::Ref<rt::Object> opened = open_labels("BARCODEPRINT"_sym, company);

@@ -18,8 +18,8 @@
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/testkit.h"
 #include "transfer/windows/register.h"
+#include "ui/qttables_testkit.h"
 
 namespace {
 
@@ -45,33 +45,13 @@ const rt::Class& TEXTFITMAIN::static_class() {
     return c;
 }
 
-class TextsFitOnQt : public tablestest::CheckedTablesFixture {
+class TextsFitOnQt : public qttables::TablesOnQt {
 protected:
-    void SetUp() override {
-        CheckedTablesFixture::SetUp();
+    void register_classes() override {
         transfer_windows::register_classes();
         admin_windows::register_classes();
         TEXTFITMAIN::static_class();
         GOMAINWINDOW = Value(rt::create("TEXTFITMAIN"_sym));
-        set_global("CURRENTDATE"_sym, tablestest::date(2026, 2, 10));
-        screen(1024, 768);
-        gui::Model::reset(qtgui::make_qt_backend());
-    }
-    void TearDown() override {
-        gui::Model::reset(gui::make_headless_backend());
-        CheckedTablesFixture::TearDown();
-    }
-
-    static void screen(int w, int h) {
-        set_global("LSETRESOLUTION"_sym, Value(true));
-        set_global("SCREENWIDTH"_sym, Value(w));
-        set_global("SCREENHEIGHT"_sym, Value(h));
-    }
-
-    static gui::Element* control(gui::WINDOW& w, const char* name) {
-        gui::Element* e = w.control(rt::Symbol(name));
-        if (!e) ADD_FAILURE() << "no control " << name;
-        return e;
     }
 };
 

@@ -15,6 +15,7 @@
 
 #include <map>
 
+#include "admin/corruption/testkit.h"
 #include "admin/corruption/windows/checkwindow.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -61,33 +62,10 @@ void type_text(const std::string& s) {
 }
 
 gui::WINDOW* child_of(gui::SHELLWINDOW& main, const char* cls) {
-    for (gui::WINDOW* w : main.children_windows())
-        if (w->alive() && rt::is_instance_of(*w, rt::Symbol(cls))) return w;
-    for (gui::WINDOW* w : gui::model().top_windows())
-        if (w->alive() && rt::is_instance_of(*w, rt::Symbol(cls))) return w;
-    return nullptr;
+    return screenkit::window_of_class(rt::Symbol(cls), &main);
 }
 
-// What python3-dbfread reads: the names of the live records, or of those
-// marked deleted.
-std::vector<std::string> dbfread_names(const std::string& path, bool deleted) {
-    const std::string cmd = std::string(
-                                "/usr/bin/python3 -c 'import sys, dbfread\n"
-                                "t = dbfread.DBF(sys.argv[1], encoding=\"latin-1\")\n") +
-                            (deleted ? "rows = t.deleted\n" : "rows = t\n") +
-                            "for r in rows: print(r[\"PDNAME\"].strip())' '" + path + "'";
-    std::vector<std::string> out;
-    FILE* f = ::popen(cmd.c_str(), "r");
-    if (!f) return out;
-    char line[512];
-    while (std::fgets(line, sizeof line, f)) {
-        std::string s(line);
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        out.push_back(s);
-    }
-    ::pclose(f);
-    return out;
-}
+using repairtest::product_names;
 
 }  // namespace checkwindow_qt_test
 
@@ -208,9 +186,9 @@ TEST(CorruptionCheckOnQt, DrawnAndUsed) {
     ASSERT_FALSE(boxes.boxes.empty());
     EXPECT_EQ(boxes.boxes.back(), "2 record(s) marked deleted.");
     const std::string product = folder.str() + "/PRODUCT.DBF";
-    EXPECT_EQ(dbfread_names(product, false), (std::vector<std::string>{"ANACIN 10'S", "SYRUP \"100ML\"", "DISPRIN"}));
-    EXPECT_EQ(dbfread_names(product, true), (std::vector<std::string>{"NO CODE", "CROCIN 500"}));
-    EXPECT_EQ(dbfread_names(folder.str() + "/PRODUCT.001", false).size(), 5u);
+    EXPECT_EQ(product_names(product, false), (std::vector<std::string>{"ANACIN 10'S", "SYRUP \"100ML\"", "DISPRIN"}));
+    EXPECT_EQ(product_names(product, true), (std::vector<std::string>{"NO CODE", "CROCIN 500"}));
+    EXPECT_EQ(product_names(folder.str() + "/PRODUCT.001", false).size(), 5u);
     // Esc closes the check window.
     qtgui::click(element(*w, "ODCMFILENAME"));
     pump();

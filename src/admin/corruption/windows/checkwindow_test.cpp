@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "admin/corruption/windows/register.h"
+#include "admin/corruption/testkit.h"
 #include "core/testkit.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/arrayserver.h"
@@ -27,25 +28,7 @@ using gui::test::Dialog;
 using gui::test::Match;
 
 // What python3-dbfread reads of a table: the live records' PDNAME, or with
-// `deleted` the names of the records marked deleted.
-Texts dbfread_names(const std::string& path, bool deleted = false) {
-    const std::string cmd = std::string(
-                                "/usr/bin/python3 -c 'import sys, dbfread\n"
-                                "t = dbfread.DBF(sys.argv[1], encoding=\"latin-1\")\n") +
-                            (deleted ? "rows = t.deleted\n" : "rows = t\n") +
-                            "for r in rows: print(r[\"PDNAME\"].strip())' '" + path + "'";
-    Texts out;
-    FILE* f = ::popen(cmd.c_str(), "r");
-    if (!f) return out;
-    char line[512];
-    while (std::fgets(line, sizeof line, f)) {
-        std::string s(line);
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        out.push_back(s);
-    }
-    ::pclose(f);
-    return out;
-}
+using repairtest::product_names;
 
 class CheckWindow : public TablesFixture {
 protected:
@@ -187,7 +170,7 @@ TEST_F(CheckWindow, DamagedRecordsAreFoundBackedUpAndOnlyTheTickedOnesDeleted) {
     ASSERT_EQ(ui.progress_texts.size(), 6u);
     EXPECT_EQ(ui.progress_texts[5], "Checking Record No.       6");
     EXPECT_EQ(w->last_backup, "PRODUCT.001");
-    EXPECT_EQ(dbfread_names(dir.str() + "/PRODUCT.001").size(), 6u);
+    EXPECT_EQ(product_names(dir.str() + "/PRODUCT.001").size(), 6u);
 
     // The removal window: two of the four rows ticked, the grid shown in
     // another order than the rows; removal by record number.
@@ -208,13 +191,13 @@ TEST_F(CheckWindow, DamagedRecordsAreFoundBackedUpAndOnlyTheTickedOnesDeleted) {
     EXPECT_EQ(ui.shown.back().text, "2 record(s) marked deleted.");
     EXPECT_EQ(live_names(), (Texts{"ANACIN 10'S", "NO CODE", "CONTROL CHAR", "DISPRIN"}));
     // Marked deleted, not packed: the file still holds them.
-    EXPECT_EQ(dbfread_names(dir.str() + "/PRODUCT.DBF", true), (Texts{"BAD \"QUOTE\"", "TAB\tNAME"}));
+    EXPECT_EQ(product_names(dir.str() + "/PRODUCT.DBF", true), (Texts{"BAD \"QUOTE\"", "TAB\tNAME"}));
     // Each check makes the next copy; the one after the removal finds the
     // two left, and its copy holds the four live records.
     EXPECT_EQ(run_check(*w), (std::vector<long>{2, 4}));
     EXPECT_EQ(w->last_backup, "PRODUCT.003");
-    EXPECT_EQ(dbfread_names(dir.str() + "/PRODUCT.002").size(), 6u);
-    EXPECT_EQ(dbfread_names(dir.str() + "/PRODUCT.003").size(), 4u);
+    EXPECT_EQ(product_names(dir.str() + "/PRODUCT.002").size(), 6u);
+    EXPECT_EQ(product_names(dir.str() + "/PRODUCT.003").size(), 4u);
     EXPECT_TRUE(robot->all_expectations_met());
     rt::send(*w, "DESTROY"_sym);
 }

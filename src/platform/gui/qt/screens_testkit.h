@@ -34,6 +34,7 @@
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/window.h"
 
 namespace screenkit {
@@ -230,6 +231,17 @@ inline void expect_caption_fits(gui::WINDOW& w) {
     EXPECT_TRUE(m.caption_font.bold);
     const int text = b.text_extent(m.caption_font, w.caption()).width;
     EXPECT_GE(w.size().width, text + 4 * m.caption) << w.caption();
+}
+
+// The live window of the class among the main window's children (when one
+// is given), else among the top windows.
+inline gui::WINDOW* window_of_class(rt::Symbol cls, gui::SHELLWINDOW* main = nullptr) {
+    if (main)
+        for (gui::WINDOW* w : main->children_windows())
+            if (w->alive() && rt::is_instance_of(*w, cls)) return w;
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (w->alive() && rt::is_instance_of(*w, cls)) return w;
+    return nullptr;
 }
 
 // A window left on a screen of width x height, whole and not empty.

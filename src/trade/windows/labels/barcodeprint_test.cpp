@@ -25,6 +25,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/labelstreams_testkit.h"
 #include "trade/windows/labels/commands.h"
 #include "trade/windows/register.h"
 #include "ui/dialogs/selection.h"
@@ -49,34 +50,10 @@ Texts col(const rt::Array& rows, int e) {
     return out;
 }
 
-// One TSC job of the default label file for a batch.
+// One TSC job of the default label file, the supplier left empty.
 std::string tsc_job(const std::string& lot, const std::string& batch, const std::string& expiry,
                     const std::string& mrp) {
-    const std::string rows[] = {
-        "<xpml><page quantity='0' pitch='15.0 mm'></xpml>SIZE 34.10 mm,15 mm",
-        "DIRECTION 0,0",
-        "REFERENCE 0,0",
-        "OFFSET 0 mm",
-        "SET PEEL OFF",
-        "SET CUTTER OFF",
-        "<xpml></page></xpml><xpml><page quantity='1' pitch='15.0 mm'></xpml>SET TEAR ON",
-        "CLS",
-        "BARCODE 0249,0103,\"128M\",38,0,180,2,4,\"" + lot + "\"",
-        "CODEPAGE 850",
-        "TEXT 0216,0117,\"ROMAN.TTF\",180,1,5,\"OM  PHARMA DISTRIBUTORS\"",
-        "TEXT 0249,0063,\"ROMAN.TTF\",180,1,5,\"" + lot + "\"",
-        "TEXT 0145,0063,\"0\",180,11,5,\"" + batch + "\"",
-        "TEXT 0248,0045,\"ROMAN.TTF\",180,1,5,\"EXP " + expiry + "\"",
-        "TEXT 0146,0045,\"ROMAN.TTF\",180,1,5,\" \"",
-        "TEXT 0250,0028,\"0\",180,4,5,\"\"",
-        "TEXT 0107,0045,\"ROMAN.TTF\",180,1,6,\"" + mrp + "\"",
-        "TEXT 0135,0044,\"ROMAN.TTF\",180,1,5,\"Rs.\"",
-        "PRINT 1,1",
-        "<xpml></page></xpml><xpml><end/></xpml>",
-    };
-    std::string s;
-    for (const std::string& r : rows) s += "\r\n" + r;
-    return s;
+    return labelstreams::tsc_job("OM  PHARMA DISTRIBUTORS", lot, batch, expiry, mrp);
 }
 
 // The robot and the label set-up of both editions' windows.
