@@ -11,7 +11,7 @@ rest depend on the form:
     NAME | local     | CLASS | creation arguments | messages | result
     NAME | return    | CLASS | creation arguments
     NAME | tempclass | OPERATION | arguments | result
-    NAME | call      | SIBLING | arguments
+    NAME | call      | SIBLING | arguments | result
     NAME | delegate  | SIBLING
     NAME | notice    | "caption" | "text"
     NAME | hand
@@ -28,7 +28,8 @@ row says only that the main window must answer it.
 
 Arguments are separated by commas: "text" (\\" and \\\\ inside), a number,
 TRUE, FALSE, NIL, SELF (the main window), #NAME (a symbol), {an, array},
-$N (the command's own N-th argument, NIL when it has fewer), and
+$N (the command's own N-th argument, NIL when it has fewer),
+GOGLOBALCONST.FIELD (a setting's value when the command runs), and
 IF(GOSYSCONST.FIELD, when true, when false) (a logical setting of one of the
 settings objects, read when the command runs).
 Messages are separated by ";": NAME(arguments), or PATH.TO.FIELD := value
@@ -41,6 +42,9 @@ class is even tested, else the command ends with its result:
     NAME | open when GOSYSCONST.FIELD | ...        (a logical setting on)
     NAME | open when not GOSYSCONST.FIELD | ...    (off)
     NAME | open when GOSYSCONST.FIELD > 0 | ...    (a number above nought)
+
+or a setting written first, before the class is tested:
+    NAME | open after GOGLOBALCONST.FIELD := TRUE | ...
 
 A row that does not parse, a form that does not exist, a command named
 twice, or a name that is not a plain name stops the build with the file and
@@ -189,6 +193,9 @@ class Parser:
             no = self.value()
             self.expect(")")
             return ("Choice", (".".join(setting), [yes, no]))
+        if kind == "name" and text in SETTINGS:
+            self.expect(".")
+            return ("Setting", text + "." + plain_name(self.take(), "a setting"))
         if kind == "name":
             if text in ("TRUE", "FALSE", "NIL", "SELF"):
                 return ({"TRUE": "True", "FALSE": "False", "NIL": "Nil", "SELF": "Self"}[text], None)
@@ -286,6 +293,19 @@ def parse_guard(toks):
     return (setting, kind)
 
 
+def parse_setting(toks):
+    """(setting, value) of "after GLOBAL.FIELD := value"."""
+    p = Parser(toks)
+    v = p.value()
+    if v[0] != "Setting":
+        raise RowError("after names a setting: after GOGLOBALCONST.FIELD := value")
+    p.expect(":=")
+    value = p.value()
+    if not p.done():
+        raise RowError("unexpected %r after the setting's value" % p.peek()[1])
+    return (v[1], value)
+
+
 def parse_row(line):
     cols = columns(tokens(line))
     if cols == [[]]:
@@ -296,12 +316,16 @@ def parse_row(line):
     if len(cols) < 2 or not cols[1] or cols[1][0][1] not in FORMS:
         raise RowError("the second column is the form: " + ", ".join(FORMS))
     form = cols[1][0][1]
-    guard = parse_guard(cols[1][1:]) if len(cols[1]) > 1 else (None, "None")
-    if guard[0] and form not in ("open", "local"):
-        raise RowError("only an open or local row has a guard")
+    guard, setting = (None, "None"), None
+    if len(cols[1]) > 1 and cols[1][1] == ("name", "after"):
+        setting = parse_setting(cols[1][2:])
+    elif len(cols[1]) > 1:
+        guard = parse_guard(cols[1][1:])
+    if (guard[0] or setting) and form not in ("open", "local"):
+        raise RowError("only an open or local row has a guard or a setting")
     rest = cols[2:]
     row = {"name": name, "form": FORMS[form], "target": None, "args": [], "msgs": [], "result": "True",
-           "caption": None, "text": None, "guard": guard}
+           "caption": None, "text": None, "guard": guard, "setting": setting}
 
     def need(lo, hi):
         if not lo <= len(rest) <= hi:
@@ -334,10 +358,12 @@ def parse_row(line):
         if len(rest) > 2:
             row["result"] = parse_result(rest[2])
     elif form == "call":
-        need(1, 2)
+        need(1, 3)
         row["target"] = one_name(rest[0], "the sibling")
         if len(rest) > 1:
             row["args"] = parse_args(rest[1])
+        if len(rest) > 2:
+            row["result"] = parse_result(rest[2])
     elif form == "delegate":
         need(1, 1)
         row["target"] = one_name(rest[0], "the sibling")
@@ -408,6 +434,8 @@ class Writer:
             return '{ArgKind::Sym, "%s", 0, nullptr, 0}' % x
         if kind in ("Number", "Whole"):
             return "{ArgKind::%s, nullptr, %s, nullptr, 0}" % (kind, x)
+        if kind == "Setting":
+            return '{ArgKind::Setting, "%s", 0, nullptr, 0}' % x
         if kind == "Param":
             return "{ArgKind::Param, nullptr, %s, nullptr, 0}" % x
         if kind == "Choice":
@@ -447,8 +475,14 @@ def generate(rows):
         caption = c_text(r["caption"]) if r["caption"] is not None else "nullptr"
         text = c_text(r["text"]) if r["text"] is not None else "nullptr"
         guard = '"%s"' % r["guard"][0] if r["guard"][0] else "nullptr"
-        lines.append('    {"%s", Form::%s, %s, %s, %d, %s, %d, Result::%s, %s, %s, %s, Guard::%s},' %
-                     (r["name"], r["form"], target, a, na, m, nm, r["result"], caption, text, guard, r["guard"][1]))
+        if r["setting"]:
+            sv, _ = w.array([r["setting"][1]])
+            setting = '"%s", %s' % (r["setting"][0], sv)
+        else:
+            setting = "nullptr, nullptr"
+        lines.append('    {"%s", Form::%s, %s, %s, %d, %s, %d, Result::%s, %s, %s, %s, Guard::%s, %s},' %
+                     (r["name"], r["form"], target, a, na, m, nm, r["result"], caption, text, guard, r["guard"][1],
+                      setting))
     out = ["// Written by cmake/command_rows.py from src/app/commandrows/*.rows: edit those.",
            '#include "app/commandtable.h"', "", "namespace app {", "namespace {", ""]
     out += w.arrays

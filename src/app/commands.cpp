@@ -39,13 +39,20 @@ Value sibling_command(rt::Object& main, rt::Symbol y) {
 
 Value open_with_messages(rt::Object& main, rt::Symbol cls, std::vector<Value> create_args,
                          const std::vector<Message>& messages, Keep keep, bool owner_first, bool last_result) {
+    return open_with_messages(
+        main, cls, std::move(create_args), [&messages] { return messages; }, keep, owner_first, last_result);
+}
+
+Value open_with_messages(rt::Object& main, rt::Symbol cls, std::vector<Value> create_args,
+                         const std::function<std::vector<Message>()>& make_messages, Keep keep, bool owner_first,
+                         bool last_result) {
     if (!rt::is_class(cls)) return Value(true);
     if (owner_first) create_args.insert(create_args.begin(), Value(&main));
     Value w(rt::create(cls, rt::Args(create_args.data(), create_args.size())));
     if (keep == Keep::CallClass)
         if (auto* m = dynamic_cast<MAINWINDOW*>(&main)) m->CALLCLASS = w;
     Value last(true);
-    for (const Message& m : messages) {
+    for (const Message& m : make_messages()) {
         if (m.path.empty()) {
             last = rt::send(w, m.name, rt::Args(m.args.data(), m.args.size()));
             continue;
@@ -74,9 +81,8 @@ Value sibling_call(rt::Object& main, rt::Symbol y, std::vector<Value> args) {
     return Value(true);
 }
 
-Value setting_then_open(rt::Object& main, const Value& settings, rt::Symbol field, const Value& value,
-                        rt::Symbol cls, std::vector<Value> create_args, const std::vector<Message>& messages,
-                        Keep keep) {
+Value setting_then_open(rt::Object& main, const Value& settings, rt::Symbol field, const Value& value, rt::Symbol cls,
+                        std::vector<Value> create_args, const std::vector<Message>& messages, Keep keep) {
     rt::assign(settings, field, value);
     return open_with_messages(main, cls, std::move(create_args), messages, keep);
 }

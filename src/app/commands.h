@@ -39,7 +39,9 @@ struct Message {
     std::vector<rt::Symbol> path;  // empty: a send
 };
 inline Message send_msg(rt::Symbol name, std::vector<rt::Value> args = {}) { return {name, std::move(args), {}}; }
-inline Message assign_msg(std::vector<rt::Symbol> path, rt::Value v) { return {rt::Symbol(), {std::move(v)}, std::move(path)}; }
+inline Message assign_msg(std::vector<rt::Symbol> path, rt::Value v) {
+    return {rt::Symbol(), {std::move(v)}, std::move(path)};
+}
 
 // Guarded open with its messages: when the program carries cls, the object
 // is created (the main window first, unless owner_first is false), kept as
@@ -48,6 +50,11 @@ inline Message assign_msg(std::vector<rt::Symbol> path, rt::Value v) { return {r
 rt::Value open_with_messages(rt::Object& main, rt::Symbol cls, std::vector<rt::Value> create_args,
                              const std::vector<Message>& messages, Keep keep, bool owner_first = true,
                              bool last_result = false);
+// The same, the messages made only once the object has been created (their
+// arguments may read settings its creation writes).
+rt::Value open_with_messages(rt::Object& main, rt::Symbol cls, std::vector<rt::Value> create_args,
+                             const std::function<std::vector<Message>()>& messages, Keep keep, bool owner_first,
+                             bool last_result);
 // Open and return: the new object, created with exactly these arguments,
 // neither kept nor sent anything; TRUE when cls is not carried.
 rt::Value open_return_command(rt::Symbol cls, std::vector<rt::Value> create_args);

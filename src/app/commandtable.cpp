@@ -10,20 +10,27 @@ namespace app {
 
 namespace {
 
+const Value& settings_object(std::string_view global) {
+    return global == "GOSYSCONST"  ? GOSYSCONST
+           : global == "GOKNCONST" ? GOKNCONST
+           : global == "GOQXCONST" ? GOQXCONST
+                                   : GOGLOBALCONST;
+}
+
 // A setting named "GOSYSCONST.FIELD".
 Value setting_named(const char* name) {
     const std::string_view s(name);
     const size_t dot = s.find('.');
-    const std::string_view global = s.substr(0, dot);
-    const rt::Symbol field(std::string(s.substr(dot + 1)));
-    const Value& settings = global == "GOSYSCONST"  ? GOSYSCONST
-                            : global == "GOKNCONST" ? GOKNCONST
-                            : global == "GOQXCONST" ? GOQXCONST
-                                                    : GOGLOBALCONST;
-    return core::setting(settings, field);
+    return core::setting(settings_object(s.substr(0, dot)), rt::Symbol(std::string(s.substr(dot + 1))));
 }
 
 bool setting_is_on(const char* name) { return rt::is_true(setting_named(name)); }
+
+void write_setting(const char* name, const Value& v) {
+    const std::string_view s(name);
+    const size_t dot = s.find('.');
+    rt::assign(settings_object(s.substr(0, dot)), rt::Symbol(std::string(s.substr(dot + 1))), v);
+}
 
 bool guard_holds(const CommandRow& row) {
     switch (row.guard_kind) {
@@ -67,6 +74,8 @@ Value arg_value(const ArgSpec& a, rt::Object& main, rt::Args called) {
             const size_t i = static_cast<size_t>(a.number) - 1;
             return i < called.size() ? called[i] : Value();
         }
+        case ArgKind::Setting:
+            return setting_named(a.text);
         case ArgKind::Choice:
             return arg_value(a.items[setting_is_on(a.text) ? 0 : 1], main, called);
     }
@@ -123,10 +132,11 @@ Value run_command_row(const CommandRow& row, rt::Object& main, rt::Args called) 
         case Form::Open:
         case Form::Local: {
             if (!guard_holds(row)) return result_of(row.result, main, Value(true));
-            Value last = open_with_messages(main, target, arg_values(row.args, row.nargs, main, called),
-                                            messages_of(row, main, called),
-                                            row.form == Form::Open ? Keep::CallClass : Keep::Local,
-                                            /*owner_first=*/false, /*last_result=*/row.result == Result::Last);
+            if (row.set) write_setting(row.set, arg_value(*row.set_value, main, called));
+            Value last = open_with_messages(
+                main, target, arg_values(row.args, row.nargs, main, called),
+                [&] { return messages_of(row, main, called); }, row.form == Form::Open ? Keep::CallClass : Keep::Local,
+                /*owner_first=*/false, /*last_result=*/row.result == Result::Last);
             return result_of(row.result, main, last);
         }
         case Form::Return:
@@ -135,7 +145,8 @@ Value run_command_row(const CommandRow& row, rt::Object& main, rt::Args called) 
             return result_of(row.result, main,
                              tempclass_command(main, target, arg_values(row.args, row.nargs, main, called)));
         case Form::Call:
-            return sibling_call(main, target, arg_values(row.args, row.nargs, main, called));
+            return result_of(row.result, main,
+                             sibling_call(main, target, arg_values(row.args, row.nargs, main, called)));
         case Form::Delegate:
             return sibling_command(main, target);
         case Form::Notice:

@@ -14,7 +14,7 @@
 
 namespace app {
 
-enum class ArgKind : std::uint8_t { Nil, True, False, Whole, Number, Text, Sym, Self, Array, Param, Choice };
+enum class ArgKind : std::uint8_t { Nil, True, False, Whole, Number, Text, Sym, Self, Array, Param, Choice, Setting };
 
 // An argument as a row writes it: Self stands for the main window.
 struct ArgSpec {
@@ -53,6 +53,8 @@ struct CommandRow {
     const char* text;     // Notice
     const char* guard;    // the setting, "GOSYSCONST.FIELD"
     Guard guard_kind;
+    const char* set;           // a setting written before the class is tested
+    const ArgSpec* set_value;  // and its value
 };
 
 extern const CommandRow kCommandRows[];

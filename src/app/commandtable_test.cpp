@@ -17,6 +17,7 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -230,7 +231,7 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
 
 [[noreturn]] void run_the_written_out_rows() {
     for (const char* c : {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ", "REPLSUM", "BREAKREPO",
-                          "EXPSTOCKREPO", "DRPARTYSALE", "PDMNTHREPO"})
+                          "EXPSTOCKREPO", "DRPARTYSALE", "PDMNTHREPO", "STATEMENT", "BALQR", "DUEBILLS"})
         record_as(c);
     struct Case {
         const char* command;
@@ -262,6 +263,11 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
         {"REMARKWIDTH", {}},
         {"DRPARTYSALE", {"create SELF, FALSE, FALSE", "EXPOSE(\"Doctor-Party Wise Sales\", FALSE)"}},
         {"DRPARTYPRODUCTSALE", {"create SELF, FALSE, FALSE", "EXPOSE(\"Doctor-Party-Product Wise Sales\", TRUE)"}},
+        // FLAGG is set first; the statements pass it and CFLAGG (both
+        // made FALSE here before the first case).
+        {"BALQR", {"create SELF, FALSE, FALSE", "EXPOSE()"}},
+        {"STATEMENT_FUNDFLOW", {"create SELF, FALSE, FALSE", "EXPOSE(TRUE, 99, FALSE, \"Fund Flow\", \"Fund Flow\")"}},
+        {"DUEBILLS", {"create SELF, FALSE, FALSE", "EXPOSE(FALSE, FALSE)"}},
         {"PDMNTHREPO_GPCUSTMONTHWISE",
          {"create SELF, FALSE, FALSE",
           "EXPOSE(#NONE, #GPWISE, #CUSTOMER, FALSE, TRUE, \"Group-Customer/Month wise Sales Analysis \")"}},
@@ -276,6 +282,8 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
           "\"Expiry/Breakage-Batch wise Stock (Name wise)\")"}},
     };
     int faults = 0;
+    rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(false));
+    rt::assign(GOGLOBALCONST, "CFLAGG"_sym, Value(false));
     for (const Case& c : cases) {
         if (std::string(c.command) == "REMARKWIDTH") {
             rt::assign(GOSYSCONST, "INVREMWIDTH"_sym, Value(1));
@@ -396,6 +404,75 @@ TEST_F(CommandTable, TheProgramsOwnReportsOpenTheirParameterWindowOnTheMainWindo
         params.close();
     }
     EXPECT_TRUE(robot->transcript().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Without their classes: the balance query and the ageing still set FLAGG,
+// the bills-due command still answers the main window.
+TEST_F(CommandTable, CommandsKeepTheirSettingsAndResultsWithoutTheirClasses) {
+    ASSERT_FALSE(rt::is_class("BALQR"_sym));
+    ASSERT_FALSE(rt::is_class("AGEINGBAL"_sym));
+    for (const char* c : {"BALQR", "AGEINGBAL_MONTHLY"}) {
+        rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(false));
+        EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, rt::Symbol(c)))) << c;
+        EXPECT_TRUE(rt::is_true(rt::access(GOGLOBALCONST, "FLAGG"_sym))) << c;
+    }
+    const Value r = rt::send(GOMAINWINDOW, "DUEBILLS"_sym);
+    EXPECT_EQ(r.is_object() ? r.object_value() : nullptr, &main_window());
+    rt::assign(GOSYSCONST, "INVREMWIDTH"_sym, Value(0));
+    EXPECT_TRUE(rt::send(GOMAINWINDOW, "DRPDSALE"_sym).is_logical());
+    EXPECT_FALSE(rt::is_true(rt::send(GOMAINWINDOW, "DRPDSALE"_sym)));
+}
+
+}  // namespace
+
+namespace {
+
+// The VAT registers of both editions: the day books defined by a code
+// block, by name, with the register-creation window as the list's add.
+TEST_F(CommandTable, TheVatRegisterListsTheDayBooksOfACodeBlockByName) {
+    Value t(rt::create("BKTYPE"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    struct Book {
+        const char* code;
+        const char* name;
+        const char* block;
+    };
+    for (const Book& b : {Book{"V2", "VAT SALES", "{|n,c| .T. }"}, Book{"S1", "SALES BOOK", ""},
+                          Book{"V1", "VAT PURCHASE", "{|n,c| .T. }"}, Book{"J1", "JOURNAL", " "}}) {
+        ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+        rt::send(t, "FIELDPUT"_sym, {Value("BKISNO"), Value(b.code)});
+        rt::send(t, "FIELDPUT"_sym, {Value("BKNAME"), Value(b.name)});
+        rt::send(t, "FIELDPUT"_sym, {Value("BKTYPE"), Value("M")});
+        rt::send(t, "FIELDPUT"_sym, {Value("BKWBLOCK"), Value(b.block)});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+    }
+    rt::send(t, "CLOSE"_sym);
+    std::vector<Value> lists;
+    for (const char* c : {"BK_PRINTVATREGISTER", "CBK_PRINTVATREGISTER"}) {
+        const Value r = rt::send(GOMAINWINDOW, rt::Symbol(c));
+        EXPECT_TRUE(r.is_nil()) << c;
+        const Value list = main_window().CALLCLASS;
+        ASSERT_TRUE(list.is_object()) << c;
+        EXPECT_TRUE(rt::is_instance_of(*list.object_value(), "DAYBOOKBROWSER"_sym)) << c;
+        EXPECT_EQ(rt::access(list, "SYMADDWINDOW"_sym).symbol_value(),
+                  std::string(c) == "BK_PRINTVATREGISTER" ? "CMCREATEREGWINDOW"_sym : "QXCREATEREGWINDOW"_sym);
+        const Value server = rt::access(rt::access(list, "ODCBROWSER"_sym), "SERVER"_sym);
+        std::string names;
+        rt::send(server, "GOTOP"_sym);
+        while (!rt::is_true(rt::send(server, "EOF"_sym))) {
+            names += rt::alltrim(rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("BKNAME")}))) + "|";
+            rt::send(server, "SKIP"_sym);
+        }
+        EXPECT_EQ(names, "VAT PURCHASE|VAT SALES|") << c;
+        lists.push_back(list);
+    }
+    // Each command opened a list of its own; the first stays open.
+    EXPECT_NE(lists[0].object_value(), lists[1].object_value());
+    EXPECT_TRUE(static_cast<gui::WINDOW&>(*lists[0].object_value()).alive());
+    for (const Value& l : lists) rt::send(l, "TBEXIT"_sym);
 }
 
 }  // namespace
