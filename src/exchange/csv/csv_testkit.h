@@ -11,6 +11,7 @@
 #include "core/curcompany.h"
 #include "core/context.h"
 #include "platform/os/files.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 
 namespace csvtest {
@@ -51,6 +52,11 @@ inline std::string trimmed(const std::string& s) {
     if (b == std::string::npos) return std::string();
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
+
+// A number field read as readers of the file read it.
+inline double num(const std::string& s) { return std::stod(trimmed(s)); }
+
+inline rt::Value day(int y, int m, int d) { return rt::Value::date(rt::ymd_to_day(y, m, d)); }
 
 inline std::string bytes_of(const std::string& path) {
     auto r = os::read_file(path);

@@ -19,8 +19,8 @@ using csvexport::Kind;
 using csvtest::Records;
 using csvtest::trimmed;
 
-Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
-double num(const std::string& s) { return std::stod(trimmed(s)); }
+using csvtest::day;
+using csvtest::num;
 
 class CsvExport : public TablesFixture {
 protected:

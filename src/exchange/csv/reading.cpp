@@ -1,6 +1,7 @@
 #include "exchange/csv/reading.h"
 
 #include "exchange/csv/document.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -32,6 +33,13 @@ void Table::top() {
 }
 void Table::skip() {
     if (t_) t_->skip(1);
+}
+void Table::back() {
+    if (!t_) return;
+    if (t_->eof())
+        rt::send(Value(t_), dbf::msg::GOBOTTOM());
+    else
+        t_->skip(-1);
 }
 bool Table::more() { return t_ && !t_->eof(); }
 Value Table::field(rt::Symbol name) { return t_ ? t_->get(name) : Value(); }

@@ -29,6 +29,8 @@ public:
     bool seek(const rt::Value& key, bool soft = false);
     void top();
     void skip();
+    // One row back; from past the end, to the last row.
+    void back();
     // Not past the last row.
     bool more();
     rt::Value field(rt::Symbol name);
