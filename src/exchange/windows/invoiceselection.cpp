@@ -4,6 +4,9 @@
 
 #include "core/dbfserver.h"
 #include "exchange/docimport/exported.h"
+#include "exchange/docimport/xmlinput.h"
+#include "exchange/windows/lparray.h"
+#include "exchange/xml/xmlbase.h"
 #include "formats/exchange/restparams.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -164,6 +167,44 @@ Value INVOICESELECTIONWINDOW::SHOW(rt::Args a) {
         for (const char* m : {"OCCXMLTODBF", "ODCFIXEDTEXT6", "ODCSLEINPUTPATH", "OCCPBINPUT"})
             rt::send(isw_control(*this, m), gui::msg::HIDE());
     return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value INVOICESELECTIONWINDOW::PBINPUT(rt::Args) { return GETFILENAME({Value(int64_t{1})}); }
+
+Value INVOICESELECTIONWINDOW::GETFILENAME(rt::Args a) {
+    const bool xml = a[0].is_number() && a[0].as_int() == 1;
+    const Value dlg(rt::create("OPENDIALOG"_sym, {Value(this), Value(xml ? "*.xml" : "")}));
+    rt::send(dlg, gui::msg::SHOW());
+    const std::string file = rt::string_or_empty(rt::access(dlg, "FILENAME"_sym));
+    if (file.empty()) return Value(false);  // cancelled: the earlier choice stays
+    OINPUTSPEC = Value(rt::create("FILESPEC"_sym, {Value(file)}));
+    auto part = [&](const char* name) { return rt::string_or_empty(rt::access(OINPUTSPEC, rt::Symbol(name))); };
+    MINPUTPATH = xmlset::ADDBACKSLASH(part("DRIVE") + part("PATH"));
+    MINPUTFILE = part("FILENAME") + part("EXTENSION");
+    MOUTPUTFILE = part("FILENAME") + ".XML";
+    isw_set_text(*this, "ODCSLEINPUTPATH", MINPUTPATH + rt::alltrim(MINPUTFILE));
+    return Value(true);
+}
+
+bool INVOICESELECTIONWINDOW::XMLTODBF() {
+    util::Ui& ui = util::ui();
+    if (rt::alltrim(isw_text(*this, "ODCSLEINPUTPATH")).empty()) {
+        ui.info_box(GOMAINWINDOW, "Error", "Please Enter Valid Filename");
+        return false;
+    }
+    rt::Ref<LPARRAY> lp = rt::ref_cast<LPARRAY>(rt::create("LPARRAY"_sym));
+    OLPSERVER = Value(lp);
+    ui.status_text("Genrating Dbf Files, Please Wait");
+    // The file the user chose is the one read.
+    const xmlset::XMLBASE::Outcome o =
+        docimport::IMPORTTOXML(MINPUTPATH, MINPUTPATH, "LPEXPO.dbf", rt::access(*lp, dbf::msg::DBSTRUCT()).array_value(),
+                               MINPUTFILE);
+    rt::send(*lp, dbf::msg::CLOSE());
+    ui.status_text("");
+    const std::string said = docimport::import_report(o, MINPUTPATH + rt::alltrim(MINPUTFILE));
+    if (o.done) ui.info_box(GOMAINWINDOW, "Information", said);
+    else ui.error_box(GOMAINWINDOW, said);
+    return true;
 }
 
 bool INVOICESELECTIONWINDOW::PBSHOWDETAILS() { return show_details(); }

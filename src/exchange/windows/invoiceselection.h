@@ -6,7 +6,8 @@
 // one row per document; the user ticks the documents and "&Ok" hands the
 // header and line rows, with their ticks, to the list that opened the
 // window (OINVHDRBROWSER), enables it and sends it CHANGEPDCODE. Every way
-// of closing the window enables the list again.
+// of closing the window enables the list again. In the default mode an
+// XML data set can first be made into a table (exchange/docimport/xmlinput.h).
 //
 // Created (owner, id, server, import kind: "O" proforma, "R" sales return,
 // "P" purchase). The party is a patient for "O" and "R" (found by name, the
@@ -26,7 +27,7 @@ class INVOICESELECTIONWINDOW : public ui::TBDATAWINDOW {
     RT_IVAR(OLPSERVER, CIMPORTFLAG, LLPFLAG, MINPUTPATH, MINPUTFILE, MOUTPUTFILE, OINPUTSPEC)
     RT_METHOD(PBSHOWDETAILS, PBSHOWDETAILSKN, PBSHOWDETAILSLP, PBSELECT, PBSELECTALL, PBINVERTALL, PBDESELECTALL)
     RT_METHOD(PBOK, PBEXIT, CELLDOUBLECLICK, MAPFIELDSKN, MAPFIELDSLP)
-    RT_METHOD(TBSLEVALID_SUPCODE, TBSLEVALID_SUPNAME)
+    RT_METHOD(TBSLEVALID_SUPCODE, TBSLEVALID_SUPNAME, PBINPUT, GETFILENAME, XMLTODBF)
 public:
     rt::Value OINVHDRBROWSER;
     rt::Array AFIELDSMAPED, AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD;
@@ -55,6 +56,13 @@ public:
     bool MAPFIELDSLP();
     rt::Value TBSLEVALID_SUPCODE(rt::Args a);
     rt::Value TBSLEVALID_SUPNAME(rt::Args a);
+    // The XML input of the default mode: "..." chooses the file
+    // (GETFILENAME(1) starts the dialog on "*.xml"), "Convertxmltodbf"
+    // makes it a table through the XML converter and says what was read,
+    // or what stopped the read and where.
+    rt::Value PBINPUT(rt::Args a);
+    rt::Value GETFILENAME(rt::Args a);
+    bool XMLTODBF();
 
 private:
     bool show_details();

@@ -7,13 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "admin/register.h"
 #include "exchange/windows/register.h"
 #include "platform/dbf/table.h"
+#include "platform/gui/robot.h"
+#include "platform/os/config.h"
+#include "platform/os/ini.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/testkit.h"
@@ -242,6 +247,100 @@ TEST_F(ExportedInvoiceList, ExitAndTheCloseBoxEnableTheListAgain) {
     rt::send(*v, "ENDWINDOW"_sym);
     EXPECT_FALSE(v->alive());
     EXPECT_EQ(list->calls, (std::vector<std::string>{"ENABLE", "ENABLE"}));
+}
+
+// The XML input of the default mode: a data set with its table description,
+// as a peer writes it (lxml), chosen with "..." and made into a table; what
+// was read is said, and so is a file cut short, with its place.
+class ExportedInvoiceListXml : public ExportedInvoiceList {
+protected:
+    gui::test::Robot robot;
+    std::string windows_before;
+    void SetUp() override {
+        ExportedInvoiceList::SetUp();
+        windows_before = os::windows_dir();
+        std::filesystem::create_directories(dir.file("WINDOWS"));
+        os::set_windows_dir(dir.file("WINDOWS"));
+    }
+    void TearDown() override {
+        os::set_windows_dir(windows_before);
+        ExportedInvoiceList::TearDown();
+    }
+    // LPEXPO rows as lxml writes them, with the table description first.
+    void lxml_export(const std::string& path, int documents) {
+        const std::string script =
+            "import sys\n"
+            "from lxml import etree\n"
+            "root = etree.Element('NewDataSet')\n"
+            "t = etree.SubElement(root, 'Table', Name='LPEXPO')\n"
+            "for n, ty, l in [('DOCSR','string','1'),('DOCSEQNO','string','10'),('DOCISEQNO','int','5'),\n"
+            "                 ('TRNTYPE','string','20'),('COLUMNID','string','20'),('VALUE','string','50'),\n"
+            "                 ('FIELDID','string','10')]:\n"
+            "    etree.SubElement(t, 'Field', Name=n, type=ty, len=l, minOccurs='0')\n"
+            "for d in range(1, int(sys.argv[2]) + 1):\n"
+            "    r = etree.SubElement(root, 'LPEXPO')\n"
+            "    for k, v in [('DOCSR','A'),('DOCSEQNO',str(d)),('DOCISEQNO','0'),('TRNTYPE','Header'),\n"
+            "                 ('COLUMNID','Party Name'),('VALUE',\"D'Souza & Sons <Pune>\")]:\n"
+            "        etree.SubElement(r, k).text = v\n"
+            "open(sys.argv[1], 'wb').write(etree.tostring(root, xml_declaration=True, encoding='UTF-8'))\n";
+        ASSERT_EQ(::setenv("VRQ_PY", script.c_str(), 1), 0);
+        const std::string cmd = "/usr/bin/python3 -c \"$VRQ_PY\" '" + path + "' " + std::to_string(documents);
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    std::string input_text(INVOICESELECTIONWINDOW& w) {
+        return rt::string_or_empty(rt::access(ui::control(w, "ODCSLEINPUTPATH"_sym), gui::msg::TEXTVALUE()));
+    }
+};
+
+TEST_F(ExportedInvoiceListXml, TheChosenFileIsReadIntoATableAndWhatWasReadIsSaid) {
+    lxml_export(dir.file("SENDER/LpExpo.xml"), 3);
+    auto w = window();
+    // Convert with nothing chosen; then a cancelled choice changes nothing.
+    EXPECT_FALSE(rt::is_true(rt::send(*w, "XMLTODBF"_sym)));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Error: Please Enter Valid Filename"}));
+    robot.answer_open_file(std::nullopt);
+    rt::send(*w, "PBINPUT"_sym);
+    EXPECT_EQ(input_text(*w), "");
+    robot.answer_open_file(sender + "LpExpo.xml");
+    rt::send(*w, "PBINPUT"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(input_text(*w), sender + "LpExpo.xml");
+    EXPECT_EQ(w->MINPUTPATH, sender);
+    EXPECT_EQ(w->MINPUTFILE, "LpExpo.xml");
+    EXPECT_EQ(w->MOUTPUTFILE, "LpExpo.XML");
+
+    ui.status.clear();
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "XMLTODBF"_sym)));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Information: Completed\r\n3 record(s) of " + sender +
+                                                 "LpExpo.xml read into " + sender + "LPEXxx.DBF"}));
+    EXPECT_EQ(ui.status, (std::vector<std::string>{"Genrating Dbf Files, Please Wait", ""}));
+    EXPECT_EQ(os::profile_string(dir.file("WINDOWS/CONVERTXML.ini"), "XMLConvert", "ConvType", ""), "1");
+    auto t = dbf::Table::open(dir.file("SENDER/LPEXxx.DBF"), true, true);
+    ASSERT_EQ(t->count(), 3u);
+    std::string rec(t->record_length(), ' ');
+    t->read_record(2, rec.data());
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(t->get(rec.data(), 5))), "D'Souza & Sons <Pune>");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(t->get(rec.data(), 1))), "2");
+    t->close();
+    EXPECT_TRUE(w->OLPSERVER.is_object());
+}
+
+TEST_F(ExportedInvoiceListXml, AFileCutShortIsSaidWithItsPlaceAndTheEarlierTableStays) {
+    lxml_export(dir.file("SENDER/LPEXPO.XML"), 2);
+    auto w = window();
+    robot.answer_open_file(sender + "LPEXPO.XML");
+    rt::send(*w, "PBINPUT"_sym);
+    rt::send(*w, "XMLTODBF"_sym);
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string before = testkit::read_file(dir.file("SENDER/LPEXxx.DBF"));
+    std::filesystem::resize_file(dir.file("SENDER/LPEXPO.XML"), std::filesystem::file_size(dir.file("SENDER/LPEXPO.XML")) - 30);
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "XMLTODBF"_sym)));
+    const std::vector<std::string> said = boxes();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("Error: " + sender + "LPEXPO.XML: The file ends before its data set does", 0), 0u) << said[0];
+    EXPECT_NE(said[0].find("does (line 2, column "), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("No table was written."), std::string::npos) << said[0];
+    EXPECT_EQ(testkit::read_file(dir.file("SENDER/LPEXxx.DBF")), before);
 }
 
 }  // namespace

@@ -750,7 +750,8 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
     declared = enc != nullptr || encoding != nullptr;
     if (!LERROR && step < 0) {
         if (rd.have_error && rd.cut_short())
-            fail("The file ends before its data set does: " + rd.error_text, rd.error_line, rd.error_column);
+            // The parser's own words speak of what it expected next.
+            fail("The file ends before its data set does", rd.error_line, rd.error_column);
         else if (rd.have_error)
             fail(rd.error_text, rd.error_line, rd.error_column);
         else
