@@ -29,7 +29,9 @@ row says only that the main window must answer it.
 Arguments are separated by commas: "text" (\\" and \\\\ inside), a number,
 TRUE, FALSE, NIL, SELF (the main window), #NAME (a symbol), {an, array},
 $N (the command's own N-th argument, NIL when it has fewer),
-GOGLOBALCONST.FIELD (a setting's value when the command runs), and
+GOGLOBALCONST.FIELD (a setting's value when the command runs),
+ALLTRIM(value) (a text without its blanks at either end), value + value
+(texts joined into one), and
 IF(GOSYSCONST.FIELD, when true, when false) (a logical setting of one of the
 settings objects, read when the command runs).
 Messages are separated by ";": NAME(arguments), or PATH.TO.FIELD := value
@@ -127,7 +129,7 @@ def tokens(line):
         elif line.startswith(":=", i):
             out.append(("punct", ":="))
             i += 2
-        elif c in "|,;(){}.>":
+        elif c in "|,;(){}.>+":
             out.append(("punct", c))
             i += 1
         else:
@@ -169,6 +171,17 @@ class Parser:
         return self.i >= len(self.toks)
 
     def value(self):
+        """A term, or terms joined by "+" into one text."""
+        first = self.term()
+        if self.peek() != ("punct", "+"):
+            return first
+        parts = [first]
+        while self.peek() == ("punct", "+"):
+            self.take()
+            parts.append(self.term())
+        return ("Join", parts)
+
+    def term(self):
         kind, text = self.take()
         if kind == "str":
             return ("Text", text)
@@ -180,6 +193,11 @@ class Parser:
             return ("Sym", text)
         if kind == "param":
             return ("Param", text)
+        if kind == "name" and text == "ALLTRIM":
+            self.expect("(")
+            inner = self.value()
+            self.expect(")")
+            return ("Trimmed", [inner])
         if kind == "name" and text == "IF":
             self.expect("(")
             setting = [plain_name(self.take(), "a settings object")]
@@ -438,6 +456,9 @@ class Writer:
             return '{ArgKind::Setting, "%s", 0, nullptr, 0}' % x
         if kind == "Param":
             return "{ArgKind::Param, nullptr, %s, nullptr, 0}" % x
+        if kind in ("Join", "Trimmed"):
+            name, n = self.array(x)
+            return "{ArgKind::%s, nullptr, 0, %s, %d}" % (kind, name, n)
         if kind == "Choice":
             name, n = self.array(x[1])
             return '{ArgKind::Choice, "%s", 0, %s, %d}' % (x[0], name, n)

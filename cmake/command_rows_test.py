@@ -27,6 +27,17 @@ class Rows(unittest.TestCase):
                                        ("SHOW", [("Sym", "SYM"), ("Text", 'say "hi"')], [])])
         self.assertEqual(row["result"], "Self")
 
+    def test_joined_texts_and_settings(self):
+        row = command_rows.parse_row('A | open | C | | EXPOSE("Company " + ALLTRIM(GOSYSCONST.DTPRMPT) + " Wise", '
+                                     'GOGLOBALCONST.FLAGG)')
+        self.assertEqual(row["msgs"][0][1], [
+            ("Join", [("Text", "Company "), ("Trimmed", [("Setting", "GOSYSCONST.DTPRMPT")]), ("Text", " Wise")]),
+            ("Setting", "GOGLOBALCONST.FLAGG")])
+        for line in ['A | open | C | | EXPOSE("x" +)', "A | open | C | | EXPOSE(ALLTRIM(GOSYSCONST))",
+                     "A | open | C | | EXPOSE(NOWHERE.FIELD)"]:
+            with self.assertRaises(command_rows.RowError, msg=line):
+                command_rows.parse_row(line)
+
     def test_guards(self):
         cases = [("A | open when GOSYSCONST.INVREMWIDTH > 0 | C", ("GOSYSCONST.INVREMWIDTH", "Positive")),
                  ("A | local when GOKNCONST.PARNOFLAG | C", ("GOKNCONST.PARNOFLAG", "On")),

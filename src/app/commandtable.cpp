@@ -2,6 +2,8 @@
 
 #include "app/commands.h"
 #include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -74,6 +76,14 @@ Value arg_value(const ArgSpec& a, rt::Object& main, rt::Args called) {
             const size_t i = static_cast<size_t>(a.number) - 1;
             return i < called.size() ? called[i] : Value();
         }
+        case ArgKind::Join: {
+            std::string joined;
+            for (std::size_t i = 0; i < a.count; ++i)
+                joined += rt::string_or_empty(arg_value(a.items[i], main, called));
+            return Value(joined);
+        }
+        case ArgKind::Trimmed:
+            return Value(rt::alltrim(rt::string_or_empty(arg_value(a.items[0], main, called))));
         case ArgKind::Setting:
             return setting_named(a.text);
         case ArgKind::Choice:

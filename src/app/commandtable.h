@@ -14,7 +14,22 @@
 
 namespace app {
 
-enum class ArgKind : std::uint8_t { Nil, True, False, Whole, Number, Text, Sym, Self, Array, Param, Choice, Setting };
+enum class ArgKind : std::uint8_t {
+    Nil,
+    True,
+    False,
+    Whole,
+    Number,
+    Text,
+    Sym,
+    Self,
+    Array,
+    Param,
+    Choice,
+    Setting,
+    Join,
+    Trimmed
+};
 
 // An argument as a row writes it: Self stands for the main window.
 struct ArgSpec {

@@ -230,8 +230,9 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
 // A few rows against what they must send, written out here.
 
 [[noreturn]] void run_the_written_out_rows() {
-    for (const char* c : {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ", "REPLSUM", "BREAKREPO",
-                          "EXPSTOCKREPO", "DRPARTYSALE", "PDMNTHREPO", "STATEMENT", "BALQR", "DUEBILLS"})
+    for (const char* c :
+         {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ", "REPLSUM", "BREAKREPO", "EXPSTOCKREPO",
+          "DRPARTYSALE", "PDMNTHREPO", "STATEMENT", "BALQR", "DUEBILLS", "GPWISESALEWIN", "STOCKREPOWIN"})
         record_as(c);
     struct Case {
         const char* command;
@@ -268,6 +269,17 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
         {"BALQR", {"create SELF, FALSE, FALSE", "EXPOSE()"}},
         {"STATEMENT_FUNDFLOW", {"create SELF, FALSE, FALSE", "EXPOSE(TRUE, 99, FALSE, \"Fund Flow\", \"Fund Flow\")"}},
         {"DUEBILLS", {"create SELF, FALSE, FALSE", "EXPOSE(FALSE, FALSE)"}},
+        // The doctor's label, trimmed, as it is when the command runs.
+        {"NODOCTORLABEL", {}},
+        {"GPWISESALEWIN_COMPDOCTOR",
+         {"create SELF, FALSE, FALSE",
+          "EXPOSE(FALSE, \"D\", \"Company  Wise Sale\", \"Company  wise Sales Analysis\")"}},
+        {"DOCTORLABEL", {}},
+        {"GPWISESALEWIN_COMPDOCTOR",
+         {"create SELF, FALSE, FALSE",
+          "EXPOSE(FALSE, \"D\", \"Company Vaidya Wise Sale\", \"Company Vaidya wise Sales Analysis\")"}},
+        {"EXPORTPRODUCTSTOCK",
+         {"create SELF, FALSE, FALSE", "EXPOSE(FALSE, FALSE, \"Product Wise Stock\", TRUE, NIL)"}},
         {"PDMNTHREPO_GPCUSTMONTHWISE",
          {"create SELF, FALSE, FALSE",
           "EXPOSE(#NONE, #GPWISE, #CUSTOMER, FALSE, TRUE, \"Group-Customer/Month wise Sales Analysis \")"}},
@@ -285,6 +297,10 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
     rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(false));
     rt::assign(GOGLOBALCONST, "CFLAGG"_sym, Value(false));
     for (const Case& c : cases) {
+        if (std::string(c.command) == "DOCTORLABEL" || std::string(c.command) == "NODOCTORLABEL") {
+            rt::assign(GOSYSCONST, "DTPRMPT"_sym, Value(std::string(c.command) == "DOCTORLABEL" ? "  Vaidya " : ""));
+            continue;
+        }
         if (std::string(c.command) == "REMARKWIDTH") {
             rt::assign(GOSYSCONST, "INVREMWIDTH"_sym, Value(1));
             continue;
@@ -301,6 +317,13 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
             std::fprintf(stderr, "%s: %s\n", c.command, got.c_str());
             ++faults;
         }
+    }
+    // A command's own argument handed on.
+    log().clear();
+    rt::send(GOMAINWINDOW, "EXPORTPRODUCTSTOCK"_sym, {Value("P001")});
+    if (log().size() != 2 || log()[1] != "EXPOSE(FALSE, FALSE, \"Product Wise Stock\", TRUE, \"P001\")") {
+        std::fprintf(stderr, "EXPORTPRODUCTSTOCK(\"P001\"): %s\n", log().empty() ? "" : log().back().c_str());
+        ++faults;
     }
     std::fprintf(stderr, "faults %d\n", faults);
     std::exit(faults == 0 ? 0 : 1);
