@@ -1037,17 +1037,22 @@ bool CLOSEDATA::REFRESHNEWCOMPANY() {
     const std::string own_years = year_of(core::setting(GOCURCOMPANY, names::core::var::STARTDT())) + "-" +
                                   year_of(core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
     // {stored row name, value}: codes and year texts from one year back to five.
+    // The second edition's links are its system constants' own.
+    auto qx = [](const char* name) {
+        return rt::string_or_empty(core::setting(GOSYSCONST, rt::Symbol(std::string(name))));
+    };
+    const bool second = second_edition_links_;
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"LASTYEARCOIS", own},
         {"SLASTYEARCO", own_years},
-        {"LAST2YEARCOIS", now(names::settings::setting::LASTYEARCOIS())},
-        {"SSECLASTYEARCO", now(names::settings::setting::SLASTYEARCO())},
-        {"LAST3YEARCOIS", now(names::settings::setting::SECLASTYEARCOIS())},
-        {"STHILASTYEARCO", now(names::settings::setting::SSECLASTYEARCO())},
-        {"LAST4YEARCOIS", now(names::settings::setting::THILASTYEARCOIS())},
-        {"SFOULASTYEARCO", now(names::settings::setting::STHILASTYEARCO())},
-        {"LAST5YEARCOIS", now(names::settings::setting::FOULASTYEARCOIS())},
-        {"SFIVLASTYEARCO", now(names::settings::setting::SFOULASTYEARCO())},
+        {"LAST2YEARCOIS", second ? qx("LASTYEARCOIS") : now(names::settings::setting::LASTYEARCOIS())},
+        {"SSECLASTYEARCO", second ? qx("LASTYEARFY") : now(names::settings::setting::SLASTYEARCO())},
+        {"LAST3YEARCOIS", second ? qx("SECONDLASTYEARCOIS") : now(names::settings::setting::SECLASTYEARCOIS())},
+        {"STHILASTYEARCO", second ? qx("SECONDLASTYEARFY") : now(names::settings::setting::SSECLASTYEARCO())},
+        {"LAST4YEARCOIS", second ? qx("THIRDLASTYEARCOIS") : now(names::settings::setting::THILASTYEARCOIS())},
+        {"SFOULASTYEARCO", second ? qx("THIRDLASTYEARFY") : now(names::settings::setting::STHILASTYEARCO())},
+        {"LAST5YEARCOIS", second ? qx("FOURTHLASTYEARCOIS") : now(names::settings::setting::FOULASTYEARCOIS())},
+        {"SFIVLASTYEARCO", second ? qx("FOURTHLASTYEARFY") : now(names::settings::setting::SFOULASTYEARCO())},
         {"SDATE", CONVERTINTOSTR(Value::date(MCLOSINGDATE.date_value() + 1), "D")},
     };
     const std::string keep = rt::settings().default_dir;

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "admin/closing/yearclosing.h"
 #include "platform/runtime/value.h"
 
 namespace util {
@@ -19,9 +22,32 @@ namespace closing {
 // Thrown out of a step when the user quit the progress window.
 struct Cancelled {};
 
+// The journal of a second-edition closing in the old company's folder.
+inline constexpr const char* kQxJournal = "QXCLOSE.JRN";
+
 class CCLOSEDATA {
 public:
     explicit CCLOSEDATA(const rt::Value& closing_date) : MDATE(closing_date) {}
+
+    // The whole closing of the current company (the default folder is its
+    // data folder), from wherever a stopped run left it. It does not start
+    // while another station has the company open or a document is open for
+    // entry, and holds the company alone to its end. The new year is built
+    // under its final name with ".NEW" after it while the old year is only
+    // read; a file that cannot be copied, a step that fails or a Quit
+    // throws the half-made year away. Then the closing commits (the journal
+    // QXCLOSE.JRN says so): the carried packing-slip lines are marked in the
+    // old year through the undo log, the folder takes its name and the
+    // company row is added (the old row's name first gets its year). A run
+    // that finds a committed build over an old year changed since builds
+    // again. The summary counts what was carried, opened and copied.
+    Summary run(util::Progress* progress = nullptr);
+    // Called before each step with its text (kill trials).
+    std::function<void(const std::string&)> on_step;
+    // The files of the lists the old folder lacked, and those the new
+    // folder already held, as CHECKEXISTENCE found them.
+    const std::vector<std::string>& missing_files() const { return missing_; }
+    const std::vector<std::string>& existing_files() const { return existing_; }
 
     // The files of a list (".DBF" and ".CDX" of each entry) looked for in
     // both folders: the paths missing in the old folder and those already in
@@ -83,8 +109,11 @@ public:
     // The options of the balance step, at the object's defaults.
     bool LUPDATEBALANCEES = false, TRANSFERSTOCK = false, TRANSFERPTBAL = false, ZEROBALANCE = true,
          NEGATIVEBAL = true, TRANSFERDISCONTPROD = false;
-    // Widens the credit/debit notes carried to those not adjusted.
-    bool TRANSFERWHRTN = false;
+    // The closing's options, at the object's defaults: the pending
+    // documents carried, the discontinued patients kept, the credit/debit
+    // notes carried widened to those not adjusted.
+    bool TRANSFERPHCHLN = false, TRANSFERWHCHLN = false, TRANSFERPHRTN = false, TRANSFERWHRTN = false,
+         TRANSFERDISCONTCUST = false;
     // The old year's packing-slip lines (record numbers of PACKING) to be
     // marked carried when the closing commits.
     std::vector<uint32_t> marked;
@@ -103,7 +132,25 @@ private:
     // The bar moved now and then within a step; Cancelled once the user
     // quit.
     void tick(long done, long total, const std::string& text);
+    void step(const std::string& text);
+    bool fail(const std::string& why) {
+        if (error_.empty()) error_ = why;
+        return false;
+    }
+    bool build(const std::string& old_folder, const std::string& fresh);
+    rt::Array format_files(const std::string& old_folder) const;
+    bool mark_old_year();
+    void write_journal(int phase);
+    int read_journal();
+
     std::string error_;
+    // The first edition's closing object that makes the company, its folder
+    // and its settings.
+    std::unique_ptr<CLOSEDATA> company_;
+    std::string old_, print_;
+    long files_ = 0, steps_ = 0;
+    bool committed_ = false;
+    std::vector<std::string> missing_, existing_;
 };
 
 }  // namespace closing

@@ -227,6 +227,8 @@ private:
     std::vector<std::string> notices_;
     long carried_ = 0, balances_ = 0;
     bool reused_row_ = false, committed_ = false;
+    // The last-year links taken from the second edition's system constants.
+    bool second_edition_links_ = false;
     // The old year's balances are validated when the closing commits.
     bool validate_old_ = false;
     util::Progress* progress_ = nullptr;

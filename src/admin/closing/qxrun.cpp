@@ -1,0 +1,406 @@
+// The second edition's closing from end to end: the new year built beside
+// the old one under a temporary name, the old year only read until every
+// step has succeeded, then the commit (the carried packing-slip lines
+// marked through the undo log, the folder named, the company row added),
+// each phase recorded in a journal in the old folder so that a closing
+// stopped anywhere is finished by the next run.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "admin/closing/filelists.h"
+#include "admin/closing/qxclosing.h"
+#include "admin/closing/yearclosing.h"
+#include "admin/company.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/filesystem.h"
+#include "core/globaltable.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "names/core.h"
+#include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace qxrun_cpp {
+
+const char* const kPhases[] = {"", "BUILDING", "BUILT", "MARKED", "RENAMED"};
+
+// A small file written whole or not at all.
+bool write_journal_file(const std::string& path, const std::string& text) {
+    const std::string tmp = path + "$";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+bool clear_folder(const std::string& folder) {
+    if (!os::is_dir(folder)) return true;
+    if (auto files = os::list_dir(os::join_path(folder, "*.*"), false, true))
+        for (const os::FileInfo& f : files.value) os::erase_file(os::join_path(folder, f.name));
+    return os::remove_dir(folder).ok();
+}
+
+std::string upper_ext(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? "" : rt::upper(name.substr(dot));
+}
+
+// The old year's tables as they stand: every table, index and memo file
+// of the folder (but the number table, which each opening touches) by
+// name, size and last change to the nanosecond. A build is only committed
+// over the old year it was built from.
+std::string fingerprint(const std::string& folder) {
+    std::vector<std::string> parts;
+    if (auto files = os::list_dir(os::join_path(folder, "*.*"), false, true))
+        for (const os::FileInfo& f : files.value) {
+            const std::string ext = upper_ext(f.name);
+            if (ext != ".DBF" && ext != ".CDX" && ext != ".FPT" && ext != ".DBT") continue;
+            if (rt::upper(f.name).rfind("GLOBAL.", 0) == 0) continue;
+            struct stat st {};
+            if (::stat(os::resolve(os::join_path(folder, f.name)).c_str(), &st) != 0) continue;
+            char b[160];
+            std::snprintf(b, sizeof b, "%llu.%lld.%ld.%lld.%ld", static_cast<unsigned long long>(st.st_size),
+                          static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
+                          static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
+            parts.push_back(rt::upper(f.name) + "=" + b);
+        }
+    std::sort(parts.begin(), parts.end());
+    uint64_t h = 1469598103934665603ull;
+    for (const std::string& p : parts)
+        for (unsigned char c : p + ";") h = (h ^ c) * 1099511628211ull;
+    char out[32];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+}  // namespace qxrun_cpp
+
+namespace closing {
+
+using namespace qxrun_cpp;
+
+void CCLOSEDATA::step(const std::string& text) {
+    if (on_step) on_step(text);
+    if (progress) {
+        progress->update(++steps_, 10, text, false);
+        if (!committed_ && !progress->ok()) throw Cancelled{};
+    }
+}
+
+void CCLOSEDATA::write_journal(int phase) {
+    std::ostringstream s;
+    s << "PHASE=" << kPhases[phase] << "\nCODE=" << company_->code_ << "\nREUSED=" << (company_->reused_row_ ? 1 : 0)
+      << "\nDATE=" << MDATE.date_value() << "\nCARRIED=" << carried << "\nBALANCED=" << balanced
+      << "\nREMOVED=" << removed << "\nFILES=" << files_ << "\nPRINT=" << print_ << "\nMARKS=";
+    for (size_t i = 0; i < marked.size(); ++i) s << (i ? "," : "") << marked[i];
+    s << "\nNOTICES=";
+    for (const std::string& n : notices) {
+        std::string flat = n;
+        for (char& c : flat)
+            if (c == '\n') c = '\x1f';
+        s << flat << '\x1e';
+    }
+    s << "\n";
+    if (!write_journal_file(os::resolve(os::join_path(old_, kQxJournal)), s.str()))
+        throw rt::Error::file(0, kQxJournal, "The year closing's journal could not be written");
+}
+
+int CCLOSEDATA::read_journal() {
+    std::ifstream in(os::resolve(os::join_path(old_, kQxJournal)));
+    if (!in) return 0;
+    std::string line, phase;
+    marked.clear();
+    notices.clear();
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string k = line.substr(0, eq), v = line.substr(eq + 1);
+        if (k == "PHASE")
+            phase = v;
+        else if (k == "CODE")
+            company_->code_ = v;
+        else if (k == "REUSED")
+            company_->reused_row_ = v == "1";
+        else if (k == "DATE" && std::atol(v.c_str()))
+            MDATE = Value::date(static_cast<int32_t>(std::atol(v.c_str())));
+        else if (k == "CARRIED")
+            carried = std::atol(v.c_str());
+        else if (k == "BALANCED")
+            balanced = std::atol(v.c_str());
+        else if (k == "REMOVED")
+            removed = std::atol(v.c_str());
+        else if (k == "FILES")
+            files_ = std::atol(v.c_str());
+        else if (k == "PRINT")
+            print_ = v;
+        else if (k == "MARKS") {
+            std::istringstream list(v);
+            for (std::string n; std::getline(list, n, ',');)
+                if (!n.empty()) marked.push_back(static_cast<uint32_t>(std::atol(n.c_str())));
+        } else if (k == "NOTICES") {
+            std::istringstream list(v);
+            for (std::string n; std::getline(list, n, '\x1e');) {
+                for (char& c : n)
+                    if (c == '\x1f') c = '\n';
+                if (!n.empty()) notices.push_back(n);
+            }
+        }
+    }
+    company_->MCLOSINGDATE = MDATE;
+    company_->OLDDIR = old_;
+    company_->NEWDIR = os::join_path(admin::program_folder(), company_->code_);
+    company_->build_dir_ = company_->NEWDIR + kBuildSuffix;
+    for (int p = 1; p <= 4; ++p)
+        if (phase == kPhases[p]) return p;
+    return 0;
+}
+
+// The print-parameter files and the print formats the company's settings
+// name, each when the old folder holds it (a name with a folder of its own
+// is not the company's and is left).
+rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
+    rt::Array out;
+    auto add = [&](const std::string& name) {
+        const std::string n = rt::alltrim(name);
+        if (n.empty() || n.find('/') != std::string::npos || n.find('\\') != std::string::npos) return false;
+        if (!os::is_file(os::resolve(os::join_path(old_folder, n)))) return false;
+        out.add(Value(rt::Array{Value(n), Value(false), Value(false), Value(false), Value(1)}));
+        return true;
+    };
+    auto setting = [&](const char* name) {
+        add(rt::string_or_empty(core::setting(GOQXCONST, rt::Symbol(std::string(name)))));
+    };
+    struct Row {
+        const char* parameters;
+        std::vector<const char*> formats;
+    };
+    const Row rows[] = {
+        {"WINVPRN.REP", {"WINVFMT", "WINVDFMT"}},
+        {"WNACPRN.REP", {"WNACFMT", "WNACDFMT"}},
+        {"WRTNPRN.REP", {"WSRFMT", "WSRDFMT"}},
+        {"WSALEFMT.REP", {"WSALEFMT"}},
+        {"WFFPRINT.REP", {"WFORDFMT"}},
+        {"WRCPRINT.REP", {"WRCFMT"}},
+        {"WSINVFMT.REP", {"WSINVFMT"}},
+        {"PINVFMT.REP", {"PINVFMT"}},
+        {"SCHLNFMT.REP", {"SCHLNFMT"}},
+        {"PCHLNFMT.REP", {"PCHLNFMT"}},
+        {"CPURFMT.REP", {"CPURFMT"}},
+        {"RETOFMT.REP", {"RETOFMT"}},
+        {"RETNFMT.REP", {"RETNFMT"}},
+        {"RETTFMT.REP", {"RETTFMT"}},
+        {"RETMFMT.REP", {"RETMFMT"}},
+        {"WPHLabel.DBF", {}},
+    };
+    for (const Row& r : rows) {
+        add(r.parameters);
+        if (std::string(r.parameters) == "WINVPRN.REP") add("QUERYDTL.FPT");
+        for (const char* f : r.formats) setting(f);
+    }
+    add("WPRNTYPE.DBF");
+    return out;
+}
+
+bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) {
+    if (!clear_folder(fresh)) return fail("The folder " + fresh + " of a stopped closing could not be removed");
+    if (!os::make_dir(fresh).ok() || !os::is_dir(fresh)) return fail("Unable to Create New DATA DIR: " + fresh);
+    auto copied = [&](const std::string& why) { return why.empty() || fail(why); };
+    step("Creating Master Files...");
+    const rt::Array master = GETMASTERFILESQX(GETACCOUNTSFILES(GETMASTERFILESKN(Value(rt::Array()), Value(true))));
+    step("Creating Data Files...");
+    if (!copied(transfer_files(GETCOMMANFILES(GETACCOUNTSFILES(GETMASTERFILESKN(Value(rt::Array()), Value(true)))),
+                               old_folder, fresh)) ||
+        !copied(transfer_files(GETDATAFILESKN(Value(""), Value(true)), old_folder, fresh)))
+        return false;
+    const rt::Array data = GETDATAFILESQX(rt::Array());
+    step("Creating Master Files Existence...");
+    CHECKEXISTENCE(old_folder, fresh, master, missing_, existing_);
+    step("Creating Data Files Existence...");
+    CHECKEXISTENCE(old_folder, fresh, data, missing_, existing_);
+    step("Copying Master Files... ");
+    if (!copied(COPYFILES(old_folder, fresh, master, true))) return false;
+    if (!TRANSFERDISCONTCUST && !TRANSFERCUSTOMERS(fresh)) return false;
+    if (!TRANSFERDISCONTPROD && !TRANSFERPRODUCT(fresh)) return false;
+    step("Copying Data Files... ");
+    if (!copied(COPYFILES(old_folder, fresh, data, false)) ||
+        !copied(transfer_files(GETOTHERFILESKN(Value(true), Value(""), Value(old_folder)), old_folder, fresh)))
+        return false;
+    step("Copying Format Files... ");
+    if (!copied(COPYFILES(old_folder, fresh, format_files(old_folder), true))) return false;
+    step("Updating Balances... ");
+    if (!UPDATEBALANCE(fresh, old_folder)) return false;
+    step("Writing the new year's settings");
+    if (!company_->REFRESHNEWCOMPANY()) return fail(company_->error_);
+    for (const std::string& n : company_->notices_) notices.push_back(n);
+    const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, rt::Symbol(std::string("COMDATAKNQX"))));
+    struct Carry {
+        bool wanted;
+        const char* text;
+        bool (CCLOSEDATA::*run)(const std::string&, const std::string&);
+        bool may_refuse;
+    };
+    const Carry carries[] = {
+        {TRANSFERPHRTN, "Updating Pending Purchase Returns...", &CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN, false},
+        {wholesale && TRANSFERWHRTN, "Updating Pending Cr./Dr. Notes...", &CCLOSEDATA::TRANSFERPENDINGWHOLESALERETURN,
+         false},
+        {TRANSFERPHCHLN, "Updating Pending Purchase Challans...", &CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN, false},
+        {wholesale && TRANSFERWHCHLN, "Updating Pending Wholesale Challans...",
+         &CCLOSEDATA::TRANSFERPENDINGWHOLESALECHALLAN, true},
+    };
+    for (const Carry& c : carries) {
+        if (!c.wanted) continue;
+        step(c.text);
+        if (!(this->*c.run)(old_folder, fresh) && !(c.may_refuse && error_.empty())) return false;
+    }
+    step("Updating VAT Credit...");
+    if (!TRANSFERVATCREDIT(old_folder, fresh)) return false;
+    step("Updating Bank Reconciliation...");
+    if (!TRANSFERBANKRECN(old_folder, fresh)) return false;
+    step("Updating Interest Lines...");
+    if (!TRANSFERPENDINGINTCRDR(old_folder, fresh)) return false;
+    // The tables written record by record above are indexed last.
+    step("Indexing the new year's tables");
+    if (!company_->index_new_year()) return fail(company_->error_);
+    if (auto files = os::list_dir(os::join_path(fresh, "*.*"))) files_ = static_cast<long>(files.value.size());
+    return true;
+}
+
+// The carried packing-slip lines marked in the old year, all or none (the
+// undo log): a stop half-way is rolled back by the next run.
+bool CCLOSEDATA::mark_old_year() {
+    step("Marking the carried packing slips in the old year");
+    if (marked.empty()) return true;
+    core::UndoLog undo;
+    if (!undo.ok()) return fail("The company folder takes no change log: nothing was marked in the old year");
+    auto t = rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(std::string("PACKING")),
+                   {Value(), Value(), Value(), Value(), Value(), Value(""), Value(), Value(true)}));
+    if (!t || !t->used()) return fail("PACKING of the old year could not be opened");
+    for (uint32_t r : marked) {
+        t->go_to(static_cast<long>(r));
+        if (t->eof()) continue;
+        if (!t->rlock_current()) {
+            t->CLOSE();
+            return fail("PACKING of the old year is held by another user");
+        }
+        undo.put(*t, rt::Symbol(std::string("PKSTSEQNO")), Value(-1));
+        if (on_step) on_step("Marking the carried packing slips in the old year");
+    }
+    t->commit();
+    undo.commit();
+    t->CLOSE();
+    return true;
+}
+
+Summary CCLOSEDATA::run(util::Progress* window) {
+    progress = window;
+    Summary out;
+    auto stop = [&](const std::string& why) {
+        out.message = why;
+        return out;
+    };
+    old_ = rt::settings().default_dir;
+    if (!MDATE.is_date() || MDATE.date_value() == 0) return stop("No closing date");
+    const Value asked = MDATE;
+    company_ = std::make_unique<CLOSEDATA>(MDATE);
+    company_->OLDDIR = old_;
+    company_->passes_ = {""};
+    company_->second_edition_links_ = true;
+    int phase = read_journal();
+    // A closing not yet committed starts again at the date asked for.
+    if (phase <= 1) MDATE = company_->MCLOSINGDATE = asked;
+    const Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
+                end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
+    if (phase == 0 && start.is_date() && end.is_date() &&
+        (MDATE.date_value() < start.date_value() || MDATE.date_value() > end.date_value()))
+        return stop("The closing date lies outside the company's financial year");
+    if (GLOBALISUSEDBYOTHERNODE(Value(false))) return stop("Sharing By Others: First Close program from all nodes");
+    struct Reopen {
+        ~Reopen() { GLOBALOPEN(); }
+    } reopen;
+    core::MaintenanceLock lock("Year closing", old_);
+    if (!lock.held()) return stop(lock.refusal());
+    core::UndoLog::recover_cut_short();
+    try {
+        // A build made over an old year that has changed since (edited
+        // between a stopped run and this one) is not committed: it is made
+        // again from the old year as it now stands.
+        if (phase == 2 && fingerprint(old_) != print_) phase = 1;
+        if (phase <= 1) {
+            if (phase == 1) clear_folder(company_->build_dir_);
+            carried = balanced = removed = files_ = 0;
+            marked.clear();
+            notices.clear();
+            missing_.clear();
+            existing_.clear();
+            step("Creating New Directory...");
+            if (company_->ADDNEWCOMPANY().empty()) return stop(company_->error_);
+            write_journal(1);
+            bool built = false;
+            try {
+                built = build(old_, company_->build_dir_);
+            } catch (const Cancelled&) {
+                fail("The year closing was cancelled: the old year is as it was");
+            } catch (const rt::Error& e) {
+                fail(e.text());
+            }
+            if (!built) {
+                // Nothing has been changed in the old year: the half-made
+                // new one goes.
+                clear_folder(company_->build_dir_);
+                os::erase_file(os::join_path(old_, kQxJournal));
+                return stop(error_);
+            }
+            print_ = fingerprint(old_);
+            step("Committing the closing");
+            write_journal(2);
+            phase = 2;
+        }
+        committed_ = true;
+        if (phase == 2) {
+            if (!mark_old_year()) return stop(error_);
+            write_journal(3);
+            phase = 3;
+        }
+        if (phase == 3) {
+            if (!company_->rename_folder()) return stop(company_->error_);
+            write_journal(4);
+        }
+        step("Adding the new company");
+        if (!company_->add_company_row()) return stop(company_->error_);
+        os::erase_file(os::join_path(old_, kQxJournal));
+    } catch (const Cancelled&) {
+        return stop("The year closing was cancelled: the old year is as it was");
+    } catch (const rt::Error& e) {
+        return stop(e.text());
+    }
+    out.done = true;
+    out.code = company_->code_;
+    out.folder = company_->NEWDIR;
+    out.carried = carried;
+    out.balances = balanced;
+    out.files = files_;
+    out.notices = notices;
+    out.message = "Completed: " + std::to_string(carried) + " pending documents and lines carried, " +
+                  std::to_string(balanced) + " balances opened, " + std::to_string(files_) + " files copied into " +
+                  company_->code_;
+    return out;
+}
+
+}  // namespace closing
