@@ -252,10 +252,16 @@ TEST_F(OrderDamage, WalksThatWouldEndShortEndInTheCorruptionError) {
     uint32_t last_leaf = leaf3;
     while (r.le32(last_leaf + 8) != 0xFFFFFFFFu) last_leaf = r.le32(last_leaf + 8);
     const uint32_t first_child = interior + 12 + kKeyLen + 4;
+    // The child field of a page's last entry, in the last page below the
+    // root.
+    auto last_child_of = [&](uint32_t pg) { return pg + 12 + (r.le16(pg + 2) - 1u) * (kKeyLen + 8) + kKeyLen + 4; };
+    const uint32_t last_interior = r.be32(last_child_of(root));
+    ASSERT_EQ(r.be32(last_child_of(last_interior)), last_leaf);
     struct Case {
         const char* what;
         std::function<void(std::string&)> damage;
-        bool backward_meets_it;  // a walk from the bottom reaches the damage
+        bool backward_meets_it;      // a walk from the bottom reaches the damage
+        bool forward_meets_it = true;  // and one from the top
     };
     const std::vector<Case> cases = {
         {"a leaf in the middle of the tag reading 0 keys", [&](std::string& b) { put16le(b, leaf2 + 2, 0); }, true},
@@ -270,6 +276,10 @@ TEST_F(OrderDamage, WalksThatWouldEndShortEndInTheCorruptionError) {
         // is still linked before it.
         {"the way to the first key reaching the second leaf", [&](std::string& b) { put32be(b, first_child, leaf2); },
          false},
+        // The way down to the last key reaches the leaf before the last; the
+        // last is still linked after it.
+        {"the way to the last key reaching the leaf before it",
+         [&](std::string& b) { put32be(b, last_child_of(last_interior), r.le32(last_leaf + 4)); }, true, false},
     };
     // The rows a walk gave, or the error it ended in.
     auto walk = [&](bool shared, bool forward) {
@@ -291,7 +301,8 @@ TEST_F(OrderDamage, WalksThatWouldEndShortEndInTheCorruptionError) {
             SCOPED_TRACE(std::string(c.what) + (shared ? ", shared" : ", exclusive"));
             {
                 SCOPED_TRACE("walk from the top");
-                expect_corruption(walk(shared, true), cdx);
+                const Outcome o = walk(shared, true);
+                if (c.forward_meets_it || o.error) expect_corruption(o, cdx);
             }
             {
                 SCOPED_TRACE("walk from the bottom");
