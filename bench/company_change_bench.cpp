@@ -10,23 +10,21 @@
 #include <filesystem>
 #include <string>
 
-#include "app/backup.h"
 #include "app/mainwindow.h"
 #include "app/start.h"
+#include "benchstart.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
 #include "platform/os/drives.h"
-#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
-#include "platform/runtime/strfuncs.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 
@@ -123,25 +121,10 @@ struct Session {
     }
 };
 
-// Work in a company starts with the question about a back-up, answered
-// "Yes" (the clerk has one). When the day's archive is not in the folder
-// yet, the program writes it all the same and says where it went.
-void answer_backup_prompt(Robot& robot) {
-    robot.on_modal(Match::cls("BACKUPDATAATSTART").caption("Do You Have Back Up?"), [&robot](Dialog& d) {
-        const Value day = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
-        const std::string folder = rt::alltrim(d.text("MPATH"));
-        const std::string name = app::backup_date_name(day.is_date() ? day.date_value() : rt::today(), ".ZIP");
-        if (!os::is_file(os::resolve(folder + "\\" + name)))
-            robot.on_modal_next(Match::cls("TBINFOBOX").text("The backup " + name + " was written in " + folder + "."),
-                                [](Dialog& m) { m.click("PBYES"); });
-        d.click("PBYES");
-    });
-}
-
 // Opens the first (even n) or the second company through the change-company
 // command; an empty text when it opened as expected, else what went wrong.
 std::string open_company(Session& s, int n) {
-    answer_backup_prompt(s.robot);
+    benchkit::answer_backup_prompt(s.robot);
     s.robot.on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
         d.set("MURNAME", "ADMIN");
         d.click("PBOK");

@@ -23,6 +23,7 @@
 
 #include "app/mainwindow.h"
 #include "app/start.h"
+#include "benchstart.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/app.h"
@@ -130,7 +131,7 @@ int add_companies() {
 }
 
 void answer_open(Robot& robot) {
-    robot.on_modal(Match::cls("BACKUPDATAATSTART"), [](Dialog& d) { d.click("PBYES"); });
+    benchkit::answer_backup_prompt(robot);
     robot.on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
         d.set("MURNAME", "ADMIN");
         d.click("PBOK");
@@ -168,12 +169,15 @@ int main(int argc, char** argv) {
             robot.find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
             if (current_company().empty()) throw std::runtime_error("the first company did not open");
             auto* main = dynamic_cast<MAINWINDOW*>(GOMAINWINDOW.object_value());
-            for (int i = 0; i < rounds; ++i) {
+            // The first change writes the other company's archive of the
+            // day (the back-up question asked as its work starts): it is
+            // not timed.
+            for (int i = 0; i <= rounds; ++i) {
                 const std::string before = current_company();
                 // The edition's first menu leads to a transfer menu, which
                 // carries the company change.
                 robot.on_modal(Match::cls("INPUTBOX").caption("Enter Stockist Code"), [](Dialog& d) {
-                    d.set("CONTROL", "STK01");
+                    d.set("CONTROL", "ST01");
                     d.click("PBOK");
                 });
                 robot.driver(*main).choose_menu("VRQ Data Transfer/Transfer &Sales Data");
@@ -187,13 +191,13 @@ int main(int argc, char** argv) {
                 list.double_click("BROWSER");
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
                 if (current_company() == before) throw std::runtime_error("the other company did not open");
-                times.push_back(ms);
+                if (i > 0) times.push_back(ms);
             }
             constants = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, "CONSTDBF"_sym)));
             for (const char* firm : {"FIRM1", "FIRM2"})
                 with_constants = with_constants &&
                                  !os::find_case_insensitive((g_root / "program" / firm).string(), constants).empty();
-            robot.on_modal(Match::cls("BACKUPDATAATSTART"), [](Dialog& d) { d.click("PBYES"); });
+            benchkit::answer_backup_prompt(robot);
             robot.driver(*main).close();
         } catch (const std::exception& e) {
             failure = e.what();

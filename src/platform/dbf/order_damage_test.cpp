@@ -260,7 +260,7 @@ TEST_F(OrderDamage, WalksThatWouldEndShortEndInTheCorruptionError) {
     struct Case {
         const char* what;
         std::function<void(std::string&)> damage;
-        bool backward_meets_it;      // a walk from the bottom reaches the damage
+        bool backward_meets_it;        // a walk from the bottom reaches the damage
         bool forward_meets_it = true;  // and one from the top
     };
     const std::vector<Case> cases = {
