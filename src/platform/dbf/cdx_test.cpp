@@ -778,9 +778,10 @@ TEST(CdxFile, RefusesBadRequests) {
 }
 
 // The word-at-a-time counts of a key's trailing pad bytes and of the bytes
-// two keys share agree with counting byte by byte, for keys of every
-// length up to 40 whose difference or last pad byte lies anywhere.
-TEST(CdxNode, TrailingAndSharedBytesCountAsByteByByte) {
+// two keys share, and the order of two keys, agree with a look byte by
+// byte, for keys of every length up to 40 whose difference or last pad
+// byte lies anywhere.
+TEST(CdxNode, KeyBytesCountAndCompareAsByteByByte) {
     std::mt19937 rng(3);
     for (const uint8_t pad : {uint8_t(' '), uint8_t(0)}) {
         for (int len = 0; len <= 40; ++len) {
@@ -796,6 +797,9 @@ TEST(CdxNode, TrailingAndSharedBytesCountAsByteByByte) {
                 EXPECT_EQ(cdxfmt::trailing(a.data(), len, pad), t) << len << " " << cut;
                 EXPECT_EQ(cdxfmt::shared(a.data(), b.data(), len), d) << len << " " << cut;
                 EXPECT_EQ(cdxfmt::shared(a.data(), b.data(), len - t), std::min(d, len - t)) << len << " " << cut;
+                const int order = d == len ? 0 : (a[size_t(d)] < b[size_t(d)] ? -1 : 1);
+                EXPECT_EQ(cdxfmt::compare_keys(a.data(), b.data(), size_t(len)), order) << len << " " << cut;
+                EXPECT_EQ(cdxfmt::compare_keys(b.data(), a.data(), size_t(len)), -order) << len << " " << cut;
             }
         }
     }
