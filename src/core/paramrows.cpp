@@ -3,7 +3,6 @@
 #include "names/core.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
-#include "util/windowhooks.h"
 
 namespace core {
 
@@ -30,8 +29,13 @@ rt::Value number_or_nil(const std::optional<T>& n) {
 
 void set_param_controls(ParamControls c) { paramrows_cpp::controls = c; }
 
+rt::Value make_param_window(const rt::Value& owner, bool modeless) {
+    auto* const maker = modeless ? paramrows_cpp::controls.data_window : paramrows_cpp::controls.dialog;
+    return maker ? maker(owner) : rt::Value();
+}
+
 rt::Value show_param_dialog(const ParamDialog& d) {
-    const rt::Value w = d.modeless ? util::parameter_data_window(d.owner) : util::parameter_dialog(d.owner);
+    const rt::Value w = make_param_window(d.owner, d.modeless);
     if (!w.is_object()) return rt::Value();
     if (d.made) d.made(w);
     add_param_rows(w, d.rows);

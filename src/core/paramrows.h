@@ -3,10 +3,11 @@
 // for ADDPARAM, with the meaning the row gives it (ui/dialogs/paramrow.h).
 // The rows live in the application core, below the windows: they describe
 // a window, they make none. The window framework installs the control
-// classes the kinds and editors stand for (set_param_controls), and a
-// library below the windows asks for a whole parameter window with a
-// ParamDialog (made by util's dialog makers). Rows are written alike
-// wherever they are:
+// classes the kinds and editors stand for and the makers of the windows
+// themselves (set_param_controls); a library below the windows asks for a
+// whole parameter window with a ParamDialog, or for one it keeps and shows
+// later with make_param_window: the one way to a parameter window from
+// below. Rows are written alike wherever they are:
 //
 //   core::add_param_rows(window, {
 //       {.row = 1, .col = 2, .caption = "Date From ", .caption_width = 10, .field = "IDATE",
@@ -85,11 +86,16 @@ struct ParamRow {
 };
 
 // The control classes of the kinds (Default is always NIL) and of the
-// editors (Own is always NIL), as the window framework installs them
-// (ui::register_classes); until then every one is NIL.
+// editors (Own is always NIL), and the makers of the parameter windows, as
+// the window framework installs them (ui::register_classes); until then
+// every class is NIL and no window is made.
 struct ParamControls {
     rt::Value (*kind)(ParamKind) = nullptr;
     rt::Value (*editor)(ParamEditor) = nullptr;
+    // The parameter dialog over the owner; owner NIL: a dialog of its own.
+    rt::Value (*dialog)(const rt::Value& owner) = nullptr;
+    // The parameter window laid out inside the owner (a data window).
+    rt::Value (*data_window)(const rt::Value& owner) = nullptr;
 };
 void set_param_controls(ParamControls c);
 
@@ -106,8 +112,14 @@ inline void add_param_rows(const rt::Value& window, std::initializer_list<ParamR
 // (MDATEUPTO), date edits checked as report dates.
 void add_date_range_rows(const rt::Value& window, const rt::Value& from, const rt::Value& upto);
 
+// A parameter window its caller keeps, adding its rows, drawing and
+// showing it when its run needs (a report's parameters): the dialog over
+// the owner (NIL: a dialog of its own), or with `modeless` the data window
+// laid out inside the owner. NIL in a program without windows.
+rt::Value make_param_window(const rt::Value& owner, bool modeless = false);
+
 // A parameter window asked for from below the windows: made over the owner
-// by the window framework's dialog makers (util/windowhooks.h), its rows
+// as make_param_window makes it, its rows
 // added, drawn with DRAWPARAM and the arguments of `draw` as given
 // (caption, origin, event target, buttons, handler prefix, help context,
 // font: ui/dialogs/paramwin.h), then shown.

@@ -2,6 +2,7 @@
 // window's reading, one run from PRINTON to the delivery of the output, the
 // wait window and its Quit, and the release of the object.
 #include "reports/tbwinreport.h"
+#include "core/paramrows.h"
 #include "reports/kit.h"
 
 #include <algorithm>
@@ -79,14 +80,14 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     if (with_window) {
         if (dialog) {
             LPARAMDATAWINDOW = false;
-            OPARAMDIALOG = util::parameter_dialog(owned_dialog ? OOWNER : Value());
+            OPARAMDIALOG = core::make_param_window(owned_dialog ? OOWNER : Value());
         } else {
             LPARAMDATAWINDOW = true;
             if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
                 OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
                 OOWNER = rt::access(OOWNER, gui::msg::OWNER());
             }
-            OPARAMDATAWINDOW = util::parameter_data_window(OOWNER);
+            OPARAMDATAWINDOW = core::make_param_window(OOWNER, true);
         }
     }
     LKEEPPARAMWINDOW = LPARAMDATAWINDOW;

@@ -7,7 +7,6 @@
 #include "reports/runwindows.h"
 #include "util/context.h"
 #include "util/ui.h"
-#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -102,9 +101,6 @@ Value TBGRAPH::SHOW(rt::Args) {
 
 Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
     Value self(this);
-    const Value win = util::parameter_dialog(OGRAPHOWNER);
-    if (!win.is_object()) return self;  // no windows in this program (headless runs)
-    PARAMWINDOW = win;
     const bool two = ACAPTIONNAMES.size() >= 2;
     const double b = two ? 1 : 0;
     const std::string cap1 = caption_name(1);
@@ -166,10 +162,11 @@ Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
                     .kind = ParamKind::PushButton});
     rows.push_back({.row = b + 4.5, .col = 24, .caption = Value("&Exit"), .caption_width = 6, .field = "PBDESTROY",
                     .kind = ParamKind::PushButton});
-    core::add_param_rows(PARAMWINDOW, rows);
-    rt::send(PARAMWINDOW, "DRAWPARAM"_sym,
-             {Value("Graph Options"), gui::make_point({0, 0}), self, Value(false), Value()});
-    rt::send(PARAMWINDOW, gui::msg::SHOW());
+    // No window in a program without windows (headless runs).
+    core::show_param_dialog({.owner = OGRAPHOWNER,
+                             .rows = std::move(rows),
+                             .draw = {Value("Graph Options"), gui::make_point({0, 0}), self, Value(false), Value()},
+                             .made = [this](const Value& w) { PARAMWINDOW = w; }});
     return self;
 }
 

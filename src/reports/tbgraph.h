@@ -2,7 +2,7 @@
 // window. The caller creates it (owner, caption, series names, caption
 // names, unit), adds one row per record with ADDDATAINGRAPH(captions,
 // values) and calls SHOW: the "Graph Options" window (a parameter dialog
-// of the window framework, util::parameter_dialog) asks the chart type, the values and the records to
+// of the window framework, core::show_param_dialog) asks the chart type, the values and the records to
 // chart and whether every record caption is written; "&Ok" checks the
 // choice against the chart's limits and opens the chart window
 // (GRAPHWINDOW, asked for with reports::chart_window). A later SHOW keeps the data and the

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/context.h"
+#include "core/paramrows.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -81,14 +82,14 @@ Value TBREPORT::INIT(rt::Args a) {
     FONT = Value(rt::try_create("FONTCONSTCLASS"_sym));
     if (dialog) {
         LPARAMONDATAWINDOW = false;
-        OPARAMDIALOG = util::parameter_dialog(owned ? OOWNER : Value());
+        OPARAMDIALOG = core::make_param_window(owned ? OOWNER : Value());
     } else {
         LPARAMONDATAWINDOW = true;
         if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
             OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
             OOWNER = rt::access(OOWNER, gui::msg::OWNER());
         }
-        OPARAMDATAWINDOW = util::parameter_data_window(OOWNER);
+        OPARAMDATAWINDOW = core::make_param_window(OOWNER, true);
     }
     COMPANY = rt::alltrim(report_text_of(core::setting(GOCURCOMPANY, "NAME"_sym)));
     COADDRESS = rt::alltrim(report_text_of(core::setting(GOCURCOMPANY, "ADDRESS"_sym)));

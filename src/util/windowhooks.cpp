@@ -28,12 +28,6 @@ DialogMakers dialog_makers;
 }
 
 void set_dialog_makers(const DialogMakers& makers) { dialog_makers = makers; }
-rt::Value parameter_dialog(const rt::Value& owner) {
-    return dialog_makers.parameters ? dialog_makers.parameters(owner) : rt::Value();
-}
-rt::Value parameter_data_window(const rt::Value& owner) {
-    return dialog_makers.parameter_data ? dialog_makers.parameter_data(owner) : rt::Value();
-}
 rt::Value wait_window(const rt::Value& owner, const rt::Value& client) {
     return dialog_makers.wait ? dialog_makers.wait(owner, client) : rt::Value();
 }

@@ -49,11 +49,9 @@ void show_text_window(const rt::Value& owner, const rt::Value& show_mode, const 
 // start-up (ui::register_classes); without them each answers NIL and the
 // caller runs without the dialog (a scheduled run, the tests of a data
 // library).
+// (The parameter windows are asked for through the application core's
+// requests, core/paramrows.h.)
 struct DialogMakers {
-    // A parameter dialog; owner NIL: a dialog of its own.
-    rt::Value (*parameters)(const rt::Value& owner) = nullptr;
-    // A parameter window laid out inside the owner.
-    rt::Value (*parameter_data)(const rt::Value& owner) = nullptr;
     // The wait window of a long run over the owner; its Quit goes to the
     // client (NIL: none).
     rt::Value (*wait)(const rt::Value& owner, const rt::Value& client) = nullptr;
@@ -64,8 +62,6 @@ struct DialogMakers {
     rt::Value (*file_save)(const rt::Value& owner, const rt::Value& filter) = nullptr;
 };
 void set_dialog_makers(const DialogMakers& makers);
-rt::Value parameter_dialog(const rt::Value& owner);
-rt::Value parameter_data_window(const rt::Value& owner);
 rt::Value wait_window(const rt::Value& owner, const rt::Value& client = {});
 rt::Value selection_window(const rt::Value& owner);
 rt::Value file_save_dialog(const rt::Value& owner, const rt::Value& filter = {});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "designer/lists.h"
 #include "designer/query/tables.h"
 #include "designer/report/runwatch.h"
@@ -238,7 +239,7 @@ bool QRY_PRINT::set_up() {
             dtl->skip(1);
         }
 
-        OPARAMWINDOW = util::parameter_data_window(OOWNER);
+        OPARAMWINDOW = core::make_param_window(OOWNER, true);
         DRAWWINDOW(Value(total_width));
         rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
                  {Value(CAPTION), Value(), Value(this), Value(false), Value(""), Value(), Value()});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "designer/report/runcore.h"
+#include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
@@ -80,7 +81,7 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
                 cols->skip(1);
             }
         }
-        const Value window = util::parameter_data_window(OOWNER);
+        const Value window = core::make_param_window(OOWNER, true);
         if (!window.is_object()) return Value();
         OPARAMWINDOW = window;
         DRAWWINDOW(width);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "designer/report/runcore.h"
+#include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -259,7 +260,7 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
         rt::send(OARRSERVER, dbf::msg::GOTOP());
     }
-    OPARAMWINDOW = util::parameter_data_window(OOWNER);
+    OPARAMWINDOW = core::make_param_window(OOWNER, true);
     if (!OPARAMWINDOW.is_object()) return Value(true);
     rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
              {Value(1), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(100), Value(), Value(),

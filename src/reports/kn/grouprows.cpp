@@ -18,7 +18,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "util/context.h"
-#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -83,28 +82,25 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
     if (option == "UD") {
         // The kind is asked once per window (a program without windows
         // takes the schedules).
-        const Value window = util::parameter_dialog(GOMAINWINDOW);
-        if (window.is_object()) {
-            rt::Array items;
-            for (const Kind& k : kKinds) items.add(Value(rt::Array{Value(k.option), Value(k.code)}));
-            const char* field = customers ? "CUSTLISTOPT" : "SUPLISTOPT";
-            core::add_param_rows(window, {{.row = 1,
-                                           .col = 2,
-                                           .caption = Value(customers ? "Customer List For" : "Supplier List For"),
-                                           .caption_width = 15,
-                                           .field = field,
-                                           .field_width = 12,
-                                           .value = Value("SC"),
-                                           .spec = core::make_field_spec("CHARACTER1"),
-                                           .kind = core::ParamKind::ComboBox,
-                                           .extra = Value(items),
-                                           .help = Value(customers ? "Report PARAMETERS, Customer Option"
-                                                                   : "Report PARAMETERS, Supplier Option")}});
-            rt::send(window, "DRAWPARAM"_sym,
-                     {Value(customers ? "Customer List Option" : "Supplier List Option"), gui::make_point({0, 0}),
-                      Value(this), Value(), Value(customers ? "CustListOptWin" : "SupListOptWin")});
-            rt::send(window, gui::msg::SHOW());
-        }
+        rt::Array items;
+        for (const Kind& k : kKinds) items.add(Value(rt::Array{Value(k.option), Value(k.code)}));
+        const char* field = customers ? "CUSTLISTOPT" : "SUPLISTOPT";
+        core::show_param_dialog(
+            {.owner = GOMAINWINDOW,
+             .rows = {{.row = 1,
+                       .col = 2,
+                       .caption = Value(customers ? "Customer List For" : "Supplier List For"),
+                       .caption_width = 15,
+                       .field = field,
+                       .field_width = 12,
+                       .value = Value("SC"),
+                       .spec = core::make_field_spec("CHARACTER1"),
+                       .kind = core::ParamKind::ComboBox,
+                       .extra = Value(items),
+                       .help = Value(customers ? "Report PARAMETERS, Customer Option"
+                                               : "Report PARAMETERS, Supplier Option")}},
+             .draw = {Value(customers ? "Customer List Option" : "Supplier List Option"), gui::make_point({0, 0}),
+                      Value(this), Value(), Value(customers ? "CustListOptWin" : "SupListOptWin")}});
         if (option == "UD") option = "SC";
     }
     const Kind& k = kind_of(option);

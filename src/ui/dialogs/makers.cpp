@@ -1,5 +1,6 @@
 // The makers of the framework's dialogs that the layers below ask for
-// through util/windowhooks.h, installed when the framework registers.
+// through util/windowhooks.h, installed when the framework registers (the
+// parameter windows' are the core's requests, paramrequest.cpp).
 #include "names/ui_core.h"
 #include "names/ui_dialogs.h"
 #include "names/ui_grid.h"
@@ -18,8 +19,6 @@ Value made(rt::Symbol cls, rt::Args args) {
     return o ? Value(o) : Value();
 }
 
-Value parameters(const Value& owner) { return made(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}); }
-Value parameter_data(const Value& owner) { return made(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {owner}); }
 Value wait(const Value& owner, const Value& client) {
     if (client.is_nil()) return made(names::ui_dialogs::cls::WAITWINDOW(), {owner});
     return made(names::ui_dialogs::cls::WAITWINDOW(), {owner, Value(), Value(), client});
@@ -37,11 +36,7 @@ Value array_server(const rt::Array& structure, const rt::Array& rows) {
 }  // namespace
 
 void install_dialog_makers() {
-    util::set_dialog_makers({.parameters = &parameters,
-                             .parameter_data = &parameter_data,
-                             .wait = &wait,
-                             .selection = &selection,
-                             .file_save = &file_save});
+    util::set_dialog_makers({.wait = &wait, .selection = &selection, .file_save = &file_save});
     util::set_array_server_maker(&array_server);
 }
 

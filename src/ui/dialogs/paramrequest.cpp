@@ -2,6 +2,7 @@
 
 #include "core/paramrows.h"
 #include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
 #include "names/ui_lookups.h"
 #include "platform/runtime/object.h"
 
@@ -59,12 +60,23 @@ Value editor_class(core::ParamEditor e) {
     return e != core::ParamEditor::Own && rt::is_class(name) ? Value(name) : Value();
 }
 
+Value made(rt::Symbol cls, const Value& owner) {
+    rt::Ref<rt::Object> o = rt::try_create(cls, {owner});
+    return o ? Value(o) : Value();
+}
+
+Value dialog(const Value& owner) { return made(names::ui_dialogs::cls::PARAMETERWINDOW(), owner); }
+Value data_window(const Value& owner) { return made(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), owner); }
+
 }  // namespace paramrequest_cpp
 
 namespace ui {
 
 void install_param_requests() {
-    core::set_param_controls({.kind = &paramrequest_cpp::kind_class, .editor = &paramrequest_cpp::editor_class});
+    core::set_param_controls({.kind = &paramrequest_cpp::kind_class,
+                              .editor = &paramrequest_cpp::editor_class,
+                              .dialog = &paramrequest_cpp::dialog,
+                              .data_window = &paramrequest_cpp::data_window});
 }
 
 }  // namespace ui
