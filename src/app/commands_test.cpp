@@ -79,12 +79,19 @@ TEST_F(MainCommands, AViewerOpensWithItsCaptionAndAMissingWindowClassDoesNothing
     EXPECT_TRUE(robot->find(Match::cls("VIEWFILEWINDOW").caption("MRP/PTR Data File")).is_open());
     EXPECT_EQ(call_class(), before);  // local windows leave it alone
 
-    // Not carried by this program: nothing opens, the answer is still TRUE.
-    ASSERT_FALSE(rt::is_class("EXPORTINV"_sym));
-    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "EXPORTINVCSV"_sym)));
+    // A class the program does not carry: nothing opens, the answer is still TRUE.
+    ASSERT_FALSE(rt::is_class("NOSUCHEXPORTWINDOW"_sym));
+    EXPECT_TRUE(rt::is_true(app::open_command(main(), "NOSUCHEXPORTWINDOW"_sym, {}, {}, app::Keep::CallClass, true)));
     EXPECT_EQ(call_class(), before);
 
-    // The CSV export window opens and is kept as the main window's call class.
+    // The purchase export's parameter window opens and is kept as the main
+    // window's call class; so is the CSV export window.
+    robot->on_modal(Match::cls("EXPORTINV"), [](gui::test::Dialog& d) { d.click("PUSHEXITBUTTON"); });
+    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "EXPORTINVCSV"_sym)));
+    EXPECT_TRUE(robot->all_expectations_met());
+    ASSERT_NE(call_class(), nullptr);
+    EXPECT_TRUE(rt::is_instance_of(*call_class(), "EXPORTINV"_sym));
+
     EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "EXPORTCSV"_sym)));
     EXPECT_TRUE(robot->find(Match::cls("EXPORTCSV").caption("Export")).is_open());
     ASSERT_NE(call_class(), nullptr);

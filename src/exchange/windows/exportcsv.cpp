@@ -67,19 +67,18 @@ long ec_number(rt::Object& w, const char* member) {
     return t.empty() ? 0 : std::atol(t.c_str());
 }
 
-// At most `most` lines of a list, then how many more there are.
-std::string lines_of(const std::vector<std::string>& list, size_t most = 15) {
-    std::string out;
-    for (size_t i = 0; i < list.size() && i < most; ++i) out += "\r\n" + list[i];
-    if (list.size() > most) out += "\r\n... and " + std::to_string(list.size() - most) + " more";
-    return out;
-}
-
 }  // namespace exportcsv_cpp
 
 namespace exchange_windows {
 
 using namespace exportcsv_cpp;
+
+std::string list_lines(const std::vector<std::string>& list, size_t most) {
+    std::string out;
+    for (size_t i = 0; i < list.size() && i < most; ++i) out += "\r\n" + list[i];
+    if (list.size() > most) out += "\r\n... and " + std::to_string(list.size() - most) + " more";
+    return out;
+}
 
 ExportMessage export_message(const csvexport::ExportOutcome& o, const csvexport::ExportRequest& r) {
     ExportMessage m;
@@ -90,10 +89,10 @@ ExportMessage export_message(const csvexport::ExportOutcome& o, const csvexport:
     }
     std::string changed;
     if (!o.changed.empty())
-        changed = "\r\n\r\nCommas or line ends inside these values were written as blanks:" + lines_of(o.changed);
+        changed = "\r\n\r\nCommas or line ends inside these values were written as blanks:" + list_lines(o.changed);
     if (!o.failed.empty()) {
         m.failed = true;
-        m.text = "These files could not be written:" + lines_of(o.failed) + "\r\n\r\n" +
+        m.text = "These files could not be written:" + list_lines(o.failed) + "\r\n\r\n" +
                  std::to_string(o.written.size()) + " of " + std::to_string(o.documents()) +
                  " documents were exported." + changed;
         return m;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "exchange/csv/export.h"
 #include "ui/framework/datawin.h"
@@ -53,5 +54,8 @@ struct ExportMessage {
     std::string text;
 };
 ExportMessage export_message(const csvexport::ExportOutcome& o, const csvexport::ExportRequest& r);
+// At most `most` entries of a list, each on a line of its own after a line
+// break, then how many more there are.
+std::string list_lines(const std::vector<std::string>& list, size_t most = 15);
 
 }  // namespace exchange_windows

@@ -17,6 +17,7 @@
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
 #include "tables/register.h"
 #include "ui/qtcompany_testkit.h"
 #include "ui/register.h"
@@ -74,6 +75,36 @@ TEST(ExportCsvOnQt, DrawnWholeExportsAndClosesOnEsc) {
     qtgui::key(gui::VK_ESCAPE);
     pump();
     EXPECT_FALSE(w->alive()) << "Esc did not close the window";
+}
+
+VRQ_AT_TWO_SCREEN_SIZES(ExportInvOnQt, kScreenEnv, "ExportInvOnQt.DrawnWholeWithOneSeriesAndWithSeveral")
+
+// The purchase export's parameter window, with the company's one series and
+// with several (the series beside the numbers); Exit closes it.
+TEST(ExportInvOnQt, DrawnWholeWithOneSeriesAndWithSeveral) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    for (bool several : {false, true}) {
+        SCOPED_TRACE(several ? "several series" : "one series");
+        rt::assign(GOSYSCONST, "MULTISERIES"_sym, Value(several));
+        bool seen = false;
+        qtgui::after(0, [&] {
+            gui::WINDOW* w = nullptr;
+            for (gui::WINDOW* t : gui::model().top_windows())
+                if (t->alive() && rt::is_instance_of(*t, "EXPORTINV"_sym)) w = t;
+            ASSERT_NE(w, nullptr);
+            seen = true;
+            pump();
+            const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+            screenkit::expect_drawn_whole(d);
+            EXPECT_EQ(d.title, "Export Purchase ");
+            rt::send(*w, "PUSHEXITBUTTON"_sym);
+        });
+        rt::Ref<rt::Object> e = rt::create("EXPORTINV"_sym, {Value(company.shell)});
+        EXPECT_FALSE(rt::is_true(rt::send(*e, "SHOW"_sym)));
+        EXPECT_TRUE(seen);
+    }
+    EXPECT_TRUE(company.quiet.boxes.empty());
 }
 
 void qtcompany::register_classes() {

@@ -19,6 +19,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 using namespace mail::win;
@@ -192,6 +193,7 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
 
 Value MAILMESSAGEWIN::PBSEND(rt::Args) {
     const std::string no = rt::string_or_empty(INVOICENO);
+    bool mail = checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKEMAIL());
     if (checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKATTACH()) && !no.empty() &&
         std::string("PIX").find(no[0]) != std::string::npos &&
         rt::is_class(::names::mail_windows::upper::EXPORTINV())) {
@@ -199,10 +201,17 @@ Value MAILMESSAGEWIN::PBSEND(rt::Args) {
         if (GOMAINWINDOW.is_object() &&
             rt::is_assign(*GOMAINWINDOW.object_value(), ::names::mail_windows::msg::CALLCLASS()))
             rt::assign(GOMAINWINDOW, ::names::mail_windows::msg::CALLCLASS(), exporter);
-        rt::send(exporter, ::names::mail_windows::msg::SHOWDIRECT(),
-                 {Value(no[0] == 'X' ? "O" : std::string(1, no[0])), Value(no.substr(1, 1)),
-                  Value(std::atof(no.size() > 2 ? no.substr(2).c_str() : "0")), INVOICEDATE,
-                  Value(rt::settings().default_dir)});
+        const Value written = rt::send(
+            exporter, ::names::mail_windows::msg::SHOWDIRECT(),
+            {Value(no[0] == 'X' ? "O" : std::string(1, no[0])), Value(no.substr(1, 1)),
+             Value(std::atof(no.size() > 2 ? no.substr(2).c_str() : "0")), INVOICEDATE,
+             Value(rt::settings().default_dir)});
+        // The mail carries the document's file written now, or it does not go.
+        if (mail && !rt::is_true(written)) {
+            util::ui().error_box(Value(this), "The file of document " + no +
+                                                  " could not be written: the e-mail is not sent.");
+            mail = false;
+        }
     }
     const std::string attach = txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMATTACH());
     rt::call_function(
@@ -210,8 +219,7 @@ Value MAILMESSAGEWIN::PBSEND(rt::Args) {
         {Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMFROM())),
          Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMTO())),
          Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMMOBILE())),
-         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMEMAILMESSAGE())),
-         Value(checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKEMAIL())),
+         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMEMAILMESSAGE())), Value(mail),
          Value(checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKSMS())), MSUBJECT,
          Value(!attach.empty() && core::file_exists(attach) ? attach : std::string()), Value(""), INVOICEDATE,
          Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMSMSMESSAGE()))});
