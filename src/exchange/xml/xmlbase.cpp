@@ -610,6 +610,10 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
     bool record_matches = false;
     size_t field_pos = 0;
     std::string value;
+    // The description's names and type letters, looked up for every field
+    // element: the next field of the description is tried first.
+    std::vector<std::string> names;
+    std::vector<char> types;
 
     auto make_table = [&]() {
         if (rows.size() == 0) {
@@ -635,6 +639,12 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
             here("The table " + final_path + " cannot be made: " + e.text());
             return;
         }
+        for (const Value& v : rows) {
+            const rt::Array& row = v.array_value();
+            const std::string type = text_of(row.get(2));
+            names.push_back(row_name(row));
+            types.push_back(type.size() == 1 ? type[0] : '?');
+        }
         area = server->area();
         if (!area) {
             here("The table " + final_path + " cannot be opened");
@@ -645,16 +655,15 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
 
     auto store = [&]() {
         if (!area || field_pos == 0) return;
-        const rt::Array& row = rows.get(field_pos).array_value();
-        const std::string type = text_of(row.get(2));
+        const char type = types[field_pos - 1];
         const std::string text = os::utf8_to_cp437(value);
-        if (type == "C" || type == "M")
+        if (type == 'C' || type == 'M')
             area->put(field_pos, Value(text));
-        else if (type == "N")
+        else if (type == 'N')
             area->put(field_pos, rt::val(text));
-        else if (type == "D")
+        else if (type == 'D')
             area->put(field_pos, text.empty() ? Value::empty_date() : Value::date(rt::stod(text)));
-        else if (type == "L")
+        else if (type == 'L')
             area->put(field_pos, Value(text == "T" || text == "t" || text == "tT"));
     };
 
@@ -672,12 +681,12 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
                 break;
             }
             if (type == XML_READER_TYPE_ELEMENT) {
-                const std::string name = S(xmlTextReaderConstName(rd.r));
+                const char* element = reinterpret_cast<const char*>(xmlTextReaderConstName(rd.r));
                 const bool empty = xmlTextReaderIsEmptyElement(rd.r) == 1;
                 if (at == At::Prolog) {
                     at = empty ? At::End : At::Root;
                 } else if (at == At::Root && depth == 1) {
-                    if (name != "Table") {
+                    if (std::strcmp(element, "Table") != 0) {
                         here("The file holds no table description (a Table element before the records)");
                         break;
                     }
@@ -694,8 +703,8 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
                         at = At::Body;
                     }
                 } else if (at == At::Table && depth == 2) {
-                    if (name != "Field") {
-                        here("The table description holds an element " + name + " that is no Field");
+                    if (std::strcmp(element, "Field") != 0) {
+                        here("The table description holds an element " + std::string(element) + " that is no Field");
                         break;
                     }
                     auto attr = [&](const char* n) { return Owned(xmlTextReaderGetAttribute(rd.r, X(n))).str(); };
@@ -708,16 +717,16 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
                         break;
                     }
                     ++outcome_.records;
-                    record_matches = name == table_name;
+                    record_matches = table_name == element;
                     at = empty ? At::Body : At::Record;
                 } else if (at == At::Record && depth == 2) {
+                    const size_t next = field_pos;  // the one after the last field, 0-based
                     field_pos = 0;
-                    if (record_matches)
-                        for (size_t i = 1; i <= rows.size(); ++i)
-                            if (row_name(rows.get(i).array_value()) == name) {
-                                field_pos = i;
-                                break;
-                            }
+                    if (record_matches) {
+                        if (next < names.size() && names[next] == element) field_pos = next + 1;
+                        for (size_t i = 0; !field_pos && i < names.size(); ++i)
+                            if (names[i] == element) field_pos = i + 1;
+                    }
                     value.clear();
                     if (empty)
                         store();
