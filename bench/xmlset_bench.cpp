@@ -113,8 +113,7 @@ int main(int argc, char** argv) {
                                      : row.get(4).as_int() > 0                    ? "real"
                                                                                   : "int";
             schema += "<Field Name=\"" + std::string(row.get(1).as_string()) + "\" type=\"" + type + "\" len=\"" +
-                      std::to_string(row.get(3).as_int()) + "\" dec=\"" + std::to_string(row.get(4).as_int()) +
-                      "\"/>";
+                      std::to_string(row.get(3).as_int()) + "\" dec=\"" + std::to_string(row.get(4).as_int()) + "\"/>";
         }
         schema += "</Table>";
         const std::string root = "<NewDataSet>";
