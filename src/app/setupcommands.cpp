@@ -91,6 +91,12 @@ void add_setup_commands() {
         main.add_method("CLOSEDATA"_sym, [](rt::Object& m, rt::Args) {
             return open_command(m, "CLOSEDATA"_sym, {}, {Value(&m)}, Keep::CallClass, false);
         });
+    // The second edition's year closing: kept in CALLCLASS, sent
+    // DRAWWINDOW.
+    if (!main.find_method("CCLOSEDATA"_sym))
+        main.add_method("CCLOSEDATA"_sym, [](rt::Object& m, rt::Args) {
+            return open_with_messages(m, "CCLOSEDATA"_sym, {}, {send_msg("DRAWWINDOW"_sym)}, Keep::CallClass, false);
+        });
     // The opening balance import: kept in CALLCLASS while its window is
     // open, shown with the main window as its owner.
     if (!main.find_method("IMPORTPDBAL"_sym))

@@ -1,13 +1,16 @@
 // The year closing's options window on the Qt backend: "Close Financial
 // Year" with its closing date, ten options (the sales persons' row shown)
 // and the two progress lines drawn whole at 1024 x 768 and at 1280 x 1024,
-// offscreen and on a real X server; Exit closes it and writes nothing. (The
-// main window's command that opens it is the program's, tested there.)
+// offscreen and on a real X server; Exit closes it and writes nothing. The
+// second edition's window likewise, with its twelve rows of a company that
+// keeps the first edition's wholesale tables. (The main window's commands
+// that open them are the program's, tested there.)
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "admin/closing/windows/closedata.h"
+#include "admin/closing/windows/qxclosedata.h"
 #include "admin/register.h"
 #include "core/register.h"
 #include "platform/gui/model.h"
@@ -81,6 +84,42 @@ TEST(ClosingOnQt, OptionsWindowDrawnWhole) {
     });
     rt::Ref<rt::Object> c = rt::create("CLOSEDATA"_sym);
     rt::send(*c, "SHOW"_sym, {GOMAINWINDOW});
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(*late) << "the window did not close";
+    EXPECT_TRUE(company.quiet.boxes.empty());
+}
+
+VRQ_AT_TWO_SCREEN_SIZES(QxClosingOnQt, kScreenEnv, "QxClosingOnQt.OptionsWindowDrawnWhole")
+
+TEST(QxClosingOnQt, OptionsWindowDrawnWhole) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    company.set("ENDFY"_sym, day(2026, 3, 31));
+    company.set("STARTFY"_sym, day(2025, 4, 1));
+    company.set("COMDATAKNQX"_sym, Value(true));
+    closing_windows::register_classes();
+    bool seen = false;
+    auto late = std::make_shared<bool>(false);
+    qtgui::after(0, [&] {
+        gui::WINDOW* w = options_window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->caption(), "Close Financial Year");
+        seen = true;
+        pump();
+        expect_drawn_whole(qtgui::drawn_window(*w));
+        Value self(w);
+        for (const char* name : {"MDATE", "NEGATIVEBAL", "TRANSFERWHCHLN", "TRANSFERWHRTN", "LUPDATEBALANCES"})
+            EXPECT_TRUE(rt::send(self, "GETCONTROL"_sym, {Value(rt::Symbol(name))}).is_object()) << name;
+        rt::send(self, "PUSHEXITBUTTON"_sym);
+    });
+    qtgui::after(15000, [late] {
+        if (gui::WINDOW* w = options_window()) {
+            *late = true;
+            rt::send(*w, "DESTROY"_sym);
+        }
+    });
+    rt::Ref<rt::Object> c = rt::create("CCLOSEDATA"_sym);
+    rt::send(*c, "DRAWWINDOW"_sym);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(*late) << "the window did not close";
     EXPECT_TRUE(company.quiet.boxes.empty());

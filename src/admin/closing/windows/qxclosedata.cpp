@@ -1,0 +1,168 @@
+#include "admin/closing/windows/qxclosedata.h"
+
+#include <cstdlib>
+
+#include "admin/closing/qxclosing.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/settings.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace closing_windows {
+
+namespace {
+
+bool wholesale() { return rt::is_true(core::setting(GOGLOBALCONST, "COMDATAKNQX"_sym)); }
+
+std::string years_of(const Value& start, const Value& end) {
+    auto year = [](const Value& d) {
+        return d.is_date() && d.date_value() ? std::to_string(rt::day_to_ymd(d.date_value()).year)
+                                             : std::string(4, ' ');
+    };
+    return year(start) + "-" + year(end);
+}
+
+}  // namespace
+
+Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
+    PWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    const Value logical = DBFSERVER::spec("LOGICALFS");
+    const std::string batch = rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch"));
+    const std::string patient = tables::sys_text("PTPRMPT"_sym, "Patient");
+    if (!MDATE.is_date() || MDATE.date_value() == 0) MDATE = Value::date(util::current_date());
+    double row = 0;
+    auto box = [&](const std::string& caption, int width, const char* field, bool value) {
+        return core::ParamRow{.row = ++row,
+                              .col = 2,
+                              .caption = Value(caption),
+                              .caption_width = width,
+                              .field = field,
+                              .field_width = 1,
+                              .value = Value(value),
+                              .spec = logical,
+                              .kind = core::ParamKind::CheckBox};
+    };
+    std::vector<core::ParamRow> rows = {{.row = ++row,
+                                         .col = 2,
+                                         .caption = Value("Enter Closing Date :"),
+                                         .caption_width = 16,
+                                         .field = "MDATE",
+                                         .field_width = 11,
+                                         .value = MDATE,
+                                         .spec = DBFSERVER::spec("DATEFS"),
+                                         .kind = core::ParamKind::Edit}};
+    rows.push_back(box("Transfer Nil balance " + batch, 28, "ZEROBALANCE", ZEROBALANCE));
+    // The object's own default (keep the negative batches), not unticked:
+    // a closing run with the window's defaults keeps what the object says.
+    rows.push_back(box("Transfer Negative balance " + batch, 28, "NEGATIVEBAL", NEGATIVEBAL));
+    rows.push_back(box("Transfer Stock as Opening Balance", 28, "TRANSFERSTOCK", true));
+    rows.push_back(box("Transfer" + patient + "Opening Balance", 28, "TRANSFERPTBAL", true));
+    rows.push_back(box("Transfer Pending Purchase Challan", 35, "TRANSFERPHCHLN", false));
+    if (wholesale()) rows.push_back(box("Transfer Pending Wholesale Challan", 35, "TRANSFERWHCHLN", false));
+    rows.push_back(box("Transfer Pending Purchase Return/Repl", 35, "TRANSFERPHRTN", false));
+    if (wholesale()) rows.push_back(box("Transfer Cr./Dr Note (Posting=False,Adj=False)", 35, "TRANSFERWHRTN", false));
+    rows.push_back(box("Transfer Discontinue Patient", 35, "TRANSFERDISCONTCUST", true));
+    rows.push_back(box("Transfer Discontinue Product", 35, "TRANSFERDISCONTPROD", true));
+    rows.push_back(box("Update Product Balances", 35, "LUPDATEBALANCES", false));
+    core::add_param_rows(PWINDOW, rows);
+    rt::send(PWINDOW, "DRAWPARAM"_sym,
+             {Value("Close Financial Year"), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)});
+    return rt::send(PWINDOW, gui::msg::SHOW());
+}
+
+Value CCLOSEDATA::UPDATEPARAM(rt::Args) {
+    if (running_) return Value();
+    if (PWINDOW.is_object()) {
+        const Value date = rt::send(PWINDOW, "GETPARAMVALUE"_sym, {Value("MDATE"_sym)});
+        if (date.is_date()) MDATE = date;
+        auto flag = [&](const char* name, bool& into) {
+            const Value v = rt::send(PWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))});
+            if (v.is_logical()) into = v.logical_value();
+        };
+        flag("ZEROBALANCE", ZEROBALANCE);
+        flag("NEGATIVEBAL", NEGATIVEBAL);
+        flag("TRANSFERSTOCK", TRANSFERSTOCK);
+        flag("TRANSFERPTBAL", TRANSFERPTBAL);
+        flag("TRANSFERPHCHLN", TRANSFERPHCHLN);
+        if (wholesale()) {
+            flag("TRANSFERWHCHLN", TRANSFERWHCHLN);
+            flag("TRANSFERWHRTN", TRANSFERWHRTN);
+        }
+        flag("TRANSFERPHRTN", TRANSFERPHRTN);
+        flag("TRANSFERDISCONTCUST", TRANSFERDISCONTCUST);
+        flag("TRANSFERDISCONTPROD", TRANSFERDISCONTPROD);
+        flag("LUPDATEBALANCES", LUPDATEBALANCEES);
+    }
+    if (util::ui().yes_no_box(GOMAINWINDOW, "Close Financial Year",
+                              std::string("This Process Will Transfer Data,It Will take Quite some time.") + "\r\n" +
+                                  "Do You want to Continue ?"))
+        CLOSEFINANCIALYEAR();
+    return Value();
+}
+
+bool CCLOSEDATA::CLOSEFINANCIALYEAR() {
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
+    // The links the new company takes: the current company's shifted by
+    // one year, the closed company becoming the last year.
+    auto sys = [](const char* name) { return rt::string_or_empty(core::setting(GOSYSCONST, rt::Symbol(name))); };
+    FIVLASTYEARCOIS = sys("FOURTHLASTYEARCOIS");
+    SFIVLASTYEARCO = sys("FOURTHLASTYEARFY");
+    FOULASTYEARCOIS = sys("THIRDLASTYEARCOIS");
+    SFOULASTYEARCO = sys("THIRDLASTYEARFY");
+    THILASTYEARCOIS = sys("SECONDLASTYEARCOIS");
+    STHILASTYEARCO = sys("SECONDLASTYEARFY");
+    SECLASTYEARCOIS = sys("LASTYEARCOIS");
+    SSECLASTYEARCO = sys("LASTYEARFY");
+    LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
+    SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, "STARTDT"_sym), core::setting(GOCURCOMPANY, "ENDDT"_sym));
+
+    closing::CCLOSEDATA run(MDATE);
+    run.ZEROBALANCE = ZEROBALANCE;
+    run.NEGATIVEBAL = NEGATIVEBAL;
+    run.TRANSFERSTOCK = TRANSFERSTOCK;
+    run.TRANSFERPTBAL = TRANSFERPTBAL;
+    run.LUPDATEBALANCEES = LUPDATEBALANCEES;
+    run.TRANSFERPHCHLN = TRANSFERPHCHLN;
+    run.TRANSFERWHCHLN = TRANSFERWHCHLN;
+    run.TRANSFERPHRTN = TRANSFERPHRTN;
+    run.TRANSFERWHRTN = TRANSFERWHRTN;
+    run.TRANSFERDISCONTCUST = TRANSFERDISCONTCUST;
+    run.TRANSFERDISCONTPROD = TRANSFERDISCONTPROD;
+    {
+        const std::string now = rt::time_of_day();  // hh:mm:ss
+        MTIME = std::atoi(now.substr(0, 2).c_str()) * 3600.0 + std::atoi(now.substr(3, 2).c_str()) * 60.0 +
+                std::atoi(now.substr(6, 2).c_str());
+    }
+    closing::Summary s;
+    util::ui().run_progress(GOMAINWINDOW, "Close Financial Year . . .", true,
+                            [&](util::Progress& p) { s = run.run(&p); });
+    if (!s.done) {
+        util::ui().error_box(GOMAINWINDOW, s.message);
+        return false;
+    }
+    for (const std::string& n : s.notices) util::ui().info_box(GOMAINWINDOW, "Close Financial Year", n);
+    util::ui().info_box(GOMAINWINDOW, "Information",
+                        "Completed\r\n" + std::to_string(s.carried) + " pending documents and lines carried\r\n" +
+                            std::to_string(s.balances) + " balances opened, " + std::to_string(s.files) +
+                            " files copied into " + s.code);
+    return true;
+}
+
+const rt::Class& CCLOSEDATA::static_class() {
+    using C = CCLOSEDATA;
+    static const rt::Class& c = rt::ClassDef<C>("CCLOSEDATA").creatable().declared().build();
+    return c;
+}
+
+}  // namespace closing_windows
