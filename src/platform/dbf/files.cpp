@@ -146,9 +146,12 @@ void File::write_at(uint64_t offset, const void* buf, size_t n) const {
 }
 
 uint64_t File::size() const {
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) fail(rt::EG_READ, path_, "Cannot read the file size", errno);
-    return static_cast<uint64_t>(st.st_size);
+    // The end by a seek (every read and write here names its offset, so
+    // the descriptor's own offset serves nothing else): half the cost of
+    // fstat, which a shared append asks under the header lock each time.
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    if (end < 0) fail(rt::EG_READ, path_, "Cannot read the file size", errno);
+    return static_cast<uint64_t>(end);
 }
 
 void File::truncate(uint64_t size) const {
@@ -219,7 +222,26 @@ __attribute__((noinline)) bool guarded_copy(void* dst, const char* src, size_t n
     return true;
 }
 
+__attribute__((noinline)) bool guarded_store(char* dst, const void* src, size_t n) noexcept {
+    CopyGuard g;
+    g.lo = dst;
+    g.hi = dst + n;
+    if (sigsetjmp(g.back, 0) != 0) return false;
+    t_copy = &g;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(dst, src, n);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_copy = nullptr;
+    return true;
+}
+
 }  // namespace
+
+bool stores_guarded() noexcept { return bus_handler_ready(); }
+
+bool store_guarded(char* dst, const void* src, size_t n) noexcept {
+    return bus_handler_ready() && guarded_store(dst, src, n);
+}
 
 bool FileView::map(int fd, uint64_t len) noexcept {
     unmap();

@@ -97,6 +97,13 @@ private:
     uint64_t len_ = 0;
 };
 
+// Stores n bytes into a shared writable mapping of a file: false when a
+// page there no longer lies in the file (another program cut it short),
+// and the caller writes with a system call instead. False too when the
+// fault could not be caught here (stores_guarded() false).
+bool store_guarded(char* dst, const void* src, size_t n) noexcept;
+bool stores_guarded() noexcept;
+
 // ---- Locks ------------------------------------------------------------------
 //
 // The locks of a shared table follow the convention of the FoxPro-family

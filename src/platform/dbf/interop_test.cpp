@@ -481,6 +481,8 @@ TEST_F(Interop, ThePeersRecordsAreCountedWhateverItsHeaderSays) {
     EXPECT_EQ(a->recno(), 5u);
     a->put(1, Value("OURS"));
     a->commit();
+    // The header's count a program that reads it finds.
+    EXPECT_EQ(le32(test::read_file(p), 4), 5u);
     ASSERT_EQ(peer_appends("PEER2"), 0);
     // A station that opens now takes every record the file holds.
     auto b = WorkArea::open(p, OpenOptions{true, true, true, {}});

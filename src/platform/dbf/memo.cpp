@@ -1,7 +1,10 @@
 #include "platform/dbf/memo.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -65,6 +68,7 @@ std::unique_ptr<MemoFile> MemoFile::open(const std::string& path, bool want_writ
 }
 
 MemoFile::~MemoFile() {
+    release_reserve();
     if (head_) ::munmap(head_, kHeaderSize);
 }
 
@@ -137,15 +141,27 @@ uint32_t MemoFile::write(uint32_t old_block, std::string_view data) {
             if (blocks_needed <= old_blocks && old_block + old_blocks <= next_free_) block = old_block;
         }
     }
-    bool at_end = block == 0;
-    if (at_end) {
-        uint32_t first = (kHeaderSize + block_size_ - 1) / block_size_;
-        if (next_free_ < first) next_free_ = first;
-        block = next_free_;
+    if (block == 0) return write_at_end(data, blocks_needed, 0);
+    std::vector<unsigned char> buf(static_cast<size_t>(blocks_needed * block_size_), 0);
+    put_be32(buf.data(), 1);  // text
+    put_be32(buf.data() + 4, static_cast<uint32_t>(data.size()));
+    std::memcpy(buf.data() + 8, data.data(), data.size());
+    file_.write_at(uint64_t(block) * block_size_, buf.data(), need);
+    return block;
+}
+
+// A new memo at the header's next free block, with `reserve` blocks more
+// taken for this handle's next memos.
+uint32_t MemoFile::write_at_end(std::string_view data, uint64_t blocks_needed, uint32_t reserve) {
+    uint32_t first = (kHeaderSize + block_size_ - 1) / block_size_;
+    if (next_free_ < first) next_free_ = first;
+    const uint32_t block = next_free_;
+    if (uint64_t(block) + blocks_needed + reserve > 0xFFFFFFFFULL) {
         if (uint64_t(block) + blocks_needed > 0xFFFFFFFFULL) {
             rt::Error e = rt::Error::file(rt::EG_LIMIT, path(), "Memo file is full");
             throw e;
         }
+        reserve = 0;
     }
     std::vector<unsigned char> buf(static_cast<size_t>(blocks_needed * block_size_), 0);
     put_be32(buf.data(), 1);  // text
@@ -154,12 +170,108 @@ uint32_t MemoFile::write(uint32_t old_block, std::string_view data) {
     // The data goes first, the header's next free block after it: a
     // station killed in between leaves unused blocks, never a memo that
     // points into space another memo will take.
-    file_.write_at(uint64_t(block) * block_size_, buf.data(), at_end ? buf.size() : need);
-    if (at_end) {
-        next_free_ = static_cast<uint32_t>(block + blocks_needed);
-        write_header();
+    file_.write_at(uint64_t(block) * block_size_, buf.data(), buf.size());
+    const uint32_t end = static_cast<uint32_t>(block + blocks_needed);
+    if (reserve) {
+        const uint64_t from = uint64_t(end) * block_size_, to = (uint64_t(end) + reserve) * block_size_;
+        unmap_reserve();
+        bool placed = false;
+        if (file_.size() < to) {
+            placed = head_ && stores_guarded() && ::posix_fallocate(file_.fd(), off_t(from), off_t(to - from)) == 0;
+            if (!placed) file_.truncate(to);
+        }
+        if (placed) {
+            const uint64_t page = uint64_t(::sysconf(_SC_PAGESIZE));
+            const uint64_t at = from / page * page;
+            void* p = ::mmap(nullptr, to - at, PROT_READ | PROT_WRITE, MAP_SHARED, file_.fd(), off_t(at));
+            if (p != MAP_FAILED) {
+                own_map_ = static_cast<char*>(p);
+                own_map_off_ = at;
+                own_map_len_ = to - at;
+            }
+        }
+        own_next_ = end;
+        own_end_ = end + reserve;
     }
+    next_free_ = end + reserve;
+    write_header();
+    ++added_;
+    added_blocks_ += blocks_needed;
     return block;
+}
+
+uint32_t MemoFile::write_shared(uint32_t old_block, std::string_view data) {
+    if (!dbt_ && !data.empty() && old_block == 0) {
+        const uint64_t blocks_needed = (8 + uint64_t(data.size()) + block_size_ - 1) / block_size_;
+        if (uint64_t(own_next_) + blocks_needed <= own_end_) {
+            // Blocks no other station allocates: no lock, and the header
+            // already lies past them.
+            const uint32_t block = own_next_;
+            const uint64_t off = uint64_t(block) * block_size_;
+            unsigned char pre[8];
+            put_be32(pre, 1);  // text
+            put_be32(pre + 4, static_cast<uint32_t>(data.size()));
+            char* to = own_map_ && off >= own_map_off_ && off - own_map_off_ + 8 + data.size() <= own_map_len_
+                           ? own_map_ + (off - own_map_off_)
+                           : nullptr;
+            if (!to || !store_guarded(to + 8, data.data(), data.size()) || !store_guarded(to, pre, 8)) {
+                std::vector<unsigned char> buf(static_cast<size_t>(8 + data.size()));
+                std::memcpy(buf.data(), pre, 8);
+                std::memcpy(buf.data() + 8, data.data(), data.size());
+                file_.write_at(off, buf.data(), buf.size());
+            }
+            own_next_ = static_cast<uint32_t>(block + blocks_needed);
+            ++added_;
+            added_blocks_ += blocks_needed;
+            return block;
+        }
+    }
+    lock_alloc();
+    try {
+        refresh();
+        uint32_t block;
+        if (!dbt_ && !data.empty() && old_block == 0 && added_ >= kReserveAfter) {
+            const uint64_t blocks_needed = (8 + uint64_t(data.size()) + block_size_ - 1) / block_size_;
+            // What is left of an earlier reservation is taken back when no
+            // other station allocated after it; else it stays unused.
+            if (own_next_ < own_end_ && next_free_ == own_end_) next_free_ = own_next_;
+            own_next_ = own_end_ = 0;
+            block = write_at_end(data, blocks_needed,
+                                 static_cast<uint32_t>(std::min<uint64_t>(added_blocks_, kReserveBytes / block_size_)));
+        } else {
+            block = write(old_block, data);
+        }
+        unlock_alloc();
+        return block;
+    } catch (...) {
+        unlock_alloc();
+        throw;
+    }
+}
+
+void MemoFile::unmap_reserve() noexcept {
+    if (own_map_) ::munmap(own_map_, own_map_len_);
+    own_map_ = nullptr;
+    own_map_off_ = own_map_len_ = 0;
+}
+
+void MemoFile::release_reserve() noexcept {
+    unmap_reserve();
+    if (own_next_ >= own_end_ || !file_.is_open()) return;
+    const uint32_t from = own_next_, to = own_end_;
+    own_next_ = own_end_ = 0;
+    try {
+        if (!lock_with_retries(file_, lockmap::kMemo, 1, true, 1)) return;
+        refresh();
+        if (next_free_ == to) {
+            next_free_ = from;
+            write_header();
+            if (file_.size() == uint64_t(to) * block_size_) file_.truncate(uint64_t(from) * block_size_);
+        }
+        unlock_alloc();
+    } catch (...) {
+        unlock_alloc();
+    }
 }
 
 void MemoFile::write_header() {
@@ -173,6 +285,8 @@ void MemoFile::write_header() {
 }
 
 void MemoFile::zap() {
+    unmap_reserve();
+    own_next_ = own_end_ = 0;
     uint32_t first = (kHeaderSize + block_size_ - 1) / block_size_;
     next_free_ = first;
     file_.truncate(kHeaderSize);

@@ -37,6 +37,15 @@ public:
     // the file and the old blocks stay unused until the table is packed.
     // The caller holds the memo-allocation lock when the table is shared.
     uint32_t write(uint32_t old_block, std::string_view data);
+    // A shared handle's write: a new memo goes into blocks this handle
+    // reserved before, without the memo lock, when they hold it; anything
+    // else is written under the lock (reserving blocks ahead for a handle
+    // that keeps adding memos at the end).
+    uint32_t write_shared(uint32_t old_block, std::string_view data);
+    // Gives the blocks reserved and not used back when no other station
+    // allocated after them (the header's next free block is still their
+    // end); else they stay unused. Never waits long and never fails.
+    void release_reserve() noexcept;
     // Empties the file back to its header.
     void zap();
     // Re-reads the next free block (another station may have advanced it).
@@ -59,7 +68,33 @@ private:
     uint32_t next_free() const noexcept { return next_free_; }
     void write_header();
 
+    uint32_t write_at_end(std::string_view data, uint64_t blocks_needed, uint32_t reserve);
+
     File file_;
+    // Blocks [own_next_, own_end_) lie below the header's next free block,
+    // taken by this handle under the memo lock for the memos it adds next:
+    // other stations allocate past them. A handle reserves only once it
+    // has added several memos at the end, at most as many blocks as it has
+    // added so far and at most kReserveBytes: what a station that dies, or
+    // that another allocates after, leaves unused stays small beside what
+    // it wrote. The file is extended over them, so that the next free
+    // block never lies past the file's end.
+    static constexpr uint32_t kReserveAfter = 4;
+    static constexpr uint64_t kReserveBytes = 64u << 10;
+    uint32_t own_next_ = 0;
+    uint32_t own_end_ = 0;
+    // On a local disk that writes in place the reserved blocks are given
+    // their space on the disk when taken and written through a shared
+    // mapping: in the system's cache at once, as with a write call (other
+    // stations read them only once a record written after them points
+    // there), without the call. A page another program cut off the file
+    // is written with a call instead.
+    char* own_map_ = nullptr;
+    uint64_t own_map_off_ = 0;
+    uint64_t own_map_len_ = 0;
+    void unmap_reserve() noexcept;
+    uint32_t added_ = 0;         // memos this handle added at the end
+    uint64_t added_blocks_ = 0;  // and their blocks
     // On a local disk that writes in place, the header's next free block is
     // read and written through a shared mapping of the first page: what a
     // read or write call would see and do (the page is the system's cache),

@@ -239,6 +239,153 @@ TEST(Processes, ConcurrentMemoWritesStayWithTheirRecords) {
 
 namespace {
 
+uint32_t be32_at(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// Every record's memo is the text its station gave it.
+void expect_memos_whole(const std::string& p, int version) {
+    auto t = WorkArea::open(p, OpenOptions{true, true, true, {}});
+    for (uint32_t r = 1; r <= t->lastrec(); ++r) {
+        t->go_to(r);
+        const char who = t->get(1).string_value()[0];
+        const int i = static_cast<int>(t->get(2).number_value());
+        EXPECT_EQ(std::string(t->get(5).string_value()), memo_text(who, i, version)) << "record " << r;
+    }
+    t->close();
+}
+
+}  // namespace
+
+// A station adding many memos takes memo blocks ahead under the memo lock
+// and fills them without it: another station's memos go past them, never
+// into them, and what the station did not use comes back when it closes
+// while nobody allocated after it.
+TEST(Processes, MemoBlocksTakenAheadAreNoOtherStationsAndComeBackAtClose) {
+    TempDir dir;
+    const std::string p = dir.file("ahead.dbf");
+    const std::string fpt = dir.file("ahead.fpt");
+    Table::create(
+        p, {{"WHO", 'C', 1, 0}, {"SEQ", 'N', 8, 0}, {"HITS", 'N', 8, 0}, {"NOTE", 'C', 30, 0}, {"TEXT", 'M', 10, 0}});
+    auto add = [](WorkArea& a, char who, int from, int to, bool once) {
+        for (int i = from; i <= to; ++i) {
+            if (once) {
+                ASSERT_TRUE(a.append_values({{1, Value(std::string(1, who))}, {2, Value(i)}, {5, Value(memo_text(who, i, 1))}}));
+            } else {
+                ASSERT_TRUE(a.append());
+                a.put(1, Value(std::string(1, who)));
+                a.put(2, Value(i));
+                a.put(5, Value(memo_text(who, i, 1)));
+            }
+            a.commit();
+            a.unlock();
+        }
+    };
+    // Two handles exclude each other as two stations do.
+    auto a = WorkArea::open(p, OpenOptions{true, false, true, {}});
+    auto b = WorkArea::open(p, OpenOptions{true, false, true, {}});
+    add(*a, 'A', 1, 30, true);
+    add(*b, 'B', 1, 30, false);
+    add(*a, 'A', 31, 60, false);
+    add(*b, 'B', 31, 60, true);
+    // The blocks taken ahead lie inside the file: the header's next free
+    // block never points past its end.
+    const std::string head = test::read_file(fpt);
+    EXPECT_GE(uint64_t(head.size()), uint64_t(be32_at(head, 0)) * 64);
+    b->close();
+    a->close();
+    expect_memos_whole(p, 1);
+    // Alone, a station's unused blocks come back: the memo file ends with
+    // its last memo, and the header's next free block is that end.
+    auto c = WorkArea::open(p, OpenOptions{true, false, true, {}});
+    add(*c, 'C', 1, 40, true);
+    c->go_to(c->lastrec());
+    const std::string last(c->get(5).string_value());
+    c->close();
+    const std::string bytes = test::read_file(fpt);
+    const uint32_t next = be32_at(bytes, 0);
+    EXPECT_EQ(uint64_t(bytes.size()), uint64_t(next) * 64);
+    const uint64_t last_blocks = (8 + last.size() + 63) / 64;
+    EXPECT_EQ(bytes.substr(size_t(next - last_blocks) * 64 + 8, last.size()), last);
+    expect_memos_whole(p, 1);
+}
+
+// A station killed while it adds records with memos (blank and then
+// filled, or written once) leaves every memo of an append that returned,
+// and the blocks it had taken ahead are never handed to the next station.
+TEST(Processes, SharedMemoAppenderKilledLeavesEveryReturnedMemo) {
+    TempDir dir;
+    const std::string p = dir.file("killed.dbf");
+    Table::create(
+        p, {{"WHO", 'C', 1, 0}, {"SEQ", 'N', 8, 0}, {"HITS", 'N', 8, 0}, {"NOTE", 'C', 30, 0}, {"TEXT", 'M', 10, 0}});
+    std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (int round = 0; round < 4; ++round) {
+        const char who = static_cast<char>('a' + round);
+        const bool once = round % 2 == 0;
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = spawn([&] {
+            auto a = WorkArea::open(p, OpenOptions{true, false, true, {}});
+            for (int i = 1;; ++i) {
+                if (once) {
+                    while (!a->append_values({{1, Value(std::string(1, who))}, {2, Value(i)}, {5, Value(memo_text(who, i, 1))}}))
+                        std::this_thread::yield();
+                } else {
+                    while (!a->append()) std::this_thread::yield();
+                    a->put(1, Value(std::string(1, who)));
+                    a->put(2, Value(i));
+                    a->put(5, Value(memo_text(who, i, 1)));
+                }
+                a->commit();
+                a->unlock();
+                if (::write(fds[1], &i, sizeof i) != sizeof i) return 98;
+            }
+        });
+        ::close(fds[1]);
+        const int want = 20 + static_cast<int>(rng() % 300);
+        int got = 0, last = 0;
+        while (got < want && ::read(fds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) ++got;
+        ::kill(pid, SIGKILL);
+        int v;
+        while (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) last = v;
+        ::close(fds[0]);
+        EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
+        // The next station adds memos of its own after the killed one's.
+        auto s = WorkArea::open(p, OpenOptions{true, false, true, {}});
+        for (int i = 1; i <= 12; ++i) {
+            ASSERT_TRUE(s->append_values({{1, Value("Z")}, {2, Value(round * 100 + i)}, {5, Value(memo_text('Z', round * 100 + i, 1))}}));
+            s->commit();
+            s->unlock();
+        }
+        s->close();
+        auto t = WorkArea::open(p, OpenOptions{true, true, true, {}});
+        std::set<int> seqs;
+        for (uint32_t r = 1; r <= t->lastrec(); ++r) {
+            t->go_to(r);
+            const std::string memo(t->get(5).string_value());
+            const char w = t->get(1).string_value()[0];
+            const int i = static_cast<int>(t->get(2).number_value());
+            // A record the killed station made known before it died has
+            // its memo (blank when it died between the append and the
+            // fields' write).
+            if (w == who) {
+                seqs.insert(i);
+                if (i <= last || !memo.empty()) {
+                    EXPECT_EQ(memo, memo_text(who, i, 1)) << "round " << round << " seq " << i;
+                }
+            } else if (w != ' ') {
+                EXPECT_EQ(memo, memo_text(w, i, 1)) << "record " << r;
+            }
+        }
+        for (int i = 1; i <= last; ++i) EXPECT_TRUE(seqs.count(i)) << "round " << round << " seq " << i;
+        t->close();
+    }
+}
+
+namespace {
+
 // Appends records 1, 2, 3 ... and reports each sequence number through the
 // pipe once its append (and commit, when asked) has returned.
 int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd, int commit_every,

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/dbf/memo.h"
 #include "platform/runtime/date.h"
@@ -112,10 +113,19 @@ void write_number(char* out, uint32_t len, int dec, double x) {
 }
 
 uint32_t header_date_bytes(unsigned char* p) {
-    rt::Ymd d = rt::day_to_ymd(rt::today());
-    p[0] = static_cast<unsigned char>(std::clamp(d.year - 1900, 0, 255));
-    p[1] = static_cast<unsigned char>(d.month);
-    p[2] = static_cast<unsigned char>(d.day);
+    // Worked out again once a second: a shared handle dates the header
+    // with every append.
+    thread_local std::time_t at = -1;
+    thread_local unsigned char ymd[3];
+    const std::time_t now = std::time(nullptr);
+    if (now != at) {
+        rt::Ymd d = rt::day_to_ymd(rt::today());
+        ymd[0] = static_cast<unsigned char>(std::clamp(d.year - 1900, 0, 255));
+        ymd[1] = static_cast<unsigned char>(d.month);
+        ymd[2] = static_cast<unsigned char>(d.day);
+        at = now;
+    }
+    std::memcpy(p, ymd, 3);
     return 3;
 }
 
@@ -310,6 +320,8 @@ void Table::close() {
     try {
         if (count_dirty_ || (changed_ && !shared_) || clear_mark_) commit();
     } catch (...) {
+        if (head_) ::munmap(head_, kHeader);
+        head_ = nullptr;
         unlock_all();
         file_.close();
         memo_.reset();
@@ -317,6 +329,8 @@ void Table::close() {
     }
     unmap();
     view_.unmap();
+    if (head_) ::munmap(head_, kHeader);
+    head_ = nullptr;
     unlock_all();
     file_.close();  // closing the descriptor drops its remaining locks
     memo_.reset();
@@ -465,11 +479,25 @@ void Table::mark_production_index() {
     file_.write_at(kFlagsByte, &b, 1);
 }
 
+unsigned char* Table::count_head() {
+    if (head_ || head_off_) return head_;
+    head_off_ = true;
+    if (!shared_ || !local_ || readonly_ || !file_.writable() || !stores_guarded() ||
+        !writes_in_place(file_.path()))
+        return nullptr;
+    void* p = ::mmap(nullptr, kHeader, PROT_READ | PROT_WRITE, MAP_SHARED, file_.fd(), 0);
+    if (p != MAP_FAILED) head_ = static_cast<unsigned char*>(p);
+    return head_;
+}
+
 void Table::write_count() {
     unsigned char b[8];
     header_date_bytes(b);
     put_le32(b + 3, count_);
-    file_.write_at(1, b, 7);
+    // A header page another program cut off (the file emptied) is written
+    // with a call, which reports the file as it now is.
+    unsigned char* h = shared_ ? count_head() : nullptr;
+    if (!h || !store_guarded(reinterpret_cast<char*>(h) + 1, b, 7)) file_.write_at(1, b, 7);
     count_dirty_ = false;
 }
 
@@ -624,7 +652,8 @@ uint32_t Table::append_record(const char* buf) {
             return recno;
         }
     }
-    std::vector<char> out(reclen_ + 1);
+    std::vector<char>& out = append_buf_;
+    out.resize(reclen_ + 1);
     std::memcpy(out.data(), buf, reclen_);
     out[reclen_] = static_cast<char>(kEofMark);
     // The record goes first: a reader that counts records by the file's
@@ -927,16 +956,9 @@ void Table::put(char* rec, size_t i, const rt::Value& v) {
             }
             uint32_t block;
             if (shared_) {
-                // The memo file's own lock: other programs allocate under it.
-                memo_->lock_alloc();
-                try {
-                    memo_->refresh();
-                    block = memo_->write(old, v.string_value());
-                } catch (...) {
-                    memo_->unlock_alloc();
-                    throw;
-                }
-                memo_->unlock_alloc();
+                // Under the memo file's own lock (other programs allocate
+                // under it), or in blocks this handle took under it before.
+                block = memo_->write_shared(old, v.string_value());
             } else {
                 block = memo_->write(old, v.string_value());
             }

@@ -284,6 +284,15 @@ private:
     bool read_view(uint64_t off, char* buf) const noexcept;
     static constexpr uint64_t kViewHeadroom = 64u << 20;
     bool local_ = false;
+    // A shared handle on a local disk that writes in place writes the
+    // header's date and count after each append through a shared mapping
+    // of the header: what a write call would do (the page is the system's
+    // cache), without the call. The record written just before dates the
+    // file and tells those watching it.
+    unsigned char* head_ = nullptr;
+    std::vector<char> append_buf_;  // a shared append's record and end mark
+    bool head_off_ = false;
+    unsigned char* count_head();
     mutable FileView view_;
     mutable bool view_off_ = false;
 };
