@@ -1,16 +1,19 @@
 // What the benchmark programs share: the clock, the process's memory as
-// the kernel reports it, and a fresh folder to work in (benchcompany.h
+// the kernel reports it (and its own memory's peak, sampled), and a fresh
+// folder to work in (benchcompany.h
 // makes a company of it).
 #pragma once
 
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace benchkit {
 
@@ -34,6 +37,41 @@ inline bool reset_peak() {
     out.flush();
     return static_cast<bool>(out);
 }
+
+// The largest anonymous resident size in KB (the process's own memory, not
+// the pages of the files it maps) seen from its making to finish(): the
+// kernel keeps no high-water mark of its own for it, so a thread looks
+// every millisecond.
+class AnonPeak {
+public:
+    AnonPeak()
+        : start_(status_kb("RssAnon:")), peak_(start_), thread_([this] {
+              while (!stop_.load()) {
+                  const long now = status_kb("RssAnon:");
+                  if (now > peak_.load()) peak_.store(now);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          }) {}
+    ~AnonPeak() { finish(); }
+    AnonPeak(const AnonPeak&) = delete;
+    AnonPeak& operator=(const AnonPeak&) = delete;
+    long finish() {
+        stop_.store(true);
+        if (thread_.joinable()) thread_.join();
+        const long now = status_kb("RssAnon:");
+        if (now > peak_.load()) peak_.store(now);
+        return peak_.load();
+    }
+    long start_kb() const { return start_; }
+    // How far it rose above its size at the start, in MB.
+    double rise_mb() { return double(finish() - start_) / 1024.0; }
+
+private:
+    long start_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long> peak_;
+    std::thread thread_;
+};
 
 // A new folder under the temporary folder, named "<stem>-XXXXXX" (no
 // closing slash); empty when none could be made.

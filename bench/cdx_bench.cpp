@@ -1,16 +1,18 @@
 // CDX index speed: building a tag over a million keys, random seeks, an
 // ordered walk (by a handle that walked before, and by one opened for it)
-// and incremental inserts.
+// and incremental inserts; the own memory of a shared opener's walk.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "benchkit.h"
 #include "platform/dbf/cdx.h"
 
 namespace {
@@ -150,6 +152,59 @@ void BM_OrderedWalkFreshHandle(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kKeys);
 }
 BENCHMARK(BM_OrderedWalkFreshHandle)->Unit(benchmark::kMillisecond);
+
+// A shared opener's walk, as a report over a shared table makes it: from
+// its cache alone while the pages it needs are there (the run read ahead),
+// else under the index lock. Counters: how far the process's own memory
+// (not the file's pages) rose over the walk, at its peak; it stays the
+// same whatever the keys, 100,000 or 1,000,000.
+void BM_SharedWalkOwnMemory(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    static std::unique_ptr<Scratch> files;
+    if (!files) files = std::make_unique<Scratch>();
+    const std::string path = files->file(("s" + std::to_string(n) + ".cdx").c_str());
+    if (!std::filesystem::exists(path)) {
+        auto f = dbf::CdxFile::create(path);
+        dbf::CdxKeys ks(spec());
+        const auto& k = keys();
+        for (uint32_t i = 0; i < n; ++i) ks.add(k[i], i + 1);
+        f->add_tag(spec(), ks);
+    }
+    double peak_mb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = dbf::CdxFile::open(path, false, dbf::CdxShare::Shared);
+        benchkit::AnonPeak anon;
+        state.ResumeTiming();
+        dbf::CdxCursor c(*f->tag(0));
+        f->lock_index(false);
+        bool ok = c.first();
+        f->unlock_index();
+        uint64_t walked = 0;
+        while (ok) {
+            ++walked;
+            const dbf::CdxCursor at = c;
+            f->set_cache_only(true);
+            try {
+                ok = c.next();
+                f->set_cache_only(false);
+            } catch (const dbf::CdxCacheMiss&) {
+                f->set_cache_only(false);
+                c = at;
+                f->lock_index(false);
+                ok = c.next();
+                f->unlock_index();
+            }
+        }
+        state.PauseTiming();
+        peak_mb = std::max(peak_mb, anon.rise_mb());
+        if (walked != n) state.SkipWithError("the walk missed keys");
+        state.ResumeTiming();
+    }
+    state.counters["own_peak_MB"] = peak_mb;
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+BENCHMARK(BM_SharedWalkOwnMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_RandomInsert(benchmark::State& state) {
     dbf::CdxTag* t = built().file->tag(0);

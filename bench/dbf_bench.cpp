@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "benchkit.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -385,24 +386,26 @@ int main(int argc, char** argv) {
         a->close();
     }
     // A shared walk in key order reading a field, in a work area of its
-    // own: the process's own memory (not the files' pages it maps) at the
-    // walk's end against its start stays the same whatever the rows.
+    // own: the process's own memory (not the files' pages it maps), its
+    // peak over the walk and at the walk's end against its start, stays the
+    // same whatever the rows.
     if (want("shwalk")) {
         auto a = open(plain, true, "SHWALK");
         a->set_order(rt::Value("CODE"));
         const size_t f_qty = a->field_pos("QTY");
-        const long anon = status_kb("RssAnon:");
         uint32_t n = 0;
         double sum = 0;
         Usage u;
+        benchkit::AnonPeak anon;
         auto t = Clock::now();
         for (a->go_top(); !a->eof(); a->skip()) {
             sum += a->get(f_qty).number_value();
             ++n;
         }
         report("ordered walk reading a field (CODE), shared", n, seconds_since(t));
-        std::printf("  own memory grown over the walk: %.1f MB (sum %.0f)\n",
-                    double(status_kb("RssAnon:") - anon) / 1024.0, sum);
+        const double end_mb = double(status_kb("RssAnon:") - anon.start_kb()) / 1024.0;
+        std::printf("  own memory over the walk: peak %.1f MB above its start, %.1f MB at its end (sum %.0f)\n",
+                    anon.rise_mb(), end_mb, sum);
         a->close();
     }
     if (want("shseek")) {

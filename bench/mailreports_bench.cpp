@@ -10,14 +10,12 @@
 //   mailreports_bench [lines ...]   (default 100000 300000 1000000)
 #include <stdlib.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "benchkit.h"
@@ -115,32 +113,6 @@ void write_ledger(const std::string& folder, long lines, long products) {
     a->close();
 }
 
-// The largest anonymous resident size (the process's own memory, not the
-// table files' pages it maps) seen while it runs: the kernel keeps no
-// high-water mark of its own for it, so a thread looks every millisecond.
-class AnonPeak {
-public:
-    AnonPeak()
-        : peak_(status_kb("RssAnon:")), thread_([this] {
-              while (!stop_.load()) {
-                  const long now = status_kb("RssAnon:");
-                  if (now > peak_.load()) peak_.store(now);
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          }) {}
-    ~AnonPeak() { finish(); }
-    long finish() {
-        stop_.store(true);
-        if (thread_.joinable()) thread_.join();
-        return peak_.load();
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::atomic<long> peak_;
-    std::thread thread_;
-};
-
 struct Result {
     double secs = 0;
     long rows = 0;
@@ -152,8 +124,8 @@ Result run(const std::string& folder, const char* cls, std::vector<Value> args, 
     Result r;
     std::filesystem::remove(folder + file);
     reset_peak();
-    const long before = status_kb("VmRSS:"), anon_before = status_kb("RssAnon:");
-    AnonPeak anon;
+    const long before = status_kb("VmRSS:");
+    benchkit::AnonPeak anon;
     const Clock::time_point t0 = Clock::now();
     {
         const bool two = std::strcmp(cls, "PRODSALE") == 0;
@@ -163,7 +135,7 @@ Result run(const std::string& folder, const char* cls, std::vector<Value> args, 
     }
     r.secs = seconds_since(t0);
     r.rise_mb = double(status_kb("VmHWM:") - before) / 1024.0;
-    r.anon_rise_mb = double(anon.finish() - anon_before) / 1024.0;
+    r.anon_rise_mb = anon.rise_mb();
     std::ifstream in(folder + file, std::ios::binary);
     for (std::string line; std::getline(in, line);) ++r.rows;
     return r;

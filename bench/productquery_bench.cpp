@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "benchkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
@@ -245,8 +246,8 @@ int main(int argc, char** argv) {
     const Value from = Value::date(day0), to = Value::date(day0 + 364);
 
     bool all_equal = true;
-    std::printf("%-8s %6s %5s | %9s | %-22s | %-22s | %s\n", "product", "lines", "docs", "seek+walk",
-                "summary (all suppliers)", "lines for the grid", "per line");
+    std::printf("%-8s %6s %5s | %9s | %-22s %6s | %-22s | %s\n", "product", "lines", "docs", "seek+walk",
+                "summary (all suppliers)", "own MB", "lines for the grid", "per line");
     const std::vector<std::string> probes = {product_of(1), product_of(products / 2), product_of(products), big};
     for (const std::string& code : probes) {
         const std::string stored = rt::padr(code, 12);
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
         // The summary of the query window: all suppliers, the bills listed.
         rt::Array rows;
         double main_total = 0;
+        benchkit::AnonPeak anon;
         const double summary = median(n, [&] {
             rows = rt::Array();
             rt::Array bills;
@@ -286,6 +288,7 @@ int main(int argc, char** argv) {
             trade::GETSUPCUSTPDDTLS(call.args());
             main_total = v[3].is_number() ? v[3].number_value() : 0;
         });
+        const double summary_own_mb = anon.rise_mb();
         // The product's lines for the grid, from its summary row.
         long grid_rows = 0;
         const double grid = median(n, [&] {
@@ -307,14 +310,15 @@ int main(int argc, char** argv) {
             std::snprintf(b, sizeof b, "%9.0fus %7.1fx", sec * 1e6, sec / seek_walk);
             return std::string(b);
         };
-        std::printf("%-8s %6ld %5zu | %7.0fus | %-22s | %-22s | %6.2fus %s\n", code.c_str(), ref.count, docs,
-                    seek_walk * 1e6, cell(summary).c_str(), cell(grid).c_str(), grid * 1e6 / std::max(1L, ref.count),
-                    equal ? "" : "DIFFERENT");
+        std::printf("%-8s %6ld %5zu | %7.0fus | %-22s %6.1f | %-22s | %6.2fus %s\n", code.c_str(), ref.count, docs,
+                    seek_walk * 1e6, cell(summary).c_str(), summary_own_mb, cell(grid).c_str(),
+                    grid * 1e6 / std::max(1L, ref.count), equal ? "" : "DIFFERENT");
     }
     std::printf(
         "\neach query: its time and its ratio to the engine's seek and walk of the product's lines in ST_DT on an\n"
         "open work area; per line: the grid's time over the product's lines. The summary also walks every\n"
-        "invoice header of the period (its bill list) through a tag it builds on each run.\n");
+        "invoice header of the period (its bill list) through a tag it builds on each run. own MB: how far the\n"
+        "process's own memory (not the tables' mapped pages) rose at its peak over the summary's runs.\n");
     std::printf("check: the queries counted the lines the engine walked (%s)\n", all_equal ? "equal" : "DIFFERENT");
 
     area->close();

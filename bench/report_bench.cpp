@@ -164,6 +164,7 @@ struct Result {
     double seconds = 0;
     long pages = 0;
     long rss_before = 0, peak = 0, rss_after = 0;
+    double own_rise_mb = -1;  // the process's own memory, its peak over the run
     std::vector<long> rss_at;
     uintmax_t bytes = 0;
     std::string note;
@@ -204,10 +205,12 @@ Result run_report(const char* what, long rows, int target, const std::string& fi
     r->COADDRESS = "12 STATION ROAD, PUNE";
     res.rss_before = rss_kb();
     reset_peak();
+    benchkit::AnonPeak own;
     const auto t = Clock::now();
     res.ok = reports::run_to(*r, target, file);
     res.seconds = seconds_since(t);
     res.peak = peak_kb();
+    res.own_rise_mb = own.rise_mb();
     res.rss_at = r->rss_at;
     res.pages = r->pages_at_end;
     if (target == 1) {
@@ -232,7 +235,9 @@ void print_memory(const Result& r) {
     std::printf("  %-7s resident before %ld KB;", r.what.c_str(), r.rss_before);
     const char* at[] = {"10%", "50%", "100%"};
     for (size_t i = 0; i < r.rss_at.size() && i < 3; ++i) std::printf(" at %s of the rows %ld KB;", at[i], r.rss_at[i]);
-    std::printf(" peak %ld KB; after %ld KB\n", r.peak, r.rss_after);
+    std::printf(" peak %ld KB; after %ld KB", r.peak, r.rss_after);
+    if (r.own_rise_mb >= 0) std::printf("; own memory's peak %.1f MB above its start", r.own_rise_mb);
+    std::printf("\n");
 }
 
 }  // namespace
