@@ -1,7 +1,8 @@
 // CDX index speed: building a tag over a million keys, random seeks, an
 // ordered walk (by a handle that walked before, and by one opened for it)
-// and incremental inserts; the own memory of a shared opener's walk.
+// and incremental inserts; the memory a shared opener's walk holds.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "benchkit.h"
 #include "platform/dbf/cdx.h"
 
 namespace {
@@ -155,10 +155,12 @@ BENCHMARK(BM_OrderedWalkFreshHandle)->Unit(benchmark::kMillisecond);
 
 // A shared opener's walk, as a report over a shared table makes it: from
 // its cache alone while the pages it needs are there (the run read ahead),
-// else under the index lock. Counters: how far the process's own memory
-// (not the file's pages) rose over the walk, at its peak; it stays the
-// same whatever the keys, 100,000 or 1,000,000.
-void BM_SharedWalkOwnMemory(benchmark::State& state) {
+// else under the index lock. Counter: the memory the handle holds at the
+// walk's end beyond what it held when opened (the heap in use: the
+// iterations reuse what the ones before gave back, so the resident size
+// would not show it); it stays the same whatever the keys, 100,000 or
+// 1,000,000.
+void BM_SharedWalkHeldMemory(benchmark::State& state) {
     const uint32_t n = static_cast<uint32_t>(state.range(0));
     static std::unique_ptr<Scratch> files;
     if (!files) files = std::make_unique<Scratch>();
@@ -170,11 +172,11 @@ void BM_SharedWalkOwnMemory(benchmark::State& state) {
         for (uint32_t i = 0; i < n; ++i) ks.add(k[i], i + 1);
         f->add_tag(spec(), ks);
     }
-    double peak_mb = 0;
+    double held_mb = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto f = dbf::CdxFile::open(path, false, dbf::CdxShare::Shared);
-        benchkit::AnonPeak anon;
+        const size_t before = ::mallinfo2().uordblks;
         state.ResumeTiming();
         dbf::CdxCursor c(*f->tag(0));
         f->lock_index(false);
@@ -197,14 +199,16 @@ void BM_SharedWalkOwnMemory(benchmark::State& state) {
             }
         }
         state.PauseTiming();
-        peak_mb = std::max(peak_mb, anon.rise_mb());
+        const size_t after = ::mallinfo2().uordblks;
+        held_mb = std::max(held_mb, after > before ? double(after - before) / (1 << 20) : 0.0);
         if (walked != n) state.SkipWithError("the walk missed keys");
+        f.reset();
         state.ResumeTiming();
     }
-    state.counters["own_peak_MB"] = peak_mb;
+    state.counters["held_MB"] = held_mb;
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
 }
-BENCHMARK(BM_SharedWalkOwnMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharedWalkHeldMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_RandomInsert(benchmark::State& state) {
     dbf::CdxTag* t = built().file->tag(0);
