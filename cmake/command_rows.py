@@ -29,7 +29,8 @@ row says only that the main window must answer it.
 Arguments are separated by commas: "text" (\\" and \\\\ inside), a number,
 TRUE, FALSE, NIL, SELF (the main window), #NAME (a symbol), {an, array},
 $N (the command's own N-th argument, NIL when it has fewer),
-GOGLOBALCONST.FIELD (a setting's value when the command runs),
+GOGLOBALCONST.FIELD (a setting's value when the command runs), SELF.FIELD
+(a field of the main window),
 ALLTRIM(value) (a text without its blanks at either end), value + value
 (texts joined into one), and
 IF(GOSYSCONST.FIELD, when true, when false) (a logical setting of one of the
@@ -37,7 +38,8 @@ settings objects, read when the command runs).
 Messages are separated by ";": NAME(arguments), or PATH.TO.FIELD := value
 (the path's accesses from the new object, the last one assigned). The
 result is empty (TRUE), SELF, NIL, FALSE, TRUE or LAST (what the last
-message answered; for tempclass what the operation answered).
+message answered; for tempclass what the operation answered, for call
+what the sibling answered).
 
 An open or local row's form may carry a guard that must hold before the
 class is even tested, else the command ends with its result:
@@ -214,6 +216,9 @@ class Parser:
         if kind == "name" and text in SETTINGS:
             self.expect(".")
             return ("Setting", text + "." + plain_name(self.take(), "a setting"))
+        if (kind, text) == ("name", "SELF") and self.peek() == ("punct", "."):
+            self.take()
+            return ("SelfField", plain_name(self.take(), "a field of the main window"))
         if kind == "name":
             if text in ("TRUE", "FALSE", "NIL", "SELF"):
                 return ({"TRUE": "True", "FALSE": "False", "NIL": "Nil", "SELF": "Self"}[text], None)
@@ -452,6 +457,8 @@ class Writer:
             return '{ArgKind::Sym, "%s", 0, nullptr, 0}' % x
         if kind in ("Number", "Whole"):
             return "{ArgKind::%s, nullptr, %s, nullptr, 0}" % (kind, x)
+        if kind == "SelfField":
+            return '{ArgKind::SelfField, "%s", 0, nullptr, 0}' % x
         if kind == "Setting":
             return '{ArgKind::Setting, "%s", 0, nullptr, 0}' % x
         if kind == "Param":

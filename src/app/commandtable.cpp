@@ -84,6 +84,8 @@ Value arg_value(const ArgSpec& a, rt::Object& main, rt::Args called) {
         }
         case ArgKind::Trimmed:
             return Value(rt::alltrim(rt::string_or_empty(arg_value(a.items[0], main, called))));
+        case ArgKind::SelfField:
+            return rt::access(main, rt::Symbol(a.text));
         case ArgKind::Setting:
             return setting_named(a.text);
         case ArgKind::Choice:
@@ -154,9 +156,11 @@ Value run_command_row(const CommandRow& row, rt::Object& main, rt::Args called) 
         case Form::Tempclass:
             return result_of(row.result, main,
                              tempclass_command(main, target, arg_values(row.args, row.nargs, main, called)));
-        case Form::Call:
-            return result_of(row.result, main,
-                             sibling_call(main, target, arg_values(row.args, row.nargs, main, called)));
+        case Form::Call: {
+            std::vector<Value> args = arg_values(row.args, row.nargs, main, called);
+            if (row.result == Result::Last) return rt::send(main, target, rt::Args(args.data(), args.size()));
+            return result_of(row.result, main, sibling_call(main, target, std::move(args)));
+        }
         case Form::Delegate:
             return sibling_command(main, target);
         case Form::Notice:

@@ -28,15 +28,22 @@ enum class ArgKind : std::uint8_t {
     Choice,
     Setting,
     Join,
-    Trimmed
+    Trimmed,
+    SelfField
 };
 
-// An argument as a row writes it: Self stands for the main window.
+// An argument as a row writes it: Self stands for the main window, Param
+// for the command's own argument (number 1, 2 ...), Choice for the first of
+// its two items when the logical setting named by text ("GOSYSCONST.FIELD")
+// is on and the second when it is off, Setting for the value of the setting
+// named by text, Join for its items' texts joined into one, Trimmed for its
+// one item's text without blanks at either end, SelfField for the main
+// window's field named by text.
 struct ArgSpec {
     ArgKind kind;
-    const char* text;      // Text and Sym
-    double number;         // Whole and Number
-    const ArgSpec* items;  // Array
+    const char* text;      // Text, Sym; the name of Choice, Setting, SelfField
+    double number;         // Whole, Number; the argument's number of Param
+    const ArgSpec* items;  // Array, Choice, Join, Trimmed
     std::uint16_t count;
 };
 

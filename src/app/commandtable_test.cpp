@@ -78,7 +78,15 @@ public:
     }
 };
 
-void record_as(const char* cls) {  // One C++ class under many names: the creation is recorded by the factory.
+void record_as(const char* cls) {
+    // The objects met along an assignment's path.
+    static const bool parts = [] {
+        rt::ClassDef<RECORDER>("COMMANDTABLERECORDERPART")
+            .factory([](rt::Args) { return rt::Ref<rt::Object>(new RECORDER()); })
+            .build();
+        return true;
+    }();
+    (void)parts;  // One C++ class under many names: the creation is recorded by the factory.
     rt::ClassDef<RECORDER>(cls)
         .factory([](rt::Args a) {
             log().push_back("create " + written(a, *g_main));
@@ -184,9 +192,6 @@ TEST_F(CommandTable, ARowWhoseClassIsAbsentLeavesTheScreenAndCallClassAsTheyWere
 // would stay registered for the binary's other tests.
 
 [[noreturn]] void record_every_absent_class_and_run_its_rows() {
-    rt::ClassDef<RECORDER>("COMMANDTABLERECORDERPART")
-        .factory([](rt::Args) { return rt::Ref<rt::Object>(new RECORDER()); })
-        .build();
     std::vector<const app::CommandRow*> rows;
     for (size_t i = 0; i < app::kCommandRowCount; ++i) {
         const app::CommandRow& row = app::kCommandRows[i];
@@ -231,8 +236,10 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
 
 [[noreturn]] void run_the_written_out_rows() {
     for (const char* c :
-         {"BK_PRINT", "DLYREP", "CRDRNOTEREG", "BANKRE", "TRANSFERFILESVRQ", "REPLSUM", "BREAKREPO", "EXPSTOCKREPO",
-          "DRPARTYSALE", "PDMNTHREPO", "STATEMENT", "BALQR", "DUEBILLS", "GPWISESALEWIN", "STOCKREPOWIN"})
+         {"BK_PRINT",   "DLYREP",        "CRDRNOTEREG",    "BANKRE",      "TRANSFERFILESVRQ", "REPLSUM",
+          "BREAKREPO",  "EXPSTOCKREPO",  "DRPARTYSALE",    "PDMNTHREPO",  "STATEMENT",        "BALQR",
+          "DUEBILLS",   "GPWISESALEWIN", "STOCKREPOWIN",   "PDWISEHUBLD", "WHOLESALEBROWSER", "DISTRIBUTIONBROWSER",
+          "VIHBROWSER", "AGEINGSTK",     "CHANGELOCALTAX", "IMPORTCSV"})
         record_as(c);
     struct Case {
         const char* command;
@@ -280,6 +287,19 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
           "EXPOSE(FALSE, \"D\", \"Company Vaidya Wise Sale\", \"Company Vaidya wise Sales Analysis\")"}},
         {"EXPORTPRODUCTSTOCK",
          {"create SELF, FALSE, FALSE", "EXPOSE(FALSE, FALSE, \"Product Wise Stock\", TRUE, NIL)"}},
+        {"NOTRANSFERNAME", {}},
+        {"PDWISEHUBLD_TROUT", {"create SELF, FALSE, FALSE", "EXPOSE(\"O\", \"Product wise Transfer Out\")"}},
+        {"TRANSFERNAME", {}},
+        {"PDWISEHUBLD_TROUT", {"create SELF, FALSE, FALSE", "EXPOSE(\"O\", \"Product wise Transfer\")"}},
+        // The invoice list follows MENUITEMS: "D" distribution, else wholesale.
+        {"SYSCONSTINVBROWSER", {"create SELF", "SHOW()"}},
+        {"DISTRIBUTIONMENU", {}},
+        {"SYSCONSTINVBROWSER", {"create SELF", "SHOW()"}},
+        {"VATLISTBROWSER", {"create SELF, NIL, NIL, \"V\"", "SHOW()"}},
+        {"DLYREPAGEINGSTOCK", {"create SELF, FALSE, FALSE", "EXPOSE(FALSE)"}},
+        {"CHANGEBHLT",
+         {"create SELF, \"C\"", "MSTOCKFLAG := TRUE", "MOPTION := \"C\"",
+          "HYPERLABEL.HELPCONTEXT := \"Change LT Current Stock\"", "SHOW(3)"}},
         {"PDMNTHREPO_GPCUSTMONTHWISE",
          {"create SELF, FALSE, FALSE",
           "EXPOSE(#NONE, #GPWISE, #CUSTOMER, FALSE, TRUE, \"Group-Customer/Month wise Sales Analysis \")"}},
@@ -301,6 +321,14 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
             rt::assign(GOSYSCONST, "DTPRMPT"_sym, Value(std::string(c.command) == "DOCTORLABEL" ? "  Vaidya " : ""));
             continue;
         }
+        if (std::string(c.command) == "TRANSFERNAME" || std::string(c.command) == "NOTRANSFERNAME") {
+            rt::assign(GOSYSCONST, "TOINVNAME"_sym, Value(std::string(c.command) == "TRANSFERNAME" ? "Transfer" : ""));
+            continue;
+        }
+        if (std::string(c.command) == "DISTRIBUTIONMENU") {
+            rt::assign(GOSYSCONST, "MENUITEMS"_sym, Value("D"));
+            continue;
+        }
         if (std::string(c.command) == "REMARKWIDTH") {
             rt::assign(GOSYSCONST, "INVREMWIDTH"_sym, Value(1));
             continue;
@@ -310,7 +338,15 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
             continue;
         }
         log().clear();
+        main_window().CALLCLASS = Value();
         rt::send(GOMAINWINDOW, rt::Symbol(c.command));
+        // Every command here but the day-book print and the local transfer
+        // window keeps what it opened in CALLCLASS, through VIHLIST too.
+        const bool keeps = std::string(c.command) != "BK_PRINT_1S" && std::string(c.command) != "TRANSFERPURCHFILES";
+        if (!c.log.empty() && keeps != main_window().CALLCLASS.is_object()) {
+            std::fprintf(stderr, "%s: %s\n", c.command, keeps ? "not kept in CALLCLASS" : "kept in CALLCLASS");
+            ++faults;
+        }
         if (log() != c.log) {
             std::string got;
             for (auto& l : log()) got += l + "; ";
@@ -403,7 +439,8 @@ TEST_F(CommandTable, TheProgramsOwnReportsOpenTheirParameterWindowOnTheMainWindo
           Case{"CUAGFOLLOWUP", "CUAGREP", "Outstanding Follow Up Statement", 2},
           Case{"SALESTKST", "SALESTKST", "Report Parameter", 0},
           Case{"PRODSALE_CATPDCUSTBILLWISE", "PRODSALE", "Category-Product-Customer Bill Wise Sales", 0},
-          Case{"PRODSALE_GPWISE", "PRODSALE", "Group Wise Sales", 0}}) {
+          Case{"PRODSALE_GPWISE", "PRODSALE", "Group Wise Sales", 0},
+          Case{"CUAGBILLREP", "CUAGREP", "Report Parameter", 3}}) {
         ASSERT_TRUE(rt::is_class(rt::Symbol(c.cls))) << c.cls;
         main_window().CALLCLASS = Value();
         rt::send(GOMAINWINDOW, rt::Symbol(c.command));
