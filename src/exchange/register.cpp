@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "declared_classes/exchange.h"
+#include "exchange/csv/definitions.h"
 #include "tables/register.h"
 
 namespace exchange_data {
@@ -12,6 +13,7 @@ void register_classes() {
     std::call_once(once, [] {
         tables::register_classes();
         declared_classes::register_exchange();
+        csvformats::register_functions();
     });
 }
 
