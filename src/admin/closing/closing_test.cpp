@@ -955,6 +955,47 @@ TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {
     EXPECT_EQ(inv->count(), 0u) << "a whole copy followed by a structure copy leaves an empty table";
 }
 
+// A commit stopped before it took anything out of the old year, then the
+// old company used before the closing is run again (an invoice of the new
+// year entered, one of the old year's invoices changed): the rerun builds
+// the new year again from the old one as it now stands, so the new invoice
+// moves and the change is not written over.
+TEST_F(YearClosing, WorkDoneInTheOldYearBetweenAStoppedCommitAndTheRerunIsKept) {
+    GLOBALCLOSE();
+    const pid_t pid = testkit::spawn([&] {
+        closing::CLOSEDATA c = closing_at(2010, 3, 31);
+        c.on_step = [&](const std::string& text) {
+            if (text == "Taking the moved documents out of the old year") ::raise(SIGKILL);
+        };
+        return c.run().done ? 0 : 1;
+    });
+    ASSERT_EQ(testkit::wait_for(pid), 128 + SIGKILL);
+    ASSERT_NE(os::read_file(dir.file(closing::kJournal)).value.find("PHASE=BUILT"), std::string::npos);
+    {
+        auto inv = open("SIHDR");
+        add(*inv, {{"SISERIES", Value("A")}, {"SINO", Value(9)}, {"SIDATE", date(2010, 4, 20)}});
+        inv->go_to(1);
+        ASSERT_TRUE(inv->RECLOCK(Value()));
+        inv->put("SINO"_sym, Value(21));
+        inv->COMMITANDUNLOCK();
+        inv->CLOSE();
+    }
+    GLOBALCLOSE();
+    closing::CLOSEDATA again = closing_at(2010, 3, 31);
+    closing::Summary s = again.run();
+    ASSERT_TRUE(s.done) << s.message;
+    EXPECT_EQ(s.code, "S0110");
+    const auto old_year = rows(dir.str(), "SIHDR.DBF", "SISERIES,SINO,SIDATE");
+    const auto new_year = rows(newdir(), "SIHDR.DBF", "SISERIES,SINO,SIDATE");
+    EXPECT_NE(std::find(new_year.begin(), new_year.end(), "A|9|2010-04-20"), new_year.end())
+        << testing::PrintToString(new_year);
+    EXPECT_EQ(std::find(old_year.begin(), old_year.end(), "A|9|2010-04-20"), old_year.end());
+    EXPECT_NE(std::find(old_year.begin(), old_year.end(), "A|21|2010-03-30"), old_year.end())
+        << testing::PrintToString(old_year);
+    EXPECT_EQ(old_year.size() + new_year.size(), 8u) << "nothing lost, nothing doubled";
+    EXPECT_FALSE(dir.exists(closing::kJournal));
+}
+
 TEST_F(YearClosing, AQuitBeforeTheCommitLeavesTheOldYearAsItWasAndAfterItIsNotTaken) {
     struct Quit : util::Progress {
         int updates = 0, quit_at;

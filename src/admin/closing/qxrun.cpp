@@ -5,7 +5,6 @@
 // each phase recorded in a journal in the old folder so that a closing
 // stopped anywhere is finished by the next run.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,34 +58,6 @@ bool clear_folder(const std::string& folder) {
 std::string upper_ext(const std::string& name) {
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? "" : rt::upper(name.substr(dot));
-}
-
-// The old year's tables as they stand: every table, index and memo file
-// of the folder (but the number table, which each opening touches) by
-// name, size and last change to the nanosecond. A build is only committed
-// over the old year it was built from.
-std::string fingerprint(const std::string& folder) {
-    std::vector<std::string> parts;
-    if (auto files = os::list_dir(os::join_path(folder, "*.*"), false, true))
-        for (const os::FileInfo& f : files.value) {
-            const std::string ext = upper_ext(f.name);
-            if (ext != ".DBF" && ext != ".CDX" && ext != ".FPT" && ext != ".DBT") continue;
-            if (rt::upper(f.name).rfind("GLOBAL.", 0) == 0) continue;
-            struct stat st {};
-            if (::stat(os::resolve(os::join_path(folder, f.name)).c_str(), &st) != 0) continue;
-            char b[160];
-            std::snprintf(b, sizeof b, "%llu.%lld.%ld.%lld.%ld", static_cast<unsigned long long>(st.st_size),
-                          static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
-                          static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
-            parts.push_back(rt::upper(f.name) + "=" + b);
-        }
-    std::sort(parts.begin(), parts.end());
-    uint64_t h = 1469598103934665603ull;
-    for (const std::string& p : parts)
-        for (unsigned char c : p + ";") h = (h ^ c) * 1099511628211ull;
-    char out[32];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
-    return out;
 }
 
 }  // namespace qxrun_cpp
@@ -341,7 +312,7 @@ Summary CCLOSEDATA::run(util::Progress* window) {
         // A build made over an old year that has changed since (edited
         // between a stopped run and this one) is not committed: it is made
         // again from the old year as it now stands.
-        if (phase == 2 && fingerprint(old_) != print_) phase = 1;
+        if (phase == 2 && closing::old_year_fingerprint(old_) != print_) phase = 1;
         if (phase <= 1) {
             if (phase == 1) clear_folder(company_->build_dir_);
             carried = balanced = removed = files_ = 0;
@@ -367,7 +338,7 @@ Summary CCLOSEDATA::run(util::Progress* window) {
                 os::erase_file(os::join_path(old_, kQxJournal));
                 return stop(error_);
             }
-            print_ = fingerprint(old_);
+            print_ = closing::old_year_fingerprint(old_);
             step("Committing the closing");
             write_journal(2);
             phase = 2;

@@ -1,6 +1,7 @@
 #include "admin/closing/yearclosing.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -186,6 +187,35 @@ private:
 }  // namespace
 
 namespace closing {
+
+// The old year's tables as they stand: every table, index and memo file
+// of the folder (but the number table, which each opening touches) by
+// name, size and last change to the nanosecond. A build is only committed
+// over the old year it was built from.
+std::string old_year_fingerprint(const std::string& folder) {
+    std::vector<std::string> parts;
+    if (auto files = os::list_dir(os::join_path(folder, "*.*"), false, true))
+        for (const os::FileInfo& f : files.value) {
+            const size_t dot = f.name.rfind('.');
+            const std::string ext = dot == std::string::npos ? "" : rt::upper(f.name.substr(dot));
+            if (ext != ".DBF" && ext != ".CDX" && ext != ".FPT" && ext != ".DBT") continue;
+            if (rt::upper(f.name).rfind("GLOBAL.", 0) == 0) continue;
+            struct stat st {};
+            if (::stat(os::resolve(os::join_path(folder, f.name)).c_str(), &st) != 0) continue;
+            char b[160];
+            std::snprintf(b, sizeof b, "%llu.%lld.%ld.%lld.%ld", static_cast<unsigned long long>(st.st_size),
+                          static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
+                          static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
+            parts.push_back(rt::upper(f.name) + "=" + b);
+        }
+    std::sort(parts.begin(), parts.end());
+    uint64_t h = 1469598103934665603ull;
+    for (const std::string& p : parts)
+        for (unsigned char c : p + ";") h = (h ^ c) * 1099511628211ull;
+    char out[32];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
 
 CLOSEDATA::CLOSEDATA(const Value& closing_date) : MCLOSINGDATE(closing_date), OLDDIR(rt::settings().default_dir) {}
 
@@ -568,8 +598,9 @@ bool CLOSEDATA::UPDATEBALANCE(bool transferred) {
 void CLOSEDATA::write_journal(Phase p) {
     std::ostringstream s;
     s << "PHASE=" << phase_name(p) << "\nCODE=" << code_ << "\nREUSED=" << (reused_row_ ? 1 : 0)
-      << "\nDATE=" << MCLOSINGDATE.date_value() << "\nDOCUMENTS=" << documents_ << "\nFILES=" << files_ << "\nCARRIED=" << carried_
-      << "\nBALANCES=" << balances_ << "\nVALIDATE=" << (validate_old_ ? 1 : 0) << "\nPASSES=";
+      << "\nDATE=" << MCLOSINGDATE.date_value() << "\nDOCUMENTS=" << documents_ << "\nFILES=" << files_
+      << "\nCARRIED=" << carried_ << "\nBALANCES=" << balances_ << "\nVALIDATE=" << (validate_old_ ? 1 : 0)
+      << "\nPRINT=" << print_ << "\nPASSES=";
     for (size_t i = 0; i < passes_.size(); ++i) s << (i ? "," : "") << passes_[i];
     s << "\n";
     if (!write_whole(os::resolve(os::join_path(OLDDIR, kJournal)), s.str()))
@@ -595,6 +626,8 @@ Phase CLOSEDATA::read_journal() {
         else if (k == "CARRIED") carried_ = std::atol(v.c_str());
         else if (k == "BALANCES") balances_ = std::atol(v.c_str());
         else if (k == "VALIDATE") validate_old_ = v == "1";
+        else if (k == "PRINT")
+            print_ = v;
         else if (k == "PASSES") {
             passes_.clear();
             std::istringstream list(v);
@@ -836,6 +869,11 @@ Summary CLOSEDATA::run(util::Progress* progress) {
     // A deletion a stopped run left half-done is undone first.
     core::UndoLog::recover_cut_short();
     try {
+        // A build not yet taken out of the old year, made over an old year
+        // that has changed since (used between a stopped run and this one),
+        // is not committed: the old year's edits would be lost or written
+        // over. It is made again from the old year as it now stands.
+        if (phase == Phase::Built && old_year_fingerprint(OLDDIR) != print_) phase = Phase::Building;
         if (phase == Phase::None || phase == Phase::Building) {
             if (phase == Phase::Building) {
                 remove_folder(build_dir_);
@@ -870,6 +908,7 @@ Summary CLOSEDATA::run(util::Progress* progress) {
                 return stop(error_);
             }
             write_moved();
+            print_ = old_year_fingerprint(OLDDIR);
             step("Committing the closing");
             write_journal(Phase::Built);
             phase = Phase::Built;

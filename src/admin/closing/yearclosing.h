@@ -212,6 +212,8 @@ private:
     int32_t year_end() const;
 
     std::string code_, build_dir_, error_;
+    // The old year's tables as the build found them (old_year_fingerprint).
+    std::string print_;
     // Where the re-read openings read the old year (its folder, or the
     // validated copy of its stock tables).
     std::string old_balances_;
@@ -237,6 +239,12 @@ private:
     // {table file name, record numbers moved}
     std::vector<std::pair<std::string, std::vector<uint32_t>>> moved_;
 };
+
+// The old year's tables as they stand: each table, index and memo file of
+// the folder (but the number table, which every opening touches) by name,
+// size and last change to the nanosecond, in one text. A closing commits a
+// build only over the old year it was built from.
+std::string old_year_fingerprint(const std::string& folder);
 
 // The rows of an old year's table that still run on (VATSUM: adjustments
 // spread past the date; BLEDGER: lines not cleared by it) handed to the new
