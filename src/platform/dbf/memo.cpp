@@ -59,6 +59,10 @@ std::unique_ptr<MemoFile> MemoFile::open(const std::string& path, bool want_writ
         m->next_free_ = get_be32(hdr);
         m->block_size_ = (uint32_t(hdr[6]) << 8) | hdr[7];
         if (m->block_size_ == 0) corrupt_memo(path, "block size is 0");
+        // Blocks are taken ahead on a local disk only: a network file
+        // system may hold writes made without a lock of that file back
+        // from other machines past the record's own write.
+        m->local_ = m->file_.writable() && on_local_disk(m->file_.fd());
         if (m->file_.writable() && writes_in_place(path)) {
             void* p = ::mmap(nullptr, kHeaderSize, PROT_READ | PROT_WRITE, MAP_SHARED, m->file_.fd(), 0);
             if (p != MAP_FAILED) m->head_ = static_cast<unsigned char*>(p);
@@ -230,7 +234,7 @@ uint32_t MemoFile::write_shared(uint32_t old_block, std::string_view data) {
     try {
         refresh();
         uint32_t block;
-        if (!dbt_ && !data.empty() && old_block == 0 && added_ >= kReserveAfter) {
+        if (local_ && !dbt_ && !data.empty() && old_block == 0 && added_ >= kReserveAfter) {
             const uint64_t blocks_needed = (8 + uint64_t(data.size()) + block_size_ - 1) / block_size_;
             // What is left of an earlier reservation is taken back when no
             // other station allocated after it; else it stays unused.

@@ -83,6 +83,7 @@ private:
     static constexpr uint64_t kReserveBytes = 64u << 10;
     uint32_t own_next_ = 0;
     uint32_t own_end_ = 0;
+    bool local_ = false;  // blocks are taken ahead on a local disk only
     // On a local disk that writes in place the reserved blocks are given
     // their space on the disk when taken and written through a shared
     // mapping: in the system's cache at once, as with a write call (other
