@@ -107,6 +107,35 @@ TEST(ExportInvOnQt, DrawnWholeWithOneSeriesAndWithSeveral) {
     EXPECT_TRUE(company.quiet.boxes.empty());
 }
 
+VRQ_AT_TWO_SCREEN_SIZES(ExpImpOnQt, kScreenEnv, "ExpImpOnQt.DrawnWholeInBothModes")
+
+// The exchange dialog of the format definitions, in export and in import
+// mode; Exit closes it.
+TEST(ExpImpOnQt, DrawnWholeInBothModes) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    for (bool exporting : {true, false}) {
+        SCOPED_TRACE(exporting ? "export" : "import");
+        bool seen = false;
+        qtgui::after(0, [&] {
+            gui::WINDOW* w = nullptr;
+            for (gui::WINDOW* t : gui::model().top_windows())
+                if (t->alive() && rt::is_instance_of(*t, "EXPIMPWIN"_sym)) w = t;
+            ASSERT_NE(w, nullptr);
+            seen = true;
+            pump();
+            const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+            screenkit::expect_drawn_whole(d);
+            EXPECT_EQ(d.title, "Export Import Window");
+            rt::send(*w, "PBEXIT"_sym);
+        });
+        rt::Ref<rt::Object> e = rt::create("EXPIMPWIN"_sym, {Value(company.shell), Value(exporting)});
+        rt::send(*e, "SHOW"_sym);
+        EXPECT_TRUE(seen);
+    }
+    EXPECT_TRUE(company.quiet.boxes.empty());
+}
+
 void qtcompany::register_classes() {
     ui::register_classes();
     core::register_classes();
