@@ -22,6 +22,7 @@
 #include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "formats/exchange/restparams.h"
 #include "names/core.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -142,9 +143,9 @@ int CCLOSEDATA::read_journal() {
     return 0;
 }
 
-// The print-parameter files and the print formats the company's settings
-// name, each when the old folder holds it (a name with a folder of its own
-// is not the company's and is left).
+// The print-parameter files, the formats their saved values name and the
+// print formats the company's settings name, each when the old folder holds
+// it (a name with a folder of its own is not the company's and is left).
 rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
     rt::Array out;
     auto add = [&](const std::string& name) {
@@ -180,7 +181,19 @@ rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
         {"WPHLabel.DBF", {}},
     };
     for (const Row& r : rows) {
-        add(r.parameters);
+        // A print-parameter file, then the format its saved values name
+        // (the user's own choice first): the third value of the invoice,
+        // note, return and label choices, the first of the others.
+        if (add(r.parameters)) {
+            std::vector<Value> saved(3);
+            if (formats::exchange::restore_user_params(Value(std::string(r.parameters)), saved)) {
+                const std::string p = r.parameters;
+                const bool third =
+                    p == "WINVPRN.REP" || p == "WNACPRN.REP" || p == "WRTNPRN.REP" || p == "WPHLabel.DBF";
+                const Value& chosen = saved[third ? 2 : 0];
+                if (chosen.is_string()) add(std::string(chosen.string_value()));
+            }
+        }
         if (std::string(r.parameters) == "WINVPRN.REP") add("QUERYDTL.FPT");
         for (const char* f : r.formats) setting(f);
     }

@@ -26,6 +26,7 @@
 #include "platform/os/paths.h"
 #include "settings/paramtable.h"
 #include "tables/testkit.h"
+#include "util/params.h"
 
 using namespace tablestest;
 
@@ -198,7 +199,13 @@ protected:
         // The invoice print format the company's settings name.
         rt::assign(GOQXCONST, "WINVFMT"_sym, Value("MYINV.FMT"));
         std::ofstream(dir.file("MYINV.FMT")) << "format";
-        std::ofstream(dir.file("WINVPRN.REP")) << "parameters";
+        // The invoice's print parameters, their third value the format
+        // chosen; a note's choice naming a file in a folder of its own.
+        SAVEPARAMSREP(Value("WINVPRN.REP"), {Value("A"), Value(2), Value("CHOSEN.FMT")});
+        std::ofstream(dir.file("CHOSEN.FMT")) << "format";
+        SAVEPARAMSREP(Value("WNACPRN.REP"), {Value(), Value(), Value("SUB/INNER.FMT")});
+        os::make_dir(dir.file("SUB"));
+        std::ofstream(dir.file("SUB/INNER.FMT")) << "format";
         settings::create_knparam("PP_FP");
         {
             auto params = settings::ParamTable::open();
@@ -339,6 +346,8 @@ protected:
         EXPECT_EQ(rows(newdir(), "INTCRDR.DBF", "INVNO,DUEAMT"), (V{"S00004|12.5"}));
         EXPECT_TRUE(os::is_file(os::join_path(newdir(), "MYINV.FMT"))) << "the format the settings name";
         EXPECT_TRUE(os::is_file(os::join_path(newdir(), "WINVPRN.REP")));
+        EXPECT_TRUE(os::is_file(os::join_path(newdir(), "CHOSEN.FMT"))) << "the format its parameters chose";
+        EXPECT_FALSE(os::exists(os::join_path(newdir(), "SUB"))) << "a saved name with a folder is not the company's";
         EXPECT_EQ(new_settings(), (V{"LASTYEARCOIS=S0113", "SLASTYEARCO=2013-2014", "LAST2YEARCOIS=S0112",
                                      "SSECLASTYEARCO=2012-2013", "LAST3YEARCOIS=S0111", "SDATE=01/04/2014"}));
         EXPECT_TRUE(os::is_file(os::join_path(newdir(), "BATCH.CDX"))) << "the new year's tables are indexed";
