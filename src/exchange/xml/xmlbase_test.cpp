@@ -288,6 +288,12 @@ TEST_F(XmlDataSet, AWriteThatCannotFinishSaysWhyAndLeavesTheEarlierFile) {
     EXPECT_FALSE(missing->outcome().done);
     EXPECT_NE(missing->outcome().problem.find("NONE.DBF"), std::string::npos) << missing->outcome().problem;
     EXPECT_FALSE(std::filesystem::exists(dir.file("OUT/N.XML")));
+
+    // A table whose name cannot name an element: said before anything is written.
+    old_file("1ST.DBF", {C("NAME", 10)}, {{{"NAME", Value("x")}}});
+    auto digit = write("1ST.DBF", "1ST.XML");
+    EXPECT_EQ(digit->outcome().problem, "The data set name \"1ST\" cannot be an XML element name");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("OUT/1ST.XML")));
 }
 
 TEST_F(XmlDataSet, FolderTextsEndInOneBackslash) {
