@@ -1,5 +1,6 @@
 #include "trade/validation/batchchecks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/context.h"
@@ -127,6 +128,49 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
     return merged;
 }
 
+// The batches of one product in a batch table (order "BH_PB"), read as a
+// walk of the stock lines by product reaches the product: the batches'
+// keys (as a seek of the line's batch compares them) and lot numbers.
+class ProductBatches {
+public:
+    explicit ProductBatches(DBFSERVER& t) : t_(t) {}
+    // The batch of the key (batch_key of the product's code as the lines
+    // hold it), read from the table when the code is not the last one
+    // asked for; null when the product has no such batch.
+    const Value* find(const std::string& code, const std::string& key) {
+        if (!read_ || code != code_) load(code);
+        for (const auto& [k, lot] : rows_)
+            if (k.compare(0, key.size(), key) == 0) return &lot;
+        return nullptr;
+    }
+
+private:
+    void load(const std::string& code) {
+        read_ = true;
+        code_ = code;
+        rows_.clear();
+        for (t_.seek(Value(code), true); !t_.eof(); t_.skip(1)) {
+            std::string k = tables::batch_key(text(t_, names::tables_common::BATCH::field::BHPDCODE()),
+                                              t_.get(names::tables_common::BATCH::field::BHNO()));
+            if (k.compare(0, code.size(), code) != 0) break;
+            rows_.emplace_back(std::move(k), t_.get(names::tables_common::BATCH::field::LOTNO()));
+        }
+    }
+
+    DBFSERVER& t_;
+    bool read_ = false;
+    std::string code_;
+    std::vector<std::pair<std::string, Value>> rows_;
+};
+
+// A stock line whose batch one of the masters lacks: its place in the
+// order by document ("ST_NO": kind, series, number; then the record).
+struct Pending {
+    std::string document;
+    long recno = 0;
+    bool operator<(const Pending& o) const { return document != o.document ? document < o.document : recno < o.recno; }
+};
+
 }  // namespace batchchecks_cpp
 
 namespace trade {
@@ -136,9 +180,9 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
                        const std::string&, const Value& mrp) {
     using namespace batchchecks_cpp;
     const std::string product = rt::string_or_empty(code);
-    products.seek(code, false);
     const Value key(tables::batch_key(product, batch_no));
     if (batches.seek(key, false)) return false;
+    products.seek(code, false);
     ItemRates r;
     r.code = product;
     r.line_mrp = mrp;
@@ -190,22 +234,69 @@ bool CHECKBHNO() {
     DBFSERVER* batches = o.open(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
     DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PB") : nullptr;
     DBFSERVER* products = expired ? o.open(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD") : nullptr;
-    DBFSERVER* stock = products ? o.open(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO") : nullptr;
+    DBFSERVER* stock = products ? o.open(names::tables_common::C_CNDTLSTOCK::STOCK(), "St_pb") : nullptr;
     if (!stock) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;
     }
     try {
-        std::string shown;
+        // The lines are walked by product, beside each product's batches in
+        // both masters: the lines without quantity are removed and the lot
+        // numbers copied in that walk. A line whose batch a master lacks
+        // adds it, priced from that line; so those lines are visited
+        // afterwards in the order by document, the order in which the
+        // first line of a missing batch prices it.
+        ProductBatches in_batches(*batches), in_expired(*expired);
+        std::vector<Pending> pending;
+        std::string shown_code;
         for (stock->go_top(); !stock->eof();) {
             const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
-            const std::string doc = sr + "-" + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                                    tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
-            if (doc != shown) tables::status_message("Check Stock " + (shown = doc), 4);
+            const std::string code = text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
+            if (code != shown_code) {
+                shown_code = code;
+                tables::status_message(
+                    "Check Stock " + sr + "-" + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                        tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
+                    4);
+            }
             if (!in_year(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) {
                 stock->skip(1);
                 continue;
             }
+            const bool quantity = num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) > 0 ||
+                                  num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) > 0 ||
+                                  num(stock->get(names::tables_exchange::EXSTOCK::field::STREPLQTY())) > 0;
+            if (!quantity && num(stock->get(names::tables_exchange::EXSTOCK::field::STQTYOUT())) == 0) {
+                // A line that holds no quantity at all.
+                if (stock->RECLOCK(Value())) {
+                    log.remove(*stock);
+                    stock->COMMITANDUNLOCK();
+                    rt::fault_step("empty stock line");
+                }
+                stock->skip(1);
+                continue;
+            }
+            const std::string key = tables::batch_key(code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO()));
+            const Value* lot = in_batches.find(code, key);
+            if (!lot || (quantity && sr == "B" && !in_expired.find(code, key))) {
+                pending.push_back({sr + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                                       tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
+                                   stock->recno()});
+            } else if (!no_lot(*lot) && no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
+                       stock->RECLOCK(Value())) {
+                log.put(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), *lot);
+                stock->COMMITANDUNLOCK();
+            }
+            stock->skip(1);
+        }
+        std::sort(pending.begin(), pending.end());
+        for (const Pending& p : pending) {
+            stock->go_to(p.recno);
+            const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
+            tables::status_message("Check Stock " + sr + "-" +
+                                       text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                                       tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
+                                   4);
             const bool quantity = num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) > 0 ||
                                   num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) > 0 ||
                                   num(stock->get(names::tables_exchange::EXSTOCK::field::STREPLQTY())) > 0;
@@ -222,15 +313,6 @@ bool CHECKBHNO() {
                                       stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
                                       Value::empty_date(), document,
                                       stock->get(names::tables_exchange::EXSTOCK::field::STMRP()));
-            } else if (num(stock->get(names::tables_exchange::EXSTOCK::field::STQTYOUT())) == 0) {
-                // A line that holds no quantity at all.
-                if (stock->RECLOCK(Value())) {
-                    log.remove(*stock);
-                    stock->COMMITANDUNLOCK();
-                    rt::fault_step("empty stock line");
-                }
-                stock->skip(1);
-                continue;
             }
             if (no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
                 batches->seek(Value(tables::batch_key(rt::string_or_empty(code), no)), false) &&
@@ -239,7 +321,6 @@ bool CHECKBHNO() {
                         batches->get(names::tables_common::BATCH::field::LOTNO()));
                 stock->COMMITANDUNLOCK();
             }
-            stock->skip(1);
         }
         stock->commit();
         std::string file;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstring>
+#include <deque>
+#include <string_view>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -16,6 +18,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/faultstep.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -38,26 +41,6 @@ bool empty_text(DBFSERVER& t, rt::Symbol f) {
     return rt::alltrim(rt::string_or_empty(v)).empty();
 }
 
-// The header tables, opened once for the step; a table the company does
-// not have is left out (its documents are listed as missing).
-class Headers {
-public:
-    DBFSERVER* get(const char* cls, const char* order) {
-        auto it = open_.find(cls);
-        if (it != open_.end()) return it->second.get();
-        std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(cls), order, file);
-        open_[cls] = t;
-        return t.get();
-    }
-    ~Headers() {
-        for (auto& [cls, t] : open_) tables::close_table(t);
-    }
-
-private:
-    std::map<std::string, rt::Ref<DBFSERVER>> open_;
-};
-
 // The invoice tables keep date, location and party under SI... names; the
 // wholesale invoices under CM... names.
 rt::Symbol invoice_field(DBFSERVER& t, const char* what) {
@@ -65,6 +48,51 @@ rt::Symbol invoice_field(DBFSERVER& t, const char* what) {
     if (t.field_pos(Value(si)) != 0) return si;
     return rt::Symbol(std::string("CM") + what);
 }
+
+// A header table of the step, its invoice fields named once, and the key
+// it was last sought by: the lines of one document lie together, and a
+// line of the document whose header the table stands on needs no seek.
+struct Header {
+    rt::Ref<DBFSERVER> t;
+    rt::Symbol date, loc, stockist;
+    bool sought = false, found = false;
+    std::string key;
+
+    DBFSERVER* operator->() { return t.get(); }
+    bool seek(const std::string& k) {
+        if (sought && k == key) return found;
+        found = t->seek(Value(k), false);
+        sought = true;
+        key = k;
+        return found;
+    }
+};
+
+// The header tables, opened once for the step; a table the company does
+// not have is left out (its documents are listed as missing).
+class Headers {
+public:
+    Header* get(const char* cls, const char* order) {
+        for (auto& [name, h] : open_)
+            if (name == cls || std::strcmp(name, cls) == 0) return h.t ? &h : nullptr;
+        std::string file;
+        Header h;
+        h.t = tables::open_as_it_stands(rt::Symbol(cls), order, file);
+        if (h.t) {
+            h.date = invoice_field(*h.t, "DATE");
+            h.loc = invoice_field(*h.t, "LOCCODE");
+            h.stockist = invoice_field(*h.t, "STOCKIST");
+        }
+        open_.emplace_back(cls, std::move(h));
+        return open_.back().second.t ? &open_.back().second : nullptr;
+    }
+    ~Headers() {
+        for (auto& [cls, h] : open_) tables::close_table(h.t);
+    }
+
+private:
+    std::deque<std::pair<const char*, Header>> open_;
+};
 
 enum class Rule { invoice, purchase, replacement, party_slip, party_challan, none, adjustment };
 
@@ -75,7 +103,7 @@ struct Kind {
 };
 
 Kind kind_of(const std::string& sr) {
-    auto in = [&](const char* set) { return !sr.empty() && std::string(set).find(sr) != std::string::npos; };
+    auto in = [&](std::string_view set) { return !sr.empty() && set.find(sr) != std::string_view::npos; };
     if (in("Ccw")) return {Rule::invoice, "CMHDR", "CM_NO"};
     if (in("Ssd")) return {Rule::invoice, "SIHDR", "SI_NO"};
     if (in("Aab")) return {Rule::invoice, "SI2HDR", "S2_NO"};
@@ -138,7 +166,9 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     std::vector<std::string> missing;
     try {
         Headers headers;
-        std::string shown;
+        std::string shown, number_text;
+        Value number;
+        bool number_done = false;
         // In record order: a date written moves the line in the orders by
         // date, and a walk in such an order would pass lines over.
         const Value order = rt::send(stock, dbf::msg::INDEXORD());
@@ -146,12 +176,22 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         for (stock.go_top(); !stock.eof(); stock.skip(1)) {
             const std::string sr = text(stock, ::names::tables_exchange::EXSTOCK::field::STSR());
             const std::string series = text(stock, ::names::tables_kn_stock::STOCK::field::STSERIES());
-            const std::string no = tables::six_digits(stock.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()));
+            // The lines of one document lie together: its number is put in
+            // six digits once.
+            const Value seqno = stock.get(::names::tables_exchange::EXSTOCK::field::STSEQNO());
+            if (!number_done || !rt::exact_equal(seqno, number)) {
+                number = seqno;
+                number_text = tables::six_digits(seqno);
+                number_done = true;
+            }
+            const std::string& no = number_text;
             const std::string doc = sr + series + no;
             if (doc != shown) say("Update " + (shown = doc) + " Date and Stockist");
-            const std::string listed = sr + "-" + series + no;
-            const bool through_challan = !empty_text(stock, ::names::tables_kn_stock::STOCK::field::STCHSEQNO()) ||
-                                         !empty_text(stock, ::names::tables_exchange::EXSTOCK::field::STOSEQNO());
+            auto listed = [&] { return sr + "-" + series + no; };
+            auto through_challan = [&] {
+                return !empty_text(stock, ::names::tables_kn_stock::STOCK::field::STCHSEQNO()) ||
+                       !empty_text(stock, ::names::tables_exchange::EXSTOCK::field::STOSEQNO());
+            };
             const Kind k = kind_of(sr);
             RecordWrite w(log, stock);
             switch (k.rule) {
@@ -159,59 +199,57 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     continue;
                 case Rule::invoice:
                 case Rule::purchase: {
-                    DBFSERVER* h = headers.get(k.table, k.order);
-                    if (!h || !h->seek(Value(series + no), false)) {
-                        missing.push_back(listed + " Not Found in Header Table");
+                    Header* h = headers.get(k.table, k.order);
+                    if (!h || !h->seek(series + no)) {
+                        missing.push_back(listed() + " Not Found in Header Table");
                         continue;
                     }
                     if (k.rule == Rule::invoice) {
-                        if (!through_challan) {
-                            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
-                                    h->get(invoice_field(*h, "DATE")));
-                            w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(),
-                                    h->get(invoice_field(*h, "LOCCODE")));
+                        if (!through_challan()) {
+                            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(), (*h)->get(h->date));
+                            w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(), (*h)->get(h->loc));
                         }
-                        w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                                h->get(invoice_field(*h, "STOCKIST")));
+                        w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(), (*h)->get(h->stockist));
                     } else {
-                        if (!through_challan)
+                        if (!through_challan())
                             w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
-                                    h->get(::names::tables_kn_documents::PIHDR::field::PIDATE()));
+                                    (*h)->get(::names::tables_kn_documents::PIHDR::field::PIDATE()));
                         w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                                h->get(::names::tables_kn_documents::PIHDR::field::PISPCD()));
+                                (*h)->get(::names::tables_kn_documents::PIHDR::field::PISPCD()));
                     }
                     break;
                 }
                 case Rule::party_slip:
                 case Rule::party_challan: {
-                    DBFSERVER* h = headers.get(k.table, k.order);
-                    if (h && h->seek(Value(series + no), false))
+                    Header* h = headers.get(k.table, k.order);
+                    if (h && h->seek(series + no))
                         w.value(
                             ::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                            h->get(k.rule == Rule::party_slip ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
+                            (*h)->get(k.rule == Rule::party_slip ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
                                                               : ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
                     break;
                 }
                 case Rule::adjustment: {
-                    DBFSERVER* h = headers.get(k.table, k.order);
-                    if (!h || !h->seek(Value(sr + series + no), false)) {
-                        missing.push_back(listed + " Not Found in Header Table");
+                    Header* h = headers.get(k.table, k.order);
+                    if (!h || !h->seek(sr + series + no)) {
+                        missing.push_back(listed() + " Not Found in Header Table");
                         continue;
                     }
                     w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
-                            h->get(::names::tables_kn_documents::ADJHDR::field::ADDATE()));
+                            (*h)->get(::names::tables_kn_documents::ADJHDR::field::ADDATE()));
                     w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                            h->get(::names::tables_kn_documents::ADJHDR::field::ADACCD()));
+                            (*h)->get(::names::tables_kn_documents::ADJHDR::field::ADACCD()));
                     break;
                 }
                 case Rule::replacement: {
                     const std::string letter = sr == "r" ? "o" : "m";
-                    DBFSERVER* notes = headers.get("CRDRHDR", "CH_NO");
-                    if (!notes || !notes->seek(Value(letter + series + no), false)) {
-                        missing.push_back(listed +
+                    Header* note_header = headers.get("CRDRHDR", "CH_NO");
+                    if (!note_header || !note_header->seek(letter + series + no)) {
+                        missing.push_back(listed() +
                                           (sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note"));
                         continue;
                     }
+                    DBFSERVER* notes = note_header->t.get();
                     if (sr == "r" && !rt::is_true(notes->get(::names::tables_kn_stock::CR2HDR::field::CHADJ())))
                         continue;
                     const Value replaced = notes->get(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE());
@@ -225,30 +263,27 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         }
                         break;
                     }
-                    DBFSERVER* lines = headers.get("CRDRDTL", "CD_NO");
-                    if (!lines ||
-                        !lines->seek(
-                            Value(letter + text(*notes, ::names::tables_kn_stock::CR2HDR::field::CHSSR()) +
-                                  tables::six_digits(notes->get(::names::tables_kn_stock::CR2HDR::field::CHSEQNO()))),
-                            false))
+                    Header* note_lines = headers.get("CRDRDTL", "CD_NO");
+                    if (!note_lines ||
+                        !note_lines->seek(
+                            letter + text(*notes, ::names::tables_kn_stock::CR2HDR::field::CHSSR()) +
+                            tables::six_digits(notes->get(::names::tables_kn_stock::CR2HDR::field::CHSEQNO()))))
                         continue;
+                    DBFSERVER* lines = note_lines->t.get();
                     const Kind inv = invoice_of(text(*lines, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()));
                     if (inv.rule == Rule::none) continue;
-                    DBFSERVER* h = headers.get(inv.table, inv.order);
-                    if (!h || !h->seek(Value(text(*lines, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
-                                             tables::six_digits(
-                                                 lines->get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO()))),
-                                       false))
+                    Header* h = headers.get(inv.table, inv.order);
+                    if (!h || !h->seek(text(*lines, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
+                                       tables::six_digits(
+                                           lines->get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO()))))
                         continue;
-                    const Value day = h->get(invoice_field(*h, "DATE"));
+                    const Value day = (*h)->get(h->date);
                     RecordWrite note(log, *notes);
                     note.value(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE(), day);
                     note.write();
                     w.value(::names::tables_exchange::EXSTOCK::field::STDATE(), day);
-                    w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                            h->get(invoice_field(*h, "STOCKIST")));
-                    w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(),
-                            h->get(invoice_field(*h, "LOCCODE")));
+                    w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(), (*h)->get(h->stockist));
+                    w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(), (*h)->get(h->loc));
                     break;
                 }
             }
@@ -269,8 +304,13 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     }
     tables::close_table(own);
     result.done = true;
-    std::stable_sort(missing.begin(), missing.end(),
-              [](const std::string& a, const std::string& b) { return rt::upper(a) < rt::upper(b); });
+    // By their texts in capitals (ASCII letters), as the list was always sorted.
+    std::stable_sort(missing.begin(), missing.end(), [](const std::string& a, const std::string& b) {
+        auto up = [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; };
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
+            return up(static_cast<unsigned char>(x)) < up(static_cast<unsigned char>(y));
+        });
+    });
     result.missing = missing;
     if (!missing.empty()) {
         const std::string path = DEFAULTDIR(Value("ChKInv.PRN"));
