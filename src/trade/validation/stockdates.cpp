@@ -17,7 +17,6 @@
 #include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
-#include "platform/runtime/faultstep.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
@@ -287,11 +286,11 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     break;
                 }
             }
-            if (!w.empty()) {
-                w.write();
-                rt::fault_step("stock date");
-            }
+            // Written with the other lines' changes after one flush of the
+            // log for them all; no line is read again in this walk.
+            w.stage();
         }
+        log.write_staged();
         stock.commit();
         stock.lib_setorder(order);
         log.commit();

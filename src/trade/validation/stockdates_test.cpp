@@ -120,7 +120,7 @@ TEST_F(StockDates, AListThatCannotBeWrittenSaysSoAndNoListWithoutFindings) {
 TEST_F(StockDates, ACorrectionKilledHalfWayIsUndone) {
     company();
     const auto before = lines();
-    testkit::StoppedWriter w("stock date#3", [] { return trade::check_stock_dates(nullptr, {}).done ? 0 : 1; });
+    testkit::StoppedWriter w("staged row#3", [] { return trade::check_stock_dates(nullptr, {}).done ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
     w.kill();
     EXPECT_NE(lines(), before);
