@@ -2,6 +2,8 @@
 
 #include "core/dbfserver.h"
 #include "names/tables_common.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
@@ -19,8 +21,25 @@ size_t pm_position(const rt::Array& structure, const char* name) {
     return 0;
 }
 
-// The width of the supplier's product code in the link table's key.
-constexpr int kLinkCodeWidth = 20;
+// The width the table declares for a field (0 when it has no such field).
+size_t declared_width(DBFSERVER& t, rt::Symbol field) {
+    dbf::WorkArea* a = t.area();
+    const size_t pos = a ? t.field_pos(Value(field)) : 0;
+    return pos ? a->table().fields()[pos - 1].len : 0;
+}
+
+// The link of the supplier's code (order PDL_SP: supplier code, then the
+// supplier's product code, each padded to its field): the whole key, so
+// that "P 1" does not find the link of "P 10", and a code longer than its
+// field finds nothing rather than the link of its first characters.
+bool seek_link(DBFSERVER& links, const std::string& party, const std::string& code) {
+    const size_t party_width = declared_width(links, names::tables_common::PDLINK::field::PDLSUPCODE()),
+                 code_width = declared_width(links, names::tables_common::PDLINK::field::PDLSPDCODE());
+    if (!party_width || !code_width) return false;
+    if (rt::rtrim(party).size() > party_width || code.size() > code_width) return false;
+    return links.seek(Value(rt::padr(party, static_cast<int>(party_width)) + rt::padr(code, static_cast<int>(code_width))),
+                      false);
+}
 
 }  // namespace
 
@@ -50,9 +69,7 @@ rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::A
             const std::string code = rt::rtrim(pm_text(line.get(p_code)));
             if (rt::alltrim(code).empty() || listed(code, doc.party)) continue;
             Value own_code(""), own_name(""), own_packing(""), how("");
-            // The whole key, so that "P 1" does not find the link of "P 10".
-            if (links && links->used() &&
-                links->seek(Value(rt::padr(doc.party, 10) + rt::padr(code, kLinkCodeWidth)), false)) {
+            if (links && links->used() && seek_link(*links, doc.party, code)) {
                 how = Value("L");
                 if (products && products->used() &&
                     products->seek(links->get(names::tables_common::PDLINK::field::PDLMPDCODE()), false)) {

@@ -79,6 +79,20 @@ TEST_F(ProductsToMap, OneRowPerProductAndSenderWithItsLinkedProduct) {
               }));
 }
 
+// The key is as wide as the link table declares its fields: a code as
+// long as its field finds its link, one longer than the field finds
+// nothing (not the link of its first characters).
+TEST_F(ProductsToMap, CodesAsLongAsTheLinkFieldAndLonger) {
+    const std::string full(20, 'Q');
+    add(*links, {{"PDLSUPCODE", Value("S3")}, {"PDLSPDCODE", Value(full)}, {"PDLMPDCODE", Value("OWN1")}});
+    line("C", "1", full.c_str(), "FULL WIDTH");
+    line("C", "1", (full + "X").c_str(), "TOO LONG");
+    EXPECT_EQ(gathered({{"C", "1", "S3"}}), (std::vector<std::string>{
+                                                full + "|FULL WIDTH|10'S|OWN1|PARACIP 500|10'S|S3|12.50||0|L",
+                                                full + "X|TOO LONG|10'S||||S3|12.50||0|",
+                                            }));
+}
+
 TEST_F(ProductsToMap, NothingChosenOrOnlyBlankCodesGivesNothing) {
     EXPECT_TRUE(gathered({}).empty());
     EXPECT_TRUE(gathered({{"A", "4", "S1"}}).empty());
