@@ -1,0 +1,45 @@
+#include "exchange/mailing/addressbook.h"
+
+#include "core/dbfserver.h"
+#include "names/tables_kn_masters.h"
+#include "platform/os/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace mailing {
+
+namespace {
+
+// The parties whose field, trimmed (and upper-cased when asked), equals the
+// value given in the same form.
+long count_parties(rt::Symbol field, std::string value, bool any_case) {
+    value = rt::alltrim(value);
+    if (any_case) value = rt::upper(value);
+    if (value.empty() || !os::is_file(DEFAULTDIR(Value("NAME.DBF")))) return 0;
+    rt::Ref<DBFSERVER> book =
+        tables::table_by_name(names::tables_kn_masters::cls::NAME(), {Value(), Value(true), Value(true)});
+    if (!book || !book->used()) return 0;
+    long n = 0;
+    for (book->go_top(); !book->eof(); book->skip(1)) {
+        std::string v = rt::alltrim(rt::string_or_empty(book->get(field)));
+        if (any_case) v = rt::upper(v);
+        if (v == value) ++n;
+    }
+    book->CLOSE();
+    return n;
+}
+
+}  // namespace
+
+long parties_in_category(const std::string& code) {
+    return count_parties(names::tables_kn_masters::NAME::field::CSPFCD(), code, false);
+}
+
+long parties_at_station(const std::string& name) {
+    return count_parties(names::tables_kn_masters::NAME::field::CSPLNAME(), name, true);
+}
+
+}  // namespace mailing

@@ -1,0 +1,129 @@
+// The address book's windows on the Qt backend at 1024 x 768 and at 1280 x
+// 1024: the category, station and address-book lists with their forms and
+// the view dialog drawn whole (every text in its room, no control over
+// another, the window on the screen), a category typed in small letters
+// saved in capitals from the form's own OK.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "exchange/windows/mailing/addressbook.h"
+#include "exchange/windows/mailing/masters.h"
+#include "platform/gui/control.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/qtcompany_testkit.h"
+#include "ui/windecl.h"
+#include "ui/window/table.h"
+
+using rt::Value;
+
+namespace mailing_masters_qt_test {
+const char* const kScreenEnv = "VRQ_MAILINGMASTERS_SCREEN";
+// Typed key by key, as a clerk types it (small letters).
+void type_text(const std::string& text) {
+    for (char c : text) {
+        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        qtgui::key((up >= 'A' && up <= 'Z') || (c >= '0' && c <= '9') ? up : 0, std::string(1, c));
+    }
+}
+}  // namespace mailing_masters_qt_test
+
+using namespace mailing_masters_qt_test;
+using namespace qtcompany;
+
+VRQ_AT_TWO_SCREEN_SIZES(MailingMastersOnQt, kScreenEnv, "MailingMastersOnQt.ListsAndFormsDrawnWhole")
+
+TEST(MailingMastersOnQt, ListsAndFormsDrawnWhole) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    {
+        auto p = table("PROF"_sym);
+        row(*p, {{"PFCD", Value("DR")}, {"PFNAME", Value("DOCTORS")}});
+        p->CLOSE();
+        auto s = table("PLACE"_sym);
+        row(*s, {{"PLNAME", Value("NAVI MUMBAI")}, {"PLSTDCD", Value("022")}});
+        s->CLOSE();
+    }
+    {
+        auto n = table("NAME"_sym);
+        row(*n, {{"CSCD", Value("MS")},
+                 {"CSNAME", Value("MEHTA MEDICAL STORES")},
+                 {"CSPLNAME", Value("PUNE")},
+                 {"CSPIN", Value("411001")},
+                 {"CSPHONE1", Value("020-25671234")},
+                 {"CSEMAIL", Value("mehta@example.in")}});
+        n->CLOSE();
+    }
+    for (const char* cls : {"PROFBROWSER", "PLACEBROWSER", "MAILINGLISTBROWSER"}) {
+        SCOPED_TRACE(cls);
+        auto list = rt::ref_cast<ui::TBTABLE>(rt::create(rt::Symbol(cls), {Value(company.shell)}));
+        ASSERT_TRUE(list);
+        rt::send(*list, "SHOW"_sym);
+        pump();
+        const qtgui::DrawnWindow l = qtgui::drawn_window(*list);
+        screenkit::expect_drawn_whole(l);
+        const std::string c = cls;
+        EXPECT_EQ(l.title, c == "PROFBROWSER"    ? "Category List"
+                           : c == "PLACEBROWSER" ? "Station List"
+                                                 : "Mailing List");
+
+        list->TBADD({});
+        pump();
+        auto* form = ui::as<ui::TBFORM>(list->TBWINDOW);
+        ASSERT_NE(form, nullptr);
+        const qtgui::DrawnWindow f = qtgui::drawn_window(*form);
+        screenkit::expect_drawn_whole(f);
+        if (std::string(cls) == "PROFBROWSER") {
+            EXPECT_EQ(f.title, "Category Master Data Entry");
+            auto edit = [&](const char* m) -> gui::Element& {
+                return *dynamic_cast<gui::Element*>(ui::control(*form, rt::Symbol(m)).object_value());
+            };
+            qtgui::click(edit("ODCMPFNAME"));
+            pump();
+            type_text("chemists");
+            pump();
+            qtgui::key(gui::VK_TAB);
+            pump();
+            type_text("ch");
+            pump();
+            qtgui::key(gui::VK_TAB);
+            pump();
+            rt::send(*form, "TBOK"_sym);
+            pump();
+            EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+            auto p = table("PROF"_sym);
+            std::string saved;
+            for (p->go_top(); !p->eof(); p->skip(1))
+                saved += rt::string_or_empty(p->get("PFCD"_sym)) + "=" +
+                         rt::alltrim(rt::string_or_empty(p->get("PFNAME"_sym))) + ";";
+            EXPECT_EQ(saved, "CH   =CHEMISTS;DR   =DOCTORS;") << "in code order";
+            p->CLOSE();
+        } else if (std::string(cls) == "PLACEBROWSER") {
+            EXPECT_EQ(f.title, "Station Master Information");
+        } else {
+            EXPECT_EQ(f.title, "Mailing List Data Entry");
+            form->TBCANCEL({});
+            pump();
+            auto view = rt::ref_cast<gui::WINDOW>(rt::create("VIEWINFORMATIONWINDOW"_sym, {Value(list)}));
+            ASSERT_TRUE(view);
+            qtgui::after(50, [&] {
+                const qtgui::DrawnWindow v = qtgui::drawn_window(*view);
+                screenkit::expect_drawn_whole(v);
+                EXPECT_EQ(v.title, "Mailing List Complete Information");
+                rt::send(*view, "ENDDIALOG"_sym);
+            });
+            rt::send(*view, "SHOW"_sym, {Value(), list->server()});
+        }
+        form->TBCANCEL({});
+        list->TBEXIT({});
+        pump();
+    }
+}

@@ -1,0 +1,299 @@
+// The category and station forms and lists of the address book.
+#include "exchange/windows/mailing/masters.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/context.h"
+#include "core/serverhelp.h"
+#include "exchange/mailing/addressbook.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace PROFWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_UPPERCASE;
+constexpr ui::ControlDecl kControls[] = {
+    {101, "ODCSC_PFNAME", "TBFIXEDTEXT", ControlKind::Text, "Category Name :", {6, 8, 64, 10}},
+    {102, "ODCMPFNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 6, 124, 12}, kEdit, "Category Name"},
+    {100, "ODCSC_PFCD", "TBFIXEDTEXT", ControlKind::Text, "Category Code :", {6, 24, 64, 10}},
+    {103, "ODCMPFCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 22, 32, 12}, kEdit, "Category Code"},
+};
+constexpr ui::WindowDecl kWindow{"ProfWindow",        {0, 0, 206, 42}, "Category Master Data Entry",
+                                 {"MS Shell Dlg", 8}, kControls,       "PROF"};
+constexpr ui::FieldBinding kBindings[] = {{"ODCMPFNAME", "PFNAME"}, {"ODCMPFCD", "PFCD"}};
+constexpr ui::FieldsDecl kFields{"PROF", kBindings};
+constexpr ui::ColumnDecl kColumns[] = {{"Category Name", "PFNAME", 32}, {"Category Code", "PFCD", 12}};
+}  // namespace PROFWINDOW_decl
+
+namespace PLACEWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_UPPERCASE;
+constexpr ui::ControlDecl kControls[] = {
+    {103, "ODCSC_PLNAME", "TBFIXEDTEXT", ControlKind::Text, "Station Name:", {6, 8, 56, 10}},
+    {100, "ODCMPLNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 6, 88, 12}, kEdit, "Station Name"},
+    {102, "ODCSC_PLSTDCD", "TBFIXEDTEXT", ControlKind::Text, "STD Code :", {6, 24, 56, 10}},
+    {101, "ODCMPLSTDCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 22, 48, 12}, kEdit, "STD Code"},
+};
+constexpr ui::WindowDecl kWindow{"PlaceWindow",       {0, 0, 162, 42}, "Station Master Information",
+                                 {"MS Shell Dlg", 8}, kControls,       "PLACE"};
+constexpr ui::FieldBinding kBindings[] = {{"ODCMPLNAME", "PLNAME"}, {"ODCMPLSTDCD", "PLSTDCD"}};
+constexpr ui::FieldsDecl kFields{"PLACE", kBindings};
+constexpr ui::ColumnDecl kColumns[] = {{"Station Name", "PLNAME", 25}, {"STD Code", "PLSTDCD", 12}};
+}  // namespace PLACEWINDOW_decl
+
+namespace pf = PROFWINDOW_decl;
+namespace pl = PLACEWINDOW_decl;
+
+namespace mailing_windows {
+
+bool HeldValues::claim(ui::TBFORM& form, const std::string& series, const std::string& value, const Value& control) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    const bool adding = form.LAPPENDMODE;
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                              {Value(form.MACHINEID), Value(adding), Value(series), Value(value), control})))
+        return false;
+    const bool known = std::any_of(held_.begin(), held_.end(), [&](const Held& h) {
+        return h.series == series && h.value == value && h.adding == adding;
+    });
+    if (!known) held_.push_back({series, value, adding});
+    return true;
+}
+
+void HeldValues::release(ui::TBFORM& form, const std::vector<std::pair<std::string, std::string>>& shown, bool saved) {
+    if (GOGLOBALTABLE.is_object())
+        for (const Held& h : held_) {
+            const bool current =
+                std::find(shown.begin(), shown.end(), std::make_pair(h.series, h.value)) != shown.end();
+            rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                     {Value(form.MACHINEID), Value(h.adding), Value(h.series), Value(h.value), Value(saved && current),
+                      Value("T")});
+        }
+    held_.clear();
+}
+
+namespace {
+
+void bold_labels(rt::Object& w, std::initializer_list<const char*> members) {
+    const Value bold = ui::bold_font();
+    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+}
+
+// Asked before a master that parties name is deleted; TRUE when nobody names
+// it or the user agrees.
+bool agreed_to_delete(const Value& owner, long parties, const char* what) {
+    if (parties == 0) return true;
+    const std::string text = std::to_string(parties) + (parties == 1 ? " party" : " parties") +
+                             " of the Mailing List " + (parties == 1 ? "has" : "have") + " this " + what +
+                             ".\r\nDelete it all the same?";
+    return util::ui().yes_no_box(owner, "Delete", text, false);
+}
+
+}  // namespace
+}  // namespace mailing_windows
+
+namespace mw = mailing_windows;
+
+// ---- categories ------------------------------------------------------------------------
+
+Value PROFWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+std::string PROFWINDOW::text(const char* member) {
+    return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
+}
+
+Value PROFWINDOW::INIT(rt::Args a) {
+    begin(pf::kWindow, a);
+    mw::bold_labels(*this, {"ODCSC_PFNAME", "ODCSC_PFCD"});
+    ui::give_field_specs(*this, pf::kFields);
+    finish(pf::kWindow, a);
+    return Value();
+}
+
+Value PROFWINDOW::POSTINIT(rt::Args a) {
+    Value menu = GETMAINMENU();
+    if (menu.is_object()) rt::assign(*this, gui::msg::MENU(), menu);
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value PROFWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, pf::kFields);
+    rt::send(ctl("ODCMPFCD"), gui::msg::ENABLE());
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value PROFWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, pf::kFields, server_value());
+    rt::send(ctl("ODCMPFCD"), gui::msg::DISABLE());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value PROFWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, pf::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value PROFWINDOW::TBVALIDATERECORD(rt::Args) {
+    static const std::pair<const char*, const char*> rules[] = {{"ODCMPFNAME", "Blank Category Name"},
+                                                                {"ODCMPFCD", "Blank Category Code"}};
+    for (const auto& [member, message] : rules) {
+        if (!rt::alltrim(text(member)).empty()) continue;
+        rt::send(ctl(member), gui::msg::SETFOCUS());
+        return Value(message);
+    }
+    return Value("");
+}
+
+Value PROFWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    if (!held_.claim(*this, GLOBALPFCD(), text("ODCMPFCD"), ctl("ODCMPFCD"))) return Value(false);
+    return Value(held_.claim(*this, GLOBALPFNM(), rt::upper(text("ODCMPFNAME")), ctl("ODCMPFNAME")));
+}
+
+Value PROFWINDOW::TBFORMUNLOAD(rt::Args a) {
+    held_.release(*this, {{GLOBALPFCD(), text("ODCMPFCD")}, {GLOBALPFNM(), rt::upper(text("ODCMPFNAME"))}},
+                  rt::is_true(a[0]));
+    return Value(true);
+}
+
+bool PROFWINDOW::TBVALID_MPFCD(rt::Args a) {
+    const std::string code = rt::string_or_empty(a[0]);
+    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), Value("PF_CD"), Value(true))) return false;
+    return held_.claim(*this, GLOBALPFCD(), code, a[1]);
+}
+
+bool PROFWINDOW::TBVALID_MPFNAME(rt::Args a) {
+    const std::string name = rt::upper(rt::string_or_empty(a[0]));
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("PF_NM"), Value(true))) return false;
+    return held_.claim(*this, GLOBALPFNM(), name, a[1]);
+}
+
+Value PROFWINDOW::TBDEL_(rt::Args a) {
+    const std::string code = rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("PFCD"_sym)}));
+    if (!mw::agreed_to_delete(Value(this), mailing::parties_in_category(code), "category")) {
+        rt::send(ctl("ODCMPFNAME"), gui::msg::SETFOCUS());
+        return Value(false);
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+const rt::Class& PROFWINDOW::static_class() {
+    static const rt::Class& c =
+        ui::window_class<PROFWINDOW>("PROFWINDOW", ui::TBFORM::static_class(), pf::kWindow).declared().build();
+    return c;
+}
+
+Value PROFBROWSER::POSTINIT(rt::Args a) {
+    Value menu = GETMAINMENU();
+    if (menu.is_object()) rt::assign(*this, gui::msg::MENU(), menu);
+    TBWINDOWSYM = Value("PROFWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Category List"));
+    Value s(rt::create("PROF"_sym, {Value(), Value(), Value(READONLY)}));
+    rt::send(s, dbf::msg::SETORDER(), {Value(1)});
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, pf::kColumns);
+    return ui::TBTABLE::POSTINIT(a);
+}
+
+const rt::Class& PROFBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PROFBROWSER>("PROFBROWSER", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}
+
+// ---- stations --------------------------------------------------------------------------
+
+Value PLACEWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+std::string PLACEWINDOW::text(const char* member) {
+    return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
+}
+
+Value PLACEWINDOW::INIT(rt::Args a) {
+    begin(pl::kWindow, a);
+    mw::bold_labels(*this, {"ODCSC_PLNAME", "ODCSC_PLSTDCD"});
+    ui::give_field_specs(*this, pl::kFields);
+    finish(pl::kWindow, a);
+    return Value();
+}
+
+Value PLACEWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, pl::kFields);
+    rt::send(ctl("ODCMPLNAME"), gui::msg::ENABLE());
+    Value r = ui::TBFORM::TBINIT(a);
+    rt::send(ctl("ODCMPLNAME"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value PLACEWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, pl::kFields, server_value());
+    rt::send(ctl("ODCMPLNAME"), gui::msg::DISABLE());
+    Value r = ui::TBFORM::TBREAD(a);
+    rt::send(ctl("ODCMPLSTDCD"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value PLACEWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, pl::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value PLACEWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (!rt::alltrim(text("ODCMPLNAME")).empty()) return Value("");
+    rt::send(ctl("ODCMPLNAME"), gui::msg::SETFOCUS());
+    return Value("Blank Station Name");
+}
+
+Value PLACEWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    return Value(held_.claim(*this, GLOBALPLNM(), text("ODCMPLNAME"), ctl("ODCMPLNAME")));
+}
+
+Value PLACEWINDOW::TBFORMUNLOAD(rt::Args a) {
+    held_.release(*this, {{GLOBALPLNM(), text("ODCMPLNAME")}}, rt::is_true(a[0]));
+    return Value(true);
+}
+
+bool PLACEWINDOW::TBVALID_MPLNAME(rt::Args a) {
+    const std::string name = rt::string_or_empty(a[0]);
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("PL_NM"), Value(true))) return false;
+    return held_.claim(*this, GLOBALPLNM(), name, a[1]);
+}
+
+Value PLACEWINDOW::TBDEL_(rt::Args a) {
+    const std::string name = rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("PLNAME"_sym)}));
+    if (!mw::agreed_to_delete(Value(this), mailing::parties_at_station(name), "station")) {
+        rt::send(ctl("ODCMPLSTDCD"), gui::msg::SETFOCUS());
+        return Value(false);
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+const rt::Class& PLACEWINDOW::static_class() {
+    static const rt::Class& c =
+        ui::window_class<PLACEWINDOW>("PLACEWINDOW", ui::TBFORM::static_class(), pl::kWindow).declared().build();
+    return c;
+}
+
+Value PLACEBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("PLACEWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Station List"));
+    Value s(rt::create("PLACE"_sym, {Value(), Value(), Value(READONLY)}));
+    rt::send(s, dbf::msg::SETORDER(), {Value(1)});
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, pl::kColumns);
+    return ui::TBTABLE::POSTINIT(a);
+}
+
+const rt::Class& PLACEBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PLACEBROWSER>("PLACEBROWSER", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}
