@@ -30,6 +30,7 @@
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
 #include "app/commandtable.h"
+#include "field_classes/app.h"
 #include "app/companytools.h"
 #include "app/daybook.h"
 #include "app/errhandler.h"
@@ -486,6 +487,7 @@ void register_start() {
         rt::register_function("LASTSELECTEDDIR", [](rt::Args a) { return Value(LASTSELECTEDDIR(a[0], a[1])); });
         // Last: the rows of the command table give the main window each
         // command no area has given it in code.
+        register_field_classes();
         add_special_commands();
         add_command_table(MAINWINDOW::static_class());
     });

@@ -225,8 +225,12 @@ rt::Value TBWINREPORT::EXPOSE(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::READPARAM(rt::Args a) {
-    const Value caption = a[0].is_nil() ? Value("Report Parameter") : a[0];
-    gui::Point origin = a[1].is_nil() ? gui::Point{0, 0} : gui::to_point(a[1]);
+    // The caption is a text and the origin a point; the report commands of
+    // the classes that carry only their fields pass the report's own flags
+    // there (a number, a logical), which leave the default caption and the
+    // window at the origin.
+    const Value caption = a[0].is_string() ? a[0] : Value("Report Parameter");
+    gui::Point origin = a[1].is_object() || a[1].is_array() ? gui::to_point(a[1]) : gui::Point{0, 0};
     rt::send(*this, "SETPRINTINGDEVICE"_sym, {a[3], a[4]});
     if (!OORIGIN.is_nil()) {
         const gui::Point add = gui::to_point(OORIGIN);

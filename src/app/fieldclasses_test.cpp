@@ -1,0 +1,142 @@
+// The classes of fields and initial values only: each new object carries
+// its fields with their initial values, every array its own, and the
+// fields of its base as a new object of the base has them; every
+// operation is the base's.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/start.h"
+#include "core/context.h"
+#include "field_classes/app.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+// A value as the field rows write it.
+std::string written(const Value& v) {
+    if (v.is_nil()) return "NIL";
+    if (v.is_logical()) return v.logical_value() ? "TRUE" : "FALSE";
+    if (v.is_string()) return "\"" + rt::string_or_empty(v) + "\"";
+    if (v.is_date()) return v.date_value() == 0 ? "empty date" : "a date";
+    if (v.is_number()) {
+        const double d = v.number_value();
+        return d == static_cast<long>(d) ? std::to_string(static_cast<long>(d)) : std::to_string(d);
+    }
+    if (v.is_array()) return v.array_value().size() == 0 ? "{}" : "{...}";
+    return "OBJECT";
+}
+
+class FieldClasses : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<gui::test::Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<gui::test::Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = company.win();
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+    }
+    void TearDown() override {
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
+        boxes.reset();
+        robot.reset();
+    }
+    // As the report commands make them: the main window, FALSE, FALSE.
+    static Value make(rt::Symbol cls) { return Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)})); }
+};
+
+TEST_F(FieldClasses, EachNewObjectCarriesItsFieldsWithTheirInitialValues) {
+    ASSERT_FALSE(app::field_rows().empty());
+    std::map<std::string, std::pair<Value, Value>> made;  // two objects of each class
+    for (const app::FieldClassRow& c : app::field_classes()) {
+        ASSERT_TRUE(rt::is_class(rt::Symbol(c.cls))) << c.cls;
+        made[c.cls] = {make(rt::Symbol(c.cls)), make(rt::Symbol(c.cls))};
+        EXPECT_TRUE(rt::is_instance_of(*made[c.cls].first.object_value(), rt::Symbol(c.base))) << c.cls;
+    }
+    for (const app::FieldRow& f : app::field_rows()) {
+        const auto& [one, two] = made.at(f.cls);
+        const Value v = rt::access(one, rt::Symbol(f.field));
+        EXPECT_EQ(written(v), f.initial) << f.cls << ":" << f.field;
+        // Each object has an array of its own: one filled leaves the other empty.
+        if (std::string(f.initial) == "{}") {
+            ASSERT_TRUE(v.is_array()) << f.cls << ":" << f.field;
+            rt::Array a = v.array_value();
+            a.resize(1);
+            EXPECT_EQ(rt::access(two, rt::Symbol(f.field)).array_value().size(), 0u) << f.cls << ":" << f.field;
+        }
+    }
+}
+
+// The class gives only its own fields: every field of the base starts as a
+// new object of the base has it.
+TEST_F(FieldClasses, TheBasesFieldsStartAsTheBaseHasThem) {
+    for (const app::FieldClassRow& c : app::field_classes()) {
+        const Value object = make(rt::Symbol(c.cls)), base = make(rt::Symbol(c.base));
+        const rt::Class* base_class = rt::find_class(rt::Symbol(c.base));
+        ASSERT_NE(base_class, nullptr) << c.base;
+        int compared = 0;
+        for (rt::Symbol n : base_class->ivar_names()) {
+            EXPECT_EQ(written(rt::access(object, n)), written(rt::access(base, n))) << c.cls << ":" << n.name();
+            ++compared;
+        }
+        EXPECT_GT(compared, 0) << c.cls;
+    }
+}
+
+// Some of the values the reports are known by.
+TEST_F(FieldClasses, TheValuesTheReportsAreKnownBy) {
+    struct Case {
+        const char* cls;
+        const char* field;
+        const char* value;
+    };
+    for (const Case& c : {Case{"PRINTBANKLET", "PLENGTH", "79"}, Case{"PRINTBANKLET", "DOCRTNDAYS", "30"},
+                          Case{"PRINTBANKLET", "MCOPIES", "1"}, Case{"CMSALEREGISTER", "MBKMODE", "1"},
+                          Case{"CMPURCREGISTER", "MPRNACLEN", "40"}, Case{"CMPURCREGISTER", "CDBLINVOPT", "\"B\""},
+                          Case{"VATFORMJVAT410", "LPRINTRMB12", "TRUE"}, Case{"VATFORMJVAT410", "LPRINT", "FALSE"},
+                          Case{"VATFORMLS9", "PRINTDETAILC", "TRUE"}, Case{"ACST", "SACOPT", "\"A\""},
+                          Case{"LEDGER", "PRINTZERO", "TRUE"}, Case{"CMVATSUMMARYSTD", "CASHCOLPOS", "10"}})
+        EXPECT_EQ(written(rt::access(make(rt::Symbol(c.cls)), rt::Symbol(c.field))), c.value)
+            << c.cls << ":" << c.field;
+}
+
+}  // namespace
+
+namespace {
+
+// The report menu's commands over the field classes open them with their
+// parameters on the main window, whatever their arguments.
+TEST_F(FieldClasses, TheReportCommandsOverThemAskForTheirParameters) {
+    for (const char* c : {"LEDGER_GENERAL", "LEDGER_SUB", "ACST", "ACSTGRID", "ACSTSERIES", "AGEINGSTK",
+                          "DLYREPAGEINGSTOCK", "TITOREG_TRIN", "TITOREG_TROUT", "CMVATSUMMARYSTD"}) {
+        rt::send(GOMAINWINDOW, rt::Symbol(c));
+        const Value report = rt::access(GOMAINWINDOW, "CALLCLASS"_sym);
+        ASSERT_TRUE(report.is_object()) << c;
+        gui::test::Dialog params = robot->find(gui::test::Match::cls("PARAMETERDATAWINDOW"));
+        ASSERT_TRUE(params.is_open()) << c;
+        EXPECT_EQ(params.window().owner().object_value(), GOMAINWINDOW.object_value()) << c;
+        params.close();
+        rt::assign(GOMAINWINDOW, "CALLCLASS"_sym, Value());
+    }
+    EXPECT_TRUE(robot->transcript().empty()) << robot->transcript().front();
+}
+
+}  // namespace
