@@ -89,6 +89,9 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "QZBATCHBROWSERCOLS", "SEEKCOL", "WSICODEARRAY",
     // The corruption tools' character test (a text only).
     "CHECKSTRCURR",
+    // The CSV import definitions' lists of program fields, value formats and
+    // spreadsheet columns (fixed lists).
+    "GETFORMATID", "GETMRWLINFO", "READFROMEXCEL",
 };
 
 inline constexpr std::string_view kRefusedFunctions[] = {
@@ -97,7 +100,8 @@ inline constexpr std::string_view kRefusedFunctions[] = {
     "DISKFREE", "DISKSPACE", "FCLOSE", "FCOMMIT", "FCOPY", "FCREATE", "FEOF", "FERASE", "FERROR", "FFLUSH", "FILE",
     "FOPEN", "FREADLINE", "FREADSTR", "FRENAME", "FSEEK", "FTELL", "FWRITE", "FWRITELINE", "GETDEFAULT", "GETPATH",
     "ISDBFFILE", "ISDIREXIST", "LASTSELECTEDDIR", "LOADFMT", "LOADFORMAT", "MAKEDIR", "MEMOREAD", "MEMOWRIT",
-    "RESTARRAY", "RESTOREFILE", "RESTPARAMSOFCLASSUSER", "RESTPARAMSREP", "RESTPARAMSUSER", "SAVEARRAY", "SAVEFILE",
+    "READHEADER", "RESTARRAY", "RESTOREFILE", "RESTPARAMSOFCLASSUSER", "RESTPARAMSREP", "RESTPARAMSUSER", "SAVEARRAY",
+    "SAVEFILE",
     "SAVEPARAMSREP", "SAVEPARAMSUSER", "SETDEFAULT", "SETPATH", "VRQFILENAME", "WORKDIR",
     // The environment and the system.
     "GETENV", "GETWINDIR",
