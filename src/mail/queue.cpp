@@ -23,8 +23,7 @@ namespace mail {
 
 namespace {
 
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-std::string trimmed(const Value& v) { return rt::alltrim(text(v)); }
+std::string trimmed(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 
 Value today() {
     Value d = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
@@ -97,11 +96,12 @@ long queue_mail(const std::string& to, const std::string& message, const std::st
 }
 
 bool INSERTINTOMRWLMAIL(rt::Args a) {
-    const std::string to = a[1].is_string() ? text(a[1]) : std::string();
+    const std::string to = a[1].is_string() ? rt::string_or_empty(a[1]) : std::string();
     const Value date = a[9].is_date() ? a[9] : today();
     const Value sms_text = a.has(10) && !a[10].is_nil() ? a[10] : a[3];
     if (rt::is_true(a[4])) {
-        queue_mail(to, text(a[3]), text(a[6]), text(a[7]), text(a[8]), date);
+        queue_mail(to, rt::string_or_empty(a[3]), rt::string_or_empty(a[6]), rt::string_or_empty(a[7]),
+                   rt::string_or_empty(a[8]), date);
         CREATEEMAILTHREAD();
     }
     if (rt::is_true(a[5])) {

@@ -40,8 +40,6 @@ rt::Symbol font_symbol(const Value& v) {
     return rt::Symbol();
 }
 
-std::string face_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
 double measure(const Value& o, rt::Symbol name) {
     const Value v = rt::access(o, name);
     return v.is_number() ? v.number_value() : 0.0;
@@ -92,7 +90,7 @@ size_t font_entry(const rt::Array& fonts, rt::Symbol name, const std::string& fa
         if (!v.is_array()) continue;
         const rt::Array e = v.array_value();
         if (font_symbol(e.get(2)) != name) continue;
-        if (face_of(e.get(5)) == face) return i;
+        if (rt::string_or_empty(e.get(5)) == face) return i;
         if (own == 0) own = i;
     }
     const bool standard = std::any_of(std::begin(kStandardFonts), std::end(kStandardFonts),
@@ -127,7 +125,7 @@ bool TBWINREPORT::ADDTBFONT(rt::Args a) {
 }
 
 bool TBWINREPORT::ADDDEFAULTFONTS(rt::Args a) {
-    std::string face = face_of(a[0]);
+    std::string face = rt::string_or_empty(a[0]);
     if (face.empty()) {
         AFONTARR = rt::Array();
         face = rt::string_or_text(FONTFACE);
@@ -160,7 +158,7 @@ size_t TBWINREPORT::font_position(rt::Symbol name, const std::string& face) cons
 Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     const Value& device = a[0];
     const rt::Symbol name = font_symbol(a[1]);
-    std::string face = face_of(a[2]);
+    std::string face = rt::string_or_empty(a[2]);
     if (face.empty()) face = rt::string_or_text(FONTFACE);
     size_t n = font_position(name, face);
     // The standard fonts of a face are registered once: a name that is not

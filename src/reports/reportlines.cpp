@@ -92,8 +92,6 @@ std::string footer_text(const Value& col) {
 
 bool printable(const Value& col) { return truthy(rt::access(col, "LPRINTABLE"_sym)); }
 
-std::string str(const Value& v) { return rt::string_or_empty(v); }
-
 double epsilon() {
     GLOBALCONSTCLASS* g = core::global_const();
     if (g && g->EPSILON.is_number()) return g->EPSILON.number_value();
@@ -323,12 +321,13 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
             const Value col = rlines::column(*this, i);
             if (!rlines::printable(col)) continue;
             const std::string text =
-                k == "DATA"_sym ? rlines::str(rt::access(col, gui::msg::TEXTVALUE()))
-                                : rlines::str(rt::send(col, "TRANSFORMVALUE"_sym, {Value(rlines::footer_text(col))}));
-            DOSQQOUT_(Value(rlines::str(rt::access(col, "CCOLFONTON"_sym)) + text +
-                            rlines::str(rt::access(col, "EXTRASPACE"_sym)) +
-                            rlines::str(rt::send(col, "BARCHR"_sym, {Value(true)})) +
-                            rlines::str(rt::access(col, "CCOLFONTOFF"_sym))));
+                k == "DATA"_sym
+                    ? rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()))
+                    : rt::string_or_empty(rt::send(col, "TRANSFORMVALUE"_sym, {Value(rlines::footer_text(col))}));
+            DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, "CCOLFONTON"_sym)) + text +
+                            rt::string_or_empty(rt::access(col, "EXTRASPACE"_sym)) +
+                            rt::string_or_empty(rt::send(col, "BARCHR"_sym, {Value(true)})) +
+                            rt::string_or_empty(rt::access(col, "CCOLFONTOFF"_sym))));
         }
         DOSQQOUT_(Value(CDEFCOLFONTOFF));
     } else if (k == gui::msg::CAPTION()) {
@@ -343,14 +342,15 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
                 if (!w.is_number() || w.number_value() <= 0) continue;
                 const bool ul = rlines::truthy(rt::access(cap, "UL"_sym));
                 const std::string text =
-                    rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
-                                         {rt::access(cap, gui::msg::VALUE()), rt::access(cap, "DATAWIDTH"_sym),
-                                          rt::access(cap, "ALIGNMENT"_sym)}));
-                DOSQQOUT_(Value(rlines::str(rt::access(col, "CCOLFONTON"_sym)) + (ul ? rlines::code(*this, "UL") : "") +
-                                text + rlines::str(rt::access(col, "EXTRASPACE"_sym)) +
+                    rt::string_or_empty(rt::send(col, "TRANSFORMCAPTION"_sym,
+                                                 {rt::access(cap, gui::msg::VALUE()), rt::access(cap, "DATAWIDTH"_sym),
+                                                  rt::access(cap, "ALIGNMENT"_sym)}));
+                DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, "CCOLFONTON"_sym)) +
+                                (ul ? rlines::code(*this, "UL") : "") + text +
+                                rt::string_or_empty(rt::access(col, "EXTRASPACE"_sym)) +
                                 (ul ? rlines::code(*this, "UL_OFF") : "") +
-                                rlines::str(rt::send(col, "BARCHR"_sym, {Value(true)})) +
-                                rlines::str(rt::access(col, "CCOLFONTOFF"_sym))));
+                                rt::string_or_empty(rt::send(col, "BARCHR"_sym, {Value(true)})) +
+                                rt::string_or_empty(rt::access(col, "CCOLFONTOFF"_sym))));
             }
             DOSQQOUT_(Value(CDEFCOLFONTOFF));
         }
@@ -370,15 +370,15 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             std::string text;
             Value value;
             if (k == "DATA"_sym) {
-                text = rlines::str(rt::access(col, gui::msg::TEXTVALUE()));
+                text = rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()));
                 value = rt::access(col, gui::msg::VALUE());
             } else {
                 value = Value(rlines::footer_text(col));
-                text = rlines::str(rt::send(col, "TRANSFORMVALUE"_sym, {value}));
+                text = rt::string_or_empty(rt::send(col, "TRANSFORMVALUE"_sym, {value}));
             }
-            WINQQOUT_({Value(text + rlines::str(rt::access(col, "EXTRADATASPACE"_sym))), rt::access(col, "NWIDTH"_sym),
-                       rt::access(col, "ALIGNMENT"_sym), rt::access(col, "FONTNAME"_sym), value,
-                       rt::send(col, "BARCHR"_sym, {Value(false)})});
+            WINQQOUT_({Value(text + rt::string_or_empty(rt::access(col, "EXTRADATASPACE"_sym))),
+                       rt::access(col, "NWIDTH"_sym), rt::access(col, "ALIGNMENT"_sym), rt::access(col, "FONTNAME"_sym),
+                       value, rt::send(col, "BARCHR"_sym, {Value(false)})});
         }
     } else if (k == gui::msg::CAPTION()) {
         const int32_t lines = rlines::caption_lines(*this);
@@ -394,10 +394,10 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
                 const Value w = rt::access(cap, "PRNWIDTH"_sym);
                 if (!w.is_number() || w.number_value() <= 0) continue;
                 const Value align = rt::access(cap, "ALIGNMENT"_sym);
-                const Value t = Value(rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
-                                                           {rt::access(cap, gui::msg::VALUE()),
-                                                            rt::access(cap, "DATAWIDTH"_sym), align})) +
-                                      rlines::str(rt::access(col, "EXTRADATASPACE"_sym)));
+                const Value t = Value(rt::string_or_empty(rt::send(col, "TRANSFORMCAPTION"_sym,
+                                                                   {rt::access(cap, gui::msg::VALUE()),
+                                                                    rt::access(cap, "DATAWIDTH"_sym), align})) +
+                                      rt::string_or_empty(rt::access(col, "EXTRADATASPACE"_sym)));
                 const Value f =
                     rlines::truthy(rt::access(cap, "UL"_sym)) ? rt::send(col, "FONTNAMEUL"_sym, {font}) : colfont;
                 WINQQOUT_({t, w, align, f, t, rt::send(col, "BARCHR"_sym, {Value(false)})});

@@ -25,8 +25,6 @@ namespace tbreport_cpp {
 
 constexpr char kBoxRule = '\xC4';  // code page 437 horizontal line
 
-std::string report_text_of(const Value& v) { return rt::string_or_text(v); }
-
 Value global_setting(rt::Symbol name, const Value& fallback) { return core::setting(GOGLOBALCONST, name, fallback); }
 std::string global_text(rt::Symbol name, const std::string& fallback) {
     Value v = global_setting(name, Value(fallback));
@@ -91,8 +89,8 @@ Value TBREPORT::INIT(rt::Args a) {
         }
         OPARAMDATAWINDOW = core::make_param_window(OOWNER, true);
     }
-    COMPANY = rt::alltrim(report_text_of(core::setting(GOCURCOMPANY, "NAME"_sym)));
-    COADDRESS = rt::alltrim(report_text_of(core::setting(GOCURCOMPANY, "ADDRESS"_sym)));
+    COMPANY = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    COADDRESS = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, "ADDRESS"_sym)));
     INITFROMGLOBALCONST();
     DOSBASED = true;
     set_dosbasedonly(Value(true));
@@ -234,14 +232,14 @@ bool TBREPORT::SETBARS(rt::Args a) {
 
 bool TBREPORT::QOUT(rt::Args a) {
     if (CHECKPAGESKIP) call("CHECKPAGE"_sym);
-    if (LSETPRINTON) write_out("\r\n" + report_text_of(a[0]));
+    if (LSETPRINTON) write_out("\r\n" + rt::string_or_text(a[0]));
     ++LINECOUNT;
     pump();
     return true;
 }
 
 bool TBREPORT::QQOUT(rt::Args a) {
-    if (LSETPRINTON && !a[0].is_nil()) write_out(report_text_of(a[0]));
+    if (LSETPRINTON && !a[0].is_nil()) write_out(rt::string_or_text(a[0]));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportcol.h"
@@ -15,8 +16,6 @@
 using rt::Value;
 
 namespace depprint_cpp {
-
-std::string dpp_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 // How a column prints its value: the amount with Dr or Cr, blanks for a
 // zero, or the serial number.
@@ -197,7 +196,7 @@ using namespace depprint_cpp;
 
 Value DEPPRINT::EXPOSE(rt::Args a) {
     MDEPNO = a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 0;
-    MSR = dpp_text(a[1]);
+    MSR = rt::string_or_empty(a[1]);
     return TBWINREPORT::EXPOSE({Value("Depreciation Chart")});
 }
 
@@ -252,12 +251,12 @@ Value DEPPRINT::START(rt::Args) {
         lines->seek(Value(series + rt::padl(std::to_string(MDEPNO), 6, '0')), false);
         int64_t n = 1;
         for (; !lines->eof() && rows.going(); lines->skip(1), ++n) {
-            if (dpp_text(lines->get("DPDSR"_sym)) != series) break;
+            if (rt::string_or_empty(lines->get("DPDSR"_sym)) != series) break;
             const Value no = lines->get("DPDNO"_sym);
             if (!no.is_number() || static_cast<int64_t>(no.number_value()) != MDEPNO) break;
             std::string particular;
             if (accounts && accounts->seek(lines->get("DPDACISNO"_sym), false))
-                particular = dpp_text(accounts->get("ACPNAME"_sym));
+                particular = rt::string_or_empty(accounts->get("ACPNAME"_sym));
             std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
             for (size_t i = 2; i < std::size(kDepColumns); ++i)
                 values.push_back(lines->get(rt::Symbol(kDepColumns[i].field)));

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -14,7 +15,6 @@ using rt::Value;
 
 namespace depreciation_cpp {
 
-std::string dep_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 double dep_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 rt::Ref<DBFSERVER> dep_ledger_in(const char* order) {
@@ -26,8 +26,10 @@ rt::Ref<DBFSERVER> dep_ledger_in(const char* order) {
 bool dep_clear_of(DBFSERVER& lines, const std::string& series, const std::string& number, const std::string& account) {
     lines.seek(Value(series + number), true);
     for (; !lines.eof(); lines.skip(1)) {
-        if (dep_text(lines.get("GLVTSERIES"_sym)) != series || dep_text(lines.get("GLVHNO"_sym)) != number) break;
-        if (rt::rtrim(dep_text(lines.get("GLACISNO"_sym))) == account) return false;
+        if (rt::string_or_empty(lines.get("GLVTSERIES"_sym)) != series ||
+            rt::string_or_empty(lines.get("GLVHNO"_sym)) != number)
+            break;
+        if (rt::rtrim(rt::string_or_empty(lines.get("GLACISNO"_sym))) == account) return false;
     }
     return true;
 }
@@ -37,13 +39,14 @@ bool dep_clear_of(DBFSERVER& lines, const std::string& series, const std::string
 using namespace depreciation_cpp;
 
 int64_t GENDEPNO(const Value& series) {
-    const std::string sr = dep_text(series);
+    const std::string sr = rt::string_or_empty(series);
     int64_t last = 0;
     if (rt::Ref<DBFSERVER> h =
             tables::open_table("DEPHDR"_sym, {Value(), Value(true), Value(true), Value(), Value("DPH_NO")})) {
         // In key order the series' last row holds its highest number.
         for (h->go_top(); !h->eof(); h->skip(1))
-            if (dep_text(h->get("DPHSR"_sym)) == sr) last = static_cast<int64_t>(dep_number(h->get("DPHNO"_sym)));
+            if (rt::string_or_empty(h->get("DPHSR"_sym)) == sr)
+                last = static_cast<int64_t>(dep_number(h->get("DPHNO"_sym)));
         h->CLOSE();
     }
     return last + 1;
@@ -52,7 +55,8 @@ int64_t GENDEPNO(const Value& series) {
 bool CHKCONTRAACEXIST(const Value& series, const Value& number, const Value& account) {
     rt::Ref<DBFSERVER> l = dep_ledger_in("GL_SR");
     if (!l) return true;
-    const bool clear = dep_clear_of(*l, dep_text(series), dep_text(number), rt::rtrim(dep_text(account)));
+    const bool clear = dep_clear_of(*l, rt::string_or_empty(series), rt::string_or_empty(number),
+                                    rt::rtrim(rt::string_or_empty(account)));
     l->CLOSE();
     return clear;
 }
@@ -77,10 +81,10 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     };
     ledger.lib_setorder(Value("GL_AC"));
     ledger.seek(Value(key), true);
-    for (; !ledger.eof() && dep_text(ledger.get("GLACISNO"_sym)) == key; ledger.skip(1)) {
+    for (; !ledger.eof() && rt::string_or_empty(ledger.get("GLACISNO"_sym)) == key; ledger.skip(1)) {
         if (vouchers && !contra.empty() &&
-            !dep_clear_of(*vouchers, dep_text(ledger.get("GLVTSERIES"_sym)), dep_text(ledger.get("GLVHNO"_sym)),
-                          contra))
+            !dep_clear_of(*vouchers, rt::string_or_empty(ledger.get("GLVTSERIES"_sym)),
+                          rt::string_or_empty(ledger.get("GLVHNO"_sym)), contra))
             continue;
         const double amount = dep_number(ledger.get("GLAMOUNT"_sym));
         if (amount > 0) {

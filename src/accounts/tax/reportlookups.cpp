@@ -47,7 +47,6 @@ private:
     rt::Ref<DBFSERVER> t_;
 };
 
-std::string text(const Value& v) { return rt::string_or_empty(v); }
 bool blank(const Value& v) { return rt::alltrim(rt::string_or_text(v)).empty(); }
 
 Value tax_field(const Value& tax_type, rt::Symbol field) {
@@ -91,17 +90,17 @@ using namespace reportlookups_cpp;
 
 std::string customer_tin(const Value& code) {
     Opened t("CUSTOMER", "CU_CD");
-    return text(t.at(code, "CUSTNO"_sym));
+    return rt::string_or_empty(t.at(code, "CUSTNO"_sym));
 }
 
 std::string supplier_tin(const Value& code) {
     Opened t("SUPPLIER", "SU_CD");
-    return text(t.at(code, "SUSTNO"_sym));
+    return rt::string_or_empty(t.at(code, "SUSTNO"_sym));
 }
 
 std::string item_description(const Value& tax_type) {
     const Value d = tax_field(tax_type, "TXITEMDESC"_sym);
-    return blank(d) ? tables::global_text("COMMODITY"_sym) : text(d);
+    return blank(d) ? tables::global_text("COMMODITY"_sym) : rt::string_or_empty(d);
 }
 
 double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, "TXRSTRATE"_sym)); }
@@ -122,7 +121,7 @@ bool print_alias(const Value& principal, std::string& alias) {
     if (!tables::sys_flag("MULTIPCOMP"_sym)) return false;
     Opened t("PCOMPANY", "PC_CD");
     if (!t || !t->seek(principal, false)) return false;
-    alias = text(t->get("PCALIAS"_sym));
+    alias = rt::string_or_empty(t->get("PCALIAS"_sym));
     return true;
 }
 
@@ -131,8 +130,10 @@ rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
     Opened t("TAXTYPE", "");
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string code = text(t->get("TXSEQNO"_sym));
-        if (text(t->get("TXFLAG"_sym)) != flag || code.size() < 2 || kinds.find(code[1]) == std::string::npos) continue;
+        const std::string code = rt::string_or_empty(t->get("TXSEQNO"_sym));
+        if (rt::string_or_empty(t->get("TXFLAG"_sym)) != flag || code.size() < 2 ||
+            kinds.find(code[1]) == std::string::npos)
+            continue;
         const char* name = code[1] == 'V' ? "VAT" : code[1] == 'M' ? "MRP" : "";
         out.add(
             Value(rt::Array{Value(0), Value(0), Value(0), Value(rate_text(tables::num(t->get("TXRSTRATE"_sym))) + "%"),
@@ -154,11 +155,11 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
     double total = 0;
     const std::string want_sr = rt::left(letter, 1), want_series = rt::left(series, 1);
     for (stock->seek(Value(want_sr + want_series + no), false);
-         !stock->eof() && text(stock->get("STSR"_sym)) == want_sr &&
+         !stock->eof() && rt::string_or_empty(stock->get("STSR"_sym)) == want_sr &&
          rt::padl(rt::alltrim(rt::string_or_text(stock->get("STSEQNO"_sym))), 6, '0') == no &&
-         text(stock->get("STSERIES"_sym)) == want_series;
+         rt::string_or_empty(stock->get("STSERIES"_sym)) == want_series;
          stock->skip(1)) {
-        const std::string cls = rt::left(text(stock->get("STTXSEQNO"_sym)), 3);
+        const std::string cls = rt::left(rt::string_or_empty(stock->get("STTXSEQNO"_sym)), 3);
         if (cls.size() == 3 && std::string(classes).find(cls + "/") != std::string::npos)
             total += tables::num(rt::access(Value(stock.operator->()), "STCHARGEDQTY"_sym));
     }
@@ -173,15 +174,15 @@ void tax_type_lists(rt::Array (&lists)[6]) {
         if (!p.is_array()) continue;
         const rt::Array& pair = p.array_value();
         const Value code = pair.get(1);
-        const std::string alias = text(pair.get(2));
+        const std::string alias = rt::string_or_empty(pair.get(2));
         if (multi) make_current(code);
-        const std::string label = ::GETPCODE(Value(alias + " (" + rt::alltrim(text(code)) + ")"));
+        const std::string label = ::GETPCODE(Value(alias + " (" + rt::alltrim(rt::string_or_empty(code)) + ")"));
         Opened t("TAXTYPE", "", multi ? Value(code) : Value());
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string flag = text(t->get("TXFLAG"_sym));
-            const std::string seq = text(t->get("TXSEQNO"_sym));
-            const std::string shown = text(t->get("TXDESC"_sym)) + " " + seq + " " + label;
+            const std::string flag = rt::string_or_empty(t->get("TXFLAG"_sym));
+            const std::string seq = rt::string_or_empty(t->get("TXSEQNO"_sym));
+            const std::string shown = rt::string_or_empty(t->get("TXDESC"_sym)) + " " + seq + " " + label;
             auto row = [&](const std::string& kind) {
                 return Value(rt::Array{t->get("TXSEQNO"_sym), Value(false), t->get("TXDESC"_sym),
                                        t->get("TXPOSTAC"_sym), t->get("TXABTAC"_sym), t->get("TXTAXAC"_sym),
@@ -250,12 +251,14 @@ void add_report_lookups(const rt::Class& report_class) {
         return Value(true);
     });
     add("TAXELEARRAY", [](rt::Object&, rt::Args a) {
-        rt::store(a, 2, Value(rate_rows(text(a[0]), text(a[1]))));
+        rt::store(a, 2, Value(rate_rows(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))));
         return Value(true);
     });
     add("GETTOTINVQTY", [](rt::Object&, rt::Args a) {
         const double before = tables::num(a[4]);
-        rt::store(a, 4, Value(before + invoice_quantity(text(a[0]), text(a[1]), a[2], text(a[3]), text(a[5]))));
+        rt::store(a, 4,
+                  Value(before + invoice_quantity(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), a[2],
+                                                  rt::string_or_empty(a[3]), rt::string_or_empty(a[5]))));
         return Value(true);
     });
     add("GETTAXTYPEARRVAT", [](rt::Object&, rt::Args a) {

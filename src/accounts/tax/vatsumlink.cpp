@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/value.h"
@@ -12,7 +13,6 @@ using rt::Value;
 
 namespace vatsumlink_cpp {
 
-std::string vsl_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 double vsl_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 int32_t vsl_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
@@ -59,16 +59,17 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
         for (; !headers.eof(); headers.skip(1)) {
             const int32_t date = vsl_day(headers.get("GLDATE"_sym));
             if (date > to) break;
-            const std::string series = vsl_text(headers.get("GLVTSERIES"_sym));
+            const std::string series = rt::string_or_empty(headers.get("GLVTSERIES"_sym));
             if (series.substr(0, 2) != code) continue;
-            const std::string number = vsl_text(headers.get("GLVHNO"_sym));
+            const std::string number = rt::string_or_empty(headers.get("GLVHNO"_sym));
             const std::string voucher = series + "-" + number;
             const int month = rt::day_to_ymd(date).month;
             lines.seek(Value(series + number), true);
             for (; !lines.eof(); lines.skip(1)) {
-                if (vsl_text(lines.get("GLVTSERIES"_sym)) != series || vsl_text(lines.get("GLVHNO"_sym)) != number)
+                if (rt::string_or_empty(lines.get("GLVTSERIES"_sym)) != series ||
+                    rt::string_or_empty(lines.get("GLVHNO"_sym)) != number)
                     break;
-                if (rt::rtrim(vsl_text(lines.get("GLACISNO"_sym))) != wanted) continue;
+                if (rt::rtrim(rt::string_or_empty(lines.get("GLACISNO"_sym))) != wanted) continue;
                 const double amount = vsl_number(lines.get("GLAMOUNT"_sym));
                 auto same = [&](const Row& r) {
                     return kind == Kind::Month  ? r.month == month
@@ -92,7 +93,7 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
                 } else {
                     r.voucher = voucher;
                     r.date = date;
-                    r.party = vsl_text(headers.get("GLACISNO"_sym));
+                    r.party = rt::string_or_empty(headers.get("GLACISNO"_sym));
                 }
                 out.push_back(std::move(r));
             }

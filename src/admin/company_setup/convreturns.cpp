@@ -28,8 +28,6 @@ namespace company_setup {
 
 namespace convreturns_cpp {
 
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-
 // The conversion the four routines make together, while it runs.
 std::unique_ptr<Conversion>& returns_run() {
     static std::unique_ptr<Conversion> run;
@@ -133,9 +131,9 @@ bool UPDATEDATAINKNSRETURN() {
     if (old_lines) {
         for (old_lines->go_top(); !old_lines->eof(); old_lines->skip(1)) {
             const std::string s = trimmed(old_lines->get("CNSERIES"_sym));
-            const std::string key = text(old_lines->get("CNSERIES"_sym)) + text(old_lines->get("CDSSR"_sym)) +
-                                    tables::six_digits(old_lines->get("CDSEQNO"_sym)) +
-                                    text(old_lines->get("CDISEQNO"_sym));
+            const std::string key =
+                rt::string_or_empty(old_lines->get("CNSERIES"_sym)) + rt::string_or_empty(old_lines->get("CDSSR"_sym)) +
+                tables::six_digits(old_lines->get("CDSEQNO"_sym)) + rt::string_or_empty(old_lines->get("CDISEQNO"_sym));
             parties.emplace(key, old_lines->get("CDPARTYCD"_sym));
             if (!note_series(s).empty()) note_rows.push_back(old_lines->recno());
         }
@@ -150,7 +148,7 @@ bool UPDATEDATAINKNSRETURN() {
             const RowWrite row;
             for (const char* f : {"CDSSR", "CDSEQNO", "CDDATE", "CDRTTYPE"}) put_given(*lines, f, o.get(rt::Symbol(f)));
             lines->put("CDSERIES"_sym, Value(note_series(trimmed(o.get("CNSERIES"_sym)))));
-            lines->put("CDTYPE"_sym, Value(rt::upper(text(o.get("TYPE"_sym)))));
+            lines->put("CDTYPE"_sym, Value(rt::upper(rt::string_or_empty(o.get("TYPE"_sym)))));
             put_given(*lines, "CDLOWUNIT", o.get("LOWUNIT"_sym));
             put_given(*lines, "CDBASEQTY", o.get("BASEQTY"_sym));
             put_given(*lines, "CDFREEQTY", o.get("FREEQTY"_sym));
@@ -165,8 +163,9 @@ bool UPDATEDATAINKNSRETURN() {
             lines->put("CDLOCCODE"_sym, default_location());
             lines->put("CDTXMETHOD"_sym, Value("T"));
             // The note line's own stock line.
-            const std::string key = text(o.get("CNSERIES"_sym)) + text(o.get("CDSSR"_sym)) +
-                                    tables::six_digits(o.get("CDSEQNO"_sym)) + text(o.get("CDISEQNO"_sym));
+            const std::string key = rt::string_or_empty(o.get("CNSERIES"_sym)) +
+                                    rt::string_or_empty(o.get("CDSSR"_sym)) + tables::six_digits(o.get("CDSEQNO"_sym)) +
+                                    rt::string_or_empty(o.get("CDISEQNO"_sym));
             if (old_stock->seek(Value(key), false)) {
                 DBFSERVER& s = *old_stock;
                 put_given(*lines, "CDPART", s.get("PART"_sym));
@@ -235,8 +234,8 @@ bool UPDATEDATAINKNSRETURN() {
         stock->put(rt::Symbol(kind->quantity), qty);
         copy_stock_fields(o, *stock);
         stock->put("STFREEQTY"_sym, o.get("STFREEQTY"_sym));
-        const std::string key = text(o.get("STSR"_sym)) + text(o.get("STSEQSR"_sym)) +
-                                tables::six_digits(o.get("STSEQNO"_sym)) + text(o.get("STISEQNO"_sym));
+        const std::string key = rt::string_or_empty(o.get("STSR"_sym)) + rt::string_or_empty(o.get("STSEQSR"_sym)) +
+                                tables::six_digits(o.get("STSEQNO"_sym)) + rt::string_or_empty(o.get("STISEQNO"_sym));
         auto party = parties.find(key);
         stock->put("STSTOCKIST"_sym, party != parties.end() ? party->second : Value(""));
         stock->COMMITANDUNLOCK();
@@ -284,7 +283,7 @@ bool UPDATEDATAINKNRECEIPT() {
             old_entries->go_to(rec);
             DBFSERVER& e = *old_entries;
             const Value account = e.get("ACISNO"_sym);
-            if (!accounts->seek(Value(rt::padr(text(account), 7)), false) ||
+            if (!accounts->seek(Value(rt::padr(rt::string_or_empty(account), 7)), false) ||
                 number(accounts->get("ACSCISNO"_sym)) != customers)
                 continue;
             ++r.read;
@@ -348,8 +347,8 @@ bool UPDATEDATAINKNRECEIPT() {
                 bills->put("RD2SEQNO"_sym, entry_no);
                 bills->put("RD2SR"_sym, l.get("SRSSR"_sym));
                 bills->put("RD2RCPTNO"_sym, no);
-                bills->put("RD2BILLSR"_sym,
-                           Value("1" + std::string(kind == "I" ? "C" : kind) + text(l.get("SRSSR"_sym))));
+                bills->put("RD2BILLSR"_sym, Value("1" + std::string(kind == "I" ? "C" : kind) +
+                                                  rt::string_or_empty(l.get("SRSSR"_sym))));
                 bills->put("RD2BILLNO"_sym, l.get("SRNO"_sym));
                 bills->put("RD2GLVHNO"_sym, Value(tables::six_digits(l.get("SRNO"_sym))));
                 bills->put("RD2GLISNO"_sym, Value(std::string("\x80\x81")));
@@ -401,7 +400,7 @@ bool DELETEFROMGRLEDGER() {
     if (rt::Ref<DBFSERVER> ledger = open_table("GRLEDGER"_sym, "GL_SR")) {
         for (const char* prefix : {"rC", "ro", "rI"}) {
             ledger->seek(Value(prefix), true);
-            while (!ledger->eof() && text(ledger->get("GLVTSERIES"_sym)).rfind(prefix, 0) == 0) {
+            while (!ledger->eof() && rt::string_or_empty(ledger->get("GLVTSERIES"_sym)).rfind(prefix, 0) == 0) {
                 touched.insert(trimmed(ledger->get("GLACISNO"_sym)));
                 if (ledger->RECLOCK(Value())) {
                     ledger->delete_record();

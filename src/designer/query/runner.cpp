@@ -33,8 +33,7 @@ namespace {
 // The set-up stops at a write to a variable the query did not declare.
 struct BreakOff {};
 
-std::string txt(const Value& v) { return rt::string_or_empty(v); }
-std::string trimmed(const Value& v) { return rt::alltrim(txt(v)); }
+std::string trimmed(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
 bool takes_no_value(const std::string& cls) {
@@ -121,7 +120,7 @@ Value QRY_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) {
 Value QRY_PRINT::SHOW(rt::Args a) {
     rt::dyn::PrivateFrame frame;
     frame.declare("OTBR"_sym);
-    const std::string code = txt(a[2]);
+    const std::string code = rt::string_or_empty(a[2]);
     if (rt::alltrim(code).empty()) return Value(false);
     OOWNER = a[1];
     LDECLARINGLOCALS = true;
@@ -139,7 +138,7 @@ bool QRY_PRINT::set_up() {
     rt::send(mast, dbf::msg::SETORDER(), {Value("Qry_CD")});
     rt::send(mast, dbf::msg::GOTOP());
     CAPTION = rt::is_true(rt::send(mast, dbf::msg::SEEK(), {Value(key)}))
-                  ? rt::rtrim(txt(rt::send(mast, dbf::msg::FIELDGET(), {Value("QRYNAME"_sym)})))
+                  ? rt::rtrim(rt::string_or_empty(rt::send(mast, dbf::msg::FIELDGET(), {Value("QRYNAME"_sym)})))
                   : std::string();
     auto note = rt::ref_cast<QRYNOTE>(rt::create("QRYNOTE"_sym));
     note->SETORDER(Value("Qry_No"), Value());
@@ -172,11 +171,11 @@ bool QRY_PRINT::set_up() {
             rt::send(table, dbf::msg::GOTOP());
             self.at(1) = table;
             NOIVARPUT(rt::Symbol(rt::upper(file)), table);
-            if (!txt(self.get(4)).empty()) {
+            if (!rt::string_or_empty(self.get(4)).empty()) {
                 const std::string parent = trimmed(files->get("RELATION"_sym));
                 Value found;
                 for (const Value& e : OMASTTBL)
-                    if (txt(e.array_value().get(2)) == parent) {
+                    if (rt::string_or_empty(e.array_value().get(2)) == parent) {
                         found = e.array_value().get(1);
                         break;
                     }
@@ -206,12 +205,12 @@ bool QRY_PRINT::set_up() {
         double total_width = 0;
         dtl->seek(Value(key), true);
         while (!dtl->eof() && trimmed(dtl->get("QRYCODE"_sym)) == mine) {
-            const std::string kind = txt(dtl->get("TYPE"_sym));
-            const std::string caption = txt(dtl->get(gui::msg::CAPTION()));
+            const std::string kind = rt::string_or_empty(dtl->get("TYPE"_sym));
+            const std::string caption = rt::string_or_empty(dtl->get(gui::msg::CAPTION()));
             std::string file, name;
             Value script;
             if (kind == "F") {
-                const std::string field = txt(dtl->get("FIELDNAME"_sym));
+                const std::string field = rt::string_or_empty(dtl->get("FIELDNAME"_sym));
                 if (!is_qualified(field))
                     throw rt::Error::make(rt::EG_ARG, "QRY_PRINT",
                                           "Column " + rt::alltrim(rt::str(dtl->get("COLUMNNO"_sym))) +
@@ -273,7 +272,7 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
         const std::string cls = trimmed(params->get("VARTYPE"_sym));
         const std::string var = trimmed(params->get("VARNAME"_sym));
         const std::string spec = trimmed(params->get("FIELDSPC"_sym));
-        const std::string extra = txt(params->get("UEXTRA"_sym));
+        const std::string extra = rt::string_or_empty(params->get("UEXTRA"_sym));
         const std::string actual = trimmed(params->get("ACTCLASS"_sym));
         std::string name;
         if (cls == "TBPushButton") {
@@ -315,7 +314,7 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
             right, num(params->get("COLUMN"_sym)) + num(params->get("CAPWIDTH"_sym)) + num(params->get("WIDTH"_sym)));
         if (!takes_no_value(cls)) {
             NOIVARPUT(rt::Symbol("L" + name), initial);
-            if (txt(params->get("PARAMTYPE"_sym)) == "R") NOIVARPUT(rt::Symbol("G" + name), initial);
+            if (rt::string_or_empty(params->get("PARAMTYPE"_sym)) == "R") NOIVARPUT(rt::Symbol("G" + name), initial);
         }
         params->skip(1);
     }
@@ -326,13 +325,13 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
         const rt::Array e = p.array_value();
         const double row = num(e.get(1));
         const double col = num(e.get(2));
-        const std::string name = txt(e.get(4));
+        const std::string name = rt::string_or_empty(e.get(4));
         const Value cls(rt::Symbol(trimmed(e.get(6))));
         add({Value(row), Value(col + 5), e.get(3), e.get(15), Value(), Value(0), Value(), Value(), Value(), Value(),
              Value(), Value(), Value(), Value()});
         add({Value(row + 1), Value(col), Value(""), Value(1), Value(rt::Symbol("l" + name)), e.get(7), e.get(8),
              e.get(9), cls, e.get(10), e.get(14), Value(), e.get(11), Value()});
-        if (txt(e.get(17)) == "R")
+        if (rt::string_or_empty(e.get(17)) == "R")
             add({Value(row + 2), Value(col), Value(""), Value(1), Value(rt::Symbol("g" + name)), e.get(7), e.get(8),
                  e.get(9), cls, e.get(10), e.get(14), Value(), e.get(11), Value()});
     }
@@ -352,10 +351,10 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
     for (const Value& p : PARAMARRAY) {
         const rt::Array e = p.array_value();
         if (e.get(11).is_nil() || trimmed(e.get(6)) != "TBSingleLineEdit") continue;
-        const std::string name = txt(e.get(4));
+        const std::string name = rt::string_or_empty(e.get(4));
         Value low = rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol("l" + name))});
         if (low.is_object()) rt::send(low, "CREATETABLE"_sym, {Value()});
-        if (txt(e.get(17)) == "R") {
+        if (rt::string_or_empty(e.get(17)) == "R") {
             Value high = rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol("g" + name))});
             if (high.is_object()) rt::send(high, "CREATETABLE"_sym, {Value()});
         }
@@ -364,16 +363,17 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
     ACOL = rt::Array();
     for (const Value& c : DTLARRAY) {
         const rt::Array e = c.array_value();
-        std::string type = txt(e.get(6));
+        std::string type = rt::string_or_empty(e.get(6));
         if (type == "F" || type.empty() || rt::alltrim(type).empty()) type = type == "F" ? "N" : "C";
         ASTRU.add(Value(rt::Array{e.get(2), Value(type), e.get(3), e.get(4)}));
-        ACOL.add(Value(rt::Array{Value(trimmed(e.get(1))), Value(rt::Symbol(txt(e.get(2)))), e.get(3)}));
+        ACOL.add(
+            Value(rt::Array{Value(trimmed(e.get(1))), Value(rt::Symbol(rt::string_or_empty(e.get(2)))), e.get(3)}));
     }
     ADATA = rt::Array();
     OARRSERVER = util::array_server(ASTRU, ADATA);
     if (!DTLARRAY.empty()) {
         rt::send(OARRSERVER, dbf::msg::CREATEORDER(),
-                 {Value("SERVER:FIELDGET('" + txt(DTLARRAY.get(1).array_value().get(2)) + "')")});
+                 {Value("SERVER:FIELDGET('" + rt::string_or_empty(DTLARRAY.get(1).array_value().get(2)) + "')")});
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {Value(1)});
     }
     Value grid = rt::send(window, "GETCONTROL"_sym, {Value("MBROWSER"_sym)});
@@ -420,7 +420,7 @@ Value QRY_PRINT::DESTROY(const Value&) {
 
 Value QRY_PRINT::table_of(const std::string& file) const {
     for (const Value& e : OMASTTBL)
-        if (txt(e.array_value().get(2)) == file) return e.array_value().get(1);
+        if (rt::string_or_empty(e.array_value().get(2)) == file) return e.array_value().get(1);
     return Value();
 }
 
@@ -428,7 +428,7 @@ std::string QRY_PRINT::term_value(const Value& v) const {
     if (v.is_date()) return "CToD('" + rt::dtoc(v.date_value()) + "')";
     if (v.is_number()) return rt::str(v);
     if (v.is_logical()) return v.logical_value() ? ".T." : ".F.";
-    return quoted(txt(v));
+    return quoted(rt::string_or_empty(v));
 }
 
 Value QRY_PRINT::PBSHOWDETAILS() {
@@ -436,7 +436,8 @@ Value QRY_PRINT::PBSHOWDETAILS() {
     rt::dyn::PrivateFrame frame;
     frame.declare("OTBR"_sym, Value(this));
     Value button = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("PBSHOWDETAILS"_sym)});
-    const std::string caption = button.is_object() ? txt(rt::access(button, gui::msg::CAPTION())) : std::string();
+    const std::string caption =
+        button.is_object() ? rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) : std::string();
     std::string next;
     if (caption == "Done") {
         clear_query();
@@ -459,7 +460,7 @@ void QRY_PRINT::run_query() {
     ADATA = rt::Array();
     filter_tests_ = 0;
     const Value main = OMASTTBL.get(1).array_value().get(1);
-    const std::string main_file = txt(OMASTTBL.get(1).array_value().get(2));
+    const std::string main_file = rt::string_or_empty(OMASTTBL.get(1).array_value().get(2));
     // A run of the notes that takes long shows a wait window whose Quit stops it.
     RunWatch watch({}, OOWNER, true);
     try {
@@ -471,7 +472,7 @@ void QRY_PRINT::run_query() {
         for (const Value& f : OMASTTBL) {
             const rt::Array e = f.array_value();
             if (!e.get(3).is_object()) continue;
-            const std::string text = txt(e.get(4));
+            const std::string text = rt::string_or_empty(e.get(4));
             rt::send(e.get(3), "SETRELATION"_sym, {e.get(1), Value(compile_text(text)), Value(text)});
         }
 
@@ -491,15 +492,15 @@ void QRY_PRINT::run_query() {
         for (const Value& p : PARAMARRAY) {
             const rt::Array e = p.array_value();
             if (takes_no_value(trimmed(e.get(6)))) continue;
-            const std::string file = txt(e.get(16));
+            const std::string file = rt::string_or_empty(e.get(16));
             const Value table = table_of(file);
             if (table.is_nil())
                 throw rt::Error::make(
                     rt::EG_ARG, "QRY_PRINT",
-                    "Prompt " + txt(e.get(3)) + " filters " + file + ", which is no file of the query");
+                    "Prompt " + rt::string_or_empty(e.get(3)) + " filters " + file + ", which is no file of the query");
             const std::string alias = trimmed(rt::send(table, dbf::msg::ALIAS()));
-            const std::string name = txt(e.get(4));
-            const bool range = txt(e.get(17)) == "R";
+            const std::string name = rt::string_or_empty(e.get(4));
+            const bool range = rt::string_or_empty(e.get(17)) == "R";
             const bool on_key = file == main_file && !key_text.empty() && rt::upper(name) == key_text;
             Value low = rt::send(OPARAMWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol("l" + name))});
             if (!low.is_empty()) {
@@ -542,8 +543,9 @@ void QRY_PRINT::run_query() {
                     rt::Array row(DTLARRAY.size());
                     for (size_t i = 1; i <= DTLARRAY.size(); ++i) {
                         const rt::Array c = DTLARRAY.get(i).array_value();
-                        if (txt(c.get(8)) == "F")
-                            row.at(i) = rt::send(table_of(txt(c.get(7))), dbf::msg::FIELDGET(), {c.get(2)});
+                        if (rt::string_or_empty(c.get(8)) == "F")
+                            row.at(i) =
+                                rt::send(table_of(rt::string_or_empty(c.get(7))), dbf::msg::FIELDGET(), {c.get(2)});
                         else
                             row.at(i) = rt::send(c.get(9), "RUN"_sym);
                     }

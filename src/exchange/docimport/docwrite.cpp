@@ -29,8 +29,6 @@ namespace {
 
 using rt::Value;
 
-std::string dw_text(const Value& v) { return rt::string_or_text(v); }
-
 // What each kind writes where.
 struct Layout {
     const char* header_class;
@@ -54,13 +52,13 @@ constexpr Layout kReturn{"C_SRHDR", "SR_NO", "C_STOCK", "Sales Return", "SRSERIE
 size_t dw_position(const rt::Array& structure, const char* name) {
     for (size_t i = 1; i <= structure.size(); ++i) {
         const Value& r = structure.get(i);
-        if (r.is_array() && rt::upper(rt::alltrim(dw_text(r.array_value().get(1)))) == name) return i;
+        if (r.is_array() && rt::upper(rt::alltrim(rt::string_or_text(r.array_value().get(1)))) == name) return i;
     }
     return 0;
 }
 
 std::string field_name(const rt::Array& structure, size_t i) {
-    return rt::upper(rt::alltrim(dw_text(structure.get(i).array_value().get(1))));
+    return rt::upper(rt::alltrim(rt::string_or_text(structure.get(i).array_value().get(1))));
 }
 
 // The fields of a row the export carried for the table: those of the
@@ -91,8 +89,8 @@ long last_number(DBFSERVER& t, const Layout& l, const std::string& series) {
         t.skip(-1);
     if (t.eof() || t.bof()) return 0;
     auto is_ours = [&] {
-        return (!*l.kind_field || dw_text(t.get(rt::Symbol(l.kind_field))) == l.kind_letter) &&
-               dw_text(t.get(rt::Symbol(l.series_field))) == series;
+        return (!*l.kind_field || rt::string_or_text(t.get(rt::Symbol(l.kind_field))) == l.kind_letter) &&
+               rt::string_or_text(t.get(rt::Symbol(l.series_field))) == series;
     };
     if (!is_ours()) return 0;
     return std::max(0L, static_cast<long>(t.get(rt::Symbol(l.number_field)).number_value()));
@@ -128,18 +126,18 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
         if (!hv.is_array()) continue;
         const rt::Array& h = hv.array_value();
         if (!rt::is_true(h.get(h_selected))) continue;
-        Document d{h, {}, rt::rtrim(dw_text(h.get(h_party)))};
-        const std::string sr = dw_text(h.get(h_sr)), no = dw_text(h.get(h_no));
+        Document d{h, {}, rt::rtrim(rt::string_or_text(h.get(h_party)))};
+        const std::string sr = rt::string_or_text(h.get(h_sr)), no = rt::string_or_text(h.get(h_no));
         bool inside = false;
         for (const Value& lv : lines) {
             if (!lv.is_array()) continue;
             const rt::Array& line = lv.array_value();
-            if (dw_text(line.get(d_sr)) != sr || dw_text(line.get(d_no)) != no) {
+            if (rt::string_or_text(line.get(d_sr)) != sr || rt::string_or_text(line.get(d_no)) != no) {
                 if (inside) break;
                 continue;
             }
             inside = true;
-            if (!rt::alltrim(dw_text(line.get(d_code))).empty()) d.lines.push_back(line);
+            if (!rt::alltrim(rt::string_or_text(line.get(d_code))).empty()) d.lines.push_back(line);
         }
         chosen.push_back(std::move(d));
     }
@@ -150,21 +148,21 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
         for (const Value& r : product_map) {
             if (!r.is_array()) continue;
             const rt::Array& m = r.array_value();
-            if (rt::rtrim(dw_text(m.get(1))) == code && rt::rtrim(dw_text(m.get(7))) == party)
-                return rt::rtrim(dw_text(m.get(4)));
+            if (rt::rtrim(rt::string_or_text(m.get(1))) == code && rt::rtrim(rt::string_or_text(m.get(7))) == party)
+                return rt::rtrim(rt::string_or_text(m.get(4)));
         }
         return {};
     };
     for (const Document& d : chosen) {
         if (d.lines.size() > 99) {
-            out.refused = "document " + rt::alltrim(dw_text(d.header.get(h_no))) + " has more than 99 lines";
+            out.refused = "document " + rt::alltrim(rt::string_or_text(d.header.get(h_no))) + " has more than 99 lines";
             return out;
         }
         for (const rt::Array& line : d.lines) {
-            const std::string code = rt::rtrim(dw_text(line.get(d_code)));
+            const std::string code = rt::rtrim(rt::string_or_text(line.get(d_code)));
             if (own_code(code, d.party).empty()) {
-                out.refused = "product " + code + " of document " + rt::alltrim(dw_text(d.header.get(h_no))) +
-                              " has no product of this company";
+                out.refused = "product " + code + " of document " +
+                              rt::alltrim(rt::string_or_text(d.header.get(h_no))) + " has no product of this company";
                 return out;
             }
         }
@@ -198,7 +196,7 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
         long next = 0;
         for (const Document& d : chosen) {
             const rt::Array& h = d.header;
-            const std::string s = dw_text(h.get(h_series)).substr(0, 1);
+            const std::string s = rt::string_or_text(h.get(h_series)).substr(0, 1);
             if (s != series || !next) {
                 series = s;
                 next = last_number(*hdr, l, series) + 1;
@@ -236,7 +234,7 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
                     lf.emplace_back(names::tables_exchange::EXSTOCK::field::STISEQSR(), Value(l.item_letter));
                 }
                 lf.emplace_back(names::tables_common::C_FDDTL::field::PDCD(),
-                                Value(own_code(rt::rtrim(dw_text(line.get(d_code))), d.party)));
+                                Value(own_code(rt::rtrim(rt::string_or_text(line.get(d_code))), d.party)));
                 log.put_all(*dtl, lf);
                 dtl->COMMITANDUNLOCK();
                 ++out.lines;

@@ -23,7 +23,6 @@ namespace {
 
 using rt::Value;
 
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
 std::string key_of(const Value& v) { return rt::upper(rt::alltrim(rt::string_or_text(v))); }
 
 uint32_t le(const std::string& b, size_t at, int n) {
@@ -53,7 +52,7 @@ rt::Array empty_row(const rt::Array& structure) {
     rt::Array row;
     for (const Value& f : structure) {
         const rt::Array& c = f.array_value();
-        const std::string type = rt::upper(text_of(c.get(2)));
+        const std::string type = rt::upper(rt::string_or_empty(c.get(2)));
         const char t = type.empty() ? 'C' : type[0];
         if (t == 'L') row.add(Value(false));
         else if (t == 'D') row.add(Value::empty_date());
@@ -83,7 +82,7 @@ Value converted(const std::string& value, char type, bool retail) {
 }
 
 char type_at(const rt::Array& structure, size_t pos) {
-    const std::string t = rt::upper(text_of(structure.get(pos).array_value().get(2)));
+    const std::string t = rt::upper(rt::string_or_empty(structure.get(pos).array_value().get(2)));
     return t.empty() ? 'C' : t[0];
 }
 
@@ -212,7 +211,7 @@ ExportRead read_exported(const ReadRequest& r) {
         const std::string id = key_of(m.get(5));
         if (id.empty()) continue;  // a field without caption takes no value
         const std::string key = retail ? id + '\x01' + key_of(m.get(6)) : id;
-        target_of.emplace(key, rt::upper(text_of(m.get(1))));
+        target_of.emplace(key, rt::upper(rt::string_or_empty(m.get(1))));
     }
     for (t->go_top(); !t->eof(); t->skip(1)) {
         const std::string id = key_of(t->get(names::tables_common::DOCEXPO::field::COLUMNID()));
@@ -235,8 +234,8 @@ ExportRead read_exported(const ReadRequest& r) {
     rt::Array current;
     bool is_header = false;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string sr = text_of(t->get(names::tables_common::DOCEXPO::field::DOCSR())),
-                          no = text_of(t->get(names::tables_common::DOCEXPO::field::DOCSEQNO()));
+        const std::string sr = rt::string_or_empty(t->get(names::tables_common::DOCEXPO::field::DOCSR())),
+                          no = rt::string_or_empty(t->get(names::tables_common::DOCEXPO::field::DOCSEQNO()));
         const Value item = t->get(names::tables_common::DOCEXPO::field::DOCISEQNO());
         const long item_no = item.is_number() ? static_cast<long>(item.number_value()) : 0;
         const std::string this_group = sr + '\x01' + no + '\x01' + std::to_string(item_no);
@@ -258,12 +257,12 @@ ExportRead read_exported(const ReadRequest& r) {
             }
         }
         const std::string field =
-            rt::upper(rt::alltrim(text_of(t->get(names::tables_common::DOCEXPO::field::FIELDID()))));
+            rt::upper(rt::alltrim(rt::string_or_empty(t->get(names::tables_common::DOCEXPO::field::FIELDID()))));
         if (field == "USELESS" || field.empty()) continue;
         const rt::Array& structure = is_header ? head : lines;
         const size_t pos = position(structure, field);
         if (!pos) continue;  // a header value of a line field, or the reverse
-        const std::string value = text_of(t->get(gui::msg::VALUE()));
+        const std::string value = rt::string_or_empty(t->get(gui::msg::VALUE()));
         if (retail && is_header && field == "PYMTMODE") {
             current.at(pos) = Value(rt::alltrim(value) == "True" ? "R" : "C");
             continue;

@@ -13,11 +13,9 @@ namespace {
 
 using rt::Value;
 
-std::string pm_text(const Value& v) { return rt::string_or_text(v); }
-
 size_t pm_position(const rt::Array& structure, const char* name) {
     for (size_t i = 1; i <= structure.size(); ++i)
-        if (rt::upper(rt::alltrim(pm_text(structure.get(i).array_value().get(1)))) == name) return i;
+        if (rt::upper(rt::alltrim(rt::string_or_text(structure.get(i).array_value().get(1)))) == name) return i;
     return 0;
 }
 
@@ -52,7 +50,9 @@ rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::A
     auto cell = [](const rt::Array& row, size_t pos) { return pos ? row.get(pos) : Value(""); };
     auto listed = [&out](const std::string& code, const std::string& party) {
         for (const Value& r : out)
-            if (pm_text(r.array_value().get(1)) == code && pm_text(r.array_value().get(7)) == party) return true;
+            if (rt::string_or_text(r.array_value().get(1)) == code &&
+                rt::string_or_text(r.array_value().get(7)) == party)
+                return true;
         return false;
     };
     for (const ChosenDocument& doc : chosen) {
@@ -60,13 +60,14 @@ rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::A
         for (const Value& lv : lines) {
             if (!lv.is_array()) continue;
             const rt::Array& line = lv.array_value();
-            const bool ours = pm_text(line.get(2)) == doc.series && pm_text(line.get(3)) == doc.number;
+            const bool ours =
+                rt::string_or_text(line.get(2)) == doc.series && rt::string_or_text(line.get(3)) == doc.number;
             if (!ours) {
                 if (inside) break;  // the document's rows end here
                 continue;
             }
             inside = true;
-            const std::string code = rt::rtrim(pm_text(line.get(p_code)));
+            const std::string code = rt::rtrim(rt::string_or_text(line.get(p_code)));
             if (rt::alltrim(code).empty() || listed(code, doc.party)) continue;
             Value own_code(""), own_name(""), own_packing(""), how("");
             if (links && links->used() && seek_link(*links, doc.party, code)) {

@@ -17,8 +17,6 @@ size_t fo_count(const Value& v, size_t whole) {
     return n < 0 ? 0 : static_cast<size_t>(n);
 }
 
-std::string fo_text(const Value& v) { return rt::string_or_empty(v); }
-
 }  // namespace
 
 Value FILEOBJECT::INIT(rt::Args a) {
@@ -126,14 +124,14 @@ Value FILEOBJECT::COMMIT(rt::Args) {
 }
 
 Value FILEOBJECT::READ(rt::Args a) {
-    std::string buffer = fo_text(a[0]);
+    std::string buffer = rt::string_or_empty(a[0]);
     const int64_t got = read(buffer, fo_count(a[1], buffer.size()));
     rt::store(a, 0, Value(buffer));
     return Value(got);
 }
 
 Value FILEOBJECT::READTEXT(rt::Args a) {
-    std::string buffer = fo_text(a[0]);
+    std::string buffer = rt::string_or_empty(a[0]);
     const int64_t got = read(buffer, fo_count(a[1], 0));
     rt::store(a, 0, Value(buffer));
     return Value(got);
@@ -148,15 +146,15 @@ Value FILEOBJECT::READSTR(rt::Args a) {
 
 Value FILEOBJECT::GETS(rt::Args a) { return Value(gets(fo_count(a[0], 0))); }
 
-Value FILEOBJECT::PUTS(rt::Args a) { return Value(write_line(fo_text(a[0]))); }
+Value FILEOBJECT::PUTS(rt::Args a) { return Value(write_line(rt::string_or_empty(a[0]))); }
 
 Value FILEOBJECT::WRITE(rt::Args a) {
-    const std::string data = fo_text(a[0]);
+    const std::string data = rt::string_or_empty(a[0]);
     return Value(write(std::string_view(data).substr(0, fo_count(a[1], data.size()))));
 }
 
 Value FILEOBJECT::WRITELINE(rt::Args a) {
-    const std::string line = fo_text(a[0]);
+    const std::string line = rt::string_or_empty(a[0]);
     return Value(write_line(std::string_view(line).substr(0, fo_count(a[1], line.size()))));
 }
 

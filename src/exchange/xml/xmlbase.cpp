@@ -30,7 +30,6 @@ using rt::Value;
 
 namespace {
 
-std::string text_of(const Value& v) { return rt::string_or_empty(v); }
 std::string rtrim(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
@@ -115,7 +114,7 @@ XMLBASE::~XMLBASE() {
 }
 
 Value XMLBASE::INIT(rt::Args a) {
-    auto given = [&](size_t i) { return rtrim(text_of(a[i])); };
+    auto given = [&](size_t i) { return rtrim(rt::string_or_empty(a[i])); };
     if (!given(0).empty()) CDBFPATH = ADDBACKSLASH(given(0));
     if (!given(1).empty()) CXMLPATH = ADDBACKSLASH(given(1));
     if (!given(2).empty()) CDBFFILE = given(2);
@@ -130,24 +129,24 @@ Value XMLBASE::INIT(rt::Args a) {
 std::string XMLBASE::FULLPATH() { return CXMLPATH + CXMLFILE; }
 std::string XMLBASE::SOURCEFILE() { return CDBFPATH + CDBFFILE; }
 Value XMLBASE::FILEPATH(const Value& v) {
-    CDBFPATH = ADDBACKSLASH(text_of(v));
+    CDBFPATH = ADDBACKSLASH(rt::string_or_empty(v));
     return v;
 }
 Value XMLBASE::XMLPATH(const Value& v) {
-    CXMLPATH = ADDBACKSLASH(text_of(v));
+    CXMLPATH = ADDBACKSLASH(rt::string_or_empty(v));
     return v;
 }
 Value XMLBASE::SOURCEPATH(const Value& v) {
-    CSRCPATH = ADDBACKSLASH(text_of(v));
+    CSRCPATH = ADDBACKSLASH(rt::string_or_empty(v));
     return Value(CSRCPATH);
 }
 Value XMLBASE::FILENAME(const Value& v) {
-    CXMLFILE = text_of(v);
+    CXMLFILE = rt::string_or_empty(v);
     return v;
 }
 
 std::string XMLBASE::DBFFILENAME() {
-    const std::string name = ATABLES.size() ? text_of(ATABLES.get(1).array_value().get(1)) : std::string();
+    const std::string name = ATABLES.size() ? rt::string_or_empty(ATABLES.get(1).array_value().get(1)) : std::string();
     return CDBFPATH + name.substr(0, 4) + "xx.DBF";
 }
 
@@ -289,7 +288,7 @@ struct XMLBASE::Writer {
                 return true;
             }
             default: {
-                std::string text = type == 'M' ? text_of(area.get(i)) : std::string(area.field_bytes(i));
+                std::string text = type == 'M' ? rt::string_or_empty(area.get(i)) : std::string(area.field_bytes(i));
                 text = rtrim(std::move(text));
                 if (const int b = unwritable_byte(text); b >= 0) {
                     x.fail("Record " + std::to_string(area.recno()) + ", field " + row_name(row) + ": the byte " +
@@ -623,7 +622,7 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         std::vector<dbf::FieldDef> defs;
         for (const Value& v : rows) {
             const rt::Array& row = v.array_value();
-            const std::string type = text_of(row.get(2));
+            const std::string type = rt::string_or_empty(row.get(2));
             defs.push_back({row_name(row), type.size() == 1 ? type[0] : '?', static_cast<int>(row_number(row, 3)),
                             static_cast<int>(row_number(row, 4))});
             memo = memo || type == "M";
@@ -641,7 +640,7 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         }
         for (const Value& v : rows) {
             const rt::Array& row = v.array_value();
-            const std::string type = text_of(row.get(2));
+            const std::string type = rt::string_or_empty(row.get(2));
             names.push_back(row_name(row));
             types.push_back(type.size() == 1 ? type[0] : '?');
         }

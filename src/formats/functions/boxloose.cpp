@@ -34,8 +34,6 @@ std::string trimmed(double n, const char* picture) { return rt::alltrim(tran(n, 
 // A print mode of the format environment (_NORMAL, _COMPRESS).
 Value print_mode(rt::Symbol name) { return rt::dyn::exists(name) ? rt::dyn::get(name) : Value(); }
 
-std::string unit_of(const Value& v) { return rt::string_or_empty(v); }
-
 }  // namespace boxloose_cpp
 
 namespace formats {
@@ -52,7 +50,7 @@ Value ASSIGNBOXSIZE(Args a) {
     const bool sales = tables::sys_flag("SALESINBOX"_sym), purchase = tables::sys_flag("PURCHINBOX"_sym);
     if (sales || purchase) {
         const bool first = rt::is_true(a[2]), second = rt::is_true(a[3]);
-        const std::string unit = unit_of(a[6]), unit2 = unit_of(a[7]);
+        const std::string unit = rt::string_or_empty(a[6]), unit2 = rt::string_or_empty(a[7]);
         // The box size of the batch in sales, of the product in purchases only.
         auto master_box = [&] {
             return sales ? field_number(a[1], "BHBOXSIZE"_sym) : field_number(a[0], "PDBOXSIZE"_sym);
@@ -92,7 +90,7 @@ Value ASSIGNBOXSIZE(Args a) {
 Value GETPSFACTOR(Args a) {
     double factor = 1;
     if (boxes_in_use()) {
-        const std::string from = unit_of(a[0]), to = unit_of(a[1]);
+        const std::string from = rt::string_or_empty(a[0]), to = rt::string_or_empty(a[1]);
         if (from == "B" && to == "L")
             factor = 1 / std::max(tables::num(a[2]), 1.0);
         else if (from == "L" && to == "B")

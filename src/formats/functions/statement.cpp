@@ -35,8 +35,6 @@ constexpr int kSeriesWidth = 3;
 
 bool begins(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
-std::string text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
 int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // The last six characters of the date as yyyymmdd.
@@ -101,10 +99,11 @@ namespace formats {
 Value PRINTSTENTRY(Args a) {
     using namespace statement_cpp;
     const Value report = a[0], date = a[1];
-    const std::string series = text(a[2]), number = text(a[3]), narration = text(a[4]);
+    const std::string series = rt::string_or_empty(a[2]), number = rt::string_or_empty(a[3]),
+                      narration = rt::string_or_empty(a[4]);
     const double amount = a[5].as_number("PRINTSTENTRY");
     const Value balance = a[6];
-    const std::string reference = a[7].is_nil() ? rt::padr(number, 10) : text(a[7]);
+    const std::string reference = a[7].is_nil() ? rt::padr(number, 10) : rt::string_or_empty(a[7]);
     const Value codes = rt::access(report, gui::msg::FONT());
 
     std::string shown;
@@ -142,14 +141,14 @@ Value GETPYMTCOMM(Args a) {
     using namespace statement_cpp;
     DBFSERVER& links = table_arg(a[0], "link");
     DBFSERVER& ledger = table_arg(a[1], "ledger");
-    const std::string series = text(a[2]);
+    const std::string series = rt::string_or_empty(a[2]);
     const double bill = tables::num(a[5]);
     const int32_t bill_day = day_of(a[7]);
     const int32_t start = rt::is_true(a[6]) ? bill_day : std::max(bill_day, day_of(a[8]));
     const double limit1 = tables::num(a[9]), limit2 = tables::num(a[10]), limit3 = tables::num(a[11]);
     const double rate1 = tables::num(a[12]), rate2 = tables::num(a[13]), rate3 = tables::num(a[14]),
                  rate4 = tables::num(a[15]);
-    const std::string key = bill_key(series, a[3], a[7], rt::is_true(a[16]), text(a[17]));
+    const std::string key = bill_key(series, a[3], a[7], rt::is_true(a[16]), rt::string_or_empty(a[17]));
     if (series != "C") return Value(bill * rate4 / 100);
 
     tables::accounts::KeepOrder keep_links(links, true), keep_ledger(ledger, true);

@@ -133,7 +133,6 @@ int number(const Value& v) {
     if (v.is_string()) return std::atoi(rt::alltrim(std::string(v.string_value())).c_str());
     return 0;
 }
-std::string text(const Value& v) { return rt::string_or_empty(v); }
 
 bool is_report_of(const Value& report, const char* cls) {
     return report.is_object() && rt::is_instance_of(*report.object_value(), rt::Symbol(cls));
@@ -189,17 +188,20 @@ Value F2OPTIONSWINDOW::POSTINIT(rt::Args a) {
 Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
     OTBREPORT = a[1].is_object() ? a[1] : creation_report_;
     const Value r = OTBREPORT;
-    f2options_cpp::set_value(*this, "ODCPRINTMODE", Value(f2options_cpp::text(f2options_cpp::prop(r, "PRINTMODE"))));
+    f2options_cpp::set_value(*this, "ODCPRINTMODE", Value(rt::string_or_empty(f2options_cpp::prop(r, "PRINTMODE"))));
     f2options_cpp::set_value(*this, "ODCPRINTCOMP", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTCOMP"))));
     f2options_cpp::set_value(*this, "ODCPRINTDATE", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTDATE"))));
     f2options_cpp::set_value(*this, "ODCPRINTPAGE", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTPAGE"))));
-    f2options_cpp::set_value(*this, "ODCPRINTERTYPE", Value(f2options_cpp::text(f2options_cpp::prop(r, "PRINTERTYPE"))));
-    f2options_cpp::set_value(*this, "ODCOPTREPONAME", Value(rt::alltrim(f2options_cpp::text(f2options_cpp::prop(r, "OPTREPONAME")))));
+    f2options_cpp::set_value(*this, "ODCPRINTERTYPE",
+                             Value(rt::string_or_empty(f2options_cpp::prop(r, "PRINTERTYPE"))));
+    f2options_cpp::set_value(*this, "ODCOPTREPONAME",
+                             Value(rt::alltrim(rt::string_or_empty(f2options_cpp::prop(r, "OPTREPONAME")))));
     for (const char* n : {"STARTPGNO", "STARTPAGE", "ENDPAGE", "LEFTMARGIN", "PGMARGIN", "NCOPIES"})
         f2options_cpp::set_value(*this, ("ODC" + std::string(n)).c_str(), Value(f2options_cpp::number(f2options_cpp::prop(r, n))));
-    f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(f2options_cpp::text(f2options_cpp::prop(r, "HEADERFILE"))));
-    f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(f2options_cpp::text(f2options_cpp::prop(r, "FOOTERFILE"))));
-    f2options_cpp::set_value(*this, "ODCF2PRINTERPORT", Value(f2options_cpp::text(core::setting(GOGLOBALCONST, "F2PRINTERPORT"_sym))));
+    f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(rt::string_or_empty(f2options_cpp::prop(r, "HEADERFILE"))));
+    f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(rt::string_or_empty(f2options_cpp::prop(r, "FOOTERFILE"))));
+    f2options_cpp::set_value(*this, "ODCF2PRINTERPORT",
+                             Value(rt::string_or_empty(core::setting(GOGLOBALCONST, "F2PRINTERPORT"_sym))));
     const Value dosbased = f2options_cpp::ctl(*this, "ODCDOSBASED");
     const Value font = f2options_cpp::ctl(*this, "ODCREPORTFONT");
     if (f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASEDONLY"))) {
@@ -212,7 +214,7 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
             const Value c = rt::send(r, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
             if (c.is_object()) target = rt::access(c, gui::msg::VALUE());
         }
-        if (target.is_string() && f2options_cpp::text(target) == "G") {
+        if (target.is_string() && rt::string_or_empty(target) == "G") {
             rt::assign(dosbased, gui::msg::VALUE(), Value(false));
             rt::send(dosbased, gui::msg::DISABLE());
         } else {
@@ -224,7 +226,7 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
         rt::assign(font, "FONTFACE"_sym, face);
         rt::assign(font, "FONTFAMILY"_sym, f2options_cpp::prop(r, "FONTFAMILY"));
         rt::assign(font, "FONTSIZE"_sym, Value(size));
-        rt::assign(font, gui::msg::VALUE(), Value(rt::alltrim(f2options_cpp::text(face)) + "," + std::to_string(size)));
+        rt::assign(font, gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(face)) + "," + std::to_string(size)));
     }
     f2options_cpp::set_value(*this, "ODCPRINTPRINTERCODES", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTPRINTERCODES"))));
     f2options_cpp::set_value(*this, "ODCVALROUNDEDBY", Value(f2options_cpp::number(f2options_cpp::prop(r, "VALROUNDEDBY"))));
@@ -258,14 +260,14 @@ Value F2OPTIONSWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 Value F2OPTIONSWINDOW::PBHEADERFILE(rt::Args) {
     rt::Ref<rt::Object> d = rt::create("FILEOPENDIALOG"_sym, {Value(owner_window())});
-    const std::string name = f2options_cpp::text(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
+    const std::string name = rt::string_or_empty(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
     if (!name.empty()) f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(name));
     return Value(this);
 }
 
 Value F2OPTIONSWINDOW::PBFOOTERFILE(rt::Args) {
     rt::Ref<rt::Object> d = rt::create("FILEOPENDIALOG"_sym, {Value(owner_window())});
-    const std::string name = f2options_cpp::text(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
+    const std::string name = rt::string_or_empty(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
     if (!name.empty()) f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(name));
     return Value(this);
 }
@@ -274,18 +276,20 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
     rt::Ref<F2OPTIONSWINDOW> keep(this);
     const Value r = OTBREPORT;
     if (r.is_object()) {
-        f2options_cpp::put(r, "PRINTMODE", Value(f2options_cpp::text(f2options_cpp::value_of(*this, "ODCPRINTMODE"))));
+        f2options_cpp::put(r, "PRINTMODE", Value(rt::string_or_empty(f2options_cpp::value_of(*this, "ODCPRINTMODE"))));
         for (const char* n : {"PRINTCOMP", "PRINTDATE", "PRINTPAGE"})
             f2options_cpp::put(r, n, Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ("ODC" + std::string(n)).c_str()))));
-        const std::string type = f2options_cpp::text(f2options_cpp::value_of(*this, "ODCPRINTERTYPE"));
+        const std::string type = rt::string_or_empty(f2options_cpp::value_of(*this, "ODCPRINTERTYPE"));
         f2options_cpp::put(r, "PRINTERTYPE", Value(type));
-        std::string title = f2options_cpp::text(f2options_cpp::value_of(*this, "ODCOPTREPONAME"));
+        std::string title = rt::string_or_empty(f2options_cpp::value_of(*this, "ODCOPTREPONAME"));
         if (title.size() < 132) title.append(132 - title.size(), ' ');
         f2options_cpp::put(r, "OPTREPONAME", Value(title));
         for (const char* n : {"STARTPGNO", "STARTPAGE", "ENDPAGE", "LEFTMARGIN", "PGMARGIN"})
             f2options_cpp::put(r, n, Value(f2options_cpp::number(f2options_cpp::value_of(*this, ("ODC" + std::string(n)).c_str()))));
-        f2options_cpp::put(r, "HEADERFILE", Value(rt::alltrim(f2options_cpp::text(f2options_cpp::value_of(*this, "ODCHEADERFILE")))));
-        f2options_cpp::put(r, "FOOTERFILE", Value(rt::alltrim(f2options_cpp::text(f2options_cpp::value_of(*this, "ODCFOOTERFILE")))));
+        f2options_cpp::put(r, "HEADERFILE",
+                           Value(rt::alltrim(rt::string_or_empty(f2options_cpp::value_of(*this, "ODCHEADERFILE")))));
+        f2options_cpp::put(r, "FOOTERFILE",
+                           Value(rt::alltrim(rt::string_or_empty(f2options_cpp::value_of(*this, "ODCFOOTERFILE")))));
         f2options_cpp::put(r, "PAGESKIP", Value(type == "H"));
         f2options_cpp::put(r, "DOSBASED", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCDOSBASED"))));
         f2options_cpp::put(r, "PRINTPRINTERCODES", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCPRINTPRINTERCODES"))));
@@ -293,8 +297,9 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
         f2options_cpp::put(r, "NCOPIES", Value(f2options_cpp::number(f2options_cpp::value_of(*this, "ODCNCOPIES"))));
         const Value port = f2options_cpp::value_of(*this, "ODCF2PRINTERPORT");
         rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym,
-                   Value(f2options_cpp::text(rt::access(f2options_cpp::ctl(*this, "ODCF2PRINTERPORT"), gui::msg::TEXTVALUE()))));
-        f2options_cpp::put(r, "F2PRINTERPORT", Value(f2options_cpp::text(port)));
+                   Value(rt::string_or_empty(
+                       rt::access(f2options_cpp::ctl(*this, "ODCF2PRINTERPORT"), gui::msg::TEXTVALUE()))));
+        f2options_cpp::put(r, "F2PRINTERPORT", Value(rt::string_or_empty(port)));
         if (f2options_cpp::is_report_of(r, "TBWINREPORT")) {
             const Value font = f2options_cpp::ctl(*this, "ODCREPORTFONT");
             // A font edit left empty (a DOS-only report) gives no font.

@@ -76,11 +76,8 @@ Value SCHMAS::POSTCHANGE(rt::Args a) {
 
 namespace scheme_cpp {
 
-
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-
 // A code as the keys hold it: padded with blanks to its width.
-std::string padded(const Value& v, int width) { return rt::padr(text(v), width); }
+std::string padded(const Value& v, int width) { return rt::padr(rt::string_or_empty(v), width); }
 
 }  // namespace scheme_cpp
 
@@ -124,7 +121,7 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
     const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
     const std::string categories =
         categories_arg.is_string() ? std::string(categories_arg.string_value()) : std::string("ABC");
-    const bool has_batch = !rt::alltrim(scheme_cpp::text(batch)).empty();
+    const bool has_batch = !rt::alltrim(rt::string_or_empty(batch)).empty();
     const std::string bh = scheme_cpp::padded(batch, tables::bhno_width());
     const int32_t day_from = rt::date_or_zero(from), day_to = rt::date_or_zero(to);
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
@@ -207,13 +204,13 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
     auto arg = [&](int n) -> Value& { return a[static_cast<size_t>(n - 1)]; };
     using tables::num;
     if (arg(18).is_nil()) arg(18) = Value("");
-    const std::string letter = scheme_cpp::text(arg(2));
+    const std::string letter = rt::string_or_empty(arg(2));
     const double box = num(arg(14));
     const bool box_mode =
         tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
     const bool percent = tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P";
     const double eps = util::epsilon();
-    auto same = [](const Value& x, const Value& y) { return scheme_cpp::text(x) == scheme_cpp::text(y); };
+    auto same = [](const Value& x, const Value& y) { return rt::string_or_empty(x) == rt::string_or_empty(y); };
     auto whole = [](double x) { return std::trunc(x); };
     auto mod = [](double x, double y) { return tables::num(ADVMOD(Value(x), Value(y))); };
     auto decimal_part = [](double x) { return tables::num(DECPART(Value(x))); };
@@ -257,7 +254,7 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
             free = whole(total * per_slab / (100 + per_slab));
         } else {
             const double slab = base + per_slab;
-            if (std::fmod(total, slab) != 0 && rt::alltrim(scheme_cpp::text(arg(19))).empty())
+            if (std::fmod(total, slab) != 0 && rt::alltrim(rt::string_or_empty(arg(19))).empty())
                 core::ui().info_box(
                     GOMAINWINDOW, "Scheme Slab",
                     "Order Qty " + rt::transform(Value(total), "99999") + " not in Multiple OF Scheme Slab " +
@@ -296,7 +293,7 @@ bool SCHMAS::GETFREEQTY(rt::Args a) {
 bool SCHMAS::POSITIONED(const Value& product, const Value& batch, const Value& from, const Value& to,
                         const Value& letter_arg) {
     const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
-    const std::string bh = scheme_cpp::text(batch);
+    const std::string bh = rt::string_or_empty(batch);
     const bool batch_ok = (rt::alltrim(bh).empty() &&
                            tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()).empty()) ||
                           tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()) ==
@@ -313,7 +310,7 @@ bool SCHMAS::POSITIONED(const Value& product, const Value& batch, const Value& f
 
 rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const Value* batch, const Value& date) {
     rt::Array out;
-    const std::string sr = scheme_cpp::text(letter);
+    const std::string sr = rt::string_or_empty(letter);
     const std::string pd = scheme_cpp::padded(product, 12);
     const std::string bh = batch ? scheme_cpp::padded(*batch, tables::bhno_width()) : std::string();
     const int32_t day = rt::date_or_zero(date);

@@ -34,8 +34,6 @@ using rt::Value;
 
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-
 Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
 
 // Puts the default folder back however the look-back ends.
@@ -56,7 +54,7 @@ private:
 std::string last_year_folder(const Value& serial) {
     Value folder, first, last;
     trade::SETCOMPANY(serial, folder, first, last);
-    std::string dir = rt::alltrim(text(folder));
+    std::string dir = rt::alltrim(rt::string_or_empty(folder));
     if (dir.empty()) return dir;
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object()) {
@@ -81,7 +79,7 @@ std::string header_party(DBFSERVER* header, const std::string& key) {
     if (!header) return std::string(7, ' ');
     const long was = header->recno();
     std::string party = header->seek(Value(key), false)
-                            ? text(rt::access(*header, names::tables_common::C_FDDTL::PARTYCD()))
+                            ? rt::string_or_empty(rt::access(*header, names::tables_common::C_FDDTL::PARTYCD()))
                             : std::string();
     header->go_to(was);
     return rt::padr(party, 7);
@@ -135,7 +133,7 @@ rt::Array receipt_row(const ReceiptWalk& w, DBFSERVER& stock) {
     const std::string party = receipt_party(w, stock);
     std::string name;
     if (w.suppliers && !rt::alltrim(party).empty() && w.suppliers->seek(Value(party), false))
-        name = text(rt::access(*w.suppliers, names::tables_common::DXIHDR::PARTYNAME()));
+        name = rt::string_or_empty(rt::access(*w.suppliers, names::tables_common::DXIHDR::PARTYNAME()));
     Value mrp(0.0), net(0.0);
     if (w.batches &&
         w.batches->seek(Value(tables::batch_key(w.code, stock.get(names::tables_common::BATCH::field::BHNO()))),
@@ -247,7 +245,7 @@ Value LASTPURCHASEDETAIL::GETBESTSUPPLIERST(const Value& product, const Value& d
     std::string result(7, ' ');
     double best = 999999999.99;
     int count = 1;
-    const std::string code = text(product);
+    const std::string code = rt::string_or_empty(product);
     walk(STOCKTBL, PHTBL, PKHDRTBL, code, date, result, best, count);
     if (count < 3 && table(OLDSTOCKTBL)) walk(OLDSTOCKTBL, OLDPHTBL, OLDPKHDRTBL, code, date, result, best, count);
     return Value(result);
@@ -316,8 +314,8 @@ rt::Array GETLASTPIDTL(rt::Args a) {
     DBFSERVER* stock = table(arg(a, 4));
     if (!stock) return rows;
     ReceiptWalk w;
-    w.code = rt::padr(text(arg(a, 0)), 12);
-    w.caller = text(arg(a, 1));
+    w.code = rt::padr(rt::string_or_empty(arg(a, 0)), 12);
+    w.caller = rt::string_or_empty(arg(a, 1));
     w.invoices = table(arg(a, 2));
     w.challans = table(arg(a, 3));
     w.own_headers = false;

@@ -34,7 +34,6 @@ namespace summary_cpp {
 using rt::Value;
 
 Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
-std::string stext(const Value& v) { return rt::string_or_empty(v); }
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 bool contains_any(const std::string& list, const char* letters) {
     return list.find_first_of(letters) != std::string::npos;
@@ -71,7 +70,7 @@ DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, cons
         const std::string stored = rt::padr(code_trim, 12);
         stock.seek(Value(stored), true);
         while (!stock.eof()) {
-            const std::string pd = stext(stock.get(::names::tables_common::C_CNDTLSTOCK::PDCD()));
+            const std::string pd = rt::string_or_empty(stock.get(::names::tables_common::C_CNDTLSTOCK::PDCD()));
             if (rt::rtrim(pd) != code_trim) break;
             if (tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STSR()) == letter)
                 lines[letter + tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STSEQSR()) +
@@ -99,7 +98,6 @@ namespace trade {
 
 using rt::Value;
 using summary_cpp::arg;
-using summary_cpp::stext;
 
 }  // namespace trade
 
@@ -119,7 +117,8 @@ public:
     size_t row_of(const std::string& code) {
         if (!built_) {
             for (size_t i = 1; i <= rows_.size(); ++i)
-                if (rows_.get(i).is_array()) rows_of_.emplace(stext(rows_.get(i).array_value().get(1)), i);
+                if (rows_.get(i).is_array())
+                    rows_of_.emplace(rt::string_or_empty(rows_.get(i).array_value().get(1)), i);
             built_ = true;
         }
         const auto it = rows_of_.find(code);
@@ -149,9 +148,9 @@ private:
     static std::string doc_key(const Value& type, const Value& series, const Value& number) {
         double n = tables::num(number);
         if (n == 0) n = 0;
-        std::string k = stext(type);
+        std::string k = rt::string_or_empty(type);
         k += '\x1f';
-        k += stext(series);
+        k += rt::string_or_empty(series);
         k += '\x1f';
         char bits[sizeof n];
         std::memcpy(bits, &n, sizeof n);
@@ -172,7 +171,7 @@ void add_row(SummaryIndex& index, const Value& code, bool main, double q1, doubl
     const Value doc(rt::Array{type, series, number, date});
     const size_t base = main ? 2 : 5;
     (main ? main_total : return_total) += value;
-    const std::string code_text = stext(code);
+    const std::string code_text = rt::string_or_empty(code);
     if (const size_t i = index.row_of(code_text)) {
         rt::Array row = rows.get(i).array_value();
         trade::NCONV_STRIP_TABU(code, q1, q2, Value());
@@ -211,7 +210,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     using summary_cpp::table;
     const bool sup = arg(a, 0).is_logical() && arg(a, 0).logical_value();
     const Value rows = arg(a, 1);
-    const std::string party = stext(arg(a, 2));
+    const std::string party = rt::string_or_empty(arg(a, 2));
     const bool summary = !arg(a, 5).is_logical() || arg(a, 5).logical_value();
     const Value types = arg(a, 6);
     const Value ret_types = arg(a, 7);
@@ -221,17 +220,17 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, ::names::trade::setting::LDATE(), Value());
     const bool bills = arg(a, 10).is_logical() && arg(a, 10).logical_value();
     const Value bill_list = arg(a, 11);
-    const std::string code = stext(arg(a, 14));
-    const std::string batch = rt::alltrim(code).empty() ? std::string() : stext(arg(a, 15));
+    const std::string code = rt::string_or_empty(arg(a, 14));
+    const std::string batch = rt::alltrim(code).empty() ? std::string() : rt::string_or_empty(arg(a, 15));
     const Value stock_v = arg(a, 16), product_v = arg(a, 17), header_v = arg(a, 18), challan_v = arg(a, 19),
                 ret_header_v = arg(a, 20), ret_line_v = arg(a, 21), server = arg(a, 22);
     DBFSERVER *stock = table(stock_v), *product = table(product_v), *header = table(header_v),
               *challan = table(challan_v), *ret_header = table(ret_header_v), *ret_line = table(ret_line_v);
     const bool typed = types.is_string();
-    const std::string type_list = stext(types);
+    const std::string type_list = rt::string_or_empty(types);
     const bool all_parties = party.empty();
     auto belongs = [&](DBFSERVER& t) {
-        return all_parties || stext(rt::access(t, ::names::tables_common::C_FDDTL::PARTYCD())) == party;
+        return all_parties || rt::string_or_empty(rt::access(t, ::names::tables_common::C_FDDTL::PARTYCD())) == party;
     };
     const std::string code_trim = rt::alltrim(code), batch_trim = rt::alltrim(batch);
     double main_total = 0, return_total = 0;
@@ -291,13 +290,13 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                                          header->get(::names::tables_accounts::INTCRDR::field::DUEDT())}));
                 summary_cpp::add_to(a, cash ? 12 : 13, amount);
             }
-            const std::string key = letter + stext(ssr) + tables::six_digits(no);
+            const std::string key = letter + rt::string_or_empty(ssr) + tables::six_digits(no);
             auto line = [&] {
                 const Value pd = stock->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
                 // Trailing blanks of the stored code and batch do not count.
-                if ((code.empty() || rt::rtrim(stext(pd)) == code_trim) &&
-                    (batch.empty() ||
-                     rt::alltrim(stext(stock->get(::names::tables_common::BATCH::field::BHNO()))) == batch_trim)) {
+                if ((code.empty() || rt::rtrim(rt::string_or_empty(pd)) == code_trim) &&
+                    (batch.empty() || rt::alltrim(rt::string_or_empty(
+                                          stock->get(::names::tables_common::BATCH::field::BHNO()))) == batch_trim)) {
                     const double value =
                         tables::num(
                             rt::access(*stock, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHARGEQTY())) *
@@ -343,9 +342,12 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         while (!challan->eof() && belongs(*challan) &&
                !summary_cpp::after(rt::access(*challan, ::names::trade::field::CHLNDATE()), to)) {
             const Value pd = challan->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
-            if (rt::alltrim(stext(rt::access(*challan, ::names::tables_common::C_FDDTL::field::INVSEQNO()))).empty() &&
-                (code.empty() || stext(pd) == code) &&
-                (batch.empty() || stext(challan->get(::names::tables_common::BATCH::field::BHNO())) == batch)) {
+            if (rt::alltrim(
+                    rt::string_or_empty(rt::access(*challan, ::names::tables_common::C_FDDTL::field::INVSEQNO())))
+                    .empty() &&
+                (code.empty() || rt::string_or_empty(pd) == code) &&
+                (batch.empty() ||
+                 rt::string_or_empty(challan->get(::names::tables_common::BATCH::field::BHNO())) == batch)) {
                 const double value =
                     tables::num(
                         rt::access(*challan, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHARGEQTY())) *
@@ -372,24 +374,24 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                     ssr = rt::access(*ret_header, ::names::trade::field::RETSSR()),
                     no = rt::access(*ret_header, ::names::trade::field::RETSEQNO()),
                     date = rt::access(*ret_header, ::names::trade::field::RETDATE());
-        const std::string key = stext(series) + stext(ssr) + tables::six_digits(no);
+        const std::string key = rt::string_or_empty(series) + rt::string_or_empty(ssr) + tables::six_digits(no);
         ret_line->seek(Value(key), true);
         while (!ret_line->eof() &&
-               stext(rt::access(*ret_line, ::names::trade::field::RETSERIES())) +
-                       stext(rt::access(*ret_line, ::names::trade::field::RETSSR())) +
+               rt::string_or_empty(rt::access(*ret_line, ::names::trade::field::RETSERIES())) +
+                       rt::string_or_empty(rt::access(*ret_line, ::names::trade::field::RETSSR())) +
                        tables::six_digits(rt::access(*ret_line, ::names::trade::field::RETSEQNO())) ==
                    key) {
             // A return line whose stock line is missing names no product: it is passed over.
-            const bool found =
-                stock->seek(Value(key + stext(rt::access(*ret_line, ::names::trade::field::RETISEQNO()))), false);
+            const bool found = stock->seek(
+                Value(key + rt::string_or_empty(rt::access(*ret_line, ::names::trade::field::RETISEQNO()))), false);
             const Value pd = stock->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
             const std::string s = tables::field_text(*stock, ::names::tables_common::C_CNDTLSTOCK::STISEQSR());
-            bool counts =
-                found && (code.empty() || stext(pd) == code) &&
-                (batch.empty() || stext(stock->get(::names::tables_common::BATCH::field::BHNO())) == batch_trim);
+            bool counts = found && (code.empty() || rt::string_or_empty(pd) == code) &&
+                          (batch.empty() ||
+                           rt::string_or_empty(stock->get(::names::tables_common::BATCH::field::BHNO())) == batch_trim);
             if (counts && typed) {
                 if (ret_types.is_string())
-                    counts = s.size() == 1 && stext(ret_types).find(s) != std::string::npos;
+                    counts = s.size() == 1 && rt::string_or_empty(ret_types).find(s) != std::string::npos;
                 else
                     counts = (s.size() == 1 && std::string("B/E/P/R/b/e").find(s) != std::string::npos && s != "/") ||
                              (s == "M" && summary_cpp::contains_any(type_list, sup ? "Mm" : "Nn"));

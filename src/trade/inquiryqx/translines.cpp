@@ -29,18 +29,16 @@ using rt::Value;
 
 bool flag(const Value& v, bool dflt) { return v.is_logical() ? v.logical_value() : dflt; }
 
-std::string ltext(const Value& v) { return rt::string_or_empty(v); }
-
 Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
 
 // Series, entry series and six-digit number of a document or line.
 std::string doc_key(const Value& series, const Value& sub, const Value& number) {
-    return ltext(series) + ltext(sub) + tables::six_digits(number);
+    return rt::string_or_empty(series) + rt::string_or_empty(sub) + tables::six_digits(number);
 }
 
 bool batch_passes(const std::string& filter, const Value& batch) {
     const std::string f = rt::alltrim(filter);
-    return f.empty() || rt::alltrim(ltext(batch)) == f;
+    return f.empty() || rt::alltrim(rt::string_or_empty(batch)) == f;
 }
 
 // The values of one line, from whichever tables hold them.
@@ -64,7 +62,7 @@ std::string text_line(const Line& l, const std::string& code, const std::string&
     s += l.date.is_date() && l.date.date_value() != 0 ? DTWORDS(l.date).substr(0, 7) : std::string(7, ' ');
     if (rt::alltrim(code).empty()) s += " " + rt::padr(name, 20);
     s += " ";
-    s += rt::padr(ltext(l.batch), std::max(tables::bhno_width() - 1, 0));
+    s += rt::padr(rt::string_or_empty(l.batch), std::max(tables::bhno_width() - 1, 0));
     s += trade::DISPQTY({l.qty1, l.qty2, l.factor});
     s += rt::transform(l.rate, "9999999.99");
     s += rt::transform(amount, "999999999.99");
@@ -78,12 +76,11 @@ std::string text_line(const Line& l, const std::string& code, const std::string&
 namespace trade {
 
 using rt::Value;
-using translines_cpp::ltext;
 
 std::string CGETSR(const Value& code, const Value& note_line, const Value& note_series, const Value& supplier) {
-    const std::string c = ltext(code);
+    const std::string c = rt::string_or_empty(code);
     const bool note = translines_cpp::flag(note_line, false);
-    const std::string series = note_series.is_string() ? ltext(note_series) : std::string(" ");
+    const std::string series = note_series.is_string() ? rt::string_or_empty(note_series) : std::string(" ");
     const bool sup = translines_cpp::flag(supplier, true);
     const bool sale_note = series.size() == 1 && std::string("Nnoi").find(series) != std::string::npos;
     if (!note) {
@@ -108,12 +105,12 @@ std::string CGETSR(const Value& code, const Value& note_line, const Value& note_
 Value FILLSTARRSERVER(rt::Args a) {
     using translines_cpp::arg;
     const bool sup = translines_cpp::flag(arg(a, 0), true);
-    const std::string kind = ltext(arg(a, 1));
+    const std::string kind = rt::string_or_empty(arg(a, 1));
     const Value server = arg(a, 2);
     const Value lines = arg(a, 3);
     const Value table = arg(a, 4);
-    const std::string code = ltext(arg(a, 5));
-    const std::string name = ltext(arg(a, 6));
+    const std::string code = rt::string_or_empty(arg(a, 5));
+    const std::string name = rt::string_or_empty(arg(a, 6));
     const Value amount = arg(a, 7);
     auto* t = table.is_object() ? dynamic_cast<DBFSERVER*>(table.object_value()) : nullptr;
     if (!t) return Value(true);
@@ -133,15 +130,15 @@ Value FILLSTARRSERVER(rt::Args a) {
     } else if (kind == "PK") {
         l.series = sup ? "K" : "H";
         l.caption = CGETSR(Value(l.series));
-        l.sub = ltext(rt::access(*t, names::tables_second_edition_stock::msg::CHLNSSR()));
+        l.sub = rt::string_or_empty(rt::access(*t, names::tables_second_edition_stock::msg::CHLNSSR()));
         l.number = rt::access(*t, names::tables_second_edition_stock::msg::CHLNSEQNO());
         l.date = rt::access(*t, names::trade::field::CHLNDATE());
         l.base = t->get(names::tables_exchange::EORDER::field::SCHBASEQTY());
         l.free = t->get(names::tables_exchange::EORDER::field::SCHFREEQTY());
         translines_cpp::quantities_of(*t, l);
     } else if (kind == "CD") {
-        l.series = ltext(rt::access(*t, names::trade::field::RETSERIES()));
-        l.sub = ltext(rt::access(*t, names::trade::field::RETSSR()));
+        l.series = rt::string_or_empty(rt::access(*t, names::trade::field::RETSERIES()));
+        l.sub = rt::string_or_empty(rt::access(*t, names::trade::field::RETSSR()));
         l.number = rt::access(*t, names::trade::field::RETSEQNO());
         l.date = rt::access(*t, names::trade::field::RETDATE());
         l.base = t->get(names::tables_exchange::CNDTLLP::field::BASEQTY());
@@ -149,7 +146,7 @@ Value FILLSTARRSERVER(rt::Args a) {
         auto stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("St_no"), true);
         std::string reason;
         if (stock && stock->seek(Value(translines_cpp::doc_key(Value(l.series), Value(l.sub), l.number) +
-                                       ltext(rt::access(*t, names::trade::field::RETISEQNO()))),
+                                       rt::string_or_empty(rt::access(*t, names::trade::field::RETISEQNO()))),
                                  false)) {
             translines_cpp::quantities_of(*stock, l);
             reason = tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::STISEQSR());
@@ -176,9 +173,9 @@ Value PDTRANSDTL(rt::Args a) {
     const bool sup = translines_cpp::flag(arg(a, 0), true);
     const Value code = arg(a, 1);
     const double row = tables::num(arg(a, 2));
-    const std::string letters = ltext(arg(a, 3));
-    const std::string reasons = ltext(arg(a, 4));
-    const std::string filter = ltext(arg(a, 5));
+    const std::string letters = rt::string_or_empty(arg(a, 3));
+    const std::string reasons = rt::string_or_empty(arg(a, 4));
+    const std::string filter = rt::string_or_empty(arg(a, 5));
     const Value summary = arg(a, 6);
     const Value lines = arg(a, 7);
     const Value products = arg(a, 8);
@@ -213,12 +210,12 @@ Value PDTRANSDTL(rt::Args a) {
     const std::string note_side = sup ? "TtMm" : "oiNn";
     const std::string stock_letters = sup ? "PK" : "IH";
     const bool side_notes = letters.find_first_of(note_side) != std::string::npos;
-    const std::string product_code = ltext(code);
+    const std::string product_code = rt::string_or_empty(code);
 
     for (size_t i = 1; i <= docs.size(); ++i) {
         if (!docs.get(i).is_array()) continue;
         const rt::Array doc = docs.get(i).array_value();
-        const std::string letter = ltext(doc.get(1));
+        const std::string letter = rt::string_or_empty(doc.get(1));
         if (letter.size() != 1 || letters.find(letter) == std::string::npos) continue;
         const std::string key = translines_cpp::doc_key(doc.get(1), doc.get(2), doc.get(3));
         if (note_letters.find(letter) != std::string::npos && note && stock) {
@@ -228,8 +225,8 @@ Value PDTRANSDTL(rt::Args a) {
                                                                  rt::access(*note, names::trade::field::RETSSR()),
                                                                  rt::access(*note, names::trade::field::RETSEQNO()));
                 if (here != key) break;
-                const bool found =
-                    stock->seek(Value(key + ltext(rt::access(*note, names::trade::field::RETISEQNO()))), false);
+                const bool found = stock->seek(
+                    Value(key + rt::string_or_empty(rt::access(*note, names::trade::field::RETISEQNO()))), false);
                 const std::string reason =
                     found ? tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::STISEQSR()) : std::string();
                 if (found && tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::PDCD()) == product_code &&

@@ -19,8 +19,7 @@ namespace labelzpl_cpp {
 
 const char* const kZplDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|";
 
-std::string zpl_text(const Value& v) { return rt::string_or_text(v); }
-std::string zpl_var_text(const char* name) { return zpl_text(rt::dyn::get(rt::Symbol(name))); }
+std::string zpl_var_text(const char* name) { return rt::string_or_text(rt::dyn::get(rt::Symbol(name))); }
 std::string zpl_var_whole(const char* name) { return labels::whole_text(rt::dyn::get(rt::Symbol(name))); }
 int64_t zpl_var_number(const char* name) {
     const Value v = rt::dyn::get(rt::Symbol(name));
@@ -32,7 +31,7 @@ int64_t zpl_var_number(const char* name) {
 // that binds its font letter to its font file.
 void zpl_row(CBARLABELDEVICE& d, int64_t line, int64_t first, const Value& e) {
     const std::string field =
-        "^FO" + zpl_var_whole("X") + "," + zpl_var_whole("Y") + zpl_var_text("MFONT1") + zpl_text(e) + "^FS";
+        "^FO" + zpl_var_whole("X") + "," + zpl_var_whole("Y") + zpl_var_text("MFONT1") + rt::string_or_text(e) + "^FS";
     if (line == first) {
         labels::emit_row(d.OTBWINFMTREPORT, zpl_var_text("MFONT0"));
         if (d.OTBWINFMTREPORT.is_object()) rt::send(d.OTBWINFMTREPORT, names::trade::msg::QQOUTROW(), {Value(field)});
@@ -53,7 +52,7 @@ void agx_row(CBARLABELDEVICE& d, int64_t line, int64_t, const Value& e) {
         "mFont1+\",\"+mFont3+\",\"+mFont4+\",\"+mFont2+\",\"");
     const bool is_barcode = line == zpl_var_number("BARCODELINENO");
     const Value head = (is_barcode ? barcode : text)->eval({});
-    labels::emit_row(d.OTBWINFMTREPORT, zpl_text(head) + zpl_text(e));
+    labels::emit_row(d.OTBWINFMTREPORT, rt::string_or_text(head) + rt::string_or_text(e));
 }
 
 }  // namespace labelzpl_cpp
@@ -86,7 +85,7 @@ bool CBARLABELDEVICE::ADDLABELTOZEB2844(rt::Args a) {
                 const int64_t x = zpl_var_number("X") - static_cast<int64_t>(MGAP) * (k - 1);
                 rt::dyn::set(names::platform_gui::POINT::X(), Value(x));
                 labels::emit_row(OTBWINFMTREPORT, std::string(j == barcode ? "B" : "A") + std::to_string(x) + "," +
-                                                      zpl_var_whole("Y") + zpl_text(e) + "\"");
+                                                      zpl_var_whole("Y") + rt::string_or_text(e) + "\"");
             }
         }
         for (int64_t j = head + detail + 2; j <= head + detail + foot + 1; ++j) eval_line(j, {});

@@ -193,8 +193,6 @@ constexpr K kKinds[] = {
 
 const rt::Class* g_classes[std::size(kKinds)] = {};
 
-std::string txt(const rt::Value& v) { return rt::string_or_text(v); }
-
 // A document number padded with "0" to six digits, from a number or a text.
 std::string six(const rt::Value& v) {
     if (v.is_number()) return tables::six_digits_of_number(v);
@@ -202,7 +200,9 @@ std::string six(const rt::Value& v) {
 }
 
 // Codes compare without the blanks that pad them to their field's width.
-bool same_code(const rt::Value& field, const std::string& code) { return rt::rtrim(txt(field)) == rt::rtrim(code); }
+bool same_code(const rt::Value& field, const std::string& code) {
+    return rt::rtrim(rt::string_or_text(field)) == rt::rtrim(code);
+}
 
 // A field of a table's current row by name (a family name reads as the
 // table's access of that name).
@@ -269,7 +269,7 @@ std::string PendingLookup::key_of_row() {
     rt::Value s = rows();
     std::string k;
     for (const char* f : kind_->series)
-        if (f) k += txt(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f)}));
+        if (f) k += rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f)}));
     return k + six(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(kind_->number)}));
 }
 
@@ -279,7 +279,7 @@ rt::Value PendingLookup::ORDERKEYVAL() {
 }
 
 rt::Value PendingLookup::VALUE() {
-    const std::string c = rt::alltrim(txt(value()));
+    const std::string c = rt::alltrim(rt::string_or_text(value()));
     const size_t series = kind_->series[1] ? 2 : 1;
     if (c.find_first_not_of('0') == std::string::npos) return rt::Value(std::string(kind_->blank_width, ' '));
     const size_t digits = static_cast<size_t>(kind_->number_digits);
@@ -291,7 +291,7 @@ rt::Value PendingLookup::VALUE() {
 rt::Value PendingLookup::SERVERSEEK(rt::Args a) {
     auto* s = as<gui::BARRAYSERVER>(rows());
     if (!s) return rt::Value(false);
-    const std::string want = rt::padr(txt(a[0]), static_cast<size_t>(kind_->width));
+    const std::string want = rt::padr(rt::string_or_text(a[0]), static_cast<size_t>(kind_->width));
     for (s->go_top(); !s->eof(); s->skip(1))
         if (rt::padr(key_of_row(), static_cast<size_t>(kind_->width)) == want) return rt::Value(true);
     if (kind_->fail_first)
@@ -306,7 +306,8 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
     DBFSERVER* lines = tables::table_of(CHLNDTLTBL);
     if (!arr) return rt::Value(false);
     const bool purchase = std::string(kind_->name) == "EPINVPENDCHALLANSLE";
-    const std::string party = txt(a[0]), series = txt(a[1]), number = rt::alltrim(txt(a[2]));
+    const std::string party = rt::string_or_text(a[0]), series = rt::string_or_text(a[1]),
+                      number = rt::alltrim(rt::string_or_text(a[2]));
     const std::string number6 = six(a[2]);
     int count = 0;
     arr->CLEAR();
@@ -314,7 +315,7 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
         rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
         auto pass = [&](const std::string& seek, auto same_party) {
             lines->seek(rt::Value(seek), true);
-            while (!lines->eof() && same_party(txt(field_of(rt::Value(lines), "PARTYCD")))) {
+            while (!lines->eof() && same_party(rt::string_or_text(field_of(rt::Value(lines), "PARTYCD")))) {
                 if (tables::num(field_of(rt::Value(lines), "PENDQTY1")) > 0 ||
                     tables::num(field_of(rt::Value(lines), "PENDQTY2")) > 0) {
                     arr->ADDREC();
@@ -346,7 +347,8 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
     DBFSERVER* lines = tables::table_of(ODTLSERVER);
     DBFSERVER* headers = tables::table_of(a[4]);
     if (!arr) return rt::Value(false);
-    const std::string party = txt(a[0]), series = txt(a[1]), number = rt::alltrim(txt(a[2])), skip = txt(a[3]);
+    const std::string party = rt::string_or_text(a[0]), series = rt::string_or_text(a[1]),
+                      number = rt::alltrim(rt::string_or_text(a[2])), skip = rt::string_or_text(a[3]);
     const bool show = flag(a[5], true);
     int count = 0;
     arr->CLEAR();
@@ -359,12 +361,12 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
         const rt::Value h(headers);
         while (!headers->eof() && same_code(field_of(h, "PARTYCD"), party)) {
             if (truthy(field_of(h, "ADJ")) && !truthy(field_of(h, "POSTAC")) && field_of(h, "REPLDATE").is_empty() &&
-                txt(field_of(h, "RETSERIES")) != skip) {
-                const std::string sr = txt(field_of(h, "RETSERIES")), ssr = txt(field_of(h, "RETSSR")),
-                                  no = six(field_of(h, "RETSEQNO"));
+                rt::string_or_text(field_of(h, "RETSERIES")) != skip) {
+                const std::string sr = rt::string_or_text(field_of(h, "RETSERIES")),
+                                  ssr = rt::string_or_text(field_of(h, "RETSSR")), no = six(field_of(h, "RETSEQNO"));
                 lines->seek(rt::Value(sr + ssr + no), false);
-                while (!lines->eof() && txt(lines->get("STSR"_sym)) == sr && txt(lines->get("STSEQSR"_sym)) == ssr &&
-                       six(lines->get("STSEQNO"_sym)) == no) {
+                while (!lines->eof() && rt::string_or_text(lines->get("STSR"_sym)) == sr &&
+                       rt::string_or_text(lines->get("STSEQSR"_sym)) == ssr && six(lines->get("STSEQNO"_sym)) == no) {
                     if (lines->get("CDINVSSR"_sym).is_empty() && lines->get("CDINVNO"_sym).is_empty()) {
                         arr->ADDREC();
                         ++count;
@@ -403,15 +405,16 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
                         header_order = rt::send(*headers, dbf::msg::INDEXORD());
         headers->SETORDER(rt::Value("FH_SUP"), rt::Value());
         lines->SETORDER(rt::Value("FD_NO"), rt::Value());
-        const std::string supplier = txt(a[0]);
+        const std::string supplier = rt::string_or_text(a[0]);
         headers->seek(rt::Value(supplier), true);
         while (!headers->eof() && same_code(headers->get("SUPCD"_sym), supplier)) {
-            if (txt(headers->get("FHSR"_sym)) == "E") {
-                const std::string sr = txt(headers->get("FHSR"_sym)), ssr = txt(headers->get("FHSSR"_sym)),
+            if (rt::string_or_text(headers->get("FHSR"_sym)) == "E") {
+                const std::string sr = rt::string_or_text(headers->get("FHSR"_sym)),
+                                  ssr = rt::string_or_text(headers->get("FHSSR"_sym)),
                                   no = six(headers->get("FHSEQNO"_sym));
                 lines->seek(rt::Value(sr + ssr + no), true);
-                while (!lines->eof() && txt(lines->get("FDSR"_sym)) == sr && txt(lines->get("FDSSR"_sym)) == ssr &&
-                       six(lines->get("FDSEQNO"_sym)) == no) {
+                while (!lines->eof() && rt::string_or_text(lines->get("FDSR"_sym)) == sr &&
+                       rt::string_or_text(lines->get("FDSSR"_sym)) == ssr && six(lines->get("FDSEQNO"_sym)) == no) {
                     if (!truthy(lines->get("SUPPLIED"_sym))) arr->ADDREC();
                     lines->skip(1);
                 }
@@ -438,16 +441,17 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
         rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value order = rt::send(*headers, dbf::msg::INDEXORD());
         headers->SETORDER(rt::Value(purchase ? "CN_ST" : "RET_CU"), rt::Value());
-        const std::string party = txt(a[0]), ssr = txt(a[1]);
+        const std::string party = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]);
         const double number = tables::num(a[2]);
         headers->seek(rt::Value(party), true);
         const rt::Value h(headers);
         while (!headers->eof() && same_code(field_of(h, "PARTYCD"), party)) {
-            const bool ours = txt(field_of(h, "RETSERIES")) == MRETSR;
+            const bool ours = rt::string_or_text(field_of(h, "RETSERIES")) == MRETSR;
             const bool pending = field_of(h, "INVSEQNO").is_empty() &&
                                  (repl ? field_of(h, "REPLDATE").is_empty()
                                        : truthy(field_of(h, "ADJ")) && !truthy(field_of(h, "POSTAC")));
-            const bool kept = tables::num(field_of(h, "RETSEQNO")) == number && txt(field_of(h, "RETSSR")) == ssr;
+            const bool kept =
+                tables::num(field_of(h, "RETSEQNO")) == number && rt::string_or_text(field_of(h, "RETSSR")) == ssr;
             if (ours && (pending || kept)) arr->ADDREC();
             headers->skip(1);
         }
@@ -466,13 +470,14 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
         rt::send(*returns, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value order = rt::send(*returns, dbf::msg::INDEXORD());
         returns->SETORDER(rt::Value("SR_PD"), rt::Value());
-        const std::string patient = txt(a[0]), ssr = txt(a[1]), number = six(a[2]);
+        const std::string patient = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
         while (!returns->eof() && same_code(returns->get("PATIENT"_sym), patient)) {
-            if (txt(returns->get("SRSERIES"_sym)) == "R") {
+            if (rt::string_or_text(returns->get("SRSERIES"_sym)) == "R") {
                 const bool pending = returns->get("SHINVNO"_sym).is_empty() && returns->get("RCNO"_sym).is_empty() &&
-                                     txt(returns->get("POSTFLAG"_sym)) == "I";
-                const bool kept = six(returns->get("SRNO"_sym)) == number && txt(returns->get("SRSSR"_sym)) == ssr;
+                                     rt::string_or_text(returns->get("POSTFLAG"_sym)) == "I";
+                const bool kept =
+                    six(returns->get("SRNO"_sym)) == number && rt::string_or_text(returns->get("SRSSR"_sym)) == ssr;
                 if (pending || kept) arr->ADDREC();
             }
             returns->skip(1);

@@ -35,8 +35,7 @@ constexpr ColumnDecl kColumns[] = {
     {"Branch Prod Packing", "NEWPACKING", 10}, {"MRP", "MRP", 10},
 };
 
-std::string pl_text(const rt::Value& v) { return rt::string_or_empty(v); }
-std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(pl_text(v))); }
+std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(rt::string_or_empty(v))); }
 
 // The position of a value's name in a column map ({name, ...} rows); 0 when absent.
 size_t map_pos(const rt::Value& map, const char* name) {
@@ -64,13 +63,13 @@ rt::Ref<DBFSERVER> open_in(const char* cls, const char* order, bool readonly = f
 bool seek_whole(DBFSERVER& t, std::initializer_list<std::pair<rt::Symbol, std::string>> parts) {
     std::string key;
     for (const auto& [field, value] : parts) {
-        const size_t width = pl_text(t.get(field)).size();
+        const size_t width = rt::string_or_empty(t.get(field)).size();
         if (rt::rtrim(value).size() > width) return false;
         key += rt::padr(value, static_cast<int>(width));
     }
     if (!t.seek(rt::Value(key), false)) return false;
     for (const auto& [field, value] : parts)
-        if (rt::rtrim(pl_text(t.get(field))) != rt::rtrim(value)) return false;
+        if (rt::rtrim(rt::string_or_empty(t.get(field))) != rt::rtrim(value)) return false;
     return true;
 }
 
@@ -142,7 +141,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     const rt::Array none{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("")};
     if (!products) return none;
     if (links && seek_whole(*links, {{"PDLSUPCODE"_sym, supplier}, {"PDLSPDCODE"_sym, code}})) {
-        const std::string linked = pl_text(links->get("PDLMPDCODE"_sym));
+        const std::string linked = rt::string_or_empty(links->get("PDLMPDCODE"_sym));
         if (!rt::alltrim(linked).empty() && seek_whole(*products, {{"PDCODE"_sym, linked}})) return found("L");
         return rt::Array{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("L")};
     }
@@ -153,8 +152,8 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     if (!want_name.empty()) {
         products->seek(rt::Value(rt::upper(name)), true);
         while (!products->eof() && upper_trim(products->get("PDNAME"_sym)) == want_name) {
-            if (rt::upper(pl_text(products->get("PDPACKING"_sym))) == want_packing ||
-                rt::upper(rt::rtrim(pl_text(products->get("PDPACKING"_sym)))) == rt::rtrim(want_packing)) {
+            if (rt::upper(rt::string_or_empty(products->get("PDPACKING"_sym))) == want_packing ||
+                rt::upper(rt::rtrim(rt::string_or_empty(products->get("PDPACKING"_sym)))) == rt::rtrim(want_packing)) {
                 out = found("N");
                 break;
             }
@@ -167,7 +166,8 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
 
 bool PRODUCTLISTBROWSER::has_row(const std::string& code, const std::string& supplier) const {
     for (const rt::Value& r : MPDARRAY)
-        if (r.is_array() && pl_text(r.array_value().get(1)) == code && pl_text(r.array_value().get(7)) == supplier)
+        if (r.is_array() && rt::string_or_empty(r.array_value().get(1)) == code &&
+            rt::string_or_empty(r.array_value().get(7)) == supplier)
             return true;
     return false;
 }
@@ -175,7 +175,7 @@ bool PRODUCTLISTBROWSER::has_row(const std::string& code, const std::string& sup
 void PRODUCTLISTBROWSER::add_row(const std::string& code, const rt::Value& name, const rt::Value& packing,
                                  const std::string& supplier, const rt::Value& mrp, const rt::Value& batch,
                                  const rt::Value& lot) {
-    rt::Array b = branch_product(supplier, code, pl_text(name), pl_text(packing));
+    rt::Array b = branch_product(supplier, code, rt::string_or_empty(name), rt::string_or_empty(packing));
     MPDARRAY.add(rt::Value(rt::Array{rt::Value(code), name, packing, b.get(1), b.get(2), b.get(3), rt::Value(supplier),
                                      mrp, batch, lot, b.get(4)}));
 }
@@ -206,7 +206,7 @@ rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
                     continue;
                 }
                 started = true;
-                const std::string code = p_code ? pl_text(line.get(p_code)) : std::string();
+                const std::string code = p_code ? rt::string_or_empty(line.get(p_code)) : std::string();
                 if (rt::alltrim(code).empty() || has_row(code, supplier)) continue;
                 add_row(code, line.get(p_name), line.get(p_pack), supplier, line.get(p_mrp),
                         p_batch ? line.get(p_batch) : rt::Value(""), p_lot ? line.get(p_lot) : rt::Value(0));
@@ -228,7 +228,7 @@ bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
         const std::string supplier = rt::string_or_text(field(headers, "SUPCD"));
         rt::send(lines, dbf::msg::GOTOP());
         while (!truthy(rt::access(lines, dbf::msg::EOF_()))) {
-            const std::string code = pl_text(field(lines, "PDCODE"));
+            const std::string code = rt::string_or_empty(field(lines, "PDCODE"));
             if (!rt::alltrim(code).empty() && !has_row(code, supplier))
                 add_row(code, field(lines, "PDNAME"), field(lines, "PDPACKING"), supplier, field(lines, "MRP"),
                         field(lines, "BHNO"), rt::Value(0));
@@ -245,7 +245,7 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
     const rt::Array rows = s.is_object() ? rt::access(s, "DATA"_sym).array_value() : MPDARRAY;
     set_if(OINVHDRBROWSER, "MPDARRAY"_sym, rt::Value(rows));
     for (const rt::Value& r : rows)
-        if (r.is_array() && rt::alltrim(pl_text(r.array_value().get(4))).empty()) {
+        if (r.is_array() && rt::alltrim(rt::string_or_empty(r.array_value().get(4))).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
             return rt::Value(false);
         }
@@ -253,7 +253,8 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         for (const rt::Value& rv : rows) {
             if (!rv.is_array()) continue;
             const rt::Array& r = rv.array_value();
-            if (!seek_whole(*links, {{"PDLSUPCODE"_sym, pl_text(r.get(7))}, {"PDLSPDCODE"_sym, pl_text(r.get(1))}})) {
+            if (!seek_whole(*links, {{"PDLSUPCODE"_sym, rt::string_or_empty(r.get(7))},
+                                     {"PDLSPDCODE"_sym, rt::string_or_empty(r.get(1))}})) {
                 if (!links->APPEND(rt::Value())) continue;
                 links->put("PDLSUPCODE"_sym, r.get(7));
                 links->put("PDLSPDCODE"_sym, r.get(1));
@@ -304,13 +305,13 @@ bool update_lot(const rt::Array& rows) {
     for (const rt::Value& rv : rows) {
         if (!rv.is_array()) continue;
         const rt::Array& r = rv.array_value();
-        const std::string product = pl_text(r.get(4));
+        const std::string product = rt::string_or_empty(r.get(4));
         const rt::Value batch = r.get(9), lot = r.get(10);
         if (lots) {
             bool taken = false;
             lots->seek(lot, true);
             while (!lots->eof() && lots->get("LOTNO"_sym).number_value() == lot.number_value()) {
-                if (rt::rtrim(pl_text(lots->get("BHPDCODE"_sym))) != rt::rtrim(product)) {
+                if (rt::rtrim(rt::string_or_empty(lots->get("BHPDCODE"_sym))) != rt::rtrim(product)) {
                     taken = true;
                     break;
                 }
@@ -328,10 +329,10 @@ bool update_lot(const rt::Array& rows) {
             batches->COMMITANDUNLOCK();
         }
         if (!stock) continue;
-        const std::string p12 = rt::padr(product, 12), b = pl_text(batch);
+        const std::string p12 = rt::padr(product, 12), b = rt::string_or_empty(batch);
         stock->seek(rt::Value(p12 + b), true);
-        while (!stock->eof() && pl_text(stock->get("PDCD"_sym)) == p12 &&
-               rt::rtrim(pl_text(stock->get("BHNO"_sym))) == rt::rtrim(b)) {
+        while (!stock->eof() && rt::string_or_empty(stock->get("PDCD"_sym)) == p12 &&
+               rt::rtrim(rt::string_or_empty(stock->get("BHNO"_sym))) == rt::rtrim(b)) {
             if (stock->RECLOCK(rt::Value())) {
                 stock->put("LOTNO"_sym, lot);
                 stock->COMMITANDUNLOCK();

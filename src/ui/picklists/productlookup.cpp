@@ -19,8 +19,6 @@ namespace ui {
 
 namespace productlookup {
 
-std::string ptext(const rt::Value& v) { return rt::string_or_empty(v); }
-
 // "<first right-aligned in 8> - <second left-aligned in 4>" of two numbers.
 std::string pair_qty(const rt::Value& first, const rt::Value& second) {
     return rt::padl(tables::number_text(first), 8) + " - " + rt::padr(tables::number_text(second), 4);
@@ -87,7 +85,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
     int added = 0;
     while (!products->eof()) {
         ++rows_read_;
-        const std::string name = rt::upper(rt::alltrim(ptext(products->get("PDNAME"_sym))));
+        const std::string name = rt::upper(rt::alltrim(rt::string_or_empty(products->get("PDNAME"_sym))));
         if (prefix && name.substr(0, upper_want.size()) != upper_want) break;
         if (added >= NARRAYROWS) break;
         auto field = [&](const char* f) { return products->get(rt::Symbol(f)); };
@@ -142,7 +140,7 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     long row = batches->eof() ? 0 : batches->recno();
     if (!named.empty() && row) {
         for (; same_lot(); batches->skip(1))
-            if (rt::alltrim(ptext(batches->get("BHNO"_sym))) == named) {
+            if (rt::alltrim(rt::string_or_empty(batches->get("BHNO"_sym))) == named) {
                 row = batches->recno();
                 break;
             }
@@ -154,9 +152,9 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     bool found = false;
     if (row && same_lot()) {
         if (products) products->seek(batches->get("BHPDCODE"_sym), false);
-        MPDNAMELOT = products ? ptext(products->get("PDNAME"_sym)) : std::string();
+        MPDNAMELOT = products ? rt::string_or_empty(products->get("PDNAME"_sym)) : std::string();
         GETDATA({rt::Value(MPDNAMELOT), rt::Value(false)});
-        MBHNOOFLOT = ptext(batches->get("BHNO"_sym));
+        MBHNOOFLOT = rt::string_or_empty(batches->get("BHNO"_sym));
         found = true;
     } else {
         MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
@@ -205,7 +203,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::SERVERSEEK(rt::Args a) {
                     const int order = rows->order(), rec = rows->recno();
                     rows->set_order(1);
                     if (rows->seek(rt::Value(rt::padr(code, 12)), false, false)) {
-                        std::string name = rt::upper(ptext(rows->field(rows->field_index("PDNAME"_sym))));
+                        std::string name = rt::upper(rt::string_or_empty(rows->field(rows->field_index("PDNAME"_sym))));
                         value = rt::Value(name);
                         rt::assign(*this, gui::msg::VALUE(), value);
                     }

@@ -120,8 +120,6 @@ void brc_enable(rt::Object& w, const char* member, bool on) {
 
 int32_t brc_date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-std::string brc_text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
 int32_t brc_year_start() { return brc_date_of(core::setting(GOGLOBALCONST, "STARTFY"_sym)); }
 
 std::string brc_amount_text(double v) { return ACTTRANS(Value(v), Value(BANKRECONCILEBROWSER_decl::kPicture)); }
@@ -252,7 +250,9 @@ Value BANKRECONCILEBROWSER::TBSLEVALID_MACNAME(rt::Args) {
     return Value(true);
 }
 
-std::string BANKRECONCILEBROWSER::account() { return rt::alltrim(brc_text_of(brc_value_of(*this, "ODCMACISNO"))); }
+std::string BANKRECONCILEBROWSER::account() {
+    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, "ODCMACISNO")));
+}
 int32_t BANKRECONCILEBROWSER::from_date() { return brc_date_of(brc_value_of(*this, "ODCMFROMDATE")); }
 int32_t BANKRECONCILEBROWSER::to_date() { return brc_date_of(brc_value_of(*this, "ODCMTODATE")); }
 
@@ -481,8 +481,8 @@ BANKRECONCILEBROWSER* BANKRECONCILEWINDOW::list() {
 
 double BANKRECONCILEWINDOW::signed_amount() {
     const Value v = brc_value_of(*this, "ODCMGLAMOUNT");
-    const double amount = v.is_number() ? v.number_value() : rt::val(brc_text_of(v)).number_value();
-    return rt::alltrim(brc_text_of(brc_value_of(*this, "ODCMCRDRFLAG"))) == "Dr" ? amount * -1 : amount;
+    const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
+    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, "ODCMCRDRFLAG"))) == "Dr" ? amount * -1 : amount;
 }
 
 void BANKRECONCILEWINDOW::contributions(double& book, double& bank) {
@@ -501,7 +501,8 @@ Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
     Value next = GENSEQNO(
         s, Value(rt::make_block([](rt::Args b) {
             Value row = b[0];
-            return Value(rt::val(brc_text_of(rt::send(row, dbf::msg::FIELDGET(), {Value("GLVHNO"_sym)}))).number_value() +
+            return Value(rt::val(rt::string_or_empty(rt::send(row, dbf::msg::FIELDGET(), {Value("GLVHNO"_sym)})))
+                             .number_value() +
                          1);
         })),
         Value("BGL_SR"), Value("GLVTSERIES=='" + series + " '"));
@@ -522,7 +523,7 @@ Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
     using namespace BANKRECONCILEWINDOW_decl;
     Value s = server_value();
     auto field = [&s](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
-    const std::string series = brc_text_of(field("GLVTSERIES"));
+    const std::string series = rt::string_or_empty(field("GLVTSERIES"));
     const double amount = field("GLAMOUNT").number_value();
     brc_set_value(*this, "ODCMGLVTSERIES", Value(series));
     brc_set_value(*this, "ODCMGLVHNO", field("GLVHNO"));
@@ -559,34 +560,36 @@ Value BANKRECONCILEWINDOW::TBSETFOCUS(rt::Args) {
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
     Value number = a[0].is_nil() ? brc_value_of(*this, "ODCMGLVHNO") : a[0];
-    if (rt::alltrim(brc_text_of(number)).empty()) return false;
+    if (rt::alltrim(rt::string_or_empty(number)).empty()) return false;
     Value control = a[1].is_object() ? a[1] : brc_ctl(*this, "ODCMGLVHNO");
     // The key of a line is series, number and item: a line from the books
     // shares its number with the voucher's other lines on the account, so
     // the whole key is what must be free.
     Value s = server_value();
     const std::string key =
-        rt::padr(brc_text_of(brc_value_of(*this, "ODCMGLVTSERIES")), 3) + rt::padr(brc_text_of(number), 6) +
-        (LAPPENDMODE ? std::string("  ") : brc_text_of(rt::send(s, dbf::msg::FIELDGET(), {Value("GLISNO"_sym)})));
+        rt::padr(rt::string_or_empty(brc_value_of(*this, "ODCMGLVTSERIES")), 3) +
+        rt::padr(rt::string_or_empty(number), 6) +
+        (LAPPENDMODE ? std::string("  ")
+                     : rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("GLISNO"_sym)})));
     return UNIQUECHECKNEW(Value(key), control, s, Value("BGL_SR"), Value(true));
 }
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
     Value v = a[0].is_nil() ? brc_value_of(*this, "ODCMGLAMOUNT") : a[0];
-    const double amount = v.is_number() ? v.number_value() : rt::val(brc_text_of(v)).number_value();
+    const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
     return amount >= 0;
 }
 
 Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string series = brc_text_of(brc_value_of(*this, "ODCMGLVTSERIES"));
+    const std::string series = rt::string_or_empty(brc_value_of(*this, "ODCMGLVTSERIES"));
     if (rt::alltrim(series).empty()) return Value("Blank Voucher Series");
-    const std::string number = brc_text_of(brc_value_of(*this, "ODCMGLVHNO"));
+    const std::string number = rt::string_or_empty(brc_value_of(*this, "ODCMGLVHNO"));
     if (rt::alltrim(number).empty() || !TBVALID_MGLVHNO({Value(number), Value(), Value(false)}))
         return Value("Blank or Invalid Voucher No.");
     const int32_t vd = brc_date_of(brc_value_of(*this, "ODCMGLDATE")), bd = brc_date_of(brc_value_of(*this, "ODCMGLBDATE"));
     if (!accounts::bank::is_bank_only(series) && vd == 0) return Value("Blank Voucher Date");
     Value v = brc_value_of(*this, "ODCMGLAMOUNT");
-    const double amount = v.is_number() ? v.number_value() : rt::val(brc_text_of(v)).number_value();
+    const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
     if (amount <= 0) return Value("Blank Amount");
     if (vd == 0 && bd == 0) return Value("Both Voucher Date can not be Blank");
     return Value("");
@@ -597,7 +600,8 @@ Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
     auto put = [&s](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v}); };
     const int32_t vd = brc_date_of(brc_value_of(*this, "ODCMGLDATE"));
     put("GLVTSERIES", brc_value_of(*this, "ODCMGLVTSERIES"));
-    put("GLVHNO", Value(accounts::bank::stored_number(brc_text_of(brc_value_of(*this, "ODCMGLVHNO")), vd, brc_year_start())));
+    put("GLVHNO", Value(accounts::bank::stored_number(rt::string_or_empty(brc_value_of(*this, "ODCMGLVHNO")), vd,
+                                                      brc_year_start())));
     put("GLDATE", brc_value_of(*this, "ODCMGLDATE"));
     BANKRECONCILEBROWSER* l = list();
     if (l) put("GLACISNO", Value(l->account()));

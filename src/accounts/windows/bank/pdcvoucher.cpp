@@ -43,7 +43,6 @@ rt::Ref<DBFSERVER> pv_open(const char* cls, const char* order, bool readonly = f
         rt::Symbol(cls), {Value(), Value(), Value(readonly), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 DBFSERVER* pv_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
-std::string pv_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 Value pv_today() { return util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today())); }
 bool pv_has(const Value& o, const char* name) {
@@ -89,7 +88,8 @@ Value PDCVOUCHER::param(const char* field) {
 
 Value PDCVOUCHER::SHOW(rt::Args a) {
     const Value owner = a[0];
-    MPDCMSR = rt::padr(pv_text(a[1]).empty() ? std::string("Rp ") : pv_text(a[1]), 3).substr(0, 3);
+    MPDCMSR =
+        rt::padr(rt::string_or_empty(a[1]).empty() ? std::string("Rp ") : rt::string_or_empty(a[1]), 3).substr(0, 3);
     const Value caption = a[2].is_string() ? a[2] : Value(deposit() ? "PDC Deposit" : "PDC Clear");
     OPARAMWINDOW = Value(rt::create("PARAMETERDATAWINDOW"_sym, {owner}));
     const Value date = pv_today();
@@ -239,7 +239,7 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     VTSERIES = "   ";
     Value b(""), r(""), i("");
     RESTPARAMSREP(Value("PDCTOVH.REP"), {&b, &r, &i});
-    BANKAC = pv_text(b), REBATEAC = pv_text(r), INTRAC = pv_text(i);
+    BANKAC = rt::string_or_empty(b), REBATEAC = rt::string_or_empty(r), INTRAC = rt::string_or_empty(i);
     if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text("REBATEAC"_sym);
     if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text("INTRAC"_sym);
     pv_set(vt, "DISPLAYVALUE", Value("   "));
@@ -256,7 +256,7 @@ bool PDCVOUCHER::VALIDVTSERIES() {
     const Value vt = control("VTSERIES");
     const Value server = pv_get(vt, "TBSERVER");
     if (server.is_object()) {
-        VTMAC = pv_text(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACISNO"_sym)}));
+        VTMAC = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACISNO"_sym)}));
         VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACEDITFL"_sym)}));
     }
     if (!deposit()) {
@@ -264,8 +264,8 @@ bool PDCVOUCHER::VALIDVTSERIES() {
         return true;
     }
     const Value bank = control("BANKNAME");
-    BANKNAME = pv_text(pv_get(bank, "DISPLAYVALUE"));
-    BANKAC = pv_text(pv_get(bank, "RETURNVALUE"));
+    BANKNAME = rt::string_or_empty(pv_get(bank, "DISPLAYVALUE"));
+    BANKAC = rt::string_or_empty(pv_get(bank, "RETURNVALUE"));
     if (!rt::alltrim(VTMAC).empty() && !VTEDITMAC && rt::alltrim(VTMAC) != rt::alltrim(BANKAC)) {
         util::ui().error_box(OPARAMWINDOW, "Master A/c of Voucher type is not " + rt::alltrim(BANKNAME));
         return false;
@@ -311,7 +311,7 @@ Value PDCVOUCHER::PDCLIST(rt::Args) {
     const bool show_all = show_all_ctrl.is_object() ? rt::is_true(pv_get(show_all_ctrl, "CHECKED")) : SHOWALL;
     std::string bank;
     if (deposit())
-        bank = pv_text(pv_get(control("BANKNAME"), "RETURNVALUE"));
+        bank = rt::string_or_empty(pv_get(control("BANKNAME"), "RETURNVALUE"));
     else
         bank = BANKAC;
     fill_cheques(param("PDCDATE"), show_all, bank);
@@ -358,21 +358,21 @@ bool PDCVOUCHER::refuse(const char* message, const char* field) {
 
 Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
     PDCDATE = param("PDCDATE");
-    VTSERIES = rt::padr(pv_text(param("VTSERIES")), 3).substr(0, 3);
+    VTSERIES = rt::padr(rt::string_or_empty(param("VTSERIES")), 3).substr(0, 3);
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
         LMODIFY = rt::is_true(param("LMODIFY"));
     } else {
         const Value bank = control("BANKNAME");
-        BANKNAME = pv_text(pv_get(bank, "DISPLAYVALUE"));
-        BANKAC = pv_text(pv_get(bank, "RETURNVALUE"));
+        BANKNAME = rt::string_or_empty(pv_get(bank, "DISPLAYVALUE"));
+        BANKAC = rt::string_or_empty(pv_get(bank, "RETURNVALUE"));
         LMODIFY = false;
     }
     const Value rebate = control("REBATEACNAME"), intr = control("INTRACNAME");
-    REBATEACNAME = pv_text(pv_get(rebate, "DISPLAYVALUE"));
-    REBATEAC = pv_text(pv_get(rebate, "RETURNVALUE"));
-    INTRACNAME = pv_text(pv_get(intr, "DISPLAYVALUE"));
-    INTRAC = pv_text(pv_get(intr, "RETURNVALUE"));
+    REBATEACNAME = rt::string_or_empty(pv_get(rebate, "DISPLAYVALUE"));
+    REBATEAC = rt::string_or_empty(pv_get(rebate, "RETURNVALUE"));
+    INTRACNAME = rt::string_or_empty(pv_get(intr, "DISPLAYVALUE"));
+    INTRAC = rt::string_or_empty(pv_get(intr, "RETURNVALUE"));
     SHOWALL = rt::is_true(param("SHOWALL"));
     PRINTPDC = rt::is_true(param("PRINTPDC"));
     VPDCDATE = param("VPDCDATE");
@@ -533,7 +533,7 @@ bool OPENPDCISSUE(rt::Args a) {
     const Value server = pv_get(l, "SERVER");
     const std::string key = accounts::pdc::cheque_key("Ip ", static_cast<long>(tables::num(a[2])));
     if (server.is_object()) rt::send(server, dbf::msg::SEEK(), {Value(key)});
-    if (!pv_text(a[4]).empty() && rt::is_class("SEARCHCOLUMN"_sym))
+    if (!rt::string_or_empty(a[4]).empty() && rt::is_class("SEARCHCOLUMN"_sym))
         pv_set(l, "DETAILSEARCHCOLUMN", Value(rt::create("SEARCHCOLUMN"_sym, {a[4], a[5], a[6]})));
     if (size_window.is_object()) {
         const Value ws = pv_get(size_window, "SIZE"), ls = pv_get(l, "SIZE");

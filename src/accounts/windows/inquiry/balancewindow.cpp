@@ -120,7 +120,6 @@ void ibw_set(rt::Object& w, const char* m, const Value& v) {
 void ibw_enable(rt::Object& w, const char* m, bool on) {
     if (Value c = ibw_ctl(w, m); c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-std::string ibw_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 double ibw_num(const Value& v) { return tables::num(v); }
 
 }  // namespace balancewindow_cpp
@@ -185,22 +184,22 @@ Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
 
 bool INQUIREBALANCEWINDOW::showing() {
     Value b = ibw_ctl(*this, "OCCSHOWDETAILS");
-    return b.is_object() && ibw_text(rt::access(b, gui::msg::CAPTION())) == "C&hange";
+    return b.is_object() && rt::string_or_empty(rt::access(b, gui::msg::CAPTION())) == "C&hange";
 }
 
 accounts::inquiry::BalanceQuery INQUIREBALANCEWINDOW::query() {
     accounts::inquiry::BalanceQuery q;
-    q.account = ibw_text(ibw_value(*this, "ODCMACISNO"));
+    q.account = rt::string_or_empty(ibw_value(*this, "ODCMACISNO"));
     q.dr_cur_from = ibw_num(ibw_value(*this, "ODCMDRBAL1")), q.dr_cur_to = ibw_num(ibw_value(*this, "ODCMDRBAL2"));
     q.cr_cur_from = ibw_num(ibw_value(*this, "ODCMCRBAL1")), q.cr_cur_to = ibw_num(ibw_value(*this, "ODCMCRBAL2"));
     q.dr_op_from = ibw_num(ibw_value(*this, "ODCMDROPBAL1")), q.dr_op_to = ibw_num(ibw_value(*this, "ODCMDROPBAL2"));
     q.cr_op_from = ibw_num(ibw_value(*this, "ODCMCROPBAL1")), q.cr_op_to = ibw_num(ibw_value(*this, "ODCMCROPBAL2"));
     q.schedule = static_cast<int>(ibw_num(ibw_value(*this, "ODCMSCISNO")));
-    q.station = ibw_text(ibw_value(*this, "ODCMSTATION"));
+    q.station = rt::string_or_empty(ibw_value(*this, "ODCMSTATION"));
     if (Value c = ibw_ctl(*this, "ODCMACNAME"); c.is_object())
-        q.account_name = ibw_text(rt::access(c, gui::msg::TEXTVALUE()));
+        q.account_name = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     if (Value c = ibw_ctl(*this, "ODCMSCNAME"); c.is_object())
-        q.schedule_name = ibw_text(rt::access(c, gui::msg::TEXTVALUE()));
+        q.schedule_name = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     return q;
 }
 

@@ -203,8 +203,9 @@ void depw_bold(rt::Object& w, std::span<const ui::ControlDecl> controls) {
 // The account's name in the chart form's account table; blank when unknown.
 std::string depw_account_name(const Value& accounts, const Value& code) {
     auto* t = tables::table_of(accounts);
-    if (!t || rt::alltrim(text(code)).empty()) return {};
-    return t->seek(Value(rt::padr(text(code), 7)), false) ? text(t->get("ACNAME"_sym)) : std::string();
+    if (!t || rt::alltrim(rt::string_or_empty(code)).empty()) return {};
+    return t->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false) ? rt::string_or_empty(t->get("ACNAME"_sym))
+                                                                         : std::string();
 }
 
 }  // namespace depwindows_cpp
@@ -215,7 +216,7 @@ using namespace depwindows_cpp;
 
 Value DEPBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value("DEPWINDOW"_sym);
-    MSR = text(a[4]);
+    MSR = rt::string_or_empty(a[4]);
     rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(MSR));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Depreciation Window"));
     Value s(tables::open_table("DEPHDR"_sym, {Value(), Value(), Value(READONLY), Value(), Value("DPH_NO")}));
@@ -326,7 +327,7 @@ Value DEPWINDOW::TBINIT(rt::Args a) {
 
 Value DEPWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    MSR = text(rt::send(s, dbf::msg::FIELDGET(), {Value("DPHSR"_sym)}));
+    MSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("DPHSR"_sym)}));
     ui::read_fields(*this, DEPWINDOW_decl::kFields, s);
     // A saved chart keeps its number.
     enable(*this, "ODCMDPSEQNO", false);
@@ -488,8 +489,8 @@ Value DEPDETAILWINDOW::GETACDTL(rt::Args) {
     DEPWINDOW* m = master();
     auto* accounts = m ? tables::table_of(m->ACCOUNTTBL) : nullptr;
     auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
-    const std::string asset = rt::rtrim(text(get(*this, "ODCMASACISNO")));
-    const std::string contra = rt::rtrim(text(get(*this, "ODCMDPACISNO")));
+    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, "ODCMASACISNO")));
+    const std::string contra = rt::rtrim(rt::string_or_empty(get(*this, "ODCMDPACISNO")));
     auto opening = [&](const std::string& code) {
         if (!accounts || code.empty() || !accounts->seek(Value(rt::padr(code, 7)), false)) return 0.0;
         return std::fabs(number(accounts->get("ACOPBAL"_sym)));
@@ -514,9 +515,9 @@ Value DEPDETAILWINDOW::CALCBALAMT(rt::Args) {
     l.adjustment = number(get(*this, "ODCMDEDADJ"));
     DEPWINDOW* m = master();
     auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
-    const std::string asset = rt::rtrim(text(get(*this, "ODCMASACISNO")));
+    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, "ODCMASACISNO")));
     if (ledger && !asset.empty())
-        depw_calc::calculate(l, *ledger, asset, rt::rtrim(text(get(*this, "ODCMDPACISNO"))));
+        depw_calc::calculate(l, *ledger, asset, rt::rtrim(rt::string_or_empty(get(*this, "ODCMDPACISNO"))));
     else
         depw_calc::calculate(l, 0);
     put(*this, "ODCMDEPAMT", Value::number(l.depreciation, 2));

@@ -170,7 +170,8 @@ Value FBTMASTWINDOW::TBVALIDATERECORD(rt::Args) {
         return Value(text);
     };
     if (number(get(*this, "ODCFBTCODE")) == 0) return refuse("Empty Code", "ODCFBTCODE");
-    if (rt::alltrim(text(get(*this, "ODCFBTDESC"))).empty()) return refuse("Empty Description", "ODCFBTDESC");
+    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFBTDESC"))).empty())
+        return refuse("Empty Description", "ODCFBTDESC");
     if (number(get(*this, "ODCFBTRATE")) == 0) return refuse("FBT Rate should not be Zero", "ODCFBTRATE");
     return Value("");
 }
@@ -182,8 +183,8 @@ Value FBTMASTWINDOW::TBFORMLOAD(rt::Args) {
                                ctl(*this, "ODCFBTCODE")})))
         return Value(false);
     return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
-                    {Value(MACHINEID), Value(false), Value("FBTNM"), Value(rt::upper(text(get(*this, "ODCFBTDESC")))),
-                     ctl(*this, "ODCFBTDESC")});
+                    {Value(MACHINEID), Value(false), Value("FBTNM"),
+                     Value(rt::upper(rt::string_or_empty(get(*this, "ODCFBTDESC")))), ctl(*this, "ODCFBTDESC")});
 }
 
 Value FBTMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -194,7 +195,7 @@ Value FBTMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
         return Value(false);
     return rt::send(GOGLOBALTABLE, "DELREC"_sym,
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTNM"),
-                     Value(rt::upper(text(get(*this, "ODCFBTDESC")))), a[0], Value("T")});
+                     Value(rt::upper(rt::string_or_empty(get(*this, "ODCFBTDESC")))), a[0], Value("T")});
 }
 
 Value FBTMASTWINDOW::SETSCOPE(rt::Args a) {
@@ -280,8 +281,8 @@ Value FBTACWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value FBTACWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(text(get(*this, "ODCFBTACISNO"))).empty() ||
-        rt::alltrim(text(return_value(ctl(*this, "ODCFBTACNAME")))).empty()) {
+    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFBTACISNO"))).empty() ||
+        rt::alltrim(rt::string_or_empty(return_value(ctl(*this, "ODCFBTACNAME")))).empty()) {
         focus(*this, "ODCFBTACISNO");
         return Value("Empty A/c");
     }
@@ -289,13 +290,13 @@ Value FBTACWINDOW::TBVALIDATERECORD(rt::Args) {
 }
 
 Value FBTACWINDOW::TBSLEVALID_FBTACISNO(rt::Args a) {
-    if (!rt::alltrim(text(a[0].is_nil() ? get(*this, "ODCFBTACISNO") : a[0])).empty())
+    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, "ODCFBTACISNO") : a[0])).empty())
         set_return_value(ctl(*this, "ODCFBTACNAME"), get(*this, "ODCFBTACISNO"));
     return Value(true);
 }
 
 Value FBTACWINDOW::TBSLEVALID_FBTACNAME(rt::Args a) {
-    if (!rt::alltrim(text(a[0].is_nil() ? get(*this, "ODCFBTACNAME") : a[0])).empty())
+    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, "ODCFBTACNAME") : a[0])).empty())
         put(*this, "ODCFBTACISNO", return_value(ctl(*this, "ODCFBTACNAME")));
     return Value(true);
 }

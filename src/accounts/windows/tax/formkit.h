@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "ui/classdef.h"
 #include "ui/lookups/tablesle.h"
@@ -28,7 +29,6 @@ inline void focus(rt::Object& w, const char* m) {
 }
 inline double number(const rt::Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 inline int32_t day(const rt::Value& v) { return v.is_date() ? v.date_value() : 0; }
-inline std::string text(const rt::Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 // Whether a lookup edit's pick list is a class of the program.
 inline bool has_list(const rt::Value& edit) {

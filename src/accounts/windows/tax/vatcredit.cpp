@@ -150,7 +150,7 @@ Value VATCREDITWINDOW::TBFORMAT(rt::Args a) {
 Value VATCREDITWINDOW::TBVALIDATERECORD(rt::Args) {
     vcw_calc::Entry e;
     e.date = day(get(*this, "ODCMVSDATE"));
-    e.description = text(get(*this, "ODCMVSDESC"));
+    e.description = rt::string_or_empty(get(*this, "ODCMVSDESC"));
     e.total = number(get(*this, "ODCMVSTOTALAMT"));
     e.monthly = number(get(*this, "ODCMVSMONTHAMT"));
     e.from = day(get(*this, "ODCMVSDATEFROM"));
@@ -190,7 +190,7 @@ Value VATCREDITWINDOW::TBVALID_MVSTYPE(rt::Args) {
     const bool derived = rt::round_half_away(number(get(*this, "ODCMVSMONTHAMT")), 2) ==
                          rt::round_half_away(vcw_calc::monthly_amount(total, months), 2);
     if (months == 0) {
-        put(*this, "ODCMVSMONTHS", Value(vcw_calc::default_months(text(get(*this, "ODCMVSTYPE")))));
+        put(*this, "ODCMVSMONTHS", Value(vcw_calc::default_months(rt::string_or_empty(get(*this, "ODCMVSTYPE")))));
         if (derived) set_monthly();
     }
     return Value(true);

@@ -231,8 +231,8 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     std::string name;
     if (rt::Ref<DBFSERVER> accounts =
             tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
-        if (accounts->seek(Value(rt::padr(text(get(*this, "ODCMACISNO")), 7)), false))
-            name = text(accounts->get("ACNAME"_sym));
+        if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMACISNO")), 7)), false))
+            name = rt::string_or_empty(accounts->get("ACNAME"_sym));
         accounts->CLOSE();
     }
     put(*this, "ODCMACNAME", Value(name));
@@ -242,7 +242,8 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
         rt::assign(t, "RETURNVALUE"_sym, series);
     // An entry whose voucher is made keeps it: a second voucher for the one
     // deposit would book it twice.
-    enable(*this, "OCCPBCREATEVOUCHER", rt::alltrim(text(rt::send(s, dbf::msg::FIELDGET(), {Value("VPVHNO"_sym)}))).empty());
+    enable(*this, "OCCPBCREATEVOUCHER",
+           rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VPVHNO"_sym)}))).empty());
     if (Value c = ctl(*this, "ODCMENTRYNO"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
@@ -312,9 +313,9 @@ bool VATPAYMENTWINDOW::PBCREATEVOUCHER() {
         accounts::tax::add_vat_payable_account();
     }
     accounts::tax::VatPayment p;
-    p.series = text(get(*this, "ODCMVHVTSERIES"));
-    p.bank = text(get(*this, "ODCMACISNO"));
-    p.remark = rt::rtrim(text(get(*this, "ODCMREMARK")));
+    p.series = rt::string_or_empty(get(*this, "ODCMVHVTSERIES"));
+    p.bank = rt::string_or_empty(get(*this, "ODCMACISNO"));
+    p.remark = rt::rtrim(rt::string_or_empty(get(*this, "ODCMREMARK")));
     p.from = day(get(*this, "ODCMFROMDATE"));
     p.to = day(get(*this, "ODCMTODATE"));
     p.due = day(get(*this, "ODCMDUEDATE"));

@@ -89,12 +89,11 @@ Value vslw_current(rt::Object& w, int n, rt::Symbol field) {
 }
 
 int32_t vslw_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-std::string vslw_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 std::vector<std::string> vslw_codes(const Value& a) {
     std::vector<std::string> out;
     if (a.is_array())
-        for (const Value& v : a.array_value()) out.push_back(vslw_text(v));
+        for (const Value& v : a.array_value()) out.push_back(rt::string_or_empty(v));
     return out;
 }
 
@@ -146,11 +145,11 @@ Value VATSUMLINKWIN::POSTINIT(rt::Args a) {
     const rt::Array args = a[3].is_array() ? a[3].array_value() : rt::Array();
     const Value source = args.get(1);
     if (source.is_object()) {
-        MACSR = vslw_text(rt::send(source, dbf::msg::FIELDGET(), {Value("TAXVARCOL"_sym)})).substr(0, 2);
-        MACISNO = vslw_text(rt::send(source, dbf::msg::FIELDGET(), {Value("ACISNOCOL"_sym)}));
+        MACSR = rt::string_or_empty(rt::send(source, dbf::msg::FIELDGET(), {Value("TAXVARCOL"_sym)})).substr(0, 2);
+        MACISNO = rt::string_or_empty(rt::send(source, dbf::msg::FIELDGET(), {Value("ACISNOCOL"_sym)}));
     }
     rt::Array codes;
-    for (const std::string& c : vslw_sums::series_codes(MACSR, vslw_text(args.get(2)))) codes.add(Value(c));
+    for (const std::string& c : vslw_sums::series_codes(MACSR, rt::string_or_empty(args.get(2)))) codes.add(Value(c));
     MINVSR = Value(codes);
     const Value account(MACISNO), from = args.get(3), upto = args.get(4);
     FILLBROWSER({Value(1), account, MINVSR, GLHDR, GLDTL, from, upto});
@@ -165,8 +164,8 @@ Value VATSUMLINKWIN::GETRECDETAILS(rt::Args a) {
     rt::Array out;
     if (!headers || !lines) return Value(out);
     const auto kind = static_cast<vslw_sums::Kind>(std::clamp<int64_t>(static_cast<int64_t>(tables::num(a[0])), 1, 3));
-    for (const vslw_sums::Row& r : vslw_sums::summed_rows(kind, vslw_text(a[1]), vslw_codes(a[2]), *headers, *lines,
-                                                          vslw_day(a[5]), vslw_day(a[6])))
+    for (const vslw_sums::Row& r : vslw_sums::summed_rows(kind, rt::string_or_empty(a[1]), vslw_codes(a[2]), *headers,
+                                                          *lines, vslw_day(a[5]), vslw_day(a[6])))
         out.add(vslw_row(kind, r));
     return Value(out);
 }

@@ -13,6 +13,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -412,8 +413,8 @@ Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
     put(*this, "ODCMHEDUPER", Value(1.0));
     for (const char* m : {"ODCMPARTYAC", "ODCMTAXAC", "ODCMBANKAC"}) put(*this, m, Value(rt::space(7)));
     for (const char* m : {"ODCMPARTYACNAME", "ODCMTAXACNAME", "ODCMBANKACNAME"}) put(*this, m, Value(rt::space(40)));
-    const std::string higher = rt::padr(text(core::setting(GOGLOBALCONST, "HEDUCESSAC"_sym)), 7);
-    const std::string edu = rt::padr(text(core::setting(GOGLOBALCONST, "EDUCESSAC"_sym)), 7);
+    const std::string higher = rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, "HEDUCESSAC"_sym)), 7);
+    const std::string edu = rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, "EDUCESSAC"_sym)), 7);
     put(*this, "ODCMSURCHARGEAC", Value(higher));
     put(*this, "ODCMSURCHARGEACNAME", Value(rt::padr(ACCOUNTNAME(Value(higher)), 40)));
     put(*this, "ODCMEDUCESSAC", Value(edu));
@@ -435,8 +436,8 @@ Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
     for (const auto& p : kPairs) put(*this, p.name, Value(rt::padr(ACCOUNTNAME(get(*this, p.code)), 40)));
-    MTDSVTSR = text(rt::send(s, dbf::msg::FIELDGET(), {Value("TDSVHVTSR"_sym)}));
-    MTDSVHNO = text(rt::send(s, dbf::msg::FIELDGET(), {Value("TDSVHNO"_sym)}));
+    MTDSVTSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("TDSVHVTSR"_sym)}));
+    MTDSVHNO = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("TDSVHNO"_sym)}));
     put(*this, "ODCMVTSR", Value(MTDSVTSR));
     put(*this, "ODCMVTNO", Value(MTDSVHNO));
     const bool has_voucher = !rt::alltrim(MTDSVTSR).empty() && !rt::alltrim(MTDSVHNO).empty();
@@ -516,10 +517,10 @@ bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
     accounts::tds::TdsVoucherInput in;
     in.entry_no = static_cast<int64_t>(number(get(*this, "ODCMENTRYNO")));
     in.date = day(get(*this, "ODCMDATE"));
-    in.party = text(get(*this, "ODCMPARTYAC"));
-    in.tax = text(get(*this, "ODCMTAXAC"));
-    in.higher_account = text(get(*this, "ODCMSURCHARGEAC"));
-    in.edu_account = text(get(*this, "ODCMEDUCESSAC"));
+    in.party = rt::string_or_empty(get(*this, "ODCMPARTYAC"));
+    in.tax = rt::string_or_empty(get(*this, "ODCMTAXAC"));
+    in.higher_account = rt::string_or_empty(get(*this, "ODCMSURCHARGEAC"));
+    in.edu_account = rt::string_or_empty(get(*this, "ODCMEDUCESSAC"));
     in.amount = number(get(*this, "ODCMAMOUNT"));
     in.amounts.tds = number(get(*this, "ODCMTDSAMOUNT"));
     in.amounts.higher_cess = number(get(*this, "ODCMSCHAMOUNT"));
@@ -668,8 +669,8 @@ Value TDSHDRWINDOW::DESTROY(rt::Args a) {
 void TDSHDRWINDOW::show_pan() {
     std::string pan;
     if (auto* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
-        t && t->seek(Value(rt::padr(text(get(*this, "ODCMPARTYAC")), 7)), false))
-        pan = text(t->get("ACPAN"_sym));
+        t && t->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMPARTYAC")), 7)), false))
+        pan = rt::string_or_empty(t->get("ACPAN"_sym));
     put(*this, "ODCMPANNO", Value(rt::padr(pan, 20)));
 }
 
@@ -749,7 +750,7 @@ Value TDSHDRWINDOW::TBSLEVALID_MPARTYACNAME(rt::Args) {
 
 bool TDSHDRWINDOW::PBCREATETDSFORM() {
     std::vector<accounts::tds::FreeEntry> list = accounts::tds::free_entries(
-        text(get(*this, "ODCMPARTYAC")), day(get(*this, "ODCMFROMDATE")), day(get(*this, "ODCMTODATE")));
+        rt::string_or_empty(get(*this, "ODCMPARTYAC")), day(get(*this, "ODCMFROMDATE")), day(get(*this, "ODCMTODATE")));
     MARRAY = rt::Array();
     MRNGARRAY = rt::Array();
     for (const auto& e : list) {

@@ -206,8 +206,6 @@ rt::Array line_structure() {
                      Value(field_row("GLLINKED", "N", 13, 2)),   Value(field_row("GLCHEQUE", "C", 10))};
 }
 
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
 bool plain_key() {
@@ -223,7 +221,9 @@ Value VOUCHERWINDOW::ctl(const char* member) { return ui::control(*this, rt::Sym
 Value VOUCHERWINDOW::value(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
 void VOUCHERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 Value VOUCHERWINDOW::lines() { return rt::access(ctl("ODCVOUCHERDETAILBROWSER"), gui::msg::SERVER()); }
-std::string VOUCHERWINDOW::series() { return rt::padr(rt::alltrim(text(value("ODCMVHVTSERIES"))), 3).substr(0, 3); }
+std::string VOUCHERWINDOW::series() {
+    return rt::padr(rt::alltrim(rt::string_or_empty(value("ODCMVHVTSERIES"))), 3).substr(0, 3);
+}
 std::string VOUCHERWINDOW::number_text() { return accounts::vouchers::six(value("ODCMVHNO")); }
 std::string VOUCHERWINDOW::GLOBALSR() { return series(); }
 
@@ -286,7 +286,7 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
         JVBROWSERSIZE = MABROWSERSIZE;
     }
     grid_size(true);
-    const std::string dflt = text(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym));
+    const std::string dflt = rt::string_or_empty(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym));
     put("ODCMVHVTSERIES", Value(rt::padr(dflt, 3)));
     Value types(tables::open_table("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_NM")}));
     // The lookups' lists, where the program has them.
@@ -324,7 +324,8 @@ Value VOUCHERWINDOW::TBINIT(rt::Args a) {
     const Value date = value("ODCMVHDATE");
     if (!date.is_date() || date.date_value() == 0) {
         put("ODCMVHDATE", core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
-        put("ODCMVHVTSERIES", Value(rt::padr(text(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym)), 3)));
+        put("ODCMVHVTSERIES",
+            Value(rt::padr(rt::string_or_empty(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym)), 3)));
         show_type_name();
     }
     put("ODCMVHNO", Value(0));
@@ -346,24 +347,24 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
-    const std::string sr = text(rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)}));
-    const std::string no = text(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)}));
+    const std::string sr = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)}));
+    const std::string no = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)}));
     put("ODCMVHNO", rt::val(no));
     put("ODCMVHDATE", rt::send(s, dbf::msg::FIELDGET(), {Value("VHDATE"_sym)}));
     put("ODCMVHVTSERIES", Value(sr));
     put("ODCMVHREFVNO", rt::send(s, dbf::msg::FIELDGET(), {Value("VHREFVNO"_sym)}));
     put("ODCMVHREFDATE", rt::send(s, dbf::msg::FIELDGET(), {Value("VHREFDATE"_sym)}));
-    put("ODCMVHDRPART", Value(rt::alltrim(text(rt::access(s, "VHNARRATION"_sym)))));
+    put("ODCMVHDRPART", Value(rt::alltrim(rt::string_or_empty(rt::access(s, "VHNARRATION"_sym)))));
     show_type_name();
     MDRAMOUNT = MCRAMOUNT = 0;
     AADJUSTLINES = rt::Array();
     put("ODCMVHMREFVNO", REFVALUE(Value(std::string(10, ' '))));
     VALIDVTSERIES();
-    MACISNO = rt::padr(text(rt::send(s, dbf::msg::FIELDGET(), {Value("VHACISNO"_sym)})), 7);
+    MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHACISNO"_sym)})), 7);
     put("ODCMVHMACISNO", Value(MACISNO));
     std::string name;
     if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
-        name = text(acc->get("ACNAME"_sym));
+        name = rt::string_or_empty(acc->get("ACNAME"_sym));
     put("ODCMVHMACNAME", Value(name));
     // The stored lines into the grid's rows.
     accounts::vouchers::EntryVoucher v;
@@ -376,7 +377,8 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
         auto ledger = tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_SR")});
         for (const auto& l : v.lines) {
             std::string lname;
-            if (acc && acc->used() && acc->seek(Value(l.account), false)) lname = text(acc->get("ACNAME"_sym));
+            if (acc && acc->used() && acc->seek(Value(l.account), false))
+                lname = rt::string_or_empty(acc->get("ACNAME"_sym));
             double link = 0, linked = 0;
             if (ledger && ledger->used() && ledger->seek(Value(sr + no + l.serial), false)) {
                 link = tables::num(ledger->get("GLLINK"_sym));
@@ -410,15 +412,15 @@ void VOUCHERWINDOW::show_type_name() {
         return;
     }
     // Without the list the form's own table names the type.
-    if (auto* t = ui::as<DBFSERVER>(VNTYPE);
-        t && t->used() && t->seek(Value(series()), false) && rt::alltrim(text(t->get("VTWBLOCK"_sym))).empty())
+    if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(series()), false) &&
+                                             rt::alltrim(rt::string_or_empty(t->get("VTWBLOCK"_sym))).empty())
         put("ODCMVHVTNAME", t->get("VTNAME"_sym));
 }
 
 void VOUCHERWINDOW::reference_heading() {
     std::string prompt;
     if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(series()), false))
-        prompt = rt::alltrim(text(t->get("VTRVPROMPT"_sym)));
+        prompt = rt::alltrim(rt::string_or_empty(t->get("VTRVPROMPT"_sym)));
     if (prompt.empty()) prompt = "Ref.V.No";
     rt::assign(ctl("ODCHEADREFNO"), gui::msg::CAPTION(), Value(prompt));
     LCHQPRMPT = rt::upper(rt::alltrim(prompt.substr(0, std::min<size_t>(6, prompt.size())))) == "CHEQUE";
@@ -436,12 +438,12 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
     const bool found = t && t->used() && t->seek(Value(sr), false);
     auto type = [&](const char* f) { return found ? t->get(rt::Symbol(f)) : Value(); };
     if (LAPPENDMODE) {
-        MSTDPART = rt::padr(text(type("VTSTDPART")), 80);
-        MACISNO = rt::padr(text(type("VTACISNO")), 7);
+        MSTDPART = rt::padr(rt::string_or_empty(type("VTSTDPART")), 80);
+        MACISNO = rt::padr(rt::string_or_empty(type("VTACISNO")), 7);
         put("ODCMVHMACISNO", Value(MACISNO));
         std::string name;
         if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
-            name = text(acc->get("ACNAME"_sym));
+            name = rt::string_or_empty(acc->get("ACNAME"_sym));
         put("ODCMVHMACNAME", Value(name));
         const Value no = value("ODCMVHNO");
         if (!rt::alltrim(sr).empty() && (num(no) == 0 || PVTSERIES != sr)) {
@@ -458,7 +460,7 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
     MACDRFLAG = found && rt::is_true(type("VTACDRCRFL"));
     MACEDIT = found && rt::is_true(type("VTACEDITFL"));
     MVTCRDAYS = static_cast<int32_t>(num(type("VTCREDITDY")));
-    MRVTYPE = found ? rt::padr(text(type("VTRVTYPE")), 1).substr(0, 1) : std::string(" ");
+    MRVTYPE = found ? rt::padr(rt::string_or_empty(type("VTRVTYPE")), 1).substr(0, 1) : std::string(" ");
     MRVDEC = static_cast<int32_t>(num(type("VTRVDEC")));
     if (MRVTYPE == "C") {
         MRVPICT = "@A";
@@ -492,7 +494,7 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
     // An empty name left as it was keeps the type the form has: the list
     // then stands on no row.
     if (types.is_object() && !rt::is_true(rt::send(types, dbf::msg::EOF_())) &&
-        !rt::alltrim(text(value("ODCMVHVTNAME"))).empty())
+        !rt::alltrim(rt::string_or_empty(value("ODCMVHVTNAME"))).empty())
         put("ODCMVHVTSERIES", rt::send(types, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
     reference_heading();
     return VALIDVTSERIES();
@@ -502,7 +504,7 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
     Value acc = ui::get_if(ctl("ODCMVHMACISNO"), "TBSERVER"_sym);
     if (acc.is_object()) {
         put("ODCMVHMACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
-        MACISNO = rt::padr(text(rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})), 7);
+        MACISNO = rt::padr(rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})), 7);
     }
     return true;
 }
@@ -510,7 +512,7 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
     Value acc = ui::get_if(ctl("ODCMVHMACNAME"), "TBSERVER"_sym);
     if (acc.is_object()) {
-        MACISNO = rt::padr(text(rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})), 7);
+        MACISNO = rt::padr(rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})), 7);
         put("ODCMVHMACISNO", Value(MACISNO));
     }
     return true;
@@ -568,7 +570,7 @@ void VOUCHERWINDOW::CALCTOTALS() {
     for (const Value& row : d->rows()) {
         const rt::Array& r = row.array_value();
         add_line(num(r.get(static_cast<size_t>(amount))));
-        const std::string serial = text(r.get(static_cast<size_t>(item)));
+        const std::string serial = rt::string_or_empty(r.get(static_cast<size_t>(item)));
         if (serial > MVSISNO1) MVSISNO1 = serial;
     }
 }
@@ -620,9 +622,9 @@ void VOUCHERWINDOW::UPDATEREFNO(const Value& ref, const Value& sign) {
 }
 
 Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
-    if (!rt::alltrim(MACISNO).empty() && rt::alltrim(text(value("ODCMVHMACISNO"))).empty())
+    if (!rt::alltrim(MACISNO).empty() && rt::alltrim(rt::string_or_empty(value("ODCMVHMACISNO"))).empty())
         return Value("Empty Master Account");
-    if (rt::alltrim(text(value("ODCMVHVTNAME"))).empty()) {
+    if (rt::alltrim(rt::string_or_empty(value("ODCMVHVTNAME"))).empty()) {
         rt::send(ctl("ODCMVHVTNAME"), gui::msg::SETFOCUS());
         return Value("Empty Voucher Type");
     }
@@ -660,10 +662,10 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
     v.number = no;
     v.fresh = LAPPENDMODE && APPENDRECORD;
     v.date = value("ODCMVHDATE");
-    v.ref_no = text(value("ODCMVHREFVNO"));
+    v.ref_no = rt::string_or_empty(value("ODCMVHREFVNO"));
     v.ref_date = value("ODCMVHREFDATE");
-    v.narration = text(value("ODCMVHDRPART"));
-    v.master = rt::padr(text(value("ODCMVHMACISNO")), 7);
+    v.narration = rt::string_or_empty(value("ODCMVHDRPART"));
+    v.master = rt::padr(rt::string_or_empty(value("ODCMVHMACISNO")), 7);
     if (rt::alltrim(MACISNO).empty()) v.master = std::string(7, ' ');
     if (!rt::alltrim(v.master).empty() && MRVTYPE == "N") v.master_ref = rt::transform(value("ODCMVHMREFVNO"), MRVPICT);
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) {
@@ -673,13 +675,13 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
         for (const Value& row : d->rows()) {
             const rt::Array& r = row.array_value();
             accounts::vouchers::EntryLine l;
-            l.serial = text(at(r, "GLISNO"));
-            l.account = text(at(r, "GLACISNO"));
+            l.serial = rt::string_or_empty(at(r, "GLISNO"));
+            l.account = rt::string_or_empty(at(r, "GLACISNO"));
             l.amount = num(at(r, "GLAMOUNT"));
-            l.narration = text(at(r, "GLNARR"));
-            l.ref = text(at(r, "GLREFVNO"));
+            l.narration = rt::string_or_empty(at(r, "GLNARR"));
+            l.ref = rt::string_or_empty(at(r, "GLREFVNO"));
             l.due = at(r, "GLDUEDATE");
-            l.cheque = text(at(r, "GLCHEQUE"));
+            l.cheque = rt::string_or_empty(at(r, "GLCHEQUE"));
             v.lines.push_back(l);
         }
     }
@@ -711,7 +713,7 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value VOUCHERWINDOW::UPDATELOG(rt::Args) {
-    const std::string series_list = text(hook("GETLOGSERIES"_sym));
+    const std::string series_list = rt::string_or_empty(hook("GETLOGSERIES"_sym));
     if (series_list.find("/V/") == std::string::npos) return Value(true);
     const double amount = std::fabs(rt::alltrim(MACISNO).empty() ? MCRAMOUNT : MVHAMOUNT);
     return ui::TBFORM::UPDATELOG({Value("VHEADER"), value("ODCMVHNO"), Value(0), Value(0), Value(amount)});

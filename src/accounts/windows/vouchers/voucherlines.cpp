@@ -116,7 +116,6 @@ constexpr ui::WindowDecl kWindow{
 
 namespace voucherlines_cpp {
 
-std::string line_text(const Value& v) { return rt::string_or_empty(v); }
 double line_num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 bool no_date(const Value& v) { return !v.is_date() || v.date_value() == 0; }
 
@@ -230,7 +229,7 @@ Value VOUCHERDETAILWINDOW::TBINIT(rt::Args a) {
 Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     VOUCHERWINDOW* h = header();
-    const std::string code = line_text(line_field(s, "GLACISNO"));
+    const std::string code = rt::string_or_empty(line_field(s, "GLACISNO"));
     put("ODCMGLACISNO", Value(code));
     put("ODCMGLACNAME", line_field(s, "GLACNAME"));
     rt::send(ctl("ODCMGLDUEDATE"), gui::msg::DISABLE());
@@ -293,7 +292,7 @@ bool VOUCHERDETAILWINDOW::TBVALID_MCRAMT(rt::Args a) { return amount_allowed("Cr
 
 void VOUCHERDETAILWINDOW::VALIDACISNO() {
     VOUCHERWINDOW* h = header();
-    const int days = credit_days(line_text(value("ODCMGLACISNO")));
+    const int days = credit_days(rt::string_or_empty(value("ODCMGLACISNO")));
     if (days > 0) {
         if (no_date(value("ODCMGLDUEDATE")) && h) {
             const Value date = h->value("ODCMVHDATE");
@@ -328,7 +327,7 @@ bool VOUCHERDETAILWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
 }
 
 Value VOUCHERDETAILWINDOW::TBVALIDATERECORD(rt::Args a) {
-    if (rt::alltrim(line_text(value("ODCMGLACISNO"))).empty()) {
+    if (rt::alltrim(rt::string_or_empty(value("ODCMGLACISNO"))).empty()) {
         rt::send(ctl("ODCMGLACNAME"), gui::msg::SETFOCUS());
         return Value("Blank A/c not allowed");
     }
@@ -353,20 +352,20 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     if (!h) return ui::TBFORM::TBUPDATE(a);
     const std::string no = h->number_text();
     std::string item;
-    if (APPENDRECORD || line_text(line_field(s, "GLISNO")).find_first_not_of(' ') == std::string::npos) {
+    if (APPENDRECORD || rt::string_or_empty(line_field(s, "GLISNO")).find_first_not_of(' ') == std::string::npos) {
         item = NEXTISNO(Value(h->MVSISNO1));
         h->MVSISNO1 = item;
     } else {
-        item = line_text(line_field(s, "GLISNO"));
+        item = rt::string_or_empty(line_field(s, "GLISNO"));
         h->take_off_line(line_num(line_field(s, "GLAMOUNT")));
         h->UPDATEREFNO(line_field(s, "GLREFVNO"), Value(-1));
     }
     const double dr = line_num(value("ODCMDRAMT")), cr = line_num(value("ODCMCRAMT"));
     const double amount = tables::accounts::round2(std::fabs(cr) > 0 ? cr : -dr);
-    const std::string code = rt::padr(line_text(value("ODCMGLACISNO")), 7);
-    std::string name = line_text(value("ODCMGLACNAME"));
+    const std::string code = rt::padr(rt::string_or_empty(value("ODCMGLACISNO")), 7);
+    std::string name = rt::string_or_empty(value("ODCMGLACNAME"));
     if (auto* acc = ui::as<DBFSERVER>(h->ACCOUNT); acc && acc->used() && acc->seek(Value(code), false))
-        name = line_text(acc->get("ACNAME"_sym));
+        name = rt::string_or_empty(acc->get("ACNAME"_sym));
     const bool cheque = cheque_voucher();
     const Value ref_value = cheque ? value("ODCMCHEQUELIST") : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
     const std::string ref =
@@ -379,7 +378,7 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     set_row(s, "GLAMOUNT", Value(amount));
     set_row(s, "GLDRAMOUNT", Value(amount < 0 ? -amount : 0.0));
     set_row(s, "GLCRAMOUNT", Value(amount > 0 ? amount : 0.0));
-    set_row(s, "GLNARR", Value(rt::alltrim(line_text(value("ODCMVDTLPART")))));
+    set_row(s, "GLNARR", Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
     set_row(s, "GLREFVNO", Value(ref));
     const Value due = value("ODCMGLDUEDATE");
     set_row(s, "GLDUEDATE", due.is_date() ? due : Value::empty_date());
@@ -390,7 +389,7 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     // Its bills are adjusted once the voucher is written.
     if (credit_days(code) > 0) {
         bool listed = false;
-        for (const Value& v : h->AADJUSTLINES) listed = listed || line_text(v) == item;
+        for (const Value& v : h->AADJUSTLINES) listed = listed || rt::string_or_empty(v) == item;
         if (!listed) h->AADJUSTLINES.add(Value(item));
     }
     h->UPDATEFOOTER();
@@ -438,12 +437,12 @@ void VOUCHERDETAILWINDOW::EDITNARRATION() {
         rt::assign(strip, gui::msg::SIZE(), gui::make_dimension({size().width, w->size().height}));
     }
     rt::assign(ui::control(*strip.object_value(), "ODCMGLNARRATION"_sym), gui::msg::VALUE(),
-               Value(rt::alltrim(line_text(value("ODCMVDTLPART")))));
+               Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
     const bool confirmed = rt::is_true(rt::send(strip, gui::msg::SHOW()));
     // The strip is part of confirming the line: the line's own fields stay checked.
     set_last_control_ok(true);
     if (confirmed)
-        put("ODCMVDTLPART", Value(rt::alltrim(line_text(rt::access(
+        put("ODCMVDTLPART", Value(rt::alltrim(rt::string_or_empty(rt::access(
                                 ui::control(*strip.object_value(), "ODCMGLNARRATION"_sym), gui::msg::VALUE())))));
 }
 
@@ -456,14 +455,14 @@ void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
         v.number = h->number_text();
         v.ref_date = h->value("ODCMVHREFDATE");
     }
-    l.account = line_text(value("ODCMGLACISNO"));
+    l.account = rt::string_or_empty(value("ODCMGLACISNO"));
     const double cr = line_num(value("ODCMCRAMT")), dr = line_num(value("ODCMDRAMT"));
     l.amount = std::fabs(cr) > 0 ? cr : dr;
-    accounts::vouchers::cheque_leaf(rt::is_true(clear), line_text(cheque), v, &l);
+    accounts::vouchers::cheque_leaf(rt::is_true(clear), rt::string_or_empty(cheque), v, &l);
 }
 
 void VOUCHERDETAILWINDOW::GETBANK(const Value& bank) {
-    rt::assign(ctl("ODCMCHEQUELIST"), "TBFILTER"_sym, Value(" CHQBACISNO== '" + line_text(bank) + "'"));
+    rt::assign(ctl("ODCMCHEQUELIST"), "TBFILTER"_sym, Value(" CHQBACISNO== '" + rt::string_or_empty(bank) + "'"));
 }
 
 void VOUCHERDETAILWINDOW::CREATEPART() {
@@ -480,7 +479,7 @@ void VOUCHERDETAILWINDOW::CREATEPART() {
         against += tables::field_text(*links, "LINKEDGLSR"_sym) + tables::field_text(*links, "LINKEDGLVN"_sym) + ",";
     links->CLOSE();
     if (!rt::alltrim(against).empty())
-        put("ODCMVDTLPART", Value(rt::alltrim(line_text(value("ODCMVDTLPART"))) + against));
+        put("ODCMVDTLPART", Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART"))) + against));
 }
 
 const rt::Class& VOUCHERDETAILWINDOW::static_class() {

@@ -206,8 +206,6 @@ std::vector<Value> lw_list_args(rt::Args a, const Value& server, bool add, bool 
     return args;
 }
 
-std::string lw_text(const Value& v) { return rt::string_or_text(v); }
-
 // The mapping rows' three columns: the service's code, the branch code and
 // name.
 Value lw_rows_init(gui::BARRAYSERVER& s, const lw_Party& p) {
@@ -282,7 +280,8 @@ Value LinkMappingList::TBEXIT_(rt::Args a) {
         for (const Value& row : rows) {
             if (!row.is_array()) continue;
             const rt::Array& r = row.array_value();
-            links.push_back({rt::rtrim(lw_text(r.get(1))), lw_text(r.get(2)), lw_text(r.get(3))});
+            links.push_back(
+                {rt::rtrim(rt::string_or_text(r.get(1))), rt::string_or_text(r.get(2)), rt::string_or_text(r.get(3))});
         }
         if (p.unassigned) {
             for (const masters::LinkRow& l : links)

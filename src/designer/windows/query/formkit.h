@@ -12,7 +12,6 @@
 
 namespace queryforms {
 
-inline std::string txt(const rt::Value& v) { return rt::string_or_empty(v); }
 inline rt::Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 inline rt::Value get(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
 inline void put(rt::Object& w, const char* member, const rt::Value& v) {
@@ -49,7 +48,7 @@ inline void fill_single(rt::Object& w, const char* member, const rt::Array& valu
 inline bool take_field_detail(rt::Object& w, const rt::Array& details, const std::string& chosen) {
     for (const rt::Value& d : details) {
         const rt::Array row = d.array_value();
-        if (txt(row.get(1)) != chosen) continue;
+        if (rt::string_or_empty(row.get(1)) != chosen) continue;
         put(w, "ODCCAPTION", row.get(2));
         put(w, "ODCFIELDTYPE", row.get(3));
         put(w, "ODCWIDTH", row.get(4));

@@ -151,17 +151,16 @@ Value PARAMDETAILWIN::TBREAD(rt::Args a) {
     put(*this, "ODCCOLUMN", f("COLUMN"));
     put(*this, "ODCCAPTION", f("CAPTION"));
     put(*this, "ODCCAPTIONWIDTH", f("CAPWIDTH"));
-    put(*this, "ODCVARTYPE", Value(rt::alltrim(txt(f("VARTYPE")))));
+    put(*this, "ODCVARTYPE", Value(rt::alltrim(rt::string_or_empty(f("VARTYPE")))));
     put(*this, "ODCWIDTH", f("WIDTH"));
-    put(*this, "ODCFIELDSPC", Value(rt::alltrim(txt(f("FIELDSPC")))));
-    put(*this, "ODCVARNAME", Value(rt::alltrim(txt(f("VARNAME")))));
+    put(*this, "ODCFIELDSPC", Value(rt::alltrim(rt::string_or_empty(f("FIELDSPC")))));
+    put(*this, "ODCVARNAME", Value(rt::alltrim(rt::string_or_empty(f("VARNAME")))));
     put(*this, "ODCPARAMTYPE", f("PARAMTYPE"));
-    put(*this, "ODCACTCLASS", Value(rt::alltrim(txt(f("ACTCLASS")))));
+    put(*this, "ODCACTCLASS", Value(rt::alltrim(rt::string_or_empty(f("ACTCLASS")))));
     put(*this, "ODCUEXTRA", f("UEXTRA"));
     put(*this, "ODCRETVAL", Value(rt::is_true(f("LRETVAL"))));
-    if (rt::alltrim(txt(f("VARTYPE"))) == paramkit::kMultiSelection)
-    {
-        AFIELDS = paramkit::unpack_selection(*this, txt(f("UEXTRA")), LISTEDFILE);
+    if (rt::alltrim(rt::string_or_empty(f("VARTYPE"))) == paramkit::kMultiSelection) {
+        AFIELDS = paramkit::unpack_selection(*this, rt::string_or_empty(f("UEXTRA")), LISTEDFILE);
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -181,17 +180,17 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
     w("COLUMN", get(*this, "ODCCOLUMN"));
     w("CAPTION", get(*this, "ODCCAPTION"));
     w("CAPWIDTH", get(*this, "ODCCAPTIONWIDTH"));
-    w("VARTYPE", Value(txt(get(*this, "ODCVARTYPE"))));
-    w("VARNAME", Value(txt(get(*this, "ODCVARNAME"))));
-    w("PARAMTYPE", Value(txt(get(*this, "ODCPARAMTYPE"))));
-    w("FIELDSPC", Value(txt(get(*this, "ODCFIELDSPC"))));
+    w("VARTYPE", Value(rt::string_or_empty(get(*this, "ODCVARTYPE"))));
+    w("VARNAME", Value(rt::string_or_empty(get(*this, "ODCVARNAME"))));
+    w("PARAMTYPE", Value(rt::string_or_empty(get(*this, "ODCPARAMTYPE"))));
+    w("FIELDSPC", Value(rt::string_or_empty(get(*this, "ODCFIELDSPC"))));
     w("WIDTH", get(*this, "ODCWIDTH"));
-    w("ACTCLASS", Value(txt(get(*this, "ODCACTCLASS"))));
+    w("ACTCLASS", Value(rt::string_or_empty(get(*this, "ODCACTCLASS"))));
     w("LRETVAL", Value(rt::is_true(get(*this, "ODCRETVAL"))));
-    const std::string var = txt(get(*this, "ODCVARNAME"));
+    const std::string var = rt::string_or_empty(get(*this, "ODCVARNAME"));
     const std::string field = designer::is_qualified(var) ? rt::rtrim(designer::field_part(var))
                                                           : (var.empty() ? std::string() : var.substr(1));
-    const bool range = txt(get(*this, "ODCPARAMTYPE")) == "R";
+    const bool range = rt::string_or_empty(get(*this, "ODCPARAMTYPE")) == "R";
     auto declare = [form](const std::string& name) {
         if (form != nullptr) form->CHECKVARIABLE(Value(rt::upper(name)));
     };
@@ -201,7 +200,7 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
         if (range) declare("g" + field);
     } else {
         w("UEXTRA", Value(paramkit::packed_selection(*this)));
-        declare(rt::alltrim(txt(get(*this, "ODCARRAYNAME"))));
+        declare(rt::alltrim(rt::string_or_empty(get(*this, "ODCARRAYNAME"))));
     }
     if (rt::is_true(get(*this, "ODCRETVAL"))) {
         declare("l" + field + "Ret");
@@ -224,7 +223,7 @@ bool PARAMDETAILWIN::TBSLEVALID_FILENAME() {
 void PARAMDETAILWIN::INDEXLIST() { AFIELDS = paramkit::index_list(*this, LISTEDFILE); }
 
 void PARAMDETAILWIN::HIDESHOWCONTROL() {
-    const std::string type = rt::alltrim(txt(get(*this, "ODCVARTYPE")));
+    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, "ODCVARTYPE")));
     // Every field's place as the layout made it (pixels), taken once.
     places_.take(*this, PARAMDETAILWIN_decl::kControls);
     auto home = [this](const char* member) { return places_.home(member); };

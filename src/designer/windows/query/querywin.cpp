@@ -167,7 +167,7 @@ Value QUERYWIN::INIT(rt::Args a) {
     return Value();
 }
 
-std::string QUERYWIN::code() { return rt::padr(txt(get(*this, "ODCQRYCODE")), 6); }
+std::string QUERYWIN::code() { return rt::padr(rt::string_or_empty(get(*this, "ODCQRYCODE")), 6); }
 
 Value QUERYWIN::POSTINIT(rt::Args a) {
     if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
@@ -217,7 +217,7 @@ Value QUERYWIN::TBFORMAT(rt::Args a) {
 }
 
 bool QUERYWIN::CHANGEBROWSER(const Value& which) {
-    if (txt(which) == "I") {
+    if (rt::string_or_empty(which) == "I") {
         if (ISFILEBROWSER) return true;
         if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = true;
@@ -262,7 +262,7 @@ Value QUERYWIN::TBINIT(rt::Args a) {
 void QUERYWIN::add_fields(const std::string& table) {
     for (const designer::FieldInfo& f : designer::field_list(table)) {
         bool known = false;
-        for (const Value& v : AFIELDS) known |= txt(v) == f.qualified;
+        for (const Value& v : AFIELDS) known |= rt::string_or_empty(v) == f.qualified;
         if (known) continue;
         AFIELDS.add(Value(f.qualified));
         FIELDSDETAIL.add(
@@ -284,8 +284,8 @@ Value QUERYWIN::TBREAD(rt::Args a) {
     auto files = rt::ref_cast<DBFSERVER>(rt::create("QRYFILES"_sym));
     files->SETORDER(Value("Qry_Cd"), Value());
     files->seek(Value(code()), true);
-    while (!files->eof() && rt::alltrim(txt(files->get("QRYCODE"_sym))) == mine) {
-        add_fields(txt(files->get("FILENAME"_sym)));
+    while (!files->eof() && rt::alltrim(rt::string_or_empty(files->get("QRYCODE"_sym))) == mine) {
+        add_fields(rt::string_or_empty(files->get("FILENAME"_sym)));
         files->skip(1);
     }
     files->CLOSE();
@@ -297,7 +297,7 @@ Value QUERYWIN::TBVALIDATERECORD(rt::Args) {
         focus(*this, "ODCQRYCODE");
         return Value("Blank Code");
     }
-    if (rt::alltrim(txt(get(*this, "ODCQRYNAME"))).empty()) {
+    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCQRYNAME"))).empty()) {
         focus(*this, "ODCQRYNAME");
         return Value("Blank Name");
     }
@@ -326,7 +326,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
         auto s = rt::ref_cast<DBFSERVER>(grid_server(*this, g).as_object());
         s->go_top();
         while (!s->eof()) {
-            if (columns && txt(s->get("TYPE"_sym)) == "C")
+            if (columns && rt::string_or_empty(s->get("TYPE"_sym)) == "C")
                 note->UPDATENOTE({Value(code()), Value("C"), s->get("COLUMNNO"_sym), Value(""), Value()});
             if (s->RECLOCK(Value())) {
                 s->delete_record();
@@ -338,7 +338,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
     auto params = rt::ref_cast<DBFSERVER>(rt::create("QRYPARAM"_sym));
     params->SETORDER(Value("Qry_Cd"), Value());
     params->seek(Value(code()), false);
-    while (!params->eof() && txt(params->get("QRYCODE"_sym)) == code()) {
+    while (!params->eof() && rt::string_or_empty(params->get("QRYCODE"_sym)) == code()) {
         if (params->RECLOCK(Value())) {
             params->delete_record();
             params->COMMITANDUNLOCK();
@@ -389,7 +389,7 @@ Value QUERYWIN::TBFORMUNLOAD(rt::Args a) {
 }
 
 void QUERYWIN::CHECKVARIABLE(const Value& name) {
-    const std::string n = txt(name);
+    const std::string n = rt::string_or_empty(name);
     const auto names = designer::var_list(MVARIABLES);
     if (std::find(names.begin(), names.end(), n) != names.end()) return;
     const std::string kept = rt::alltrim(MVARIABLES);
@@ -398,7 +398,7 @@ void QUERYWIN::CHECKVARIABLE(const Value& name) {
 
 Value QUERYWIN::INFOWINDOWSHOW(const Value& kind) {
     Value editor(rt::create("INFOWINDOW"_sym, {Value(this)}));
-    const std::string k = txt(kind);
+    const std::string k = rt::string_or_empty(kind);
     std::string text = k == "V" ? MVARIABLES : k == "C" ? COLUMNBLOCK : CLICKEVENTBLOCK;
     const char* caption = k == "V" ? "Variables" : k == "C" ? "Column Block" : "Click Event Block";
     if (rt::is_method(*editor.object_value(), "NEWSIZE"_sym))
@@ -407,13 +407,13 @@ Value QUERYWIN::INFOWINDOWSHOW(const Value& kind) {
 }
 
 Value QUERYWIN::INFOSAVE(const Value& text, const Value& caption) {
-    const std::string c = txt(caption);
+    const std::string c = rt::string_or_empty(caption);
     if (c == "Variables")
-        MVARIABLES = txt(text);
+        MVARIABLES = rt::string_or_empty(text);
     else if (c == "Column Block")
-        COLUMNBLOCK = txt(text);
+        COLUMNBLOCK = rt::string_or_empty(text);
     else if (c == "Click Event Block")
-        CLICKEVENTBLOCK = txt(text);
+        CLICKEVENTBLOCK = rt::string_or_empty(text);
     return Value(true);
 }
 
@@ -461,7 +461,7 @@ Value QRYFILESDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     put(*this, "ODCFILENAME", field(s, "FILENAME"));
     INDEXLIST();
-    put(*this, "ODCINDEXORDER", Value(rt::alltrim(txt(field(s, "INDEXORDER")))));
+    put(*this, "ODCINDEXORDER", Value(rt::alltrim(rt::string_or_empty(field(s, "INDEXORDER")))));
     put(*this, "ODCFILELEVEL", field(s, "FILELEVEL"));
     put(*this, "ODCRELATEDFILE", field(s, "RELATION"));
     put(*this, "ODCRELATIONSTRING", field(s, "CBRELATION"));
@@ -473,13 +473,14 @@ Value QRYFILESDETAILWINDOW::TBREAD(rt::Args a) {
 bool QRYFILESDETAILWINDOW::INDEXLIST() {
     Value box = ctl(*this, "ODCINDEXORDER");
     rt::send(box, "CLEAR"_sym);
-    const std::string name = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+    const std::string name = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
     if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     rt::Array items;
     for (const Value& tag : rt::send(t, "LISTALLINDEX"_sym).array_value())
-        items.add(Value(rt::Array{Value(rt::alltrim(txt(tag.is_array() ? tag.array_value().get(1) : tag)))}));
+        items.add(
+            Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)))}));
     rt::send(box, gui::msg::FILLUSING(), {Value(items)});
     return true;
 }
@@ -512,12 +513,12 @@ bool QRYFILESDETAILWINDOW::TBVALID_FILELEVEL(const Value& value, const Value& co
 }
 
 Value QRYFILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(txt(get(*this, "ODCFILENAME"))).empty()) {
+    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME"))).empty()) {
         focus(*this, "ODCFILENAME");
         return Value("Blank File Name");
     }
-    if (!rt::alltrim(txt(get(*this, "ODCRELATEDFILE"))).empty() &&
-        rt::alltrim(txt(get(*this, "ODCRELATIONSTRING"))).empty()) {
+    if (!rt::alltrim(rt::string_or_empty(get(*this, "ODCRELATEDFILE"))).empty() &&
+        rt::alltrim(rt::string_or_empty(get(*this, "ODCRELATIONSTRING"))).empty()) {
         focus(*this, "ODCRELATIONSTRING");
         return Value("Blank Relation String");
     }
@@ -529,26 +530,26 @@ Value QRYFILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     write(s, "QRYCODE", Value(m->code()));
     write(s, "FILENAME", get(*this, "ODCFILENAME"));
-    write(s, "INDEXORDER", Value(txt(get(*this, "ODCINDEXORDER"))));
+    write(s, "INDEXORDER", Value(rt::string_or_empty(get(*this, "ODCINDEXORDER"))));
     write(s, "FILELEVEL", get(*this, "ODCFILELEVEL"));
     write(s, "RELATION", get(*this, "ODCRELATEDFILE"));
     write(s, "CBRELATION", get(*this, "ODCRELATIONSTRING"));
-    m->CHECKVARIABLE(Value(rt::upper(rt::alltrim(txt(get(*this, "ODCFILENAME"))))));
-    m->CHECKVARIABLE(Value(rt::upper(rt::alltrim(txt(get(*this, "ODCRELATEDFILE"))))));
-    m->add_fields(txt(get(*this, "ODCFILENAME")));
+    m->CHECKVARIABLE(Value(rt::upper(rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME"))))));
+    m->CHECKVARIABLE(Value(rt::upper(rt::alltrim(rt::string_or_empty(get(*this, "ODCRELATEDFILE"))))));
+    m->add_fields(rt::string_or_empty(get(*this, "ODCFILENAME")));
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     QUERYWIN* m = master();
-    const std::string file = rt::alltrim(txt(field(server_value(), "FILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), "FILENAME")));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create("QRYDTL"_sym));
     dtl->SETORDER(Value("Qry_Cd"), Value());
     dtl->seek(Value(m->code()), true);
     bool used = false;
     const std::string mine = rt::alltrim(m->code());
-    while (!dtl->eof() && rt::alltrim(txt(dtl->get("QRYCODE"_sym))) == mine) {
-        const std::string f = txt(dtl->get("FIELDNAME"_sym));
+    while (!dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get("QRYCODE"_sym))) == mine) {
+        const std::string f = rt::string_or_empty(dtl->get("FIELDNAME"_sym));
         used |= designer::is_qualified(f) && rt::alltrim(designer::table_part(f)) == file;
         dtl->skip(1);
     }
@@ -559,7 +560,7 @@ Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     }
     rt::Array kept;
     for (const Value& v : m->AFIELDS)
-        if (rt::alltrim(designer::table_part(txt(v))) != file) kept.add(v);
+        if (rt::alltrim(designer::table_part(rt::string_or_empty(v))) != file) kept.add(v);
     m->AFIELDS = kept;
     return ui::TBFORM::TBDEL(a);
 }
@@ -620,21 +621,21 @@ Value QRYFIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     put(*this, "ODCSNO", field(s, "COLUMNNO"));
     PSNO = static_cast<int32_t>(num(field(s, "COLUMNNO")));
     put(*this, "ODCTYPE", field(s, "TYPE"));
-    put(*this, "ODCFIELDNAME", Value(rt::rtrim(txt(field(s, "FIELDNAME")))));
+    put(*this, "ODCFIELDNAME", Value(rt::rtrim(rt::string_or_empty(field(s, "FIELDNAME")))));
     auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
     m->COLUMNBLOCK = rt::rtrim(note->GETNOTE(Value(m->code()), Value("C"), Value(PSNO)));
     put(*this, "ODCCAPTION", field(s, "CAPTION"));
     put(*this, "ODCFIELDTYPE", field(s, "FIELDTYPE"));
     put(*this, "ODCWIDTH", field(s, "WIDTH"));
     put(*this, "ODCDECIMALS", field(s, "DECIMALS"));
-    put(*this, "ODCPRINT", Value(rt::rtrim(txt(field(s, "PRINT")))));
+    put(*this, "ODCPRINT", Value(rt::rtrim(rt::string_or_empty(field(s, "PRINT")))));
     ENABLEDISABLECONTROL();
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
 }
 
 void QRYFIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    if (txt(get(*this, "ODCTYPE")) == "C") {
+    if (rt::string_or_empty(get(*this, "ODCTYPE")) == "C") {
         put(*this, "ODCFIELDNAME", Value(std::string(10, ' ')));
         enable(*this, "ODCFIELDNAME", false);
         enable(*this, "OCCPBCODEBLOCK", true);
@@ -646,7 +647,7 @@ void QRYFIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
 }
 
 void QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
-    const std::string t = txt(get(*this, "ODCFIELDTYPE"));
+    const std::string t = rt::string_or_empty(get(*this, "ODCFIELDTYPE"));
     if (t == "C") {
         put(*this, "ODCDECIMALS", Value(0));
         enable(*this, "ODCDECIMALS", false);
@@ -669,7 +670,7 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     if (same(ce->control, ctl(*this, "ODCTYPE"))) {
         ENABLEDISABLECONTROL();
     } else if (same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
-        const std::string chosen = rt::rtrim(txt(get(*this, "ODCFIELDNAME")));
+        const std::string chosen = rt::rtrim(rt::string_or_empty(get(*this, "ODCFIELDNAME")));
         if (QUERYWIN* m = master())
             if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
     } else if (same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
@@ -681,7 +682,8 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 Value QRYFIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
 
 Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(txt(get(*this, "ODCFIELDNAME"))).empty() && rt::alltrim(master()->COLUMNBLOCK).empty()) {
+    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFIELDNAME"))).empty() &&
+        rt::alltrim(master()->COLUMNBLOCK).empty()) {
         focus(*this, "ODCFIELDNAME");
         return Value("Blank Field");
     }
@@ -691,8 +693,8 @@ Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     QUERYWIN* m = master();
     const Value s = server_value();
-    const std::string type = txt(get(*this, "ODCTYPE"));
-    const std::string name = rt::rtrim(txt(get(*this, "ODCFIELDNAME")));
+    const std::string type = rt::string_or_empty(get(*this, "ODCTYPE"));
+    const std::string name = rt::rtrim(rt::string_or_empty(get(*this, "ODCFIELDNAME")));
     write(s, "QRYCODE", Value(m->code()));
     write(s, "TYPE", Value(type));
     write(s, "COLUMNNO", get(*this, "ODCSNO"));
@@ -706,7 +708,7 @@ Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
         note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, "ODCSNO"), Value(m->COLUMNBLOCK), Value(PSNO)});
     }
     write(s, "CAPTION", get(*this, "ODCCAPTION"));
-    write(s, "FIELDTYPE", Value(txt(get(*this, "ODCFIELDTYPE"))));
+    write(s, "FIELDTYPE", Value(rt::string_or_empty(get(*this, "ODCFIELDTYPE"))));
     write(s, "WIDTH", get(*this, "ODCWIDTH"));
     write(s, "DECIMALS", get(*this, "ODCDECIMALS"));
     write(s, "PRINT", get(*this, "ODCPRINT"));
@@ -717,7 +719,7 @@ Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value QRYFIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     QUERYWIN* m = master();
     m->COLUMNBLOCK.clear();
-    if (txt(get(*this, "ODCTYPE")) == "C") {
+    if (rt::string_or_empty(get(*this, "ODCTYPE")) == "C") {
         auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
         note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, "ODCSNO"), Value(""), Value(PSNO)});
     }

@@ -112,7 +112,7 @@ Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
 }
 
 void FIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    if (txt(get(*this, "ODCTYPE")) == "C") {
+    if (rt::string_or_empty(get(*this, "ODCTYPE")) == "C") {
         put(*this, "ODCFIELDNAME", Value(std::string(10, ' ')));
         enable(*this, "ODCFIELDNAME", false);
         enable(*this, "OCCPBCODEBLOCK", true);
@@ -124,7 +124,7 @@ void FIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
 }
 
 void FIELDSDETAILWINDOW::ENDISCONTROL() {
-    const std::string t = txt(get(*this, "ODCFIELDTYPE"));
+    const std::string t = rt::string_or_empty(get(*this, "ODCFIELDTYPE"));
     const bool fixed = t == "D" || t == "L";
     if (t == "C" || fixed) {
         if (fixed) put(*this, "ODCWIDTH", Value(t == "D" ? 8 : 1));
@@ -143,7 +143,7 @@ Value FIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     if (same(ce->control, ctl(*this, "ODCTYPE"))) {
         ENABLEDISABLECONTROL();
     } else if (same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
-        const std::string chosen = txt(get(*this, "ODCFIELDNAME"));
+        const std::string chosen = rt::string_or_empty(get(*this, "ODCFIELDNAME"));
         if (REPORTWINDOW* m = master())
             if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
     } else if (same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
@@ -192,15 +192,15 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     fill_fields();
     put(*this, "ODCSNO", field(s, "COLUMNNO"));
     PSNO = whole(field(s, "COLUMNNO"));
-    put(*this, "ODCTYPE", Value(rt::rtrim(txt(field(s, "TYPE")))));
-    put(*this, "ODCFIELDNAME", Value(rt::rtrim(txt(field(s, "FIELDNAME")))));
-    m->COLUMNBLOCK =
-        txt(m->notes()->GETNOTE(Value(m->report_code()), Value(m->client_code()), Value("C"), Value(PSNO)));
+    put(*this, "ODCTYPE", Value(rt::rtrim(rt::string_or_empty(field(s, "TYPE")))));
+    put(*this, "ODCFIELDNAME", Value(rt::rtrim(rt::string_or_empty(field(s, "FIELDNAME")))));
+    m->COLUMNBLOCK = rt::string_or_empty(
+        m->notes()->GETNOTE(Value(m->report_code()), Value(m->client_code()), Value("C"), Value(PSNO)));
     put(*this, "ODCCAPTION", field(s, "CAPTION"));
-    put(*this, "ODCFIELDTYPE", Value(rt::rtrim(txt(field(s, "FIELDTYPE")))));
+    put(*this, "ODCFIELDTYPE", Value(rt::rtrim(rt::string_or_empty(field(s, "FIELDTYPE")))));
     for (const char* f : {"WIDTH", "DECIMALS", "EXTRASPACE"}) put(*this, (std::string("ODC") + f).c_str(), field(s, f));
     for (const char* f : {"ALIGNMENT", "PRINT", "SYMTBCOL", "PICTBLOCK", "VALBLOCK", "SHOWINGR"})
-        put(*this, (std::string("ODC") + f).c_str(), Value(rt::rtrim(txt(field(s, f)))));
+        put(*this, (std::string("ODC") + f).c_str(), Value(rt::rtrim(rt::string_or_empty(field(s, f)))));
     put(*this, "ODCPRINTTOTAL", Value(rt::is_true(field(s, "PRINTTOTAL"))));
     put(*this, "ODCDRAWBAR", Value(rt::is_true(field(s, "DRAWBAR"))));
     ENABLEDISABLECONTROL();
@@ -211,7 +211,8 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
 Value FIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
 
 Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(txt(get(*this, "ODCFIELDNAME"))).empty() && rt::alltrim(master()->COLUMNBLOCK).empty()) {
+    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFIELDNAME"))).empty() &&
+        rt::alltrim(master()->COLUMNBLOCK).empty()) {
         focus(*this, "ODCFIELDNAME");
         return Value("Blank Field");
     }
@@ -225,8 +226,8 @@ Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     m->UPDATEFOOTER(Value(m->MTOTWIDTH));
     write(s, "REPCODE", Value(m->report_code()));
     write(s, "REPCLCODE", Value(m->client_code()));
-    const std::string type = txt(get(*this, "ODCTYPE"));
-    const std::string name = rt::rtrim(txt(get(*this, "ODCFIELDNAME")));
+    const std::string type = rt::string_or_empty(get(*this, "ODCTYPE"));
+    const std::string name = rt::rtrim(rt::string_or_empty(get(*this, "ODCFIELDNAME")));
     write(s, "TYPE", Value(type));
     write(s, "COLUMNNO", get(*this, "ODCSNO"));
     write(s, "FIELDNAME", Value(name));
@@ -250,7 +251,7 @@ Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value FIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     REPORTWINDOW* m = master();
     m->COLUMNBLOCK.clear();
-    if (txt(get(*this, "ODCTYPE")) == "C")
+    if (rt::string_or_empty(get(*this, "ODCTYPE")) == "C")
         m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
                                 Value(""), Value(PSNO)});
     m->MTOTWIDTH -= whole(field(server_value(), "WIDTH"));

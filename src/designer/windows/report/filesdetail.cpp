@@ -78,7 +78,7 @@ Value FILESDETAILWINDOW::INIT(rt::Args a) {
 }
 
 REPORTWINDOW* FILESDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(TBMASTERWINDOW.object_value()); }
-bool FILESDETAILWINDOW::condition() { return txt(get(*this, "ODCLOOPCRITERIA")) == "C"; }
+bool FILESDETAILWINDOW::condition() { return rt::string_or_empty(get(*this, "ODCLOOPCRITERIA")) == "C"; }
 bool FILESDETAILWINDOW::looping() { return condition() || rt::is_true(get(*this, "ODCISLOOP")); }
 
 void FILESDETAILWINDOW::loop_box(bool on) {
@@ -92,7 +92,7 @@ void FILESDETAILWINDOW::file_box(bool on) {
 void FILESDETAILWINDOW::preset_conditions() {
     REPORTWINDOW* m = master();
     if (m == nullptr) return;
-    const std::string file = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
     m->LOOPBLOCK = "{||!oTbr:" + file + ":EOF" + "}";
     m->LOOPSKIPBLOCK = "{||oTbr:" + file + ":Skip()" + "}";
 }
@@ -131,13 +131,13 @@ Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
 bool FILESDETAILWINDOW::INDEXLIST() {
     Value box = ctl(*this, "ODCINDEXORDER");
     rt::send(box, "CLEAR"_sym);
-    const std::string name = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+    const std::string name = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
     if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     std::vector<std::string> tags;
     for (const Value& tag : rt::send(t, "LISTALLINDEX"_sym).array_value())
-        tags.push_back(rt::alltrim(txt(tag.is_array() ? tag.array_value().get(1) : tag)));
+        tags.push_back(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)));
     rt::send(t, dbf::msg::CLOSE());
     std::sort(tags.begin(), tags.end());
     rt::Array items;
@@ -175,7 +175,7 @@ Value FILESDETAILWINDOW::TBINIT(rt::Args a) {
 Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    const std::string file = rt::alltrim(txt(field(s, "FILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(s, "FILENAME")));
     if (file.empty()) {
         put(*this, "ODCLOOPCRITERIA", Value("C"));
         put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
@@ -186,7 +186,7 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
         put(*this, "ODCLOOPCRITERIA", Value("F"));
         put(*this, "ODCFILENAME", field(s, "FILENAME"));
         INDEXLIST();
-        put(*this, "ODCINDEXORDER", Value(rt::alltrim(txt(field(s, "INDEXORDER")))));
+        put(*this, "ODCINDEXORDER", Value(rt::alltrim(rt::string_or_empty(field(s, "INDEXORDER")))));
         put(*this, "ODCISLOOP", Value(rt::is_true(field(s, "ISLOOP"))));
         file_box(true);
     }
@@ -197,19 +197,19 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
     loop_box(loop);
     if (loop && m) {
         const Value rep(m->report_code()), client(m->client_code()), level(PLEVEL);
-        m->RECORDBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("R"), level));
-        m->LOOPBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("L"), level));
-        m->LOOPSKIPBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("S"), level));
+        m->RECORDBLOCK = rt::string_or_empty(m->notes()->GETNOTE(rep, client, Value("R"), level));
+        m->LOOPBLOCK = rt::string_or_empty(m->notes()->GETNOTE(rep, client, Value("L"), level));
+        m->LOOPSKIPBLOCK = rt::string_or_empty(m->notes()->GETNOTE(rep, client, Value("S"), level));
     }
     return ui::TBFORM::TBREAD(a);
 }
 
 Value FILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (!condition() && rt::alltrim(txt(get(*this, "ODCFILENAME"))).empty()) {
+    if (!condition() && rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME"))).empty()) {
         focus(*this, "ODCFILENAME");
         return Value("Blank File Name");
     }
-    if (!condition() && rt::alltrim(txt(get(*this, "ODCINDEXORDER"))).empty()) {
+    if (!condition() && rt::alltrim(rt::string_or_empty(get(*this, "ODCINDEXORDER"))).empty()) {
         focus(*this, "ODCFILENAME");
         return Value("Blank Index Order");
     }
@@ -232,14 +232,14 @@ Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     write(s, "REPCODE", Value(m->report_code()));
     write(s, "REPCLCODE", Value(m->client_code()));
-    const std::string file = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
     if (condition()) {
         write(s, "FILENAME", Value(std::string(8, ' ')));
         write(s, "INDEXORDER", Value(std::string(10, ' ')));
         write(s, "ISLOOP", Value(true));
     } else {
         write(s, "FILENAME", Value(file));
-        write(s, "INDEXORDER", Value(txt(get(*this, "ODCINDEXORDER"))));
+        write(s, "INDEXORDER", Value(rt::string_or_empty(get(*this, "ODCINDEXORDER"))));
         write(s, "ISLOOP", Value(rt::is_true(get(*this, "ODCISLOOP"))));
         m->CHECKVARIABLE(Value(rt::upper(file)));
     }
@@ -260,16 +260,16 @@ Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
 
 Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     REPORTWINDOW* m = master();
-    const std::string file = rt::alltrim(txt(field(server_value(), "FILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), "FILENAME")));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create("REPDTL"_sym));
     dtl->SETORDER(Value("Rep_Cd"), Value());
     dtl->seek(Value(m->client_code() + m->report_code()), true);
     const std::string rep = rt::alltrim(m->report_code()), client = rt::alltrim(m->client_code());
     bool used = false;
-    for (; !dtl->eof() && rt::alltrim(txt(dtl->get("REPCODE"_sym))) == rep &&
-           rt::alltrim(txt(dtl->get("REPCLCODE"_sym))) == client;
+    for (; !dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get("REPCODE"_sym))) == rep &&
+           rt::alltrim(rt::string_or_empty(dtl->get("REPCLCODE"_sym))) == client;
          dtl->skip(1)) {
-        const std::string f = txt(dtl->get("FIELDNAME"_sym));
+        const std::string f = rt::string_or_empty(dtl->get("FIELDNAME"_sym));
         used |= designer::is_qualified(f) && designer::table_part(f) == file;
     }
     dtl->CLOSE();
@@ -288,10 +288,10 @@ Value FILESDETAILWINDOW::TBDELETE(rt::Args a) {
     const Value rep(m->report_code()), client(m->client_code()), level = get(*this, "ODCLOOPLEVEL");
     for (const char* code : {"R", "L", "S"})
         m->notes()->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
-    const std::string file = rt::alltrim(txt(field(server_value(), "FILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), "FILENAME")));
     rt::Array kept;
     for (const Value& v : m->AFIELDS)
-        if (designer::table_part(txt(v)) != file) kept.add(v);
+        if (designer::table_part(rt::string_or_empty(v)) != file) kept.add(v);
     m->AFIELDS = kept;
     return ui::TBFORM::TBDELETE(a);
 }

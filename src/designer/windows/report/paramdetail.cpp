@@ -124,15 +124,15 @@ Value PARAMDETAILWINDOW::TBREAD(rt::Args a) {
     put(*this, "ODCCOLUMN", f("COLUMN"));
     put(*this, "ODCCAPTION", f("CAPTION"));
     put(*this, "ODCCAPTIONWIDTH", f("CAPWIDTH"));
-    put(*this, "ODCVARTYPE", Value(rt::alltrim(txt(f("VARTYPE")))));
+    put(*this, "ODCVARTYPE", Value(rt::alltrim(rt::string_or_empty(f("VARTYPE")))));
     put(*this, "ODCWIDTH", f("WIDTH"));
     put(*this, "ODCFIELDSPC", f("FIELDSPC"));
     put(*this, "ODCVARNAME", f("VARNAME"));
     put(*this, "ODCACTCLASS", f("ACTCLASS"));
     put(*this, "ODCUEXTRA", f("UEXTRA"));
     put(*this, "ODCRETVAL", Value(rt::is_true(f("LRETVAL"))));
-    if (rt::alltrim(txt(f("VARTYPE"))) == paramkit::kMultiSelection) {
-        AFIELDS = paramkit::unpack_selection(*this, rt::alltrim(txt(f("UEXTRA"))), LISTEDFILE, true);
+    if (rt::alltrim(rt::string_or_empty(f("VARTYPE"))) == paramkit::kMultiSelection) {
+        AFIELDS = paramkit::unpack_selection(*this, rt::alltrim(rt::string_or_empty(f("UEXTRA"))), LISTEDFILE, true);
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -153,21 +153,21 @@ Value PARAMDETAILWINDOW::TBUPDATE(rt::Args a) {
     w("COLUMN", get(*this, "ODCCOLUMN"));
     w("CAPTION", get(*this, "ODCCAPTION"));
     w("CAPWIDTH", get(*this, "ODCCAPTIONWIDTH"));
-    w("VARTYPE", Value(txt(get(*this, "ODCVARTYPE"))));
-    w("VARNAME", Value(txt(get(*this, "ODCVARNAME"))));
-    w("FIELDSPC", Value(txt(get(*this, "ODCFIELDSPC"))));
+    w("VARTYPE", Value(rt::string_or_empty(get(*this, "ODCVARTYPE"))));
+    w("VARNAME", Value(rt::string_or_empty(get(*this, "ODCVARNAME"))));
+    w("FIELDSPC", Value(rt::string_or_empty(get(*this, "ODCFIELDSPC"))));
     w("WIDTH", get(*this, "ODCWIDTH"));
-    w("ACTCLASS", Value(txt(get(*this, "ODCACTCLASS"))));
+    w("ACTCLASS", Value(rt::string_or_empty(get(*this, "ODCACTCLASS"))));
     w("LRETVAL", Value(rt::is_true(get(*this, "ODCRETVAL"))));
     auto declare = [form](const std::string& name) {
         if (form != nullptr) form->CHECKVARIABLE(Value(rt::upper(rt::alltrim(name))));
     };
-    const std::string var = rt::alltrim(txt(get(*this, "ODCVARNAME")));
+    const std::string var = rt::alltrim(rt::string_or_empty(get(*this, "ODCVARNAME")));
     if (paramkit::multi_selection(*this)) {
         w("UEXTRA", Value(paramkit::packed_selection(*this)));
-        declare(txt(get(*this, "ODCARRAYNAME")));
+        declare(rt::string_or_empty(get(*this, "ODCARRAYNAME")));
     } else {
-        w("UEXTRA", Value(txt(get(*this, "ODCUEXTRA"))));
+        w("UEXTRA", Value(rt::string_or_empty(get(*this, "ODCUEXTRA"))));
         declare(var);
     }
     if (rt::is_true(get(*this, "ODCRETVAL"))) declare(var + "Ret");
@@ -205,7 +205,7 @@ void PARAMDETAILWINDOW::HIDESHOWCONTROL() {
         const gui::Rect r = home(label);
         place(label, gui::Rect{field.x, y, r.width, r.height});
     };
-    const std::string type = rt::alltrim(txt(get(*this, "ODCVARTYPE")));
+    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, "ODCVARTYPE")));
     if (type == paramkit::kMultiSelection) {
         for (const char* m : {"ODCVARNAME", "ODCWIDTH", "ODCFIELDSPC", "ODCUEXTRA", "ODCACTCLASS", "ODCRETVAL"})
             shown(*this, m, false);

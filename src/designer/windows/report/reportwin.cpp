@@ -129,8 +129,8 @@ bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const V
 Value definition_filter(rt::Object* server, const std::string& client, const std::string& report) {
     return Value(rt::make_block([server, client, report](rt::Args) {
         const Value s(server);
-        return Value(rt::padr(txt(field(s, "REPCLCODE")), 6) == client &&
-                     rt::padr(txt(field(s, "REPCODE")), 6) == report);
+        return Value(rt::padr(rt::string_or_empty(field(s, "REPCLCODE")), 6) == client &&
+                     rt::padr(rt::string_or_empty(field(s, "REPCODE")), 6) == report);
     }));
 }
 
@@ -202,8 +202,8 @@ Value REPORTWINDOW::INIT(rt::Args a) {
     return Value();
 }
 
-std::string REPORTWINDOW::report_code() { return rt::padr(txt(get(*this, "ODCREPCODE")), 6); }
-std::string REPORTWINDOW::client_code() { return rt::padr(txt(get(*this, "ODCREPCLCODE")), 6); }
+std::string REPORTWINDOW::report_code() { return rt::padr(rt::string_or_empty(get(*this, "ODCREPCODE")), 6); }
+std::string REPORTWINDOW::client_code() { return rt::padr(rt::string_or_empty(get(*this, "ODCREPCLCODE")), 6); }
 
 Value REPORTWINDOW::POSTINIT(rt::Args a) {
     if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
@@ -252,7 +252,7 @@ Value REPORTWINDOW::TBFORMAT(rt::Args a) {
 }
 
 bool REPORTWINDOW::CHANGEBROWSER(const Value& which) {
-    if (txt(which) == "I") {
+    if (rt::string_or_empty(which) == "I") {
         if (ISFILEBROWSER) return true;
         if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = true;
@@ -305,7 +305,7 @@ Value REPORTWINDOW::TBINIT(rt::Args a) {
 void REPORTWINDOW::add_fields(const std::string& table) {
     for (const designer::FieldInfo& f : designer::field_list(table)) {
         bool known = false;
-        for (const Value& v : AFIELDS) known |= txt(v) == f.qualified;
+        for (const Value& v : AFIELDS) known |= rt::string_or_empty(v) == f.qualified;
         if (known) continue;
         AFIELDS.add(Value(f.qualified));
         FIELDSDETAIL.add(
@@ -330,14 +330,14 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     put(*this, "ODCREPNAME", field(s, "REPNAME"));
     put(*this, "ODCMODIFYDATE", field(s, "MODIFYDATE"));
     put(*this, "ODCREMARK", field(s, "REMARK"));
-    put(*this, "ODCFONTNAME", Value(rt::alltrim(txt(field(s, "FONTNAME")))));
+    put(*this, "ODCFONTNAME", Value(rt::alltrim(rt::string_or_empty(field(s, "FONTNAME")))));
     put(*this, "ODCCREATEMENU", Value(rt::is_true(field(s, "CREATEMENU"))));
     auto* note = notes();
     const Value rep(report_code()), client(client_code());
-    PREREPORT = txt(note->GETNOTE(rep, client, Value("P"), Value(0)));
-    ENDREPORT = txt(note->GETNOTE(rep, client, Value("E"), Value(0)));
-    MVARIABLES = txt(note->GETNOTE(rep, client, Value("V"), Value(0)));
-    CBLOCK = txt(note->GETNOTE(rep, client, Value("B"), Value(0)));
+    PREREPORT = rt::string_or_empty(note->GETNOTE(rep, client, Value("P"), Value(0)));
+    ENDREPORT = rt::string_or_empty(note->GETNOTE(rep, client, Value("E"), Value(0)));
+    MVARIABLES = rt::string_or_empty(note->GETNOTE(rep, client, Value("V"), Value(0)));
+    CBLOCK = rt::string_or_empty(note->GETNOTE(rep, client, Value("B"), Value(0)));
     enable(*this, "ODCREPCODE", false);
     enable(*this, "ODCREPCLCODE", false);
     focus(*this, "ODCREPNAME");
@@ -345,11 +345,12 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     FIELDSDETAIL = rt::Array();
     const std::string mine_rep = rt::alltrim(report_code()), mine_client = rt::alltrim(client_code());
     auto ours = [&](DBFSERVER& t) {
-        return rt::alltrim(txt(t.get("REPCODE"_sym))) == mine_rep &&
-               rt::alltrim(txt(t.get("REPCLCODE"_sym))) == mine_client;
+        return rt::alltrim(rt::string_or_empty(t.get("REPCODE"_sym))) == mine_rep &&
+               rt::alltrim(rt::string_or_empty(t.get("REPCLCODE"_sym))) == mine_client;
     };
     files->seek(Value(client_code() + report_code()), true);
-    for (; !files->eof() && ours(*files); files->skip(1)) add_fields(rt::alltrim(txt(files->get("FILENAME"_sym))));
+    for (; !files->eof() && ours(*files); files->skip(1))
+        add_fields(rt::alltrim(rt::string_or_empty(files->get("FILENAME"_sym))));
     dtl->seek(Value(client_code() + report_code()), true);
     for (; !dtl->eof() && ours(*dtl); dtl->skip(1)) {
         const Value w = dtl->get("WIDTH"_sym);
@@ -366,7 +367,7 @@ Value REPORTWINDOW::TBVALIDATERECORD(rt::Args) {
         const char* message;
     } checks[] = {{"ODCREPCODE", "Blank Code"}, {"ODCREPCLCODE", "Blank Client Code"}, {"ODCREPNAME", "Blank Name"}};
     for (const auto& c : checks)
-        if (rt::alltrim(txt(get(*this, c.member))).empty()) {
+        if (rt::alltrim(rt::string_or_empty(get(*this, c.member))).empty()) {
             focus(*this, c.member);
             return Value(c.message);
         }
@@ -380,7 +381,7 @@ Value REPORTWINDOW::TBUPDATE(rt::Args a) {
     write(s, "REPNAME", get(*this, "ODCREPNAME"));
     write(s, "MODIFYDATE", get(*this, "ODCMODIFYDATE"));
     write(s, "REMARK", get(*this, "ODCREMARK"));
-    write(s, "FONTNAME", Value(txt(get(*this, "ODCFONTNAME"))));
+    write(s, "FONTNAME", Value(rt::string_or_empty(get(*this, "ODCFONTNAME"))));
     write(s, "CREATEMENU", Value(rt::is_true(get(*this, "ODCCREATEMENU"))));
     auto* note = notes();
     const Value rep(report_code()), client(client_code());
@@ -403,7 +404,7 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     };
     auto cols = rt::ref_cast<DBFSERVER>(grid_server(*this, kColumns).as_object());
     for (cols->go_top(); !cols->eof(); cols->skip(1)) {
-        if (txt(cols->get("TYPE"_sym)) == "C") blank("C", cols->get("COLUMNNO"_sym));
+        if (rt::string_or_empty(cols->get("TYPE"_sym)) == "C") blank("C", cols->get("COLUMNNO"_sym));
         delete_current(*cols);
     }
     auto files = rt::ref_cast<DBFSERVER>(grid_server(*this, kFiles).as_object());
@@ -416,8 +417,8 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     params->SETORDER(Value("Rep_Cd"), Value());
     params->go_top();
     params->seek(Value(client_code() + report_code()), false);
-    while (!params->eof() && txt(params->get("REPCODE"_sym)) == report_code() &&
-           txt(params->get("REPCLCODE"_sym)) == client_code()) {
+    while (!params->eof() && rt::string_or_empty(params->get("REPCODE"_sym)) == report_code() &&
+           rt::string_or_empty(params->get("REPCLCODE"_sym)) == client_code()) {
         delete_current(*params);
         params->skip(1);
     }
@@ -453,7 +454,8 @@ Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
 
 Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
     // The key of the head: the client code, then the report code being checked.
-    return ui::TBFORM::GLOBALUNIQUECHECK({Value(client_code() + rt::padr(txt(a[0]), 6)), a[1], Value(true)});
+    return ui::TBFORM::GLOBALUNIQUECHECK(
+        {Value(client_code() + rt::padr(rt::string_or_empty(a[0]), 6)), a[1], Value(true)});
 }
 
 bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
@@ -468,7 +470,7 @@ Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 bool REPORTWINDOW::CHECKVARIABLE(const Value& name) {
-    const std::string n = txt(name);
+    const std::string n = rt::string_or_empty(name);
     const auto names = designer::var_list(MVARIABLES);
     if (std::find(names.begin(), names.end(), n) != names.end()) return true;
     const std::string kept = rt::alltrim(MVARIABLES);
@@ -503,7 +505,7 @@ std::string* REPORTWINDOW::block_of_caption(const std::string& caption) {
 Value REPORTWINDOW::INFOWINDOWSHOW(const Value& kind) {
     const BlockKind* chosen = &kBlocks[7];
     for (const auto& b : kBlocks)
-        if (txt(kind) == b.code) chosen = &b;
+        if (rt::string_or_empty(kind) == b.code) chosen = &b;
     Value editor(rt::create("INFOWINDOW"_sym, {Value(this)}));
     const gui::Size mine = size();
     auto* ed = dynamic_cast<gui::Element*>(editor.object_value());
@@ -514,7 +516,7 @@ Value REPORTWINDOW::INFOWINDOWSHOW(const Value& kind) {
 }
 
 Value REPORTWINDOW::INFOSAVE(const Value& text, const Value& caption) {
-    if (std::string* b = block_of_caption(txt(caption))) *b = txt(text);
+    if (std::string* b = block_of_caption(rt::string_or_empty(caption))) *b = rt::string_or_empty(text);
     return Value(true);
 }
 
@@ -538,7 +540,7 @@ Value REPORTWINDOW::PBPARAMETERS() {
                   {"ODCREPCODE", "Blank Report Code"},
                   {"ODCREPNAME", "Blank Report Name"}};
     for (const auto& c : checks)
-        if (rt::alltrim(txt(get(*this, c.member))).empty()) {
+        if (rt::alltrim(rt::string_or_empty(get(*this, c.member))).empty()) {
             util::error_box(c.message, Value(this));
             focus(*this, c.member);
             return Value(false);

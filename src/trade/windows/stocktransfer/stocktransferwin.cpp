@@ -65,8 +65,6 @@ ui::TBBROWSER* stw_grid(rt::Object& w) {
 
 bool stw_multi_godown() { return tables::sys_flag("MULTIGODOWN"_sym); }
 
-std::string stw_text(const Value& v) { return rt::string_or_empty(v); }
-
 void stw_close(Value& table) {
     if (auto* t = tables::table_of(table))
         if (t->used()) t->CLOSE();
@@ -89,10 +87,10 @@ Value STOCKTRANSFERWIN::INIT(rt::Args a) {
 
 Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     const rt::Array params = a[3].is_array() ? a[3].array_value() : rt::Array();
-    MPDCODE = stw_text(params.get(1));
-    MBHNO = stw_text(params.get(2));
-    MLOCATION = stw_text(params.get(3));
-    MSERIES = stw_text(params.get(4));
+    MPDCODE = rt::string_or_empty(params.get(1));
+    MBHNO = rt::string_or_empty(params.get(2));
+    MLOCATION = rt::string_or_empty(params.get(3));
+    MSERIES = rt::string_or_empty(params.get(4));
     MSEQNO = tables::num(params.get(5));
     MDATE = params.get(6);
     MCONVFACTOR = tables::num(params.get(7));
@@ -105,7 +103,7 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     OPRODUCT = Value(products);
     MPDNAME.clear();
     if (products && products->used() && products->seek(Value(MPDCODE), false))
-        MPDNAME = stw_text(products->get("PDNAME"_sym));
+        MPDNAME = rt::string_or_empty(products->get("PDNAME"_sym));
     // Without stock per location there is nothing to list: the dialog is not shown.
     if (!stw_multi_godown()) return Value();
 
@@ -204,8 +202,8 @@ Value STOCKTRANSFERWIN::PBOK() {
                 const double box = tables::num(get("LCBBOXSIZE"));
                 if (LAUTOTRANSFERUPDATE) {
                     // The list counts boxes; the stock is kept in units.
-                    lines.push_back({stw_text(get("LCPDCODE")), true, stw_text(get("LCLOCCODE")), get("LCBHNO"),
-                                     tables::num(get("LCBHMRP")), box, box > 1 ? qty * box : qty});
+                    lines.push_back({rt::string_or_empty(get("LCPDCODE")), true, rt::string_or_empty(get("LCLOCCODE")),
+                                     get("LCBHNO"), tables::num(get("LCBHMRP")), box, box > 1 ? qty * box : qty});
                 } else if (MOWNER.is_object()) {
                     Value list = rt::access(MOWNER, "AUTOLCBHARRAY"_sym);
                     if (list.is_array())
