@@ -132,7 +132,6 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
         auto show = [&](uint32_t r, const std::string& sub) {
             tick(static_cast<long>(r), count, "Updating Product Balances...  " + sub);
         };
-        std::vector<std::pair<uint32_t, std::string>> product_rows;
         products.each([&](uint32_t pr, const char* prec) {
             const std::string code = rt::rtrim(rt::string_or_empty(products.get(prec, "PDCODE")));
             const double n = strip_of(prec);
@@ -279,10 +278,11 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
             products.put(rec, "PDMODIFYTM", Value(tables::time_hhmmss()));
             products.put(rec, "ADJQTY1", Value(0));
             products.put(rec, "ADJQTY2", Value(0));
-            product_rows.emplace_back(pr, std::move(rec));
+            // Written as it is visited (the walk has read this record's
+            // chunk already): memory stays flat in the number of products.
+            products.write(pr, rec);
             ++balanced;
         });
-        for (auto& [r, rec] : product_rows) products.write(r, rec);
         for (const std::string& rec : made) batches.append(rec);
         // The batches left behind, taken out in one pack.
         for (uint32_t r : gone) {
