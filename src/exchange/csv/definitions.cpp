@@ -3,6 +3,7 @@
 #include "core/dbfserver.h"
 #include "core/undolog.h"
 #include "exchange/csv/export.h"
+#include "exchange/csv/queries.h"
 #include "names/admin.h"
 #include "names/settings.h"
 #include "platform/os/files.h"
@@ -329,6 +330,7 @@ void register_functions() {
     rt::register_function("GETFORMATID", [](rt::Args a) { return Value(GETFORMATID(a[0])); }, 0, 1);
     rt::register_function("READHEADER", [](rt::Args a) { return Value(READHEADER(a[0], a[1])); }, 0, 2);
     rt::register_function("READFROMEXCEL", [](rt::Args) { return Value(READFROMEXCEL()); }, 0, 0);
+    rt::register_function("GENMENUID", [](rt::Args) { return Value(GENMENUID()); }, 0, 0);
 }
 
 }  // namespace csvformats

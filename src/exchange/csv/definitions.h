@@ -68,7 +68,8 @@ struct ImportedDefinitions {
 ImportedDefinitions import_definitions(const std::string& folder, const std::vector<std::string>& file_names,
                                        Duplicate duplicate);
 
-// Registers GETMRWLINFO, GETFORMATID, READHEADER and READFROMEXCEL by name.
+// Registers GETMRWLINFO, GETFORMATID, READHEADER, READFROMEXCEL and
+// GENMENUID (queries.h) by name.
 void register_functions();
 
 }  // namespace csvformats

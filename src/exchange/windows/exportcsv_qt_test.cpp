@@ -109,18 +109,19 @@ TEST(ExportInvOnQt, DrawnWholeWithOneSeriesAndWithSeveral) {
 
 VRQ_AT_TWO_SCREEN_SIZES(ExpImpOnQt, kScreenEnv, "ExpImpOnQt.DrawnWholeInBothModes")
 
-// The exchange dialog of the format definitions, in export and in import
-// mode; Exit closes it.
+// The exchange dialogs of the format and the query definitions, in export
+// and in import mode; Exit closes them.
 TEST(ExpImpOnQt, DrawnWholeInBothModes) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
     qtcompany::Company company;
-    for (bool exporting : {true, false}) {
-        SCOPED_TRACE(exporting ? "export" : "import");
+    for (auto [cls, exporting] : {std::pair{"EXPIMPWIN", true}, std::pair{"EXPIMPWIN", false},
+                                  std::pair{"EXPIMPQRYWIN", true}, std::pair{"EXPIMPQRYWIN", false}}) {
+        SCOPED_TRACE(std::string(cls) + (exporting ? " export" : " import"));
         bool seen = false;
         qtgui::after(0, [&] {
             gui::WINDOW* w = nullptr;
             for (gui::WINDOW* t : gui::model().top_windows())
-                if (t->alive() && rt::is_instance_of(*t, "EXPIMPWIN"_sym)) w = t;
+                if (t->alive() && rt::is_instance_of(*t, rt::Symbol(cls))) w = t;
             ASSERT_NE(w, nullptr);
             seen = true;
             pump();
@@ -129,7 +130,7 @@ TEST(ExpImpOnQt, DrawnWholeInBothModes) {
             EXPECT_EQ(d.title, "Export Import Window");
             rt::send(*w, "PBEXIT"_sym);
         });
-        rt::Ref<rt::Object> e = rt::create("EXPIMPWIN"_sym, {Value(company.shell), Value(exporting)});
+        rt::Ref<rt::Object> e = rt::create(rt::Symbol(cls), {Value(company.shell), Value(exporting)});
         rt::send(*e, "SHOW"_sym);
         EXPECT_TRUE(seen);
     }

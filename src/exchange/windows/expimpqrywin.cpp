@@ -1,0 +1,176 @@
+#include "exchange/windows/expimpqrywin.h"
+
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "exchange/csv/queries.h"
+#include "exchange/windows/exportcsv.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace EXPIMPQRYWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMFILENAME", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {80, 10, 150, 12}, gui::WS_BORDER, ""},
+    {101, "OCCPBEXPORTIMPORTFILES", "TBPUSHBUTTON", ControlKind::PushButton, "Export Files", {40, 34, 60, 14}, 0,
+     "Export Files"},
+    {102, "OCCPBEXPORTIMPORT", "TBPUSHBUTTON", ControlKind::PushButton, "Export", {106, 34, 60, 14}, 0, "Export"},
+    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {172, 34, 58, 14}, 0, "E&xit"},
+    {104, "ODCSC_FILENAME", "TBFIXEDTEXT", ControlKind::Text, "Export File Path", {6, 12, 72, 10}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{
+    "ExpImpQryWin", {0, 0, 238, 56}, "Export Import Window", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace EXPIMPQRYWIN_decl
+
+namespace expimpqrywin_cpp {
+
+Value eqw_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+void eqw_caption(rt::Object& w, const char* member, const char* text) {
+    const Value c = eqw_control(w, member);
+    if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
+}
+
+}  // namespace expimpqrywin_cpp
+
+namespace exchange_windows {
+
+using namespace expimpqrywin_cpp;
+
+Value EXPIMPQRYWIN::INIT(rt::Args a) {
+    using namespace EXPIMPQRYWIN_decl;
+    begin(kWindow, a);
+    rt::assign(eqw_control(*this, "ODCSC_FILENAME"), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value EXPIMPQRYWIN::POSTINIT(rt::Args a) {
+    LEXPORTFLAG = rt::is_true(a[1]);
+    eqw_caption(*this, "ODCSC_FILENAME", LEXPORTFLAG ? "Export File Path" : "Import File Path");
+    eqw_caption(*this, "OCCPBEXPORTIMPORTFILES", LEXPORTFLAG ? "Export Files" : "Import Files");
+    eqw_caption(*this, "OCCPBEXPORTIMPORT", LEXPORTFLAG ? "Export" : "Import");
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value EXPIMPQRYWIN::SHOW(rt::Args a) {
+    rt::Ref<EXPIMPQRYWIN> keep(this);
+    SHOWINCENTER({});
+    return ui::TBDIALOGWINDOW::SHOW(a);
+}
+
+std::string EXPIMPQRYWIN::folder() {
+    return rt::alltrim(rt::string_or_empty(rt::access(eqw_control(*this, "ODCMFILENAME"), gui::msg::TEXTVALUE())));
+}
+
+std::vector<std::string> EXPIMPQRYWIN::chosen() const {
+    std::vector<std::string> out;
+    for (const Value& r : CSVRNGARRAY)
+        if (r.is_array() && rt::is_true(r.array_value().get(2))) out.push_back(rt::string_or_text(r.array_value().get(1)));
+    return out;
+}
+
+bool EXPIMPQRYWIN::PBEXPORTFILES() {
+    CSVARRAY = rt::Array();
+    CSVRNGARRAY = rt::Array();
+    auto h = tables::open_checked("QUERYHDR"_sym, Value("QH_TN"));
+    if (h) {
+        for (h->go_top(); !h->eof(); h->skip(1)) {
+            const Value name = h->get("QRYNAME"_sym), type = h->get("QRYTYPE"_sym);
+            CSVARRAY.add(Value(rt::Array{Value(rt::string_or_text(type) + " " + rt::string_or_text(name))}));
+            CSVRNGARRAY.add(Value(rt::Array{name, Value(true), type, h->get("QRYCODE"_sym)}));
+        }
+        tables::close_table(h);
+    }
+    util::ui().select_rows_at(Value(this), CSVARRAY, CSVRNGARRAY, "File List", gui::make_point({0, 0}), 12, 30);
+    return true;
+}
+
+bool EXPIMPQRYWIN::PBIMPORTFILES() {
+    CSVARRAY = rt::Array();
+    CSVRNGARRAY = rt::Array();
+    const std::string f = folder();
+    if (f.empty()) {
+        util::ui().info_box(GOMAINWINDOW, "Error", "Please Select Path Where Files are Located ");
+        return false;
+    }
+    const auto list = os::list_dir(f + (f.back() == '\\' ? "" : "\\") + "*.csv");
+    if (list.ok())
+        for (const os::FileInfo& i : list.value) {
+            CSVARRAY.add(Value(rt::Array{Value(i.name)}));
+            CSVRNGARRAY.add(Value(rt::Array{Value(i.name), Value(true)}));
+        }
+    util::ui().select_rows_at(Value(this), CSVARRAY, CSVRNGARRAY, "File List", gui::make_point({0, 0}), 12, 30);
+    return true;
+}
+
+bool EXPIMPQRYWIN::PBEXPORT() {
+    rt::Ref<EXPIMPQRYWIN> keep(this);
+    std::vector<csvformats::QueryChoice> queries;
+    for (const Value& r : CSVRNGARRAY)
+        if (r.is_array() && rt::is_true(r.array_value().get(2)))
+            queries.push_back({rt::string_or_text(r.array_value().get(1)),
+                               static_cast<long>(r.array_value().get(4).is_number() ? r.array_value().get(4).number_value() : 0)});
+    if (!queries.empty()) {
+        const auto done = csvformats::export_queries(folder(), queries);
+        if (!done.failed.empty())
+            util::ui().error_box(GOMAINWINDOW, "These queries could not be written:" + list_lines(done.failed));
+    }
+    return PBEXIT();
+}
+
+bool EXPIMPQRYWIN::PBIMPORT() {
+    rt::Ref<EXPIMPQRYWIN> keep(this);
+    const std::vector<std::string> files = chosen();
+    if (!files.empty()) {
+        // A query of a code already there: replaced, or kept as it is.
+        csvformats::Duplicate how = csvformats::Duplicate::Refuse;
+        const std::vector<std::string> present = csvformats::queries_present(folder(), files);
+        if (!present.empty() &&
+            util::ui().yes_no_box(Value(this), "Import",
+                                  "The company has queries of these codes already:" + list_lines(present) +
+                                      "\r\n\r\nReplace them with those of the files? (No keeps them as they are.)"))
+            how = csvformats::Duplicate::Replace;
+        const auto done = csvformats::import_queries(folder(), files, how);
+        std::string text;
+        if (!done.refused.empty()) text += "Kept as they were, not imported:" + list_lines(done.refused);
+        if (!done.unreadable.empty())
+            text += std::string(text.empty() ? "" : "\r\n\r\n") + "Not imported:" + list_lines(done.unreadable);
+        if (!text.empty()) util::ui().info_box(GOMAINWINDOW, "Import", text);
+    }
+    return PBEXIT();
+}
+
+bool EXPIMPQRYWIN::PBEXPORTIMPORT() { return LEXPORTFLAG ? PBEXPORT() : PBIMPORT(); }
+bool EXPIMPQRYWIN::PBEXPORTIMPORTFILES() { return LEXPORTFLAG ? PBEXPORTFILES() : PBIMPORTFILES(); }
+
+bool EXPIMPQRYWIN::PBEXIT() {
+    rt::Ref<EXPIMPQRYWIN> keep(this);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    return true;
+}
+
+const rt::Class& EXPIMPQRYWIN::static_class() {
+    using W = EXPIMPQRYWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("EXPIMPQRYWIN", ui::TBDIALOGWINDOW::static_class(), EXPIMPQRYWIN_decl::kWindow)
+            .declared()
+            .build();
+    return c;
+}
+
+}  // namespace exchange_windows
