@@ -127,3 +127,15 @@ TEST_F(BatchChecks, StockLinesGetTheirBatchesAndLinesWithoutQuantityGo) {
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(stock_file(), stock_before);
 }
+
+// Two lines of one missing batch whose order by document is not their
+// order by date: the batch takes the box size of the first by document.
+TEST_F(BatchChecks, AMissingBatchIsMadeFromItsFirstLineByDocument) {
+    product("P1", "Para 500");
+    batch_row("P1", "B1", {{"BHBOXSIZE", Value(1)}});
+    stock_line("S", 2, "P1", "N 5", date(2026, 5, 1), {{"STQTYIN", Value(3)}, {"STBOXSIZE", Value(20)}});
+    stock_line("S", 1, "P1", "N 5", date(2026, 5, 10), {{"STQTYIN", Value(2)}, {"STBOXSIZE", Value(10)}});
+    commit();
+    ASSERT_TRUE(trade::CHECKBHNO());
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHBOXSIZE"), (std::vector<std::string>{"P1|B1|1", "P1|N 5|10"}));
+}
