@@ -1,13 +1,15 @@
 // The address book's windows on the Qt backend at 1024 x 768 and at 1280 x
-// 1024: the category, station and address-book lists with their forms and
-// the view dialog drawn whole (every text in its room, no control over
-// another, the window on the screen), a category typed in small letters
-// saved in capitals from the form's own OK.
+// 1024: the category, station, address-book and field-definition lists with
+// their forms and the view dialog drawn whole (every text in its room, no
+// control over another, the window on the screen), a category typed in
+// small letters saved in capitals from the form's own OK.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 
 #include "exchange/windows/mailing/addressbook.h"
+#include "exchange/windows/mailing/fielddefs.h"
 #include "exchange/windows/mailing/masters.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
@@ -62,7 +64,7 @@ TEST(MailingMastersOnQt, ListsAndFormsDrawnWhole) {
                  {"CSEMAIL", Value("mehta@example.in")}});
         n->CLOSE();
     }
-    for (const char* cls : {"PROFBROWSER", "PLACEBROWSER", "MAILINGLISTBROWSER"}) {
+    for (const char* cls : {"PROFBROWSER", "PLACEBROWSER", "MAILINGLISTBROWSER", "NAMEEXTBROWSER"}) {
         SCOPED_TRACE(cls);
         auto list = rt::ref_cast<ui::TBTABLE>(rt::create(rt::Symbol(cls), {Value(company.shell)}));
         ASSERT_TRUE(list);
@@ -71,9 +73,11 @@ TEST(MailingMastersOnQt, ListsAndFormsDrawnWhole) {
         const qtgui::DrawnWindow l = qtgui::drawn_window(*list);
         screenkit::expect_drawn_whole(l);
         const std::string c = cls;
-        EXPECT_EQ(l.title, c == "PROFBROWSER"    ? "Category List"
-                           : c == "PLACEBROWSER" ? "Station List"
-                                                 : "Mailing List");
+        const std::map<std::string, std::string> titles{{"PROFBROWSER", "Category List"},
+                                                        {"PLACEBROWSER", "Station List"},
+                                                        {"MAILINGLISTBROWSER", "Mailing List"},
+                                                        {"NAMEEXTBROWSER", "Extra Fields List"}};
+        EXPECT_EQ(l.title, titles.at(c));
 
         list->TBADD({});
         pump();
@@ -106,6 +110,8 @@ TEST(MailingMastersOnQt, ListsAndFormsDrawnWhole) {
                          rt::alltrim(rt::string_or_empty(p->get("PFNAME"_sym))) + ";";
             EXPECT_EQ(saved, "CH   =CHEMISTS;DR   =DOCTORS;") << "in code order";
             p->CLOSE();
+        } else if (std::string(cls) == "NAMEEXTBROWSER") {
+            EXPECT_EQ(f.title, "Extra Fields Information");
         } else if (std::string(cls) == "PLACEBROWSER") {
             EXPECT_EQ(f.title, "Station Master Information");
         } else {

@@ -1,0 +1,239 @@
+// The field-definition list and form of the address book.
+#include "exchange/windows/mailing/fielddefs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace NAMEEXTWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kDropDownList = 0x0003;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCNEDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {6, 16, 84, 12}, kEdit, "Prompt"},
+    {101, "ODCNETYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {94, 16, 58, 60}, kDropDownList, "Type"},
+    {102, "ODCNEWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {156, 16, 30, 12}, kEdit, "Width"},
+    {103, "ODCNEDECIMAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {190, 16, 30, 12}, kEdit, "Decimal"},
+    {104, "ODCSC_NEPROMPT", "TBFIXEDTEXT", ControlKind::Text, "Prompt", {6, 4, 84, 10}},
+    {105, "ODCSC_NETYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {94, 4, 58, 10}},
+    {106, "ODCSC_NEWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {156, 4, 30, 10}},
+    {107, "ODCSC_NEDECIMAL", "TBFIXEDTEXT", ControlKind::Text, "Decimal", {190, 4, 34, 10}},
+    {108, "ODCNEINDEX", "TBCHECKBOX", ControlKind::CheckBox, "Index Key", {228, 16, 54, 12}, 0, "Index Key"},
+};
+constexpr ui::WindowDecl kWindow{
+    "NameExtWindow", {0, 0, 288, 34}, "Extra Fields Information", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCNEDESC", "NEDESC"},       {"ODCNETYPE", "NETYPE", ui::kNoSpec},   {"ODCNEWIDTH", "NEWIDTH"},
+    {"ODCNEDECIMAL", "NEDECIMAL"}, {"ODCNEINDEX", "NEINDEX", ui::kNoSpec},
+};
+constexpr ui::FieldsDecl kFields{"NAMEEXT", kBindings};
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Description", "NEDESC", 20}, {"Data Type", "NETYPE", 10},  {"Width", "NEWIDTH", 6},
+    {"Dec.", "NEDECIMAL", 6},      {"Index Key", "NEINDEX", 10}, {"Field Name", "NENAME", 15},
+};
+// The highest number a field name of eight characters has room for.
+constexpr int kLastExtra = 999;
+}  // namespace NAMEEXTWINDOW_decl
+
+namespace nxw = NAMEEXTWINDOW_decl;
+
+namespace mailing_windows {
+
+int next_extra_number(const Value& server) {
+    DBFSERVER* s = server.is_object() ? dynamic_cast<DBFSERVER*>(server.object_value()) : nullptr;
+    if (!s || !s->used()) return 1;
+    const long rec = s->recno();
+    int highest = 0;
+    for (s->go_top(); !s->eof(); s->skip(1)) {
+        const std::string name = rt::alltrim(rt::string_or_empty(s->get("NENAME"_sym)));
+        if (name.size() <= 5 || name.rfind("EXTRA", 0) != 0) continue;
+        bool digits = true;
+        for (size_t i = 5; i < name.size(); ++i) digits = digits && std::isdigit(static_cast<unsigned char>(name[i]));
+        if (digits) highest = std::max(highest, std::atoi(name.c_str() + 5));
+    }
+    s->go_to(rec);
+    return highest + 1;
+}
+
+namespace {
+
+std::string extra_name(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "EXTRA%03d", n);
+    return buf;
+}
+
+}  // namespace
+}  // namespace mailing_windows
+
+namespace nmw = mailing_windows;
+
+Value NAMEEXTWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value NAMEEXTWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void NAMEEXTWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+
+Value NAMEEXTWINDOW::INIT(rt::Args a) {
+    begin(nxw::kWindow, a);
+    const Value bold = ui::bold_font();
+    for (const char* m : {"ODCSC_NEPROMPT", "ODCSC_NETYPE", "ODCSC_NEWIDTH", "ODCSC_NEDECIMAL"})
+        rt::assign(ctl(m), gui::msg::FONT(), bold);
+    rt::Array types;
+    for (auto [text, value] : {std::pair{"Character", "C"}, {"Date", "D"}, {"Numeric", "N"}, {"Logical", "L"}})
+        types.add(Value(rt::Array{Value(text), Value(value)}));
+    rt::send(ctl("ODCNETYPE"), gui::msg::FILLUSING(), {Value(types)});
+    ui::give_field_specs(*this, nxw::kFields);
+    finish(nxw::kWindow, a);
+    return Value();
+}
+
+bool NAMEEXTWINDOW::ENABLEDISABLECTRL() {
+    const std::string type = rt::string_or_empty(get("ODCNETYPE"));
+    auto enable = [&](const char* m, bool on) { rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE()); };
+    if (type == "C") {
+        enable("ODCNEWIDTH", true);
+        put("ODCNEDECIMAL", Value(0));
+        enable("ODCNEDECIMAL", false);
+    } else if (type == "D" || type == "L") {
+        put("ODCNEWIDTH", Value(type == "D" ? 8 : 1));
+        enable("ODCNEWIDTH", false);
+        put("ODCNEDECIMAL", Value(0));
+        enable("ODCNEDECIMAL", false);
+    } else {
+        enable("ODCNEWIDTH", true);
+        enable("ODCNEDECIMAL", true);
+    }
+    return true;
+}
+
+Value NAMEEXTWINDOW::TBINIT(rt::Args a) {
+    NENAME = nmw::extra_name(nmw::next_extra_number(server_value()));
+    put("ODCNEDESC", Value(std::string(20, ' ')));
+    put("ODCNETYPE", Value("C"));
+    put("ODCNEWIDTH", Value(0));
+    put("ODCNEDECIMAL", Value(0));
+    put("ODCNEINDEX", Value(false));
+    for (const char* m : {"ODCNETYPE", "ODCNEWIDTH", "ODCNEDECIMAL"}) rt::send(ctl(m), gui::msg::ENABLE());
+    rt::send(ctl("ODCNEDESC"), gui::msg::SETFOCUS());
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value NAMEEXTWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    NENAME = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("NENAME"_sym)}));
+    ui::read_fields(*this, nxw::kFields, s);
+    ENABLEDISABLECTRL();
+    rt::send(ctl("ODCNETYPE"), gui::msg::DISABLE());
+    rt::send(ctl("ODCNEDESC"), gui::msg::SETFOCUS());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value NAMEEXTWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBFORM::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce && ce->control.is_object() && ce->control.object_value() == ctl("ODCNETYPE").object_value())
+        ENABLEDISABLECTRL();
+    return r;
+}
+
+Value NAMEEXTWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(rt::string_or_empty(get("ODCNETYPE"))).empty()) return Value("Please Enter Data Type");
+    const Value width = get("ODCNEWIDTH");
+    if (!width.is_number() || width.number_value() == 0) return Value("Please Enter Width");
+    // A name of eight characters has room for three digits only.
+    if (LAPPENDMODE && nmw::next_extra_number(server_value()) > nxw::kLastExtra)
+        return Value("No more Extra Fields can be added");
+    return Value("");
+}
+
+Value NAMEEXTWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    // Another station may have saved a field of the name drawn when this
+    // form opened: the new field then takes the next free name.
+    if (LAPPENDMODE) NENAME = nmw::extra_name(nmw::next_extra_number(s));
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("NENAME"_sym), Value(NENAME)});
+    ui::write_fields(*this, nxw::kFields, s);
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("NEDEFAULT"_sym), Value(false)});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value NAMEEXTWINDOW::TBDELETE(rt::Args a) {
+    const Value s = server_value();
+    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value("NEDEFAULT"_sym)}))) {
+        util::ui().error_box(GOMAINWINDOW, "Default Field");
+        return Value(false);
+    }
+    return ui::TBFORM::TBDELETE(a);
+}
+
+const rt::Class& NAMEEXTWINDOW::static_class() {
+    static const rt::Class& c =
+        ui::window_class<NAMEEXTWINDOW>("NAMEEXTWINDOW", ui::TBFORM::static_class(), nxw::kWindow).declared().build();
+    return c;
+}
+
+bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
+    DBFSERVER* defs = server.is_object() ? dynamic_cast<DBFSERVER*>(server.object_value()) : nullptr;
+    if (!defs || !defs->used()) return true;
+    // Only the declaration is read: the address book's file need not exist.
+    rt::Ref<rt::Object> book =
+        rt::create("NAME"_sym, {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
+    const Value rows = book ? rt::access(*book, "FIELDDESC"_sym) : Value();
+    if (!rows.is_array()) return true;
+    defs->lib_setorder(Value("NE_NM"));
+    for (const Value& rv : rows.array_value()) {
+        const rt::Array row = rv.array_value();
+        const std::string name = rt::alltrim(rt::string_or_empty(row.get(2)));
+        if (name.find("EXTRA") != std::string::npos) continue;
+        if (defs->seek(Value(rt::upper(name)), false)) continue;
+        const Value spec = row.get(3);
+        std::string type = rt::string_or_empty(rt::access(spec, "VALTYPE"_sym));
+        if (type == "F") type = "N";
+        if (!defs->APPEND(Value())) continue;
+        defs->put("NENAME"_sym, Value(name));
+        defs->put("NETYPE"_sym, Value(type));
+        defs->put("NEWIDTH"_sym, rt::access(spec, dbf::msg::LENGTH()));
+        defs->put("NEDECIMAL"_sym, rt::access(spec, dbf::msg::DECIMALS()));
+        defs->put("NEDESC"_sym, row.size() >= 4 ? row.get(4) : Value(""));
+        defs->put("NEDEFAULT"_sym, Value(true));
+        defs->put("NEINDEX"_sym, Value(false));
+        defs->COMMITANDUNLOCK();
+    }
+    defs->go_top();
+    return true;
+}
+
+Value NAMEEXTBROWSER::POSTINIT(rt::Args a) {
+    // The definitions are made when the company has none yet.
+    Value s(
+        rt::create("NAMEEXT"_sym, {Value(), Value(), Value(READONLY), Value(), Value(), Value(), Value(), Value(2)}));
+    rt::send(s, dbf::msg::SETORDER(), {Value("NE_NM")});
+    TBWINDOWSYM = Value("NAMEEXTWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Extra Fields List"));
+    DBLIBSTYLE = true;
+    POSTCHANGE(s);
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, nxw::kColumns);
+    return ui::TBTABLE::POSTINIT(a);
+}
+
+const rt::Class& NAMEEXTBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<NAMEEXTBROWSER>("NAMEEXTBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
+    return c;
+}
