@@ -193,8 +193,28 @@ class HttpServer : public PythonServer {
 public:
     void start(const std::string& reply = "OK") {
         PythonServer::start(std::string(VRQ_NET_TESTDATA) + "/http_server.py", {"--reply", reply}, "http");
+        https_ = false;
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    // HTTPS only, on the test's certificate (trusted through
+    // Certificate::trust()); answers_json maps a path to its answer:
+    // {"/path": {"status": 200, "body": "...", "delay": 0.0}}.
+    void start_https(const std::string& answers_json, const std::string& reply = "OK") {
+        const Certificate& c = Certificate::get();
+        const std::string dir = scratch_dir("answers");
+        const std::string file = dir + "/answers.json";
+        {
+            std::ofstream o(file, std::ios::binary);
+            o << answers_json;
+        }
+        PythonServer::start(std::string(VRQ_NET_TESTDATA) + "/http_server.py",
+                            {"--reply", reply, "--cert", c.cert, "--key", c.key, "--answers", file}, "https");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        https_ = true;
+    }
+    std::string url(const std::string& path) const {
+        return std::string(https_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
     // One JSON line per request received.
     std::vector<std::string> requests() const {
         std::vector<std::string> out;
@@ -203,6 +223,9 @@ public:
             if (!line.empty()) out.push_back(line);
         return out;
     }
+
+private:
+    bool https_ = false;
 };
 
 // Reads a received message back with Python's own mail parser: the

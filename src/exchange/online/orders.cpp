@@ -1,0 +1,181 @@
+#include "exchange/online/orders.h"
+
+#include <cctype>
+
+#include "platform/net/http.h"
+
+namespace exchange_online {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
+
+std::vector<std::string> split_lines(const std::string& body) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t nl = body.find('\n', start);
+        if (nl == std::string::npos) nl = body.size();
+        std::string line = body.substr(start, nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+        start = nl + 1;
+    }
+    return out;
+}
+
+OrderAnswer call(const OrderService& s, const std::string& operation, const net::HttpParams& params) {
+    OrderAnswer a;
+    if (s.url.rfind("https://", 0) != 0) {
+        a.error = "The online service's address is not an https:// address: nothing was sent";
+        return a;
+    }
+    std::string url = s.url;
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    const net::HttpResult r = net::http_request("POST", url + "/" + operation, params, s.timeout_ms);
+    a.status = r.status;
+    if (!r.ok) {
+        a.error = operation + ": no answer from the online service (" + r.error + ")";
+        return a;
+    }
+    if (r.status != 200) {
+        a.error = operation + ": the online service answered HTTP " + std::to_string(r.status);
+        return a;
+    }
+    a.lines = split_lines(r.body);
+    a.ok = true;
+    return a;
+}
+
+net::HttpParams credentials(const std::string& user, const std::string& password) {
+    return {{"user", user}, {"password", password}};
+}
+
+}  // namespace
+
+OrderAnswer COMPARESUPPLIERSREQUEST(const OrderService& s, const std::string& user, const std::string& password,
+                                    const std::string& upcs) {
+    net::HttpParams p = credentials(user, password);
+    p.emplace_back("upcs", upcs);
+    OrderAnswer a = call(s, "COMPARESUPPLIERSREQUEST", p);
+    // One line: the reference id.
+    if (a.ok && a.lines.size() > 1) a.lines.resize(1);
+    return a;
+}
+
+OrderAnswer COMPARESUPPLIERSSTR(const OrderService& s, const std::string& user, const std::string& password,
+                                const std::string& upcs) {
+    net::HttpParams p = credentials(user, password);
+    p.emplace_back("upcs", upcs);
+    return call(s, "COMPARESUPPLIERSSTR", p);
+}
+
+OrderAnswer COMPARESUPPLIERSRESPONSESTR(const OrderService& s, const std::string& user,
+                                        const std::string& password, const std::string& reference) {
+    net::HttpParams p = credentials(user, password);
+    p.emplace_back("reference", reference);
+    return call(s, "COMPARESUPPLIERSRESPONSESTR", p);
+}
+
+std::vector<std::vector<std::string>> PROCESSARRAY(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> out;
+    out.reserve(lines.size());
+    for (const std::string& line : lines) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        while (start < line.size()) {
+            const size_t bar = line.find('|', start);
+            if (bar == std::string::npos) {
+                fields.push_back(trim(line.substr(start)));
+                break;
+            }
+            fields.push_back(trim(line.substr(start, bar - start)));
+            start = bar + 1;
+        }
+        out.push_back(std::move(fields));
+    }
+    return out;
+}
+
+double offer_number(const std::string& text) {
+    const std::string t = trim(text);
+    size_t i = 0;
+    std::string num;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) num += t[i++];
+    bool digits = false;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) num += t[i++], digits = true;
+    if (i < t.size() && t[i] == '.') {
+        num += t[i++];
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) num += t[i++], digits = true;
+    }
+    if (!digits) return 0;
+    return std::stod(num);
+}
+
+OfferDate offer_date(const std::string& text) {
+    const std::string t = trim(text).substr(0, 10);
+    const size_t s1 = t.find('/');
+    const size_t s2 = s1 == std::string::npos ? s1 : t.find('/', s1 + 1);
+    if (s2 == std::string::npos) return {};
+    auto whole = [](const std::string& p, int& v) {
+        if (p.empty() || p.size() > 4) return false;
+        v = 0;
+        for (char c : p) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+            v = v * 10 + (c - '0');
+        }
+        return true;
+    };
+    OfferDate d;
+    if (!whole(t.substr(0, s1), d.day) || !whole(t.substr(s1 + 1, s2 - s1 - 1), d.month) ||
+        !whole(t.substr(s2 + 1), d.year) || t.size() - s2 - 1 != 4)
+        return {};
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 ||
+        d.day > (d.month == 2 && !leap ? 28 : days[d.month - 1]))
+        return {};
+    return d;
+}
+
+OfferRows read_offers(const std::vector<std::string>& lines) {
+    OfferRows out;
+    const auto split = PROCESSARRAY(lines);
+    for (size_t n = 0; n < split.size(); ++n) {
+        const auto& f = split[n];
+        if (trim(lines[n]).empty()) continue;
+        if (static_cast<int>(f.size()) != kOfferFields) {
+            out.errors.push_back("Line " + std::to_string(n + 1) + " holds " + std::to_string(f.size()) +
+                                 " fields, not " + std::to_string(kOfferFields) + ": " + lines[n]);
+            continue;
+        }
+        SupplierOffer o;
+        o.supplier_id = f[0];
+        o.upc = f[1];
+        o.product_code = f[2];
+        o.product_name = f[3];
+        o.pack = f[4];
+        o.price = offer_number(f[5]);
+        o.scheme_quantity = offer_number(f[6]);
+        o.free_quantity = offer_number(f[7]);
+        o.min_quantity = offer_number(f[8]);
+        o.scheme_percentage = offer_number(f[9]);
+        o.scheme_start = offer_date(f[10]);
+        o.scheme_end = offer_date(f[11]);
+        o.scheme_remarks = f[12];
+        o.stock_availability = f[13];
+        o.stock_updated = offer_date(f[14]);
+        o.mrp = offer_number(f[15]);
+        o.stock_quantity = offer_number(f[16]);
+        o.next_fetch = offer_number(f[18]);
+        out.rows.push_back(std::move(o));
+    }
+    return out;
+}
+
+}  // namespace exchange_online

@@ -1,0 +1,81 @@
+// The online ordering service's order component: the supplier comparison
+// calls and the rows of their answers. Each call is one HTTPS POST to the
+// service (net::http_request: peer and host checked); the user code and the
+// password travel form-encoded in the body, never in the URL, and the
+// answer is text lines of "|"-joined fields. See the README's "The online
+// service's protocol".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace exchange_online {
+
+// Where the service is and how long a call may take. Only an "https://"
+// address is called: a plain one is refused before anything is sent.
+struct OrderService {
+    std::string url;                // base address, e.g. "https://host/orders"
+    long timeout_ms = 30000;  // the whole call: connection, TLS, request and answer
+};
+
+// What a call gave. ok is false when no answer came, the status was not 200
+// or the answer could not be read; error then says why (never with the
+// password in it).
+struct OrderAnswer {
+    bool ok = false;
+    long status = 0;
+    std::string error;
+    std::vector<std::string> lines;  // the answer's lines, line ends removed
+};
+
+// COMPARESUPPLIERSREQUEST: lodges a comparison request; the reference id is
+// the answer's first line (empty when the service gave none).
+OrderAnswer COMPARESUPPLIERSREQUEST(const OrderService& s, const std::string& user, const std::string& password,
+                                    const std::string& upcs);
+// COMPARESUPPLIERSSTR: the offers for the listed products, at once.
+OrderAnswer COMPARESUPPLIERSSTR(const OrderService& s, const std::string& user, const std::string& password,
+                                const std::string& upcs);
+// COMPARESUPPLIERSRESPONSESTR: the suppliers' answers to a request, by its
+// reference id (sent as given, blank padding and all).
+OrderAnswer COMPARESUPPLIERSRESPONSESTR(const OrderService& s, const std::string& user,
+                                        const std::string& password, const std::string& reference);
+
+// PROCESSARRAY: each line split at "|" into trimmed fields; a separator at
+// the end of a line adds no empty last field, an empty line gives none.
+std::vector<std::vector<std::string>> PROCESSARRAY(const std::vector<std::string>& lines);
+
+// A date as the answers read it: day, month, year; all 0 for the empty date.
+struct OfferDate {
+    int day = 0, month = 0, year = 0;
+    bool empty() const { return year == 0; }
+};
+
+// One answer row: one supplier's offer for one product.
+struct SupplierOffer {
+    std::string supplier_id, upc, product_code, product_name, pack;
+    double price = 0, scheme_quantity = 0, free_quantity = 0, min_quantity = 0, scheme_percentage = 0;
+    OfferDate scheme_start, scheme_end;
+    std::string scheme_remarks, stock_availability;
+    OfferDate stock_updated;
+    double mrp = 0, stock_quantity = 0;
+    double next_fetch = 0;  // answers by reference id only
+};
+
+// The fields of every answer line.
+inline constexpr int kOfferFields = 19;
+
+// The rows of an answer. A line that does not hold exactly 19 fields (one
+// cut short, or one with a "|" inside a value, which would shift every later
+// field) gives no row: it is named in errors by its number (from 1) and
+// its text. Empty lines are passed over.
+struct OfferRows {
+    std::vector<SupplierOffer> rows;
+    std::vector<std::string> errors;
+};
+OfferRows read_offers(const std::vector<std::string>& lines);
+
+// The readings of the answer's fields.
+double offer_number(const std::string& text);       // leading numeric part, else 0
+OfferDate offer_date(const std::string& text);      // first ten characters, dd/mm/yyyy
+
+}  // namespace exchange_online

@@ -1,0 +1,209 @@
+// The supplier comparison calls against a real HTTPS server on 127.0.0.1
+// (the net tests' web server on a certificate made by the test): what the
+// server received, and the rows read from its answers, whole, cut short or
+// with a "|" inside a name.
+#include "exchange/online/orders.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/net/test_servers.h"
+
+using namespace exchange_online;
+using nettest::Certificate;
+using nettest::HttpServer;
+
+namespace {
+
+const char* kOffer1 =
+    "SUP001|8901234567890|AB12|Paracetamol 500 Tab|10's|12.50|10|1|5|0|01/12/2026|31/03/2027|Buy 10 get 1|1|"
+    "28/12/2026 14:05:00|20.00|150||0";
+const char* kOffer2 =
+    "SUP002 | 8901234567890 |PX-9| Paracetamol 500mg |1x10|11.9|0|0|0|2.5|||| -1 |27/12/2026|20|0||1";
+
+std::string json_text(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string answers() {
+    return "{\"/svc/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-2026-12-29-0007\\r\\n\"},"
+           " \"/svc/COMPARESUPPLIERSSTR\": {\"body\": " +
+           json_text(std::string(kOffer1) + "\r\n" + kOffer2 + "\r\n") +
+           "},"
+           " \"/svc/COMPARESUPPLIERSRESPONSESTR\": {\"body\": " +
+           json_text(std::string(kOffer1) + "\n" + "SUP003|8901234567890|Q1|Short line\n" +
+                     "SUP004|8901234567890|Z7|Cough Syrup | Sugar Free|100ml|45|0|0|0|0|||||01/12/2026|60|3||0\n" +
+                     kOffer2) +
+           "},"
+           " \"/slow/COMPARESUPPLIERSSTR\": {\"body\": \"late\", \"delay\": 3},"
+           " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}}";
+}
+
+class OrderCalls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Certificate::trust();
+        server.start_https(answers());
+        svc.url = server.url("/svc");
+    }
+    HttpServer server;
+    OrderService svc;
+    const std::string user = "STORE0042";
+    const std::string password = "p&ss=w|rd %20 x";
+};
+
+TEST_F(OrderCalls, CredentialsTravelInTheBodyOverTlsNeverInTheUrl) {
+    const std::string upcs = "|8901234567890       |8901234567891       ";
+    OrderAnswer req = COMPARESUPPLIERSREQUEST(svc, user, password, upcs);
+    ASSERT_TRUE(req.ok) << req.error;
+    ASSERT_EQ(req.lines.size(), 1u);
+    EXPECT_EQ(req.lines[0], "REF-2026-12-29-0007");
+    const std::string ref = "REF-2026-12-29-0007" + std::string(31, ' ');
+    OrderAnswer resp = COMPARESUPPLIERSRESPONSESTR(svc, user, password, ref);
+    ASSERT_TRUE(resp.ok) << resp.error;
+    OrderAnswer now = COMPARESUPPLIERSSTR(svc, user, password, "8901234567890       |");
+    ASSERT_TRUE(now.ok) << now.error;
+
+    const auto got = server.requests();
+    ASSERT_EQ(got.size(), 3u);
+    const char* paths[] = {"/svc/COMPARESUPPLIERSREQUEST", "/svc/COMPARESUPPLIERSRESPONSESTR",
+                           "/svc/COMPARESUPPLIERSSTR"};
+    const std::string third[] = {"[\"upcs\", " + json_text(upcs) + "]", "[\"reference\", " + json_text(ref) + "]",
+                                 "[\"upcs\", \"8901234567890       |\"]"};
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        const std::string& r = got[i];
+        EXPECT_NE(r.find("\"method\": \"POST\""), std::string::npos) << r;
+        EXPECT_NE(r.find("\"tls\": true"), std::string::npos) << r;
+        // The target is the bare path: no query, so nothing of the login.
+        EXPECT_NE(r.find("\"target\": \"" + std::string(paths[i]) + "\""), std::string::npos) << r;
+        EXPECT_NE(r.find("\"query\": []"), std::string::npos) << r;
+        EXPECT_NE(r.find("\"form\": [[\"user\", \"STORE0042\"], [\"password\", " + json_text(password) + "], " +
+                         third[i] + "]"),
+                  std::string::npos)
+            << r;
+        EXPECT_NE(r.find("\"type\": \"application/x-www-form-urlencoded\""), std::string::npos) << r;
+    }
+}
+
+TEST_F(OrderCalls, AnswerRowsWholeShortAndWithASeparatorInAName) {
+    OrderAnswer now = COMPARESUPPLIERSSTR(svc, user, password, "8901234567890|");
+    ASSERT_TRUE(now.ok) << now.error;
+    OfferRows r = read_offers(now.lines);
+    EXPECT_TRUE(r.errors.empty());
+    ASSERT_EQ(r.rows.size(), 2u);
+    const SupplierOffer& a = r.rows[0];
+    EXPECT_EQ(a.supplier_id, "SUP001");
+    EXPECT_EQ(a.upc, "8901234567890");
+    EXPECT_EQ(a.product_code, "AB12");
+    EXPECT_EQ(a.product_name, "Paracetamol 500 Tab");
+    EXPECT_EQ(a.pack, "10's");
+    EXPECT_DOUBLE_EQ(a.price, 12.5);
+    EXPECT_DOUBLE_EQ(a.scheme_quantity, 10);
+    EXPECT_DOUBLE_EQ(a.free_quantity, 1);
+    EXPECT_DOUBLE_EQ(a.min_quantity, 5);
+    EXPECT_EQ(a.scheme_start.day, 1);
+    EXPECT_EQ(a.scheme_start.month, 12);
+    EXPECT_EQ(a.scheme_end.year, 2027);
+    EXPECT_EQ(a.scheme_remarks, "Buy 10 get 1");
+    EXPECT_EQ(a.stock_availability, "1");
+    // A time of day after the date is passed over.
+    EXPECT_EQ(a.stock_updated.day, 28);
+    EXPECT_DOUBLE_EQ(a.mrp, 20);
+    EXPECT_DOUBLE_EQ(a.stock_quantity, 150);
+    const SupplierOffer& b = r.rows[1];
+    EXPECT_EQ(b.supplier_id, "SUP002");
+    EXPECT_EQ(b.product_name, "Paracetamol 500mg");
+    EXPECT_DOUBLE_EQ(b.scheme_percentage, 2.5);
+    EXPECT_TRUE(b.scheme_start.empty());
+    EXPECT_EQ(b.stock_availability, "-1");
+
+    // By reference: a short line and one whose name holds a "|" give no
+    // row and are named; the rows around them keep their fields.
+    OrderAnswer resp = COMPARESUPPLIERSRESPONSESTR(svc, user, password, "REF-2026-12-29-0007");
+    ASSERT_TRUE(resp.ok) << resp.error;
+    r = read_offers(resp.lines);
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0].supplier_id, "SUP001");
+    EXPECT_EQ(r.rows[1].supplier_id, "SUP002");
+    EXPECT_DOUBLE_EQ(r.rows[1].next_fetch, 1);
+    ASSERT_EQ(r.errors.size(), 2u);
+    EXPECT_EQ(r.errors[0], "Line 2 holds 4 fields, not 19: SUP003|8901234567890|Q1|Short line");
+    EXPECT_EQ(r.errors[1].rfind("Line 3 holds 20 fields, not 19: SUP004|", 0), 0u) << r.errors[1];
+}
+
+TEST_F(OrderCalls, SlowAnswerHttpErrorAndPlainAddressFail) {
+    OrderService slow{server.url("/slow"), 800};
+    const auto t0 = std::chrono::steady_clock::now();
+    OrderAnswer a = COMPARESUPPLIERSSTR(slow, user, password, "8901234567890|");
+    const auto took = std::chrono::steady_clock::now() - t0;
+    EXPECT_FALSE(a.ok);
+    EXPECT_TRUE(a.lines.empty());
+    EXPECT_NE(a.error.find("no answer from the online service"), std::string::npos) << a.error;
+    EXPECT_LT(took, std::chrono::milliseconds(2500));
+
+    OrderAnswer down = COMPARESUPPLIERSSTR(OrderService{server.url("/down")}, user, password, "8901234567890|");
+    EXPECT_FALSE(down.ok);
+    EXPECT_EQ(down.status, 503);
+    EXPECT_TRUE(down.lines.empty());
+    EXPECT_EQ(down.error, "COMPARESUPPLIERSSTR: the online service answered HTTP 503");
+
+    // A plain address is refused before anything is sent.
+    HttpServer plain;
+    plain.start("REF-1");
+    OrderAnswer p = COMPARESUPPLIERSREQUEST(OrderService{plain.url("/svc")}, user, password, "|8901234567890");
+    EXPECT_FALSE(p.ok);
+    EXPECT_NE(p.error.find("https://"), std::string::npos);
+    EXPECT_TRUE(plain.requests().empty());
+    for (const std::string& e : {a.error, down.error, p.error}) EXPECT_EQ(e.find(password), std::string::npos);
+}
+
+TEST(ProcessArray, SplitsAtTheSeparatorAndTrims) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"A001|Dolo 650|  10 |", {"A001", "Dolo 650", "10"}},
+        {"|x", {"", "x"}},
+        {"a||b", {"a", "", "b"}},
+        {"", {}},
+        {"   ", {""}},
+        {"a|  ", {"a", ""}},
+    };
+    std::vector<std::string> lines;
+    for (const Case& c : cases) lines.push_back(c.line);
+    const auto before = lines;
+    const auto rows = PROCESSARRAY(lines);
+    EXPECT_EQ(lines, before);
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], cases[i].fields) << "line " << i;
+    EXPECT_TRUE(PROCESSARRAY({}).empty());
+}
+
+TEST(ProcessArray, NumberAndDateReadings) {
+    EXPECT_DOUBLE_EQ(offer_number("12.50Rs"), 12.5);
+    EXPECT_DOUBLE_EQ(offer_number("-3"), -3);
+    EXPECT_DOUBLE_EQ(offer_number("abc"), 0);
+    EXPECT_DOUBLE_EQ(offer_number(""), 0);
+    EXPECT_DOUBLE_EQ(offer_number("."), 0);
+    const OfferDate d = offer_date(" 29/02/2028 23:59:59");
+    EXPECT_EQ(d.day, 29);
+    EXPECT_EQ(d.month, 2);
+    EXPECT_EQ(d.year, 2028);
+    EXPECT_TRUE(offer_date("29/02/2027").empty());
+    EXPECT_TRUE(offer_date("2026-12-01").empty());
+    EXPECT_TRUE(offer_date("31/04/2026").empty());
+    EXPECT_TRUE(offer_date("").empty());
+}
+
+}  // namespace
