@@ -7,21 +7,18 @@
 // page (read back with poppler's pdfinfo, pdftotext and pdftoppm) and its
 // Exit button and Escape.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
-#include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/os/paths.h"
@@ -53,11 +50,7 @@ std::string run_command(const std::string& cmd) {
     return out;
 }
 
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-}
+const char* const kScreenEnv = "VRQ_CHART_SCREEN";
 
 struct QtCharts : ::testing::Test {
     rt::SettingsScope settings_scope;
@@ -161,7 +154,8 @@ void expect_elements_in_their_colours(GRAPHWINDOW& w, size_t series) {
 }
 
 // Run in a process of its own on a screen of the size the parent gives.
-TEST_F(QtCharts, DISABLED_OnThisScreen) {
+TEST_F(QtCharts, OnThisScreen) {
+    if (!screenkit::in_child(kScreenEnv)) GTEST_SKIP() << "run by QtChartScreens on each screen size";
     const gui::Size screen = gui::model().backend().screen_size();
     rt::Ref<TBGRAPH> g = rt::ref_cast<TBGRAPH>(rt::create(
         "TBGRAPH"_sym, {Value(), Value("Sales Graph"), arr({arr({Value("Qty"), Value(true)}), arr({Value("Free Qty"), Value(true)})}),
@@ -378,39 +372,9 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
     EXPECT_FALSE(ww->alive());
 }
 
-// Runs the screen test in a process of its own, on an offscreen screen of
-// the size or on the X display; the child's output on failure.
-void run_on_screen(int width, int height, const std::string& x_display = {}) {
-    testkit::TempDir tmp;
-    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
-    std::ofstream(config) << "{\"screens\": [{\"name\": \"chart\", \"x\": 0, \"y\": 0, \"width\": " << width
-                          << ", \"height\": " << height
-                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
-    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
-                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
-    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " '" + self_exe() +
-                            "' --gtest_also_run_disabled_tests --gtest_filter=QtCharts.DISABLED_OnThisScreen >'" +
-                            log + "' 2>&1";
-    const int rc = std::system(cmd.c_str());
-    std::ifstream l(log);
-    std::stringstream all;
-    all << l.rdbuf();
-    EXPECT_EQ(rc, 0) << width << "x" << height << " " << x_display << ":\n" << all.str();
-    EXPECT_NE(all.str().find("[  PASSED  ] 1 test"), std::string::npos) << all.str();
-}
-
 // The chart window on each screen size, each in a process of its own,
-// since Qt's offscreen screen is fixed when Qt starts.
-TEST(QtChartScreens, ChartWindowAt1024x768And1280x1024) {
-    run_on_screen(1024, 768);
-    run_on_screen(1280, 1024);
-}
-
-// The same on a real X server of the test's own (Xvfb, 1024 x 768).
-TEST(QtChartScreens, ChartWindowOnAnXServer) {
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    run_on_screen(1024, 768, x.display());
-}
+// since Qt's offscreen screen is fixed when Qt starts; offscreen and on a
+// real X server of the test's own.
+VRQ_AT_TWO_SCREEN_SIZES(QtChartScreens, kScreenEnv, "QtCharts.OnThisScreen")
 
 }  // namespace
