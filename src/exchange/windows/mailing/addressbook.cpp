@@ -121,22 +121,6 @@ std::string alias_of(const std::string& name) {
     return out.substr(0, 5);
 }
 
-std::string proper(const std::string& text) {
-    std::string out = text;
-    bool start = true;
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalpha(u)) {
-            c = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-            start = false;
-        } else {
-            start = (c == ' ');
-            if (std::isdigit(u)) start = false;
-        }
-    }
-    return out;
-}
-
 namespace {
 
 std::string field_name(const rt::Array& row) { return rt::upper(rt::alltrim(rt::string_or_empty(row.get(2)))); }
@@ -278,7 +262,7 @@ Value MAILINGLISTWINDOW::TBUPDATE(rt::Args a) {
     put("CSCD", Value(text("ODCMCSCD")));
     put("CSPFCD", Value(text("ODCMCSPFCD")));
     put("CSNAME", Value(text("ODCMCSNAME")));
-    put("CSPNAME", Value(mlw::proper(text("ODCMCSNAME"))));
+    put("CSPNAME", Value(rt::proper(text("ODCMCSNAME"))));
     for (const char* f : {"CSADDR1", "CSADDR2", "CSADDR3", "CSADDR4", "CSPLNAME", "CSPIN", "CSPHONE1", "CSPHONE2",
                           "CSFAX", "CSPAGER", "CSMOBILE", "CSEMAIL", "CSWEB"})
         put(f, rt::access(ctl(("ODCM" + std::string(f)).c_str()), gui::msg::VALUE()));

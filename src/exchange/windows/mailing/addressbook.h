@@ -89,7 +89,5 @@ namespace mailing_windows {
 // The alias proposed for a name: its first character and the first
 // character after each run of blanks, at most five.
 std::string alias_of(const std::string& name);
-// Proper(): each word with a capital and the rest in small letters.
-std::string proper(const std::string& text);
 
 }  // namespace mailing_windows

@@ -126,7 +126,6 @@ TEST(AddressBookAlias, TheInitialsOfTheNameAtMostFive) {
         {"", ""},
     };
     for (const auto& [name, alias] : cases) EXPECT_EQ(mailing_windows::alias_of(name), alias) << name;
-    EXPECT_EQ(mailing_windows::proper("NEW  INDIA medical-stores 2"), "New  India Medical-stores 2");
 }
 
 TEST_F(AddressBookWindows, APartyIsAddedWithItsProposedAliasAndChecksAndKeepsItsPrintName) {

@@ -1,0 +1,321 @@
+#include "exchange/mailing/imports.h"
+
+#include <cstdio>
+#include <map>
+
+#include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "platform/os/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+
+using rt::Value;
+
+namespace mailing {
+
+namespace {
+
+std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+long number(DBFSERVER& t, const char* field) {
+    const Value v = t.get(rt::Symbol(field));
+    return v.is_number() ? static_cast<long>(v.as_long()) : 0;
+}
+std::string digits3(long n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%03ld", n);
+    return buf;
+}
+std::string file_in(const std::string& dir, const std::string& name) {
+    std::string d = dir;
+    if (!d.empty() && d.back() != '\\' && d.back() != '/') d += '\\';
+    return d + name;
+}
+
+// A source table of the other company, opened for this run alone.
+rt::Ref<DBFSERVER> source(const std::string& path, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::table_by_name(
+        names::core::cls::DBFSERVER(),
+        {Value(path), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
+    if (!t || !t->used()) return {};
+    if (order) t->lib_setorder(Value(order));
+    t->go_top();
+    return t;
+}
+
+std::string code_from(DBFSERVER& book, const std::string& prefix, long& n) {
+    book.lib_setorder(Value("NM_CD"));
+    for (long k = n; k <= 9999; ++k) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04ld", k);
+        const std::string candidate = prefix + buf;
+        if (!book.seek(Value(candidate), false)) {
+            n = k;
+            return candidate;
+        }
+    }
+    return prefix + "9999";
+}
+
+// One run over the open company's address book.
+class Run {
+public:
+    explicit Run(const StatusLine& status) : status_(status) {}
+    ~Run() { close(); }
+
+    bool open() {
+        namespace m = names::tables_kn_masters::cls;
+        book_ = tables::open_checked(m::NAME(), Value("NM_CD"));
+        codes_ = tables::open_checked(m::NAME(), Value("NM_CD"));
+        places_ = tables::open_checked(m::PLACE(), Value("PL_NM"));
+        cats_ = tables::open_checked(m::PROF(), Value("PF_NM"));
+        if (!book_ || !codes_ || !places_ || !cats_) return false;
+        // The parties already there, by category, station and name.
+        for (book_->go_top(); !book_->eof(); book_->skip(1))
+            known_.emplace(key(text(*book_, "CSPFCD"), text(*book_, "CSPLNAME"), text(*book_, "CSNAME")),
+                           book_->recno());
+        return true;
+    }
+    void close() {
+        for (rt::Ref<DBFSERVER>* t : {&book_, &codes_, &places_, &cats_}) {
+            tables::close_table(*t);
+            *t = {};
+        }
+    }
+    static std::string key(const std::string& category, const std::string& station, const std::string& name) {
+        return rt::padr(category, 5) + rt::padr(station, 20) + rt::padr(rt::upper(name), 30);
+    }
+    void say(const std::string& s) {
+        if (status_) status_(s);
+    }
+
+    // The category of a schedule: the one of that name, else a new one
+    // under the proposed code.
+    std::string category(const std::string& proposed, const std::string& name) {
+        auto hit = cache_.find(proposed);
+        if (hit != cache_.end()) return hit->second;
+        std::string code = proposed;
+        cats_->lib_setorder(Value("PF_NM"));
+        if (cats_->seek(Value(rt::upper(rt::padr(name, 30))), false)) {
+            code = text(*cats_, "PFCD");
+        } else if (cats_->APPEND(Value())) {
+            cats_->put(names::tables_kn_masters::PROF::field::PFCD(), Value(proposed));
+            cats_->put(names::tables_kn_masters::PROF::field::PFNAME(), Value(name));
+            cats_->COMMITANDUNLOCK();
+            ++report.categories_added;
+        } else {
+            ++report.not_written;
+        }
+        cache_[proposed] = code;
+        return code;
+    }
+    // A station looked up without regard to case; added as `stored` when missing.
+    void station(const std::string& stored) {
+        places_->lib_setorder(Value("PL_NM"));
+        if (places_->seek(Value(rt::upper(rt::padr(stored, 20))), false)) return;
+        if (!places_->APPEND(Value())) {
+            ++report.not_written;
+            return;
+        }
+        places_->put(names::tables_kn_masters::PLACE::field::PLNAME(), Value(stored));
+        places_->COMMITANDUNLOCK();
+        ++report.stations_added;
+    }
+
+    using Fields = std::vector<std::pair<const char*, Value>>;
+    // The party of the key: a new row with a new code (prefix, counter),
+    // or, when `rewrite`, the row there brought up to date.
+    void party(const std::string& k, const std::string& prefix, long& n, bool rewrite, const Fields& fields) {
+        auto hit = known_.find(k);
+        if (hit != known_.end()) {
+            if (!rewrite) return;
+            book_->go_to(hit->second);
+            if (!book_->RECLOCK(Value())) {
+                ++report.not_written;
+                return;
+            }
+            for (const auto& [f, v] : fields) book_->put(rt::Symbol(f), v);
+            book_->COMMITANDUNLOCK();
+            ++report.parties_updated;
+            return;
+        }
+        const std::string code = code_from(*codes_, prefix, n);
+        if (!book_->APPEND(Value())) {
+            ++report.not_written;
+            return;
+        }
+        book_->put(names::tables_common::PAIMPORT::CSCD(), Value(code));
+        for (const auto& [f, v] : fields) book_->put(rt::Symbol(f), v);
+        book_->COMMITANDUNLOCK();
+        known_.emplace(k, book_->recno());
+        ++report.parties_added;
+    }
+
+    ImportReport report;
+
+private:
+    StatusLine status_;
+    rt::Ref<DBFSERVER> book_, codes_, places_, cats_;
+    std::map<std::string, long> known_;
+    std::map<std::string, std::string> cache_;
+};
+
+ImportReport refused(const std::string& why) {
+    ImportReport r;
+    r.failure = why;
+    return r;
+}
+
+const char* const kInUse = "The tables of that company could not be opened: another station may be using them.";
+
+}  // namespace
+
+std::string company_data_dir(const std::string& path, const std::string& codir) {
+    const std::string folder = rt::rtrim(codir);
+    if (folder.find('\\') != std::string::npos) return folder;
+    return rt::alltrim(path) + "\\" + folder;
+}
+
+std::string GETNEWCODE(const std::string& prefix, long& number) {
+    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_kn_masters::cls::NAME(), Value("NM_CD"));
+    if (!book) return prefix + "9999";
+    const std::string code = code_from(*book, prefix, number);
+    book->CLOSE();
+    return code;
+}
+
+ImportReport import_accounts(const std::string& dir, const std::vector<std::pair<int, std::string>>& schedules,
+                             const StatusLine& status) {
+    const std::string path = file_in(dir, "Account.DBF");
+    if (!os::is_file(path)) return refused("Account table does not exist at the specified path.");
+    rt::Ref<DBFSERVER> accounts = source(path, nullptr);
+    if (!accounts) return refused(kInUse);
+    Run run(status);
+    if (!run.open()) {
+        accounts->CLOSE();
+        return refused("The address book could not be opened.");
+    }
+    long n = 1;
+    for (; !accounts->eof(); accounts->skip(1)) {
+        const long sc = number(*accounts, "ACSCISNO");
+        const std::pair<int, std::string>* schedule = nullptr;
+        for (const auto& s : schedules)
+            if (s.first == sc) {
+                schedule = &s;
+                break;
+            }
+        if (!schedule) continue;
+        run.say("Please Wait... Appending Account No." + std::to_string(n));
+        const std::string cat = run.category("PF" + digits3(schedule->first), schedule->second);
+        std::string st = rt::alltrim(text(*accounts, "ACSTATION")).empty() ? "EMPTY" : text(*accounts, "ACSTATION");
+        const std::string station = rt::padr(rt::upper(st), 20);
+        run.station(station);
+        const std::string name = text(*accounts, "ACNAME");
+        run.party(Run::key(cat, station, name), "A", n, false,
+                  {{"CSPFCD", Value(cat)},
+                   {"CSNAME", Value(rt::upper(name))},
+                   {"CSPNAME", Value(rt::proper(name))},
+                   {"CSADDR1", Value("")},
+                   {"CSADDR2", Value("")},
+                   {"CSADDR3", Value("")},
+                   {"CSADDR4", Value("")},
+                   {"CSPLNAME", Value(station)},
+                   {"CSPIN", Value("")},
+                   {"CSPHONE1", Value("")},
+                   {"CSPHONE2", Value("")},
+                   {"CSFAX", Value("")}});
+        ++n;
+    }
+    run.say("");
+    accounts->CLOSE();
+    run.report.ran = true;
+    return run.report;
+}
+
+ImportReport import_customers(const std::string& dir, const StatusLine& status) {
+    for (const char* f : {"Customer.DBF", "Station.DBF", "Schedule.DBF"})
+        if (!os::is_file(file_in(dir, f))) return refused("Tables does not exist at the specified path.");
+    rt::Ref<DBFSERVER> customers = source(file_in(dir, "Customer.DBF"), "CU_CD");
+    rt::Ref<DBFSERVER> stations = source(file_in(dir, "Station.DBF"), "SN_NM");
+    rt::Ref<DBFSERVER> schedules = source(file_in(dir, "Schedule.DBF"), "SC_SR");
+    tables::ClosedAtEnd closed{&customers, &stations, &schedules};
+    if (!customers || !stations || !schedules) return refused(kInUse);
+    Run run(status);
+    if (!run.open()) return refused("The address book could not be opened.");
+    run.say("Please Wait... Appending Stations");
+    for (; !stations->eof(); stations->skip(1)) run.station(text(*stations, "SNNAME"));
+    long n = 1;
+    for (; !customers->eof(); customers->skip(1), ++n) {
+        run.say("Please Wait... Appending Customer No." + std::to_string(n));
+        const long sc = number(*customers, "CUSCISNO");
+        std::string schedule_name;
+        if (schedules->seek(Value(static_cast<double>(sc)), false)) schedule_name = text(*schedules, "SCNAME");
+        const std::string cat = run.category("PF" + digits3(sc), schedule_name);
+        const std::string station = text(*customers, "CUSTATION");
+        const std::string name = text(*customers, "CUNAME");
+        run.party(Run::key(cat, station, name), "C", n, true,
+                  {{"CSPFCD", Value(cat)},
+                   {"CSNAME", Value(rt::upper(name))},
+                   {"CSPNAME", Value(rt::proper(name))},
+                   {"CSADDR1", Value(text(*customers, "CUADDRESS1"))},
+                   {"CSADDR2", Value(text(*customers, "CUADDRESS2"))},
+                   {"CSADDR3", Value("")},
+                   {"CSADDR4", Value("")},
+                   {"CSPLNAME", Value(station)},
+                   {"CSPIN", Value(text(*customers, "CUPINCODE"))},
+                   {"CSPHONE1", Value(rt::alltrim(text(*customers, "CUPHONE")))},
+                   {"CSPHONE2", Value(rt::alltrim(text(*customers, "CURESPHONE")))},
+                   {"CSFAX", Value(rt::alltrim(text(*customers, "CUFAX")))}});
+    }
+    run.say("");
+    run.report.ran = true;
+    return run.report;
+}
+
+ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
+    const std::string path = file_in(dir, "C_DOCTOR.DBF");
+    if (!os::is_file(path)) return refused("Doctor table does not exist at the specified path.");
+    // Record order: the order only decides which doctor gets which new code.
+    rt::Ref<DBFSERVER> doctors = source(path, nullptr);
+    tables::ClosedAtEnd closed{&doctors};
+    if (!doctors) return refused(kInUse);
+    Run run(status);
+    if (!run.open()) return refused("The address book could not be opened.");
+    const std::string station = rt::padr("LOCAL STATION", 20);
+    run.station(station);
+    const std::string cat = run.category("DOCTR", rt::padr("DOCTORS", 30));
+    long n = 1;
+    for (; !doctors->eof(); doctors->skip(1), ++n) {
+        run.say("Please Wait... Appending Doctor No." + std::to_string(n));
+        const std::string name = text(*doctors, "DTNAME");
+        run.party(Run::key(cat, station, name), "D", n, true,
+                  {{"CSPFCD", Value(cat)},
+                   {"CSNAME", Value(rt::upper(name))},
+                   {"CSPNAME", Value(rt::proper(name))},
+                   {"CSADDR1", Value(text(*doctors, "ADDRESS1"))},
+                   {"CSADDR2", Value(text(*doctors, "ADDRESS2"))},
+                   {"CSADDR3", Value("")},
+                   {"CSADDR4", Value("")},
+                   {"CSPLNAME", Value(station)},
+                   {"CSPIN", Value("")},
+                   {"CSPHONE1", Value(text(*doctors, "PHONE"))}});
+    }
+    run.report.ran = true;
+    return run.report;
+}
+
+std::string report_text(const ImportReport& r) {
+    if (!r.ran) return r.failure;
+    auto count = [](long n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string out = "Added " + count(r.parties_added, "party", "parties") + ", " +
+                      count(r.stations_added, "station", "stations") + " and " +
+                      count(r.categories_added, "category", "categories") + ".";
+    if (r.parties_updated) out += " " + count(r.parties_updated, "party", "parties") + " brought up to date.";
+    if (r.not_written) out += " " + count(r.not_written, "row", "rows") + " could not be written.";
+    return out;
+}
+
+}  // namespace mailing
