@@ -63,6 +63,7 @@ rt::Object* g_main = nullptr;
 class RECORDER : public rt::Object {
 public:
     std::string path;
+    std::string made_as;  // the class name it was created by
     Value NOMETHOD(rt::Symbol name, rt::Args a) override {
         log().push_back((path.empty() ? "" : path + ".") + std::string(name.name()) + "(" + written(a, *g_main) + ")");
         return Value("answered " + std::string(name.name()));
@@ -88,9 +89,11 @@ void record_as(const char* cls) {
     }();
     (void)parts;  // One C++ class under many names: the creation is recorded by the factory.
     rt::ClassDef<RECORDER>(cls)
-        .factory([](rt::Args a) {
+        .factory([cls = std::string(cls)](rt::Args a) {
             log().push_back("create " + written(a, *g_main));
-            return rt::Ref<rt::Object>(new RECORDER());
+            auto* r = new RECORDER();
+            r->made_as = cls;
+            return rt::Ref<rt::Object>(r);
         })
         .build();
 }
@@ -533,6 +536,69 @@ TEST_F(CommandTable, TheVatRegisterListsTheDayBooksOfACodeBlockByName) {
     EXPECT_NE(lists[0].object_value(), lists[1].object_value());
     EXPECT_TRUE(static_cast<gui::WINDOW&>(*lists[0].object_value()).alive());
     for (const Value& l : lists) rt::send(l, "TBEXIT"_sym);
+}
+
+}  // namespace
+
+namespace {
+
+// In this edition the Haryana accounts forms run this edition's commands
+// for the forms it carries; VATFORM48 tries its accounts form, which is
+// missing.
+TEST_F(CommandTable, TheStateVatFormsFollowTheEdition) {
+    struct Case {
+        const char* command;
+        const char* opened;  // nullptr: nothing
+    };
+    for (const Case& c : {Case{"VATFORMHARLP3AC", "VATFORMLP3"}, Case{"VATFORMHARLP5AC", "VATFORMHARLP5"},
+                          Case{"VATFORMHARLS7AC", "VATFORMHARLS7"}, Case{"VATFORM48", nullptr},
+                          Case{"VATFORM50", nullptr}, Case{"VATFORMHARLS9AC", nullptr}}) {
+        main_window().CALLCLASS = Value();
+        const Value r = rt::send(GOMAINWINDOW, rt::Symbol(c.command));
+        if (!c.opened) {
+            EXPECT_TRUE(main_window().CALLCLASS.is_nil()) << c.command;
+            EXPECT_TRUE(rt::is_true(r)) << c.command;
+            continue;
+        }
+        ASSERT_TRUE(main_window().CALLCLASS.is_object()) << c.command;
+        EXPECT_TRUE(rt::is_instance_of(*main_window().CALLCLASS.object_value(), rt::Symbol(c.opened))) << c.command;
+        gui::test::Dialog params = robot->find(gui::test::Match::cls("PARAMETERDATAWINDOW"));
+        ASSERT_TRUE(params.is_open()) << c.command;
+        params.close();
+    }
+}
+
+[[noreturn]] void run_the_accounts_editions_vat_forms() {
+    for (const char* c : {"VATFORMHARST38AC", "VATFORMHARST38", "VATFORM48", "VATFORM48AC", "VATFORMHARLP5AC"})
+        record_as(c);
+    int faults = 0;
+    // The version text of the accounts edition begins with "C" (blanks
+    // before it do not count).
+    for (const char* version : {"VRQ 2.1", "   C 7.0"}) {
+        rt::assign(core::setting(GOGLOBALCONST, "APPID"_sym), "CVERSION"_sym, Value(version));
+        const bool c = version[3] == 'C';
+        for (const char* command : {"VATFORMHARST38", "VATFORM48"}) {
+            log().clear();
+            rt::send(GOMAINWINDOW, rt::Symbol(command));
+            // The class created is told by the log of the recorder made.
+            const std::string want = std::string(command) == "VATFORM48" ? (c ? "VATFORM48" : "VATFORM48AC")
+                                                                         : (c ? "VATFORMHARST38AC" : "VATFORMHARST38");
+            const std::string got = main_window().CALLCLASS.is_object()
+                                        ? static_cast<RECORDER&>(*main_window().CALLCLASS.object_value()).made_as
+                                        : "";
+            if (got != want || log().size() != 2 || log()[1] != "EXPOSE(SELF)") {
+                std::fprintf(stderr, "%s under %s: %s\n", command, version, got.c_str());
+                ++faults;
+            }
+        }
+    }
+    std::fprintf(stderr, "faults %d\n", faults);
+    std::exit(faults == 0 ? 0 : 1);
+}
+
+TEST_F(CommandTable, TheAccountsEditionOpensItsOwnVatForms) {
+    ASSERT_TRUE(core::setting(GOGLOBALCONST, "APPID"_sym).is_object());
+    EXPECT_EXIT(run_the_accounts_editions_vat_forms(), ::testing::ExitedWithCode(0), "faults 0");
 }
 
 }  // namespace

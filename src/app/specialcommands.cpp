@@ -25,6 +25,15 @@ Value open_kept(rt::Object& main, rt::Symbol cls, std::vector<Value> args) {
     return w;
 }
 
+// The common form of a state VAT form: made with the main window, FALSE and
+// FALSE, kept in CALLCLASS, sent EXPOSE with the main window; EXPOSE's
+// answer, TRUE without the form.
+Value vat_form(rt::Object& main, rt::Symbol cls) {
+    if (!rt::is_class(cls)) return Value(true);
+    const Value form = open_kept(main, cls, {Value(&main), Value(false), Value(false)});
+    return rt::send(form, gui::msg::EXPOSE(), {Value(&main)});
+}
+
 }  // namespace
 
 Value VIHLIST(const Value& kind, const Value& owner) {
@@ -100,6 +109,57 @@ void add_special_commands() {
         VIHLIST(Value("V"), Value(&main));
         return Value(true);
     });
+    // The state forms that depend on the edition: the accounts edition's
+    // form (its name ending in AC) or this edition's sibling command.
+    struct Forward {
+        const char* command;
+        const char* ac_form;
+        const char* sibling;
+    };
+    for (const Forward& f : {Forward{"VATFORMHARLP3AC", "VATFORMHARLP3AC", "VATFORMLP3"},
+                             Forward{"VATFORMHARLP5AC", "VATFORMHARLP5AC", "VATFORMHARLP5"},
+                             Forward{"VATFORMHARLS7AC", "VATFORMHARLS7AC", "VATFORMHARLS7"},
+                             Forward{"VATFORMHARLS9AC", "VATFORMHARLS9AC", "VATFORMHARLS9"}}) {
+        add_main_command(rt::Symbol(f.command), [f](rt::Object& main, rt::Args) {
+            if (!version_text_is_c()) return sibling_command(main, rt::Symbol(f.sibling));
+            return vat_form(main, rt::Symbol(f.ac_form));
+        });
+    }
+    // The forms whose class the edition chooses; VATFORM48 the other way
+    // round.
+    struct Choice {
+        const char* command;
+        const char* when_c;
+        const char* otherwise;
+    };
+    for (const Choice& c :
+         {Choice{"VATFORMHARST38", "VATFORMHARST38AC", "VATFORMHARST38"},
+          Choice{"VATFORM50", "VATFORM50AC", "VATFORM50"}, Choice{"ANNEXURESUP24", "ANNEXURESUP24AC", "ANNEXURESUP24"},
+          Choice{"VATFORM48", "VATFORM48", "VATFORM48AC"}}) {
+        add_main_command(rt::Symbol(c.command), [c](rt::Object& main, rt::Args) {
+            return vat_form(main, rt::Symbol(version_text_is_c() ? c.when_c : c.otherwise));
+        });
+    }
+    // Bihar's DXI: a new one made, or the list of those made.
+    struct Dxi {
+        const char* command;
+        bool purchase;
+    };
+    for (const Dxi& d : {Dxi{"VATFORMBIHARDXIPURCHASE", true}, Dxi{"VATFORMBIHARDXI", false}}) {
+        add_main_command(rt::Symbol(d.command), [d](rt::Object& main, rt::Args) {
+            if (question_answer("TBYESNOBOX"_sym, "Generate New DXI", "Generate New DXI ?")) {
+                if (!rt::is_class("VATFORMBIHARDXI"_sym)) return Value(true);
+                const Value form = open_kept(main, "VATFORMBIHARDXI"_sym, {Value(&main), Value(false), Value(false)});
+                rt::send(form, gui::msg::EXPOSE(), {Value(d.purchase), Value(false)});
+                return Value(true);
+            }
+            if (!rt::is_class("DXIBROWSER"_sym)) return Value(true);
+            const Value list =
+                open_kept(main, "DXIBROWSER"_sym, {Value(&main), Value(), Value(), Value(d.purchase ? "P" : "S")});
+            rt::send(list, gui::msg::SHOW());
+            return Value(true);
+        });
+    }
     rt::register_function("VIHLIST", [](rt::Args a) { return VIHLIST(a[0], a[1]); });
 }
 
