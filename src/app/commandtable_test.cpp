@@ -450,7 +450,9 @@ TEST_F(CommandTable, TheProgramsOwnReportsOpenTheirParameterWindowOnTheMainWindo
         ASSERT_TRUE(main_window().CALLCLASS.is_object()) << c.command;
         rt::Object& report = *main_window().CALLCLASS.object_value();
         EXPECT_TRUE(rt::is_instance_of(report, rt::Symbol(c.cls))) << c.command;
-        if (c.option) EXPECT_EQ(rt::access(report, "OPT"_sym).long_value(), c.option) << c.command;
+        if (c.option) {
+            EXPECT_EQ(rt::access(report, "OPT"_sym).long_value(), c.option) << c.command;
+        }
         if (std::string(c.cls) == "PRODSALE") {
             // The analysis asked for stays with the report.
             const bool group = std::string(c.command) == "PRODSALE_GPWISE";

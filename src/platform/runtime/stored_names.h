@@ -90,8 +90,8 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     // The corruption tools' character test (a text only).
     "CHECKSTRCURR",
     // The CSV import definitions' lists of program fields, value formats and
-    // spreadsheet columns (fixed lists).
-    "GETFORMATID", "GETMRWLINFO", "READFROMEXCEL",
+    // spreadsheet columns (fixed lists); a new query's menu id (read only).
+    "GENMENUID", "GETFORMATID", "GETMRWLINFO", "READFROMEXCEL",
 };
 
 inline constexpr std::string_view kRefusedFunctions[] = {
