@@ -4,6 +4,7 @@
 
 #include "declared_classes/exchange.h"
 #include "exchange/csv/definitions.h"
+#include "exchange/online/orders.h"
 #include "tables/register.h"
 
 namespace exchange_data {
@@ -14,6 +15,7 @@ void register_classes() {
         tables::register_classes();
         declared_classes::register_exchange();
         csvformats::register_functions();
+        exchange_online::register_functions();
     });
 }
 

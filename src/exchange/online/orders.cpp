@@ -179,3 +179,81 @@ OfferRows read_offers(const std::vector<std::string>& lines) {
 }
 
 }  // namespace exchange_online
+
+#include <cstdlib>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+
+namespace exchange_online {
+
+namespace {
+
+OrderService service_of_installation() {
+    OrderService s;
+    if (const char* url = std::getenv("VRQ_ORDER_SERVICE_URL")) s.url = url;
+    return s;
+}
+
+std::string text_of(const rt::Value& v) { return v.is_string() ? std::string(v.as_string()) : std::string(); }
+
+}  // namespace
+
+rt::Value VOR2_ORDERS::COMPARESUPPLIERSREQUEST(rt::Args a) {
+    const OrderAnswer r =
+        exchange_online::COMPARESUPPLIERSREQUEST(service_of_installation(), text_of(a[0]), text_of(a[1]), text_of(a[2]));
+    last_error_ = r.error;
+    return rt::Value(r.ok && !r.lines.empty() ? trim(r.lines[0]) : std::string());
+}
+
+rt::Value VOR2_ORDERS::COMPARESUPPLIERSSTR(rt::Args a) {
+    return offer_lines(
+        exchange_online::COMPARESUPPLIERSSTR(service_of_installation(), text_of(a[0]), text_of(a[1]), text_of(a[2])));
+}
+
+rt::Value VOR2_ORDERS::COMPARESUPPLIERSRESPONSESTR(rt::Args a) {
+    return offer_lines(exchange_online::COMPARESUPPLIERSRESPONSESTR(service_of_installation(), text_of(a[0]),
+                                                                    text_of(a[1]), text_of(a[2])));
+}
+
+rt::Value VOR2_ORDERS::LASTERROR() { return rt::Value(last_error_); }
+
+rt::Value VOR2_ORDERS::offer_lines(const OrderAnswer& answer) {
+    last_error_ = answer.error;
+    rt::Array out;
+    if (!answer.ok) return rt::Value(out);
+    const auto fields = PROCESSARRAY(answer.lines);
+    std::string refused;
+    for (size_t n = 0; n < answer.lines.size(); ++n) {
+        if (trim(answer.lines[n]).empty()) continue;
+        if (static_cast<int>(fields[n].size()) == kOfferFields) out.add(rt::Value(answer.lines[n]));
+    }
+    for (const std::string& e : read_offers(answer.lines).errors) refused += (refused.empty() ? "" : "\r\n") + e;
+    last_error_ = refused;
+    return rt::Value(out);
+}
+
+const rt::Class& VOR2_ORDERS::static_class() {
+    static const rt::Class& c = rt::ClassDef<VOR2_ORDERS>("VOR2.Orders").creatable().declared().build();
+    return c;
+}
+
+void register_functions() {
+    rt::register_function(
+        "PROCESSARRAY",
+        [](rt::Args a) {
+            std::vector<std::string> lines;
+            if (a[0].is_array())
+                for (const rt::Value& v : a[0].array_value()) lines.push_back(text_of(v));
+            rt::Array out;
+            for (const auto& row : PROCESSARRAY(lines)) {
+                rt::Array f;
+                for (const std::string& s : row) f.add(rt::Value(s));
+                out.add(rt::Value(f));
+            }
+            return rt::Value(out);
+        },
+        1, 1);
+}
+
+}  // namespace exchange_online

@@ -79,3 +79,35 @@ double offer_number(const std::string& text);       // leading numeric part, els
 OfferDate offer_date(const std::string& text);      // first ten characters, dd/mm/yyyy
 
 }  // namespace exchange_online
+
+#include "platform/runtime/object.h"
+
+namespace exchange_online {
+
+// The order component as the program reaches it by name: the class
+// "VOR2.Orders", which RUNDLLS creates into the global settings object.
+// The service's address comes from the installation's environment
+// (VRQ_ORDER_SERVICE_URL, an https:// address); without one a call fails.
+// COMPARESUPPLIERSREQUEST answers the reference id as text ("" on failure);
+// the two others answer the list of whole 19-field lines, leaving out those
+// read_offers refuses. LASTERROR tells what went wrong in the last call
+// (the reason no answer came, or the lines left out), "" when nothing did.
+class VOR2_ORDERS : public rt::Object {
+    RT_CLASS(VOR2_ORDERS)
+    RT_METHOD(COMPARESUPPLIERSREQUEST, COMPARESUPPLIERSSTR, COMPARESUPPLIERSRESPONSESTR)
+    RT_ACCESS(LASTERROR)
+public:
+    rt::Value COMPARESUPPLIERSREQUEST(rt::Args a);
+    rt::Value COMPARESUPPLIERSSTR(rt::Args a);
+    rt::Value COMPARESUPPLIERSRESPONSESTR(rt::Args a);
+    rt::Value LASTERROR();
+
+private:
+    rt::Value offer_lines(const OrderAnswer& answer);
+    std::string last_error_;
+};
+
+// Registers PROCESSARRAY (an array of texts -> an array of arrays of texts).
+void register_functions();
+
+}  // namespace exchange_online

@@ -8,7 +8,9 @@
 
 #include <chrono>
 
+#include "exchange/register.h"
 #include "platform/net/test_servers.h"
+#include "platform/runtime/functions.h"
 
 using namespace exchange_online;
 using nettest::Certificate;
@@ -166,6 +168,31 @@ TEST_F(OrderCalls, SlowAnswerHttpErrorAndPlainAddressFail) {
     EXPECT_NE(p.error.find("https://"), std::string::npos);
     EXPECT_TRUE(plain.requests().empty());
     for (const std::string& e : {a.error, down.error, p.error}) EXPECT_EQ(e.find(password), std::string::npos);
+}
+
+// The program's road: the component created by its name, called by name,
+// the service's address from the installation.
+TEST_F(OrderCalls, TheComponentByNameAnswersWholeLinesAndSaysWhatItLeftOut) {
+    exchange_data::register_classes();
+    setenv("VRQ_ORDER_SERVICE_URL", svc.url.c_str(), 1);
+    const rt::Value orders(rt::create(rt::Symbol("VOR2.Orders")));
+    const rt::Value args[] = {rt::Value(user), rt::Value(password), rt::Value("|8901234567890")};
+    EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSREQUEST"), rt::Args(args, 3)).as_string(),
+              "REF-2026-12-29-0007");
+    EXPECT_EQ(rt::access(orders, rt::Symbol("LASTERROR")).as_string(), "");
+    const rt::Value lines = rt::send(orders, rt::Symbol("COMPARESUPPLIERSRESPONSESTR"), rt::Args(args, 3));
+    ASSERT_EQ(lines.array_value().size(), 2u);
+    EXPECT_EQ(lines.array_value().get(1).as_string(), kOffer1);
+    const std::string why(rt::access(orders, rt::Symbol("LASTERROR")).as_string());
+    EXPECT_NE(why.find("Line 2 holds 4 fields"), std::string::npos) << why;
+    EXPECT_NE(why.find("Line 3 holds 20 fields"), std::string::npos) << why;
+    const rt::Value rows = rt::call_function(rt::Symbol("PROCESSARRAY"), rt::Args(&lines, 1));
+    ASSERT_EQ(rows.array_value().size(), 2u);
+    EXPECT_EQ(rows.array_value().get(2).array_value().get(4).as_string(), "Paracetamol 500mg");
+    unsetenv("VRQ_ORDER_SERVICE_URL");
+    EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSSTR"), rt::Args(args, 3)).array_value().size(), 0u);
+    EXPECT_NE(std::string(rt::access(orders, rt::Symbol("LASTERROR")).as_string()).find("https://"),
+              std::string::npos);
 }
 
 TEST(ProcessArray, SplitsAtTheSeparatorAndTrims) {
