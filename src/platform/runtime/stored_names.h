@@ -27,6 +27,8 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     // Arrays.
     "AADD", "ACLONE", "ACOPY", "ADEL", "AEVAL", "AFILL", "AINS", "ALEN", "ARRAY", "ARRAYNEW", "ASCAN", "ASIZE",
     "ASORT", "ATAIL",
+    // The online service's answer lines split into fields.
+    "PROCESSARRAY",
     // Kinds of values, code blocks and the runtime's switches.
     "DOSERRSTRING", "EMPTY", "EVAL", "ISARRAY", "ISCODEBLOCK", "ISDATE", "ISFLOAT", "ISLOGIC", "ISLONG", "ISNIL",
     "ISNUMERIC", "ISOBJECT", "ISPTR", "ISSTRING", "ISSYMBOL", "SETDECIMAL", "SETDELETED", "SETDIGIT", "SETEXACT",
