@@ -1,10 +1,12 @@
 #include "exchange/mailing/imports.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 #include "core/dbfserver.h"
 #include "names/core.h"
+#include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_kn_masters.h"
 #include "platform/os/files.h"
@@ -305,6 +307,78 @@ ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
     return run.report;
 }
 
+ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
+    ImportReport report;
+    namespace m = names::tables_kn_masters::cls;
+    rt::Ref<DBFSERVER> book = tables::open_checked(m::NAME(), Value("NM_CD"));
+    rt::Ref<DBFSERVER> places = tables::open_checked(m::PLACE(), Value("PL_NM"));
+    rt::Ref<DBFSERVER> cats = tables::open_checked(m::PROF(), Value("PF_CD"));
+    tables::ClosedAtEnd closed{&book, &places, &cats};
+    if (!book || !places || !cats) return refused("The address book could not be opened.");
+    static const char* const kFields[] = {"CSCD",    "CSPFCD",  "CSNAME",   "CSPNAME", "CSADDR1",  "CSADDR2",
+                                          "CSADDR3", "CSADDR4", "CSPLNAME", "CSPIN",   "CSPHONE1", "CSPHONE2",
+                                          "CSFAX",   "CSPAGER", "CSMOBILE", "CSEMAIL", "CSWEB"};
+    static const char* const kRecord[] = {"CSCD",    "CSPFCD",  "CSNAME",    "CSPNAME",   "CSADDR1",  "CSADDR2",
+                                          "CSADDR3", "CSADDR4", "CSSTATION", "CSPINCODE", "CSPHONE1", "CSPHONE2",
+                                          "CSFAX",   "CSPAGER", "CSMOBILE",  "CSEMAIL",   "CSWEB"};
+    for (const std::string& cls : table_classes) {
+        const rt::Symbol name(rt::upper(rt::alltrim(cls)));
+        if (!rt::is_class(name)) {
+            report.failure += (report.failure.empty() ? "" : " ") + std::string("No table ") + cls + ".";
+            continue;
+        }
+        rt::Ref<DBFSERVER> table = tables::table_by_name(name);
+        if (!table || !table->used()) {
+            ++report.not_written;
+            continue;
+        }
+        for (table->go_top(); !table->eof(); table->skip(1)) {
+            const Value r = rt::send(*table, names::tables_accounts::ACCOUNT::PAIMPORT());
+            if (!r.is_object()) continue;
+            auto field = [&](const char* f) { return rt::string_or_empty(rt::access(r, rt::Symbol(f))); };
+            const std::string code = rt::alltrim(field("CSCD"));
+            // A code the address book's five characters cannot hold whole
+            // would be taken for another party's: it is named, not cut.
+            if (code.size() > 5) {
+                report.codes_too_long.push_back(code);
+            } else if (!code.empty() && !book->seek(Value(rt::padr(code, 5)), false)) {
+                if (book->APPEND(Value())) {
+                    for (size_t i = 0; i < std::size(kFields); ++i)
+                        book->put(rt::Symbol(kFields[i]), Value(field(kRecord[i])));
+                    book->COMMITANDUNLOCK();
+                    ++report.parties_added;
+                } else {
+                    ++report.not_written;
+                }
+            }
+            const std::string station = field("CSSTATION");
+            if (!rt::alltrim(station).empty() && !places->seek(Value(rt::upper(rt::padr(station, 20))), false)) {
+                if (places->APPEND(Value())) {
+                    places->put(names::tables_kn_masters::PLACE::field::PLNAME(), Value(station));
+                    places->COMMITANDUNLOCK();
+                    ++report.stations_added;
+                } else {
+                    ++report.not_written;
+                }
+            }
+            const std::string category = field("CSPFCD");
+            if (!rt::alltrim(category).empty() && !cats->seek(Value(rt::padr(category, 5)), false)) {
+                if (cats->APPEND(Value())) {
+                    cats->put(names::tables_kn_masters::PROF::field::PFCD(), Value(category));
+                    cats->put(names::tables_kn_masters::PROF::field::PFNAME(), Value(field("CSPFNAME")));
+                    cats->COMMITANDUNLOCK();
+                    ++report.categories_added;
+                } else {
+                    ++report.not_written;
+                }
+            }
+        }
+        table->CLOSE();
+    }
+    report.ran = true;
+    return report;
+}
+
 std::string report_text(const ImportReport& r) {
     if (!r.ran) return r.failure;
     auto count = [](long n, const char* one, const char* many) {
@@ -315,6 +389,12 @@ std::string report_text(const ImportReport& r) {
                       count(r.categories_added, "category", "categories") + ".";
     if (r.parties_updated) out += " " + count(r.parties_updated, "party", "parties") + " brought up to date.";
     if (r.not_written) out += " " + count(r.not_written, "row", "rows") + " could not be written.";
+    if (!r.codes_too_long.empty()) {
+        out += " Not copied, their codes are longer than five characters:";
+        for (size_t i = 0; i < r.codes_too_long.size(); ++i) out += (i ? ", " : " ") + r.codes_too_long[i];
+        out += ".";
+    }
+    if (!r.failure.empty()) out += " " + r.failure;
     return out;
 }
 

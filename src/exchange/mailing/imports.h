@@ -21,7 +21,8 @@ struct ImportReport {
     long parties_updated = 0;  // customers and doctors already there, rewritten
     long stations_added = 0;
     long categories_added = 0;
-    long not_written = 0;  // rows an append or lock refused
+    long not_written = 0;                     // rows an append or lock refused
+    std::vector<std::string> codes_too_long;  // own masters: codes not copied
 };
 
 // The progress text for the main window's status line ("" at the end).
@@ -47,6 +48,15 @@ ImportReport import_customers(const std::string& dir, const StatusLine& status);
 // Every doctor of C_DOCTOR.DBF under the category "DOCTORS" and the station
 // "LOCAL STATION"; parties already there are rewritten, their codes kept.
 ImportReport import_doctors(const std::string& dir, const StatusLine& status);
+
+// The parties of the open company's own masters (table classes by name, in
+// the order given: customers, suppliers, accounts, patients, doctors), each
+// row turned into an import record by its table's PAIMPORT and copied under
+// its own code when the address book has no party of that code; the
+// station and category the record names are added when missing. A code
+// longer than the address book's five characters is not cut (it would be
+// taken for another party's) but named in the report.
+ImportReport import_own_masters(const std::vector<std::string>& table_classes);
 
 // What the run did, for the box that ends it: "Added 3 parties, 1 station
 // and 2 categories; 1 party updated." and the rows not written.

@@ -189,3 +189,33 @@ TEST_F(AddressBookImport, ARunThatCannotReadItsTablesSaysWhyAndWritesNothing) {
         {"C01", "\\KN\\C01"}, {"C01       ", "\\KN\\C01"}, {"D:\\DATA\\C01", "D:\\DATA\\C01"}, {"", "\\KN\\"}};
     for (const auto& [codir, expected] : folders) EXPECT_EQ(mailing::company_data_dir(" \\KN ", codir), expected);
 }
+
+TEST_F(AddressBookImport, TheOwnCustomersKeepTheirCodesAndACodeTooLongIsNamedNotCut) {
+    rows("PLACE", {{{"PLNAME", Value("PUNE")}}});
+    rows("NAME", {{{"CSCD", Value("C1")}, {"CSNAME", Value("APEX (AS THE BOOK HAS IT)")}}});
+    check("SCHEDULE");
+    rows("SCHEDULE", {{{"SCISNO", Value(7)}, {"SCNAME", Value("Sundry Debtors")}}});
+    check("CUSTOMER");
+    rows("CUSTOMER", {{{"CUCODE", Value("C1")},
+                       {"CUNAME", Value("Apex Stores")},
+                       {"CUSTATION", Value("pune")},
+                       {"CUSCISNO", Value(7)}},
+                      {{"CUCODE", Value("C 2")},
+                       {"CUNAME", Value("Bharat Medicals")},
+                       {"CUSTATION", Value("Nasik")},
+                       {"CUPHONE", Value("0253-22")},
+                       {"CUSCISNO", Value(7)}},
+                      {{"CUCODE", Value("CUST007")}, {"CUNAME", Value("Long Code Chemists")}, {"CUSCISNO", Value(7)}}});
+    mailing::ImportReport r = mailing::import_own_masters({"Customer", "NoSuchTable"});
+    ASSERT_TRUE(r.ran);
+    EXPECT_EQ(mailing::report_text(r),
+              "Added 1 party, 1 station and 1 category. Not copied, their codes are longer than five characters: "
+              "CUST007. No table NoSuchTable.");
+    EXPECT_EQ(book("CSCD,CSPFCD,CSNAME,CSPLNAME,CSPHONE1"),
+              (std::vector<std::string>{"C1||APEX (AS THE BOOK HAS IT)||", "C 2|00007|Bharat Medicals|Nasik|0253-22"}))
+        << "a party already there keeps its fields";
+    EXPECT_EQ(read("PLACE.DBF", "PLNAME"), (std::vector<std::string>{"PUNE", "Nasik"}));
+    EXPECT_EQ(read("PROF.DBF", "PFCD,PFNAME"), (std::vector<std::string>{"00007|Sundry Debtors"}));
+    r = mailing::import_own_masters({"CUSTOMER"});
+    EXPECT_EQ(r.parties_added + r.stations_added + r.categories_added, 0);
+}
