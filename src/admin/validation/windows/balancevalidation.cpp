@@ -8,6 +8,16 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "declared_classes/admin_validation_windows.h"
+#include "names/admin_validation_windows.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/trade.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -36,12 +46,15 @@ namespace validation_windows {
 
 namespace balancevalidation_cpp {
 
-std::string batch_word() { return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "BHPRMPT"_sym))); }
+std::string batch_word() {
+    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::tables::setting::BHPRMPT())));
+}
 
 Value row_of(std::initializer_list<Value> v) { return Value(rt::Array(v)); }
 
 int bhno_width() {
-    const Value w = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym) : Value();
+    const Value w =
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()) : Value();
     return w.is_number() && w.as_int() > 0 ? static_cast<int>(w.as_int()) : 10;
 }
 
@@ -60,7 +73,7 @@ bool BALANCEVALIDATION::INITALIZEVALUES() {
 }
 
 Value BALANCEVALIDATION::SHOW(rt::Args a) {
-    OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
     INITALIZEVALUES();
     const Value logical = DBFSERVER::spec("LOGICALFS");
     const std::string word = batch_word();
@@ -91,15 +104,16 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
         box(6, "Don't want to Update Current Balances(Update Adjustment Qty.)?", 50, "MUPDATEADJQTY", MUPDATEADJQTY),
     };
     core::add_param_rows(OPARAMWIN, rows);
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Balance Validation "), Value(rt::Array{Value(0), Value(0)}), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 Value BALANCEVALIDATION::POSTINIT(rt::Args) {
-    const Value edit = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("MSTARTPDCD"_sym)});
+    const Value edit = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+                                {Value(names::admin_validation_windows::BALANCEVALIDATION::MSTARTPDCD())});
     if (edit.is_object()) {
-        rt::try_send(edit, "CREATETABLE"_sym);
+        rt::try_send(edit, names::ui_controls::TBLISTSLE::CREATETABLE());
         rt::assign(edit, gui::msg::VALUE(), Value(std::string(12, ' ')));
     }
     return Value(true);
@@ -108,12 +122,14 @@ Value BALANCEVALIDATION::POSTINIT(rt::Args) {
 Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
     const Value c = a[1];
     if (!c.is_object() || !OPARAMWIN.is_object()) return Value();
-    auto box = [&](const char* name) { return rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); };
+    auto box = [&](const char* name) {
+        return rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
+    };
     const Value bal = box("MCHECKBAL"), adj = box("MUPDATEADJQTY");
     auto toggle = [&](const Value& clicked, const Value& other) {
-        const bool ticked = rt::is_true(rt::access(clicked, "CHECKED"_sym));
+        const bool ticked = rt::is_true(rt::access(clicked, names::platform_gui::CHECKBOX::CHECKED()));
         if (ticked) {
-            rt::assign(other, "CHECKED"_sym, Value(false));
+            rt::assign(other, names::platform_gui::CHECKBOX::CHECKED(), Value(false));
             rt::send(other, gui::msg::DISABLE());
         } else {
             rt::send(other, gui::msg::ENABLE());
@@ -126,13 +142,14 @@ Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
 
 Value BALANCEVALIDATION::UPDATEPARAM(rt::Args) {
     if (OPARAMWIN.is_object()) {
-        const Value edit = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("MSTARTPDCD"_sym)});
+        const Value edit = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+                                    {Value(names::admin_validation_windows::BALANCEVALIDATION::MSTARTPDCD())});
         if (edit.is_object()) {
-            const Value code = rt::access(edit, "RETURNVALUE"_sym);
+            const Value code = rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::RETURNVALUE());
             MSTARTPDCD = code.is_string() ? std::string(code.string_value()) : std::string(12, ' ');
         }
         auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))});
+            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
             if (v.is_logical()) into = v.logical_value();
         };
         flag("MCHECKBHNO", MCHECKBHNO);
@@ -171,8 +188,8 @@ bool BALANCEVALIDATION::REMOVELEDINGSPACE() { return validation::REMOVELEDINGSPA
 
 bool BALANCEVALIDATION::SHOWDIFFERENCES(rt::Args a) {
     if (!a[0].is_array() || a[0].array_value().empty()) return true;
-    rt::Ref<rt::Object> w = rt::create("BALANCEVALIDWINDOW"_sym, {GOMAINWINDOW});
-    rt::send(*w, "USESERVER"_sym, {a[0], a[1], a[2], a[3], a[4]});
+    rt::Ref<rt::Object> w = rt::create(names::admin_validation_windows::cls::BALANCEVALIDWINDOW(), {GOMAINWINDOW});
+    rt::send(*w, names::admin_validation_windows::BALANCEVALIDWINDOW::USESERVER(), {a[0], a[1], a[2], a[3], a[4]});
     rt::send(*w, gui::msg::SHOW());
     return true;
 }
@@ -181,7 +198,8 @@ bool BALANCEVALIDATION::SHOWDIFFERENCES(rt::Args a) {
 
 Value BALANCEVALIDWINDOW::INIT(rt::Args a) {
     begin(BALANCEVALIDWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, "OCCCORRECTBALANCES"_sym), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    rt::assign(ui::control(*this, names::admin_validation_windows::BALANCEVALIDWINDOW::control::OCCCORRECTBALANCES()),
+               gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
     finish(BALANCEVALIDWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -201,9 +219,11 @@ bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
     };
     const rt::Array columns{column("Product", "PDNAME", 40), column("Code", "PDCD", 10), column("Batch", "BHNO", 12),
                             column("Current Qty", "CURQTY", 12), column("Calc.Qty", "CALQTY", 12)};
-    const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), a[0]}));
-    const Value grid = ui::control(*this, "ODCBALVALIDBROWSER"_sym);
-    if (grid.is_object()) rt::send(grid, "USEWITHFS"_sym, {server, Value(), Value(), Value(), Value(columns)});
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), a[0]}));
+    const Value grid =
+        ui::control(*this, names::admin_validation_windows::BALANCEVALIDWINDOW::control::ODCBALVALIDBROWSER());
+    if (grid.is_object())
+        rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
     return true;
 }
 
@@ -237,11 +257,12 @@ bool BALANCEVALIDWINDOW::CORRECTBALANCES() {
 void add_balance_commands(const rt::Class& main_window) {
     register_classes();
     auto& main = const_cast<rt::Class&>(main_window);
-    if (!main.find_method("BALANCEVALIDATION"_sym))
-        main.add_method("BALANCEVALIDATION"_sym, [](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> o = rt::try_create("BALANCEVALIDATION"_sym);
+    if (!main.find_method(names::admin_validation_windows::cls::BALANCEVALIDATION()))
+        main.add_method(names::admin_validation_windows::cls::BALANCEVALIDATION(), [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> o = rt::try_create(names::admin_validation_windows::cls::BALANCEVALIDATION());
             if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
             rt::send(*o, gui::msg::SHOW(), {Value(&m)});
             return Value(true);
         });
