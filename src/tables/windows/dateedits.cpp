@@ -1,6 +1,8 @@
 #include "tables/windows/dateedits.h"
 
 #include "core/dbfserver.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_windows.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -130,7 +132,7 @@ void TBMFGSLE::set_value(const Value& v) {
 Value TBCEXPIRYSLE::value() {
     int32_t day = typed_month();
     if (day != 0) {
-        const std::string place = tables::sys_text("DATEFOREXP"_sym);
+        const std::string place = tables::sys_text(names::tables_qx_masters::setting::DATEFOREXP());
         const rt::Ymd d = rt::day_to_ymd(day);
         if (place == "L")
             day += NOOFDAYS(Value(d.month), Value(d.year)) - 1;
@@ -155,7 +157,9 @@ bool TBEXPIRYSLE::perform_validations() {
 
 // ---- TBEXPIRYSLE -----------------------------------------------------------------------------
 
-bool TBEXPIRYSLE::month_mode() { return tables::sys_text("EXPDATEFORMAT"_sym, "MM/YYYY") != "DD/MM/YYYY"; }
+bool TBEXPIRYSLE::month_mode() {
+    return tables::sys_text(names::tables_windows::setting::EXPDATEFORMAT(), "MM/YYYY") != "DD/MM/YYYY";
+}
 
 Value TBEXPIRYSLE::INIT(rt::Args a) {
     ui::TBSINGLELINEEDIT::INIT(a);
