@@ -7,6 +7,11 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "declared_classes/admin_closing_windows.h"
+#include "names/admin_closing.h"
+#include "names/admin_closing_windows.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -42,9 +47,9 @@ private:
 }  // namespace
 
 Value CLOSEDATA::SHOW(rt::Args a) {
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a.size() > 0 ? a[0] : Value()}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a.size() > 0 ? a[0] : Value()}));
     const Value logical = DBFSERVER::spec("LOGICFS");
-    const Value end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    const Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
     if (!MCLOSINGDATE.is_date()) MCLOSINGDATE = end.is_date() ? end : Value::empty_date();
     auto box = [&](double row, const char* caption, int width, const char* field, bool value) {
         return core::ParamRow{.row = row,
@@ -76,7 +81,7 @@ Value CLOSEDATA::SHOW(rt::Args a) {
         box(8, "Transfer Cr./Dr Note (Posting=False,Adj=False)", 35, "MTRANSCRNOTE", MTRANSCRNOTE),
         box(9, "Do You Want to Delete Packing slip in Last Year?", 35, "MDELPACK", MDELPACK),
     };
-    if (tables::sys_flag("SPOUTSTANDING"_sym))
+    if (tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING()))
         rows.push_back(box(10, "Transfer Unpaid Bills of Sales Person", 25, "MTRANSUNPAIDBILLS", MTRANSUNPAIDBILLS));
     // The two progress lines one under the other (on one row they would
     // cover each other): the closing's steps, then the balance runs'.
@@ -85,7 +90,7 @@ Value CLOSEDATA::SHOW(rt::Args a) {
         rows.push_back({.row = at++, .col = 2, .caption = Value(" "), .caption_width = 35, .field = line,
                         .kind = core::ParamKind::Text});
     core::add_param_rows(OPARAMWIN, rows);
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Close Financial Year"), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
@@ -93,10 +98,11 @@ Value CLOSEDATA::SHOW(rt::Args a) {
 Value CLOSEDATA::UPDATEPARAM(rt::Args) {
     if (!LREINIT) return Value();
     if (OPARAMWIN.is_object()) {
-        const Value date = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("MCLOSINGDATE"_sym)});
+        const Value date = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
+                                    {Value(names::admin_closing_windows::CLOSEDATA::MCLOSINGDATE())});
         if (date.is_date()) MCLOSINGDATE = date;
         auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))});
+            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
             if (v.is_logical()) into = v.logical_value();
         };
         flag("LRECALCPRODBAL", LRECALCPRODBAL);
@@ -107,7 +113,8 @@ Value CLOSEDATA::UPDATEPARAM(rt::Args) {
         flag("MTRANSHOLD", MTRANSHOLD);
         flag("MTRANSCRNOTE", MTRANSCRNOTE);
         flag("MDELPACK", MDELPACK);
-        if (tables::sys_flag("SPOUTSTANDING"_sym)) flag("MTRANSUNPAIDBILLS", MTRANSUNPAIDBILLS);
+        if (tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING()))
+            flag("MTRANSUNPAIDBILLS", MTRANSUNPAIDBILLS);
         else MTRANSUNPAIDBILLS = false;
     }
     if (util::ui().yes_no_box(GOMAINWINDOW, "Continue",
@@ -119,7 +126,8 @@ Value CLOSEDATA::UPDATEPARAM(rt::Args) {
 
 bool CLOSEDATA::SHOWMSG(rt::Args a) {
     if (!OPARAMWIN.is_object()) return true;
-    const Value line = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("MPROGRESS1"_sym)});
+    const Value line = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+                                {Value(names::admin_closing_windows::control::MPROGRESS1())});
     if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(a.size() > 0 ? rt::string_or_empty(a[0]) : ""));
     return true;
 }
@@ -144,7 +152,8 @@ bool CLOSEDATA::CLOSEFINANCIALYEAR() {
     // The balance validation runs report on the second line.
     run.on_balance_message = [this](const std::string& text) {
         if (!OPARAMWIN.is_object()) return;
-        const Value line = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("MPROGRESS2"_sym)});
+        const Value line = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+                                    {Value(names::admin_closing_windows::control::MPROGRESS2())});
         if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(text));
     };
     closing::Summary s;
