@@ -5,6 +5,9 @@
 #include "admin/masters/deletion.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin_masters_windows.h"
+#include "names/tables_common.h"
+#include "names/util.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -132,12 +135,13 @@ Value DELETEMASTERWIN::INIT(rt::Args a) {
 }
 
 Value DELETEMASTERWIN::POSTINIT(rt::Args a) {
-    const Value box = ui::control(*this, "ODCMTYPE"_sym);
-    const bool principals = tables::sys_flag("MULTIPCOMP"_sym);
+    const Value box = ui::control(*this, names::admin_masters_windows::DELETEMASTERWIN::control::ODCMTYPE());
+    const bool principals = tables::sys_flag(names::util::setting::MULTIPCOMP());
     auto fill = [&](const auto& rows) {
         for (const KindRow& k : rows) {
             if (k.code == 'R' && !principals) continue;
-            rt::send(box, "ADDITEM"_sym, {Value(k.caption), Value(), Value(std::string(1, k.code))});
+            rt::send(box, names::tables_common::msg::ADDITEM(),
+                     {Value(k.caption), Value(), Value(std::string(1, k.code))});
         }
     };
     if (second_edition())
@@ -155,7 +159,8 @@ Value DELETEMASTERWIN::SHOW(rt::Args a) {
 
 bool DELETEMASTERWIN::PBMASTERLIST() {
     rt::Ref<DELETEMASTERWIN> keep(this);
-    const std::string kind = rt::string_or_empty(rt::access(ui::control(*this, "ODCMTYPE"_sym), gui::msg::VALUE()));
+    const std::string kind = rt::string_or_empty(rt::access(
+        ui::control(*this, names::admin_masters_windows::DELETEMASTERWIN::control::ODCMTYPE()), gui::msg::VALUE()));
     const char* order = second_edition() ? "PGSCATD" : "PMGSCRA";
     if (kind.size() != 1 || !std::strchr(order, kind[0])) return false;
     switch (kind[0]) {
@@ -175,7 +180,9 @@ bool DELETEMASTERWIN::PBMASTERLIST() {
             return PRINCIPLELIST({});
         case 'T':
         case 'D':
-            return rt::is_true(rt::send(*this, kind[0] == 'T' ? "PATIENTLIST"_sym : "DOCTORLIST"_sym));
+            return rt::is_true(rt::send(*this, kind[0] == 'T'
+                                                   ? names::admin_masters_windows::CDELETEMASTERWIN::PATIENTLIST()
+                                                   : names::admin_masters_windows::CDELETEMASTERWIN::DOCTORLIST()));
         default:
             return false;
     }

@@ -8,6 +8,13 @@
 #include "admin/masters/discounts.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/admin_masters_windows.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/ui_controls.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -276,10 +283,10 @@ Value CREATEDISCOUNTWIN::INIT(rt::Args a) {
 }
 
 Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
-    DISCTBL = Value(tables::open_checked("DISCMAS"_sym, Value("MD_CD")));
-    CUSTTBL = Value(tables::open_checked("CUSTOMER"_sym, Value("CU_CD"), true));
-    GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_CD"), true));
-    CATTBL = Value(tables::open_checked("CATMST"_sym, Value("CT_NM"), true));
+    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), Value("MD_CD")));
+    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), Value("CU_CD"), true));
+    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
+    CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), Value("CT_NM"), true));
     auto pairs = [](std::initializer_list<std::pair<const char*, const char*>> items) {
         rt::Array out;
         for (const auto& [text, value] : items) out.add(Value(rt::Array{Value(text), Value(value)}));
@@ -290,14 +297,16 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
              {pairs({{"Category", "C"}, {"Group", "G"}, {"Party", "P"}})});
     // A look-up whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {
-        const Value list = rt::access(edit, "TBTABLESYM"_sym);
-        if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, "CREATETABLE"_sym, args);
+        const Value list = rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
+        if (list.is_symbol() && rt::is_class(list.symbol_value()))
+            rt::send(edit, names::ui_controls::TBLISTSLE::CREATETABLE(), args);
     };
     for (const char* box : {"", "1"}) {
         const std::string n(box);
         const Value code = dw_control(*this, ("MMDCUCODE" + n).c_str());
         create_list(code, {});
-        create_list(dw_control(*this, ("MMDCUNAME" + n).c_str()), {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
+        create_list(dw_control(*this, ("MMDCUNAME" + n).c_str()),
+                    {rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()), Value(), Value(true)});
         create_list(dw_control(*this, ("MMDGPCODE" + n).c_str()), {});
         create_list(dw_control(*this, ("MPDCATNAME" + n).c_str()), {});
     }
@@ -305,8 +314,8 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
     dw_set(*this, "MCMBUPDATE", Value("C"));
     dw_set(*this, "MCMBUPDATE1", Value("C"));
     ENABLEDISABLECONTROL({Value("C")});
-    OARRSERVER = Value(rt::create("DISCSERVER"_sym));
-    rt::send(dw_control(*this, "DISCOUNTLISTBROWSER"), "USEWITHFS"_sym,
+    OARRSERVER = Value(rt::create(names::admin_masters_windows::cls::DISCSERVER()));
+    rt::send(dw_control(*this, "DISCOUNTLISTBROWSER"), names::ui_grid::TBBROWSER::USEWITHFS(),
              {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -356,7 +365,8 @@ Value CREATEDISCOUNTWIN::LISTBOXSELECT(gui::EVENT* e) {
     rt::Ref<CREATEDISCOUNTWIN> keep(this);
     Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (alive() && c && c->NAMESYM() == "MCMBUPDATE1"_sym) ENABLEDISABLECONTROL({dw_value(*this, "MCMBUPDATE1")});
+    if (alive() && c && c->NAMESYM() == names::admin_masters_windows::control::MCMBUPDATE1())
+        ENABLEDISABLECONTROL({dw_value(*this, "MCMBUPDATE1")});
     return r;
 }
 

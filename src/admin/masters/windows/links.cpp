@@ -7,6 +7,9 @@
 #include "admin/masters/links.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/ui_controls.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -427,15 +430,16 @@ Value LinkForm::POSTINIT(rt::Args a) {
     // not part of the program works as a plain edit, the partner kept by
     // the form itself.
     const Value code = lw_ctl(*this, p.code_edit);
-    const Value list = rt::access(code, "TBTABLESYM"_sym);
+    const Value list = rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
     const Value name = lw_ctl(*this, p.name_edit);
     if (list.is_symbol() && rt::is_class(list.symbol_value())) {
-        rt::send(code, "CREATETABLE"_sym);
-        rt::send(name, "CREATETABLE"_sym, {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
+        rt::send(code, names::ui_controls::TBLISTSLE::CREATETABLE());
+        rt::send(name, names::ui_controls::TBLISTSLE::CREATETABLE(),
+                 {rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()), Value(), Value(true)});
     } else {
         // Without a list nothing is a key of it: the texts pass, and the
         // partner is found in the masters.
-        for (const Value& edit : {code, name}) rt::assign(edit, "ALLOWNEW"_sym, Value(true));
+        for (const Value& edit : {code, name}) rt::assign(edit, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
     }
     LLOCKOVERRIDE = true;
     return ui::TBFORM::POSTINIT(a);

@@ -3,6 +3,9 @@
 #include "admin/masters/netrate.h"
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "util/context.h"
@@ -12,7 +15,7 @@ using rt::Value;
 
 Value UPDNETRATE::SHOW(rt::Args a) {
     OOWNER = a.size() > 0 ? a[0] : Value();
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {OOWNER}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OOWNER}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,
                                       .caption = Value("Replace Existing Bach Net Rate"),
@@ -29,12 +32,14 @@ Value UPDNETRATE::SHOW(rt::Args a) {
                                       .field_width = 1,
                                       .value = Value(MZERO),
                                       .kind = core::ParamKind::CheckBox}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Update Net Rate"), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Update Net Rate"), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool UPDNETRATE::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto get = [&](const char* name) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     MALL = rt::is_true(get("MALL"));
     MZERO = rt::is_true(get("MZERO"));
     const masters::NetRates r = masters::update_net_rates(MALL, MZERO);

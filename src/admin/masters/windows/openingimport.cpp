@@ -8,6 +8,14 @@
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/admin_masters_windows.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -31,17 +39,19 @@ std::string oiw_backslash(std::string f) {
 }
 
 std::string oiw_program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    if (app.is_object() && rt::is_access(*app.object_value(), "EXECUTABLEDIR"_sym))
-        return oiw_backslash(rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)));
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    if (app.is_object() && rt::is_access(*app.object_value(), names::core::APPLICATIONID::EXECUTABLEDIR()))
+        return oiw_backslash(rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR())));
     return oiw_backslash(rt::settings().default_dir);
 }
 
 Value oiw_control(const Value& window, const char* field) {
-    return rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
 }
 
-std::string oiw_batch_caption() { return rt::alltrim(tables::sys_text("BTNAME"_sym, "Batch No.")); }
+std::string oiw_batch_caption() {
+    return rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME(), "Batch No."));
+}
 
 }  // namespace openingimport_win
 
@@ -49,7 +59,7 @@ using namespace openingimport_win;
 
 Value IMPPDBAL::SHOW(rt::Args a) {
     OWNERWIN = a.size() > 0 ? a[0] : Value();
-    OPARAMWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {OWNERWIN}));
+    OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OWNERWIN}));
     const std::string batch = oiw_batch_caption();
     std::vector<core::ParamRow> rows;
     double row = 1;
@@ -71,7 +81,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .value = Value(false),
                     .spec = DBFSERVER::spec("LOGICALFS"),
                     .kind = core::ParamKind::CheckBox});
-    if (tables::sys_text("STOCKCTRL"_sym) != "1")
+    if (tables::sys_text(names::tables::setting::STOCKCTRL()) != "1")
         rows.push_back({.row = row++,
                         .col = 2,
                         .caption = Value("Transfer -ve balance " + batch + "?"),
@@ -81,7 +91,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                         .value = Value(false),
                         .spec = DBFSERVER::spec("LOGICALFS"),
                         .kind = core::ParamKind::CheckBox});
-    if (tables::sys_flag("MULTIPCOMP"_sym))
+    if (tables::sys_flag(names::util::setting::MULTIPCOMP()))
         rows.push_back({.row = row++,
                         .col = 2,
                         .caption = Value("Principle List..."),
@@ -97,14 +107,14 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .field = "MPROGRESS2",
                     .kind = core::ParamKind::Text});
     core::add_param_rows(OPARAMWINDOW, rows);
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {Value("Import Product Op. Balance"), Value(), Value(this)});
+    rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(), {Value("Import Product Op. Balance"), Value(), Value(this)});
     return rt::send(OPARAMWINDOW, gui::msg::SHOW());
 }
 
 Value IMPPDBAL::POSTINIT(const Value& window) {
-    PCOMPANY = Value(tables::open_checked("PCOMPANY"_sym, Value("PC_CD"), true));
-    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
-    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    PCOMPANY = Value(tables::open_checked(names::admin_masters_windows::IMPPDBAL::PCOMPANY(), Value("PC_CD"), true));
+    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
+    const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([own, last_day](rt::Args b) {
         const std::string code = rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("COISNO")})));
@@ -125,14 +135,14 @@ bool IMPPDBAL::check_source(const Value& window) {
     {
         const std::string kept = rt::settings().default_dir;
         rt::settings().default_dir = program;
-        rt::Ref<rt::Object> made = rt::try_create("COMPANY"_sym);
+        rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
         rt::settings().default_dir = kept;
         if (auto* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
             companies->lib_setorder(Value("CO_SR"));
             if (companies->seek(Value(code), false)) {
-                MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get("CODIR"_sym)));
-                MOLDCOALIAS = rt::string_or_empty(companies->get("COISNO"_sym));
-                MOLDCOMP = rt::string_or_empty(companies->get("CONAME"_sym));
+                MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get(names::admin::COMPANY::field::CODIR())));
+                MOLDCOALIAS = rt::string_or_empty(companies->get(names::admin::COMPANY::field::COISNO()));
+                MOLDCOMP = rt::string_or_empty(companies->get(names::admin::COMPANY::field::CONAME()));
             }
             companies->CLOSE();
         }
@@ -160,8 +170,8 @@ Value IMPPDBAL::PBPRINCIPLELIST(const Value& window) {
     rt::Array display, rows;
     if (auto* p = tables::table_of(PCOMPANY))
         for (p->go_top(); !p->eof(); p->skip(1)) {
-            display.add(Value(rt::Array{p->get("PCNAME"_sym)}));
-            rows.add(Value(rt::Array{p->get("PCCODE"_sym), Value(true)}));
+            display.add(Value(rt::Array{p->get(names::admin::PCOMPANY::field::PCNAME())}));
+            rows.add(Value(rt::Array{p->get(names::admin::CURPCOMPANYCLASS::PCCODE()), Value(true)}));
         }
     PCARRAY = Value(display);
     PCRNGARRAY = Value(rows);
@@ -170,7 +180,9 @@ Value IMPPDBAL::PBPRINCIPLELIST(const Value& window) {
 }
 
 bool IMPPDBAL::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* f) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(f))}); };
+    auto get = [&](const char* f) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+    };
     MCOMPANY = rt::alltrim(rt::string_or_empty(get("MCOMPANY")));
     if (MCOMPANY.empty()) {
         util::ui().error_box(window, "Select Source Company");
@@ -181,7 +193,7 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
     // OK may come before the list lost the focus: the source is checked here too.
     if (!check_source(window)) return false;
     MZEROBALANCE = rt::is_true(get("MZEROBALANCE"));
-    if (tables::sys_text("STOCKCTRL"_sym) == "3") MNEGATIVEBAL = rt::is_true(get("MNEGATIVEBAL"));
+    if (tables::sys_text(names::tables::setting::STOCKCTRL()) == "3") MNEGATIVEBAL = rt::is_true(get("MNEGATIVEBAL"));
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().yes_no_box(GOMAINWINDOW, "Import Product Balance",
                                  "This Process Will Import Balance,It Will take Quite some time.\r\nDo You want to "
@@ -193,7 +205,7 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
 
 bool IMPPDBAL::IMPPDBAL_() {
     std::vector<std::string> principals;
-    if (!tables::sys_flag("MULTIPCOMP"_sym)) {
+    if (!tables::sys_flag(names::util::setting::MULTIPCOMP())) {
         principals.push_back("1");
     } else if (PCRNGARRAY.is_array()) {
         for (const Value& r : PCRNGARRAY.array_value().items())
@@ -207,9 +219,9 @@ bool IMPPDBAL::IMPPDBAL_() {
         return true;
     }
     const Value progress = OPARAMWINDOW.is_object() ? oiw_control(OPARAMWINDOW, "MPROGRESS2") : Value();
-    const masters::OpeningImport r = masters::import_opening_balances(
-        oiw_program_folder() + MOLDDIR + "\\", principals, [&](const std::string&) {
-            rt::Ref<rt::Object> check = rt::try_create("BALVALID"_sym);
+    const masters::OpeningImport r =
+        masters::import_opening_balances(oiw_program_folder() + MOLDDIR + "\\", principals, [&](const std::string&) {
+            rt::Ref<rt::Object> check = rt::try_create(names::admin_masters_windows::upper::BALVALID());
             if (!check) return;
             rt::send(*check, gui::msg::SHOW(),
                      {Value(), Value(false), Value(true), Value(true), Value(true), Value(false), Value(false),

@@ -6,6 +6,15 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/admin_masters_windows.h"
+#include "names/tables_exchange.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/ui_controls.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -108,8 +117,9 @@ void pw_close(Value& t) {
 }
 // A look-up whose list is not part of the program works as a plain edit.
 void pw_create_list(const Value& edit, rt::Args args) {
-    const Value list = rt::access(edit, "TBTABLESYM"_sym);
-    if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, "CREATETABLE"_sym, args);
+    const Value list = rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
+    if (list.is_symbol() && rt::is_class(list.symbol_value()))
+        rt::send(edit, names::ui_controls::TBLISTSLE::CREATETABLE(), args);
 }
 
 }  // namespace patientfix_win
@@ -134,11 +144,11 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
 }
 
 Value UPDATEPATIENT::POSTINIT(rt::Args) {
-    OP1 = Value(tables::open_checked("P1"_sym, Value("P1_ZC")));
-    OSIHDR = Value(tables::open_checked("C_SIHDR"_sym, Value("SH_NO")));
-    PATMSTTBL = Value(tables::open_checked("C_PATMST"_sym, Value("PT_CD"), true));
-    DTTBL = Value(tables::open_checked("C_DOCTOR"_sym, Value("DT_CD"), true));
-    ACCOUNT = Value(tables::open_checked("ACCOUNT"_sym, Value("AC_SC"), true));
+    OP1 = Value(tables::open_checked(names::tables_exchange::cls::P1(), Value("P1_ZC")));
+    OSIHDR = Value(tables::open_checked(names::tables_second_edition_sales::cls::C_SIHDR(), Value("SH_NO")));
+    PATMSTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATMST(), Value("PT_CD"), true));
+    DTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_DOCTOR(), Value("DT_CD"), true));
+    ACCOUNT = Value(tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SC"), true));
     pw_set(*this, "MSHSSR", Value(" "));
     pw_set(*this, "MSHINVNO", Value(0));
     for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"})
@@ -150,8 +160,8 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
         const Value patient = pw_control(*this, ("MPATIENT" + c).c_str());
         pw_create_list(patient, {});
         const Value reg = pw_control(*this, ("MREGNO" + c).c_str());
-        pw_create_list(reg, {rt::access(patient, "TBTABLE"_sym)});
-        rt::assign(reg, "ALLOWNEW"_sym, Value(true));
+        pw_create_list(reg, {rt::access(patient, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE())});
+        rt::assign(reg, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
         pw_create_list(pw_control(*this, ("MDOCTOR" + c).c_str()), {Value(), Value(), Value(true)});
     }
     // The card accounts: a blank entry, then the accounts of the setting's
@@ -159,13 +169,15 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
     rt::Array entries;
     entries.add(Value(rt::Array{Value(""), Value("")}));
     if (auto* ac = tables::table_of(ACCOUNT)) {
-        const long schedule = tables::sys_int("POSTAC_SCH"_sym, 0);
+        const long schedule = tables::sys_int(names::admin_masters_windows::setting::POSTAC_SCH(), 0);
         char key[16];
         std::snprintf(key, sizeof key, "%03ld", schedule);
         for (ac->seek(Value(std::string(key)), true);
-             !ac->eof() && static_cast<long>(ac->get("ACSCISNO"_sym).number_value()) == schedule; ac->skip(1))
-            entries.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get("ACNAME"_sym)))),
-                                        Value(rt::alltrim(rt::string_or_empty(ac->get("ACISNO"_sym))))}));
+             !ac->eof() && static_cast<long>(ac->get(names::admin::field::ACSCISNO()).number_value()) == schedule;
+             ac->skip(1))
+            entries.add(
+                Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get(names::util::field::ACNAME())))),
+                                Value(rt::alltrim(rt::string_or_empty(ac->get(names::admin::field::ACISNO()))))}));
     }
     for (const char* m : {"MPOSTACNAMEOLD", "MPOSTACNAMENEW"})
         rt::send(pw_control(*this, m), gui::msg::FILLUSING(), {Value(entries)});
@@ -221,13 +233,17 @@ Value UPDATEPATIENT::TBSLEVALID_MPATIENTNEW(rt::Args a) {
     bool known = false;
     if (p && !name.empty()) {
         p->lib_setorder(Value("PT_NM"));
-        known = p->seek(Value(rt::upper(name)), false) &&
-                rt::upper(rt::alltrim(rt::string_or_empty(p->get("PTNAME"_sym)))) == rt::upper(name);
+        known =
+            p->seek(Value(rt::upper(name)), false) &&
+            rt::upper(rt::alltrim(rt::string_or_empty(p->get(names::tables_qx_masters::C_PATMST::field::PTNAME())))) ==
+                rt::upper(name);
         p->lib_setorder(Value("PT_CD"));
     }
-    const std::string code = known ? rt::rtrim(rt::string_or_empty(p->get("PTCD"_sym))) : std::string();
+    const std::string code =
+        known ? rt::rtrim(rt::string_or_empty(p->get(names::tables_qx_masters::C_PATMST::field::PTCD())))
+              : std::string();
     if (known && !code.empty() && code != "\xff\xff" && name != rt::alltrim(TPTNAME)) {
-        pw_set(*this, "MREGNONEW", p->get("REGNO"_sym));
+        pw_set(*this, "MREGNONEW", p->get(names::tables_qx_masters::C_DOCTOR::field::REGNO()));
         return Value(true);
     }
     if (name == rt::alltrim(TPTNAME) && pw_text(*this, "MREGNONEW").empty()) pw_set(*this, "MREGNONEW", Value(TREGNO));
@@ -238,7 +254,7 @@ Value UPDATEPATIENT::TBSLEVALID_MREGNONEW(rt::Args a) {
     if (a.size() > 2 && rt::is_true(a[2])) return Value(true);
     const std::string reg = rt::alltrim(a.size() > 0 ? rt::string_or_text(a[0]) : std::string());
     if (reg.empty() || reg == "Walk_In") return Value(true);
-    const Value server = rt::access(pw_control(*this, "MREGNONEW"), "TBSERVER"_sym);
+    const Value server = rt::access(pw_control(*this, "MREGNONEW"), names::ui_lookups::TBTABLEBARRAYSLE::TBSERVER());
     if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return Value(true);
     const std::string name = rt::rtrim(rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value("PTNAME")})));
     if (rt::alltrim(name).empty()) return Value(true);

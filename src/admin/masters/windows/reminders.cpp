@@ -8,6 +8,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/admin_masters_windows.h"
+#include "names/tables_qx_masters.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -71,7 +73,7 @@ Value TIMERMSGWIN::INIT(rt::Args a) {
 bool TIMERMSGWIN::open_reminders() {
     if (tables::table_of(OPATREM)) return true;
     if (!core::file_exists(rt::settings().default_dir + "C_PATREM.DBF")) return false;
-    OPATREM = Value(tables::open_checked("C_PATREM"_sym, Value("PT_DT"), true));
+    OPATREM = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATREM(), Value("PT_DT"), true));
     return tables::table_of(OPATREM) != nullptr;
 }
 
@@ -97,7 +99,7 @@ Value TIMERMSGWIN::TIMER(rt::Args) {
     const int from = day == last_day_ && last_second_ >= 0 ? last_second_ + 1 : second;
     last_day_ = day;
     last_second_ = second;
-    const std::string prompt = tables::sys_text("PTPRMPT"_sym, "Patient   ");
+    const std::string prompt = tables::sys_text(names::admin_masters_windows::setting::PTPRMPT(), "Patient   ");
     for (int s = from; s <= second && LSTARTFLAG && alive(); ++s)
         for (long recno : masters::due_reminders(*reminders, day, s)) {
             if (!LSTARTFLAG || !alive()) break;
