@@ -4,6 +4,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/exchange_csv.h"
+#include "names/exchange_windows.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -133,16 +136,16 @@ Value EXPORTCSV::SHOW(rt::Args a) {
           std::pair{"Purchase Return", "B"}, std::pair{"Purchase Order", "O"},
           std::pair{"Return For Replacement", "P"}})
         entry(caption, value);
-    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, "TROSR"_sym))).empty())
-        entry(rt::string_or_text(core::setting(GOSYSCONST, "TROPRMPT"_sym)), "T");
-    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, "TROSREXP"_sym))).empty())
-        entry(rt::string_or_text(core::setting(GOSYSCONST, "TROPRMPTEXP"_sym)), "E");
+    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_csv::setting::TROSR()))).empty())
+        entry(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_windows::setting::TROPRMPT())), "T");
+    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_csv::setting::TROSREXP()))).empty())
+        entry(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_windows::setting::TROPRMPTEXP())), "E");
     const Value combo = ec_control(*this, "ODCMTRNNAME");
     rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
     rt::assign(combo, gui::msg::VALUE(), Value("O"));
     // The user's saved option, else the company's file of that name.
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym)) {
-        Value names[] = {Value("FMTOPT"_sym)};
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE())) {
+        Value names[] = {Value(::names::exchange_windows::EXPORTCSV::FMTOPT())};
         RESTPARAMSOFCLASSUSER(Value(this), Value("WCSVFMTCONS.REP"), rt::Args(names, 1));
     } else {
         Value option(FMTOPT);

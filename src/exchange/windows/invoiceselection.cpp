@@ -8,6 +8,12 @@
 #include "exchange/windows/lparray.h"
 #include "exchange/xml/xmlbase.h"
 #include "formats/exchange/restparams.h"
+#include "names/exchange_windows.h"
+#include "names/ui_controls.h"
+#include "names/ui_core.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -94,17 +100,17 @@ void isw_set(const Value& target, const char* ivar, const Value& v) {
 bool isw_lookup(const Value& edit, const char* list, const char* table, const char* spec, const char* search,
                 const char* returned, rt::Args create_args) {
     if (!edit.is_object()) return false;
-    rt::assign(edit, "TBTABLESYM"_sym, Value(rt::Symbol(list)));
+    rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM(), Value(rt::Symbol(list)));
     rt::assign(edit, dbf::msg::FIELDSPEC(), DBFSERVER::spec(spec));
-    rt::assign(edit, "TBINDEXORD"_sym, Value(search));
-    rt::assign(edit, "TBINDEXORDFORRETURNVAL"_sym, Value(returned));
+    rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD(), Value(search));
+    rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORDFORRETURNVAL(), Value(returned));
     if (rt::is_class(rt::Symbol(list))) {
         // The list's table made first when the company has none yet.
         tables::close_table(tables::open_checked(rt::Symbol(table), Value(), true));
-        rt::send(edit, "CREATETABLE"_sym, create_args);
+        rt::send(edit, names::ui_controls::TBLISTSLE::CREATETABLE(), create_args);
         return true;
     }
-    rt::assign(edit, "ALLOWNEW"_sym, Value(true));
+    rt::assign(edit, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
     return false;
 }
 
@@ -145,7 +151,7 @@ Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
             rt::send(code, gui::msg::DISABLE());
     } else if (isw_lookup(code, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER7", "SU_CD", "SU_NM", {})) {
         isw_lookup(name, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER40", "SU_NM", "SU_CD",
-                   {rt::access(code, "TBTABLE"_sym), Value(), Value()});
+                   {rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()), Value(), Value()});
     } else {
         isw_lookup(name, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER40", "SU_NM", "SU_CD", {});
     }
@@ -156,7 +162,8 @@ Value INVOICESELECTIONWINDOW::SHOW(rt::Args a) {
     const Value path = isw_control(*this, "ODCPATH");
     if (path.is_object()) {
         rt::assign(path, dbf::msg::FILTER(), Value(LLPFLAG ? "*.*" : "*.dbf"));
-        rt::assign(path, "FILTERDESC"_sym, Value(LLPFLAG ? "All Files" : "DBF Files"));
+        rt::assign(path, names::ui_controls::TBFILEOPENDIALOGSLE::FILTERDESC(),
+                   Value(LLPFLAG ? "All Files" : "DBF Files"));
         std::vector<Value> kept(1);
         formats::exchange::restore_user_params(Value(docimport::saved_path_name(
                                                    LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition)),
@@ -252,8 +259,8 @@ bool INVOICESELECTIONWINDOW::show_details() {
     ADTLFIELD = r.map.lines;
     AHEADDATA = r.head_rows;
     ADTLDATA = r.line_rows;
-    ODATASERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(AHEADFIELD), Value(AHEADDATA)}));
-    ODTLDATASERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ADTLFIELD), Value(ADTLDATA)}));
+    ODATASERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(AHEADFIELD), Value(AHEADDATA)}));
+    ODTLDATASERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(ADTLFIELD), Value(ADTLDATA)}));
     rt::send(ODATASERVER, dbf::msg::GOTOP());
     const Value grid = isw_control(*this, "ODCINVOICESELECTIONBROWSER");
     if (AHEADDATA.size() > 0 && grid.is_object()) {
@@ -268,14 +275,17 @@ bool INVOICESELECTIONWINDOW::show_details() {
 void INVOICESELECTIONWINDOW::refresh_grid(bool keep_row) {
     const Value grid = isw_control(*this, "ODCINVOICESELECTIONBROWSER");
     if (!grid.is_object()) return;
-    if (keep_row) rt::try_send(grid, gui::msg::REFRESH(), {Value("RETAINCURRENTROW"_sym)});
+    if (keep_row)
+        rt::try_send(grid, gui::msg::REFRESH(), {Value(names::ui_core::value::RETAINCURRENTROW())});
     else rt::try_send(grid, gui::msg::REFRESH());
 }
 
 // The grid's server, once Show Details has bound it.
 namespace {
 bool bound(const rt::Object& w, const Value& server) {
-    const Value grid = ui::control(const_cast<rt::Object&>(w), "ODCINVOICESELECTIONBROWSER"_sym);
+    const Value grid =
+        ui::control(const_cast<rt::Object&>(w),
+                    names::exchange_windows::INVOICESELECTIONWINDOW::control::ODCINVOICESELECTIONBROWSER());
     return server.is_object() && grid.is_object() && rt::access(grid, gui::msg::SERVER()).is_object();
 }
 }  // namespace
@@ -373,17 +383,19 @@ bool INVOICESELECTIONWINDOW::PBOK() {
     // structures as copies.
     const Value list = OINVHDRBROWSER;
     isw_set(list, "ODATASERVER",
-            Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(isw_clone_rows(AHEADFIELD)), Value(AHEADDATA)})));
+            Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                             {Value(isw_clone_rows(AHEADFIELD)), Value(AHEADDATA)})));
     isw_set(list, "ODTLDATASERVER",
-            Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(isw_clone_rows(ADTLFIELD)), Value(ADTLDATA)})));
+            Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                             {Value(isw_clone_rows(ADTLFIELD)), Value(ADTLDATA)})));
     isw_set(list, "AHEADDATA", Value(AHEADDATA));
     isw_set(list, "ADTLDATA", Value(ADTLDATA));
     isw_set(list, "AHEADFIELD", Value(isw_clone_rows(AHEADFIELD)));
     isw_set(list, "ADTLFIELD", Value(isw_clone_rows(ADTLFIELD)));
     if (list.is_object()) {
         rt::send(list, gui::msg::ENABLE());
-        if (rt::is_method(*list.object_value(), "CHANGEPDCODE"_sym))
-            rt::send(list, "CHANGEPDCODE"_sym);
+        if (rt::is_method(*list.object_value(), names::exchange_windows::msg::CHANGEPDCODE()))
+            rt::send(list, names::exchange_windows::msg::CHANGEPDCODE());
         else
             // The list keeps the rows, but has no import of its own.
             ui.info_box(GOMAINWINDOW, "Exported Invoice List",
@@ -417,14 +429,14 @@ Value INVOICESELECTIONWINDOW::QUERYCLOSE(gui::EVENT* e) {
 
 Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPCODE(rt::Args) {
     const Value code = isw_control(*this, "ODCSUPCODE");
-    if (rt::access(code, "OTABLE"_sym).is_object())
+    if (rt::access(code, names::exchange_windows::var::OTABLE()).is_object())
         isw_set_text(*this, "ODCSUPNAME", rt::string_or_text(rt::send(code, dbf::msg::FIELDGET(), {Value("SUNAME")})));
     return Value(true);
 }
 
 Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPNAME(rt::Args) {
     const Value name = isw_control(*this, "ODCSUPNAME");
-    if (rt::access(name, "OTABLE"_sym).is_object())
+    if (rt::access(name, names::exchange_windows::var::OTABLE()).is_object())
         isw_set_text(*this, "ODCSUPCODE",
                      rt::string_or_text(rt::send(name, dbf::msg::FIELDGET(),
                                                  {Value(CIMPORTFLAG != "P" ? "PTCD" : "SUPCD")})));
