@@ -1,6 +1,8 @@
 // The Hestrel files: week and day numbers, the transaction run (sales,
 // inventory and distributor-effectiveness files) and the master run
 // (sales team, routes, customers).
+#include "transfer/hestrelfiles.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -9,6 +11,12 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -20,7 +28,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/lastpurchase.h"
-#include "transfer/hestrelfiles.h"
 #include "transfer/obrixsales.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
@@ -99,9 +106,9 @@ Num hs_round2(double v) { return Num{rt::round_half_away(v, 2), 2}; }
 // The charged quantity: STQTYIN less the two-decimal fraction of
 // STFREEQTY when STQTYIN is above 0, else 0.
 Num hs_charged(DBFSERVER& st) {
-    const double in = tables::num(st.get("STQTYIN"_sym));
+    const double in = tables::num(st.get(::names::tables_kn_stock::STOCK::field::STQTYIN()));
     if (in <= 0) return Num{0, 0};
-    return hs_val(rt::access(st, "STCHARGEDQTY"_sym));
+    return hs_val(rt::access(st, ::names::tables_common::msg::STCHARGEDQTY()));
 }
 
 // The line of tab-separated fields, with or without a TAB at its end.
@@ -219,24 +226,28 @@ bool HestrelExport::export_transaction() {
             for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
                 const int32_t date = hs_day(*header, "SIDATE");
                 if (date > upto) break;
-                const std::string ser = tables::field_text(*header, "SISERIES"_sym);
-                const Value number = header->get("SINO"_sym);
-                const std::string salesman = tables::field_text(*header, "SISPCODE"_sym);
+                const std::string ser = tables::field_text(*header, ::names::tables::field::SISERIES());
+                const Value number = header->get(::names::tables_kn_documents::field::SINO());
+                const std::string salesman =
+                    tables::field_text(*header, ::names::tables_kn_documents::field::SISPCODE());
                 const std::string net = hs_num(hs_field(*header, "SINETAMT"));
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, "STSR"_sym) != kind.letter ||
-                        tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::field_text(*stock, "STSERIES"_sym) != ser)
+                    if (tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STSR()) != kind.letter ||
+                        tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STSEQNO())) !=
+                            tables::num(number) ||
+                        tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
                         break;
-                    const std::string party = tables::field_text(*stock, "STSTOCKIST"_sym);
+                    const std::string party =
+                        tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STSTOCKIST());
                     if (rt::alltrim(party).empty()) continue;
                     const int32_t day = hs_day(*stock, "STDATE");
                     const Num charged = hs_charged(*stock);
-                    const std::string code = tables::field_text(*stock, "STPDCODE"_sym);
+                    const std::string code =
+                        tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STPDCODE());
                     // The last purchase rate of a batch does not change during
                     // the run: looked up once per product and batch.
-                    const Value bh = stock->get("STBHNO"_sym);
+                    const Value bh = stock->get(::names::tables_kn_stock::STOCK::field::STBHNO());
                     const std::string rate_key = code + "|" + rt::string_or_empty(bh);
                     auto known = rates.find(rate_key);
                     if (known == rates.end())
@@ -249,7 +260,9 @@ bool HestrelExport::export_transaction() {
                         .add(party, 20)
                         .add(salesman, 20)
                         .add(hs_num(charged), 9)
-                        .add(hs_num(hs_round2(charged.value * tables::num(stock->get("STRATE"_sym)))), 12)
+                        .add(hs_num(hs_round2(charged.value * tables::num(stock->get(
+                                                                  ::names::tables_kn_stock::STOCK::field::STRATE())))),
+                             12)
                         .add(hs_num(hs_field(*stock, "STFREEQTY")), 11)
                         .add(rate.is_string() ? rt::alltrim(rate.string_value()) : hs_num(hs_val(rate)), 12)
                         .add(hs_num(hs_field(*stock, "STQTYOUT")), 3)
@@ -270,7 +283,7 @@ bool HestrelExport::export_transaction() {
         vrq::use_order(*stock, "STOCK", "ST_DT");
         std::set<std::string> valued;
         for (product->go_top(); !product->eof(); product->skip(1)) {
-            const std::string code = tables::field_text(*product, "PDCODE"_sym);
+            const std::string code = tables::field_text(*product, ::names::tables_common::CRDRARRAY::PDCODE());
             Num opening = hs_field(*product, "PDOPQTY");
             opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
             const int32_t disc = hs_day(*product, "PDDISDT");
@@ -280,21 +293,25 @@ bool HestrelExport::export_transaction() {
             double open_value = 0, close_value = 0;
             bool lines = false;
             for (stock->seek(Value(code + from_key), true); !stock->eof(); stock->skip(1)) {
-                if (tables::field_text(*stock, "STPDCODE"_sym) != code || hs_day(*stock, "STDATE") > upto) break;
-                const std::string sr = tables::field_text(*stock, "STSR"_sym);
-                const double in = tables::num(stock->get("STQTYIN"_sym));
+                if (tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STPDCODE()) != code ||
+                    hs_day(*stock, "STDATE") > upto)
+                    break;
+                const std::string sr = tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STSR());
+                const double in = tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STQTYIN()));
                 const Num free = hs_field(*stock, "STFREEQTY");
-                const double repl = tables::num(stock->get("STREPLQTY"_sym));
+                const double repl = tables::num(stock->get(::names::tables_kn_stock::STOCK::STREPLQTY()));
                 const double moved = in + std::trunc(free.value) + repl;
                 const double unit =
-                    tables::num(stock->get("STRATE"_sym)) / tables::at_least_one(stock->get("STBOXSIZE"_sym));
+                    tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STRATE())) /
+                    tables::at_least_one(stock->get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()));
                 if (!lines && valued.insert(code).second) {
                     // The product is valued at the batch of its first line.
-                    const Value bh = stock->get("STBHNO"_sym);
+                    const Value bh = stock->get(::names::tables_kn_stock::STOCK::field::STBHNO());
                     if (batch->seek(Value(tables::batch_key(code, bh)), false)) {
                         const double price =
-                            tables::num(batch->get("BHPPRICE"_sym)) / tables::at_least_one(batch->get("BHBOXSIZE"_sym));
-                        const double op = tables::num(batch->get("BHOPQTY"_sym));
+                            tables::num(batch->get(::names::tables_common::BATCH::field::BHPPRICE())) /
+                            tables::at_least_one(batch->get(::names::tables_common::BATCH::field::BHBOXSIZE()));
+                        const double op = tables::num(batch->get(::names::tables_common::BATCH::field::BHOPQTY()));
                         open_value = op * price;
                         close_value = (op + stock->STOCKASON(Value(code), bh, Value::date(upto))) * price;
                     }
@@ -320,10 +337,11 @@ bool HestrelExport::export_transaction() {
             }
             if (!lines && valued.insert(code).second) {
                 for (batch->seek(Value(code), true); !batch->eof(); batch->skip(1)) {
-                    if (tables::field_text(*batch, "BHPDCODE"_sym) != code) break;
+                    if (tables::field_text(*batch, ::names::tables_common::BATCH::field::BHPDCODE()) != code) break;
                     const double price =
-                        tables::num(batch->get("BHPPRICE"_sym)) / tables::at_least_one(batch->get("BHBOXSIZE"_sym));
-                    const double op = tables::num(batch->get("BHOPQTY"_sym));
+                        tables::num(batch->get(::names::tables_common::BATCH::field::BHPPRICE())) /
+                        tables::at_least_one(batch->get(::names::tables_common::BATCH::field::BHBOXSIZE()));
+                    const double op = tables::num(batch->get(::names::tables_common::BATCH::field::BHOPQTY()));
                     open_value = close_value = op * price;
                     if (op > 0) break;
                 }
@@ -358,31 +376,39 @@ bool HestrelExport::export_transaction() {
         progress.step(6, "Please Wait", "Genrating DEM Data...");
         vrq::use_order(*batch, "BATCH", "BH_PX");
         for (locality->go_top(); !locality->eof(); locality->skip(1)) {
-            const std::string name = tables::field_text(*locality, "LOCNAME"_sym);
+            const std::string name =
+                tables::field_text(*locality, ::names::tables_accounts::LOCALITY::field::LOCNAME());
             long customers = 0, ordering = 0, lines = 0;
             double value = 0;
             std::string salesman, town, state;
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-                if (tables::field_text(*customer, "CULOCALITY"_sym) != name) continue;
+                if (tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CULOCALITY()) != name)
+                    continue;
                 ++customers;
-                const std::string cu = tables::field_text(*customer, "CUCODE"_sym);
-                salesman = tables::field_text(*customer, "CUSPCODE"_sym);
-                town = tables::field_text(*customer, "CUSTATION"_sym);
-                state = station->seek(Value(rt::upper(town)), false) ? tables::field_text(*station, "SNSTATE"_sym) : "";
+                const std::string cu = tables::field_text(*customer, ::names::tables_common::CUDLTBL::field::CUCODE());
+                salesman = tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUSPCODE());
+                town = tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUSTATION());
+                state = station->seek(Value(rt::upper(town)), false)
+                            ? tables::field_text(*station, ::names::tables_accounts::STATION::field::SNSTATE())
+                            : "";
                 bool first = true;
                 for (porder->seek(Value(cu + from_key), true); !porder->eof(); porder->skip(1)) {
-                    if (tables::field_text(*porder, "POCUCODE"_sym) != cu || hs_day(*porder, "PODATE") > upto) break;
+                    if (tables::field_text(*porder, ::names::tables_kn_documents::PORDER::field::POCUCODE()) != cu ||
+                        hs_day(*porder, "PODATE") > upto)
+                        break;
                     if (first) ++ordering;
                     first = false;
-                    const std::string pd = tables::field_text(*porder, "POPDCODE"_sym);
+                    const std::string pd =
+                        tables::field_text(*porder, ::names::tables_exchange::EPODTL::field::POPDCODE());
                     double price = 0;
                     for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
-                        if (tables::field_text(*batch, "BHPDCODE"_sym) != pd) break;
-                        price = tables::num(batch->get("BHSPRICE"_sym));
+                        if (tables::field_text(*batch, ::names::tables_common::BATCH::field::BHPDCODE()) != pd) break;
+                        price = tables::num(batch->get(::names::tables_common::BATCH::field::BHSPRICE()));
                     }
                     ++lines;
-                    value += price * tables::num(porder->get("POORDQTY"_sym)) /
-                             tables::at_least_one(porder->get("POBOXSIZE"_sym));
+                    value +=
+                        price * tables::num(porder->get(::names::tables_exchange::EPODTL::field::POORDQTY())) /
+                        tables::at_least_one(porder->get(::names::tables_kn_documents::PORDER::field::POBOXSIZE()));
                 }
             }
             Line l;
@@ -468,7 +494,8 @@ bool HestrelExport::export_master_data() {
         TextOut& custs = files.add(folder + "\\Custmast.TXT");
         progress.step(3, "Please Wait", "Genrating Customer Data...");
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-            const std::string town = tables::field_text(*customer, "CUSTATION"_sym);
+            const std::string town =
+                tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUSTATION());
             const std::string state =
                 station->seek(Value(rt::upper(town)), false) ? up(*station, "SNSTATE") : std::string(20, ' ');
             Line l;

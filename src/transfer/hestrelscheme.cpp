@@ -4,6 +4,15 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
+#include "names/transfer.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -77,7 +86,7 @@ bool HestrelExport::export_scheme() {
     std::string folder = rt::alltrim(PATH);
     while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     const std::string stockist = hestrel::stockist_field(stockist_code());
-    const bool disc_less_ex = tables::sys_flag("DISCLESSEX"_sym);
+    const bool disc_less_ex = tables::sys_flag(names::transfer::setting::DISCLESSEX());
     ProgressSteps progress(4);
     TextOut out(folder + "\\OrdSche.TXT");
     vrq::PeriodFiles period(folder, {{"OrdSche.TXT", nullptr, true}});
@@ -93,7 +102,7 @@ bool HestrelExport::export_scheme() {
         rt::Ref<DBFSERVER> taxtype = vrq::source("TAXTYPE", "TX_NO");
         auto* scheme = dynamic_cast<SCHMAS*>(scheme_t.get());
         auto* lines = dynamic_cast<STOCK*>(stock.get());
-        auto taxes = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxtype)}));
+        auto taxes = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
         if (!scheme || !lines || !taxes) throw rt::Error::make(rt::EG_OPEN, "SCHMAS", "Can not Open SCHMAS");
         const std::string from_key = rt::dtos(from);
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
@@ -102,83 +111,105 @@ bool HestrelExport::export_scheme() {
             const std::string caption = "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption)) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
             for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
-                const Value date = header->get("SIDATE"_sym);
+                const Value date = header->get(names::tables_kn_documents::CASHDTL::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 taxes->INITWITHZERO();
-                const std::string party = tables::field_text(*header, "SISTOCKIST"_sym);
+                const std::string party = tables::field_text(*header, names::tables_kn_documents::field::SISTOCKIST());
                 const bool known = customer->seek(Value(party), false);
-                const Value category = known ? customer->get("CUCATEGORY"_sym) : Value("");
-                const std::string tax_no = known ? tables::field_text(*customer, "CUSTNO"_sym) : std::string();
-                const std::string ser = tables::field_text(*header, "SISERIES"_sym);
-                const Value number = header->get("SINO"_sym);
+                const Value category =
+                    known ? customer->get(names::tables_common::CUSTOMER::field::CUCATEGORY()) : Value("");
+                const std::string tax_no =
+                    known ? tables::field_text(*customer, names::tables_common::CUSTOMER::field::CUSTNO())
+                          : std::string();
+                const std::string ser = tables::field_text(*header, names::tables::field::SISERIES());
+                const Value number = header->get(names::tables_kn_documents::field::SINO());
                 const std::string six = tables::six_digits(number);
                 stock->seek(Value(kind.letter + ser + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, "STSR"_sym) != kind.letter ||
-                        tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::field_text(*stock, "STSERIES"_sym) != ser)
+                    if (tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR()) != kind.letter ||
+                        tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) !=
+                            tables::num(number) ||
+                        tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
                         break;
                     if (rt::alltrim(party).empty()) continue;
                     // The line's scheme: found for its party, product and date,
                     // then its free quantity and discount for the line's own
                     // charged quantity (counted in loose units).
-                    const Value pd = stock->get("STPDCODE"_sym);
-                    const Value qty = stock->get("STQTYIN"_sym);
+                    const Value pd = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
+                    const Value qty = stock->get(names::tables_kn_stock::STOCK::field::STQTYIN());
                     Value free_product;
                     const bool found =
-                        scheme->SETSCHPTR(stock->get("STSTOCKIST"_sym), pd, Value(""), stock->get("STDATE"_sym),
-                                          stock->get("STDATE"_sym), Value("S"), qty, Value(), category, free_product);
+                        scheme->SETSCHPTR(stock->get(names::tables_exchange::EXSTOCK::field::STSTOCKIST()), pd,
+                                          Value(""), stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
+                                          stock->get(names::tables_exchange::EXSTOCK::field::STDATE()), Value("S"), qty,
+                                          Value(), category, free_product);
                     if (!found) continue;
-                    const double base = tables::num(scheme->get("SMBASEQTY"_sym));
-                    std::vector<Value> a = {stock->get("STSTOCKIST"_sym),
+                    const double base = tables::num(scheme->get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
+                    std::vector<Value> a = {stock->get(names::tables_exchange::EXSTOCK::field::STSTOCKIST()),
                                             Value("S"),
                                             pd,
                                             Value(""),
                                             Value(""),
                                             Value(""),
-                                            stock->get("STDATE"_sym),
+                                            stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
                                             Value(0),
                                             qty,
                                             Value(-1),
                                             Value(0),
                                             Value(0),
                                             Value(),
-                                            stock->get("STBOXSIZE"_sym),
+                                            stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
                                             Value(0),
                                             Value(""),
                                             Value(),
                                             category};
                     scheme->get_free_qty(a);
                     const double free =
-                        tables::num(a[10]) * tables::at_least_one(stock->get("STBOXSIZE"_sym)) + tables::num(a[11]);
+                        tables::num(a[10]) *
+                            tables::at_least_one(stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE())) +
+                        tables::num(a[11]);
                     if (!(free > 0 || tables::num(a[14]) > 0 || base > 0)) continue;
                     const std::string code = rt::string_or_empty(pd);
-                    const bool bh = batch->seek(Value(tables::batch_key(code, stock->get("STBHNO"_sym))), false);
-                    taxtype->seek(stock->get("STTXSEQNO"_sym), false);
+                    const bool bh = batch->seek(
+                        Value(tables::batch_key(code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO()))),
+                        false);
+                    taxtype->seek(stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()), false);
                     SaleLineTotals t;
                     const Value extra(0);
-                    taxes->add_line(Value(taxtype), Value(batch), stock->get("STTXSEQNO"_sym),
+                    taxes->add_line(Value(taxtype), Value(batch),
+                                    stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
                                     Value(lines->SICALCARRAY(Value(1))), &extra, &t);
-                    const Value price = bh ? batch->get("BHSPRICE"_sym) : Value::number(0, 2);
-                    const Value mrp = bh ? batch->get("BHMRP"_sym) : Value::number(0, 2);
+                    const Value price =
+                        bh ? batch->get(names::tables_common::BATCH::field::BHSPRICE()) : Value::number(0, 2);
+                    const Value mrp =
+                        bh ? batch->get(names::tables_common::BATCH::field::BHMRP()) : Value::number(0, 2);
                     const double gross = tables::num(qty) * tables::num(price);
-                    const std::string dtype = tables::field_text(*stock, "STDISCTYPE"_sym);
-                    const std::string stype = tables::field_text(*stock, "STSDISCTYP"_sym);
-                    const double disc = dtype == "R" ? tables::num(stock->get("STDISCOUNT"_sym)) : 0;
-                    const double sdisc = stype == "R" ? tables::num(stock->get("STSDISCOUN"_sym)) : 0;
+                    const std::string dtype =
+                        tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STDISCTYPE());
+                    const std::string stype =
+                        tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSDISCTYP());
+                    const double disc =
+                        dtype == "R" ? tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())) : 0;
+                    const double sdisc =
+                        stype == "R" ? tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSDISCOUN())) : 0;
                     const double tax = rt::round_half_away(t.tax, 2);
-                    const Value dpct = disc_less_ex ? stock->get("STDISCTPR"_sym) : stock->get("STDISCOUNT"_sym);
+                    const Value dpct = disc_less_ex ? stock->get(names::tables_kn_stock::STOCK::field::STDISCTPR())
+                                                    : stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT());
                     const bool dpct_on = dtype == "%" || rt::alltrim(dtype).empty();
                     const bool spct_on = stype == "%" || rt::alltrim(stype).empty();
                     const std::string dpct_text = dpct_on ? hsc_stored(dpct) : "0";
-                    const std::string spct_text = spct_on ? hsc_stored(stock->get("STSDISCOUN"_sym)) : "0";
-                    const Value rate = stock->get("STRATE"_sym);
+                    const std::string spct_text =
+                        spct_on ? hsc_stored(stock->get(names::tables_kn_stock::STOCK::field::STSDISCOUN())) : "0";
+                    const Value rate = stock->get(names::tables_kn_stock::STOCK::field::STRATE());
                     const double in = tables::num(qty);
                     const std::string charged =
-                        in > 0 ? hsc_text(rt::access(*stock, "STCHARGEDQTY"_sym)) : std::string("0");
+                        in > 0 ? hsc_text(rt::access(*stock, names::tables_common::msg::STCHARGEDQTY()))
+                               : std::string("0");
                     const std::string fields[] = {
                         stockist,
-                        field(hestrel::month_text(stock->get("STDATE"_sym).date_value()), 6),
+                        field(hestrel::month_text(
+                                  stock->get(names::tables_exchange::EXSTOCK::field::STDATE()).date_value()),
+                              6),
                         field(code, 18),
                         field(party, 20),
                         std::string(3, ' '),
@@ -186,16 +217,17 @@ bool HestrelExport::export_scheme() {
                         field(tax_no.substr(0, 6), 6),
                         std::string(20, ' '),
                         std::string(20, ' '),
-                        field(tables::field_text(*header, "SIORDERNO"_sym), 20),
+                        field(tables::field_text(*header, names::transfer::field::SIORDERNO()), 20),
                         field(kind.letter + ser + "-" + six, 20),
-                        field(hsc_dash_date(header->get("SIORDATE"_sym)), 10),
+                        field(hsc_dash_date(header->get(names::transfer::field::SIORDATE())), 10),
                         field(hsc_dash_date(date), 10),
                         field(charged, 9),
-                        field(hsc_text(stock->get("STFREEQTY"_sym)), 9),
+                        field(hsc_text(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())), 9),
                         field(hsc_text(rate), 9),
                         field(hsc_text(price), 9),
                         field(hsc_text(mrp), 9),
-                        field(hsc_text(taxtype->eof() ? Value(0) : taxtype->get("TXRSTRATE"_sym)), 9),
+                        field(hsc_text(taxtype->eof() ? Value(0) : taxtype->get(names::settings::field::TXRSTRATE())),
+                              9),
                         field(hsc_text(gross, price.is_number() ? price.decimals() : 2), 12),
                         dpct_text,
                         hsc_fixed(disc, 10, 2),

@@ -5,6 +5,15 @@
 #include <set>
 #include <vector>
 
+#include "names/core.h"
+#include "names/platform_runtime.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/transfer.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -62,7 +71,8 @@ DocumentTwins twins_of(DBFSERVER& headers, rt::Symbol series, rt::Symbol number,
 // The tax rate of the product's sales tax type (TAXTYPE positioned on it).
 double tax_rate(DBFSERVER& taxtype) {
     if (taxtype.eof()) return 0;
-    return rt::access(taxtype, "CSTRATE"_sym).number_value() + rt::access(taxtype, "RSTRATE"_sym).number_value();
+    return rt::access(taxtype, names::tables_common::TAXTYPE::CSTRATE()).number_value() +
+           rt::access(taxtype, names::tables_common::TAXTYPE::RSTRATE()).number_value();
 }
 
 }  // namespace
@@ -86,7 +96,7 @@ struct Edition {
 // The batch key: product + batch number trimmed and padded on the left
 // with blanks to the batch-number width.
 std::string batch_key(const std::string& product, const std::string& batch) {
-    Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
     return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
 }
 
@@ -104,10 +114,10 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     auto out = output.open();
     if (!out) return Outcome::write_failed;
     auto lines = open_table(e.lines_class, "ST_NO");
-    auto product = open_table("PRODUCT"_sym, "PD_CD");
-    auto taxtype = open_table("TAXTYPE"_sym, "TX_NO");
-    auto group = open_table("GROUP"_sym, "GP_CD");
-    auto batch = open_table("BATCH"_sym, "BH_PB");
+    auto product = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
+    auto taxtype = open_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    auto group = open_table(names::tables_common::cls::GROUP(), "GP_CD");
+    auto batch = open_table(names::tables_common::cls::BATCH(), "BH_PB");
     if (!lines || !product || !taxtype || !group || !batch) return Outcome::unreadable;
     Outcome outcome = Outcome::done;
 
@@ -122,58 +132,79 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const int32_t h_day = day(headers, e.h_date);
         const std::string key = doc_key(series, number);
         lines->seek(Value("P" + key), false);
-        for (; !lines->eof() && text(*lines, "STSR"_sym) == "P" &&
-               lines->get("STSEQNO"_sym).as_long() == number.as_long() && text(*lines, e.series) == series;
+        for (; !lines->eof() && text(*lines, names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
+               lines->get(names::tables_exchange::EXSTOCK::field::STSEQNO()).as_long() == number.as_long() &&
+               text(*lines, e.series) == series;
              lines->skip(1)) {
-            if (taken.count(lines->recno()) || !twins.belongs(key, h_day, day(*lines, "STDATE"_sym))) continue;
+            if (taken.count(lines->recno()) ||
+                !twins.belongs(key, h_day, day(*lines, names::tables_exchange::EXSTOCK::field::STDATE())))
+                continue;
             taken.insert(lines->recno());
             const std::string pd = text(*lines, e.product);
             product->seek(Value(pd), false);
-            group->seek(Value(text(*product, "PDGPCODE"_sym)), false);
+            group->seek(Value(text(*product, names::tables_common::PRODUCT::field::PDGPCODE())), false);
             batch->seek(Value(batch_key(pd, text(*lines, e.batch))), false);
-            taxtype->seek(Value(text(*product, "PDSTXSEQNO"_sym)), false);
+            taxtype->seek(Value(text(*product, names::tables_common::PRODUCT::field::PDSTXSEQNO())), false);
             if (!out->APPEND(Value())) {
                 outcome = Outcome::write_failed;
                 break;
             }
             ++rows;
             const double rate = tax_rate(*taxtype);
-            const bool lti = rt::is_true(batch->get("BHLTI"_sym));
-            const Value expiry = batch->eof() ? Value::empty_date() : batch->get("BHEXPIRY"_sym);
+            const bool lti = rt::is_true(batch->get(names::tables_common::BATCH::field::BHLTI()));
+            const Value expiry =
+                batch->eof() ? Value::empty_date() : batch->get(names::tables_common::BATCH::field::BHEXPIRY());
             if (e.letter == 'M') {
-                out->put("STK_CODE"_sym, Value(w.MSTKCODE));
-                out->put("INV_NO"_sym, headers.get("PIINVNO"_sym));
-                out->put("INV_DATE"_sym, lines->get("STDATE"_sym));
-                out->put("PROD_CODE"_sym, Value(pd));
-                out->put("PROD_NAME"_sym, product->get("PDNAME"_sym));
-                out->put("PACK_SIZE"_sym, product->get("PDPACKING"_sym));
-                out->put("COMP_NAME"_sym, group->get("GPNAME"_sym));
-                out->put("COMP_CODE"_sym, group->get("GPCODE"_sym));
-                out->put("BATCHNUM"_sym, lines->get(e.batch));
-                out->put("EXPDATE"_sym, expiry);
-                out->put("PTS"_sym, num(*batch, "BHPPRICE"_sym));
-                out->put("PTRS"_sym, num(*batch, "BHSPRICE"_sym));
-                out->put("MRP"_sym, num(*batch, "BHMRP"_sym));
-                out->put("MRP_INCVAT"_sym, Value(lti ? "Y" : "N"));
-                out->put("PTR_INCVAT"_sym, Value(rate > 0 ? "N" : "Y"));
-                out->put("VAT_VALUE"_sym, Value(rate));
+                out->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(w.MSTKCODE));
+                out->put(names::transfer::VRQPRICE::field::INV_NO(),
+                         headers.get(names::tables_kn_documents::PIHDR::field::PIINVNO()));
+                out->put(names::transfer::VRQPRICE::field::INV_DATE(),
+                         lines->get(names::tables_exchange::EXSTOCK::field::STDATE()));
+                out->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
+                out->put(names::transfer::VRQPRICE::field::PROD_NAME(),
+                         product->get(names::tables_common::BATCHPD::PDNAME()));
+                out->put(names::transfer::VRQPRICE::field::PACK_SIZE(),
+                         product->get(names::tables_common::PRODUCT::field::PDPACKING()));
+                out->put(names::transfer::VRQPRICE::field::COMP_NAME(),
+                         group->get(names::tables_common::GROUP::field::GPNAME()));
+                out->put(names::transfer::VRQPRICE::field::COMP_CODE(),
+                         group->get(names::tables_common::GROUP::field::GPCODE()));
+                out->put(names::transfer::VRQPRICE::field::BATCHNUM(), lines->get(e.batch));
+                out->put(names::transfer::VRQPRICE::field::EXPDATE(), expiry);
+                out->put(names::transfer::VRQPRICE::field::PTS(),
+                         num(*batch, names::tables_common::BATCH::field::BHPPRICE()));
+                out->put(names::transfer::VRQPRICE::field::PTRS(),
+                         num(*batch, names::tables_common::BATCH::field::BHSPRICE()));
+                out->put(names::transfer::VRQPRICE::field::MRP(),
+                         num(*batch, names::tables_common::BATCH::field::BHMRP()));
+                out->put(names::transfer::VRQPRICE::field::MRP_INCVAT(), Value(lti ? "Y" : "N"));
+                out->put(names::transfer::VRQPRICE::field::PTR_INCVAT(), Value(rate > 0 ? "N" : "Y"));
+                out->put(names::transfer::VRQPRICE::field::VAT_VALUE(), Value(rate));
             } else {
-                out->put("RET_CODE"_sym, Value(w.MSTKCODE));
-                out->put("PROD_CODE"_sym, Value(pd));
-                out->put("PROD_NAME"_sym, product->get("PDNAME"_sym));
-                out->put("PACK_NAME"_sym, product->get("PDPACKING"_sym));
-                out->put("COMP_CODE"_sym, group->get("GPCODE"_sym));
-                out->put("COMP_NAME"_sym, group->get("GPNAME"_sym));
-                out->put("BATCH_NUM"_sym, lines->get(e.batch));
-                out->put("EXP_DATE"_sym, expiry);
-                out->put("PUR_QTY"_sym, num(*lines, "SCHBASEQTY"_sym));
-                out->put("FREE_QTY"_sym, num(*lines, "SCHFREEQTY"_sym));
-                out->put("PTR"_sym, num(*batch, "BHPPRICE"_sym));
-                out->put("PTR_INCVAT"_sym, Value(rate > 0 ? "N" : "Y"));
-                out->put("VAT_VALUE"_sym, Value(rate));
-                out->put("MRP"_sym, num(*batch, "BHMRP"_sym));
-                out->put("MRP_INCVAT"_sym, Value(lti ? "Y" : "N"));
-                out->put("MRP_VALUE"_sym, Value(rate));
+                out->put(names::transfer::VRQRMRP::field::RET_CODE(), Value(w.MSTKCODE));
+                out->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
+                out->put(names::transfer::VRQPRICE::field::PROD_NAME(),
+                         product->get(names::tables_common::BATCHPD::PDNAME()));
+                out->put(names::transfer::VRQRMRP::field::PACK_NAME(),
+                         product->get(names::tables_common::PRODUCT::field::PDPACKING()));
+                out->put(names::transfer::VRQPRICE::field::COMP_CODE(),
+                         group->get(names::tables_common::GROUP::field::GPCODE()));
+                out->put(names::transfer::VRQPRICE::field::COMP_NAME(),
+                         group->get(names::tables_common::GROUP::field::GPNAME()));
+                out->put(names::transfer::VRQRMRP::field::BATCH_NUM(), lines->get(e.batch));
+                out->put(names::transfer::VRQRMRP::field::EXP_DATE(), expiry);
+                out->put(names::transfer::VRQRMRP::field::PUR_QTY(),
+                         num(*lines, names::tables_exchange::EORDER::field::SCHBASEQTY()));
+                out->put(names::transfer::VRQRMRP::field::FREE_QTY(),
+                         num(*lines, names::tables_exchange::EORDER::field::SCHFREEQTY()));
+                out->put(names::platform_runtime::fn::PTR(),
+                         num(*batch, names::tables_common::BATCH::field::BHPPRICE()));
+                out->put(names::transfer::VRQPRICE::field::PTR_INCVAT(), Value(rate > 0 ? "N" : "Y"));
+                out->put(names::transfer::VRQPRICE::field::VAT_VALUE(), Value(rate));
+                out->put(names::transfer::VRQPRICE::field::MRP(),
+                         num(*batch, names::tables_common::BATCH::field::BHMRP()));
+                out->put(names::transfer::VRQPRICE::field::MRP_INCVAT(), Value(lti ? "Y" : "N"));
+                out->put(names::transfer::VRQRMRP::field::MRP_VALUE(), Value(rate));
                 if (!out->commit()) {
                     outcome = Outcome::write_failed;
                     break;
@@ -234,18 +265,31 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
 }  // namespace mrpptrfiles_detail
 
 Value MrpPtrExport::export_purchase() {
-    static const Edition e{'M',          "STOCK"_sym,  "STSERIES"_sym, "STPDCODE"_sym,
-                           "STBHNO"_sym, "PIDATE"_sym, "PISERIES"_sym, "PISEQNO"_sym};
-    return mrpptrfiles_detail::export_edition(*this, e, [] { return open_table("PIHDR"_sym, "PI_DT"); });
+    static const Edition e{'M',
+                           names::tables_common::C_CNDTLSTOCK::STOCK(),
+                           names::tables_kn_stock::STOCK::field::STSERIES(),
+                           names::tables_kn_stock::STOCK::field::STPDCODE(),
+                           names::tables_kn_stock::STOCK::field::STBHNO(),
+                           names::tables_kn_documents::PIHDR::field::PIDATE(),
+                           names::tables_kn_documents::PIHDR::field::PISERIES(),
+                           names::tables_kn_documents::PIHDR::field::PISEQNO()};
+    return mrpptrfiles_detail::export_edition(
+        *this, e, [] { return open_table(names::tables_kn_documents::cls::PIHDR(), "PI_DT"); });
 }
 
 Value MrpPtrExport::export_purchase_brask() {
-    static const Edition e{'R',        "C_STOCK"_sym, "STSEQSR"_sym, "PDCD"_sym,
-                           "BHNO"_sym, "PHDATE"_sym,  "PHSSR"_sym,   "PHSEQNO"_sym};
+    static const Edition e{'R',
+                           names::tables_second_edition_stock::cls::C_STOCK(),
+                           names::tables_exchange::EXSTOCK::field::STSEQSR(),
+                           names::tables_common::C_CNDTLSTOCK::PDCD(),
+                           names::tables_common::BATCH::field::BHNO(),
+                           names::tables_exchange::PIHDRLP::field::PHDATE(),
+                           names::tables_exchange::EXPIHDR::field::PHSSR(),
+                           names::tables_exchange::EXPIHDR::field::PHSEQNO()};
     return mrpptrfiles_detail::export_edition(*this, e, []() -> rt::Ref<DBFSERVER> {
         std::string file = DEFAULTDIR(Value("C_PIHDR.DBF"));
         if (!os::is_file(file)) return nullptr;
-        return open_table("DBFSERVER"_sym, "PH_DT", Value(file));
+        return open_table(names::core::cls::DBFSERVER(), "PH_DT", Value(file));
     });
 }
 

@@ -9,6 +9,12 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/transfer.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -128,7 +134,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                 };
                 for (stock->seek(Value(pd + from_key), true); !stock->eof(); stock->skip(1)) {
                     if (ok_str(*stock, "STPDCODE") != pd || ok_day(*stock, "STDATE") > upto) break;
-                    const Value line_bh = stock->get("STBHNO"_sym);
+                    const Value line_bh = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
                     const bool found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
                     const std::string bh = found ? ok_str(*batch, "BHNO") : std::string();
                     last_batch = bh;
@@ -141,8 +147,8 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     }
                     const std::string sr = ok_str(*stock, "STSR");
                     const Num free_qty = ok_field(*stock, "STFREEQTY");
-                    const double in = tables::num(stock->get("STQTYIN"_sym));
-                    const double repl = tables::num(stock->get("STREPLQTY"_sym));
+                    const double in = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN()));
+                    const double repl = tables::num(stock->get(names::tables_kn_stock::STOCK::STREPLQTY()));
                     const double line_qty = in + std::trunc(free_qty.value) + repl;
                     if (tables::letter_in(sr, sales_set)) {
                         if (in > 0) sales.add(in - tables::num(DECPART(Value(free_qty.value))), 2);
@@ -190,18 +196,20 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     const Num op = ok_field(*batch, "BHOPQTY");
                     if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, "BHEXPIRY"), op);
                 }
-                const bool gfound = group->seek(product->get("PDGPCODE"_sym), false);
+                const bool gfound = group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
                 Num tax;
-                if (taxtype->seek(product->get("PDSTXSEQNO"_sym), false)) {
+                if (taxtype->seek(product->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()), false)) {
                     tax = ok_field(*taxtype, "TXRSTRATE");
                     const Num ic = ok_field(*taxtype, "TXABTRATE");
                     tax.add(ic.value, ic.decimals);
                 }
                 file.t1.push_back(
                     "T1|" + sales_serial(++t1_serial) + "|" +
-                    sales_text(gfound ? group->get("GPCODE"_sym) : Value(""), 10) + "|" +
-                    sales_text(gfound ? group->get("GPNAME"_sym) : Value(""), 30) + "|" + sales_text(Value(pd), 10) +
-                    "|" + sales_text(Value(name), 40) + "|" + sales_text(Value(packing), 10) + "|" +
+                    sales_text(gfound ? group->get(names::tables_common::GROUP::field::GPCODE()) : Value(""), 10) +
+                    "|" +
+                    sales_text(gfound ? group->get(names::tables_common::GROUP::field::GPNAME()) : Value(""), 30) +
+                    "|" + sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
+                    sales_text(Value(packing), 10) + "|" +
                     (bar_code ? sales_text(Value(upc), 16) : std::string(16, ' ')) + "|" + sales_number(sale, 12) +
                     "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" + sales_number(opening, 9) + "|" +
                     sales_number(sales, 9) + "|" + sales_number(free, 9) + "|" + sales_number(sret, 8) + "|" +
@@ -217,14 +225,17 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             rt::Ref<DBFSERVER> h = vrq::source(cls, order);
             for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                 if (ok_day(*h, "PIDATE") > upto) break;
-                const bool sfound = supplier->seek(h->get("PISPCD"_sym), false);
-                const std::string no = tables::number_text(h->get("PISEQNO"_sym));
+                const bool sfound = supplier->seek(h->get(names::tables_kn_documents::PIHDR::field::PISPCD()), false);
+                const std::string no = tables::number_text(h->get(names::tables_kn_documents::PIHDR::field::PISEQNO()));
                 util::ui().status_text("Generating Invoice " + letter + no + ",Please Wait....");
                 progress.step(6, "Please Wait", ("Generating Invoice " + letter + no).c_str());
-                file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get("PISPCD"_sym), 10) + "|" +
-                                  sales_text(sfound ? supplier->get("SUNAME"_sym) : Value(""), 30) + "|" +
-                                  sales_raw(ok_str(*h, "PIINVNO"), 15) + "|" + sales_date(ok_day(*h, "PIINVDATE"), 12) +
-                                  "|" + sales_number(ok_field(*h, "PINETAMT"), 12));
+                file.t3.push_back(
+                    "T3|" + sales_serial(++serial) + "|" +
+                    sales_text(h->get(names::tables_kn_documents::PIHDR::field::PISPCD()), 10) + "|" +
+                    sales_text(sfound ? supplier->get(names::tables_common::SUPPLIER::field::SUNAME()) : Value(""),
+                               30) +
+                    "|" + sales_raw(ok_str(*h, "PIINVNO"), 15) + "|" + sales_date(ok_day(*h, "PIINVDATE"), 12) + "|" +
+                    sales_number(ok_field(*h, "PINETAMT"), 12));
             }
             h->CLOSE();
         }
@@ -271,14 +282,15 @@ bool pack_obrix_file(const std::string& file, const std::string& archive, bool c
 }
 
 void ombrel_upload(const std::string& file) {
-    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), "OMBRELMAIN"_sym)) {
+    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), names::transfer::msg::OMBRELMAIN())) {
         util::ui().status_text("");
         return;
     }
-    const Value principal = tables::kn_text("PCOMP"_sym);
-    rt::send(*GOMAINWINDOW.object_value(), "OMBRELMAIN"_sym,
-             {Value(tables::sys_text("PACKAGE"_sym)), principal, Value(util::multi_principal() ? "TRUE" : "FALSE"),
-              Value("MTDFileUploads_FileUpload2010Patch"), Value("TRUE"), Value(), Value(file), Value(true)});
+    const Value principal = tables::kn_text(names::core::DBFSERVER::PCOMP());
+    rt::send(*GOMAINWINDOW.object_value(), names::transfer::msg::OMBRELMAIN(),
+             {Value(tables::sys_text(names::tables::setting::PACKAGE())), principal,
+              Value(util::multi_principal() ? "TRUE" : "FALSE"), Value("MTDFileUploads_FileUpload2010Patch"),
+              Value("TRUE"), Value(), Value(file), Value(true)});
     util::ui().status_text("");
 }
 

@@ -7,6 +7,11 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/util.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -45,7 +50,7 @@ int32_t os_day(DBFSERVER& t, const char* f) {
 }
 
 int bh_width() {
-    Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
     return w.is_number() ? static_cast<int>(w.as_long()) : 10;
 }
 
@@ -160,7 +165,7 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
     } else {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         if (code.empty()) return false;
-        auto pd = obrixsales_detail::os_table("PRODUCT"_sym, "PD_CD");
+        auto pd = obrixsales_detail::os_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD");
         if (!pd) return false;
         pd->seek(Value(rt::padr(code, 12)), false);
         const bool found = !pd->eof() && rt::alltrim(obrixsales_detail::os_str(*pd, "PDCODE")) == code;
@@ -176,7 +181,7 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
         }
     }
     const double total = (packs.is_number() ? packs.number_value() : 0) * factor + l;
-    Value eps = util::setting_of(GOGLOBALCONST, "EPSILON"_sym, Value(0.01));
+    Value eps = util::setting_of(GOGLOBALCONST, names::util::setting::EPSILON(), Value(0.01));
     double whole = 0;
     if (std::fabs(total) >= (eps.is_number() ? eps.number_value() : 0.01)) {
         whole = std::trunc(std::fabs(total) / factor);
@@ -192,7 +197,7 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
     const std::string code = rt::string_or_empty(product);
     const std::string bh = rt::alltrim(rt::string_or_empty(batch));
     double p = 0, l = 0;
-    if (auto b = obrixsales_detail::os_table("BATCH"_sym, "BH_PB")) {
+    if (auto b = obrixsales_detail::os_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB")) {
         b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
         for (; !b->eof() && obrixsales_detail::os_str(*b, "BHPDCODE") == code &&
                (bh.empty() || rt::alltrim(obrixsales_detail::os_str(*b, "BHNO")) == bh);
@@ -207,8 +212,8 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
         b->CLOSE();
     }
     Value q1(p), q2(l);
-    if (auto st =
-            rt::ref_cast<C_STOCK>(rt::create("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value("ST_DT")}));
+    if (auto st = rt::ref_cast<C_STOCK>(rt::create(names::tables_second_edition_stock::cls::C_STOCK(),
+                                                   {Value(), Value(), Value(), Value(), Value("ST_DT")}));
         st && st->used()) {
         st->CALCQTY(product, batch, date, q1, q2);
         st->CLOSE();

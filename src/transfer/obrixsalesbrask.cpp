@@ -6,6 +6,12 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -81,15 +87,15 @@ bool export_obrix_sales_brask_ombrel(const ObrixRequest& r, const std::string& f
 bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_opening) {
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
-    auto stock = rt::ref_cast<C_STOCK>(sb_table("C_STOCK"_sym, "ST_DT"));
-    auto product = sb_table("PRODUCT"_sym, "PD_GP");
-    auto batch = sb_table("BATCH"_sym, "BH_PB");
-    auto group = sb_table("GROUP"_sym, "GP_CD");
-    auto taxtype = sb_table("TAXTYPE"_sym, "TX_NO");
-    auto supplier = sb_table("SUPPLIER"_sym, "SU_CD");
+    auto stock = rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT"));
+    auto product = sb_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_GP");
+    auto batch = sb_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    auto group = sb_table(names::tables_common::cls::GROUP(), "GP_CD");
+    auto taxtype = sb_table(names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO");
+    auto supplier = sb_table(names::tables_common::cls::SUPPLIER(), "SU_CD");
     // The opening quantities look each product up by its code on a table
     // of their own (CALCOPQTYBRASK): that order is checked once, here.
-    auto by_code = sb_table("PRODUCT"_sym, "PD_CD");
+    auto by_code = sb_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD");
     if (by_code) by_code->CLOSE();
     if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier || !by_code) {
         util::error_box("Data not Exported: a table of the company could not be read.");
@@ -98,9 +104,9 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
     file.stockist = r.stockist;
     file.from = from;
     file.upto = upto;
-    Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
     const long bh_width = w.is_number() ? w.as_long() : 10;
-    Value start_fy = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value());
+    Value start_fy = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value());
     const int32_t fy_start = start_fy.is_date() ? start_fy.date_value() : 0;
     // The batches that have their T2, by product and batch number without
     // the blanks that fill its field: the product's blank-numbered batch and
@@ -184,20 +190,21 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                     add_t2(name, packing, upc, bh, sb_day(*batch, "BHEXPIRY"), c);
                 }
             }
-            group->seek(product->get("PDGPCODE"_sym), false);
-            taxtype->seek(product->get("PDSTXSEQNO"_sym), false);
+            group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
+            taxtype->seek(product->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()), false);
             Num tax{taxtype->eof() ? 0.0 : sb_num(*taxtype, "TXRSTRATE") + sb_num(*taxtype, "TXABTRATE"), 5};
-            std::string l = "T1|" + sales_serial(++t1_serial) + "|" +
-                            sales_text(group->eof() ? Value("") : group->get("GPCODE"_sym), 10) + "|" +
-                            sales_text(group->eof() ? Value("") : group->get("GPNAME"_sym), 30) + "|" +
-                            sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
-                            sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
-                            sales_number(sale, 12) + "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" +
-                            sales_number(opening, 9) + "|" + sales_number(f[13], 9) + "|" + sales_number(f[14], 9) +
-                            "|" + sales_number(f[15], 8) + "|" + sales_number(f[16], 8) + "|" + rt::padr("0", 8) + "|" +
-                            rt::padr("0", 12) + "|" + sales_number(tax, 8) + "|" + sales_number(f[20], 7) + "|" +
-                            sales_number(f[21], 7) + "|" + sales_number(f[22], 7) + "|" + sales_number(f[23], 7) + "|" +
-                            sales_number(closing, 7);
+            std::string l =
+                "T1|" + sales_serial(++t1_serial) + "|" +
+                sales_text(group->eof() ? Value("") : group->get(names::tables_common::GROUP::field::GPCODE()), 10) +
+                "|" +
+                sales_text(group->eof() ? Value("") : group->get(names::tables_common::GROUP::field::GPNAME()), 30) +
+                "|" + sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
+                sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" + sales_number(sale, 12) + "|" +
+                sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" + sales_number(opening, 9) + "|" +
+                sales_number(f[13], 9) + "|" + sales_number(f[14], 9) + "|" + sales_number(f[15], 8) + "|" +
+                sales_number(f[16], 8) + "|" + rt::padr("0", 8) + "|" + rt::padr("0", 12) + "|" + sales_number(tax, 8) +
+                "|" + sales_number(f[20], 7) + "|" + sales_number(f[21], 7) + "|" + sales_number(f[22], 7) + "|" +
+                sales_number(f[23], 7) + "|" + sales_number(closing, 7);
             file.t1.push_back(l);
         }
     }
@@ -210,7 +217,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
     if (os::is_file(pih)) {
         // Purchase invoices that cannot be read by date stop the run (the
         // box said why): the period is not given without them.
-        auto h = sb_table("DBFSERVER"_sym, "PH_DT", Value(pih));
+        auto h = sb_table(names::core::cls::DBFSERVER(), "PH_DT", Value(pih));
         if (!h) {
             close_all();
             return false;
@@ -218,13 +225,17 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         long serial = 0;
         h->seek(Value(rt::dtos(from)), true);
         for (; !h->eof() && sb_day(*h, "PHDATE") <= upto; h->skip(1)) {
-            supplier->seek(h->get("SUPCD"_sym), false);
-            util::ui().status_text("Generating Invoice P" + std::to_string(h->get("PHSEQNO"_sym).as_long()) +
+            supplier->seek(h->get(names::tables_common::C_FDDTL::field::SUPCD()), false);
+            util::ui().status_text("Generating Invoice P" +
+                                   std::to_string(h->get(names::tables_exchange::EXPIHDR::field::PHSEQNO()).as_long()) +
                                    ",Please Wait....");
-            file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get("SUPCD"_sym), 10) + "|" +
-                              sales_text(supplier->eof() ? Value("") : supplier->get("SUNAME"_sym), 30) + "|" +
-                              sales_raw(sb_str(*h, "BILLNO"), 15) + "|" + sales_date(sb_day(*h, "BILLDT"), 12) + "|" +
-                              sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
+            file.t3.push_back(
+                "T3|" + sales_serial(++serial) + "|" +
+                sales_text(h->get(names::tables_common::C_FDDTL::field::SUPCD()), 10) + "|" +
+                sales_text(supplier->eof() ? Value("") : supplier->get(names::tables_common::SUPPLIER::field::SUNAME()),
+                           30) +
+                "|" + sales_raw(sb_str(*h, "BILLNO"), 15) + "|" + sales_date(sb_day(*h, "BILLDT"), 12) + "|" +
+                sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
         }
         h->CLOSE();
     }

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "names/platform_ado.h"
+#include "names/settings.h"
+#include "names/transfer.h"
 #include "platform/ado/ado.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -49,12 +52,13 @@ void set_retail_dialect(std::function<std::string(const std::string&)> rewrite) 
 
 Value retail_execute(const Value& connection, const std::string& statement, const rt::Array& parameters, int type,
                      int timeout) {
-    Value cmd(rt::create("ADOCOMMAND"_sym));
-    rt::assign(cmd, "COMMANDTIMEOUT"_sym, Value(timeout));
-    rt::assign(cmd, "ACTIVECONNECTION"_sym, connection);
-    rt::assign(cmd, "COMMANDTEXT"_sym, Value(retail_dialect() && type == 1 ? retail_dialect()(statement) : statement));
-    rt::assign(cmd, "COMMANDTYPE"_sym, Value(type));
-    return rt::send(cmd, "EXECUTE"_sym, {Value(), Value(parameters)});
+    Value cmd(rt::create(names::platform_ado::cls::ADOCOMMAND()));
+    rt::assign(cmd, names::platform_ado::ADOCOMMAND::COMMANDTIMEOUT(), Value(timeout));
+    rt::assign(cmd, names::platform_ado::ADOCOMMAND::ACTIVECONNECTION(), connection);
+    rt::assign(cmd, names::platform_ado::ADOCOMMAND::COMMANDTEXT(),
+               Value(retail_dialect() && type == 1 ? retail_dialect()(statement) : statement));
+    rt::assign(cmd, names::platform_ado::ADOCOMMAND::COMMANDTYPE(), Value(type));
+    return rt::send(cmd, names::platform_ado::ADOCOMMAND::EXECUTE(), {Value(), Value(parameters)});
 }
 
 std::string retail_sales_statement() {
@@ -141,9 +145,9 @@ Value RetailSalesExport::run() {
     const int32_t last = rt::ymd_to_day(m.year, m.month, rt::days_in_month(m.year, m.month));
     const std::string base = vrq_name(stockist, first);
     steps.step(2, "Please Wait", "Creating Files...");
-    OutputTable trans_out("VRQSST"_sym, "S" + base, folder, false);
-    OutputTable prod_out("VRQSPD"_sym, "P" + base, folder, true);
-    OutputTable cust_out("VRQSCU"_sym, "C" + base, folder, true);
+    OutputTable trans_out(names::transfer::cls::VRQSST(), "S" + base, folder, false);
+    OutputTable prod_out(names::transfer::cls::VRQSPD(), "P" + base, folder, true);
+    OutputTable cust_out(names::transfer::cls::VRQSCU(), "C" + base, folder, true);
     if (!trans_out.create() || !prod_out.create() || !cust_out.create()) {
         connection.close();
         return Value(false);
@@ -169,7 +173,7 @@ Value RetailSalesExport::run() {
     long unfit = 0;  // rows whose discount did not fit its field
     auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        rt::send(rs, "MOVEFIRST"_sym);
+        rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
         steps.step(4, "Please Wait", "Appending Records...");
         while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             Value pk = retail_col(rs, "ProdAlias"), ck = retail_col(rs, "Customer");
@@ -180,50 +184,51 @@ Value RetailSalesExport::run() {
             Value entry = retail_col(rs, "EntryNo");
             if (append(*trans)) {
                 ++n_trans;
-                trans->put("STK_CODE"_sym, Value(stockist));
-                trans->put("CUST_CODE"_sym, Value(cu));
-                trans->put("PROD_CODE"_sym, Value(pd));
-                trans->put("TRAN_DATE"_sym, entered.is_date() ? entered : Value::empty_date());
-                trans->put("INV_NUM"_sym,
+                trans->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(stockist));
+                trans->put(names::transfer::VRQSCU::field::CUST_CODE(), Value(cu));
+                trans->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
+                trans->put(names::transfer::VRQSST::field::TRAN_DATE(),
+                           entered.is_date() ? entered : Value::empty_date());
+                trans->put(names::transfer::VRQSST::field::INV_NUM(),
                            Value(rt::left(retail_text(rs, "Series"), 1) +
                                  rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0')));
-                trans->put("BATCH_NUM"_sym, Value(retail_text(rs, "Batch")));
+                trans->put(names::transfer::VRQRMRP::field::BATCH_NUM(), Value(retail_text(rs, "Batch")));
                 std::string exp(6, ' ');
                 if (expiry.is_date() && expiry.date_value()) {
                     rt::Ymd e = rt::day_to_ymd(expiry.date_value());
                     exp = rt::padl(std::to_string(e.month), 2, '0') + std::to_string(e.year);
                 }
-                trans->put("EXP_DATE"_sym, Value(exp));
-                trans->put("QTY"_sym, retail_num(rs, "Qty"));
-                if (free_qty) trans->put("FREE_UNITS"_sym, retail_num(rs, "FreeQty"));
+                trans->put(names::transfer::VRQRMRP::field::EXP_DATE(), Value(exp));
+                trans->put(names::transfer::VRQSST::field::QTY(), retail_num(rs, "Qty"));
+                if (free_qty) trans->put(names::transfer::VRQSST::field::FREE_UNITS(), retail_num(rs, "FreeQty"));
                 if (discount && !vrq::put_discount(*trans, retail_num(rs, "TradeDisc"))) ++unfit;
-                trans->put("SALE_PRICE"_sym, retail_num(rs, "Rate"));
-                trans->put("SALE_TAX"_sym, retail_num(rs, "TaxRate"));
-                trans->put("TRAN_TYPE"_sym, Value("SO"));
+                trans->put(names::transfer::VRQSST::field::SALE_PRICE(), retail_num(rs, "Rate"));
+                trans->put(names::transfer::VRQSST::field::SALE_TAX(), retail_num(rs, "TaxRate"));
+                trans->put(names::transfer::VRQSST::field::TRAN_TYPE(), Value("SO"));
             }
             if (!prod->seek(Value(pd), false) && append(*prod)) {
                 ++n_prod;
-                prod->put("STK_CODE"_sym, Value(stockist));
-                prod->put("COMP_CODE"_sym, Value(retail_text(rs, "MktAlias")));
-                prod->put("COMP_NAME"_sym, Value(retail_text(rs, "GroupName")));
-                prod->put("PROD_CODE"_sym, Value(pd));
-                prod->put("PROD_NAME"_sym, Value(retail_text(rs, "ProdName")));
-                prod->put("PACK_NAME"_sym, Value(retail_text(rs, "Strength")));
-                prod->put("PRICE"_sym, Value(0));
+                prod->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(stockist));
+                prod->put(names::transfer::VRQPRICE::field::COMP_CODE(), Value(retail_text(rs, "MktAlias")));
+                prod->put(names::transfer::VRQPRICE::field::COMP_NAME(), Value(retail_text(rs, "GroupName")));
+                prod->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
+                prod->put(names::transfer::VRQPRICE::field::PROD_NAME(), Value(retail_text(rs, "ProdName")));
+                prod->put(names::transfer::VRQRMRP::field::PACK_NAME(), Value(retail_text(rs, "Strength")));
+                prod->put(names::transfer::VRQPST::field::PRICE(), Value(0));
                 prod->commit();
             }
             if (!cust->seek(Value(cu), false) && append(*cust)) {
                 ++n_cust;
-                cust->put("STK_CODE"_sym, Value(stockist));
-                cust->put("CUST_CODE"_sym, Value(cu));
-                cust->put("CUST_NAME"_sym, Value(retail_text(rs, "CustName")));
-                if (address) cust->put("CUST_ADD"_sym, Value(retail_text(rs, "Address")));
-                cust->put("CITY"_sym, Value(retail_text(rs, "Station")));
-                cust->put("ZIP"_sym, Value(rt::alltrim(retail_text(rs, "PinCode"))));
-                if (address) cust->put("TEL"_sym, Value(retail_text(rs, "Phone1")));
+                cust->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(stockist));
+                cust->put(names::transfer::VRQSCU::field::CUST_CODE(), Value(cu));
+                cust->put(names::transfer::VRQSCU::field::CUST_NAME(), Value(retail_text(rs, "CustName")));
+                if (address) cust->put(names::transfer::VRQSCU::field::CUST_ADD(), Value(retail_text(rs, "Address")));
+                cust->put(names::transfer::VRQSCU::field::CITY(), Value(retail_text(rs, "Station")));
+                cust->put(names::transfer::VRQSCU::field::ZIP(), Value(rt::alltrim(retail_text(rs, "PinCode"))));
+                if (address) cust->put(names::transfer::VRQSCU::field::TEL(), Value(retail_text(rs, "Phone1")));
                 cust->commit();
             }
-            rt::send(rs, "MOVENEXT"_sym);
+            rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
         }
         rt::send(rs, dbf::msg::CLOSE());
     }
@@ -232,12 +237,12 @@ Value RetailSalesExport::run() {
         DBFSERVER* table;
         rt::Symbol field;
         long rows;
-    } counts[] = {{trans.get(), "CUST_CODE"_sym, n_trans},
-                  {prod.get(), "PROD_CODE"_sym, n_prod},
-                  {cust.get(), "CUST_CODE"_sym, n_cust}};
+    } counts[] = {{trans.get(), names::transfer::VRQSCU::field::CUST_CODE(), n_trans},
+                  {prod.get(), names::transfer::VRQPRICE::field::PROD_CODE(), n_prod},
+                  {cust.get(), names::transfer::VRQSCU::field::CUST_CODE(), n_cust}};
     for (const Count& c : counts)
         if (append(*c.table)) {
-            c.table->put("STK_CODE"_sym, Value("9999"));
+            c.table->put(names::transfer::VRQPRICE::field::STK_CODE(), Value("9999"));
             c.table->put(c.field, Value(rt::padl(std::to_string(c.rows + 1), 10)));
             c.table->commit();
         }
@@ -280,8 +285,8 @@ Value RetailPurchaseExport::run() {
     steps.step(1, "Please Wait", "Creating Files...");
     connection.open();
     const std::string base = vrq_name(stockist, upto.date_value());
-    OutputTable trans_out("VRQPST"_sym, "T" + base, folder, false);
-    OutputTable master_out("VRQPPD"_sym, "D" + base, folder, true);
+    OutputTable trans_out(names::transfer::cls::VRQPST(), "T" + base, folder, false);
+    OutputTable master_out(names::transfer::cls::VRQPPD(), "D" + base, folder, true);
     if (!trans_out.create() || !master_out.create()) {
         connection.close();
         return Value(false);
@@ -295,7 +300,7 @@ Value RetailPurchaseExport::run() {
         return Value(false);
     }
     master->lib_setorder(Value("PD_CD"));
-    Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
+    Value width = util::setting_of(GOGLOBALCONST, names::settings::setting::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     long n_trans = 0, n_master = 0;
     // A row that cannot be added (a full disk) leaves the files short: the
@@ -308,8 +313,9 @@ Value RetailPurchaseExport::run() {
         steps.step(returns ? 4 : 3, "Please Wait",
                    returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
         if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
-        rt::send(rs, "MOVEFIRST"_sym);
-        for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, "MOVENEXT"_sym)) {
+        rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+        for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_()));
+             rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT())) {
             Value alias = retail_col(rs, "Alias");
             // A document without lines brings no product: nothing to write.
             if (!alias.is_number()) continue;
@@ -318,22 +324,23 @@ Value RetailPurchaseExport::run() {
             if (append(*trans)) {
                 // The count row counts the rows the table holds.
                 ++n_trans;
-                trans->put("STKCODE"_sym, Value(stockist));
-                trans->put("PRODCD"_sym, Value(pd));
-                trans->put("TRANDATE"_sym, entered.is_date() ? entered : Value::empty_date());
-                trans->put("BILLNO"_sym, Value(retail_text(rs, "GrNo")));
-                trans->put("BATCHNO"_sym, Value(retail_text(rs, "Batch")));
-                trans->put("TRANTYPE"_sym, Value(returns ? "R" : "P"));
+                trans->put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
+                trans->put(names::transfer::VRQPPD::field::PRODCD(), Value(pd));
+                trans->put(names::transfer::VRQPST::field::TRANDATE(),
+                           entered.is_date() ? entered : Value::empty_date());
+                trans->put(names::transfer::VRQPST::field::BILLNO(), Value(retail_text(rs, "GrNo")));
+                trans->put(names::transfer::VRQPST::field::BATCHNO(), Value(retail_text(rs, "Batch")));
+                trans->put(names::transfer::VRQPST::field::TRANTYPE(), Value(returns ? "R" : "P"));
                 Value qty = retail_col(rs, "Qty"), rate = retail_col(rs, "Rate");
-                trans->put("UNITS"_sym, qty.is_number() ? qty : Value(0));
-                trans->put("PRICE"_sym, rate.is_number() ? rate : Value(0));
+                trans->put(names::transfer::VRQPST::field::UNITS(), qty.is_number() ? qty : Value(0));
+                trans->put(names::transfer::VRQPST::field::PRICE(), rate.is_number() ? rate : Value(0));
             }
             if (!master->seek(Value(pd), false) && append(*master)) {
                 ++n_master;
-                master->put("STKCODE"_sym, Value(stockist));
-                master->put("SOURCECD"_sym, Value(retail_text(rs, "VendName")));
-                master->put("PRODCD"_sym, Value(pd));
-                master->put("PRODDESC"_sym,
+                master->put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
+                master->put(names::transfer::VRQPPD::field::SOURCECD(), Value(retail_text(rs, "VendName")));
+                master->put(names::transfer::VRQPPD::field::PRODCD(), Value(pd));
+                master->put(names::transfer::VRQPPD::PRODDESC(),
                             Value(rt::left(retail_text(rs, "ProdName"), 30) + " " + retail_text(rs, "Strength")));
                 master->commit();
             }
@@ -342,8 +349,8 @@ Value RetailPurchaseExport::run() {
     }
     for (auto [table, count] : {std::pair{trans.get(), n_trans}, std::pair{master.get(), n_master}})
         if (append(*table)) {
-            table->put("STKCODE"_sym, Value("9999"));
-            table->put("PRODCD"_sym, Value(rt::padl(std::to_string(count + 1), 12)));
+            table->put(names::transfer::VRQPPD::field::STKCODE(), Value("9999"));
+            table->put(names::transfer::VRQPPD::field::PRODCD(), Value(rt::padl(std::to_string(count + 1), 12)));
             table->commit();
         }
     trans = nullptr;
@@ -375,7 +382,7 @@ Value RetailMrpPtrExport::run() {
         return Value(false);
     }
     const std::string name = "M" + vrq_name(stockist, upto.date_value());
-    OutputTable out("VRQPRICE"_sym, name, folder, false);
+    OutputTable out(names::transfer::cls::VRQPRICE(), name, folder, false);
     if (!out.create()) {
         connection.close();
         return Value(false);
@@ -391,12 +398,12 @@ Value RetailMrpPtrExport::run() {
     Value rs = connection.execute(retail_mrp_ptr_statement(), rt::Array{upto, from}, 1, 1200);
     ado::set_datetime_as_date(true);
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-    Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
+    Value width = util::setting_of(GOGLOBALCONST, names::settings::setting::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     bool appended = true;  // a row that cannot be added (a full disk) ends the run
     long rows = 0;
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        rt::send(rs, "MOVEFIRST"_sym);
+        rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
         while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             appended = table->APPEND(Value());
             if (appended) {
@@ -405,25 +412,31 @@ Value RetailMrpPtrExport::run() {
                 std::string code =
                     alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
                 const double tax = retail_number_of(retail_col(rs, "TaxRate")).number_value();
-                table->put("STK_CODE"_sym, Value(stockist));
-                table->put("INV_NO"_sym, Value(rt::string_or_empty(retail_col(rs, "GrNo"))));
-                table->put("INV_DATE"_sym, retail_date_of(retail_col(rs, "GrDate")));
-                table->put("PROD_CODE"_sym, Value(rt::padr(code, pd_width)));
-                table->put("PROD_NAME"_sym, Value(rt::string_or_empty(retail_col(rs, "ProdName"))));
-                table->put("PACK_SIZE"_sym, Value(rt::string_or_empty(retail_col(rs, "Strength"))));
-                table->put("COMP_NAME"_sym, Value(rt::string_or_empty(retail_col(rs, "GroupName"))));
-                table->put("COMP_CODE"_sym, Value(rt::string_or_empty(retail_col(rs, "MktAlias"))));
-                table->put("BATCHNUM"_sym, Value(rt::string_or_empty(retail_col(rs, "Batch"))));
-                table->put("EXPDATE"_sym, retail_date_of(retail_col(rs, "ExpiryDate")));
-                table->put("PTS"_sym, retail_number_of(retail_col(rs, "PurchaseRate")));
-                table->put("PTRS"_sym, retail_number_of(retail_col(rs, "SaleRate")));
-                table->put("MRP"_sym, retail_number_of(retail_col(rs, "MRP")));
-                table->put("MRP_INCVAT"_sym,
+                table->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(stockist));
+                table->put(names::transfer::VRQPRICE::field::INV_NO(),
+                           Value(rt::string_or_empty(retail_col(rs, "GrNo"))));
+                table->put(names::transfer::VRQPRICE::field::INV_DATE(), retail_date_of(retail_col(rs, "GrDate")));
+                table->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(rt::padr(code, pd_width)));
+                table->put(names::transfer::VRQPRICE::field::PROD_NAME(),
+                           Value(rt::string_or_empty(retail_col(rs, "ProdName"))));
+                table->put(names::transfer::VRQPRICE::field::PACK_SIZE(),
+                           Value(rt::string_or_empty(retail_col(rs, "Strength"))));
+                table->put(names::transfer::VRQPRICE::field::COMP_NAME(),
+                           Value(rt::string_or_empty(retail_col(rs, "GroupName"))));
+                table->put(names::transfer::VRQPRICE::field::COMP_CODE(),
+                           Value(rt::string_or_empty(retail_col(rs, "MktAlias"))));
+                table->put(names::transfer::VRQPRICE::field::BATCHNUM(),
+                           Value(rt::string_or_empty(retail_col(rs, "Batch"))));
+                table->put(names::transfer::VRQPRICE::field::EXPDATE(), retail_date_of(retail_col(rs, "ExpiryDate")));
+                table->put(names::transfer::VRQPRICE::field::PTS(), retail_number_of(retail_col(rs, "PurchaseRate")));
+                table->put(names::transfer::VRQPRICE::field::PTRS(), retail_number_of(retail_col(rs, "SaleRate")));
+                table->put(names::transfer::VRQPRICE::field::MRP(), retail_number_of(retail_col(rs, "MRP")));
+                table->put(names::transfer::VRQPRICE::field::MRP_INCVAT(),
                            Value(retail_number_of(retail_col(rs, "LTExtra")).number_value() > 0 ? "Y" : "N"));
-                table->put("PTR_INCVAT"_sym, Value(tax > 0 ? "N" : "Y"));
-                table->put("VAT_VALUE"_sym, Value(tax));
+                table->put(names::transfer::VRQPRICE::field::PTR_INCVAT(), Value(tax > 0 ? "N" : "Y"));
+                table->put(names::transfer::VRQPRICE::field::VAT_VALUE(), Value(tax));
             }
-            rt::send(rs, "MOVENEXT"_sym);
+            rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
         }
         rt::send(rs, dbf::msg::CLOSE());
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "names/platform_ado.h"
 #include "platform/ado/ado.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -145,7 +146,7 @@ bool RetailObrixExport::sales() {
             sales_number(obrixretail_num(col("PURCHASERETURNQTYEXP")), 7) + "|" +
             sales_number(obrixretail_num(col("SHORTAGESTOCK")), 7) + "|" +
             sales_number(obrixretail_num(col("CLOSINGSTOCK")), 7));
-        rt::send(rs, "MOVENEXT"_sym);
+        rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
     }
     connection.close();
     util::ui().status_text("Please Wait.....");
@@ -185,7 +186,7 @@ bool RetailObrixExport::rural() {
         f.line(customer_header());
         Value rs = run(ruralretail_detail::kCustomers, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            rt::send(rs, "MOVEFIRST"_sym);
+            rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(rs, "Alias")));
                 Value station = col(rs, "Station");
@@ -203,7 +204,7 @@ bool RetailObrixExport::rural() {
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
-                rt::send(rs, "MOVENEXT"_sym);
+                rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
             }
             f.finish();
             rt::send(rs, dbf::msg::CLOSE());
@@ -215,7 +216,7 @@ bool RetailObrixExport::rural() {
         f.line(product_header());
         Value rs = run(ruralretail_detail::kProducts, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            rt::send(rs, "MOVEFIRST"_sym);
+            rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(rs, "PAlias")));
                 f.line({{code, 15},
@@ -227,7 +228,7 @@ bool RetailObrixExport::rural() {
                         {ruralretail_detail::rr_text(col(rs, "Strength")), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
-                rt::send(rs, "MOVENEXT"_sym);
+                rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
             }
             f.finish();
             rt::send(rs, dbf::msg::CLOSE());
@@ -242,7 +243,7 @@ bool RetailObrixExport::rural() {
         for (bool sales : {true, false}) {
             Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
             if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
-            rt::send(rs, "MOVEFIRST"_sym);
+            rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 const std::string entry = ruralretail_detail::rr_number(col(rs, "EntryNo"));
                 util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") + entry);
@@ -268,7 +269,7 @@ bool RetailObrixExport::rural() {
                      {sales ? "S" : "P", 10},
                      {p.from_text, 10},
                      {p.to_text, 10}});
-                rt::send(rs, "MOVENEXT"_sym);
+                rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
             }
             rt::send(rs, dbf::msg::CLOSE());
         }

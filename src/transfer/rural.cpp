@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "names/settings.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -22,7 +23,7 @@ namespace {
 std::string two(int n) { return rt::padl(std::to_string(n), 2, '0'); }
 
 int batch_width() {
-    rt::Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, rt::Value(10));
+    rt::Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), rt::Value(10));
     return w.is_number() ? static_cast<int>(w.as_long()) : 10;
 }
 

@@ -5,6 +5,12 @@
 #include <set>
 
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -44,7 +50,7 @@ std::string rb_fixed(double v, int decimals) { return rt::format_number(v, 0, de
 std::string rb_key6(const Value& n) { return rt::padl(std::to_string(n.is_number() ? n.as_long() : 0), 6, '0'); }
 
 std::string rb_batch_key(const std::string& product, const std::string& batch) {
-    Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
     return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
 }
 
@@ -56,12 +62,12 @@ bool RuralExport::export_brask() {
     using namespace ruralbrask_detail;  // rb_ helpers
     const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
     RuralPeriod p = rural_period(PATH, from, upto);
-    auto customer = rb_table("CUSTOMER"_sym, "CU_CD");
-    auto product = rb_table("PRODUCT"_sym, "PD_CD");
-    auto group = rb_table("GROUP"_sym, "GP_CD");
-    auto taxtype = rb_table("TAXTYPE"_sym, "TX_NO");
-    auto stock = rb_table("C_STOCK"_sym, "ST_NO");
-    auto batch = rb_table("BATCH"_sym, "BH_PB");
+    auto customer = rb_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
+    auto product = rb_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD");
+    auto group = rb_table(names::tables_common::cls::GROUP(), "GP_CD");
+    auto taxtype = rb_table(names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO");
+    auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+    auto batch = rb_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
     if (!customer || !product || !group || !taxtype || !stock || !batch) {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
@@ -87,7 +93,8 @@ bool RuralExport::export_brask() {
     {
         RuralFile f(p.customer_file);
         f.line(customer_header());
-        const Value pos = rt::send(*customer, dbf::msg::FIELDPOS(), {Value("CUADDRESS3"_sym)});
+        const Value pos =
+            rt::send(*customer, dbf::msg::FIELDPOS(), {Value(names::tables_common::CUSTOMER::field::CUADDRESS3())});
         const bool has_add3 = pos.is_number() && pos.as_long() > 0;
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
             rb_status("Generate Data For Customer " + rb_str(*customer, "CUCODE"));
@@ -115,16 +122,18 @@ bool RuralExport::export_brask() {
         f.line(product_header());
         for (product->go_top(); !product->eof(); product->skip(1)) {
             rb_status("Generate Data For Product " + rb_str(*product, "PDCODE"));
-            group->seek(product->get("PDGPCODE"_sym), false);
-            std::string gcode = group->eof() ? std::string() : no_commas(group->get("GPCODE"_sym));
-            std::string gname = group->eof() ? std::string() : no_commas(group->get("GPNAME"_sym));
+            group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
+            std::string gcode =
+                group->eof() ? std::string() : no_commas(group->get(names::tables_common::GROUP::field::GPCODE()));
+            std::string gname =
+                group->eof() ? std::string() : no_commas(group->get(names::tables_common::GROUP::field::GPNAME()));
             f.line({{code, 15},
                     {gcode, 9},
                     {gname, 30},
-                    {no_commas(product->get("PDCODE"_sym)), 12},
+                    {no_commas(product->get(names::tables_common::CRDRARRAY::PDCODE())), 12},
                     {"", 16},
-                    {no_commas(product->get("PDNAME"_sym)), 12},
-                    {no_commas(product->get("PDPACKING"_sym)), 10},
+                    {no_commas(product->get(names::tables_common::BATCHPD::PDNAME())), 12},
+                    {no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING())), 10},
                     {p.from_text, 10},
                     {p.to_text, 10}});
         }
@@ -142,7 +151,7 @@ bool RuralExport::export_brask() {
                         const char* number_f, const char* party_f, const char* letter, bool sales) {
             const std::string name = DEFAULTDIR(Value(file));
             if (!os::is_file(name)) return;
-            auto headers = rb_table("DBFSERVER"_sym, order, Value(name));
+            auto headers = rb_table(names::core::cls::DBFSERVER(), order, Value(name));
             if (!headers) {
                 unread = true;  // the box said why; the period is not given without it
                 return;
@@ -163,7 +172,7 @@ bool RuralExport::export_brask() {
                           " Dated: " + rt::dtoc(h_day, "DD/MM/YYYY"));
                 stock->seek(Value(letter + key), false);
                 for (; !stock->eof() && rb_str(*stock, "STSR") == letter && rb_str(*stock, "STSEQSR") == series &&
-                       stock->get("STSEQNO"_sym).as_long() == number.as_long();
+                       stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()).as_long() == number.as_long();
                      stock->skip(1)) {
                     if (!twins.belongs(key, h_day, rb_day(*stock, "STDATE")) || !taken.insert(stock->recno()).second)
                         continue;
@@ -176,30 +185,33 @@ bool RuralExport::export_brask() {
                     const double rate = rb_num(*stock, "RATE");
                     double tax = 0;
                     if (sales) {
-                        taxtype->seek(stock->get("TXCD"_sym), false);
+                        taxtype->seek(stock->get(names::tables_exchange::EXINVDTL::field::TXCD()), false);
                         if (!taxtype->eof())
                             tax = units * rate * (rb_num(*taxtype, "TXRSTRATE") + rb_num(*taxtype, "TXABTRATE")) / 100;
                     }
                     const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, "BHEXPIRY");
                     const std::string exp = expiry ? ddmmyyyy(expiry).substr(2) : std::string();
                     const bool found = !product->eof();
-                    f.line({{code, 15},
-                            {rt::alltrim(rb_str(*headers, party_f)), 9},
-                            {no_commas(Value(pd)), 12},
-                            {found ? no_commas(product->get("PDNAME"_sym)) : std::string(), 12},
-                            {found ? no_commas(product->get("PDPACKING"_sym)) : std::string(), 10},
-                            {ddmmyyyy(h_day), 10},
-                            {std::to_string(number.as_long()), 20},
-                            {no_commas(stock->get("BHNO"_sym)), batch_width},
-                            {exp, 8},
-                            {rb_fixed(units, factor != 0 ? 2 : 0), 15},
-                            {rb_fixed(rb_num(*stock, "STFREEQTY"), 2), 10},
-                            {rb_fixed(rb_num(*stock, "NETDISCRT"), 2), 10},
-                            {rb_fixed(rate, 2), 10},
-                            {rb_fixed(rt::round_half_away(tax, 2), 2), 10},
-                            {sales ? "S" : "P", 10},
-                            {p.from_text, 10},
-                            {p.to_text, 10}});
+                    f.line(
+                        {{code, 15},
+                         {rt::alltrim(rb_str(*headers, party_f)), 9},
+                         {no_commas(Value(pd)), 12},
+                         {found ? no_commas(product->get(names::tables_common::BATCHPD::PDNAME())) : std::string(), 12},
+                         {found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
+                                : std::string(),
+                          10},
+                         {ddmmyyyy(h_day), 10},
+                         {std::to_string(number.as_long()), 20},
+                         {no_commas(stock->get(names::tables_common::BATCH::field::BHNO())), batch_width},
+                         {exp, 8},
+                         {rb_fixed(units, factor != 0 ? 2 : 0), 15},
+                         {rb_fixed(rb_num(*stock, "STFREEQTY"), 2), 10},
+                         {rb_fixed(rb_num(*stock, "NETDISCRT"), 2), 10},
+                         {rb_fixed(rate, 2), 10},
+                         {rb_fixed(rt::round_half_away(tax, 2), 2), 10},
+                         {sales ? "S" : "P", 10},
+                         {p.from_text, 10},
+                         {p.to_text, 10}});
                 }
             }
             headers->CLOSE();

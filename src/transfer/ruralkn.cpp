@@ -6,24 +6,30 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/values.h"
 #include "tables/kn-documents/purmas.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/kit/batchkey.h"
-#include "tables/kit/values.h"
 #include "trade/cdnotes.h"
 #include "trade/discounts.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/taxline.h"
 #include "transfer/rural.h"
-#include "transfer/vrqwork.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -84,7 +90,8 @@ bool RuralExport::export_kn() {
             RuralFile f(p.customer_file);
             f.line(customer_header());
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-                util::ui().status_text("Generate Data For Customer " + tables::field_text(*customer, "CUCODE"_sym));
+                util::ui().status_text("Generate Data For Customer " +
+                                       tables::field_text(*customer, names::tables_common::CUDLTBL::field::CUCODE()));
                 auto v = [&](const char* field) { return no_commas(customer->get(rt::Symbol(field))); };
                 f.line({{code, 15},
                         {v("CUCODE"), 9},
@@ -108,15 +115,16 @@ bool RuralExport::export_kn() {
             RuralFile f(p.product_file);
             f.line(product_header());
             for (product->go_top(); !product->eof(); product->skip(1)) {
-                util::ui().status_text("Generate Data For Product " + tables::field_text(*product, "PDCODE"_sym));
-                const bool g = group->seek(product->get("PDGPCODE"_sym), false);
+                util::ui().status_text("Generate Data For Product " +
+                                       tables::field_text(*product, names::tables_common::CRDRARRAY::PDCODE()));
+                const bool g = group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
                 f.line({{code, 15},
-                        {g ? no_commas(group->get("GPCODE"_sym)) : std::string(), 9},
-                        {g ? no_commas(group->get("GPNAME"_sym)) : std::string(), 30},
-                        {no_commas(product->get("PDCODE"_sym)), 12},
+                        {g ? no_commas(group->get(names::tables_common::GROUP::field::GPCODE())) : std::string(), 9},
+                        {g ? no_commas(group->get(names::tables_common::GROUP::field::GPNAME())) : std::string(), 30},
+                        {no_commas(product->get(names::tables_common::CRDRARRAY::PDCODE())), 12},
                         {"", 16},
-                        {no_commas(product->get("PDNAME"_sym)), 12},
-                        {no_commas(product->get("PDPACKING"_sym)), 10},
+                        {no_commas(product->get(names::tables_common::BATCHPD::PDNAME())), 12},
+                        {no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING())), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
             }
@@ -138,29 +146,32 @@ bool RuralExport::export_kn() {
                               const Value& number, const Value& bh, bool bh_found, const std::string& units,
                               const std::string& free, const std::string& disc, const std::string& price,
                               const std::string& tax, const char* type) {
-                f.line({{code, 15},
-                        {rt::alltrim(party), 9},
-                        {no_commas(pd), 12},
-                        {pd_found ? no_commas(product->get("PDNAME"_sym)) : std::string(), 12},
-                        {pd_found ? no_commas(product->get("PDPACKING"_sym)) : std::string(), 10},
-                        {ddmmyyyy(date), 10},
-                        {tables::number_text(number), 20},
-                        {no_commas(bh), bh_width},
-                        {bh_found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8},
-                        {units, 15},
-                        {free, 10},
-                        {disc, 10},
-                        {price, 10},
-                        {tax, 10},
-                        {type, 10},
-                        {p.from_text, 10},
-                        {p.to_text, 10}});
+                f.line(
+                    {{code, 15},
+                     {rt::alltrim(party), 9},
+                     {no_commas(pd), 12},
+                     {pd_found ? no_commas(product->get(names::tables_common::BATCHPD::PDNAME())) : std::string(), 12},
+                     {pd_found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
+                               : std::string(),
+                      10},
+                     {ddmmyyyy(date), 10},
+                     {tables::number_text(number), 20},
+                     {no_commas(bh), bh_width},
+                     {bh_found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8},
+                     {units, 15},
+                     {free, 10},
+                     {disc, 10},
+                     {price, 10},
+                     {tax, 10},
+                     {type, 10},
+                     {p.from_text, 10},
+                     {p.to_text, 10}});
             };
             // Units of a stock line: the charged quantity and the replacements.
             auto units_of = [&]() {
-                const Value repl = stock->get("STREPLQTY"_sym);
-                if (tables::num(stock->get("STQTYIN"_sym)) <= 0) return rk_text(repl);
-                const Value charged = rt::access(*stock, "STCHARGEDQTY"_sym);
+                const Value repl = stock->get(names::tables_kn_stock::STOCK::STREPLQTY());
+                if (tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) <= 0) return rk_text(repl);
+                const Value charged = rt::access(*stock, names::tables_kn_stock::STOCK::STCHARGEDQTY());
                 return rk_fixed(tables::num(charged) + tables::num(repl),
                                 std::max(charged.decimals(), repl.is_number() ? repl.decimals() : 0));
             };
@@ -171,78 +182,91 @@ bool RuralExport::export_kn() {
                 const char* letter;
             };
             // Sales.
-            auto sales_tax = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxtype)}));
+            auto sales_tax = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
             for (const Kind& k : {Kind{"CMHDR", "CM_DT", "C"}, Kind{"SIHDR", "SI_DT", "S"},
                                   Kind{"SI2HDR", "S2_DT", "A"}, Kind{"TOHDR", "TO_DT", "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                     const int32_t date = rk_day(*h, "SIDATE");
                     if (date > upto) break;
-                    const Value number = h->get("SINO"_sym);
-                    const std::string ser = tables::field_text(*h, "SISERIES"_sym);
+                    const Value number = h->get(names::tables_kn_documents::field::SINO());
+                    const std::string ser = tables::field_text(*h, names::tables::field::SISERIES());
                     util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
-                        if (tables::field_text(*stock, "STSR"_sym) != k.letter ||
-                            tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                            tables::field_text(*stock, "STSERIES"_sym) != ser)
+                        if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != k.letter ||
+                            tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) !=
+                                tables::num(number) ||
+                            tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
                             break;
-                        const Value pd = stock->get("STPDCODE"_sym), bh = stock->get("STBHNO"_sym);
+                        const Value pd = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+                                    bh = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
                         const auto [pd_found, bh_found] = position(pd, bh);
                         SaleLineTotals t;
                         const Value extra(0);
                         if (sales_tax)
-                            sales_tax->add_line(Value(taxtype), Value(batch), stock->get("STTXSEQNO"_sym),
+                            sales_tax->add_line(Value(taxtype), Value(batch),
+                                                stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
                                                 Value(stock->SICALCARRAY(Value(1))), &extra, &t);
-                        record(tables::field_text(*h, "SISTOCKIST"_sym), pd, pd_found, date, number, bh, bh_found,
-                               units_of(), rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
-                               rk_text(stock->get("STRATE"_sym)), rk_fixed(rt::round_half_away(t.tax, 2), 2), "S");
+                        record(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST()), pd, pd_found,
+                               date, number, bh, bh_found, units_of(),
+                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
+                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())),
+                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STRATE())),
+                               rk_fixed(rt::round_half_away(t.tax, 2), 2), "S");
                     }
                 }
                 h->CLOSE();
             }
             // Purchases.
-            auto purchase_tax = rt::ref_cast<PITAXSYSTEM>(rt::create("PITAXSYSTEM"_sym, {Value(taxtype)}));
+            auto purchase_tax =
+                rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxtype)}));
             for (const Kind& k : {Kind{"PIHDR", "PI_DT", "P"}, Kind{"TIHDR", "TI_DT", "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                     const int32_t date = rk_day(*h, "PIDATE");
                     if (date > upto) break;
-                    const Value number = h->get("PISEQNO"_sym);
-                    const std::string ser = tables::field_text(*h, "PISERIES"_sym);
+                    const Value number = h->get(names::tables_kn_documents::PIHDR::field::PISEQNO());
+                    const std::string ser =
+                        tables::field_text(*h, names::tables_kn_documents::PIHDR::field::PISERIES());
                     util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (purchase_tax) purchase_tax->INITWITHZERO();
-                    const Value method = purmas->GETPMINFO(h->get("PIPMNAME"_sym));
+                    const Value method =
+                        purmas->GETPMINFO(h->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
                     const bool by_amount =
-                        method.is_object() && rt::string_or_empty(rt::access(method, "MTDFLAG"_sym)) == "A";
+                        method.is_object() &&
+                        rt::string_or_empty(rt::access(method, names::tables_common::msg::MTDFLAG())) == "A";
                     for (; !stock->eof(); stock->skip(1)) {
-                        if (tables::field_text(*stock, "STSR"_sym) != k.letter ||
-                            tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                            tables::field_text(*stock, "STSERIES"_sym) != ser)
+                        if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != k.letter ||
+                            tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) !=
+                                tables::num(number) ||
+                            tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
                             break;
-                        const Value pd = stock->get("STPDCODE"_sym), bh = stock->get("STBHNO"_sym);
+                        const Value pd = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+                                    bh = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
                         const auto [pd_found, bh_found] = position(pd, bh);
-                        const double box = tables::at_least_one(stock->get("STBOXSIZE"_sym));
+                        const double box =
+                            tables::at_least_one(stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()));
                         const Value line(stock_t);
-                        const double extd = tables::num(stock->get("STEXTDON"_sym));
+                        const double extd = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STEXTDON()));
                         std::vector<Value> a(34);
                         a[0] = Value(taxtype);
                         a[1] = Value(batch);
-                        a[2] = stock->get("STTXSEQNO"_sym);
-                        a[3] = stock->get("STQTYIN"_sym);
-                        a[4] = stock->get("STFREEQTY"_sym);
-                        a[5] = Value(tables::num(stock->get("STRATE"_sym)) / box);
+                        a[2] = stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
+                        a[3] = stock->get(names::tables_kn_stock::STOCK::field::STQTYIN());
+                        a[4] = stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY());
+                        a[5] = Value(tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE())) / box);
                         a[6] = Value(by_amount ? extd : extd / box);
-                        a[7] = stock->get("STDISCOUNT"_sym);
+                        a[7] = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT());
                         a[8] = Value(trade::GETDISCTYPE(line));
                         a[9] = Value(trade::GETSCHDISC(line));
                         a[10] = Value(trade::GETSDISCTYPE(line));
                         a[11] = Value(trade::GETLOTDISC(line));
-                        a[18] = Value(tables::num(stock->get("STDISCTPR"_sym)) / box);
+                        a[18] = Value(tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCTPR())) / box);
                         a[20] = Value(0);
                         a[28] = pd;
                         a[29] = bh;
@@ -252,9 +276,12 @@ bool RuralExport::export_kn() {
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
                             tax = rt::round_half_away(amounts.tax, 5);
-                        record(tables::field_text(*h, "PISPCD"_sym), pd, pd_found, date, number, bh, bh_found,
-                               units_of(), rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
-                               rk_text(stock->get("STRATE"_sym)), rk_fixed(tax, 5), "P");
+                        record(tables::field_text(*h, names::tables_kn_documents::PIHDR::field::PISPCD()), pd, pd_found,
+                               date, number, bh, bh_found, units_of(),
+                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
+                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())),
+                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STRATE())), rk_fixed(tax, 5),
+                               "P");
                     }
                 }
                 h->CLOSE();
@@ -262,54 +289,61 @@ bool RuralExport::export_kn() {
             // Notes: the lines of the period in the order of a tag on their
             // date (lines of one date in stored order).
             auto notes = [&](DBFSERVER& t, const char* kinds, const char* other_type, const char* expiry_type) {
-                for (const long rec : vrq::records_by_date(t, "CDDATE"_sym, from, upto, false)) {
+                for (const long rec :
+                     vrq::records_by_date(t, names::tables_exchange::CNDTLLP::field::CDDATE(), from, upto, false)) {
                     if (!vrq::go_to_record(t, rec)) continue;
                     const int32_t d = rk_day(t, "CDDATE");
-                    const std::string type = tables::field_text(t, "CDTYPE"_sym);
+                    const std::string type = tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDTYPE());
                     if (!tables::letter_in(type, kinds)) continue;
                     util::ui().status_text(
-                        "Generate Data For Sales Return No: " + tables::field_text(t, "CDSERIES"_sym) +
-                        tables::field_text(t, "CDSSR"_sym) + tables::six_digits(t.get("CDSEQNO"_sym)) +
+                        "Generate Data For Sales Return No: " +
+                        tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDSERIES()) +
+                        tables::field_text(t, names::tables_exchange::CNDTLLP::field::CDSSR()) +
+                        tables::six_digits(t.get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) +
                         " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
-                    const Value pd = t.get("CDPDCODE"_sym), bh = t.get("CDBHNO"_sym);
+                    const Value pd = t.get(names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
+                                bh = t.get(names::tables_kn_stock::CR2DTL::field::CDBHNO());
                     const auto [pd_found, bh_found] = position(pd, bh);
                     const Value line(&t);
-                    const int option = trade::GETCDOPT(t.get("CDSERIES"_sym));
-                    const double qty = DECCDQTY(t.get("CDQTY"_sym), t.get("CDLOWUNIT"_sym));
+                    const int option = trade::GETCDOPT(t.get(names::tables_kn_stock::CR2DTL::field::CDSERIES()));
+                    const double qty = DECCDQTY(t.get(names::tables_kn_stock::CR2DTL::field::CDQTY()),
+                                                t.get(names::tables_kn_stock::CR2DTL::field::CDLOWUNIT()));
                     auto g = [&](const char* f) { return t.get(rt::Symbol(f)); };
-                    std::vector<Value> a = {Value(taxtype),
-                                            Value(batch),
-                                            Value(option),
-                                            g("CDTYPE"),
-                                            pd,
-                                            bh,
-                                            g("CDDATE"),
-                                            Value(qty),
-                                            g("CDAMOUNT"),
-                                            g("CDBASEQTY"),
-                                            g("CDFREEQTY"),
-                                            g("CDPRICE"),
-                                            g("CDLESSBY"),
-                                            g("CDDISCOUNT"),
-                                            Value(trade::GETDISCTYPE(line)),
-                                            bh_found ? batch->get("BHEXDUTY"_sym) : Value(0),
-                                            g("CDBOXSIZE"),
-                                            g("CDTXSEQNO"),
-                                            g("CDTXMETHOD"),
-                                            Value(trade::GETSCHDISC(line)),
-                                            Value(trade::GETSDISCTYPE(line)),
-                                            Value(trade::GETLOTDISC(line)),
-                                            g("CDTAXAC"),
-                                            g("CDRTTYPE"),
-                                            g("CDMRP"),
-                                            g("CDEXTDON"),
-                                            g("CDTPR"),
-                                            Value()};
+                    std::vector<Value> a = {
+                        Value(taxtype),
+                        Value(batch),
+                        Value(option),
+                        g("CDTYPE"),
+                        pd,
+                        bh,
+                        g("CDDATE"),
+                        Value(qty),
+                        g("CDAMOUNT"),
+                        g("CDBASEQTY"),
+                        g("CDFREEQTY"),
+                        g("CDPRICE"),
+                        g("CDLESSBY"),
+                        g("CDDISCOUNT"),
+                        Value(trade::GETDISCTYPE(line)),
+                        bh_found ? batch->get(names::tables_common::BATCH::field::BHEXDUTY()) : Value(0),
+                        g("CDBOXSIZE"),
+                        g("CDTXSEQNO"),
+                        g("CDTXMETHOD"),
+                        Value(trade::GETSCHDISC(line)),
+                        Value(trade::GETSDISCTYPE(line)),
+                        Value(trade::GETLOTDISC(line)),
+                        g("CDTAXAC"),
+                        g("CDRTTYPE"),
+                        g("CDMRP"),
+                        g("CDEXTDON"),
+                        g("CDTPR"),
+                        Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
-                    record(tables::field_text(t, "CDSTOCKIST"_sym), pd, pd_found, d, g("CDSEQNO"), bh, bh_found,
-                           rk_text(g("CDQTY")), rk_text(g("CDFREEQTY")), rk_text(g("CDDISCOUNT")),
-                           rk_text(g("CDPRICE")), rk_fixed(tax, 3), type == "E" ? expiry_type : other_type);
+                    record(tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()), pd, pd_found, d,
+                           g("CDSEQNO"), bh, bh_found, rk_text(g("CDQTY")), rk_text(g("CDFREEQTY")),
+                           rk_text(g("CDDISCOUNT")), rk_text(g("CDPRICE")), rk_fixed(tax, 3),
+                           type == "E" ? expiry_type : other_type);
                 }
             };
             notes(*notes_in, "RE", "T", "E");

@@ -11,6 +11,9 @@
 
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/transfer.h"
 #include "platform/dbf/ordercheck.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -181,7 +184,8 @@ bool install_files(bool sales, const std::string& suffix) {
 
 long rows_of_file(const std::string& file, const char* code_field) {
     if (!core::file_exists(file)) return 0;
-    auto t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file), Value(true), Value(true)}));
+    auto t =
+        rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)}));
     if (!t || !t->used()) return 0;
     long rows = 0;
     const rt::Symbol code(code_field ? code_field : "");
@@ -259,7 +263,7 @@ rt::Ref<DBFSERVER> source(const char* cls, const char* order) {
 }
 
 rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file)}));
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, file, "Can not Open " + file);
     if (*order) use_order(*t, table_name(file), order);
     return t;
@@ -411,22 +415,23 @@ bool append_sales_row(DBFSERVER& trans, const SalesRequest& r, const SalesRow& r
         throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix);
     }
     bool fits = true;
-    trans.put("STK_CODE"_sym, Value(r.stockist));
-    trans.put("CUST_CODE"_sym, row.customer);
-    trans.put("PROD_CODE"_sym, row.product);
-    trans.put("TRAN_DATE"_sym, row.date);
-    trans.put("INV_NUM"_sym, row.invoice);
-    trans.put("BATCH_NUM"_sym, row.batch);
-    trans.put("EXP_DATE"_sym, Value(expiry_text(row.expiry)));
-    trans.put("QTY"_sym, row.qty);
-    if (r.free_qty) trans.put("FREE_UNITS"_sym, row.free_qty);
+    trans.put(::names::transfer::VRQPRICE::field::STK_CODE(), Value(r.stockist));
+    trans.put(::names::transfer::VRQSCU::field::CUST_CODE(), row.customer);
+    trans.put(::names::transfer::VRQPRICE::field::PROD_CODE(), row.product);
+    trans.put(::names::transfer::VRQSST::field::TRAN_DATE(), row.date);
+    trans.put(::names::transfer::VRQSST::field::INV_NUM(), row.invoice);
+    trans.put(::names::transfer::VRQRMRP::field::BATCH_NUM(), row.batch);
+    trans.put(::names::transfer::VRQRMRP::field::EXP_DATE(), Value(expiry_text(row.expiry)));
+    trans.put(::names::transfer::VRQSST::field::QTY(), row.qty);
+    if (r.free_qty) trans.put(::names::transfer::VRQSST::field::FREE_UNITS(), row.free_qty);
     if (r.discount) fits = put_discount(trans, row.discount);
-    trans.put("SALE_PRICE"_sym, row.price);
-    const double tax = row.tax_type ? tables::num(rt::access(*row.tax_type, "CSTRATE"_sym)) +
-                                          tables::num(rt::access(*row.tax_type, "RSTRATE"_sym))
-                                    : 0.0;
-    trans.put("SALE_TAX"_sym, Value(tax));
-    trans.put("TRAN_TYPE"_sym, Value("SO"));
+    trans.put(::names::transfer::VRQSST::field::SALE_PRICE(), row.price);
+    const double tax = row.tax_type
+                           ? tables::num(rt::access(*row.tax_type, ::names::tables_common::TAXTYPE::CSTRATE())) +
+                                 tables::num(rt::access(*row.tax_type, ::names::tables_common::TAXTYPE::RSTRATE()))
+                           : 0.0;
+    trans.put(::names::transfer::VRQSST::field::SALE_TAX(), Value(tax));
+    trans.put(::names::transfer::VRQSST::field::TRAN_TYPE(), Value("SO"));
     trans.COMMITANDUNLOCK();
     writes.check();
     return fits;
@@ -448,7 +453,7 @@ bool in_groups(const std::vector<std::string>& groups, const std::string& stored
 
 void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows) {
     if (!t.APPEND(Value())) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
-    t.put("STK_CODE"_sym, Value("9999"));
+    t.put(::names::transfer::VRQPRICE::field::STK_CODE(), Value("9999"));
     t.put(count_field, Value(sales_count_text(rows + 1)));
     if (!t.COMMITANDUNLOCK()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
 }
@@ -461,28 +466,32 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
     products->lib_setorder(Value("PROD_CD"));
     customers->lib_setorder(Value("CUST_CD"));
-    const bool third_line = customer->ISFIELDEXIST(Value("CUADDRESS3"_sym));
-    const Value state = core::setting(GOCURCOMPANY, "STATE"_sym, Value(""));
+    const bool third_line = customer->ISFIELDEXIST(Value(::names::tables_common::CUSTOMER::field::CUADDRESS3()));
+    const Value state = core::setting(GOCURCOMPANY, ::names::core::var::STATE(), Value(""));
     long product_rows = 0, customer_rows = 0;
     trans->lib_setorder(Value(0));
     for (trans->go_top(); !trans->eof(); trans->skip(1)) {
-        if (rt::string_or_empty(trans->get("STK_CODE"_sym)) == "9999") continue;
-        const Value code = trans->get("PROD_CODE"_sym);
+        if (rt::string_or_empty(trans->get(::names::transfer::VRQPRICE::field::STK_CODE())) == "9999") continue;
+        const Value code = trans->get(::names::transfer::VRQPRICE::field::PROD_CODE());
         const bool found = product.seek(code, false);
-        if ((r.every_group || (found && in_groups(groups, tables::field_text(product, "PDGPCODE"_sym)))) &&
+        if ((r.every_group ||
+             (found &&
+              in_groups(groups, tables::field_text(product, ::names::tables_common::PRODUCT::field::PDGPCODE())))) &&
             !products->seek(code, false)) {
-            const Value gp = found ? product.get("PDGPCODE"_sym) : Value("");
+            const Value gp = found ? product.get(::names::tables_common::PRODUCT::field::PDGPCODE()) : Value("");
             const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)
-                                     ? group.get("GPNAME"_sym)
+                                     ? group.get(::names::tables_common::GROUP::field::GPNAME())
                                      : Value("");
             if (products->APPEND(Value())) {
-                products->put("STK_CODE"_sym, Value(r.stockist));
-                products->put("COMP_CODE"_sym, gp);
-                products->put("COMP_NAME"_sym, gpname);
-                products->put("PROD_CODE"_sym, code);
-                products->put("PROD_NAME"_sym, found ? product.get("PDNAME"_sym) : Value(""));
-                products->put("PACK_NAME"_sym, found ? product.get("PDPACKING"_sym) : Value(""));
-                products->put("PRICE"_sym, Value(0));
+                products->put(::names::transfer::VRQPRICE::field::STK_CODE(), Value(r.stockist));
+                products->put(::names::transfer::VRQPRICE::field::COMP_CODE(), gp);
+                products->put(::names::transfer::VRQPRICE::field::COMP_NAME(), gpname);
+                products->put(::names::transfer::VRQPRICE::field::PROD_CODE(), code);
+                products->put(::names::transfer::VRQPRICE::field::PROD_NAME(),
+                              found ? product.get(::names::tables_common::BATCHPD::PDNAME()) : Value(""));
+                products->put(::names::transfer::VRQRMRP::field::PACK_NAME(),
+                              found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value(""));
+                products->put(::names::transfer::VRQPST::field::PRICE(), Value(0));
                 products->COMMITANDUNLOCK();
                 ++product_rows;
             } else {
@@ -491,27 +500,36 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             }
             writes.check();
         }
-        const Value cust = trans->get("CUST_CODE"_sym);
+        const Value cust = trans->get(::names::transfer::VRQSCU::field::CUST_CODE());
         if (!customers->seek(cust, false)) {
             // A blank code is looked up like any other: the master may hold a
             // row for it (counter sales), and blank keys sort first.
             const std::string wanted = rt::rtrim(rt::string_or_empty(cust));
-            const bool found = customer->seek(Value(wanted), false) &&
-                               rt::rtrim(tables::field_text(*customer, "CUCODE"_sym)) == wanted;
+            const bool found =
+                customer->seek(Value(wanted), false) &&
+                rt::rtrim(tables::field_text(*customer, ::names::tables_common::CUDLTBL::field::CUCODE())) == wanted;
             if (customers->APPEND(Value())) {
-                customers->put("STK_CODE"_sym, Value(r.stockist));
-                customers->put("CUST_CODE"_sym, cust);
-                customers->put("STATE"_sym, state);
+                customers->put(::names::transfer::VRQPRICE::field::STK_CODE(), Value(r.stockist));
+                customers->put(::names::transfer::VRQSCU::field::CUST_CODE(), cust);
+                customers->put(::names::core::var::STATE(), state);
                 if (found) {
-                    customers->put("CUST_NAME"_sym, customer->get("CUNAME"_sym));
+                    customers->put(::names::transfer::VRQSCU::field::CUST_NAME(),
+                                   customer->get(::names::tables_common::CUSTOMER::field::CUNAME()));
                     if (r.address) {
-                        customers->put("CUST_ADD"_sym, customer->get("CUADDRESS1"_sym));
-                        customers->put("CUST_ADD1"_sym, customer->get("CUADDRESS2"_sym));
-                        if (third_line) customers->put("CUST_ADD2"_sym, customer->get("CUADDRESS3"_sym));
-                        customers->put("TEL"_sym, customer->get("CUPHONE"_sym));
+                        customers->put(::names::transfer::VRQSCU::field::CUST_ADD(),
+                                       customer->get(::names::tables_common::CUSTOMER::field::CUADDRESS1()));
+                        customers->put(::names::transfer::VRQSCU::field::CUST_ADD1(),
+                                       customer->get(::names::tables_common::CUSTOMER::field::CUADDRESS2()));
+                        if (third_line)
+                            customers->put(::names::transfer::VRQSCU::field::CUST_ADD2(),
+                                           customer->get(::names::tables_common::CUSTOMER::field::CUADDRESS3()));
+                        customers->put(::names::transfer::VRQSCU::field::TEL(),
+                                       customer->get(::names::tables_common::CUSTOMER::field::CUPHONE()));
                     }
-                    customers->put("CITY"_sym, customer->get("CUSTATION"_sym));
-                    customers->put("ZIP"_sym, customer->get("CUPINCODE"_sym));
+                    customers->put(::names::transfer::VRQSCU::field::CITY(),
+                                   customer->get(::names::tables_common::CUSTOMER::field::CUSTATION()));
+                    customers->put(::names::transfer::VRQSCU::field::ZIP(),
+                                   customer->get(::names::tables_common::CUSTOMER::field::CUPINCODE()));
                 }
                 customers->COMMITANDUNLOCK();
                 ++customer_rows;
@@ -522,8 +540,8 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             writes.check();
         }
     }
-    close_sales_file(*products, "PROD_CODE"_sym, product_rows);
-    close_sales_file(*customers, "CUST_CODE"_sym, customer_rows);
+    close_sales_file(*products, ::names::transfer::VRQPRICE::field::PROD_CODE(), product_rows);
+    close_sales_file(*customers, ::names::transfer::VRQSCU::field::CUST_CODE(), customer_rows);
     products->CLOSE();
     customers->CLOSE();
     customer->CLOSE();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "names/transfer.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -27,12 +28,14 @@ void set_stockist_code(const std::string& code) {
     GCSTOCKISTSEP = rt::Value(rt::padr(rt::left(code, 15), 15));
 }
 
-bool sale_transfer() { return rt::is_true(run_value("GLSALETRANSFER"_sym, rt::Value(true))); }
-bool purchase_transfer() { return rt::is_true(run_value("GLPURCHASETRANSFER"_sym, rt::Value(false))); }
+bool sale_transfer() { return rt::is_true(run_value(::names::transfer::var::GLSALETRANSFER(), rt::Value(true))); }
+bool purchase_transfer() {
+    return rt::is_true(run_value(::names::transfer::var::GLPURCHASETRANSFER(), rt::Value(false)));
+}
 
 void set_transfer(bool sale, bool purchase) {
-    rt::dyn::set_public("GLSALETRANSFER"_sym, rt::Value(sale));
-    rt::dyn::set_public("GLPURCHASETRANSFER"_sym, rt::Value(purchase));
+    rt::dyn::set_public(::names::transfer::var::GLSALETRANSFER(), rt::Value(sale));
+    rt::dyn::set_public(::names::transfer::var::GLPURCHASETRANSFER(), rt::Value(purchase));
 }
 
 void reset_transfer_state() {

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <mutex>
 
+#include "names/core.h"
+#include "names/platform_gui.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -93,7 +95,7 @@ void OutputClaim::release() {
 
 bool has_all_orders(DBFSERVER& t) {
     dbf::WorkArea* area = t.area();
-    const rt::Value list = rt::access(t, "INDEXLIST"_sym);
+    const rt::Value list = rt::access(t, names::core::DBFSERVER::INDEXLIST());
     if (!area) return false;
     if (!list.is_array()) return true;
     for (const rt::Value& row : list.array_value()) {
@@ -160,7 +162,7 @@ bool OutputTable::create() {
 rt::Ref<DBFSERVER> OutputTable::open() {
     table_ = rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(folder_ + "~" + name_)}));
     if (table_ && !table_->used()) table_ = nullptr;
-    if (table_) rt::assign(*table_, "STATUS"_sym, rt::Value());
+    if (table_) rt::assign(*table_, names::platform_gui::msg::STATUS(), rt::Value());
     return table_;
 }
 
@@ -170,10 +172,12 @@ bool OutputTable::written() {
     // handler and goes on; the server keeps it as its status.
     const bool committed = table_->commit();
     const bool closed = rt::is_true(table_->CLOSE());
-    const rt::Value status = rt::access(*table_, "STATUS"_sym);
+    const rt::Value status = rt::access(*table_, names::platform_gui::msg::STATUS());
     table_ = nullptr;
     if (committed && closed && !status.is_object()) return true;
-    std::string why = status.is_object() ? rt::string_or_empty(rt::access(status, "DESCRIPTION"_sym)) : std::string();
+    std::string why = status.is_object()
+                          ? rt::string_or_empty(rt::access(status, names::platform_gui::msg::DESCRIPTION()))
+                          : std::string();
     util::error_box("Can not Write " + folder_ + name_ + (why.empty() ? std::string() : " (" + why + ")"));
     discard();
     return false;
@@ -238,7 +242,7 @@ ProgressSteps::~ProgressSteps() { close(); }
 void ProgressSteps::step(int n, const char* title, const char* message) {
     if (win_)
         rt::send(
-            *win_, "UPDATEVALUE"_sym,
+            *win_, names::core::msg::UPDATEVALUE(),
             {rt::Value(n), rt::Value(steps_), rt::Value(title), rt::Value(false), rt::Value(), rt::Value(message)});
 }
 

@@ -1,6 +1,13 @@
 // The first edition's purchases of a period: the lines of the purchase
 // invoices and of the returns to suppliers, with the products they name.
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/transfer.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -22,15 +29,15 @@ void add_purchase_product(DBFSERVER& products, DBFSERVER& product, const std::st
     if (products.seek(code, false)) return;
     std::string desc;
     if (product.seek(code, false))
-        desc = tables::field_text(product, "PDNAME"_sym).substr(0, 30) + " " +
-               tables::field_text(product, "PDPACKING"_sym);
+        desc = tables::field_text(product, names::tables_common::BATCHPD::PDNAME()).substr(0, 30) + " " +
+               tables::field_text(product, names::tables_common::PRODUCT::field::PDPACKING());
     ++product_rows;
     if (!products.APPEND(Value()))
         throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to " + rt::string_or_name(products.CNAME));
-    products.put("STKCODE"_sym, Value(stockist));
-    products.put("SOURCECD"_sym, supplier_name);
-    products.put("PRODCD"_sym, code);
-    products.put("PRODDESC"_sym, Value(desc));
+    products.put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
+    products.put(names::transfer::VRQPPD::field::SOURCECD(), supplier_name);
+    products.put(names::transfer::VRQPPD::field::PRODCD(), code);
+    products.put(names::transfer::VRQPPD::PRODDESC(), Value(desc));
     products.COMMITANDUNLOCK();
 }
 
@@ -47,22 +54,22 @@ void append_purchase_row(DBFSERVER& trans, const std::string& stockist, const Pu
         writes.check();
         throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix);
     }
-    trans.put("STKCODE"_sym, Value(stockist));
-    trans.put("PRODCD"_sym, row.product);
-    trans.put("TRANDATE"_sym, row.date);
-    trans.put("BILLNO"_sym, row.bill);
-    trans.put("BATCHNO"_sym, row.batch);
-    trans.put("TRANTYPE"_sym, Value(row.type));
-    trans.put("UNITS"_sym, row.units);
-    trans.put("PRICE"_sym, row.price);
+    trans.put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
+    trans.put(names::transfer::VRQPPD::field::PRODCD(), row.product);
+    trans.put(names::transfer::VRQPST::field::TRANDATE(), row.date);
+    trans.put(names::transfer::VRQPST::field::BILLNO(), row.bill);
+    trans.put(names::transfer::VRQPST::field::BATCHNO(), row.batch);
+    trans.put(names::transfer::VRQPST::field::TRANTYPE(), Value(row.type));
+    trans.put(names::transfer::VRQPST::field::UNITS(), row.units);
+    trans.put(names::transfer::VRQPST::field::PRICE(), row.price);
     trans.COMMITANDUNLOCK();
     writes.check();
 }
 
 void close_purchase_file(DBFSERVER& t, long counted) {
     if (!t.APPEND(Value())) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
-    t.put("STKCODE"_sym, Value("9999"));
-    t.put("PRODCD"_sym, Value(purchase_count_text(counted + 1)));
+    t.put(names::transfer::VRQPPD::field::STKCODE(), Value("9999"));
+    t.put(names::transfer::VRQPPD::field::PRODCD(), Value(purchase_count_text(counted + 1)));
     if (!t.COMMITANDUNLOCK()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
 }
 
@@ -98,42 +105,49 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         SharedNumbers invoices("PIHDR", "", "PI_NO");
         header->seek(Value(from_text), true);
         for (; !header->eof(); header->skip(1)) {
-            const Value date = header->get("PIDATE"_sym);
+            const Value date = header->get(names::tables_kn_documents::PIHDR::field::PIDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
-            const std::string series = tables::field_text(*header, "PISERIES"_sym);
-            const Value number = header->get("PISEQNO"_sym);
+            const std::string series =
+                tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PISERIES());
+            const Value number = header->get(names::tables_kn_documents::PIHDR::field::PISEQNO());
             const std::string key = series + tables::six_digits(number);
             if (!invoices.enter(
                     key,
                     [&](DBFSERVER& h) {
-                        return tables::field_text(h, "PISERIES"_sym) == series &&
-                               tables::num(h.get("PISEQNO"_sym)) == tables::num(number);
+                        return tables::field_text(h, names::tables_kn_documents::PIHDR::field::PISERIES()) == series &&
+                               tables::num(h.get(names::tables_kn_documents::PIHDR::field::PISEQNO())) ==
+                                   tables::num(number);
                     },
-                    "PIDATE"_sym, date.date_value()))
+                    names::tables_kn_documents::PIHDR::field::PIDATE(), date.date_value()))
                 continue;
-            const Value supplier =
-                account->seek(header->get("PISPCD"_sym), false) ? account->get("ACNAME"_sym) : Value("");
-            const bool excise = purmas->seek(Value(rt::upper(tables::field_text(*header, "PIPMNAME"_sym))), false) &&
-                                tables::field_text(*purmas, "PMEXFLAG"_sym) == "E";
-            const Value bill = header->get("PIINVNO"_sym);
+            const Value supplier = account->seek(header->get(names::tables_kn_documents::PIHDR::field::PISPCD()), false)
+                                       ? account->get(names::util::field::ACNAME())
+                                       : Value("");
+            const bool excise =
+                purmas->seek(
+                    Value(rt::upper(tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PIPMNAME()))),
+                    false) &&
+                tables::field_text(*purmas, names::admin::field::PMEXFLAG()) == "E";
+            const Value bill = header->get(names::tables_kn_documents::PIHDR::field::PIINVNO());
             stock->seek(Value("P" + key), false);
             for (; !stock->eof(); stock->skip(1)) {
-                if (tables::field_text(*stock, "STSR"_sym) != "P" ||
-                    tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                    tables::field_text(*stock, "STSERIES"_sym) != series)
+                if (tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR()) != "P" ||
+                    tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) != tables::num(number) ||
+                    tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != series)
                     break;
-                if (!invoices.takes(stock->get("STDATE"_sym))) continue;
-                const Value code = stock->get("STPDCODE"_sym);
-                double price = tables::num(stock->get("STRATE"_sym));
-                if (excise) price += tables::num(stock->get("STEXTDON"_sym));
+                if (!invoices.takes(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) continue;
+                const Value code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
+                double price = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE()));
+                if (excise) price += tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STEXTDON()));
                 append_purchase_row(
                     *trans, r.stockist,
                     {.product = code,
-                     .date = stock->get("STDATE"_sym),
+                     .date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
                      .bill = bill,
-                     .batch = stock->get("STBHNO"_sym),
+                     .batch = stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
                      .type = "P",
-                     .units = Value(tables::num(stock->get("STQTYIN"_sym)) + tables::num(stock->get("STFREEQTY"_sym))),
+                     .units = Value(tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                                    tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()))),
                      .price = Value(price)},
                     suffix, writes);
                 ++counted;
@@ -150,44 +164,46 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         SharedNumbers returns("CR2HDR", "", "CH2_NO");
         notes->seek(Value(from_text), true);
         for (; !notes->eof(); notes->skip(1)) {
-            const Value date = notes->get("CHDATE"_sym);
+            const Value date = notes->get(names::tables_kn_stock::CR2HDR::field::CHDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
             // The table holds notes of other series too, numbered on their
             // own (a p or i note may carry a return's number): only the
             // returns to suppliers bring the return lines.
-            const std::string series = tables::field_text(*notes, "CHSERIES"_sym);
+            const std::string series = tables::field_text(*notes, names::tables_kn_stock::CR2HDR::field::CHSERIES());
             if (series != "t") continue;
-            const std::string sub = tables::field_text(*notes, "CHSSR"_sym);
-            const Value number = notes->get("CHSEQNO"_sym);
+            const std::string sub = tables::field_text(*notes, names::tables_kn_stock::CR2HDR::field::CHSSR());
+            const Value number = notes->get(names::tables_kn_stock::CR2HDR::field::CHSEQNO());
             const std::string six = tables::six_digits(number);
             if (!returns.enter(
                     series + sub + six,
                     [&](DBFSERVER& h) {
-                        return tables::field_text(h, "CHSERIES"_sym) == series &&
-                               tables::field_text(h, "CHSSR"_sym) == sub &&
-                               tables::num(h.get("CHSEQNO"_sym)) == tables::num(number);
+                        return tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSERIES()) == series &&
+                               tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSSR()) == sub &&
+                               tables::num(h.get(names::tables_kn_stock::CR2HDR::field::CHSEQNO())) ==
+                                   tables::num(number);
                     },
-                    "CHDATE"_sym, date.date_value()))
+                    names::tables_kn_stock::CR2HDR::field::CHDATE(), date.date_value()))
                 continue;
-            const Value supplier =
-                account->seek(notes->get("CHSTOCKIST"_sym), false) ? account->get("ACNAME"_sym) : Value("");
+            const Value supplier = account->seek(notes->get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()), false)
+                                       ? account->get(names::util::field::ACNAME())
+                                       : Value("");
             lines->seek(Value("t" + sub + six), false);
             for (; !lines->eof(); lines->skip(1)) {
-                if (tables::field_text(*lines, "CDSERIES"_sym) != "t" ||
-                    tables::num(lines->get("CDSEQNO"_sym)) != tables::num(number) ||
-                    tables::field_text(*lines, "CDSSR"_sym) != sub)
+                if (tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()) != "t" ||
+                    tables::num(lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) != tables::num(number) ||
+                    tables::field_text(*lines, names::tables_exchange::CNDTLLP::field::CDSSR()) != sub)
                     break;
-                if (!returns.takes(lines->get("CDDATE"_sym))) continue;
-                const Value code = lines->get("CDPDCODE"_sym);
+                if (!returns.takes(lines->get(names::tables_exchange::CNDTLLP::field::CDDATE()))) continue;
+                const Value code = lines->get(names::tables_kn_stock::CR2DTL::field::CDPDCODE());
                 append_purchase_row(
                     *trans, r.stockist,
                     {.product = code,
-                     .date = lines->get("CDDATE"_sym),
+                     .date = lines->get(names::tables_exchange::CNDTLLP::field::CDDATE()),
                      .bill = Value(rt::padr(std::to_string(static_cast<long>(tables::num(number))), 20)),
-                     .batch = lines->get("CDBHNO"_sym),
+                     .batch = lines->get(names::tables_kn_stock::CR2DTL::field::CDBHNO()),
                      .type = "R",
-                     .units = lines->get("CDQTY"_sym),
-                     .price = lines->get("CDPRICE"_sym)},
+                     .units = lines->get(names::tables_kn_stock::CR2DTL::field::CDQTY()),
+                     .price = lines->get(names::tables_kn_stock::CR2DTL::field::CDPRICE())},
                     suffix, writes);
                 ++counted;
                 add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);

@@ -1,6 +1,12 @@
 // The first edition's sales month: the lines of the wholesale, distribution
 // and third-kind invoices of the month, of the chosen product groups.
 #include "core/context.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/transfer.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -68,50 +74,58 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                  "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption_setting)) + "...");
             header->seek(Value(from_text), true);
             for (; !header->eof(); header->skip(1)) {
-                const Value date = header->get("SIDATE"_sym);
+                const Value date = header->get(names::tables_kn_documents::CASHDTL::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
-                const std::string series = tables::field_text(*header, "SISERIES"_sym);
-                const Value number = header->get("SINO"_sym);
+                const std::string series = tables::field_text(*header, names::tables::field::SISERIES());
+                const Value number = header->get(names::tables_kn_documents::field::SINO());
                 const std::string six = tables::six_digits(number);
                 const std::string number_key = series + six;
                 if (!numbers.enter(
                         number_key,
                         [&](DBFSERVER& h) {
-                            return tables::field_text(h, "SISERIES"_sym) == series &&
-                                   tables::num(h.get("SINO"_sym)) == tables::num(number);
+                            return tables::field_text(h, names::tables::field::SISERIES()) == series &&
+                                   tables::num(h.get(names::tables_kn_documents::field::SINO())) == tables::num(number);
                         },
-                        "SIDATE"_sym, date.date_value()))
+                        names::tables_kn_documents::CASHDTL::SIDATE(), date.date_value()))
                     continue;
-                const Value customer = header->get("SISTOCKIST"_sym);
+                const Value customer = header->get(names::tables_kn_documents::field::SISTOCKIST());
                 stock->seek(Value(kind.letter + series + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, "STSR"_sym) != kind.letter ||
-                        tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::field_text(*stock, "STSERIES"_sym) != series)
+                    if (tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR()) != kind.letter ||
+                        tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) !=
+                            tables::num(number) ||
+                        tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != series)
                         break;
-                    if (!numbers.takes(stock->get("STDATE"_sym))) continue;
-                    const Value code = stock->get("STPDCODE"_sym);
-                    if (!r.every_group && (!product->seek(code, false) ||
-                                           !in_groups(groups, tables::field_text(*product, "PDGPCODE"_sym))))
+                    if (!numbers.takes(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) continue;
+                    const Value code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
+                    if (!r.every_group &&
+                        (!product->seek(code, false) ||
+                         !in_groups(groups,
+                                    tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE()))))
                         continue;
-                    const bool tax_found = taxtype->seek(stock->get("STTXSEQNO"_sym), false);
+                    const bool tax_found =
+                        taxtype->seek(stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()), false);
                     const Value expiry =
-                        batch->seek(Value(tables::batch_key(rt::string_or_empty(code), stock->get("STBHNO"_sym))),
-                                    false)
-                            ? batch->get("BHEXPIRY"_sym)
+                        batch->seek(
+                            Value(tables::batch_key(rt::string_or_empty(code),
+                                                    stock->get(names::tables_kn_stock::STOCK::field::STBHNO()))),
+                            false)
+                            ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
                             : Value();
-                    const SalesRow row{.customer = customer,
-                                       .product = code,
-                                       .date = stock->get("STDATE"_sym),
-                                       .invoice = Value(kind.letter + tables::field_text(*stock, "STSERIES"_sym) +
-                                                        tables::six_digits(stock->get("STSEQNO"_sym))),
-                                       .batch = stock->get("STBHNO"_sym),
-                                       .expiry = expiry,
-                                       .qty = rt::access(*stock, "STCHARGEDQTY"_sym),
-                                       .free_qty = stock->get("STFREEQTY"_sym),
-                                       .discount = stock->get("STDISCOUNT"_sym),
-                                       .price = stock->get("STRATE"_sym),
-                                       .tax_type = tax_found ? taxtype.get() : nullptr};
+                    const SalesRow row{
+                        .customer = customer,
+                        .product = code,
+                        .date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
+                        .invoice = Value(
+                            kind.letter + tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                            tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()))),
+                        .batch = stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
+                        .expiry = expiry,
+                        .qty = rt::access(*stock, names::tables_common::msg::STCHARGEDQTY()),
+                        .free_qty = stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()),
+                        .discount = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
+                        .price = stock->get(names::tables_kn_stock::STOCK::field::STRATE()),
+                        .tax_type = tax_found ? taxtype.get() : nullptr};
                     if (!append_sales_row(*trans, r, row, suffix, writes)) ++unfit;
                     ++rows;
                 }
@@ -119,7 +133,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             numbers.close();
             header->CLOSE();
         }
-        close_sales_file(*trans, "CUST_CODE"_sym, rows);
+        close_sales_file(*trans, names::transfer::VRQSCU::field::CUST_CODE(), rows);
         trans->CLOSE();
         step(6, "Please Wait", "Adding Data in Product and Customer File...");
         write_products_customers(r, suffix, groups, *product, *group, writes);

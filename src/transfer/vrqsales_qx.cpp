@@ -2,6 +2,11 @@
 // (C_INVHDR.DBF with their lines in C_STOCK) of the chosen product groups.
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/transfer.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -22,10 +27,10 @@ namespace {
 // The invoice number of a second-edition row: "I", the trimmed series and
 // the number in at least five digits (a six-digit number keeps all six).
 std::string qx_invoice_number(DBFSERVER& line) {
-    const double n = tables::num(line.get("STSEQNO"_sym));
+    const double n = tables::num(line.get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
     std::string digits = std::to_string(static_cast<long>(n));
     if (digits.size() < 5) digits = rt::padl(digits, 5, '0');
-    return "I" + rt::alltrim(tables::field_text(line, "STSEQSR"_sym)) + digits;
+    return "I" + rt::alltrim(tables::field_text(line, names::tables_exchange::EXSTOCK::field::STSEQSR())) + digits;
 }
 
 }  // namespace
@@ -66,46 +71,56 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             if (!by_date) header->lib_setorder(Value(0));
             SharedNumbers numbers("", invoices, "SI_NO");
             step(3, "Please Wait", "Appending Data from Invoice...");
-            for (const long record : records_by_date(*header, "SIDATE"_sym, from, upto, by_date)) {
+            for (const long record :
+                 records_by_date(*header, names::tables_kn_documents::CASHDTL::SIDATE(), from, upto, by_date)) {
                 if (!go_to_record(*header, record)) continue;
-                const int32_t day = header->get("SIDATE"_sym).date_value();
-                const std::string series = tables::field_text(*header, "SISSR"_sym);
-                const Value number = header->get("SISEQNO"_sym);
+                const int32_t day = header->get(names::tables_kn_documents::CASHDTL::SIDATE()).date_value();
+                const std::string series =
+                    tables::field_text(*header, names::tables_second_edition_sales::C_INVHDR::field::SISSR());
+                const Value number = header->get(names::tables_second_edition_sales::C_INVHDR::field::SISEQNO());
                 const std::string key = series + tables::six_digits(number);
                 if (!numbers.enter(
                         key,
                         [&](DBFSERVER& h) {
-                            return tables::field_text(h, "SISSR"_sym) == series &&
-                                   tables::num(h.get("SISEQNO"_sym)) == tables::num(number);
+                            return tables::field_text(
+                                       h, names::tables_second_edition_sales::C_INVHDR::field::SISSR()) == series &&
+                                   tables::num(h.get(names::tables_second_edition_sales::C_INVHDR::field::SISEQNO())) ==
+                                       tables::num(number);
                         },
-                        "SIDATE"_sym, day))
+                        names::tables_kn_documents::CASHDTL::SIDATE(), day))
                     continue;
-                const Value customer = header->get("CUCD"_sym);
+                const Value customer = header->get(names::tables_exchange::EXINVHDR::field::CUCD());
                 stock->seek(Value("I" + key), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, "STSR"_sym) != "I" ||
-                        tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::field_text(*stock, "STSEQSR"_sym) != series)
+                    if (tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR()) != "I" ||
+                        tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) !=
+                            tables::num(number) ||
+                        tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != series)
                         break;
-                    if (!numbers.takes(stock->get("STDATE"_sym))) continue;
-                    const Value code = stock->get("PDCD"_sym);
-                    if (!product->seek(code, false) || !in_groups(groups, tables::field_text(*product, "PDGPCODE"_sym)))
+                    if (!numbers.takes(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) continue;
+                    const Value code = stock->get(names::tables_common::C_CNDTLSTOCK::PDCD());
+                    if (!product->seek(code, false) ||
+                        !in_groups(groups,
+                                   tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())))
                         continue;
-                    const bool tax_found = taxtype->seek(stock->get("TXCD"_sym), false);
+                    const bool tax_found =
+                        taxtype->seek(stock->get(names::tables_exchange::EXINVDTL::field::TXCD()), false);
                     const Value expiry =
-                        batch->seek(Value(tables::batch_key(rt::string_or_empty(code), stock->get("BHNO"_sym))), false)
-                            ? batch->get("BHEXPIRY"_sym)
+                        batch->seek(Value(tables::batch_key(rt::string_or_empty(code),
+                                                            stock->get(names::tables_common::BATCH::field::BHNO()))),
+                                    false)
+                            ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
                             : Value();
                     const SalesRow row{.customer = customer,
                                        .product = code,
-                                       .date = stock->get("STDATE"_sym),
+                                       .date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
                                        .invoice = Value(qx_invoice_number(*stock)),
-                                       .batch = stock->get("BHNO"_sym),
+                                       .batch = stock->get(names::tables_common::BATCH::field::BHNO()),
                                        .expiry = expiry,
-                                       .qty = stock->get("TOTQTY1"_sym),
-                                       .free_qty = stock->get("STFREEQTY"_sym),
-                                       .discount = stock->get("DISCRT"_sym),
-                                       .price = stock->get("RATE"_sym),
+                                       .qty = stock->get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                                       .free_qty = stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()),
+                                       .discount = stock->get(names::tables_common::C_CNDTLSTOCK::DISCRT()),
+                                       .price = stock->get(names::tables_common::CRDRARRAY::RATE()),
                                        .tax_type = tax_found ? taxtype.get() : nullptr};
                     if (!append_sales_row(*trans, r, row, suffix, writes)) ++unfit;
                     ++rows;
@@ -114,7 +129,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             numbers.close();
             header->CLOSE();
         }
-        close_sales_file(*trans, "CUST_CODE"_sym, rows);
+        close_sales_file(*trans, names::transfer::VRQSCU::field::CUST_CODE(), rows);
         trans->CLOSE();
         step(4, "Please Wait", "Adding Data in Product and Customer File...");
         write_products_customers(r, suffix, groups, *product, *group, writes);
