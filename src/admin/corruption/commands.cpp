@@ -1,5 +1,6 @@
 #include "admin/corruption/commands.h"
 
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 
 using rt::Value;
@@ -15,7 +16,8 @@ void add_command(const rt::Class& main_window, const rt::Class& command_class, r
         main.add_method(name, [cls, name](rt::Object& m, rt::Args a) {
             rt::Ref<rt::Object> o = rt::try_create(cls);
             if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
             return rt::send(*o, name, a);
         });
 }

@@ -7,12 +7,17 @@
 #include "admin/corruption/scans.h"
 #include "core/globalconst.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
-#include "platform/runtime/text.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -47,7 +52,8 @@ rt::Ref<DBFSERVER> master(rt::Symbol cls) {
 
 // A document table of the company as a plain server over its file.
 rt::Ref<DBFSERVER> plain(const std::string& file) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(in_company(file))}));
+    rt::Ref<DBFSERVER> t =
+        rt::ref_cast<DBFSERVER>(rt::create(names::core::cls::DBFSERVER(), {Value(in_company(file))}));
     return t && t->used() ? t : rt::Ref<DBFSERVER>();
 }
 
@@ -96,7 +102,7 @@ using namespace datacheck_cpp;
 
 bool CHECKCORRUPTION(const std::string& prefix) {
     if (!exists(prefix + "PRODUCT.DBF")) return false;
-    rt::Ref<DBFSERVER> product = master("PRODUCT"_sym);
+    rt::Ref<DBFSERVER> product = master(names::tables_accounts::IDETAIL::PRODUCT());
     if (!product) return false;
     product->go_top();
     if (product->eof()) {
@@ -104,9 +110,9 @@ bool CHECKCORRUPTION(const std::string& prefix) {
         return false;
     }
     util::Ui& ui = util::ui();
-    rt::Ref<DBFSERVER> batch = master("BATCH"_sym);
-    rt::Ref<DBFSERVER> customer = master("CUSTOMER"_sym);
-    rt::Ref<DBFSERVER> supplier = master("SUPPLIER"_sym);
+    rt::Ref<DBFSERVER> batch = master(names::tables_exchange::INV_DTL::field::BATCH());
+    rt::Ref<DBFSERVER> customer = master(names::tables_common::cls::CUSTOMER());
+    rt::Ref<DBFSERVER> supplier = master(names::tables_common::cls::SUPPLIER());
 
     // The orders the masters are reported in and the look-ups of product and
     // supplier codes, in memory, made in the one pass that scans each master.
@@ -121,18 +127,18 @@ bool CHECKCORRUPTION(const std::string& prefix) {
             return std::string(code);
         };
     };
-    const OrderKey product_order = code_of("PDCODE"_sym, products);
-    const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym)));
-    const OrderKey batch_order = [width, code = KeyText("BHPDCODE"_sym), no = KeyText("BHNO"_sym)](
-                                     DBFSERVER& t) mutable {
+    const OrderKey product_order = code_of(names::tables_common::CRDRARRAY::PDCODE(), products);
+    const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH())));
+    const OrderKey batch_order = [width, code = KeyText(names::tables_common::BATCH::field::BHPDCODE()),
+                                  no = KeyText(names::tables_common::BATCH::field::BHNO())](DBFSERVER& t) mutable {
         std::string key(code(t));
         key += rt::padl(rt::trim_view(no(t)), width > 0 ? width : 0);
         return key;
     };
-    const OrderKey customer_order = [code = KeyText("CUCODE"_sym)](DBFSERVER& t) mutable {
-        return std::string(code(t));
-    };
-    const OrderKey supplier_order = code_of("SUCODE"_sym, suppliers, &suppliers_read);
+    const OrderKey customer_order = [code = KeyText(names::tables_common::CUDLTBL::field::CUCODE())](
+                                        DBFSERVER& t) mutable { return std::string(code(t)); };
+    const OrderKey supplier_order =
+        code_of(names::tables_common::SUPPLIER::field::SUCODE(), suppliers, &suppliers_read);
 
     const std::vector<Row> list = {
         {"PRODUCT.DBF", true, "Checking Product",

@@ -4,6 +4,8 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -79,7 +81,7 @@ FieldListing field_check(const std::vector<std::string>& tables) {
         const std::string path = DEFAULTDIR(Value(file));
         rt::Ref<DBFSERVER> t;
         if (core::file_exists(path))
-            t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(path), Value(false)}));
+            t = rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(path), Value(false)}));
         if (!t || !t->used()) {
             out.lines.push_back(std::string(32, ' ') + "Not checked: the file is missing or in use");
             continue;
@@ -89,7 +91,8 @@ FieldListing field_check(const std::vector<std::string>& tables) {
         const long fields = static_cast<long>(tables::num(rt::send(*t, dbf::msg::FCOUNT())));
         std::vector<std::string> names;
         for (long f = 1; f <= fields; ++f)
-            names.push_back(rt::alltrim(rt::string_or_empty(rt::send(*t, "FIELDNAME"_sym, {Value(f)}))));
+            names.push_back(rt::alltrim(
+                rt::string_or_empty(rt::send(*t, ::names::platform_dbf::DBSERVER::FIELDNAME(), {Value(f)}))));
         long finding = 1;
         bool found = false;
         for (t->go_top(); !t->eof(); t->skip(1)) {

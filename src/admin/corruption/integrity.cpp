@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "admin/corruption/commands.h"
+#include "names/admin_corruption.h"
+#include "names/core.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -37,13 +39,14 @@ reposting_runner set_reposting_runner(reposting_runner r) {
 
 Value PCHALLANREPOST(const Value& direct, const Value& from, const Value& to, const Value& series) {
     return reposting(Reposting::Of::Challans, rt::is_true(or_default(direct, Value(true))),
-                     or_default(from, global("STARTFY"_sym)), or_default(to, global("ENDFY"_sym)),
-                     or_default(series, Value("A")));
+                     or_default(from, global(names::core::setting::STARTFY())),
+                     or_default(to, global(names::core::setting::ENDFY())), or_default(series, Value("A")));
 }
 
 Value PACKINGREPOST(const Value& direct, const Value& from, const Value& to, const Value& series) {
     return reposting(Reposting::Of::PackingSlips, rt::is_true(or_default(direct, Value(false))),
-                     or_default(from, global("STARTFY"_sym)), or_default(to, global("ENDFY"_sym)), series);
+                     or_default(from, global(names::core::setting::STARTFY())),
+                     or_default(to, global(names::core::setting::ENDFY())), series);
 }
 
 void add_integrity_commands(const rt::Class& main_window, const rt::Class& command_class) {
@@ -52,14 +55,16 @@ void add_integrity_commands(const rt::Class& main_window, const rt::Class& comma
         rt::register_function("PCHALLANREPOST", [](rt::Args a) { return PCHALLANREPOST(a[0], a[1], a[2], a[3]); });
         rt::register_function("PACKINGREPOST", [](rt::Args a) { return PACKINGREPOST(a[0], a[1], a[2], a[3]); });
     });
-    add_command(main_window, command_class, "CHKCHLNINTEGRITY"_sym, [](rt::Object& self, rt::Args) {
-        PCHALLANREPOST(Value(false));
-        return Value(rt::Ref<rt::Object>(&self));
-    });
-    add_command(main_window, command_class, "CHKPKINTEGRITY"_sym, [](rt::Object& self, rt::Args a) {
-        PACKINGREPOST(a[0], Value(), Value(), or_default(a[1], Value("A")));
-        return Value(rt::Ref<rt::Object>(&self));
-    });
+    add_command(main_window, command_class, names::admin_corruption::msg::CHKCHLNINTEGRITY(),
+                [](rt::Object& self, rt::Args) {
+                    PCHALLANREPOST(Value(false));
+                    return Value(rt::Ref<rt::Object>(&self));
+                });
+    add_command(main_window, command_class, names::admin_corruption::msg::CHKPKINTEGRITY(),
+                [](rt::Object& self, rt::Args a) {
+                    PACKINGREPOST(a[0], Value(), Value(), or_default(a[1], Value("A")));
+                    return Value(rt::Ref<rt::Object>(&self));
+                });
 }
 
 }  // namespace corruption

@@ -8,6 +8,10 @@
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
 #include "core/ui.h"
+#include "names/admin_corruption.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
@@ -24,8 +28,10 @@ bool UPDATECUSTLOCALITYFUN() {
     if (!run.ready(what)) return false;
     core::UndoLog& log = run.log();
     std::string missing;
-    rt::Ref<DBFSERVER> localities = tables::open_as_it_stands("LOCALITY"_sym, "", missing);
-    rt::Ref<DBFSERVER> customers = localities ? tables::open_as_it_stands("CUSTOMER"_sym, "", missing) : nullptr;
+    rt::Ref<DBFSERVER> localities =
+        tables::open_as_it_stands(::names::tables_qx_masters::CARDMAS::field::LOCALITY(), "", missing);
+    rt::Ref<DBFSERVER> customers =
+        localities ? tables::open_as_it_stands(::names::tables_common::cls::CUSTOMER(), "", missing) : nullptr;
     const tables::ClosedAtEnd close{&localities, &customers};
     if (!localities || !customers) {
         core::ui().error_box(GOMAINWINDOW, what + ": " + missing + " could not be opened.");
@@ -35,20 +41,26 @@ bool UPDATECUSTLOCALITYFUN() {
     // given the first that its address holds.
     std::vector<std::string> names;
     for (localities->go_top(); !localities->eof(); localities->skip(1)) {
-        const std::string n = rt::upper(rt::alltrim(rt::string_or_empty(localities->get("LOCNAME"_sym))));
+        const std::string n = rt::upper(
+            rt::alltrim(rt::string_or_empty(localities->get(::names::tables_accounts::LOCALITY::field::LOCNAME()))));
         if (!n.empty()) names.push_back(n);
     }
     for (customers->go_top(); !customers->eof(); customers->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(customers->get("CULOCALITY"_sym))).empty()) continue;
-        const std::string first = rt::upper(rt::string_or_empty(customers->get("CUADDRESS1"_sym)));
-        const std::string second = rt::upper(rt::string_or_empty(customers->get("CUADDRESS2"_sym)));
+        if (!rt::alltrim(rt::string_or_empty(customers->get(::names::tables_common::CUSTOMER::field::CULOCALITY())))
+                 .empty())
+            continue;
+        const std::string first =
+            rt::upper(rt::string_or_empty(customers->get(::names::tables_common::CUSTOMER::field::CUADDRESS1())));
+        const std::string second =
+            rt::upper(rt::string_or_empty(customers->get(::names::tables_common::CUSTOMER::field::CUADDRESS2())));
         for (const std::string& n : names) {
             if (first.find(n) == std::string::npos && second.find(n) == std::string::npos) continue;
-            tables::send_status("Update locality of Customer  " +
-                                rt::alltrim(rt::string_or_empty(customers->get("CUNAME"_sym))));
+            tables::send_status(
+                "Update locality of Customer  " +
+                rt::alltrim(rt::string_or_empty(customers->get(::names::tables_common::CUSTOMER::field::CUNAME()))));
             // A customer held on another station keeps its empty locality.
             if (customers->RECLOCK(Value())) {
-                log.put(*customers, "CULOCALITY"_sym, Value(n));
+                log.put(*customers, ::names::tables_common::CUSTOMER::field::CULOCALITY(), Value(n));
                 customers->COMMITANDUNLOCK();
                 rt::fault_step("customer locality");
             }
@@ -62,10 +74,11 @@ bool UPDATECUSTLOCALITYFUN() {
 }
 
 void add_locality_command(const rt::Class& main_window, const rt::Class& command_class) {
-    add_command(main_window, command_class, "UPDATECUSTLOCALITY"_sym, [](rt::Object&, rt::Args) {
-        UPDATECUSTLOCALITYFUN();
-        return Value(true);
-    });
+    add_command(main_window, command_class, ::names::admin_corruption::msg::UPDATECUSTLOCALITY(),
+                [](rt::Object&, rt::Args) {
+                    UPDATECUSTLOCALITYFUN();
+                    return Value(true);
+                });
 }
 
 }  // namespace corruption

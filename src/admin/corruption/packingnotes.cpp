@@ -15,6 +15,12 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin_corruption.h"
+#include "names/core.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -143,15 +149,17 @@ void Conversion::read() {
     hdr_.lib_setorder(Value(0));
     for (hdr_.go_top(); !hdr_.eof(); hdr_.skip(1))
         headers_.push_back({hdr_.recno(), text(hdr_, "CHSERIES"), text(hdr_, "CHSSR"), text(hdr_, "CHPHSSR"),
-                            number(hdr_, "CHSEQNO"), number(hdr_, "CHPHSEQNO"), hdr_.get("CHDATE"_sym),
-                            hdr_.get("CHSTOCKIST"_sym)});
+                            number(hdr_, "CHSEQNO"), number(hdr_, "CHPHSEQNO"),
+                            hdr_.get(names::tables_kn_stock::CR2HDR::field::CHDATE()),
+                            hdr_.get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST())});
     hdr_.lib_setorder(Value("CH_NO"));
     dtl_.lib_setorder(Value(0));
     for (dtl_.go_top(); !dtl_.eof(); dtl_.skip(1))
         lines_.push_back({dtl_.recno(), text(dtl_, "CDSERIES"), text(dtl_, "CDSSR"), text(dtl_, "CDTYPE"),
                           text(dtl_, "CDSICMSR"), text(dtl_, "CDSICMSERI"), text(dtl_, "CDPHSSR"),
-                          number(dtl_, "CDSEQNO"), number(dtl_, "CDPHSEQNO"), dtl_.get("CDDATE"_sym),
-                          dtl_.get("CDSTOCKIST"_sym)});
+                          number(dtl_, "CDSEQNO"), number(dtl_, "CDPHSEQNO"),
+                          dtl_.get(names::tables_exchange::CNDTLLP::field::CDDATE()),
+                          dtl_.get(names::tables_kn_stock::CR2DTL::field::CDSTOCKIST())});
     dtl_.lib_setorder(Value("CD_NO"));
     stock_.lib_setorder(Value(0));
     for (stock_.go_top(); !stock_.eof(); stock_.skip(1))
@@ -188,10 +196,11 @@ bool Conversion::write(DBFSERVER& t, long rec, const Fields& fields, const char*
 bool Conversion::move_stock(const std::string& key, const std::string& sr, int seqno, const std::string* series) {
     const long rec = stock_key_.first(key);
     if (rec == 0) return true;  // a stock line not found stays as it is
-    std::vector<std::pair<rt::Symbol, Value>> f{{"STSR"_sym, Value(sr)}, {"STSEQNO"_sym, Value(seqno)}};
+    std::vector<std::pair<rt::Symbol, Value>> f{{names::tables_exchange::EXSTOCK::field::STSR(), Value(sr)},
+                                                {names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(seqno)}};
     std::string new_series = key.substr(1, 1);
     if (series) {
-        f.emplace_back("STSERIES"_sym, Value(*series));
+        f.emplace_back(names::tables_kn_stock::STOCK::field::STSERIES(), Value(*series));
         new_series = *series;
     }
     if (!write(stock_, rec, f, "stock line")) return false;
@@ -202,11 +211,11 @@ bool Conversion::move_stock(const std::string& key, const std::string& sr, int s
 bool Conversion::write_line(Line& l, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     if (!write(dtl_, l.rec, fields, "note line")) return false;
     for (const auto& [field, v] : fields) {
-        if (field == "CDSERIES"_sym) l.series = rt::string_or_empty(v);
-        if (field == "CDSSR"_sym) l.ssr = rt::string_or_empty(v);
-        if (field == "CDSEQNO"_sym) l.seqno = static_cast<int>(v.as_int());
-        if (field == "CDPHSEQNO"_sym) l.phseqno = static_cast<int>(v.as_int());
-        if (field == "CDSICMSR"_sym) l.sicmsr = rt::string_or_empty(v);
+        if (field == names::tables_kn_stock::CR2DTL::field::CDSERIES()) l.series = rt::string_or_empty(v);
+        if (field == names::tables_exchange::CNDTLLP::field::CDSSR()) l.ssr = rt::string_or_empty(v);
+        if (field == names::tables_exchange::CNDTLLP::field::CDSEQNO()) l.seqno = static_cast<int>(v.as_int());
+        if (field == names::tables_kn_stock::CR2DTL::field::CDPHSEQNO()) l.phseqno = static_cast<int>(v.as_int());
+        if (field == names::tables_kn_stock::CR2DTL::field::CDSICMSR()) l.sicmsr = rt::string_or_empty(v);
     }
     return true;
 }
@@ -214,14 +223,14 @@ bool Conversion::write_line(Line& l, const std::vector<std::pair<rt::Symbol, Val
 bool Conversion::write_header(Header& h, int new_no, bool replacement, const std::string& reference, int phseqno_after,
                               long slip, bool slip_sub_series) {
     std::vector<std::pair<rt::Symbol, Value>> f;
-    if (replacement) f.emplace_back("CHREPLDATE"_sym, h.date);
-    f.emplace_back("CHREFDATE"_sym, h.date);
-    f.emplace_back("CHREFNO"_sym, Value(reference));
-    f.emplace_back("CHADJ"_sym, Value(true));
-    f.emplace_back("CHPOSTING"_sym, Value(false));
-    f.emplace_back("CHSERIES"_sym, Value("o"));
-    f.emplace_back("CHSEQNO"_sym, Value(new_no));
-    if (phseqno_after >= 0) f.emplace_back("CHPHSEQNO"_sym, Value(phseqno_after));
+    if (replacement) f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHREPLDATE(), h.date);
+    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHREFDATE(), h.date);
+    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHREFNO(), Value(reference));
+    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHADJ(), Value(true));
+    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHPOSTING(), Value(false));
+    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value("o"));
+    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHSEQNO(), Value(new_no));
+    if (phseqno_after >= 0) f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHPHSEQNO(), Value(phseqno_after));
     if (!write(hdr_, h.rec, f, "note")) return false;
     h.series = "o";
     h.seqno = new_no;
@@ -230,12 +239,16 @@ bool Conversion::write_header(Header& h, int new_no, bool replacement, const std
     hdr_.go_to(h.rec);
     double replacement_balance = 0;
     const double net = UPDATECHNETAMT(hdr_, dtl_, "o", new_no, replacement_balance, h.ssr);
-    if (!write(hdr_, h.rec, {{"CHNETAMT"_sym, Value(net)}, {"CHREPLBAL"_sym, Value(replacement_balance)}}, "note"))
+    if (!write(hdr_, h.rec,
+               {{names::tables_kn_stock::CR2HDR::field::CHNETAMT(), Value(net)},
+                {names::tables_kn_stock::CR2HDR::field::CHREPLBAL(), Value(replacement_balance)}},
+               "note"))
         return false;
     ++converted_;
     if (slip == 0) return true;  // no packing slip of that number: only its link is left undone
-    std::vector<std::pair<rt::Symbol, Value>> s{{"PHCRDRSR"_sym, Value("o")}, {"PHCRDRNO"_sym, Value(new_no)}};
-    if (slip_sub_series) s.emplace_back("PHCRDRSSR"_sym, Value(h.ssr));
+    std::vector<std::pair<rt::Symbol, Value>> s{{names::tables_kn_stock::PKHDR::field::PHCRDRSR(), Value("o")},
+                                                {names::tables_kn_stock::PKHDR::field::PHCRDRNO(), Value(new_no)}};
+    if (slip_sub_series) s.emplace_back(names::tables_kn_stock::PKHDR::field::PHCRDRSSR(), Value(h.ssr));
     return write(slips_, slip, s, "packing slip");
 }
 
@@ -259,18 +272,19 @@ bool Conversion::pass_series_k() {
                 replacement = true;
                 if (!move_stock("l" + ssr + six(l.seqno), "r", new_no, &ssr)) return false;
             }
-            if (!write_line(l, {{"CDSICMSR"_sym, Value("")},
-                                {"CDSICMNO"_sym, Value(0)},
-                                {"CDSERIES"_sym, Value("o")},
-                                {"CDSSR"_sym, Value(ssr)},
-                                {"CDSEQNO"_sym, Value(new_no)}}))
+            if (!write_line(l, {{names::tables_kn_stock::CR2DTL::field::CDSICMSR(), Value("")},
+                                {names::tables_kn_stock::CR2DTL::field::CDSICMNO(), Value(0)},
+                                {names::tables_kn_stock::CR2DTL::field::CDSERIES(), Value("o")},
+                                {names::tables_exchange::CNDTLLP::field::CDSSR(), Value(ssr)},
+                                {names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)}}))
                 return false;
         }
         if (has_lines) {
             if (!write_header(*h, new_no, replacement, "Challan No. " + std::to_string(old), -1, slip, true))
                 return false;
         } else {
-            if (!write(hdr_, h->rec, {{"CHSERIES"_sym, Value("K")}}, "note")) return false;
+            if (!write(hdr_, h->rec, {{names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value("K")}}, "note"))
+                return false;
             h->series = "K";
         }
         tables::let_window_events_run();
@@ -316,8 +330,9 @@ bool Conversion::pass_tied_to_slips() {
                 const std::string second = rt::string_or_empty(pair.get(2));
                 if (!move_stock(second + l->sicmseri + six(l->seqno), "r", new_no, nullptr)) return false;
             }
-            if (!write_line(
-                    *l, {{"CDSERIES"_sym, Value("o")}, {"CDSEQNO"_sym, Value(new_no)}, {"CDPHSEQNO"_sym, Value(0)}}))
+            if (!write_line(*l, {{names::tables_kn_stock::CR2DTL::field::CDSERIES(), Value("o")},
+                                 {names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)},
+                                 {names::tables_kn_stock::CR2DTL::field::CDPHSEQNO(), Value(0)}}))
                 return false;
         }
         if (!write_header(*h, new_no, replacement, "Challan No. " + std::to_string(phseqno), 0, slip, false))
@@ -357,7 +372,9 @@ bool Conversion::pass_marked() {
                 if (!move_stock(rt::string_or_empty(pair.get(2)) + l->sicmseri + six(l->seqno), "r", new_no, nullptr))
                     return false;
             }
-            if (!write_line(*l, {{"CDSERIES"_sym, Value("o")}, {"CDSEQNO"_sym, Value(new_no)}})) return false;
+            if (!write_line(*l, {{names::tables_kn_stock::CR2DTL::field::CDSERIES(), Value("o")},
+                                 {names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)}}))
+                return false;
         }
         if (has_lines) {
             long slip = slip_of(slip_series, old);
@@ -365,7 +382,8 @@ bool Conversion::pass_marked() {
             if (!write_header(*h, new_no, replacement, "Inv.No. " + line_series + six(old), -1, slip, false))
                 return false;
         } else {
-            if (!write(hdr_, h->rec, {{"CHSERIES"_sym, Value("k")}}, "note")) return false;
+            if (!write(hdr_, h->rec, {{names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value("k")}}, "note"))
+                return false;
             h->series = "k";
         }
         tables::let_window_events_run();
@@ -383,11 +401,11 @@ bool Conversion::orphan_headers() {
             error_ = "A note header could not be added: no note was converted.";
             return false;
         }
-        log_.put_all(hdr_, {{"CHSERIES"_sym, Value(o.series)},
-                            {"CHSSR"_sym, Value(o.ssr)},
-                            {"CHSEQNO"_sym, Value(o.seqno)},
-                            {"CHDATE"_sym, o.date},
-                            {"CHSTOCKIST"_sym, o.stockist}});
+        log_.put_all(hdr_, {{names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value(o.series)},
+                            {names::tables_kn_stock::CR2HDR::field::CHSSR(), Value(o.ssr)},
+                            {names::tables_kn_stock::CR2HDR::field::CHSEQNO(), Value(o.seqno)},
+                            {names::tables_kn_stock::CR2HDR::field::CHDATE(), o.date},
+                            {names::tables_kn_stock::CR2HDR::field::CHSTOCKIST(), o.stockist}});
         hdr_.COMMITANDUNLOCK();
         rt::fault_step("noteconversion");
         headers_.push_back({hdr_.recno(), o.series, o.ssr, "", o.seqno, 0, o.date, o.stockist});
@@ -406,7 +424,7 @@ bool Conversion::run() {
 void rebuild_indexes(std::initializer_list<const char*> classes, const std::string& prefix) {
     rt::Array rows;
     for (const char* c : classes) rows.add(Value(rt::Array{Value(c), Value(prefix)}));
-    rt::Ref<rt::Object> runner = rt::try_create("TBFILESYSTEM"_sym, {Value(rows)});
+    rt::Ref<rt::Object> runner = rt::try_create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
     if (runner) rt::send(*runner, gui::msg::SHOW(), {Value("I"), Value(true), Value(false)});
 }
 
@@ -444,7 +462,7 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     const long hdr_at = headers.recno(), dtl_at = lines.recno();
     const Value order = rt::send(lines, dbf::msg::INDEXORD());
     Table taxes("TAXTYPE", "TX_NO"), batches("BATCH", "BH_PB");
-    const Value purchase_types(rt::create("PMINFO"_sym));
+    const Value purchase_types(rt::create(names::tables_kn_documents::cls::PMINFO()));
     const Value option(trade::GETCDOPT(Value(series)));
     lines.lib_setorder(Value("CD_NO"));
     const int no = static_cast<int>(entry);
@@ -468,9 +486,9 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     lines.go_to(dtl_at);
     headers.go_to(hdr_at);
     int decimals = 2;
-    if (GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, "ROUNDIT"_sym))) {
-        const Value from = rt::access(GOSYSCONST, "ROUNDDT"_sym);
-        const Value date = headers.get("CHDATE"_sym);
+    if (GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::trade::setting::ROUNDIT()))) {
+        const Value from = rt::access(GOSYSCONST, names::trade::setting::ROUNDDT());
+        const Value date = headers.get(names::tables_kn_stock::CR2HDR::field::CHDATE());
         if (date.is_date() && (!from.is_date() || date.date_value() >= from.date_value())) decimals = 0;
     }
     replacement = rt::round_half_away(mrp - std::fabs(repl), decimals);
@@ -488,7 +506,8 @@ NoteConversion convert_packing_notes() {
     }
     util::ui().info_box(GOMAINWINDOW, "Packing Slip Conversion",
                         "All Packing Slip Cr/Dr Note(F5) Entries Converted to Cr/Dr Note");
-    const Value kept_principal = GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym) : Value();
+    const Value kept_principal =
+        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : Value();
     rebuild_indexes({"PCOMPANY"}, "");
     auto each = [&](const std::string& prefix) {
         if (!convert_principal(prefix, out)) {
@@ -506,16 +525,17 @@ NoteConversion convert_packing_notes() {
             for (principals.t->go_top(); !principals.t->eof(); principals.t->skip(1))
                 codes.push_back(text(*principals.t, "PCCODE"));
         for (const std::string& code : codes) {
-            if (rt::is_function("CHKVERUPD"_sym) && !rt::is_true(rt::call_function("CHKVERUPD"_sym, {Value(code)})))
+            if (rt::is_function(names::admin_corruption::fn::CHKVERUPD()) &&
+                !rt::is_true(rt::call_function(names::admin_corruption::fn::CHKVERUPD(), {Value(code)})))
                 continue;
             const std::string prefix = GETPCODE(Value(rt::alltrim(code)));
-            rt::assign(GOKNCONST, "PCOMP"_sym, Value(prefix));
+            rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), Value(prefix));
             if (!each(prefix)) {
                 whole = false;
                 break;
             }
         }
-        rt::assign(GOKNCONST, "PCOMP"_sym, kept_principal);
+        rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), kept_principal);
     } else {
         whole = each("");
     }
@@ -524,10 +544,11 @@ NoteConversion convert_packing_notes() {
 }
 
 void add_note_conversion_commands(const rt::Class& main_window, const rt::Class& command_class) {
-    add_command(main_window, command_class, "CONVERTPACKINGCRDREXIST"_sym, [](rt::Object&, rt::Args) {
-        convert_packing_notes();
-        return Value(true);
-    });
+    add_command(main_window, command_class, names::tables_kn_stock::msg::CONVERTPACKINGCRDREXIST(),
+                [](rt::Object&, rt::Args) {
+                    convert_packing_notes();
+                    return Value(true);
+                });
 }
 
 }  // namespace corruption

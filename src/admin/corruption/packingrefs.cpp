@@ -12,6 +12,8 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin_corruption.h"
+#include "names/tables_kn_stock.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
@@ -119,8 +121,9 @@ PackingRefs UPDATESTISNO() {
             if (stored == 0 || stored == invoice) continue;
             lines.push_back({key,
                              {p.recno(), number(p, "PKSEQNO"), invoice, stored, rt::rtrim(text(p, "PKSTOCKIST")),
-                              rt::rtrim(text(p, "PKPDCODE")), rt::rtrim(text(p, "PKBHNO")), p.get("PKQTY"_sym),
-                              p.get("PKFREEQTY"_sym)}});
+                              rt::rtrim(text(p, "PKPDCODE")), rt::rtrim(text(p, "PKBHNO")),
+                              p.get(names::tables_kn_stock::PACKING::field::PKQTY()),
+                              p.get(names::tables_kn_stock::PACKING::field::PKFREEQTY())}});
         }
         std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& l : lines) listed.push_back(l.second);
@@ -152,7 +155,9 @@ PackingRefs UPDATESTISNO() {
             }
             for (const Listed& l : listed) {
                 if (!rewrite(log, *packing.t, l.rec,
-                             {{"PKSTSR"_sym, Value("")}, {"PKSTSERIES"_sym, Value("")}, {"PKSTSEQNO"_sym, Value(0)}},
+                             {{names::tables_kn_stock::PACKING::field::PKSTSR(), Value("")},
+                              {names::tables_kn_stock::PACKING::field::PKSTSERIES(), Value("")},
+                              {names::tables_kn_stock::PACKING::field::PKSTSEQNO(), Value(0)}},
                              "packing reference")) {
                     out.error = "A packing-slip line is in use on another computer: no packing-slip line was changed.";
                     ui.error_box(GOMAINWINDOW, out.error);
@@ -168,7 +173,7 @@ PackingRefs UPDATESTISNO() {
 }
 
 void add_packing_reference_commands(const rt::Class& main_window, const rt::Class& command_class) {
-    add_command(main_window, command_class, "UPDPACKINGSLIP"_sym, [](rt::Object&, rt::Args) {
+    add_command(main_window, command_class, names::admin_corruption::msg::UPDPACKINGSLIP(), [](rt::Object&, rt::Args) {
         UPDATESTISNO();
         return Value(true);
     });

@@ -6,6 +6,8 @@
 #include "admin/corruption/datacheck.h"
 #include "admin/corruption/removal.h"
 #include "admin/corruption/scans.h"
+#include "names/admin_corruption.h"
+#include "names/trade.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -151,22 +153,24 @@ void add_corruption_commands(const rt::Class& main_window, const rt::Class& comm
     register_corruption();
     auto& main = const_cast<rt::Class&>(main_window);
     auto& commands = const_cast<rt::Class&>(command_class);
-    if (!commands.find_method("CHECKCORRUPTION"_sym))
-        commands.add_method("CHECKCORRUPTION"_sym, [](rt::Object&, rt::Args a) {
+    if (!commands.find_method(names::admin_corruption::msg::CHECKCORRUPTION()))
+        commands.add_method(names::admin_corruption::msg::CHECKCORRUPTION(), [](rt::Object&, rt::Args a) {
             return Value(CHECKCORRUPTION(a[0].is_string() ? std::string(a[0].string_value()) : std::string()));
         });
-    if (!commands.find_method("REMOVECORRUPTION"_sym))
-        commands.add_method("REMOVECORRUPTION"_sym,
+    if (!commands.find_method(names::admin_corruption::msg::REMOVECORRUPTION()))
+        commands.add_method(names::admin_corruption::msg::REMOVECORRUPTION(),
                             [](rt::Object&, rt::Args a) { return Value(REMOVECORRUPTION(a[0], a[1])); });
     // The forwarders answer the check's result: the open checks quit the
     // program on TRUE.
     const rt::Symbol cls(command_class.name());
-    for (rt::Symbol name : {"CHECKCORRUPTION"_sym, "REMOVECORRUPTION"_sym})
+    for (rt::Symbol name :
+         {names::admin_corruption::msg::CHECKCORRUPTION(), names::admin_corruption::msg::REMOVECORRUPTION()})
         if (!main.find_method(name))
             main.add_method(name, [cls, name](rt::Object& m, rt::Args a) {
                 rt::Ref<rt::Object> o = rt::try_create(cls);
                 if (!o) return Value(false);
-                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                    rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
                 return Value(rt::is_true(rt::send(*o, name, a)));
             });
 }

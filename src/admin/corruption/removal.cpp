@@ -1,6 +1,7 @@
 #include "admin/corruption/removal.h"
 
 #include "core/dbfserver.h"
+#include "names/platform_gui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -16,7 +17,7 @@ namespace corruption {
 Removed remove_corrupt_records(const Value& selection, const std::string& table) {
     rt::Object* sel = selection.is_object() ? selection.object_value() : nullptr;
     // The check window hands its list of records, an array server.
-    if (!sel || !rt::is_instance_of(*sel, "BARRAYSERVER"_sym))
+    if (!sel || !rt::is_instance_of(*sel, names::platform_gui::cls::BARRAYSERVER()))
         throw rt::Error::make(rt::EG_ARG, "REMOVECORRUPTION", "The selection is not a list of records");
     const std::string cls = rt::alltrim(table);
     rt::Ref<rt::Object> made = cls.empty() ? rt::Ref<rt::Object>() : rt::try_create(rt::Symbol(cls));

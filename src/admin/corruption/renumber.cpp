@@ -12,6 +12,10 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin_corruption.h"
+#include "names/core.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
@@ -43,7 +47,8 @@ struct Note {
 // The date limit: the day before 1 April of the year before the current
 // financial year's start year.
 long date_limit() {
-    const Value start = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, "STARTFY"_sym) : Value();
+    const Value start =
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::core::setting::STARTFY()) : Value();
     const int year = start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0;
     return rt::ymd_to_day(year - 1, 4, 1) - 1;
 }
@@ -102,13 +107,15 @@ bool Renumbering::follow(const Note& n, int new_no) {
     if (lines != lines_.end())
         for (const auto& [rec, remarks] : lines->second)
             if (!write(dtl_, rec,
-                       {{"CDSEQNO"_sym, Value(new_no)}, {"CDREMARKS"_sym, Value(old + " " + rt::alltrim(remarks))}},
+                       {{names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)},
+                        {names::tables_kn_stock::CR2DTL::field::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
                        "note line"))
                 return false;
     auto stock = stock_lines_.find({n.series, n.ssr, n.seqno, n.customer});
     if (stock != stock_lines_.end())
         for (long rec : stock->second)
-            if (!write(stock_, rec, {{"STSEQNO"_sym, Value(new_no)}}, "stock line")) return false;
+            if (!write(stock_, rec, {{names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(new_no)}}, "stock line"))
+                return false;
     return true;
 }
 
@@ -136,7 +143,10 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series) 
         }
         if (!follow(n, new_no)) return false;
         const std::string reference = n.series + six(n.seqno) + " " + n.series + six(new_no);
-        if (!write(hdr_, n.rec, {{"CHREFNO"_sym, Value(reference)}, {"CHSEQNO"_sym, Value(new_no)}}, "note"))
+        if (!write(hdr_, n.rec,
+                   {{names::tables_kn_stock::CR2HDR::field::CHREFNO(), Value(reference)},
+                    {names::tables_kn_stock::CR2HDR::field::CHSEQNO(), Value(new_no)}},
+                   "note"))
             return false;
         --new_no;
         tables::let_window_events_run();
@@ -164,7 +174,7 @@ bool CHKCRDRDUP(const std::string& kind) {
     DBFSERVER& h = *hdr.t;
     h.lib_setorder(Value(0));
     for (h.go_top(); !h.eof(); h.skip(1)) {
-        const Value date = h.get("CHDATE"_sym);
+        const Value date = h.get(names::tables_kn_stock::CR2HDR::field::CHDATE());
         const std::string series = text(h, "CHSERIES");
         if (!date.is_date() || date.is_empty() || date.date_value() > limit || series.size() != 1 ||
             letters.find(series) == std::string::npos)
@@ -193,7 +203,8 @@ bool CHKCRDRDUP(const std::string& kind) {
 }
 
 void add_renumber_commands(const rt::Class& main_window, const rt::Class& command_class) {
-    for (const auto& [name, kind] : {std::pair{"CHECKDUPCRNOTE"_sym, "C"}, std::pair{"CHECKDUPRETTOSUP"_sym, "R"}})
+    for (const auto& [name, kind] : {std::pair{names::admin_corruption::msg::CHECKDUPCRNOTE(), "C"},
+                                     std::pair{names::admin_corruption::msg::CHECKDUPRETTOSUP(), "R"}})
         add_command(main_window, command_class, name, [kind = std::string(kind)](rt::Object&, rt::Args) {
             CHKCRDRDUP(kind);
             return Value(true);

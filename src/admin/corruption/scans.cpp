@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 #include <functional>
+#include <string_view>
 
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
-#include "platform/dbf/table.h"
-#include "platform/dbf/workarea.h"
 #include "tables/kit/values.h"
 #include "util/files.h"
 
@@ -369,11 +371,12 @@ Scan party_scan(Rec& rec, const Party& p) {
 // is there (a plain open would not create it); null otherwise.
 rt::Ref<DBFSERVER> open_exbatch() {
     rt::Ref<DBFSERVER> ex = rt::ref_cast<DBFSERVER>(
-        rt::create("EXBATCH"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        rt::create(names::tables_common::cls::EXBATCH(),
+                   {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     if (!ex) return {};
     const std::string file = ex->pcomp_file(ex->DBFPATH() + rt::string_or_name(ex->CNAME));
     if (!core::file_exists(file)) return {};
-    rt::send(*ex, "OPEN"_sym);
+    rt::send(*ex, names::core::DBFSERVER::OPEN());
     return ex->used() ? ex : rt::Ref<DBFSERVER>();
 }
 

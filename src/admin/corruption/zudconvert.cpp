@@ -8,6 +8,13 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin_corruption.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
@@ -43,12 +50,12 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
                             Value(&taxes),
                             Value(&batches),
                             Value("S"),
-                            invoices.get("SINO"_sym),
+                            invoices.get(names::tables_kn_documents::field::SINO()),
                             Value(1),
                             Value(),
                             Value(),
-                            invoices.get("SISERIES"_sym)};
-    rt::send(stock, "STOCKTOSTAXSYS"_sym, rt::Args(args));
+                            invoices.get(names::tables::field::SISERIES())};
+    rt::send(stock, names::tables_kn_stock::STOCK::STOCKTOSTAXSYS(), rt::Args(args));
     system.finish(0);
     double disctval = 0, distdisc = 0, tax = 0, surcharge = 0, additional = 0;
     for (size_t n = 1; n <= system.TAXITEMCOUNT; ++n) {
@@ -57,9 +64,11 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
         disctval += it->DISCTVAL, distdisc += it->DISTDISC, tax += it->TAXVAL, surcharge += it->SCVAL;
         additional += it->ADSCVAL;
     }
-    const double octroi = core::flag(GOKNCONST, "PACKINGOCTROI"_sym) ? 0 : num(invoices, "SIOCTROI");
+    const double octroi =
+        core::flag(GOKNCONST, names::admin_corruption::setting::PACKINGOCTROI()) ? 0 : num(invoices, "SIOCTROI");
     const double net = trade::round2(distdisc + tax + surcharge + additional - num(invoices, "SIFREIGHT") - octroi);
-    const std::string on = rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "APPLYCASHDISCON"_sym))));
+    const std::string on = rt::upper(rt::alltrim(
+        rt::string_or_empty(core::setting(GOKNCONST, names::admin_corruption::setting::APPLYCASHDISCON()))));
     if (on == "G") return trade::round2(distdisc);
     if (on == "T") return trade::round2(disctval);
     return net;
@@ -82,10 +91,13 @@ bool CONVZUDFROMDOSTOWIN() {
         return false;
     }
     std::string file;
-    rt::Ref<DBFSERVER> invoices = tables::open_as_it_stands("SIHDR"_sym, "SI_NO", file);
-    rt::Ref<DBFSERVER> stock = invoices ? tables::open_as_it_stands("STOCK"_sym, "ST_NO", file) : nullptr;
-    rt::Ref<DBFSERVER> taxes = stock ? tables::open_as_it_stands("TAXTYPE"_sym, "TX_NO", file) : nullptr;
-    rt::Ref<DBFSERVER> batches = taxes ? tables::open_as_it_stands("BATCH"_sym, "BH_PB", file) : nullptr;
+    rt::Ref<DBFSERVER> invoices = tables::open_as_it_stands(names::tables_kn_documents::cls::SIHDR(), "SI_NO", file);
+    rt::Ref<DBFSERVER> stock =
+        invoices ? tables::open_as_it_stands(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> taxes =
+        stock ? tables::open_as_it_stands(names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> batches =
+        taxes ? tables::open_as_it_stands(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", file) : nullptr;
     auto close_all = [&] {
         for (auto* t : {&invoices, &batches, &taxes, &stock}) tables::close_table(*t);
     };
@@ -95,7 +107,8 @@ bool CONVZUDFROMDOSTOWIN() {
         return false;
     }
     try {
-        rt::Ref<SITAXSYSTEM> system = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+        rt::Ref<SITAXSYSTEM> system =
+            rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
         if (!system) throw Refused("The sales tax system is missing: nothing was changed.");
         invoices->lib_setorder(Value(0));
         for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
@@ -103,9 +116,9 @@ bool CONVZUDFROMDOSTOWIN() {
             if (discount == 0 || num(*invoices, "SICDISCRT") != 0) continue;
             const double base = discount_base(*invoices, *stock, *taxes, *batches, *system);
             lock(*invoices, "An invoice");
-            log.put_all(
-                *invoices,
-                {{"SICDISCRT"_sym, Value(discount)}, {"SICDISCON"_sym, Value(base)}, {"SIDISCOUNT"_sym, Value(0.0)}});
+            log.put_all(*invoices, {{names::tables_kn_documents::field::SICDISCRT(), Value(discount)},
+                                    {names::tables_kn_documents::field::SICDISCON(), Value(base)},
+                                    {names::tables::field::SIDISCOUNT(), Value(0.0)}});
             invoices->COMMITANDUNLOCK();
             rt::fault_step("discount conversion");
         }
@@ -114,8 +127,9 @@ bool CONVZUDFROMDOSTOWIN() {
             const double duty = num(*batches, "BHEXDUTY");
             if (duty == 0) continue;
             lock(*batches, "A batch");
-            log.put_all(*batches, {{"BHSPRICE"_sym, Value(num(*batches, "BHSPRICE") + duty)},
-                                   {"BHIPRICE"_sym, Value(num(*batches, "BHIPRICE") + duty)}});
+            log.put_all(*batches,
+                        {{names::tables_common::BATCH::field::BHSPRICE(), Value(num(*batches, "BHSPRICE") + duty)},
+                         {names::tables_common::BATCH::field::BHIPRICE(), Value(num(*batches, "BHIPRICE") + duty)}});
             batches->COMMITANDUNLOCK();
             rt::fault_step("discount conversion");
         }
@@ -134,7 +148,7 @@ bool CONVZUDFROMDOSTOWIN() {
 }
 
 void add_conversion_commands(const rt::Class& main_window, const rt::Class& command_class) {
-    add_command(main_window, command_class, "CONVZUDFROMDOSTOWIN"_sym,
+    add_command(main_window, command_class, names::admin_corruption::msg::CONVZUDFROMDOSTOWIN(),
                 [](rt::Object&, rt::Args) { return Value(CONVZUDFROMDOSTOWIN()); });
 }
 
