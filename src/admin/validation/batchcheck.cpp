@@ -5,6 +5,10 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/reports_kn.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -28,7 +32,9 @@ namespace batchcheck_cpp {
 
 using namespace fields;
 
-std::string batch_word() { return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "BHPRMPT"_sym))); }
+std::string batch_word() {
+    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::tables::setting::BHPRMPT())));
+}
 
 struct Field {
     const char* cls;
@@ -110,15 +116,15 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
         m.code = code;
         m.batch = batch;
         m.record = s.recno();
-        m.expiry = s.get("EXPIRY"_sym);
-        m.lt = s.get("LT"_sym);
-        m.ltrt = s.get("LTRT"_sym);
-        m.netrt = s.get("NETRT"_sym);
-        m.tpr = s.get("TPR"_sym);
-        m.lotno = s.get("LOTNO"_sym);
+        m.expiry = s.get(names::reports_kn::SSTBHARRAY::EXPIRY());
+        m.lt = s.get(names::tables_common::BATCH::field::LT());
+        m.ltrt = s.get(names::tables_common::BATCH::field::LTRT());
+        m.netrt = s.get(names::tables_exchange::EXSTOCK::field::NETRT());
+        m.tpr = s.get(names::tables_exchange::CNDTLLP::field::TPR());
+        m.lotno = s.get(names::tables_common::BATCH::field::LOTNO());
         for (; !s.eof() && text(s, "PDCD") == code && text(s, "BHNO") == batch; s.skip(1)) {
             const std::string sr = text(s, "STSR");
-            const double rate = tables::num(s.get("RATE"_sym));
+            const double rate = tables::num(s.get(names::tables_common::CRDRARRAY::RATE()));
             if (sr == "S") m.sale_rate = rate;
             else if (sr == "P") m.purchase_rate = rate;
             else if (sr == "I") m.i_rate = rate;
@@ -141,17 +147,17 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
     long added = 0;
     for (const MissingBatch& m : rows) {
         if (!log.append(*batches.t)) continue;  // given up after the retries: the next row
-        log.put_all(*batches.t, {{"BHPDCODE"_sym, Value(m.code)},
-                                 {"BHNO"_sym, Value(m.batch)},
-                                 {"BHMRP"_sym, Value(m.sale_rate)},
-                                 {"BHPPRICE"_sym, Value(m.purchase_rate)},
-                                 {"BHIPRICE"_sym, Value(m.i_rate)},
-                                 {"BHEXPIRY"_sym, m.expiry},
-                                 {"LT"_sym, m.lt},
-                                 {"LTRT"_sym, m.ltrt},
-                                 {"BHNPRICE"_sym, m.netrt},
-                                 {"BHTPR"_sym, m.tpr},
-                                 {"LOTNO"_sym, m.lotno}});
+        log.put_all(*batches.t, {{names::tables_common::BATCH::field::BHPDCODE(), Value(m.code)},
+                                 {names::reports_kn::SSTBHARRAY::BHNO(), Value(m.batch)},
+                                 {names::tables_common::BATCH::field::BHMRP(), Value(m.sale_rate)},
+                                 {names::tables_common::BATCH::field::BHPPRICE(), Value(m.purchase_rate)},
+                                 {names::tables_common::BATCH::field::BHIPRICE(), Value(m.i_rate)},
+                                 {names::tables_common::BATCH::field::BHEXPIRY(), m.expiry},
+                                 {names::tables_common::BATCH::field::LT(), m.lt},
+                                 {names::tables_common::BATCH::field::LTRT(), m.ltrt},
+                                 {names::tables_common::BATCH::field::BHNPRICE(), m.netrt},
+                                 {names::tables_common::BATCH::field::BHTPR(), m.tpr},
+                                 {names::tables_common::BATCH::field::LOTNO(), m.lotno}});
         batches->COMMITANDUNLOCK();
         ++added;
     }

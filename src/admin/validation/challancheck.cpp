@@ -9,6 +9,10 @@
 #include "core/maintlock.h"
 #include "core/paramrows.h"
 #include "core/undolog.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
@@ -96,7 +100,8 @@ struct Writes {
         if (!log.append(stock)) return;
         std::vector<Value> a{Value(&stock), Value(false)};
         a.insert(a.end(), args.begin(), args.end());
-        rt::send(lines, "CHLNTOSTOCK"_sym, rt::Args(a.data(), a.size()));
+        rt::send(lines, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHLNTOSTOCK(),
+                 rt::Args(a.data(), a.size()));
         ++changed;
         rt::fault_step("challan check");
     }
@@ -135,8 +140,10 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                 tables::let_window_events_run();
                 for (d.seek(Value(no), true); !d.eof() && text(d, "LDSSR") + six(d, "LDSEQNO") == no; d.skip(1)) {
                     std::vector<std::pair<rt::Symbol, Value>> f;
-                    if (d.get("LDDATE"_sym).date_value() != h.get("LHDATE"_sym).date_value())
-                        f.push_back({"LDDATE"_sym, h.get("LHDATE"_sym)});
+                    if (d.get(::names::tables_kn_stock::CHLNDTL::field::LDDATE()).date_value() !=
+                        h.get(::names::tables_kn_stock::CHLNHDR::field::LHDATE()).date_value())
+                        f.push_back({::names::tables_kn_stock::CHLNDTL::field::LDDATE(),
+                                     h.get(::names::tables_kn_stock::CHLNHDR::field::LHDATE())});
                     for (const char* name : {"CHALANNO", "SUPCD"})
                         if (rt::rtrim(text(d, name)) != rt::rtrim(text(h, name)))
                             f.push_back({rt::Symbol(name), h.get(rt::Symbol(name))});
@@ -151,7 +158,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         d.lib_setorder(Value(0));
         for (d.go_top(); !d.eof(); d.skip(1))
             line_of.emplace(text(d, "LDSSR") + six(d, "LDSEQNO") + text(d, "PDCD") + text(d, "BHNO") +
-                                rt::str(d.get("TOTQTY1"_sym), 7),
+                                rt::str(d.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()), 7),
                             text(d, "LDISEQNO"));
         s.lib_setorder(Value(0));
         for (s.go_top(); !s.eof(); s.skip(1)) {
@@ -159,10 +166,11 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             if (text(s, "STSR") != "P" || rt::alltrim(ref).empty()) continue;
             const std::string series = ref.substr(0, 1);
             const std::string number = digits6(rt::str(rt::val(ref.substr(1, 6)), 10, 0));
-            auto f = line_of.find(series + number + text(s, "PDCD") + text(s, "BHNO") + rt::str(s.get("TOTQTY1"_sym), 7));
+            auto f = line_of.find(series + number + text(s, "PDCD") + text(s, "BHNO") +
+                                  rt::str(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()), 7));
             if (f == line_of.end()) continue;
             const std::string full = series + number + f->second;
-            if (full != ref) w.put(s, {{"STOSEQNO"_sym, Value(full)}});
+            if (full != ref) w.put(s, {{::names::tables_exchange::EXSTOCK::field::STOSEQNO(), Value(full)}});
         }
 
         // The invoice lists in one form.
@@ -173,7 +181,8 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             const std::string list = text(d, "PHSEQNO");
             if (rt::alltrim(list).empty()) continue;
             const std::string normal = normal_list(list, reference(d), by_reference);
-            if (normal.size() <= 70 && rt::rtrim(normal) != rt::rtrim(list)) w.put(d, {{"PHSEQNO"_sym, Value(normal)}});
+            if (normal.size() <= 70 && rt::rtrim(normal) != rt::rtrim(list))
+                w.put(d, {{::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(normal)}});
         }
 
         // The purchase lines each list names.
@@ -214,10 +223,12 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                 problems = true;
                 if (linked) {
                     const std::string list = rt::string_or_empty(
-                        rt::send(d, "UPDATEINVSEQNO"_sym, {Value(key), Value(true), Value(false)}));
-                    if (list.size() <= 70) w.put(d, {{"PHSEQNO"_sym, Value(list)}});
+                        rt::send(d, ::names::tables_second_edition_stock::CHALLANDTLSERVER::UPDATEINVSEQNO(),
+                                 {Value(key), Value(true), Value(false)}));
+                    if (list.size() <= 70)
+                        w.put(d, {{::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(list)}});
                 } else {
-                    w.put(s, {{"STOSEQNO"_sym, Value(std::string())}});
+                    w.put(s, {{::names::tables_exchange::EXSTOCK::field::STOSEQNO(), Value(std::string())}});
                 }
             }
             d.lib_setorder(Value(0));
@@ -242,7 +253,8 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                     }
                 const double p1 = number(d, "TOTQTY1") - q1, p2 = number(d, "TOTQTY2") - q2;
                 if (p1 != number(d, "PENDQTY1") || p2 != number(d, "PENDQTY2"))
-                    w.put(d, {{"PENDQTY1"_sym, Value(p1)}, {"PENDQTY2"_sym, Value(p2)}});
+                    w.put(d, {{::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(), Value(p1)},
+                              {::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2(), Value(p2)}});
                 const bool listed = !rt::alltrim(list).empty();
                 const bool pending_line = s.seek(Value("K" + ref), false);
                 if (listed && p1 == 0 && p2 == 0 && pending_line) {

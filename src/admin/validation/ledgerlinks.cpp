@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
@@ -99,13 +100,13 @@ LinkRepair rebuild_links() {
         if (rows.empty() || l.seek(Value(sr + no + is), false)) continue;
         for (const LinkRow& r : rows) {
             if (!log.append(l)) continue;  // a failed append skips that row
-            log.put_all(l, {{"LINKGLSR"_sym, Value(r.series)},
-                            {"LINKGLVN"_sym, Value(r.voucher)},
-                            {"LINKGLIS"_sym, Value(r.item)},
-                            {"LINKEDGLSR"_sym, Value(r.linked_series)},
-                            {"LINKEDGLVN"_sym, Value(r.linked_voucher)},
-                            {"LINKEDGLIS"_sym, Value(r.linked_item)},
-                            {"LINKAMOUNT"_sym, Value(r.amount)}});
+            log.put_all(l, {{names::tables_accounts::LINK::field::LINKGLSR(), Value(r.series)},
+                            {names::tables_accounts::LINK::field::LINKGLVN(), Value(r.voucher)},
+                            {names::tables_accounts::LINK::field::LINKGLIS(), Value(r.item)},
+                            {names::tables_accounts::LINK::field::LINKEDGLSR(), Value(r.linked_series)},
+                            {names::tables_accounts::LINK::field::LINKEDGLVN(), Value(r.linked_voucher)},
+                            {names::tables_accounts::LINK::field::LINKEDGLIS(), Value(r.linked_item)},
+                            {names::tables_accounts::LINK::field::LINKAMOUNT(), Value(r.amount)}});
             l.COMMITANDUNLOCK();
             ++out.changed;
             rt::fault_step("link rebuild");
@@ -152,8 +153,10 @@ LinkRepair repoint(Pointers which, bool mark) {
     std::map<std::string, long> by_key;
     for (gl.lib_setorder(Value(0)), gl.go_top(); !gl.eof(); gl.skip(1)) {
         if (!sound(text(gl, "GLISNO"))) continue;
-        const std::string key = text(gl, "GLVTSERIES") + rt::dtos(gl.get("GLDATE"_sym).date_value()) +
-                                text(gl, "GLACISNO") + text(gl, "GLREFVNO") + rt::str(gl.get("GLAMOUNT"_sym), 13, 2);
+        const std::string key = text(gl, "GLVTSERIES") +
+                                rt::dtos(gl.get(names::tables_accounts::BLEDGER::field::GLDATE()).date_value()) +
+                                text(gl, "GLACISNO") + text(gl, "GLREFVNO") +
+                                rt::str(gl.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()), 13, 2);
         by_key.emplace(key, gl.recno());
     }
     gl.lib_setorder(Value("GL_SR"));
@@ -162,10 +165,12 @@ LinkRepair repoint(Pointers which, bool mark) {
             const std::string sr = text(t, s.series), no = text(t, s.voucher), is = text(t, s.item);
             if (!damaged(no, is)) continue;
             if (!gl.seek(Value(sr + no + is), false)) continue;
-            const Value linked = gl.get("GLLINKED"_sym);
-            const std::string prefix = text(gl, "GLVTSERIES") + rt::dtos(gl.get("GLDATE"_sym).date_value()) +
+            const Value linked = gl.get(names::tables_accounts::BLEDGER::field::GLLINKED());
+            const std::string prefix = text(gl, "GLVTSERIES") +
+                                       rt::dtos(gl.get(names::tables_accounts::BLEDGER::field::GLDATE()).date_value()) +
                                        text(gl, "GLACISNO") + text(gl, "GLREFVNO");
-            auto found = by_key.find(prefix + rt::str(gl.get("GLAMOUNT"_sym), 13, 2));
+            auto found =
+                by_key.find(prefix + rt::str(gl.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()), 13, 2));
             if (found == by_key.end()) {
                 found = by_key.lower_bound(prefix);
                 if (found != by_key.end() && found->first.compare(0, prefix.size(), prefix) != 0) found = by_key.end();
@@ -174,7 +179,7 @@ LinkRepair repoint(Pointers which, bool mark) {
             gl.go_to(found->second);
             const std::string target_no = text(gl, "GLVHNO"), target_is = text(gl, "GLISNO");
             if (!gl.RECLOCK(Value())) throw Held{ledger.file};
-            log.put(gl, "GLLINKED"_sym, linked);
+            log.put(gl, names::tables_accounts::BLEDGER::field::GLLINKED(), linked);
             gl.COMMITANDUNLOCK();
             if (!t.RECLOCK(Value())) throw Held{rows.file};
             log.put_all(t, {{f_voucher, Value(target_no)}, {f_item, Value(target_is)}});

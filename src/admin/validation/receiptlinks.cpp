@@ -5,11 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "core/context.h"
 #include "admin/validation/fields.h"
+#include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
@@ -45,10 +46,16 @@ ReceiptLinks CHKRECPTBYINV() {
     }
     core::UndoLog log;
     std::string file;
-    rt::Ref<DBFSERVER> headers = tables::open_as_it_stands("C_RCHDR"_sym, "RCH_NO", file);
-    rt::Ref<DBFSERVER> lines = headers ? tables::open_as_it_stands("C_RCDTL"_sym, "RCD_SR", file) : nullptr;
-    rt::Ref<DBFSERVER> invoices = lines ? tables::open_as_it_stands("C_SIHDR"_sym, "SH_NO", file) : nullptr;
-    rt::Ref<DBFSERVER> returns = invoices ? tables::open_as_it_stands("C_SRHDR"_sym, "SR_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> headers =
+        tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCHDR(), "RCH_NO", file);
+    rt::Ref<DBFSERVER> lines =
+        headers ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_SR", file)
+                : nullptr;
+    rt::Ref<DBFSERVER> invoices =
+        lines ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> returns =
+        invoices ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SRHDR(), "SR_NO", file)
+                 : nullptr;
     auto close_all = [&] {
         for (auto* t : {&headers, &lines, &invoices, &returns}) tables::close_table(*t);
     };
@@ -87,7 +94,7 @@ ReceiptLinks CHKRECPTBYINV() {
                     ++held;
                     continue;
                 }
-                log.put(*invoices, "PYMTRECD"_sym, Value(paid));
+                log.put(*invoices, names::tables_second_edition_sales::C_INVHDR::field::PYMTRECD(), Value(paid));
                 invoices->COMMITANDUNLOCK();
                 ++out.invoices;
             }
@@ -129,7 +136,7 @@ ReceiptLinks CHKRECPTBYINV() {
                     ++out.removed;
                 }
                 if (renumber) {
-                    log.put(*returns, "RCNO"_sym, Value(receipt));
+                    log.put(*returns, names::tables_second_edition_sales::C_RCDTL::field::RCNO(), Value(receipt));
                     ++out.returns;
                 }
                 returns->COMMITANDUNLOCK();
@@ -155,7 +162,7 @@ ReceiptLinks CHKRECPTBYINV() {
                     ++held;
                     continue;
                 }
-                log.put(*headers, "ADVADJAMT"_sym, Value(adjusted));
+                log.put(*headers, names::tables_second_edition_sales::C_RCHDR::field::ADVADJAMT(), Value(adjusted));
                 headers->COMMITANDUNLOCK();
                 ++out.receipts;
             }

@@ -7,6 +7,9 @@
 #include "admin/validation/receiptlinks.h"
 #include "admin/validation/repairs.h"
 #include "core/context.h"
+#include "names/admin_validation.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -80,18 +83,47 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
         Value (*run)(rt::Args);
     };
     const Command repairs[] = {
-        {"UPDATEGLLINK"_sym, [](rt::Args) { rebuild_links(); return Value(true); }},
-        {"UPDATELINK"_sym, [](rt::Args) { repoint(Pointers::Link); return Value(); }},
-        {"UPDATERCDTL2"_sym, [](rt::Args) { repoint(Pointers::ReceiptBills); return Value(); }},
-        {"UPDATEPDC"_sym, [](rt::Args a) { repoint(Pointers::ChequeBills, !a[0].is_logical() || a[0].logical_value()); return Value(); }},
-        {"DELETEDUPLICATEPRODUCT"_sym, [](rt::Args) { DELETEDUPLICATEPRODUCT(); return Value(true); }},
+        {names::admin_validation::msg::UPDATEGLLINK(),
+         [](rt::Args) {
+             rebuild_links();
+             return Value(true);
+         }},
+        {names::admin_validation::msg::UPDATELINK(),
+         [](rt::Args) {
+             repoint(Pointers::Link);
+             return Value();
+         }},
+        {names::admin_validation::msg::UPDATERCDTL2(),
+         [](rt::Args) {
+             repoint(Pointers::ReceiptBills);
+             return Value();
+         }},
+        {names::admin_validation::msg::UPDATEPDC(),
+         [](rt::Args a) {
+             repoint(Pointers::ChequeBills, !a[0].is_logical() || a[0].logical_value());
+             return Value();
+         }},
+        {names::admin_validation::msg::DELETEDUPLICATEPRODUCT(),
+         [](rt::Args) {
+             DELETEDUPLICATEPRODUCT();
+             return Value(true);
+         }},
         // FALSE only when the user declined.
-        {"PHPOSTCHECK"_sym, [](rt::Args) {
+        {names::admin_validation::msg::PHPOSTCHECK(),
+         [](rt::Args) {
              const Repair r = PHPOSTCHECK();
              return Value(r.done || !r.error.empty());
          }},
-        {"UPDPDLTFROMLASTBH"_sym, [](rt::Args) { UPDPDLTFROMLASTBH(); return Value(true); }},
-        {"UPDATEACSUMHO"_sym, [](rt::Args) { UPDATEACSUMHO(); return Value(true); }},
+        {names::tables_second_edition_sales::msg::UPDPDLTFROMLASTBH(),
+         [](rt::Args) {
+             UPDPDLTFROMLASTBH();
+             return Value(true);
+         }},
+        {names::admin_validation::msg::UPDATEACSUMHO(),
+         [](rt::Args) {
+             UPDATEACSUMHO();
+             return Value(true);
+         }},
     };
     const rt::Symbol cls(command_class.name());
     for (const Command& r : repairs) {
@@ -101,36 +133,41 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
             main.add_method(r.name, [cls, name = r.name](rt::Object& m, rt::Args a) {
                 rt::Ref<rt::Object> o = rt::try_create(cls);
                 if (!o) return Value(true);
-                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                    rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
                 rt::send(*o, name, a);
                 return Value(true);
             });
     }
-    if (!main.find_method("CHKRECPTBYINV"_sym))
-        main.add_method("CHKRECPTBYINV"_sym, [](rt::Object& m, rt::Args) {
+    if (!main.find_method(names::admin_validation::msg::CHKRECPTBYINV()))
+        main.add_method(names::admin_validation::msg::CHKRECPTBYINV(), [](rt::Object& m, rt::Args) {
             if (!util::ui().yes_no_box(Value(&m), "Receipt Links", "Validate Receipt Links ?")) return Value(true);
-            rt::Ref<rt::Object> o = rt::try_create("CHKRECPTBYINV"_sym);
+            rt::Ref<rt::Object> o = rt::try_create(names::admin_validation::cls::CHKRECPTBYINV());
             if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-            rt::send(*o, "CHKRECPTBYINV"_sym);
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            rt::send(*o, names::admin_validation::msg::CHKRECPTBYINV());
             return Value(true);
         });
     // The purchase challan check: the report with the main window as owner.
-    if (!main.find_method("CHLNSTCHECK"_sym))
-        main.add_method("CHLNSTCHECK"_sym, [](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> o = rt::try_create("CHLNSTCHECK"_sym, {Value(&m)});
+    if (!main.find_method(names::admin_validation::cls::CHLNSTCHECK()))
+        main.add_method(names::admin_validation::cls::CHLNSTCHECK(), [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> o = rt::try_create(names::admin_validation::cls::CHLNSTCHECK(), {Value(&m)});
             if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
             rt::send(*o, gui::msg::EXPOSE());
             return Value(true);
         });
     // The account balance validation's links part: BAL_VALID with its flags
     // defaulting to run now, no reposting, links only.
-    if (!main.find_method("BAL_VALIDUPDLINK"_sym))
-        main.add_method("BAL_VALIDUPDLINK"_sym, [](rt::Object& m, rt::Args a) {
+    if (!main.find_method(names::admin_validation::msg::BAL_VALIDUPDLINK()))
+        main.add_method(names::admin_validation::msg::BAL_VALIDUPDLINK(), [](rt::Object& m, rt::Args a) {
             auto flag = [&](size_t i, bool d) { return Value(a[i].is_logical() ? a[i].logical_value() : d); };
-            if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(true));
-            rt::try_send(Value(&m), "BAL_VALID"_sym, {flag(0, true), flag(1, false), flag(2, true)});
+            if (GOGLOBALCONST.is_object())
+                rt::assign(GOGLOBALCONST, names::admin_validation::setting::FLAGG(), Value(true));
+            rt::try_send(Value(&m), names::admin_validation::msg::BAL_VALID(),
+                         {flag(0, true), flag(1, false), flag(2, true)});
             return Value(true);
         });
 }

@@ -9,6 +9,10 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
@@ -198,12 +202,14 @@ Repair UPDPDLTFROMLASTBH() {
                     found = true;
                 }
                 if (!found) continue;
-                const Value lt = b.get("LT"_sym), ltrt = b.get("LTRT"_sym);
+                const Value lt = b.get(::names::tables_common::BATCH::field::LT()),
+                            ltrt = b.get(::names::tables_common::BATCH::field::LTRT());
                 if (rt::rtrim(text(p, "LT")) == rt::rtrim(rt::string_or_empty(lt)) &&
                     number(p, "LTRT") == tables::num(ltrt))
                     continue;
                 if (!p.RECLOCK(Value())) throw Held{products.file};
-                run.log.put_all(p, {{"LT"_sym, lt}, {"LTRT"_sym, ltrt}});
+                run.log.put_all(p, {{::names::tables_common::BATCH::field::LT(), lt},
+                                    {::names::tables_common::BATCH::field::LTRT(), ltrt}});
                 p.COMMITANDUNLOCK();
                 ++out.changed;
                 rt::fault_step("product local tax");
@@ -228,13 +234,14 @@ Repair UPDATEACSUMHO() {
     for (mapping->go_top(); !mapping->eof(); mapping->skip(1)) {
         tables::send_status("Update Account " + text(*mapping.t, "ACISNO"), 4);
         accounts[text(*mapping.t, "BRCODE") + "\x01" + rt::rtrim(text(*mapping.t, "ACISNO"))] = {
-            Value(static_cast<long>(number(*mapping.t, "SCNEWISNO"))), mapping->get("ACNEWNAME"_sym)};
+            Value(static_cast<long>(number(*mapping.t, "SCNEWISNO"))),
+            mapping->get(::names::tables_exchange::ACCMAST::field::ACNEWNAME())};
     }
     std::map<long, Value> names;
     for (schedules->go_top(); !schedules->eof(); schedules->skip(1)) {
         const long no = static_cast<long>(number(*schedules.t, "SCNEWISNO"));
         tables::send_status("Update Schedule " + std::to_string(no), 4);
-        names[no] = schedules->get("SCNAME"_sym);
+        names[no] = schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME());
     }
     DBFSERVER& s = *sums.t;
     if (!run.write(out, what, s, [&] {
@@ -244,10 +251,11 @@ Repair UPDATEACSUMHO() {
                 if (auto a = accounts.find(text(s, "BRCODE") + "\x01" + rt::rtrim(text(s, "OLDACISNO")));
                     a != accounts.end()) {
                     schedule = static_cast<long>(a->second.first.as_int());
-                    changes.push_back({"SCISNO"_sym, a->second.first});
-                    changes.push_back({"ACNAME"_sym, a->second.second});
+                    changes.push_back({::names::tables_accounts::SCHEDULE::field::SCISNO(), a->second.first});
+                    changes.push_back({::names::util::field::ACNAME(), a->second.second});
                 }
-                if (auto n = names.find(schedule); n != names.end()) changes.push_back({"SCNAME"_sym, n->second});
+                if (auto n = names.find(schedule); n != names.end())
+                    changes.push_back({::names::tables_accounts::SCHEDULE::field::SCNAME(), n->second});
                 if (changes.empty()) continue;
                 if (!s.RECLOCK(Value())) throw Held{sums.file};
                 run.log.put_all(s, changes);
