@@ -26,6 +26,16 @@
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
@@ -87,12 +97,12 @@ std::span<const ui::ColumnDecl> admin::company_columns() { return COMPANYBROWSER
 
 namespace {
 
-Value app_object() { return core::setting(GOGLOBALCONST, "APPID"_sym); }
+Value app_object() { return core::setting(GOGLOBALCONST, names::core::setting::APPID()); }
 
 // Runs the file-maintenance runner over the company table alone.
 void maintain_company_table(const char* op) {
     rt::Array rows{Value(rt::Array{Value("COMPANY"), Value("")})};
-    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+    rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
     rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
@@ -102,13 +112,15 @@ bool company_file_exists(const char* name) { return os::exists(os::slash_ended(a
 // package the program was started for: "" when it can (its data are of
 // that edition, or cannot be told).
 std::string package_mismatch(const Value& dir) {
-    const std::string package = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym, Value("")));
+    const std::string package =
+        rt::string_or_empty(core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE(), Value("")));
     if (package != "KN" && package != "QX") return {};
     std::string folder = rt::alltrim(rt::string_or_empty(dir));
     if (folder == ".") folder.clear();
     Value app = app_object();
     const std::string full =
-        app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(folder)})) : folder;
+        app.is_object() ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}))
+                        : folder;
     const std::string held = admin::data_edition(full);
     if (held.empty() || held == package) return {};
     return "The data in " + full + " are " + admin::edition_name(held) + " data; the program was started for " +
@@ -121,19 +133,19 @@ std::string package_mismatch(const Value& dir) {
 Value COMPANYBROWSER::PREINIT(rt::Args a) {
     ui::TBTABLE::PREINIT(a);
     Value app = app_object();
-    SYSCONSTFUNCTION = app.is_object() ? rt::access(app, "CBRESCONSTFUN"_sym) : Value();
+    SYSCONSTFUNCTION = app.is_object() ? rt::access(app, names::core::APPLICATIONID::CBRESCONSTFUN()) : Value();
     return Value();
 }
 
 Value COMPANYBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
-    TBWINDOWSYM = Value("COMPANYWINDOW"_sym);
+    TBWINDOWSYM = Value(names::admin_windows::cls::COMPANYWINDOW());
     // The list takes the menu of its owner: a fresh exit-only menu is put
     // there while the list is built, then the owner's own menu goes back.
     Value owner = a[0];
     const bool owner_menu = owner.is_object() && rt::is_assign(*owner.object_value(), gui::msg::MENU());
     Value previous = owner_menu ? rt::access(owner, gui::msg::MENU()) : Value();
-    if (owner_menu) rt::assign(owner, gui::msg::MENU(), Value(rt::create("EMPTYENTRYMENU"_sym)));
+    if (owner_menu) rt::assign(owner, gui::msg::MENU(), Value(rt::create(names::ui_framework::cls::EMPTYENTRYMENU())));
     rt::assign(self, gui::msg::CAPTION(), Value("Company List"));
     PDEFAULTDIR = Value(rt::settings().default_dir);
     SETCOMPANY(Value());
@@ -151,17 +163,20 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     rt::settings().default_dir = os::slash_ended(admin::program_folder());
     if (!company_file_exists("COMPANY.DBF")) maintain_company_table("D");
     if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
-    auto open = [this] { return Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)})); };
+    auto open = [this] {
+        return Value(rt::create(names::core::upper::COMPANY(), {Value(), Value(), Value(READONLY)}));
+    };
     Value s = given.is_object() ? given : open();
     if (rt::is_true(rt::send(s, dbf::msg::USED())) &&
-        rt::is_true(rt::send(s, "ISSTRUCTURECHANGED"_sym, {rt::send(s, "GETDBSTRUCT"_sym)}))) {
+        rt::is_true(rt::send(s, names::core::DBFSERVER::ISSTRUCTURECHANGED(),
+                             {rt::send(s, names::core::DBFSERVER::GETDBSTRUCT())}))) {
         rt::send(s, dbf::msg::CLOSE());
         maintain_company_table("V");
         if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
         s = open();
     }
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
-        rt::send(s, "REINDEX"_sym);
+        rt::send(s, names::platform_dbf::DBSERVER::REINDEX());
         rt::send(s, dbf::msg::SETORDER(), {Value("CO_NM")});
     }
     if (ui::TBBROWSER* g = grid()) {
@@ -175,9 +190,10 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
                 return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
             },
             {}, 1));
-        Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));
+        Value brush(rt::create(names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(163, 201, 209))}));
         if (g->color_conditions->items.empty())
-            g->color_conditions->items.add(Value(rt::create("BCOLORCONDITION"_sym, {current, s, Value(), brush})));
+            g->color_conditions->items.add(
+                Value(rt::create(names::platform_gui::cls::BCOLORCONDITION(), {current, s, Value(), brush})));
         rt::send(s, dbf::msg::GOTOP());
     }
     return true;
@@ -212,12 +228,14 @@ Value COMPANYBROWSER::SHOW(rt::Args a) {
     Value s = server();
     bool empty = !s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED())) ||
                  rt::send(s, dbf::msg::RECCOUNT()).number_value() == 0;
-    if (!TBWINDOW.is_object() && empty && rt::is_class("COMPANYWINDOW"_sym)) {
+    if (!TBWINDOW.is_object() && empty && rt::is_class(names::admin_windows::cls::COMPANYWINDOW())) {
         Value app = app_object();
-        std::string codir = app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, "CODIR"_sym))) : "";
+        std::string codir =
+            app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, names::admin::COMPANY::field::CODIR())))
+                            : "";
         if (!CHECKDIR(Value(codir), Value(false))) codir.clear();
         DEFAULTDATADIR = Value(codir);
-        rt::send(*this, "TBADD"_sym);
+        rt::send(*this, names::ui_window::TBTABLE::TBADD());
         return Value(false);
     }
     return Value(true);
@@ -250,11 +268,11 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     if (!none && answer != rt::string_or_empty(super_pw) && answer != rt::string_or_empty(data_pw)) return Value(false);
     Value company = GOCURCOMPANY;
     if (!company.is_object()) return Value(false);
-    rt::send(company, "UPDATE"_sym, {code, s});
-    rt::assign(company, "ENTEREDPWD"_sym, Value(answer));
-    rt::send(*this, "TBEXIT"_sym, {Value(true)});
+    rt::send(company, names::admin::CURPCOMPANYCLASS::UPDATE(), {code, s});
+    rt::assign(company, names::admin_windows::var::ENTEREDPWD(), Value(answer));
+    rt::send(*this, names::admin_windows::COMPANYBROWSER::TBEXIT(), {Value(true)});
     Value owner = rt::access(*this, gui::msg::OWNER());
-    return rt::send(company, "SETASCURRENT"_sym, {owner, SYSCONSTFUNCTION, Value(true)});
+    return rt::send(company, names::admin::CURPCOMPANYCLASS::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
 }
 
 Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
@@ -265,13 +283,15 @@ Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
     if (closed && os::slash_ended(rt::settings().default_dir) == os::slash_ended(admin::program_folder()))
         rt::settings().default_dir = rt::string_or_empty(PDEFAULTDIR);
     Value company = GOCURCOMPANY;
-    std::string code = company.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(company, "ISNO"_sym))) : "";
+    std::string code =
+        company.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(company, names::core::var::ISNO()))) : "";
     if (code.empty()) {
-        rt::try_send(owner, "TBQUIT"_sym);
+        rt::try_send(owner, names::core::msg::TBQUIT());
     } else if (!selected) {
-        rt::try_send(owner, "CHANGECOMPANYCANCLED"_sym);
-    } else if (LFROMCHANGECOMPANY && rt::is_function("UPDURLOGOUT"_sym)) {
-        rt::call_function("UPDURLOGOUT"_sym, {core::setting(GOGLOBALCONST, "CUSERCODE"_sym)});
+        rt::try_send(owner, names::admin_windows::msg::CHANGECOMPANYCANCLED());
+    } else if (LFROMCHANGECOMPANY && rt::is_function(names::admin_windows::fn::UPDURLOGOUT())) {
+        rt::call_function(names::admin_windows::fn::UPDURLOGOUT(),
+                          {core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE())});
     }
     return Value(true);
 }
@@ -297,7 +317,7 @@ bool COMPANYBROWSER::SELECTBYDIR(const Value& folder) {
             }
             if (found) {
                 rt::send(*this, gui::msg::HIDE());
-                chosen = rt::is_true(rt::send(*this, "TBSELECT"_sym));
+                chosen = rt::is_true(rt::send(*this, names::admin_windows::COMPANYBROWSER::TBSELECT()));
             }
         }
     }
@@ -313,7 +333,7 @@ int32_t COMPANYBROWSER::TOTALCOMPANY() {
     Value s = server();
     if (!s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED()))) return 0;
     Value rec = rt::send(s, dbf::msg::RECNO());
-    Value n = rt::send(s, "COUNT"_sym);
+    Value n = rt::send(s, names::core::DBFSERVER::COUNT());
     rt::send(s, dbf::msg::GOTO(), {rec});
     return n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
 }
@@ -401,14 +421,15 @@ Value COMPANYBROWSER::DELETEINDEXFILES(const Value& company) {
         util::error_box("No Company Selected", Value(this));
         return Value(false);
     }
-    const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, "DIR"_sym)));
+    const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, names::core::setting::DIR())));
     Value app = app_object();
     const std::string folder =
-        app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)})) : dir;
+        app.is_object() ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
+                        : dir;
     CompanyNumberTable held(folder);
     // A company that was never opened has no number table: nobody works in it.
     const bool check_others = os::is_file(os::join_path(folder, "GLOBAL.DBF"));
-    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+    rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM());
     return rt::send(*runner, gui::msg::SHOW(), {Value("P"), Value(), Value(), Value(), Value(check_others), company});
 }
 
@@ -417,14 +438,14 @@ bool COMPANYBROWSER::CHANGEEXECDIR() {
     const std::string program = admin::program_folder();
     Value app = app_object();
     if (!app.is_object() || rt::string_or_empty(PDEFAULTDIR) != os::slash_ended(program)) return true;
-    if (!rt::is_class("INPUTBOX"_sym)) return true;
-    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {rt::access(*this, gui::msg::OWNER())});
+    if (!rt::is_class(names::ui_dialogs::cls::INPUTBOX())) return true;
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOX(), {rt::access(*this, gui::msg::OWNER())});
     Value answer = rt::send(*box, gui::msg::SHOW(),
                             {Value(), Value("Change Application Directory to"), DBFSERVER::spec("CHARACTER80"),
                              Value(rt::padr(program, 80)), Value(true)});
     const std::string folder = rt::alltrim(rt::string_or_empty(answer));
     if (folder.empty() || !os::is_file(os::join_path(folder, "COMPANY.DBF")) || !alive()) return true;
-    rt::assign(app, "EXECUTABLEDIR"_sym, Value(folder));
+    rt::assign(app, names::core::APPLICATIONID::EXECUTABLEDIR(), Value(folder));
     Value before = server();
     SETCOMPANY(Value());
     Value now = server();
@@ -447,10 +468,11 @@ Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
             return Value(false);
         }
         // A company object of its own: the current company stays as it is.
-        Value company(rt::create("CURCOMPANYCLASS"_sym));
-        rt::send(company, "UPDATE"_sym, {Value(code), server()});
-        const std::string name = rt::alltrim(rt::string_or_empty(rt::access(company, "NAME"_sym)));
-        const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, "DIR"_sym)));
+        Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
+        rt::send(company, names::admin::CURPCOMPANYCLASS::UPDATE(), {Value(code), server()});
+        const std::string name =
+            rt::alltrim(rt::string_or_empty(rt::access(company, names::platform_gui::msg::NAME())));
+        const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, names::core::setting::DIR())));
         if (util::ui().yes_no_box(Value(this), "", "Delete Indexes of " + name + " From " + dir)) {
             DELETEINDEXFILES(company);
             util::error_box("Run Indexing", Value(this));

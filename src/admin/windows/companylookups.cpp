@@ -3,6 +3,10 @@
 #include "admin/company.h"
 #include "admin/windows/companybrowser.h"
 #include "core/context.h"
+#include "names/admin_windows.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -16,9 +20,10 @@ using rt::Value;
 
 Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
-    TBWINDOWSYM = Value("COMPANYWINDOW"_sym);
+    TBWINDOWSYM = Value(names::admin_windows::cls::COMPANYWINDOW());
     rt::assign(self, gui::msg::CAPTION(), Value("Company List"));
-    Value s = a[2].is_object() ? a[2] : Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s =
+        a[2].is_object() ? a[2] : Value(rt::create(names::core::upper::COMPANY(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) {
         ui::use_columns(Value(g), s, admin::company_columns());
         // The companies whose books hold the working date of the moment the
@@ -33,8 +38,9 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
             "Server:fieldget('COSTARTDT')<=CToD('" + rt::dtoc(today) + "') .and. Server:fieldget('COENDDT')>=CToD('" +
                 rt::dtoc(today) + "')",
             1));
-        Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));
-        g->color_conditions->items.add(Value(rt::create("BCOLORCONDITION"_sym, {current, s, Value(), brush})));
+        Value brush(rt::create(names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(163, 201, 209))}));
+        g->color_conditions->items.add(
+            Value(rt::create(names::platform_gui::cls::BCOLORCONDITION(), {current, s, Value(), brush})));
         rt::try_send(Value(g), gui::msg::REFRESH());
     }
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(), Value(), Value(), Value(), Value(), Value(false),
@@ -45,7 +51,7 @@ namespace {
 
 // The settings the two edits make before the base's PREINIT.
 void configure(ui::TBTABLESLE& e, const char* spec, const char* search, const char* ret) {
-    e.TBTABLESYM = Value("COMPANYSLEBROWSER"_sym);
+    e.TBTABLESYM = Value(names::admin_windows::cls::COMPANYSLEBROWSER());
     rt::assign(Value(&e), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(spec))));
     e.set_index_order(Value(search));
     e.TBINDEXORDFORRETURNVAL = Value(ret);

@@ -2,6 +2,9 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "names/admin_windows.h"
+#include "names/core.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -435,8 +438,10 @@ namespace {
 constexpr const char* kPasswords[] = {"COPASSWORD", "COSUPERPWD"};
 
 std::string exec_path(const std::string& folder) {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    return app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(folder)})) : folder;
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    return app.is_object()
+               ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}))
+               : folder;
 }
 
 }  // namespace
@@ -464,7 +469,7 @@ Value COMPANYWINDOW::POSTINIT(rt::Args a) {
     LLOCKOVERRIDE = true;
     if (GOMAINWINDOW.is_object() && rt::is_assign(*GOMAINWINDOW.object_value(), gui::msg::MENU())) {
         Value kept = rt::access(GOMAINWINDOW, gui::msg::MENU());
-        rt::assign(GOMAINWINDOW, gui::msg::MENU(), Value(rt::create("EMPTYENTRYMENU"_sym)));
+        rt::assign(GOMAINWINDOW, gui::msg::MENU(), Value(rt::create(names::ui_framework::cls::EMPTYENTRYMENU())));
         set_menu(rt::access(GOMAINWINDOW, gui::msg::MENU()));
         rt::assign(GOMAINWINDOW, gui::msg::MENU(), kept);
     }
@@ -483,7 +488,9 @@ Value COMPANYWINDOW::TBINIT(rt::Args) {
     put("COSUPERPWDCONFIRM", Value(std::string()));
     put("COPASSWORDCONFIRM", Value(std::string()));
     Value list = TBMASTERBROWSER;
-    std::string folder = list.is_object() ? rt::string_or_empty(rt::access(list, "DEFAULTDATADIR"_sym)) : "";
+    std::string folder =
+        list.is_object() ? rt::string_or_empty(rt::access(list, names::admin_windows::COMPANYBROWSER::DEFAULTDATADIR()))
+                         : "";
     put("CODIR", Value(rt::padr(folder, 10)));
     rt::send(ctl("CODIR"), rt::alltrim(folder).empty() ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::Ymd today = rt::day_to_ymd(util::current_date());

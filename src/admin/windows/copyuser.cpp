@@ -3,6 +3,10 @@
 #include "admin/urmenu.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/platform_gui.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -88,12 +92,14 @@ Value COPYUSERWIN::INIT(rt::Args a) {
 }
 
 Value COPYUSERWIN::POSTINIT(rt::Args a) {
-    USERTBL = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
-    rt::assign(ui::control(*this, "ODCMURNAME"_sym), gui::msg::TEXTVALUE(), Value(""));
-    rt::assign(ui::control(*this, "ODCMURPASSWORD"_sym), gui::msg::TEXTVALUE(), Value(""));
+    USERTBL = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
+    rt::assign(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMURNAME()), gui::msg::TEXTVALUE(),
+               Value(""));
+    rt::assign(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMURPASSWORD()), gui::msg::TEXTVALUE(),
+               Value(""));
     MURCODE = Value(std::string(5, ' '));
-    const bool super = core::flag(GOGLOBALCONST, "USERSUPER"_sym);
-    Value list = ui::control(*this, "ODCMUMCOPYNAME"_sym);
+    const bool super = core::flag(GOGLOBALCONST, names::ui_framework::setting::USERSUPER());
+    Value list = ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMUMCOPYNAME());
     if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, dbf::msg::USED()))) {
         for (rt::send(USERTBL, dbf::msg::GOTOP()); !rt::is_true(rt::send(USERTBL, dbf::msg::EOF_()));
              rt::send(USERTBL, dbf::msg::SKIP(), {Value(1)})) {
@@ -102,16 +108,16 @@ Value COPYUSERWIN::POSTINIT(rt::Args a) {
             if (!super && (c == "ADMIN" || c == "ACCNT")) continue;
             std::string name =
                 rt::rtrim(rt::string_or_empty(rt::send(USERTBL, dbf::msg::FIELDGET(), {Value("URNAME")})));
-            rt::send(list, "ADDITEM"_sym, {Value(name), Value(), code});
+            rt::send(list, names::platform_gui::LISTBOX::ADDITEM(), {Value(name), Value(), code});
         }
         rt::send(USERTBL, dbf::msg::GOTOP());
     }
-    rt::send(ui::control(*this, "ODCMURNAME"_sym), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMURNAME()), gui::msg::SETFOCUS());
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
 Value COPYUSERWIN::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, "ODCMURNAME"_sym), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMURNAME()), gui::msg::SETFOCUS());
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDATAWINDOW::SHOW(a);
 }
@@ -121,7 +127,7 @@ bool COPYUSERWIN::PBCOPY() {
     auto text = [this](const char* m) {
         return rt::string_or_empty(rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::TEXTVALUE()));
     };
-    Value codes = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+    Value codes = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_CD")});
     auto* by_code = dynamic_cast<DBFSERVER*>(codes.object_value());
     auto* users = dynamic_cast<DBFSERVER*>(USERTBL.object_value());
     const std::string name = text("ODCMURNAME"), code = rt::padr(text("ODCMURCODE"), 5);
@@ -130,14 +136,16 @@ bool COPYUSERWIN::PBCOPY() {
     } else if (by_code && by_code->seek(Value(code), false)) {
         util::error_box("User Already Exist", Value(this));
     } else if (by_code && users) {
-        Value source = rt::access(ui::control(*this, "ODCMUMCOPYNAME"_sym), gui::msg::VALUE());
+        Value source = rt::access(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMUMCOPYNAME()),
+                                  gui::msg::VALUE());
         const bool found = by_code->seek(Value(rt::padr(rt::string_or_empty(source), 5)), false) &&
                            !rt::alltrim(rt::string_or_empty(source)).empty();
-        MCOPYURCODE = found ? by_code->get("URCODE"_sym) : Value(std::string(5, ' '));
+        MCOPYURCODE = found ? by_code->get(names::admin::PROBACT::field::URCODE()) : Value(std::string(5, ' '));
         if (users->APPEND(Value())) {
-            users->put("URNAME"_sym, Value(name));
-            users->put("URCODE"_sym, Value(code));
-            users->put("URPASSWORD"_sym, Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8)))));
+            users->put(names::ui_framework::field::URNAME(), Value(name));
+            users->put(names::admin::PROBACT::field::URCODE(), Value(code));
+            users->put(names::admin::USERSERVER::field::URPASSWORD(),
+                       Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8)))));
             for (const char* f : {"URSUPER", "URMENUHIDE", "URLOCKDATE", "URLOCKDAYS", "URSSR", "URSSRP", "URMACHINE",
                                   "URADDRESS1", "URADDRESS2", "URSTATION", "URPHONE", "URDESIG", "URSHOWEXP"})
                 if (found) users->put(rt::Symbol(f), by_code->get(rt::Symbol(f)));
@@ -154,7 +162,7 @@ bool COPYUSERWIN::PBCOPY() {
 
 bool COPYUSERWIN::COPYUSERRIGHT() {
     const std::string from = ENCRYPT(MCOPYURCODE), to = ENCRYPT(MURCODE);
-    Value m = rt::send(GOMAINWINDOW, "GETURMENUTABLE"_sym, {Value("UM_CD")});
+    Value m = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {Value("UM_CD")});
     auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
     if (!t || !t->used()) return true;
     if (!rt::alltrim(rt::string_or_empty(MCOPYURCODE)).empty()) admin::copy_menu_rights(*t, from, to);

@@ -2,6 +2,14 @@
 
 #include "admin/users.h"
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -77,12 +85,14 @@ void put_setting(rt::Symbol name, const Value& v) {
 Value LOGINWINDOW::INIT(rt::Args a) {
     begin(LOGINWINDOW_decl::kWindow, a);
     Value label_font = ui::bold_font(8, "MS Sans Serif"), button_font = ui::bold_font();
-    for (rt::Symbol t : {"OCCTXTURNAME"_sym, "OCCTXTPASSWORD"_sym}) {
+    for (rt::Symbol t : {names::admin_windows::LOGINWINDOW::control::OCCTXTURNAME(),
+                         names::admin_windows::LOGINWINDOW::control::OCCTXTPASSWORD()}) {
         Value c = ui::control(*this, t);
         rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
         rt::assign(c, gui::msg::FONT(), label_font);
     }
-    for (rt::Symbol b : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym})
+    for (rt::Symbol b : {names::admin_windows::LOGINWINDOW::control::OCCPBOK(),
+                         names::admin_windows::LOGINWINDOW::control::OCCPBCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), button_font);
     ui::give_field_specs(*this, LOGINWINDOW_decl::kFields);
     finish(LOGINWINDOW_decl::kWindow, a);
@@ -92,10 +102,12 @@ Value LOGINWINDOW::INIT(rt::Args a) {
 namespace admin_windows {
 
 void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
-    Value name = ui::control(w, "ODCMURNAME"_sym), password = ui::control(w, "ODCMURPASSWORD"_sym);
+    Value name = ui::control(w, names::admin_windows::LOGINWINDOW::control::ODCMURNAME()),
+          password = ui::control(w, names::admin_windows::LOGINWINDOW::control::ODCMURPASSWORD());
     rt::assign(name, gui::msg::TEXTVALUE(), Value(""));
     rt::assign(password, gui::msg::TEXTVALUE(), Value(""));
-    Value count = rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, "COUNT"_sym) : Value(0);
+    Value count =
+        rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, names::core::DBFSERVER::COUNT()) : Value(0);
     if (count.number_value() < 2) {
         rt::assign(name, gui::msg::TEXTVALUE(), Value("ADMIN"));
         rt::send(password, gui::msg::SETFOCUS());
@@ -110,7 +122,8 @@ Value LOGINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     rt::try_send(self, gui::msg::SHOWINCENTER());
     USERTBL = admin::open_user_table(Value("UR_NM"));
-    PUSERLOGID = static_cast<int32_t>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
+    PUSERLOGID = static_cast<int32_t>(
+        core::setting(GOGLOBALCONST, names::admin_windows::setting::USERLOGID(), Value(0)).number_value());
     admin_windows::offer_login(*this, USERTBL);
     close_table();
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -120,7 +133,7 @@ Value LOGINWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (f && f->gotfocus && alive()) {
-        Value password = ui::control(*this, "ODCMURPASSWORD"_sym);
+        Value password = ui::control(*this, names::admin_windows::LOGINWINDOW::control::ODCMURPASSWORD());
         bool in_password = f->control.is_object() && f->control.object_value() == password.object_value();
         set_default_id(in_password ? 104 : 0);
     }
@@ -148,85 +161,94 @@ bool LOGINWINDOW::refuse(const char* text, rt::Symbol focus) {
 
 bool LOGINWINDOW::PBOK() {
     rt::Ref<LOGINWINDOW> keep(this);
-    const std::string typed_name = text_value(ui::control(*this, "ODCMURNAME"_sym));
-    const std::string typed_pw = text_value(ui::control(*this, "ODCMURPASSWORD"_sym));
-    if (rt::alltrim(typed_name).empty()) return refuse("Empty User Name", "ODCMURNAME"_sym);
+    const std::string typed_name =
+        text_value(ui::control(*this, names::admin_windows::LOGINWINDOW::control::ODCMURNAME()));
+    const std::string typed_pw =
+        text_value(ui::control(*this, names::admin_windows::LOGINWINDOW::control::ODCMURPASSWORD()));
+    if (rt::alltrim(typed_name).empty())
+        return refuse("Empty User Name", names::admin_windows::LOGINWINDOW::control::ODCMURNAME());
     const std::string name = rt::padr(typed_name, 25);
     USERTBL = admin::open_user_table(Value("UR_NM"));
     Value& t = USERTBL;
     if (!rt::is_true(rt::send(t, dbf::msg::USED())) ||
         !rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))})))
-        return refuse("Invalid User Name", "ODCMURNAME"_sym);
+        return refuse("Invalid User Name", names::admin_windows::LOGINWINDOW::control::ODCMURNAME());
     auto field = [&t](const char* f) { return rt::send(t, dbf::msg::FIELDGET(), {Value(f)}); };
     const std::string stored_name = rt::string_or_empty(field("URNAME"));
     const std::string stored_pw = rt::string_or_empty(field("URPASSWORD"));
     const std::string clear = ENCRYPT(Value(stored_pw));
     if (rt::upper(rt::padr(stored_name, 25)) != rt::upper(name))
-        return refuse("Sorry, Wrong User Name", "ODCMURNAME"_sym);
-    if (!admin::same_password(clear, typed_pw)) return refuse("Sorry, Wrong Password", "ODCMURNAME"_sym);
+        return refuse("Sorry, Wrong User Name", names::admin_windows::LOGINWINDOW::control::ODCMURNAME());
+    if (!admin::same_password(clear, typed_pw))
+        return refuse("Sorry, Wrong Password", names::admin_windows::LOGINWINDOW::control::ODCMURNAME());
 
     const std::string code = rt::string_or_empty(field("URCODE"));
     const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field("URMACHINE"))));
     if (rt::alltrim(code) != "ADMIN" && !machine.empty()) {
-        std::string ours = rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "MACHINEID"_sym))));
+        std::string ours = rt::upper(
+            rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::MACHINEID()))));
         std::string tail = ours.size() > 1 ? ours.substr(1) : std::string();
         if (machine != ours && machine != rt::alltrim(tail)) {
-            rt::Ref<rt::Object> box = rt::create(
-                "TBINFOBOX"_sym, {Value(this), Value("Invalid Node"), Value("Sorry, You can not log on this node")});
+            rt::Ref<rt::Object> box =
+                rt::create(names::ui_dialogs::cls::TBINFOBOX(),
+                           {Value(this), Value("Invalid Node"), Value("Sorry, You can not log on this node")});
             rt::send(*box, gui::msg::SHOW());
             close_table();
             return RTNVAL;
         }
     }
     if (!rt::alltrim(stored_pw).empty() && !admin::same_password(ENCRYPT(Value(stored_pw)), typed_pw))
-        return refuse("Invalid Password", "ODCMURPASSWORD"_sym);
+        return refuse("Invalid Password", names::admin_windows::LOGINWINDOW::control::ODCMURPASSWORD());
 
     auto* server = dynamic_cast<DBFSERVER*>(t.object_value());
     // Older user tables have no edition code.
-    Value package = core::setting(GOSYSCONST, "PACKAGE"_sym);
+    Value package = core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE());
     if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&
         rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
-        server->put("URSOFTCODE"_sym, package);
+        server->put(names::admin::USERSERVER::field::URSOFTCODE(), package);
         server->COMMITANDUNLOCK();
     }
-    if (!core::flag(GOKNCONST, "VRQSALETRANSFER"_sym) && rt::is_function("CHKEXISTINGLOG"_sym))
-        rt::call_function("CHKEXISTINGLOG"_sym, {Value(this), Value(code)});
+    if (!core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER()) &&
+        rt::is_function(names::admin_windows::fn::CHKEXISTINGLOG()))
+        rt::call_function(names::admin_windows::fn::CHKEXISTINGLOG(), {Value(this), Value(code)});
 
-    put_setting("CUSERCODE"_sym, Value(code));
-    put_setting("USERSUPER"_sym, field("URSUPER"));
-    put_setting("ALLOWALL"_sym, field("URSUPER"));
-    put_setting("USERNETCONNECT"_sym, field("URNETCHK"));
-    put_setting("USERSHOWEXP"_sym, field("URSHOWEXP"));
-    put_setting("URMENUHIDE"_sym, field("URMENUHIDE"));
-    put_setting("USERSOFTCODE"_sym, field("URSOFTCODE"));
-    put_setting("MACHINEID"_sym, core::flag(GOGLOBALCONST, "USERCODEASMACHINEID"_sym)
-                                     ? Value(rt::padr(code, 15))
-                                     : core::setting(GOGLOBALCONST, "SESSIONID"_sym));
+    put_setting(names::core::setting::CUSERCODE(), Value(code));
+    put_setting(names::ui_framework::setting::USERSUPER(), field("URSUPER"));
+    put_setting(names::ui_framework::var::ALLOWALL(), field("URSUPER"));
+    put_setting(names::core::setting::USERNETCONNECT(), field("URNETCHK"));
+    put_setting(names::admin_windows::setting::USERSHOWEXP(), field("URSHOWEXP"));
+    put_setting(names::ui_framework::var::URMENUHIDE(), field("URMENUHIDE"));
+    put_setting(names::admin_windows::setting::USERSOFTCODE(), field("URSOFTCODE"));
+    put_setting(names::core::setting::MACHINEID(),
+                core::flag(GOGLOBALCONST, names::settings::setting::USERCODEASMACHINEID())
+                    ? Value(rt::padr(code, 15))
+                    : core::setting(GOGLOBALCONST, names::admin_windows::setting::SESSIONID()));
 
     // The user's lock date is kept no more than URLOCKDAYS behind the working date.
     Value lock = field("URLOCKDATE");
     int32_t days = static_cast<int32_t>(field("URLOCKDAYS").number_value());
-    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     int32_t lock_day = lock.is_date() ? lock.date_value() : 0;
     if (days > 0 && today.is_date() && lock_day + days < today.date_value()) {
         lock_day = today.date_value() - days;
         if (server->RECLOCK(Value())) {
-            server->put("URLOCKDATE"_sym, Value::date(lock_day));
+            server->put(names::admin::USERSERVER::field::URLOCKDATE(), Value::date(lock_day));
             server->COMMITANDUNLOCK();
         }
     }
-    if (LCHANGEUSER && PUSERLOGID != 0 && rt::is_function("UPDURLOGOUT"_sym)) {
-        Value kept = core::setting(GOGLOBALCONST, "USERLOGID"_sym);
-        put_setting("USERLOGID"_sym, Value(PUSERLOGID));
-        rt::call_function("UPDURLOGOUT"_sym, {core::setting(GOGLOBALCONST, "CUSERCODE"_sym)});
-        put_setting("USERLOGID"_sym, kept);
+    if (LCHANGEUSER && PUSERLOGID != 0 && rt::is_function(names::admin_windows::fn::UPDURLOGOUT())) {
+        Value kept = core::setting(GOGLOBALCONST, names::admin_windows::setting::USERLOGID());
+        put_setting(names::admin_windows::setting::USERLOGID(), Value(PUSERLOGID));
+        rt::call_function(names::admin_windows::fn::UPDURLOGOUT(),
+                          {core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE())});
+        put_setting(names::admin_windows::setting::USERLOGID(), kept);
     }
-    Value current_lock = core::setting(GOGLOBALCONST, "LOCKDATE"_sym);
+    Value current_lock = core::setting(GOGLOBALCONST, names::settings::setting::LOCKDATE());
     if (!current_lock.is_date() || current_lock.date_value() < lock_day)
-        put_setting("LOCKDATE"_sym, Value::date(lock_day));
-    rt::try_send(GOMAINWINDOW, "UPDATESTATUSBAR"_sym, {Value(false)});
-    RESPRNCONST(core::setting(GOGLOBALCONST, "CUSERCODE"_sym));
-    rt::try_send(GOMAINWINDOW, "CHECKUSERSECURITY"_sym);
+        put_setting(names::settings::setting::LOCKDATE(), Value::date(lock_day));
+    rt::try_send(GOMAINWINDOW, names::core::msg::UPDATESTATUSBAR(), {Value(false)});
+    RESPRNCONST(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
+    rt::try_send(GOMAINWINDOW, names::admin_windows::msg::CHECKUSERSECURITY());
     RTNVAL = true;
     close_table();
     rt::send(*this, gui::msg::DESTROY());
@@ -251,7 +273,7 @@ const rt::Class& LOGINWINDOW::static_class() {
 namespace admin {
 
 bool login(const Value& owner, bool change_user) {
-    rt::Ref<rt::Object> w = rt::create("LOGINWINDOW"_sym, {owner});
+    rt::Ref<rt::Object> w = rt::create(names::admin_windows::cls::LOGINWINDOW(), {owner});
     return rt::is_true(rt::send(*w, gui::msg::SHOW(), {Value(), Value(!change_user), Value(change_user)}));
 }
 

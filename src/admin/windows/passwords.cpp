@@ -2,6 +2,7 @@
 
 #include "admin/users.h"
 #include "admin/windows/loginwindow.h"
+#include "names/admin_windows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -113,15 +114,25 @@ void focus(rt::Object& w, rt::Symbol edit) { rt::send(ui::control(w, edit), gui:
 
 Value CHANGEPASSWORDWINDOW::INIT(rt::Args a) {
     begin(CHANGEPASSWORDWINDOW_decl::kWindow, a);
-    style_texts(*this, {"ODCTXTOLDPWD"_sym, "ODCTXTNEWPWD"_sym, "ODCTXTCONFIRMPWD"_sym},
-                {"OCCPBOK"_sym, "OCCPBCANCEL"_sym}, "MS Sans Serif");
-    for (rt::Symbol e : {"ODCMOLDPWD"_sym, "ODCMNEWPWD"_sym, "ODCMCONFIRMPWD"_sym}) limit(*this, e, "CHARACTER8");
+    style_texts(*this,
+                {names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCTXTOLDPWD(),
+                 names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCTXTNEWPWD(),
+                 names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCTXTCONFIRMPWD()},
+                {names::admin_windows::CHANGEPASSWORDWINDOW::control::OCCPBOK(),
+                 names::admin_windows::CHANGEPASSWORDWINDOW::control::OCCPBCANCEL()},
+                "MS Sans Serif");
+    for (rt::Symbol e : {names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMOLDPWD(),
+                         names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMNEWPWD(),
+                         names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMCONFIRMPWD()})
+        limit(*this, e, "CHARACTER8");
     finish(CHANGEPASSWORDWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value CHANGEPASSWORDWINDOW::POSTINIT(rt::Args a) {
-    for (rt::Symbol e : {"ODCMOLDPWD"_sym, "ODCMNEWPWD"_sym, "ODCMCONFIRMPWD"_sym})
+    for (rt::Symbol e : {names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMOLDPWD(),
+                         names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMNEWPWD(),
+                         names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMCONFIRMPWD()})
         rt::assign(ui::control(*this, e), gui::msg::TEXTVALUE(), Value(""));
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -135,15 +146,16 @@ Value CHANGEPASSWORDWINDOW::SHOW(rt::Args a) {
 
 bool CHANGEPASSWORDWINDOW::PBOK() {
     rt::Ref<CHANGEPASSWORDWINDOW> keep(this);
-    const std::string fresh = edit_text(*this, "ODCMNEWPWD"_sym);
-    if (edit_text(*this, "ODCMCONFIRMPWD"_sym) != fresh) {
+    const std::string fresh = edit_text(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMNEWPWD());
+    if (edit_text(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMCONFIRMPWD()) != fresh) {
         util::error_box("Password Mismatch", Value(this));
-        focus(*this, "ODCMCONFIRMPWD"_sym);
+        focus(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMCONFIRMPWD());
         return false;
     }
-    if (!admin::same_password(rt::string_or_empty(COLDPASSWORD), edit_text(*this, "ODCMOLDPWD"_sym))) {
+    if (!admin::same_password(rt::string_or_empty(COLDPASSWORD),
+                              edit_text(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMOLDPWD()))) {
         util::error_box("Invalid Old Password", Value(this));
-        focus(*this, "ODCMOLDPWD"_sym);
+        focus(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMOLDPWD());
         return false;
     }
     new_password = Value(fresh);
@@ -172,10 +184,14 @@ const rt::Class& CHANGEPASSWORDWINDOW::static_class() {
 
 Value USERPASSWORDWIN::INIT(rt::Args a) {
     begin(USERPASSWORDWIN_decl::kWindow, a);
-    style_texts(*this, {"ODCTXTPASSWORD"_sym, "ODCTXTURNAME"_sym}, {"OCCPBOK"_sym, "OCCPBCANCEL"_sym},
+    style_texts(*this,
+                {names::admin_windows::USERPASSWORDWIN::control::ODCTXTPASSWORD(),
+                 names::admin_windows::USERPASSWORDWIN::control::ODCTXTURNAME()},
+                {names::admin_windows::USERPASSWORDWIN::control::OCCPBOK(),
+                 names::admin_windows::USERPASSWORDWIN::control::OCCPBCANCEL()},
                 "Microsoft Sans Serif");
-    limit(*this, "ODCMURNAME"_sym, "CHARACTER25");
-    limit(*this, "ODCMURPASSWORD"_sym, "CHARACTER8");
+    limit(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURNAME(), "CHARACTER25");
+    limit(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURPASSWORD(), "CHARACTER8");
     finish(USERPASSWORDWIN_decl::kWindow, a);
     return Value();
 }
@@ -195,10 +211,10 @@ Value USERPASSWORDWIN::SHOW(rt::Args a) {
 
 bool USERPASSWORDWIN::PBOK() {
     rt::Ref<USERPASSWORDWIN> keep(this);
-    const std::string typed = edit_text(*this, "ODCMURNAME"_sym);
+    const std::string typed = edit_text(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURNAME());
     if (rt::alltrim(typed).empty()) {
         util::error_box("Empty User Name", Value(this));
-        focus(*this, "ODCMURNAME"_sym);
+        focus(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURNAME());
         return RTNVAL;
     }
     Value& t = USERTBL;
@@ -206,18 +222,18 @@ bool USERPASSWORDWIN::PBOK() {
                        rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(rt::padr(typed, 25)))}));
     if (!found) {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
-        focus(*this, "ODCMURNAME"_sym);
+        focus(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURNAME());
         return RTNVAL;
     }
     const std::string stored = rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URPASSWORD")}));
-    const std::string typed_pw = edit_text(*this, "ODCMURPASSWORD"_sym);
+    const std::string typed_pw = edit_text(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURPASSWORD());
     if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) &&
         rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value("URSUPER")}))) {
         rt::send(*this, gui::msg::DESTROY());
         RTNVAL = true;
     } else {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
-        focus(*this, "ODCMURPASSWORD"_sym);
+        focus(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURPASSWORD());
     }
     return RTNVAL;
 }

@@ -3,6 +3,10 @@
 #include "admin/urmenu.h"
 #include "admin/users.h"
 #include "core/serverhelp.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/platform_gui.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/menu.h"
@@ -78,18 +82,27 @@ void send_each(rt::Object& w, std::initializer_list<rt::Symbol> controls, rt::Sy
 }
 
 const std::initializer_list<rt::Symbol>& legend() {
-    static const std::initializer_list<rt::Symbol> l = {"ODCTXTINFO"_sym, "ODCTXTDESC1"_sym, "ODCBRASKBMP"_sym,
-                                                        "ODCTXTDESC2"_sym};
+    static const std::initializer_list<rt::Symbol> l = {names::admin_windows::USERACCESSWINDOW::control::ODCTXTINFO(),
+                                                        names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC1(),
+                                                        names::admin_windows::USERACCESSWINDOW::control::ODCBRASKBMP(),
+                                                        names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC2()};
     return l;
 }
 const std::initializer_list<rt::Symbol>& copy_row() {
-    static const std::initializer_list<rt::Symbol> l = {"ODCSC_COPYSTR"_sym, "ODCMUMCOPYNAME"_sym, "OCCPBCOPYOK"_sym,
-                                                        "OCCPBCOPYCANCEL"_sym};
+    static const std::initializer_list<rt::Symbol> l = {
+        names::admin_windows::USERACCESSWINDOW::control::ODCSC_COPYSTR(),
+        names::admin_windows::USERACCESSWINDOW::control::ODCMUMCOPYNAME(),
+        names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYOK(),
+        names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYCANCEL()};
     return l;
 }
 const std::initializer_list<rt::Symbol>& edit_buttons() {
-    static const std::initializer_list<rt::Symbol> l = {"OCCPBDEFAULT"_sym, "OCCPBDISABLEALL"_sym, "OCCPBENABLEALL"_sym,
-                                                        "OCCPBCOPYUSER"_sym, "OCCPBOK"_sym};
+    static const std::initializer_list<rt::Symbol> l = {
+        names::admin_windows::USERACCESSWINDOW::control::OCCPBDEFAULT(),
+        names::admin_windows::USERACCESSWINDOW::control::OCCPBDISABLEALL(),
+        names::admin_windows::USERACCESSWINDOW::control::OCCPBENABLEALL(),
+        names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYUSER(),
+        names::admin_windows::USERACCESSWINDOW::control::OCCPBOK()};
     return l;
 }
 
@@ -112,11 +125,13 @@ namespace admin {
 
 bool SPLITESTYLESET(const Value& window) {
     if (!window.is_object()) return true;
-    if (rt::is_method(*window.object_value(), "SETSTYLE"_sym))
-        rt::send(window, "SETSTYLE"_sym, {Value(static_cast<int64_t>(gui::WS_CHILD)), Value(false)});
-    Value style = rt::try_send(window, "GETSTYLE"_sym).value_or(Value());
+    if (rt::is_method(*window.object_value(), names::platform_gui::Element::SETSTYLE()))
+        rt::send(window, names::platform_gui::Element::SETSTYLE(),
+                 {Value(static_cast<int64_t>(gui::WS_CHILD)), Value(false)});
+    Value style = rt::try_send(window, names::platform_gui::Element::GETSTYLE()).value_or(Value());
     if (style.is_number() && (static_cast<uint32_t>(style.number_value()) & gui::WS_POPUP))
-        rt::try_send(window, "SETSTYLE"_sym, {Value(static_cast<int64_t>(gui::WS_POPUP)), Value(true)});
+        rt::try_send(window, names::platform_gui::Element::SETSTYLE(),
+                     {Value(static_cast<int64_t>(gui::WS_POPUP)), Value(true)});
     return true;
 }
 
@@ -135,18 +150,18 @@ Value USEROPTIONSELECTIONWINDOW::INIT(rt::Args a) {
 Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     OMAINWINDOW = a[1];
-    Value icon(rt::create("ICON"_sym, {Value(5001)}));
+    Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, "ICONSM"_sym, icon);
+    rt::assign(self, names::platform_gui::WINDOW::ICONSM(), icon);
     if (auto* main = dynamic_cast<gui::WINDOW*>(OMAINWINDOW.object_value())) {
         set_size({main->size().width - 10, size().height + 20});
         set_origin({main->origin().x + 5, main->origin().y + 25});
     }
-    split = Value(rt::create("SPLITWINDOW"_sym, {self}));
-    Value upper(rt::create("USERACCESSWINDOW"_sym, {split}));
-    Value lower(rt::create("MENUVIEWWINDOW"_sym, {split}));
-    rt::send(split, "SETPANE"_sym, {upper, Value(1)});
-    rt::send(split, "SETPANE"_sym, {lower, Value(2)});
+    split = Value(rt::create(names::platform_gui::cls::SPLITWINDOW(), {self}));
+    Value upper(rt::create(names::ui_framework::upper::USERACCESSWINDOW(), {split}));
+    Value lower(rt::create(names::admin_windows::cls::MENUVIEWWINDOW(), {split}));
+    rt::send(split, names::platform_gui::SPLITWINDOW::SETPANE(), {upper, Value(1)});
+    rt::send(split, names::platform_gui::SPLITWINDOW::SETPANE(), {lower, Value(2)});
     admin::SPLITESTYLESET(upper);
     admin::SPLITESTYLESET(lower);
     rt::send(lower, gui::msg::SHOW());
@@ -175,18 +190,30 @@ const rt::Class& USEROPTIONSELECTIONWINDOW::static_class() {
 Value USERACCESSWINDOW::INIT(rt::Args a) {
     begin(USERACCESSWINDOW_decl::kWindow, a, false);
     Value prompt = ui::bold_font(10, "MS Sans Serif"), small = ui::bold_font(8, "MS Sans Serif");
-    for (rt::Symbol t : {"ODCSC_NAME"_sym, "ODCSC_COPYSTR"_sym}) {
+    for (rt::Symbol t : {names::admin_windows::USERACCESSWINDOW::control::ODCSC_NAME(),
+                         names::admin_windows::USERACCESSWINDOW::control::ODCSC_COPYSTR()}) {
         Value c = ui::control(*this, t);
         rt::assign(c, gui::msg::FONT(), prompt);
         rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
     }
-    rt::assign(ui::control(*this, "ODCTXTINFO"_sym), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(55, 108, 108)));
-    for (rt::Symbol t : {"ODCTXTDESC1"_sym, "ODCTXTDESC2"_sym})
+    rt::assign(ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::ODCTXTINFO()), gui::msg::TEXTCOLOR(),
+               gui::make_color(gui::rgb(55, 108, 108)));
+    for (rt::Symbol t : {names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC1(),
+                         names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC2()})
         rt::assign(ui::control(*this, t), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(128, 64, 64)));
-    for (rt::Symbol t : {"ODCTXTINFO"_sym, "ODCTXTDESC1"_sym, "ODCTXTDESC2"_sym})
+    for (rt::Symbol t : {names::admin_windows::USERACCESSWINDOW::control::ODCTXTINFO(),
+                         names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC1(),
+                         names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC2()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), small);
-    for (rt::Symbol b : {"OCCPBSHOWMENU"_sym, "OCCPBDEFAULT"_sym, "OCCPBDISABLEALL"_sym, "OCCPBENABLEALL"_sym,
-                         "OCCPBCOPYUSER"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym, "OCCPBCOPYOK"_sym, "OCCPBCOPYCANCEL"_sym})
+    for (rt::Symbol b : {names::admin_windows::USERACCESSWINDOW::control::OCCPBSHOWMENU(),
+                         names::admin_windows::USERACCESSWINDOW::control::OCCPBDEFAULT(),
+                         names::admin_windows::USERACCESSWINDOW::control::OCCPBDISABLEALL(),
+                         names::admin_windows::USERACCESSWINDOW::control::OCCPBENABLEALL(),
+                         names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYUSER(),
+                         names::admin_windows::USERACCESSWINDOW::control::OCCPBOK(),
+                         names::admin_windows::USERACCESSWINDOW::control::OCCPBEXIT(),
+                         names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYOK(),
+                         names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), small);
     send_each(*this, edit_buttons(), gui::msg::DISABLE());
     send_each(*this, legend(), gui::msg::HIDE());
@@ -196,16 +223,18 @@ Value USERACCESSWINDOW::INIT(rt::Args a) {
 }
 
 Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
-    OURMENU = Value(rt::create("URMENU"_sym, {Value(), Value(), Value(), Value(), Value("UM_CD")}));
+    OURMENU = Value(rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), Value("UM_CD")}));
     Value users = admin::open_user_table(Value("UR_NM"));
-    for (rt::Symbol list : {"ODCMUMNAME"_sym, "ODCMUMCOPYNAME"_sym}) {
+    for (rt::Symbol list : {names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME(),
+                            names::admin_windows::USERACCESSWINDOW::control::ODCMUMCOPYNAME()}) {
         Value c = ui::control(*this, list);
         if (!rt::is_true(rt::send(users, dbf::msg::USED()))) break;
         rt::send(users, dbf::msg::GOTOP());
         while (!rt::is_true(rt::send(users, dbf::msg::EOF_()))) {
             Value name = rt::send(users, dbf::msg::FIELDGET(), {Value("URNAME")});
             Value code = rt::send(users, dbf::msg::FIELDGET(), {Value("URCODE")});
-            rt::send(c, "ADDITEM"_sym, {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
+            rt::send(c, names::platform_gui::LISTBOX::ADDITEM(),
+                     {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
             rt::send(users, dbf::msg::SKIP(), {Value(1)});
         }
     }
@@ -214,7 +243,7 @@ Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value USERACCESSWINDOW::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, "ODCMUMNAME"_sym), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME()), gui::msg::SETFOCUS());
     return ui::TBDIALOGWINDOW::SHOW(a);
 }
 
@@ -240,33 +269,34 @@ MENUVIEWWINDOW* USERACCESSWINDOW::view() {
 }
 
 bool USERACCESSWINDOW::PBSHOWMENU() {
-    const std::string code = chosen_code(*this, "ODCMUMNAME"_sym);
+    const std::string code = chosen_code(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME());
     if (code.empty()) {
         util::error_box("Empty User Name", Value(this));
         return false;
     }
-    Value button = ui::control(*this, "OCCPBSHOWMENU"_sym);
+    Value button = ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::OCCPBSHOWMENU());
     if (rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) != "Show &Menu") {
         CHANGEUSER();
         return true;
     }
-    rt::send(ui::control(*this, "ODCMUMNAME"_sym), gui::msg::DISABLE());
+    rt::send(ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME()), gui::msg::DISABLE());
     send_each(*this, edit_buttons(), gui::msg::ENABLE());
     rt::assign(button, gui::msg::CAPTION(), Value("Change &User"));
     send_each(*this, legend(), gui::msg::SHOW());
     if (MENUVIEWWINDOW* v = view()) {
         v->MUSERCODE = Value(code);
-        rt::Value ids = rt::send(OURMENU, "GETMENUID"_sym, {Value(code)});
+        rt::Value ids = rt::send(OURMENU, names::ui_framework::msg::GETMENUID(), {Value(code)});
         v->ADISABLEITEM = ids.is_array() ? ids.array_value() : rt::Array();
-        rt::assign(Value(v), gui::msg::MENU(), Value(rt::create("USEROPTIONSELECTIONMENU"_sym, {Value(v)})));
+        rt::assign(Value(v), gui::msg::MENU(),
+                   Value(rt::create(names::ui_framework::cls::USEROPTIONSELECTIONMENU(), {Value(v)})));
     }
     return true;
 }
 
 void USERACCESSWINDOW::CHANGEUSER() {
-    rt::send(ui::control(*this, "ODCMUMNAME"_sym), gui::msg::ENABLE());
+    rt::send(ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME()), gui::msg::ENABLE());
     send_each(*this, edit_buttons(), gui::msg::DISABLE());
-    Value button = ui::control(*this, "OCCPBSHOWMENU"_sym);
+    Value button = ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::OCCPBSHOWMENU());
     rt::assign(button, gui::msg::CAPTION(), Value("Show &Menu"));
     rt::send(button, gui::msg::ENABLE());
     send_each(*this, legend(), gui::msg::HIDE());
@@ -291,21 +321,25 @@ void USERACCESSWINDOW::PBCOPYUSER() { HIDECOPYUSER(false); }
 void USERACCESSWINDOW::PBCOPYCANCEL() { HIDECOPYUSER(true); }
 
 void USERACCESSWINDOW::HIDECOPYUSER(bool hide) {
-    auto six = {"OCCPBSHOWMENU"_sym,  "OCCPBCOPYUSER"_sym,   "OCCPBDEFAULT"_sym,
-                "OCCPBENABLEALL"_sym, "OCCPBDISABLEALL"_sym, "OCCPBOK"_sym};
+    auto six = {names::admin_windows::USERACCESSWINDOW::control::OCCPBSHOWMENU(),
+                names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYUSER(),
+                names::admin_windows::USERACCESSWINDOW::control::OCCPBDEFAULT(),
+                names::admin_windows::USERACCESSWINDOW::control::OCCPBENABLEALL(),
+                names::admin_windows::USERACCESSWINDOW::control::OCCPBDISABLEALL(),
+                names::admin_windows::USERACCESSWINDOW::control::OCCPBOK()};
     send_each(*this, copy_row(), hide ? gui::msg::HIDE() : gui::msg::SHOW());
     send_each(*this, legend(), hide ? gui::msg::SHOW() : gui::msg::HIDE());
     send_each(*this, six, hide ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 bool USERACCESSWINDOW::PBCOPYOK() {
-    const std::string code = chosen_code(*this, "ODCMUMCOPYNAME"_sym);
+    const std::string code = chosen_code(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMCOPYNAME());
     if (code.empty()) {
         util::error_box("Empty User", Value(this));
         return false;
     }
     if (MENUVIEWWINDOW* v = view()) {
-        Value ids = rt::send(OURMENU, "GETMENUID"_sym, {Value(code)});
+        Value ids = rt::send(OURMENU, names::ui_framework::msg::GETMENUID(), {Value(code)});
         v->COPYUSER(ids.is_array() ? ids.array_value() : rt::Array());
     }
     HIDECOPYUSER(true);
@@ -314,8 +348,8 @@ bool USERACCESSWINDOW::PBCOPYOK() {
 
 void USERACCESSWINDOW::PBOK() {
     MENUVIEWWINDOW* v = view();
-    const std::string code = chosen_code(*this, "ODCMUMNAME"_sym);
-    if (v) rt::send(OURMENU, "UPDATEMENUID"_sym, {Value(code), Value(v->barred_ids())});
+    const std::string code = chosen_code(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME());
+    if (v) rt::send(OURMENU, names::admin::URMENUSERVER::UPDATEMENUID(), {Value(code), Value(v->barred_ids())});
     util::ui().info_box(Value(this), "Menu Access Rights", "Saved for User: " + code);
     CHANGEUSER();
 }
@@ -324,7 +358,8 @@ void USERACCESSWINDOW::PBEXIT() {
     rt::Ref<USERACCESSWINDOW> keep(this);
     Value split = rt::access(*this, gui::msg::OWNER());
     Value frame = split.is_object() ? rt::access(split, gui::msg::OWNER()) : Value();
-    Value main = frame.is_object() ? rt::access(frame, "OMAINWINDOW"_sym) : Value();
+    Value main =
+        frame.is_object() ? rt::access(frame, names::admin_windows::USEROPTIONSELECTIONWINDOW::OMAINWINDOW()) : Value();
     if (OURMENU.is_object()) rt::send(OURMENU, dbf::msg::CLOSE());
     if (frame.is_object()) rt::send(frame, gui::msg::DESTROY());
     if (main.is_object()) {
@@ -384,10 +419,10 @@ void MENUVIEWWINDOW::set_menu(const Value& m) {
             Value v = rt::access(m, name);
             return v.is_array() ? v.array_value() : rt::Array();
         };
-        ITEMSFOREVENT = list("GETITEMSFOREVENTFORUSER"_sym);
-        ANONDISABLEARR = list("DISABLEDMENUITEMSFORUSER"_sym);
+        ITEMSFOREVENT = list(names::ui_framework::TBMAINMENU::GETITEMSFOREVENTFORUSER());
+        ANONDISABLEARR = list(names::ui_framework::TBMAINMENU::DISABLEDMENUITEMSFORUSER());
         for (const Value& id : ANONDISABLEARR) menu->DISABLEITEM({id});
-        ASUPERUSER = list("DEFAULTMENUITEMSFORUSER"_sym);
+        ASUPERUSER = list(names::ui_framework::TBMAINMENU::DEFAULTMENUITEMSFORUSER());
     }
     ui::TBDIALOGWINDOW::set_menu(m);
 }

@@ -9,6 +9,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/core.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/event.h"
@@ -58,11 +62,13 @@ constexpr const char* kWaitNotice = "The program waits two minutes for the other
 constexpr const char* kCheckNotice = "Checkin if there is any User entry with abnormal shutdown ";
 
 Value working_date() {
-    Value d = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    Value d = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     return d.is_date() ? d : Value::date(rt::today());
 }
 
-std::string session_id() { return rt::string_or_empty(core::setting(GOGLOBALCONST, "SESSIONID"_sym)); }
+std::string session_id() {
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::admin_windows::setting::SESSIONID()));
+}
 
 std::string id_key(double id) { return rt::padl(std::to_string(static_cast<long>(id)), 6, '0'); }
 
@@ -77,14 +83,16 @@ std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(
 // Marks the current session row finished at the working date and time now.
 bool finish_row(DBFSERVER& t) {
     if (!t.RECLOCK(Value())) return false;
-    t.put("LOGSTATUS"_sym, Value("F"));
-    t.put("LOGOFFDATE"_sym, working_date());
-    t.put("LOGOFFTIME"_sym, Value(rt::time_of_day()));
+    t.put(names::admin::LOGDTL::field::LOGSTATUS(), Value("F"));
+    t.put(names::admin::LOGDTL::field::LOGOFFDATE(), working_date());
+    t.put(names::admin::LOGDTL::field::LOGOFFTIME(), Value(rt::time_of_day()));
     t.COMMITANDUNLOCK();
     return true;
 }
 
-void update_global(const Value& machine) { rt::try_send(GOGLOBALTABLE, "UPDATEGLOBAL"_sym, {machine}); }
+void update_global(const Value& machine) {
+    rt::try_send(GOGLOBALTABLE, names::core::GLOBALTABLE::UPDATEGLOBAL(), {machine});
+}
 
 std::string stamp_text(const Value& date, const std::string& time) {
     std::string d = date.is_date() && date.date_value() ? rt::dtos(date.date_value()) : "        ";
@@ -106,11 +114,11 @@ long time_seconds(const std::string& t) {
 }
 
 int32_t GENLOGID() {
-    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
     int32_t id = 1;
     if (t && t->used()) {
         rt::send(*t, dbf::msg::GOBOTTOM());
-        double last = t->eof() ? 0 : t->get("LOGID"_sym).number_value();
+        double last = t->eof() ? 0 : t->get(names::admin::LOGDTL::field::LOGID()).number_value();
         if (last > 0) id = static_cast<int32_t>(last) + 1;
         t->CLOSE();
     }
@@ -122,28 +130,28 @@ bool ADDRECURLOG(const Value& user) {
     const Value date = working_date();
     const std::string now = rt::time_of_day();
     const Value machine(session_id());
-    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
     if (t && t->used() && t->APPEND(Value())) {
-        t->put("LOGID"_sym, Value(id));
-        t->put("USERID"_sym, user);
-        t->put("LOGINDATE"_sym, date);
-        t->put("LOGINTIME"_sym, Value(now));
-        t->put("LOGMACHID"_sym, machine);
-        t->put("LOGSTATUS"_sym, Value("C"));
-        t->put("LASTUPDDT"_sym, date);
-        t->put("LASTUPDTM"_sym, Value(now));
+        t->put(names::admin::LOGDTL::field::LOGID(), Value(id));
+        t->put(names::admin::LOGDTL::field::USERID(), user);
+        t->put(names::admin::LOGDTL::field::LOGINDATE(), date);
+        t->put(names::admin::LOGDTL::field::LOGINTIME(), Value(now));
+        t->put(names::admin::LOGDTL::field::LOGMACHID(), machine);
+        t->put(names::admin::LOGDTL::field::LOGSTATUS(), Value("C"));
+        t->put(names::admin::LOGDTL::field::LASTUPDDT(), date);
+        t->put(names::admin::LOGDTL::field::LASTUPDTM(), Value(now));
         t->COMMITANDUNLOCK();
     }
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "USERLOGID"_sym, Value(id));
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, names::admin_windows::setting::USERLOGID(), Value(id));
     if (t) t->CLOSE();
     update_global(machine);
-    rt::Ref<DBFSERVER> h = open_log("LOGHIS"_sym, "LH_ID");
+    rt::Ref<DBFSERVER> h = open_log(names::admin::cls::LOGHIS(), "LH_ID");
     if (h && h->used() && h->APPEND(Value())) {
-        h->put("LOGID"_sym, Value(id));
-        h->put("USERID"_sym, user);
-        h->put("LOGINDATE"_sym, date);
-        h->put("LOGINTIME"_sym, Value(now));
-        h->put("LOGMACHID"_sym, machine);
+        h->put(names::admin::LOGDTL::field::LOGID(), Value(id));
+        h->put(names::admin::LOGDTL::field::USERID(), user);
+        h->put(names::admin::LOGDTL::field::LOGINDATE(), date);
+        h->put(names::admin::LOGDTL::field::LOGINTIME(), Value(now));
+        h->put(names::admin::LOGDTL::field::LOGMACHID(), machine);
         h->COMMITANDUNLOCK();
     }
     if (h) h->CLOSE();
@@ -155,23 +163,24 @@ bool UPDFLOGSTATUS(const Value& user) {
     const std::string ours = rt::alltrim(session_id());
     const Value today = working_date();
     const long now = static_cast<long>(rt::seconds_since_midnight());
-    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_UR");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_UR");
     if (!t || !t->used()) return true;
     // This user's stale rows on this session identity.
     std::vector<double> stale;
     t->seek(Value(code + "C" + session_id()), false);
-    while (!t->eof() && text(*t, "USERID"_sym) == code && text(*t, "LOGSTATUS"_sym) == "C" &&
-           rt::alltrim(text(*t, "LOGMACHID"_sym)) == ours) {
-        Value d = t->get("LASTUPDDT"_sym);
-        long secs = time_seconds(text(*t, "LASTUPDTM"_sym));
+    while (!t->eof() && text(*t, names::admin::LOGDTL::field::USERID()) == code &&
+           text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C" &&
+           rt::alltrim(text(*t, names::admin::LOGDTL::field::LOGMACHID())) == ours) {
+        Value d = t->get(names::admin::LOGDTL::field::LASTUPDDT());
+        long secs = time_seconds(text(*t, names::admin::LOGDTL::field::LASTUPDTM()));
         if ((d.is_date() && d.date_value() < today.date_value()) || std::labs(secs - now) > 120)
-            stale.push_back(t->get("LOGID"_sym).number_value());
+            stale.push_back(t->get(names::admin::LOGDTL::field::LOGID()).number_value());
         t->skip(1);
     }
     t->SETORDER(Value("LG_ID"), Value());
     for (double id : stale) {
         if (!t->seek(Value(id_key(id)), false)) continue;
-        Value machine = t->get("LOGMACHID"_sym);
+        Value machine = t->get(names::admin::LOGDTL::field::LOGMACHID());
         if (finish_row(*t)) update_global(machine);
     }
     // Every computer's connected rows: all but the newest of a computer are
@@ -184,9 +193,10 @@ bool UPDFLOGSTATUS(const Value& user) {
     std::map<std::string, std::vector<Row>> computers;
     t->go_top();
     while (!t->eof()) {
-        if (text(*t, "LOGSTATUS"_sym) == "C")
-            computers[rt::left(text(*t, "LOGMACHID"_sym), 9)].push_back(
-                {t->get("LOGID"_sym).number_value(), t->get("LASTUPDDT"_sym), text(*t, "LASTUPDTM"_sym)});
+        if (text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C")
+            computers[rt::left(text(*t, names::admin::LOGDTL::field::LOGMACHID()), 9)].push_back(
+                {t->get(names::admin::LOGDTL::field::LOGID()).number_value(),
+                 t->get(names::admin::LOGDTL::field::LASTUPDDT()), text(*t, names::admin::LOGDTL::field::LASTUPDTM())});
         t->skip(1);
     }
     for (auto& [computer, rows] : computers) {
@@ -212,21 +222,21 @@ int32_t URLOGCOUNT(const Value&, const Value& date, double seconds, rt::Array& l
     list.clear();
     std::vector<std::string> identities;
     const std::string ours = rt::alltrim(session_id());
-    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
     if (!t || !t->used()) return 0;
     t->go_top();
     while (!t->eof()) {
-        std::string machine = text(*t, "LOGMACHID"_sym);
-        if (text(*t, "LOGSTATUS"_sym) == "C" && rt::alltrim(machine) != ours) {
+        std::string machine = text(*t, names::admin::LOGDTL::field::LOGMACHID());
+        if (text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C" && rt::alltrim(machine) != ours) {
             bool known = false;
             for (const std::string& m : identities) known = known || rt::alltrim(m) == rt::alltrim(machine);
             if (!known) identities.push_back(machine);
-            Value upd = t->get("LASTUPDDT"_sym);
-            std::string tm = text(*t, "LASTUPDTM"_sym);
+            Value upd = t->get(names::admin::LOGDTL::field::LASTUPDDT());
+            std::string tm = text(*t, names::admin::LOGDTL::field::LASTUPDTM());
             double days = date.is_date() && upd.is_date() ? date.date_value() - upd.date_value() : 0;
             list.add(Value(
-                rt::Array{t->get("USERID"_sym), Value(machine), upd, Value(tm), t->get("LOGID"_sym),
-                          Value(static_cast<int32_t>(days)),
+                rt::Array{t->get(names::admin::LOGDTL::field::USERID()), Value(machine), upd, Value(tm),
+                          t->get(names::admin::LOGDTL::field::LOGID()), Value(static_cast<int32_t>(days)),
                           Value(static_cast<int32_t>(std::labs(time_seconds(tm) - static_cast<long>(seconds))))}));
         }
         t->skip(1);
@@ -239,11 +249,12 @@ bool CHECKALREADYLOG(const Value& user) {
     const std::string code = rt::padr(rt::string_or_empty(user), 5);
     const std::string ours = rt::alltrim(session_id());
     bool ok = true;
-    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_UR");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_UR");
     if (!t || !t->used()) return true;
     t->seek(Value(code + "C"), true);
-    while (ok && !t->eof() && text(*t, "USERID"_sym) == code && text(*t, "LOGSTATUS"_sym) == "C") {
-        std::string machine = rt::alltrim(text(*t, "LOGMACHID"_sym));
+    while (ok && !t->eof() && text(*t, names::admin::LOGDTL::field::USERID()) == code &&
+           text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C") {
+        std::string machine = rt::alltrim(text(*t, names::admin::LOGDTL::field::LOGMACHID()));
         if (machine != ours) {
             util::ui().info_box(GOMAINWINDOW, "Information", code + " is already \r\nLoggedin on " + machine);
             ok = false;
@@ -257,12 +268,12 @@ bool CHECKALREADYLOG(const Value& user) {
 bool SHOWEXISTINGUSER(const Value& user, rt::Array& list) {
     rt::Array before = list.clone();
     const double now = rt::seconds_since_midnight();
-    rt::Ref<rt::Object> w = rt::create("SHOWMSGWIN"_sym, {});
+    rt::Ref<rt::Object> w = rt::create(names::admin_windows::cls::SHOWMSGWIN(), {});
     rt::send(*w, gui::msg::SHOW(), {Value(list)});
     auto* win = dynamic_cast<SHOWMSGWIN*>(w.get());
     if (win && win->LESCPRESSED) return true;
     URLOGCOUNT(user, working_date(), now, list);
-    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
     if (!t || !t->used()) return true;
     for (const Value& entry : list) {
         const rt::Array& e = entry.array_value();
@@ -285,8 +296,9 @@ bool CHKEXISTINGLOG(const Value& user) {
         const char* file;
         const char* order;
     };
-    const Table tables[] = {
-        {"LOGDTL"_sym, "LOGDTL", "LG_ID"}, {"LOGHIS"_sym, "LOGHIS", "LH_ID"}, {"GLBMSG"_sym, "GLBMSG", "GL_URID"}};
+    const Table tables[] = {{names::admin::cls::LOGDTL(), "LOGDTL", "LG_ID"},
+                            {names::admin::cls::LOGHIS(), "LOGHIS", "LH_ID"},
+                            {names::admin::cls::GLBMSG(), "GLBMSG", "GL_URID"}};
     for (const Table& t : tables) {
         std::string dbf = DEFAULTDIR(Value(std::string(t.file) + ".DBF"));
         std::string cdx = DEFAULTDIR(Value(std::string(t.file) + ".CDX"));
@@ -301,7 +313,7 @@ bool CHKEXISTINGLOG(const Value& user) {
     bool ok = CHECKALREADYLOG(user);
     if (!ok) {
         SHOWEXISTINGUSER(user, list);
-        if (!CHECKALREADYLOG(user)) rt::call_function("SOFTQUIT"_sym, {Value(true)});
+        if (!CHECKALREADYLOG(user)) rt::call_function(names::admin_windows::fn::SOFTQUIT(), {Value(true)});
     }
     return ok;
 }
@@ -331,10 +343,10 @@ Value LOGARRAYSERVER::INIT(rt::Args) {
 bool LOGARRAYSERVER::UPDATEDATA(rt::Args a) {
     Value self(this);
     if (rt::is_true(a[0]) && !rt::is_true(rt::send(self, dbf::msg::APPEND()))) return false;
-    rt::send(self, dbf::msg::FIELDPUT(), {Value("USERID"_sym), a[1]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value("LOGMACHID"_sym), a[2]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value("LASTUPDDT"_sym), a[3]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value("LASTUPDTM"_sym), a[4]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::admin::LOGDTL::field::USERID()), a[1]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::admin::LOGDTL::field::LOGMACHID()), a[2]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::admin::LOGDTL::field::LASTUPDDT()), a[3]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::admin::LOGDTL::field::LASTUPDTM()), a[4]});
     rt::try_send(self, dbf::msg::COMMIT());
     return true;
 }
@@ -355,9 +367,10 @@ Value SHOWMSGWIN::INIT(rt::Args a) {
 }
 
 Value SHOWMSGWIN::POSTINIT(rt::Args a) {
-    OLOGDTL = Value(open_log("LOGDTL"_sym, "LG_ID").get());
-    OARRSERVER = Value(rt::create("LOGARRAYSERVER"_sym));
-    if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCMBROWSER"_sym).object_value()))
+    OLOGDTL = Value(open_log(names::admin::cls::LOGDTL(), "LG_ID").get());
+    OARRSERVER = Value(rt::create(names::admin_windows::cls::LOGARRAYSERVER()));
+    if (auto* g = dynamic_cast<ui::TBBROWSER*>(
+            ui::control(*this, names::admin_windows::SHOWMSGWIN::control::ODCMBROWSER()).object_value()))
         ui::use_columns(Value(g), OARRSERVER, SHOWMSGWIN_decl::kColumns);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -369,14 +382,15 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
     auto set_text = [this](rt::Symbol control, const std::string& t) {
         rt::assign(ui::control(*this, control), gui::msg::TEXTVALUE(), Value(t));
     };
-    set_text("ODCFIXEDTEXT1"_sym, kWaitNotice);
-    set_text("ODCFIXEDTEXT2"_sym, kCheckNotice);
-    set_text("ODCFIXEDTEXT3"_sym, std::to_string(admin::wait_seconds()));
-    Value grid = ui::control(*this, "ODCMBROWSER"_sym);
+    set_text(names::admin_windows::SHOWMSGWIN::control::ODCFIXEDTEXT1(), kWaitNotice);
+    set_text(names::admin_windows::SHOWMSGWIN::control::ODCFIXEDTEXT2(), kCheckNotice);
+    set_text(names::admin_windows::SHOWMSGWIN::control::ODCFIXEDTEXT3(), std::to_string(admin::wait_seconds()));
+    Value grid = ui::control(*this, names::admin_windows::SHOWMSGWIN::control::ODCMBROWSER());
     if (a[0].is_array() && OARRSERVER.is_object())
         for (const Value& e : a[0].array_value()) {
             const rt::Array& row = e.array_value();
-            rt::send(OARRSERVER, "UPDATEDATA"_sym, {Value(true), row.get(1), row.get(2), row.get(3), row.get(4)});
+            rt::send(OARRSERVER, names::admin_windows::LOGARRAYSERVER::UPDATEDATA(),
+                     {Value(true), row.get(1), row.get(2), row.get(3), row.get(4)});
         }
     if (OARRSERVER.is_object()) rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
     rt::try_send(grid, gui::msg::REFRESH());
@@ -385,7 +399,7 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     ui::TBDIALOGWINDOW::SHOW({});
     for (int n = admin::wait_seconds(); n > 0 && !LESCPRESSED && alive(); --n) {
-        set_text("ODCFIXEDTEXT3"_sym, std::to_string(n));
+        set_text(names::admin_windows::SHOWMSGWIN::control::ODCFIXEDTEXT3(), std::to_string(n));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         gui::pump_events();
     }

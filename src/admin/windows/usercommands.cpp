@@ -8,6 +8,12 @@
 #include "core/dbfserver.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/core.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -26,7 +32,8 @@ Value open_table(rt::Symbol cls, const Value& order) {
 }
 
 bool super_session() {
-    return core::flag(GOGLOBALCONST, "SUPERUSER"_sym) && core::flag(GOGLOBALCONST, "USERSUPER"_sym);
+    return core::flag(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER()) &&
+           core::flag(GOGLOBALCONST, names::ui_framework::setting::USERSUPER());
 }
 
 void close_table(const Value& t) {
@@ -35,7 +42,7 @@ void close_table(const Value& t) {
 
 Value CHANGEUSER(rt::Object& main, rt::Args) {
     Value self(&main);
-    Value users = open_table("USER"_sym, Value("UR_NM"));
+    Value users = open_table(names::admin::cls::USER(), Value("UR_NM"));
     bool result = true;
     Value count = rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, dbf::msg::RECCOUNT()) : Value(0);
     if (count.number_value() > 1) {
@@ -47,24 +54,24 @@ Value CHANGEUSER(rt::Object& main, rt::Args) {
     if (result) {
         Value menu = GETMAINMENU();
         if (menu.is_object()) rt::assign(self, gui::msg::MENU(), menu);
-        rt::try_send(self, "UPDATESTATUSBAR"_sym, {Value(false)});
+        rt::try_send(self, names::core::msg::UPDATESTATUSBAR(), {Value(false)});
     }
     return Value(result);
 }
 
 Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
     Value self(&main);
-    Value users = open_table("USER"_sym, Value("UR_CD"));
+    Value users = open_table(names::admin::cls::USER(), Value("UR_CD"));
     auto* t = dynamic_cast<DBFSERVER*>(users.object_value());
     if (!t || !t->used()) return Value(true);
     Value code(admin::session_user());
     t->seek(code, false);
-    std::string old = ENCRYPT(t->get("URPASSWORD"_sym));
-    rt::Ref<rt::Object> dlg = rt::create("CHANGEPASSWORDWINDOW"_sym, {self});
+    std::string old = ENCRYPT(t->get(names::admin::USERSERVER::field::URPASSWORD()));
+    rt::Ref<rt::Object> dlg = rt::create(names::admin_windows::cls::CHANGEPASSWORDWINDOW(), {self});
     Value answer = rt::send(*dlg, gui::msg::SHOW(), {Value(), Value(old)});
     if (rt::is_true(answer) && !t->eof() && t->RECLOCK(Value())) {
-        std::string fresh = rt::string_or_empty(rt::access(*dlg, "NEWPASSWORD"_sym));
-        t->put("URPASSWORD"_sym, Value(ENCRYPT(Value(rt::padr(fresh, 8)))));
+        std::string fresh = rt::string_or_empty(rt::access(*dlg, names::admin_windows::var::NEWPASSWORD()));
+        t->put(names::admin::USERSERVER::field::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(fresh, 8)))));
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
@@ -73,11 +80,11 @@ Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
 
 Value USEROPTIONSELECTION(rt::Object& main, rt::Args) {
     Value self(&main);
-    rt::Ref<rt::Object> check = rt::create("USERPASSWORDWIN"_sym, {self});
+    rt::Ref<rt::Object> check = rt::create(names::admin_windows::cls::USERPASSWORDWIN(), {self});
     if (!rt::is_true(rt::send(*check, gui::msg::SHOW()))) return Value(true);
-    if (!rt::is_class("USEROPTIONSELECTIONWINDOW"_sym)) return Value(true);
+    if (!rt::is_class(names::admin_windows::cls::USEROPTIONSELECTIONWINDOW())) return Value(true);
     rt::send(self, gui::msg::DISABLE());
-    rt::Ref<rt::Object> editor = rt::create("USEROPTIONSELECTIONWINDOW"_sym, {Value(), self});
+    rt::Ref<rt::Object> editor = rt::create(names::admin_windows::cls::USEROPTIONSELECTIONWINDOW(), {Value(), self});
     rt::send(*editor, gui::msg::SHOW());
     return Value(true);
 }
@@ -88,7 +95,7 @@ Value CHECKLOGTBL(rt::Object& main, rt::Args a) {
     if (!core::file_exists(log)) return Value(true);
     const double limit = a[0].is_number() ? a[0].number_value() : 1500;
     const std::string option = a[1].is_string() ? std::string(a[1].string_value()) : "VIEW LOG";
-    Value t(rt::create("TRNLOG"_sym));
+    Value t(rt::create(names::core::cls::TRNLOG()));
     double count = rt::is_true(rt::send(t, dbf::msg::USED())) ? rt::send(t, dbf::msg::RECCOUNT()).number_value() : 0;
     close_table(t);
     Value self(&main);
@@ -108,13 +115,15 @@ Value VIEWLOG(rt::Object& main, rt::Args a) {
     rt::Array kinds = a[0].is_array() ? a[0].array_value() : rt::Array();
     rt::Array captions;
     for (const Value& k : kinds) captions.add(Value(rt::Array{k.array_value().get(1)}));
-    rt::Ref<rt::Object> choice = rt::create("CHOICEWINDOW"_sym, {self});
-    if (!rt::is_true(rt::send(*choice, "USEARRAY"_sym, {Value(captions), Value("Select Transcation to ViewLog")})))
+    rt::Ref<rt::Object> choice = rt::create(names::ui_dialogs::cls::CHOICEWINDOW(), {self});
+    if (!rt::is_true(rt::send(*choice, names::ui_dialogs::CHOICEBROWSER::USEARRAY(),
+                              {Value(captions), Value("Select Transcation to ViewLog")})))
         return Value(true);
     Value chosen = rt::send(*choice, gui::msg::SHOW());
     const size_t n = chosen.is_number() ? static_cast<size_t>(chosen.number_value()) : 0;
-    if (n >= 1 && n <= kinds.size() && rt::is_class("TRNLOGBROWSER"_sym)) {
-        rt::Ref<rt::Object> viewer = rt::create("TRNLOGBROWSER"_sym, {self, Value(), Value(), kinds.get(n)});
+    if (n >= 1 && n <= kinds.size() && rt::is_class(names::ui_core::cls::TRNLOGBROWSER())) {
+        rt::Ref<rt::Object> viewer =
+            rt::create(names::ui_core::cls::TRNLOGBROWSER(), {self, Value(), Value(), kinds.get(n)});
         rt::send(*viewer, gui::msg::SHOW());
     }
     return Value(true);
@@ -125,15 +134,16 @@ Value VIEWLOG(rt::Object& main, rt::Args a) {
 namespace admin {
 
 rt::Array KNLOGFILEDESCARR() {
-    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "PCOMP"_sym)));
+    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP())));
     std::string prefix = rt::string_or_empty(Value(GETPCODE(Value(pcomp))));
     rt::Array out;
     auto add = [&out](const std::string& caption, const char* table, const std::string& pre, const char* series) {
         out.add(Value(rt::Array{Value(caption), Value(table), Value(pre), Value(series), Value("")}));
     };
     auto setting = [](rt::Symbol s) { return rt::string_or_empty(core::setting(GOSYSCONST, s)); };
-    std::string wsale = setting("WSALEPRMPT"_sym), dist = setting("DISTPRMPT"_sym), pk = setting("PKINVNAME"_sym),
-                to = setting("TOINVNAME"_sym);
+    std::string wsale = setting(names::admin::setting::WSALEPRMPT()),
+                dist = setting(names::admin::setting::DISTPRMPT()), pk = setting(names::admin::setting::PKINVNAME()),
+                to = setting(names::admin::setting::TOINVNAME());
     if (!rt::alltrim(wsale).empty()) add(wsale, "CMHDR", prefix, "C");
     if (!rt::alltrim(dist).empty()) add(dist, "SIHDR", prefix, "S");
     if (!rt::alltrim(pk).empty()) add(rt::alltrim(pk), "SI2HDR", prefix, "A");
@@ -169,14 +179,16 @@ void add_main_window_commands(const rt::Class& main_window) {
         rt::Symbol cls(acc.cls);
         c.add_method(rt::Symbol(acc.method), [cls](rt::Object&, rt::Args a) { return open_table(cls, a[0]); });
     }
-    c.add_method("CHANGEUSER"_sym, CHANGEUSER);
-    c.add_method("CHANGEUSERPASSWORD"_sym, CHANGEUSERPASSWORD);
-    c.add_method("USEROPTIONSELECTION"_sym, USEROPTIONSELECTION);
-    c.add_method("CHECKLOGTBL"_sym, CHECKLOGTBL);
-    c.add_method("VIEWLOG"_sym, VIEWLOG);
-    c.add_method("KNLOGFILEDESCARR"_sym, [](rt::Object&, rt::Args) { return Value(KNLOGFILEDESCARR()); });
-    c.add_method("CREATEKNDATA"_sym, [](rt::Object&, rt::Args a) { return Value(CREATEKNDATA(a[0])); });
-    c.add_method("VIEWLOGKN"_sym, [](rt::Object& m, rt::Args) { return VIEWLOG(m, {Value(KNLOGFILEDESCARR())}); });
+    c.add_method(names::admin_windows::USERACCESSWINDOW::CHANGEUSER(), CHANGEUSER);
+    c.add_method(names::admin_windows::msg::CHANGEUSERPASSWORD(), CHANGEUSERPASSWORD);
+    c.add_method(names::admin_windows::msg::USEROPTIONSELECTION(), USEROPTIONSELECTION);
+    c.add_method(names::admin_windows::msg::CHECKLOGTBL(), CHECKLOGTBL);
+    c.add_method(names::admin_windows::msg::VIEWLOG(), VIEWLOG);
+    c.add_method(names::admin_windows::msg::KNLOGFILEDESCARR(),
+                 [](rt::Object&, rt::Args) { return Value(KNLOGFILEDESCARR()); });
+    c.add_method(names::admin::fn::CREATEKNDATA(), [](rt::Object&, rt::Args a) { return Value(CREATEKNDATA(a[0])); });
+    c.add_method(names::admin_windows::msg::VIEWLOGKN(),
+                 [](rt::Object& m, rt::Args) { return VIEWLOG(m, {Value(KNLOGFILEDESCARR())}); });
 }
 
 }  // namespace admin

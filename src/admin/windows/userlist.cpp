@@ -3,6 +3,12 @@
 #include "admin/urfile.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/ui_core.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -36,8 +42,8 @@ constexpr ui::ColumnDecl kColumns[] = {{"User Code", "URCODE", 20, 1}, {"Code", 
 Value WINUSERBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
     rt::assign(self, gui::msg::CAPTION(), Value("User List"));
-    TBWINDOWSYM = Value("WINUSERWINDOW"_sym);
-    Value users = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
+    TBWINDOWSYM = Value(names::admin_windows::cls::WINUSERWINDOW());
+    Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), users, WINUSERBROWSER_decl::kColumns);
     if (users.is_object() && rt::is_true(rt::send(users, dbf::msg::USED()))) {
         rt::send(users, dbf::msg::CLEARFILTER());
@@ -66,22 +72,25 @@ Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
 Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
     rt::assign(self, gui::msg::CAPTION(), Value("Parameter File List"));
-    OURFILESERVER = rt::send(GOMAINWINDOW, "GETURFILETABLE"_sym, {Value("UR_CN")});
-    TBWINDOWSYM = Value("USELESS"_sym);
+    OURFILESERVER = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {Value("UR_CN")});
+    TBWINDOWSYM = Value(names::ui_core::value::USELESS());
     rt::Array rows;
     if (auto* t = dynamic_cast<DBFSERVER*>(OURFILESERVER.object_value()); t && t->used()) {
         t->go_top();
         while (!t->eof()) {
-            Value code = t->get("URCODE"_sym), name = t->get("URFILENAME"_sym);
+            Value code = t->get(names::admin::PROBACT::field::URCODE()),
+                  name = t->get(names::admin::URFILESERVER::field::URFILENAME());
             rows.add(Value(rt::Array{code, name}));
-            while (!t->eof() && rt::string_or_empty(t->get("URCODE"_sym)) == rt::string_or_empty(code) &&
-                   rt::string_or_empty(t->get("URFILENAME"_sym)) == rt::string_or_empty(name))
+            while (!t->eof() &&
+                   rt::string_or_empty(t->get(names::admin::PROBACT::field::URCODE())) == rt::string_or_empty(code) &&
+                   rt::string_or_empty(t->get(names::admin::URFILESERVER::field::URFILENAME())) ==
+                       rt::string_or_empty(name))
                 t->skip(1);
         }
     }
     rt::Array structure{Value(rt::Array{Value("URCODE"), Value("C"), Value(5), Value(0)}),
                         Value(rt::Array{Value("URFILENAME"), Value("C"), Value(20), Value(0)})};
-    Value sets(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
+    Value sets(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), sets, WINUSERREPFILEBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(), Value(), Value(), Value(), Value(), Value(false),
                                   Value(false), Value(true), Value(false)});
@@ -97,8 +106,8 @@ Value WINUSERREPFILEBROWSER::TBREMOVE_(rt::Args) {
     if (t && t->used()) {
         rt::try_send(OURFILESERVER, dbf::msg::SUSPENDNOTIFICATION());
         t->seek(Value(code + name), true);
-        while (!t->eof() && rt::string_or_empty(t->get("URCODE"_sym)) == code &&
-               rt::string_or_empty(t->get("URFILENAME"_sym)) == name) {
+        while (!t->eof() && rt::string_or_empty(t->get(names::admin::PROBACT::field::URCODE())) == code &&
+               rt::string_or_empty(t->get(names::admin::URFILESERVER::field::URFILENAME())) == name) {
             if (t->RECLOCK(Value())) {
                 t->delete_record();
                 t->COMMITANDUNLOCK();

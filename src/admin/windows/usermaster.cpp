@@ -3,6 +3,10 @@
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/platform_gui.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -142,8 +146,10 @@ bool built_in(const std::string& code) {
 std::string signed_in() { return rt::alltrim(admin::session_user()); }
 
 Value open_rights() {
-    Value m = rt::try_send(GOMAINWINDOW, "GETURMENUTABLE"_sym, {Value("UM_CD")}).value_or(Value());
-    if (!m.is_object()) m = Value(rt::create("URMENU"_sym, {Value(), Value(), Value(), Value(), Value("UM_CD")}));
+    Value m =
+        rt::try_send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {Value("UM_CD")}).value_or(Value());
+    if (!m.is_object())
+        m = Value(rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), Value("UM_CD")}));
     return m;
 }
 
@@ -187,22 +193,23 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     LLOCKOVERRIDE = true;
     Value users = server_value();
-    if (users.is_object() && !rt::is_true(rt::access(users, "USEURSSR"_sym)))
+    if (users.is_object() && !rt::is_true(rt::access(users, names::admin::USERSERVER::USEURSSR())))
         send_each(*this, {"ODCMURSSRP", "ODCTXTURSSRP"}, gui::msg::HIDE());
     Value list = ctl("ODCMUMCOPYNAME");
-    Value t = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
+    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
     if (t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED()))) {
         for (rt::send(t, dbf::msg::GOTOP()); !rt::is_true(rt::send(t, dbf::msg::EOF_()));
              rt::send(t, dbf::msg::SKIP(), {Value(1)})) {
             std::string name = rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URNAME")})));
             if (name == "ADMIN") continue;
-            rt::send(list, "ADDITEM"_sym, {Value(name), Value(), rt::send(t, dbf::msg::FIELDGET(), {Value("URCODE")})});
+            rt::send(list, names::platform_gui::LISTBOX::ADDITEM(),
+                     {Value(name), Value(), rt::send(t, dbf::msg::FIELDGET(), {Value("URCODE")})});
         }
         rt::send(t, dbf::msg::CLOSE());
     }
     Value soft = ctl("ODCMURSOFTCODE");
-    rt::send(soft, "ADDITEM"_sym, {Value("Kestrune"), Value(), Value("KN")});
-    rt::send(soft, "ADDITEM"_sym, {Value("Brask"), Value(), Value("QX")});
+    rt::send(soft, names::platform_gui::LISTBOX::ADDITEM(), {Value("Kestrune"), Value(), Value("KN")});
+    rt::send(soft, names::platform_gui::LISTBOX::ADDITEM(), {Value("Brask"), Value(), Value("QX")});
     return r;
 }
 
@@ -243,9 +250,10 @@ Value WINUSERWINDOW::TBFORMAT(rt::Args a) {
     }
     rt::send(ctl("OCCPBDEFPRINTERCONST"), LVIEWMODE || LDELETEMODE ? gui::msg::DISABLE() : gui::msg::ENABLE());
     send_each(*this, {"ODCMUMCOPYNAME", "ODCSC_COPYNAME"}, LAPPENDMODE ? gui::msg::SHOW() : gui::msg::HIDE());
-    send_each(*this, {"ODCMURSOFTCODE", "ODCSC_PACKTYPE"},
-              core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym) ? gui::msg::SHOW() : gui::msg::HIDE());
-    rt::try_send(Value(this), "ENABLECANCELBUTTON"_sym);
+    send_each(
+        *this, {"ODCMURSOFTCODE", "ODCSC_PACKTYPE"},
+        core::flag(GOGLOBALCONST, names::admin_windows::setting::COMDATAKNQX()) ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::try_send(Value(this), names::ui_framework::msg::ENABLECANCELBUTTON());
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -287,9 +295,11 @@ Value WINUSERWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, WINUSERWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value("URPASSWORD"_sym), Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))))});
+             {Value(names::admin::USERSERVER::field::URPASSWORD()),
+              Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))))});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value("URSOFTCODE"_sym), Value(rt::padr(rt::alltrim(rt::string_or_empty(get("ODCMURSOFTCODE"))), 2))});
+             {Value(names::admin::USERSERVER::field::URSOFTCODE()),
+              Value(rt::padr(rt::alltrim(rt::string_or_empty(get("ODCMURSOFTCODE"))), 2))});
     if (LAPPENDMODE && signed_in() != "ADMIN") COPYUSERRIGHT();
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -311,7 +321,7 @@ Value WINUSERWINDOW::TBDELETE(rt::Args a) {
     Value m = open_rights();
     if (auto* t = dynamic_cast<DBFSERVER*>(m.object_value()); t && t->used()) {
         t->seek(Value(code), false);
-        while (!t->eof() && rt::string_or_empty(t->get("UMURCODE"_sym)) == code) {
+        while (!t->eof() && rt::string_or_empty(t->get(names::admin::URMENUSERVER::field::UMURCODE())) == code) {
             if (t->RECLOCK(Value())) {
                 t->delete_record();
                 t->COMMITANDUNLOCK();
@@ -324,11 +334,12 @@ Value WINUSERWINDOW::TBDELETE(rt::Args a) {
 }
 
 bool WINUSERWINDOW::PBDEFPRINTERCONST() {
-    if (!rt::is_true(rt::send(*this, "TBVALID"_sym, {Value(false)}))) return true;
-    if (!rt::is_class("DEFPRINTERCONSTWINDOW"_sym)) return true;
-    rt::Ref<rt::Object> dlg = rt::create("DEFPRINTERCONSTWINDOW"_sym, {Value(this), Value(text("ODCMURCODE"))});
+    if (!rt::is_true(rt::send(*this, names::ui_framework::TBFORM::TBVALID(), {Value(false)}))) return true;
+    if (!rt::is_class(names::admin_windows::upper::DEFPRINTERCONSTWINDOW())) return true;
+    rt::Ref<rt::Object> dlg =
+        rt::create(names::admin_windows::upper::DEFPRINTERCONSTWINDOW(), {Value(this), Value(text("ODCMURCODE"))});
     if (rt::is_true(rt::send(*dlg, gui::msg::SHOW()))) {
-        rt::try_send(Value(this), "DISABLECANCELBUTTON"_sym);
+        rt::try_send(Value(this), names::ui_framework::msg::DISABLECANCELBUTTON());
         rt::send(ctl("ODCMURCODE"), gui::msg::DISABLE());
     }
     return true;
