@@ -4,6 +4,17 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_picklists.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -27,7 +38,7 @@ rt::Value bcol(const std::string& caption, const char* field, int width, int ali
     return rt::Value(c);
 }
 
-std::string batch_prompt() { return rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch No  ")); }
+std::string batch_prompt() { return rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No  ")); }
 
 double bnum(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
 
@@ -35,10 +46,10 @@ double advdiv(double a, double b) { return bnum(ADVDIV(rt::Value(a), rt::Value(b
 
 // A page's edit by field name, and its value as a number.
 rt::Value page_control(const rt::Value& page, const char* name) {
-    return rt::send(page, "GETCONTROL"_sym, {rt::Value(rt::Symbol(name))});
+    return rt::send(page, names::trade::msg::GETCONTROL(), {rt::Value(rt::Symbol(name))});
 }
 double page_number(const rt::Value& page, const char* name) {
-    return bnum(rt::send(page, "GETPARAMVALUE"_sym, {rt::Value(rt::Symbol(name))}));
+    return bnum(rt::send(page, names::trade::msg::GETPARAMVALUE(), {rt::Value(rt::Symbol(name))}));
 }
 void set_page_number(const rt::Value& page, const char* name, double v) {
     rt::Value c = page_control(page, name);
@@ -50,7 +61,7 @@ void set_page_number(const rt::Value& page, const char* name, double v) {
 using namespace batchlist;
 
 rt::Array batch_browser_cols(bool product, bool product_after_batch, bool supplier) {
-    const std::string lt = tables::sys_text("LTABRV"_sym, "LT");
+    const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV(), "LT");
     rt::Array c;
     if (product && !product_after_batch) {
         c.add(bcol("Product", "BHPDCODE", 13));
@@ -65,7 +76,7 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     c.add(bcol("Cur.Loose Qty", "BHCURQTY2", 11, 2));
     c.add(bcol("MRP", "BHMRP", 9));
     c.add(bcol("Mfg.Date", "BHMFG", 12));
-    if (tables::sys_flag("USEEXPIRY"_sym)) c.add(bcol("Expiry Date", "BHEXPIRY", 11));
+    if (tables::sys_flag(names::tables::setting::USEEXPIRY())) c.add(bcol("Expiry Date", "BHEXPIRY", 11));
     c.add(bcol(lt, "LT", 8, 3));
     c.add(bcol(lt + "Rt.", "LTRT", 10));
     c.add(bcol("Sales Rate", "BHSPRICE", 9));
@@ -77,7 +88,7 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     c.add(bcol("Op.Loose Qty", "BHOPQTY2", 10, 2));
     c.add(bcol("Op.Free Qty", "BHOPFRQTY", 10, 2));
     c.add(bcol("Cur Free Qty", "BHCURFRQTY", 10, 2));
-    if (tables::sys_flag("ITEMBYLOTNO"_sym)) c.add(bcol("Bar Code", "LOTNO", 15, 2));
+    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO())) c.add(bcol("Bar Code", "LOTNO", 15, 2));
     if (supplier) c.add(bcol("Supplier Name", "SUPPLIERNAME", 25));
     return c;
 }
@@ -92,7 +103,7 @@ rt::Array qz_batch_browser_cols(bool product) {
     c.add(bcol("Cur.Qty", "BHCURQTY", 10, 2));
     c.add(bcol("LooseQty", "BHCURQTY2", 10, 2));
     c.add(bcol("MRP", "BHMRP", 9));
-    if (tables::sys_flag("USEEXPIRY"_sym)) c.add(bcol("Expiry", "BHEXPIRY", 11));
+    if (tables::sys_flag(names::tables::setting::USEEXPIRY())) c.add(bcol("Expiry", "BHEXPIRY", 11));
     c.add(bcol("Sales Rate", "BHSPRICE", 9));
     c.add(bcol("CST Suffered", "BHTPR", 10));
     c.add(bcol("Purch.Rate", "BHPPRICE", 12));
@@ -100,7 +111,7 @@ rt::Array qz_batch_browser_cols(bool product) {
     c.add(bcol("Net Rate", "BHNPRICE", 12));
     c.add(bcol("Op.Qty", "BHOPQTY", 10, 2));
     c.add(bcol("OpLooseQty", "BHOPQTY2", 10, 2));
-    if (tables::sys_flag("ITEMBYLOTNO"_sym)) c.add(bcol("Bar Code", "LOTNO", 15, 2));
+    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO())) c.add(bcol("Bar Code", "LOTNO", 15, 2));
     return c;
 }
 
@@ -108,12 +119,13 @@ rt::Array qz_batch_browser_cols(bool product) {
 
 rt::Value CBATCHARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value(batch_prompt() + " List"));
-    ODBFSERVER = rt::Value(rt::create("BATCH"_sym));
-    SMTBL = rt::Value(rt::create("C_SCHMST"_sym));
+    ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::BATCH()));
+    SMTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_SCHMST()));
     rt::send(SMTBL, dbf::msg::SETORDER(), {rt::Value("SC_PD")});
-    ABROWSERCOL = rt::Value(tables::sys_flag("BRASKASQZ"_sym) ? qz_batch_browser_cols(false)
-                                                              : batch_browser_cols(false, false, false));
-    OARRAYSERVER = rt::Value(rt::create("CBATCHARRAYSERVER"_sym, {ODBFSERVER}));
+    ABROWSERCOL = rt::Value(tables::sys_flag(names::ui_picklists::setting::BRASKASQZ())
+                                ? qz_batch_browser_cols(false)
+                                : batch_browser_cols(false, false, false));
+    OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CBATCHARRAYSERVER(), {ODBFSERVER}));
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
@@ -142,19 +154,21 @@ rt::Value CBATCHARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 
 rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
     const rt::Value tag = TAG();
-    rt::Value schemes = rt::send(SMTBL, "GETTOTSCHEMES"_sym, {tag, a[0]});
+    rt::Value schemes = rt::send(SMTBL, names::tables_kn_masters::SCHMAS::GETTOTSCHEMES(), {tag, a[0]});
     SCHARR = schemes.is_array() ? schemes.array_value() : rt::Array();
     const std::string batch = rt::string_or_empty(field("BHNO"));
-    const bool other_lot = rt::string_or_empty(tag) != rt::string_or_empty(form_value("PLTPDCD"_sym)) ||
-                           batch != rt::string_or_empty(form_value("PLTBHNO"_sym));
+    const bool other_lot =
+        rt::string_or_empty(tag) != rt::string_or_empty(form_value(names::ui_picklists::var::PLTPDCD())) ||
+        batch != rt::string_or_empty(form_value(names::ui_picklists::var::PLTBHNO()));
     DBFSERVER* schemes_table = as<DBFSERVER>(SMTBL);
     if (!SCHARR.empty() && other_lot && schemes_table && schemes_table->seek(tag, true) &&
-        rt::rtrim(rt::string_or_empty(schemes_table->get("PDCD"_sym))) == rt::rtrim(rt::string_or_empty(tag))) {
-        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get("BASEQTY"_sym)));
-        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get("FREEQTY"_sym)));
+        rt::rtrim(rt::string_or_empty(schemes_table->get(names::ui_picklists::EBATCHARRPXSLE::PDCD()))) ==
+            rt::rtrim(rt::string_or_empty(tag))) {
+        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(names::tables_exchange::CNDTLLP::field::BASEQTY())));
+        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(names::tables_exchange::CNDTLLP::field::FREEQTY())));
     } else {
-        TLOTQTY = static_cast<int32_t>(bnum(form_value("LOTQTY"_sym)));
-        TLOTFRQTY = static_cast<int32_t>(bnum(form_value("LOTFRQTY"_sym)));
+        TLOTQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTQTY())));
+        TLOTFRQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTFRQTY())));
     }
     MRATE = bnum(field("BHPPRICE"));
     CRATE = MRATE;
@@ -165,7 +179,7 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
     rt::Ref<CBATCHARRAYBROWSER> keep(this);
     if (!ODCENTRYDATE.is_object()) return true;
     INITALIZEVALUES({rt::access(ODCENTRYDATE, gui::msg::VALUE())});
-    rt::Value page(rt::create("PARAMETERWINDOW"_sym, {rt::Value(this)}));
+    rt::Value page(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {rt::Value(this)}));
     auto spec = [](const char* cls) { return rt::Value(rt::create(rt::Symbol(cls))); };
     const int n = static_cast<int>(SCHARR.size());
     // The schemes, each row named by its text ("Sch1" ...).
@@ -221,7 +235,7 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
           .field_width = 15,
           .value = rt::Value(MPSCHEME),
           .spec = spec("RATEFS")}});
-    rt::send(page, "DRAWPARAM"_sym,
+    rt::send(page, names::core::msg::DRAWPARAM(),
              {rt::Value("Select Lot Rate for Product : " + rt::string_or_empty(TAG())), rt::Value(), rt::Value(this),
               rt::Value(), rt::Value("Lot")});
     return rt::is_true(rt::send(page, gui::msg::SHOW()));
@@ -238,9 +252,11 @@ void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
     double lot = rt::round_half_away(advdiv(rate * paid, paid + free), 2);
     if (with_promo) {
         rt::Ref<DBFSERVER> taxes =
-            tables::open_table("TAXTYPE"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value("TX_NO")});
+            tables::open_table(names::tables_common::cls::TAXTYPE(),
+                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value("TX_NO")});
         rt::Ref<DBFSERVER> batches =
-            tables::open_table("BATCH"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value("BH_PB")});
+            tables::open_table(names::tables_common::cls::BATCH(),
+                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value("BH_PB")});
         rt::Value seq = field(CUSTFLAG ? "BHSTXSEQNO" : "BHPTXSEQNO");
         double promo = trade::GETPROMOAMT({rt::Value(taxes), rt::Value(batches), rt::Value(paid), rt::Value(free),
                                            rt::Value(rate), seq, field("BHPDCODE"), field("BHNO")});
@@ -261,7 +277,8 @@ rt::Value CBATCHARRAYBROWSER::LOTPOSTINIT(rt::Args a) {
 
 rt::Value CBATCHARRAYBROWSER::LOTEDITFOCUSCHANGE(rt::Args a) {
     if (truthy(a[2])) return rt::Value(true);
-    const std::string name = rt::string_or_text(get_if(a[1], "NAMESYM"_sym, get_if(a[1], "NAME"_sym)));
+    const std::string name = rt::string_or_text(
+        get_if(a[1], names::platform_gui::msg::NAMESYM(), get_if(a[1], names::platform_gui::msg::NAME())));
     const std::string upper = rt::upper(name);
     if (upper == "LOTQTY" || upper == "LOTFRQTY" || upper == "CRATE") lot_rate(a[0], true);
     return rt::Value(true);
@@ -282,18 +299,18 @@ rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
     const rt::Value batch = field("BHNO");
     if (TLOTFRQTY >= 0) {
         if (ODCMRATE.is_object()) rt::assign(ODCMRATE, gui::msg::VALUE(), rt::Value(MRATE));
-        set_form_value("LOTQTY"_sym, rt::Value(TLOTQTY));
-        set_form_value("PLOTQTY"_sym, rt::Value(TLOTQTY));
-        set_form_value("LOTFRQTY"_sym, rt::Value(TLOTFRQTY));
-        set_form_value("PLOTFRQTY"_sym, rt::Value(TLOTFRQTY));
-        set_form_value("PLTPDCD"_sym, TAG());
-        set_form_value("PLTBHNO"_sym, batch);
+        set_form_value(names::ui_picklists::var::LOTQTY(), rt::Value(TLOTQTY));
+        set_form_value(names::ui_picklists::var::PLOTQTY(), rt::Value(TLOTQTY));
+        set_form_value(names::ui_picklists::var::LOTFRQTY(), rt::Value(TLOTFRQTY));
+        set_form_value(names::ui_picklists::var::PLOTFRQTY(), rt::Value(TLOTFRQTY));
+        set_form_value(names::ui_picklists::var::PLTPDCD(), TAG());
+        set_form_value(names::ui_picklists::var::PLTBHNO(), batch);
     }
     rt::Value edit = FOREIGNSLE;
     rt::assign(edit, gui::msg::VALUE(), batch);
-    rt::send(*this, "CELLDOUBLECLICK"_sym);
+    rt::send(*this, names::ui_window::TBTABLE::CELLDOUBLECLICK());
     rt::Value form = get_if(edit, gui::msg::OWNER());
-    rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, "NAME"_sym)));
+    rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, names::platform_gui::msg::NAME())));
     if (has_method(form, valid)) {
         rt::assign(edit, gui::msg::VALUE(), batch);
         rt::send(form, valid, {batch, edit, rt::Value(false)});

@@ -2,6 +2,14 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/ui_lookups.h"
+#include "names/ui_picklists.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
@@ -24,9 +32,10 @@ namespace batchlookup {
 
 // Whether one batch row of the table goes into the list.
 bool listed(BATCH& b, const std::string& given, const std::string& mode, const rt::Value& date, double q1, double q2) {
-    if (!given.empty() && rt::alltrim(rt::string_or_empty(b.get("BHNO"_sym))) == given) return true;
-    const std::string control = rt::alltrim(tables::sys_text("CONTROLSTOCK"_sym));
-    const bool negative = tables::sys_flag("NEGQTYBATCH"_sym);
+    if (!given.empty() && rt::alltrim(rt::string_or_empty(b.get(names::tables_common::BATCH::field::BHNO()))) == given)
+        return true;
+    const std::string control = rt::alltrim(tables::sys_text(names::ui_picklists::setting::CONTROLSTOCK()));
+    const bool negative = tables::sys_flag(names::ui_picklists::setting::NEGQTYBATCH());
     auto stock_ok = [&] { return negative || b.HAVINGQTY(rt::Value(false)); };
     if (mode == "S") {
         if (q1 > 0 || q2 > 0) return !b.EXPIREDBATCH(date, rt::Value(false)) && stock_ok();
@@ -35,10 +44,10 @@ bool listed(BATCH& b, const std::string& given, const std::string& mode, const r
     }
     if (mode == "Q") return control == "1" ? stock_ok() : true;
     if (mode == "E") {
-        if (!tables::sys_flag("USEEXPIRY"_sym)) return true;
+        if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) return true;
         if (control == "1" && !stock_ok()) return false;
-        return b.get("BHEXPIRY"_sym).is_empty() || b.EXPIREDBATCH(date, rt::Value(false)) ||
-               b.NEAREXPIREDBATCH(date, rt::Value(false));
+        return b.get(names::tables_common::BATCH::field::BHEXPIRY()).is_empty() ||
+               b.EXPIREDBATCH(date, rt::Value(false)) || b.NEAREXPIREDBATCH(date, rt::Value(false));
     }
     return true;
 }
@@ -50,8 +59,8 @@ double qty(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
 using namespace batchlookup;
 
 rt::Value EBATCHARRPXSLE::PREINIT(rt::Args a) {
-    TBTABLESYM = rt::Value("CBATCHARRAYBROWSER"_sym);
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("BNOWIDTHFS"_sym)));
+    TBTABLESYM = rt::Value(names::ui_picklists::cls::CBATCHARRAYBROWSER());
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::BNOWIDTHFS())));
     set_index_order(rt::Value("BH_PX"));
     CALLWINDOW = false;
     ALLOWNEW = true;
@@ -93,20 +102,22 @@ rt::Value EBATCHARRPXSLE::FILLBATCHES(rt::Args a) {
     const std::string code = rt::string_or_text(a[0]);
     const std::string given = rt::alltrim(rt::string_or_text(a[1]));
     const std::string mode = rt::string_or_text(a[2]);
-    const rt::Value date = a[3].is_nil() ? get_if(GOGLOBALCONST, "CURRENTDATE"_sym) : a[3];
+    const rt::Value date = a[3].is_nil() ? get_if(GOGLOBALCONST, names::util::setting::CURRENTDATE()) : a[3];
     CTAG = code;
     auto* rows = as<FILTERARRAYSERVER>(OSERVER);
     TBTABLE* list = table();
     if (!rows) return rt::Value(true);
     rows->CLEAR();
-    BATCH* batches = list ? as<BATCH>(get_if(rt::Value(list), "ODBFSERVER"_sym)) : nullptr;
+    BATCH* batches =
+        list ? as<BATCH>(get_if(rt::Value(list), names::ui_window::FILTERARRAYBROWSER::ODBFSERVER())) : nullptr;
     if (batches && batches->used() && !rt::alltrim(code).empty()) {
         // The fill walks an order whose key begins with the product code.
         if (int_of(rt::send(*batches, dbf::msg::INDEXORD())) == 0) batches->SETORDER(rt::Value("BH_PX"), rt::Value());
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->seek(rt::Value(code), true);
         const std::string want = rt::alltrim(code);
-        while (!batches->eof() && rt::alltrim(rt::string_or_empty(batches->get("BHPDCODE"_sym))) == want) {
+        while (!batches->eof() &&
+               rt::alltrim(rt::string_or_empty(batches->get(names::tables_common::BATCH::field::BHPDCODE()))) == want) {
             if (listed(*batches, given, mode, date, qty(a[4]), qty(a[5]))) rows->ADDREC();
             batches->skip(1);
         }
@@ -130,7 +141,9 @@ bool EBATCHARRPXSLE::TBSEEK() {
         rows->go_to(rows->last_rec() + 1);
         ok = true;
     } else {
-        ok = truthy(rt::send(*this, "SERVERSEEK"_sym, {rt::Value(CTAG + typed), rt::Value(false)})) || ALLOWNEW;
+        ok = truthy(rt::send(*this, names::ui_picklists::EBATCHARRPXSLE::SERVERSEEK(),
+                             {rt::Value(CTAG + typed), rt::Value(false)})) ||
+             ALLOWNEW;
     }
     rt::settings().softseek = soft;
     return ok;
@@ -141,7 +154,8 @@ rt::Value EBATCHARRPXSLE::SERVERSEEK(rt::Args a) {
     if (!rows) return rt::Value(false);
     if (rows->order() == 2) return rt::Value(rows->seek(a[0], truthy(a[1]), truthy(a[2])));
     const std::string want = rt::padr(rt::string_or_text(a[0]), static_cast<size_t>(tables::bhno_width() + 12));
-    const int code = rows->field_index("BHPDCODE"_sym), no = rows->field_index("BHNO"_sym);
+    const int code = rows->field_index(names::ui_lookups::field::BHPDCODE()),
+              no = rows->field_index(names::ui_lookups::field::BHNO());
     for (rows->go_top(); !rows->eof(); rows->skip(1))
         if (rt::string_or_empty(rows->field(code)) + rt::string_or_empty(rows->field(no)) == want)
             return rt::Value(true);
@@ -169,9 +183,9 @@ rt::Value EBATCHARRPXSLE::SETCOLORFORROW(rt::Args a) {
                 return rt::Value(sign == 0 ? m == mrp : sign < 0 ? m < mrp : m > mrp);
             },
             std::string("Server:FIELDGET('BHMRP') ") + rule.op + " " + shown, 1));
-        rt::Value brush(rt::create("BRUSH"_sym, {core::make_colour(rule.r, rule.gr, rule.b)}));
+        rt::Value brush(rt::create(names::platform_gui::cls::BRUSH(), {core::make_colour(rule.r, rule.gr, rule.b)}));
         g->color_conditions->items.add(
-            rt::Value(rt::create("BCOLORCONDITION"_sym, {test, OSERVER, rt::Value(), brush})));
+            rt::Value(rt::create(names::platform_gui::cls::BCOLORCONDITION(), {test, OSERVER, rt::Value(), brush})));
         send_if(rt::Value(g), gui::msg::REFRESH());
     }
     return rt::Value(true);

@@ -3,6 +3,10 @@
 #include "core/browsecolumn.h"
 #include "core/filesystem.h"
 #include "core/serverhelp.h"
+#include "names/core.h"
+#include "names/ui_core.h"
+#include "names/ui_grid.h"
+#include "names/ui_picklists.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -41,8 +45,9 @@ using core::browse_column;
 
 rt::Array file_list() {
     rt::Array out;
-    rt::Ref<rt::Object> fs = rt::create("TBFILESYSTEM"_sym, {rt::Value(rt::Array())});
-    rt::Value list = rt::send(*fs, "FILELIST"_sym, {core::principal_prefix(rt::Value()), rt::Value()});
+    rt::Ref<rt::Object> fs = rt::create(names::core::cls::TBFILESYSTEM(), {rt::Value(rt::Array())});
+    rt::Value list =
+        rt::send(*fs, names::ui_picklists::fn::FILELIST(), {core::principal_prefix(rt::Value()), rt::Value()});
     if (!list.is_array()) return out;
     for (const rt::Value& e : list.array_value()) {
         if (e.is_array())
@@ -56,7 +61,7 @@ rt::Array file_list() {
 // ---- ARRAYSLE ---------------------------------------------------------------------------------
 
 rt::Value ARRAYSLE::PREINIT(rt::Args a) {
-    TBTABLESYM = rt::Value("ARRAYSLEBROWSER"_sym);
+    TBTABLESYM = rt::Value(names::ui_picklists::cls::ARRAYSLEBROWSER());
     set_index_order(rt::Value(1));
     CALLWINDOW = true;
     ALLOWNEW = false;
@@ -82,7 +87,7 @@ void ARRAYSLE::class_rows(const char* base, int width) {
 
 rt::Value FILESLE::PREINIT(rt::Args a) {
     ARRAYSLE::PREINIT(a);
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER8"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER8())));
     CORDFIELD = "FileName";
     ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("Remark", "C", 80, 0)};
     ACOLS = rt::Array{browse_column("File Name", "FILENAME", 11), browse_column("Remark", "REMARK", 40)};
@@ -103,7 +108,7 @@ rt::Value FILESLE::PREINIT(rt::Args a) {
 namespace designerlookups {
 
 void class_list_edit(ARRAYSLE& e, rt::Array& stru, rt::Array& cols, std::string& key) {
-    rt::assign(e, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER40"_sym)));
+    rt::assign(e, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
     key = "ClassName";
     stru = rt::Array{field_row("ClassName", "C", 40, 0)};
     cols = rt::Array{browse_column("Class Name", "CLASSNAME", 40)};
@@ -134,7 +139,7 @@ rt::Value TBCOLSLE::PREINIT(rt::Args a) {
 
 rt::Value FIELDSLE::PREINIT(rt::Args a) {
     ARRAYSLE::PREINIT(a);
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER10"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER10())));
     CORDFIELD = "FieldName";
     ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("FieldName", "C", 10, 0),
                       field_row("Type", "C", 1, 0),     field_row("Width", "N", 3, 0),
@@ -150,10 +155,11 @@ rt::Value FIELDSLE::PREINIT(rt::Args a) {
 
 rt::Value ARRAYSLEBROWSER::POSTINIT(rt::Args a) {
     set_menu(GETMAINMENU());
-    TBWINDOWSYM = rt::Value("USELESS"_sym);
+    TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
     if (a[3].is_array() && a[3].array_value().size() >= 3) {
         if (auto* edit = as<ARRAYSLE>(a[3].array_value().get(3))) {
-            rt::Value s(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(edit->ASTRU), rt::Value(edit->ADATA)}));
+            rt::Value s(
+                rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(edit->ASTRU), rt::Value(edit->ADATA)}));
             rt::Value order =
                 rt::send(s, dbf::msg::CREATEORDER(), {rt::Value("SERVER:FIELDGET('" + edit->CORDFIELD + "')")});
             rt::send(s, dbf::msg::SETORDER(), {order});

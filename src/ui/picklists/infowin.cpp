@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "names/core.h"
+#include "names/ui_picklists.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -93,23 +95,28 @@ std::pair<std::string, int> arrange_string(const std::string& text, int width) {
 
 rt::Value INFORMATIONWINDOW::INIT(rt::Args a) {
     begin(INFORMATIONWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::FONT(), font_of("Courier New", 8, false));
+    rt::assign(ui::control(*this, names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION()),
+               gui::msg::FONT(), font_of("Courier New", 8, false));
     rt::Value bold = font_of("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym}) rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
+    for (rt::Symbol m : {names::ui_picklists::INFORMATIONWINDOW::control::OCCPBOK(),
+                         names::ui_picklists::INFORMATIONWINDOW::control::OCCPBCANCEL()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(INFORMATIONWINDOW_decl::kWindow, a);
     return rt::Value();
 }
 
 rt::Value INFORMATIONWINDOW::SETDOSFONT(rt::Args) {
-    rt::Value f(rt::create("TBFONT"_sym, {rt::Value(), rt::Value(12), rt::Value("Courier New"), rt::Value(255)}));
-    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::FONT(), f);
+    rt::Value f(
+        rt::create(names::core::cls::TBFONT(), {rt::Value(), rt::Value(12), rt::Value("Courier New"), rt::Value(255)}));
+    rt::assign(ui::control(*this, names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION()),
+               gui::msg::FONT(), f);
     return rt::Value();
 }
 
 rt::Value INFORMATIONWINDOW::SHOW(rt::Args a) {
     SETDOSFONT({});
-    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE(),
-               rt::Value(rt::string_or_empty(a[1])));
+    rt::assign(ui::control(*this, names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION()),
+               gui::msg::TEXTVALUE(), rt::Value(rt::string_or_empty(a[1])));
     OWNERWINDOW = owner();
     rt::assign(*this, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[2])));
     return TBDATADIALOG::SHOW({a[0]});
@@ -117,11 +124,13 @@ rt::Value INFORMATIONWINDOW::SHOW(rt::Args a) {
 
 rt::Value INFORMATIONWINDOW::PBOK(rt::Args) {
     rt::Ref<INFORMATIONWINDOW> keep(this);
-    rt::Value text = rt::access(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE());
+    rt::Value text =
+        rt::access(ui::control(*this, names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION()),
+                   gui::msg::TEXTVALUE());
     rt::Value caption(this->caption());
     rt::Value owner = OWNERWINDOW;
     rt::send(*this, gui::msg::ENDWINDOW());
-    if (owner.is_object()) rt::send(owner, "INFOSAVE"_sym, {text, caption});
+    if (owner.is_object()) rt::send(owner, names::ui_picklists::msg::INFOSAVE(), {text, caption});
     return rt::Value();
 }
 
@@ -137,10 +146,12 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
     const double fy = static_cast<double>(want.height - 70) / (now.height - 70);
     const double fx = static_cast<double>(want.width - 60) / (now.width - 60);
     rt::assign(*this, gui::msg::SIZE(), gui::make_dimension(want));
-    for (rt::Symbol m : {"ODCMLEINFORMATION"_sym, "ODCGRPINFO"_sym})
+    for (rt::Symbol m : {names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION(),
+                         names::ui_picklists::INFORMATIONWINDOW::control::ODCGRPINFO()})
         if (gui::Element* e = element(*this, m))
             resize_to(e, {scaled(e->size().width, fx), scaled(e->size().height, fy)});
-    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym})
+    for (rt::Symbol m : {names::ui_picklists::INFORMATIONWINDOW::control::OCCPBOK(),
+                         names::ui_picklists::INFORMATIONWINDOW::control::OCCPBCANCEL()})
         if (gui::Element* e = element(*this, m)) move_to(e, {scaled(e->origin().x, fx), e->origin().y});
     return d;
 }
@@ -149,7 +160,8 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
 
 rt::Value TAXDETAILWINDOW::INIT(rt::Args a) {
     begin(TAXDETAILWINDOW_decl::kWindow, a, true);
-    rt::assign(ui::control(*this, "ODCTAXTYPEDESC"_sym), gui::msg::FONT(), font_of("Arial", 7, true));
+    rt::assign(ui::control(*this, names::ui_picklists::TAXDETAILWINDOW::control::ODCTAXTYPEDESC()), gui::msg::FONT(),
+               font_of("Arial", 7, true));
     finish(TAXDETAILWINDOW_decl::kWindow, a);
     return rt::Value();
 }
@@ -162,7 +174,7 @@ rt::Value TAXDETAILWINDOW::SHOW(rt::Args a) {
             text += lines + "\r\n";
             NOOFLINES += pieces + 1;
         }
-    rt::Value desc = ui::control(*this, "ODCTAXTYPEDESC"_sym);
+    rt::Value desc = ui::control(*this, names::ui_picklists::TAXDETAILWINDOW::control::ODCTAXTYPEDESC());
     rt::assign(desc, gui::msg::CAPTION(), rt::Value(text));
     const int ht = NOOFLINES * 11;
     const int area = std::max(ht, 80);
@@ -196,11 +208,11 @@ const rt::Class& TAXDETAILWINDOW::static_class() {
 }
 
 void register_info_windows() {
-    util::set_text_window([](const rt::Value& owner, const rt::Value& show_mode, const std::string& text,
-                             const std::string& caption) {
-        rt::Ref<rt::Object> win = rt::create("INFORMATIONWINDOW"_sym, {owner});
-        rt::send(*win, gui::msg::SHOW(), {show_mode, rt::Value(text), rt::Value(caption)});
-    });
+    util::set_text_window(
+        [](const rt::Value& owner, const rt::Value& show_mode, const std::string& text, const std::string& caption) {
+            rt::Ref<rt::Object> win = rt::create(names::ui_picklists::cls::INFORMATIONWINDOW(), {owner});
+            rt::send(*win, gui::msg::SHOW(), {show_mode, rt::Value(text), rt::Value(caption)});
+        });
     rt::register_function(
         "ARRANGESTRING",
         [](rt::Args a) {

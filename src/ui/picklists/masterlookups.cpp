@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "names/ui_picklists.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
@@ -75,7 +76,8 @@ rt::Value MasterLookup::PREINIT(rt::Args a) {
     // The patient list opens on typing when patients come from the master
     // or cash bills use registration numbers (fixed at construction).
     if (rule_ == Rule::PatientName) {
-        CALLWINDOW = tables::sys_flag("DIRECTPTLIST"_sym) || tables::sys_flag("USECASHREGNO"_sym);
+        CALLWINDOW = tables::sys_flag(names::ui_picklists::setting::DIRECTPTLIST()) ||
+                     tables::sys_flag(names::ui_picklists::setting::USECASHREGNO());
         FIREOK = false;
     }
     return CatalogueLookup::PREINIT(a);
@@ -90,7 +92,7 @@ bool MasterLookup::TBSEEK() {
             if (!CALLWINDOW) return true;
             break;
         case Rule::PatientName:
-            if (!tables::sys_flag("DIRECTPTLIST"_sym)) return true;
+            if (!tables::sys_flag(names::ui_picklists::setting::DIRECTPTLIST())) return true;
             break;
         default:
             break;

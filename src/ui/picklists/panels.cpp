@@ -3,6 +3,11 @@
 #include "core/context.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/tables.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_picklists.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -706,7 +711,7 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
     const bool qx = second_edition();
     rt::assign(self, gui::msg::CAPTION(), rt::Value("MENU"));
     rt::Value hl = gui::make_hyperlabel(rt::Symbol(qx ? "CMAINOPTIONWINDOW" : "MAINOPTIONWINDOW"), "MENU");
-    rt::assign(hl, "HELPCONTEXT"_sym, rt::Value("Main Option Window"));
+    rt::assign(hl, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), rt::Value("Main Option Window"));
     rt::assign(self, gui::msg::HYPERLABEL(), hl);
     // The buttons' help contexts and tooltips (their descriptions).
     for (const ControlDecl& c : decl_of(qx).controls) {
@@ -715,22 +720,27 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
         const char* help =
             qx ? lookup(CMAINOPTIONWINDOW_decl::kHelp, c.member) : lookup(MAINOPTIONWINDOW_decl::kHelp, c.member);
         rt::Value bhl = get_if(b, gui::msg::HYPERLABEL());
-        if (help && bhl.is_object()) rt::assign(bhl, "HELPCONTEXT"_sym, rt::Value(help));
+        if (help && bhl.is_object()) rt::assign(bhl, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), rt::Value(help));
         if (c.description) set_if(b, gui::msg::TOOLTIPTEXT(), rt::Value(c.description));
     }
     if (rt::Value* slot = g_slots[qx ? 1 : 0]) *slot = self;
     rt::Value menu = GETMAINMENU();
     if (menu.is_object()) set_if(owner(), gui::msg::MENU(), menu);
     if (qx) {
-        if (!tables::sys_flag("USEEXPIRY"_sym)) {
-            send_if(ui::control(*this, "OCCEXPIRYREPOWIN_COMPPDWISE"_sym), gui::msg::DISABLE());
-            send_if(ui::control(*this, "ODCLABEL109"_sym), gui::msg::DISABLE());
+        if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) {
+            send_if(ui::control(*this, names::ui_picklists::CMAINOPTIONWINDOW::control::OCCEXPIRYREPOWIN_COMPPDWISE()),
+                    gui::msg::DISABLE());
+            send_if(ui::control(*this, names::ui_picklists::MAINOPTIONWINDOW::control::ODCLABEL109()),
+                    gui::msg::DISABLE());
         }
-        rt::assign(ui::control(*this, "ODCLABEL115"_sym), gui::msg::CAPTION(),
-                   rt::Value(rt::alltrim(tables::sys_text("PTPRMPT"_sym)) + " Query"));
+        rt::assign(ui::control(*this, names::ui_picklists::MAINOPTIONWINDOW::control::ODCLABEL115()),
+                   gui::msg::CAPTION(),
+                   rt::Value(rt::alltrim(tables::sys_text(names::ui_picklists::setting::PTPRMPT())) + " Query"));
     }
-    rt::assign(ui::control(*this, "OCCCHANGECOMPANY"_sym), gui::msg::CAPTION(),
-               rt::Value(shown_name(rt::string_or_text(get_if(GOCURCOMPANY, "NAME"_sym, rt::Value(""))))));
+    rt::assign(
+        ui::control(*this, names::ui_picklists::MAINOPTIONWINDOW::control::OCCCHANGECOMPANY()), gui::msg::CAPTION(),
+        rt::Value(
+            shown_name(rt::string_or_text(get_if(GOCURCOMPANY, names::platform_gui::msg::NAME(), rt::Value(""))))));
     ADDIMAGES({});
     return r;
 }
@@ -742,7 +752,7 @@ rt::Value MAINOPTIONWINDOW::ADDIMAGES(rt::Args) {
                              : lookup(MAINOPTIONWINDOW_decl::kPictures, c.member);
         if (!pic || !rt::is_class(rt::Symbol(pic))) continue;
         if (rt::Ref<rt::Object> bmp = rt::try_create(rt::Symbol(pic)))
-            set_if(ui::control(*this, rt::Symbol(c.member)), "IMAGE"_sym, rt::Value(bmp));
+            set_if(ui::control(*this, rt::Symbol(c.member)), names::platform_gui::BUTTON::IMAGE(), rt::Value(bmp));
     }
     return rt::Value(true);
 }
@@ -764,7 +774,7 @@ rt::Value MAINOPTIONWINDOW::SHOW(rt::Args a) {
 
 rt::Value MAINOPTIONWINDOW::ACTIVATE(gui::EVENT* e) {
     rt::Value r = TBDATAWINDOW::ACTIVATE(e);
-    if (!tables::sys_flag("HIDEMENUWINDOW"_sym) && minimised()) restore();
+    if (!tables::sys_flag(names::ui_picklists::setting::HIDEMENUWINDOW()) && minimised()) restore();
     return r;
 }
 
@@ -781,12 +791,12 @@ rt::Value MAINOPTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
 bool MAINOPTIONWINDOW::PBEXIT() {
     rt::Ref<MAINOPTIONWINDOW> keep(this);
     if (minimised()) restore();
-    rt::Ref<rt::Object> box =
-        rt::create("TBYESNOBOX"_sym, {rt::Value(this), rt::Value(caption()), rt::Value("Quit"), rt::Value(1)});
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBYESNOBOX(),
+                                         {rt::Value(this), rt::Value(caption()), rt::Value("Quit"), rt::Value(1)});
     if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
         rt::Value main = owner();
         rt::send(*this, gui::msg::DESTROY());
-        send_if(main, "CLOSEALLCHILDREN"_sym);
+        send_if(main, names::platform_gui::SHELLWINDOW::CLOSEALLCHILDREN());
         send_if(main, gui::msg::ENDWINDOW());
     }
     return false;
@@ -806,8 +816,8 @@ rt::Value MAINOPTIONWINDOW::ENDWINDOW(rt::Args) {
 
 rt::Value MAINOPTIONWINDOW::STRUCTUREVERIFY(rt::Args) {
     rt::Value main = owner();
-    send_if(main, "CHECKDBFFORVARIFY"_sym);
-    send_if(main, "CREATENTX"_sym, {rt::Value(true), rt::Value(false)});
+    send_if(main, names::ui_picklists::msg::CHECKDBFFORVARIFY());
+    send_if(main, names::ui_picklists::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
     restore();
     return rt::Value(this);
 }
@@ -815,13 +825,14 @@ rt::Value MAINOPTIONWINDOW::STRUCTUREVERIFY(rt::Args) {
 bool MAINOPTIONWINDOW::command(rt::Symbol name) {
     rt::Ref<MAINOPTIONWINDOW> keep(this);
     // Exit and Destroy go straight to their methods, without the minimising.
-    if (name.is_null() || name == "PBEXIT"_sym || name == gui::msg::DESTROY()) return gui::run_command(*this, name);
+    if (name.is_null() || name == names::ui_picklists::MAINOPTIONWINDOW::PBEXIT() || name == gui::msg::DESTROY())
+        return gui::run_command(*this, name);
     if (!minimised()) rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowMinimized))});
     bool done = gui::run_command(*this, name);
     if (!done && alive()) {
         rt::Value main = owner();
-        if (has_method(main, "SENDNOMETHODEVENT"_sym))
-            done = truthy(rt::send(main, "SENDNOMETHODEVENT"_sym, {rt::Value(name.name())}));
+        if (has_method(main, names::ui_picklists::msg::SENDNOMETHODEVENT()))
+            done = truthy(rt::send(main, names::ui_picklists::msg::SENDNOMETHODEVENT(), {rt::Value(name.name())}));
     }
     if (!done && alive() && minimised()) restore();
     return done;

@@ -3,6 +3,16 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
+#include "names/ui_picklists.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -28,7 +38,7 @@ rt::Value pcol(const std::string& caption, const char* field, int width) {
     return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
 }
 
-std::string batch_caption() { return rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch No  ")); }
+std::string batch_caption() { return rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No  ")); }
 
 // A document number padded with "0" to six digits, from a number or a text.
 std::string six_of(const rt::Value& v) {
@@ -46,7 +56,7 @@ rt::Ref<DBFSERVER> open_ordered(const char* cls, const char* order, bool readonl
 // The lookup edit's MRETOPT from the options array (1 when missing).
 int return_option(rt::Args a) {
     if (!a[3].is_array()) return 1;
-    return int_of(get_if(a[3].array_value().get(3), "MRETOPT"_sym, rt::Value(1)), 1);
+    return int_of(get_if(a[3].array_value().get(3), names::ui_picklists::var::MRETOPT(), rt::Value(1)), 1);
 }
 
 }  // namespace pendinglists
@@ -67,11 +77,13 @@ rt::Value CFILTERCHLNDTLSERVER::CLOSE() {
 }
 
 rt::Value CFILTERCHLNDTLSERVER::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, field(field_index("PDCD"_sym)), "PDNAME"_sym);
+    return tables::attached_field(PD1MSTTBL, field(field_index(names::ui_picklists::EBATCHARRPXSLE::PDCD())),
+                                  names::ui_lookups::field::PDNAME());
 }
 
 rt::Value CFILTERCHLNDTLSERVER::PACKING() {
-    return tables::attached_field(PD1MSTTBL, field(field_index("PDCD"_sym)), "PDPACKING"_sym);
+    return tables::attached_field(PD1MSTTBL, field(field_index(names::ui_picklists::EBATCHARRPXSLE::PDCD())),
+                                  names::tables_common::PRODUCT::field::PDPACKING());
 }
 
 // ---- CFILTERCRDRDTLSERVER -------------------------------------------------------------------
@@ -110,7 +122,8 @@ bool CFILTERCRDRDTLSERVER::product() {
 
 std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
     DBFSERVER* notes = tables::table_of(CDTBL);
-    if (note_line() && rt::string_or_empty(notes->get("CDRTTYPE"_sym)) == "M") return "ToRepl";
+    if (note_line() && rt::string_or_empty(notes->get(names::tables_exchange::CNDTLLP::field::CDRTTYPE())) == "M")
+        return "ToRepl";
     return "ToAdj ";
 }
 
@@ -118,13 +131,13 @@ std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row("STDATE")); }
 
 std::string CFILTERCRDRDTLSERVER::PDNAME() {
     std::string name;
-    if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get("PDNAME"_sym));
+    if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get(names::ui_lookups::field::PDNAME()));
     return rt::string_or_text(row("STISEQSR")) + ": " + name;
 }
 
 rt::Value CFILTERCRDRDTLSERVER::PACKING() {
     if (!product()) return rt::Value("");
-    return tables::table_of(PD1MSTTBL)->get("PDPACKING"_sym);
+    return tables::table_of(PD1MSTTBL)->get(names::tables_common::PRODUCT::field::PDPACKING());
 }
 
 std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
@@ -133,7 +146,7 @@ std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
 
 double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
     if (!note_line()) return 0;
-    rt::Value v = tables::table_of(CDTBL)->get("AMOUNT"_sym);
+    rt::Value v = tables::table_of(CDTBL)->get(names::tables_common::STOCKDETAILSERVER::AMOUNT());
     return v.is_number() ? std::fabs(v.number_value()) : 0;
 }
 
@@ -145,7 +158,7 @@ std::string CFILTERCRDRDTLSERVER::CDSCHEME() {
 
 rt::Value PendingArrayList::edit_owner() { return get_if(FOREIGNSLE, gui::msg::OWNER()); }
 
-rt::Value PendingArrayList::method_owner() { return get_if(FOREIGNSLE, "METHODOWNER"_sym); }
+rt::Value PendingArrayList::method_owner() { return get_if(FOREIGNSLE, names::ui_picklists::var::METHODOWNER()); }
 
 rt::Value PendingArrayList::row(const char* name) {
     return rt::send(server(), dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(name))});
@@ -190,16 +203,17 @@ rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
 rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
     CHTBL = PURCHASEFLAG ? rt::Value(open_ordered("C_CNHDR", "CN_NO", true))
                          : rt::Value(open_ordered("C_RETHDR", "RET_NO", true));
-    rt::Value lines(rt::create("STOCKDETAILSERVER"_sym));
-    rt::assign(lines, "CDTBL"_sym, rt::Value(open_ordered("C_CNDTL", "CD_NO")));
+    rt::Value lines(rt::create(names::tables_common::cls::STOCKDETAILSERVER()));
+    rt::assign(lines, names::ui_picklists::CFILTERCRDRDTLSERVER::CDTBL(), rt::Value(open_ordered("C_CNDTL", "CD_NO")));
     ODBFSERVER = lines;
-    OARRAYSERVER = rt::Value(rt::create("CFILTERCRDRDTLSERVER"_sym, {ODBFSERVER}));
+    OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCRDRDTLSERVER(), {ODBFSERVER}));
     ABROWSERCOL = rt::Value(BROWSERCOLS());
     rt::Value r = FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(640)});
-    if (is_a(FOREIGNSLE, "CEPENDCRDRDTLSLE"_sym))
+    if (is_a(FOREIGNSLE, names::ui_picklists::cls::CEPENDCRDRDTLSLE()))
         if (TBBROWSER* g = grid())
-            g->ADDCRDRDTLBROWSERCOLORS(
-                {get_if(get_if(FOREIGNSLE, "METHODOWNER"_sym), "MRETSR"_sym), rt::Value("STRIPTABQTY"_sym)});
+            g->ADDCRDRDTLBROWSERCOLORS({get_if(get_if(FOREIGNSLE, names::ui_picklists::var::METHODOWNER()),
+                                               names::ui_picklists::var::MRETSR()),
+                                        rt::Value(names::ui_picklists::CFILTERCRDRDTLSERVER::STRIPTABQTY())});
     ADDCONTROLS({});
     return r;
 }
@@ -207,9 +221,10 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
 rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
     const rt::Value font = ui::bold_font(8, "Microsoft sans sarif");
     auto text = [&](int y, const char* caption, const char* shown) {
-        rt::Value t(rt::create("TBFIXEDTEXT"_sym, {rt::Value(this), rt::Value(6001), gui::make_point({5, y}),
-                                                   gui::make_dimension({160, 12}), rt::Value(shown)}));
-        rt::assign(t, gui::msg::HYPERLABEL(), gui::make_hyperlabel("TXTAMT"_sym, caption));
+        rt::Value t(rt::create(names::ui_controls::cls::TBFIXEDTEXT(),
+                               {rt::Value(this), rt::Value(6001), gui::make_point({5, y}),
+                                gui::make_dimension({160, 12}), rt::Value(shown)}));
+        rt::assign(t, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::ui_picklists::control::TXTAMT(), caption));
         rt::assign(t, gui::msg::FONT(), font);
         rt::send(t, gui::msg::SHOW());
         return t;
@@ -225,19 +240,25 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
         headers->seek(
             rt::Value(rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + six_of(row("STSEQNO"))),
             false);
-        rt::assign(ODCTXTCRDRAMT, gui::msg::CAPTION(),
-                   rt::Value("Cr/Dr Amt =" + rt::transform(headers->get("NETAMT"_sym), "9999999.99")));
-        rt::assign(ODCTXTREPLAMT, gui::msg::CAPTION(),
-                   rt::Value("Repl.Bal. =" + rt::transform(headers->get("REPLBALAMT"_sym), "9999999.99")));
+        rt::assign(
+            ODCTXTCRDRAMT, gui::msg::CAPTION(),
+            rt::Value("Cr/Dr Amt =" +
+                      rt::transform(headers->get(names::tables_accounts::INTCRDR::field::NETAMT()), "9999999.99")));
+        rt::assign(
+            ODCTXTREPLAMT, gui::msg::CAPTION(),
+            rt::Value("Repl.Bal. =" +
+                      rt::transform(headers->get(names::tables_second_edition_sales::C_CNHDR::field::REPLBALAMT()),
+                                    "9999999.99")));
     }
-    return send_if(rt::Value(this), "TBDISPLAY"_sym, a);
+    return send_if(rt::Value(this), names::ui_window::TBTABLE::TBDISPLAY(), a);
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(rt::Args) {
     rt::Ref<CPENDCRDRDTLARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
-    send_if(method_owner(), "KEYF6CLEARALLCRDRDTL"_sym, {row("STSR"), row("STSEQSR"), row("STSEQNO"), edit});
-    send_if(owner, "PUSHEXITBUTTON"_sym);
+    send_if(method_owner(), names::ui_picklists::CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(),
+            {row("STSR"), row("STSEQSR"), row("STSEQNO"), edit});
+    send_if(owner, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
     return rt::Value(true);
 }
 
@@ -265,8 +286,8 @@ PendingArrayList::ClearKey ChallanList::clear_key() const {
 rt::Value ChallanList::build(rt::Args a, bool purchase) {
     purchase_ = purchase;
     ODBFSERVER = rt::Value(open_ordered(purchase ? "C_PKDTL" : "C_SPKDTL", purchase ? "LD_SUP" : "PK_CU"));
-    OARRAYSERVER =
-        rt::Value(rt::create("CFILTERCHLNDTLSERVER"_sym, {ODBFSERVER, rt::Value(rt::create("PRODUCT"_sym))}));
+    OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCHLNDTLSERVER(),
+                                        {ODBFSERVER, rt::Value(rt::create(names::tables_common::cls::PRODUCT()))}));
     const char* p = purchase ? "LD" : "PK";
     auto f = [p](const char* rest) { return std::string(p) + rest; };
     const std::string date = f("DATE"), sr = f("SSR"), no = f("SEQNO"), line = f("ISEQNO");
@@ -282,7 +303,8 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
 rt::Value ChallanList::CLEARALLCHLN(rt::Args) {
     const char* sr = purchase_ ? "LDSSR" : "PKSSR";
     const char* no = purchase_ ? "LDSEQNO" : "PKSEQNO";
-    send_if(edit_owner(), "CLEARALLCHLN"_sym, {row(sr), rt::Value(six_of(row(no)))});
+    send_if(edit_owner(), names::ui_picklists::PINVPENDCHLNARRAYBROWSER::CLEARALLCHLN(),
+            {row(sr), rt::Value(six_of(row(no)))});
     return rt::Value(true);
 }
 
@@ -294,18 +316,20 @@ PendingArrayList::ClearKey PURCHORDERARRAYBROWSER::clear_key() const {
 
 rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value("Purchase Order"));
-    rt::Value lines(rt::create("C_FDDTL"_sym));
-    rt::assign(lines, "PD1MSTTBL"_sym, rt::Value(open_ordered("PRODUCT", "PD_CD")));
+    rt::Value lines(rt::create(names::tables_common::cls::C_FDDTL()));
+    rt::assign(lines, names::ui_picklists::CFILTERCHLNDTLSERVER::PD1MSTTBL(),
+               rt::Value(open_ordered("PRODUCT", "PD_CD")));
     ODBFSERVER = lines;
-    ABROWSERCOL = rt::send(lines, "PURCHORDERBROWSERCOLS"_sym);
+    ABROWSERCOL = rt::send(lines, names::tables_common::C_FDDTL::PURCHORDERBROWSERCOLS());
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
     rt::Ref<PURCHORDERARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
-    send_if(method_owner(), "KEYF12CLEARALLPORDER"_sym, {row("FDSSR"), rt::Value(six_of(row("FDSEQNO"))), edit});
-    send_if(owner, "PUSHEXITBUTTON"_sym);
+    send_if(method_owner(), names::ui_picklists::PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(),
+            {row("FDSSR"), rt::Value(six_of(row("FDSEQNO"))), edit});
+    send_if(owner, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
     return rt::Value(true);
 }
 
@@ -313,8 +337,9 @@ rt::Value PURRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     const int option = return_option(a);
     rt::assign(*this, gui::msg::CAPTION(),
                rt::Value(option == 1 ? "Purchase Return Entry No. to Adjust" : "Replacement Note to Adjust"));
-    ODBFSERVER = rt::Value(rt::create("C_CNHDR"_sym));
-    ABROWSERCOL = rt::send(ODBFSERVER, "GETBROWSERCOLS"_sym, {rt::Value(option), rt::Value(true), rt::Value(false)});
+    ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_CNHDR()));
+    ABROWSERCOL = rt::send(ODBFSERVER, names::tables_second_edition_sales::RETURNHDRSERVER::GETBROWSERCOLS(),
+                           {rt::Value(option), rt::Value(true), rt::Value(false)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
@@ -322,22 +347,23 @@ rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     const int option = return_option(a);
     rt::assign(*this, gui::msg::CAPTION(),
                rt::Value(option == 1 ? "Sales Return Entry No. to Adjust" : "Replacement Note to Adjust"));
-    ODBFSERVER = rt::Value(rt::create("C_RETHDR"_sym));
-    ABROWSERCOL = rt::send(ODBFSERVER, "GETBROWSERCOLS"_sym, {rt::Value(option), rt::Value(false), rt::Value(false)});
+    ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_RETHDR()));
+    ABROWSERCOL = rt::send(ODBFSERVER, names::tables_second_edition_sales::RETURNHDRSERVER::GETBROWSERCOLS(),
+                           {rt::Value(option), rt::Value(false), rt::Value(false)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value SRETARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value("Sale Return Entry No. to Adjust"));
-    ODBFSERVER = rt::Value(rt::create("C_SRHDR"_sym));
-    ABROWSERCOL = rt::send(ODBFSERVER, "SRETBROWSERCOLS"_sym);
+    ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_SRHDR()));
+    ABROWSERCOL = rt::send(ODBFSERVER, names::tables_second_edition_sales::C_SRHDR::SRETBROWSERCOLS());
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value SUPPLIERARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value("Supplier List"));
-    ODBFSERVER = rt::Value(rt::create("SUPPLIER"_sym));
-    ABROWSERCOL = rt::send(ODBFSERVER, "PARTYBROWSERCOLS"_sym, {rt::Value(true)});
+    ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::SUPPLIER()));
+    ABROWSERCOL = rt::send(ODBFSERVER, names::tables_common::SUPPLIER::PARTYBROWSERCOLS(), {rt::Value(true)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 

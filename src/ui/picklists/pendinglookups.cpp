@@ -5,6 +5,15 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/ui_picklists.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/strfuncs.h"
@@ -220,7 +229,7 @@ using namespace pendinglookups;
 rt::Value PendingLookup::PREINIT(rt::Args a) {
     if (kind_->list) TBTABLESYM = rt::Value(rt::Symbol(kind_->list));
     rt::Value spec = std::string(kind_->spec) == "CHARACTERFS"
-                         ? rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(kind_->width)}))
+                         ? rt::Value(rt::create(names::core::cls::CHARACTERFS(), {rt::Value(kind_->width)}))
                          : rt::Value(rt::create(rt::Symbol(kind_->spec)));
     rt::assign(*this, dbf::msg::FIELDSPEC(), spec);
     if (kind_->list) set_index_order(rt::Value(kind_->search));
@@ -237,7 +246,8 @@ rt::Value PendingLookup::CREATETABLE(rt::Args a) {
     if (name == "CEPENDCRDRDTLSLE") {
         PURCHASEFLAG = flag(a[3], true);
         METHODOWNER = a[4];
-        TBTABLESYM = rt::Value(PURCHASEFLAG ? "CPRETPENDCRDRDTLARRAYBROWSER"_sym : "CSRETPENDCRDRDTLARRAYBROWSER"_sym);
+        TBTABLESYM = rt::Value(PURCHASEFLAG ? names::ui_picklists::cls::CPRETPENDCRDRDTLARRAYBROWSER()
+                                            : names::ui_picklists::cls::CSRETPENDCRDRDTLARRAYBROWSER());
         set_index_order(rt::Value("ST_NO"));
     } else if (name == "EPINVPENDCHALLANSLE" || name == "EWINVPENDCHALLANSLE") {
         set_index_order(rt::Value(kind_->search));
@@ -258,7 +268,7 @@ rt::Value PendingLookup::rows() { return OSERVER; }
 
 rt::Value PendingLookup::list_table() {
     TBTABLE* t = table();
-    return t ? get_if(rt::Value(t), "ODBFSERVER"_sym) : rt::Value();
+    return t ? get_if(rt::Value(t), names::ui_window::FILTERARRAYBROWSER::ODBFSERVER()) : rt::Value();
 }
 
 rt::Value PendingLookup::SETORDER(rt::Args) { return rt::Value(kind_->setorder); }
@@ -365,9 +375,12 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
                 const std::string sr = rt::string_or_text(field_of(h, "RETSERIES")),
                                   ssr = rt::string_or_text(field_of(h, "RETSSR")), no = six(field_of(h, "RETSEQNO"));
                 lines->seek(rt::Value(sr + ssr + no), false);
-                while (!lines->eof() && rt::string_or_text(lines->get("STSR"_sym)) == sr &&
-                       rt::string_or_text(lines->get("STSEQSR"_sym)) == ssr && six(lines->get("STSEQNO"_sym)) == no) {
-                    if (lines->get("CDINVSSR"_sym).is_empty() && lines->get("CDINVNO"_sym).is_empty()) {
+                while (!lines->eof() &&
+                       rt::string_or_text(lines->get(names::tables_exchange::EXSTOCK::field::STSR())) == sr &&
+                       rt::string_or_text(lines->get(names::tables_exchange::EXSTOCK::field::STSEQSR())) == ssr &&
+                       six(lines->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) == no) {
+                    if (lines->get(names::tables_common::STOCKDETAILSERVER::CDINVSSR()).is_empty() &&
+                        lines->get(names::tables_common::STOCKDETAILSERVER::CDINVNO()).is_empty()) {
                         arr->ADDREC();
                         ++count;
                     }
@@ -407,15 +420,19 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         lines->SETORDER(rt::Value("FD_NO"), rt::Value());
         const std::string supplier = rt::string_or_text(a[0]);
         headers->seek(rt::Value(supplier), true);
-        while (!headers->eof() && same_code(headers->get("SUPCD"_sym), supplier)) {
-            if (rt::string_or_text(headers->get("FHSR"_sym)) == "E") {
-                const std::string sr = rt::string_or_text(headers->get("FHSR"_sym)),
-                                  ssr = rt::string_or_text(headers->get("FHSSR"_sym)),
-                                  no = six(headers->get("FHSEQNO"_sym));
+        while (!headers->eof() && same_code(headers->get(names::tables_common::C_FDDTL::field::SUPCD()), supplier)) {
+            if (rt::string_or_text(headers->get(names::tables_kn_documents::FORMHDR::field::FHSR())) == "E") {
+                const std::string sr = rt::string_or_text(
+                                      headers->get(names::tables_kn_documents::FORMHDR::field::FHSR())),
+                                  ssr = rt::string_or_text(
+                                      headers->get(names::tables_second_edition_stock::C_FHHDR::field::FHSSR())),
+                                  no = six(headers->get(names::tables_kn_documents::FORMHDR::field::FHSEQNO()));
                 lines->seek(rt::Value(sr + ssr + no), true);
-                while (!lines->eof() && rt::string_or_text(lines->get("FDSR"_sym)) == sr &&
-                       rt::string_or_text(lines->get("FDSSR"_sym)) == ssr && six(lines->get("FDSEQNO"_sym)) == no) {
-                    if (!truthy(lines->get("SUPPLIED"_sym))) arr->ADDREC();
+                while (!lines->eof() &&
+                       rt::string_or_text(lines->get(names::tables_common::C_FDDTL::field::FDSR())) == sr &&
+                       rt::string_or_text(lines->get(names::tables_common::C_FDDTL::field::FDSSR())) == ssr &&
+                       six(lines->get(names::tables_common::C_FDDTL::field::FDSEQNO())) == no) {
+                    if (!truthy(lines->get(names::tables_common::C_FDDTL::field::SUPPLIED()))) arr->ADDREC();
                     lines->skip(1);
                 }
             }
@@ -472,12 +489,17 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
         returns->SETORDER(rt::Value("SR_PD"), rt::Value());
         const std::string patient = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
-        while (!returns->eof() && same_code(returns->get("PATIENT"_sym), patient)) {
-            if (rt::string_or_text(returns->get("SRSERIES"_sym)) == "R") {
-                const bool pending = returns->get("SHINVNO"_sym).is_empty() && returns->get("RCNO"_sym).is_empty() &&
-                                     rt::string_or_text(returns->get("POSTFLAG"_sym)) == "I";
-                const bool kept =
-                    six(returns->get("SRNO"_sym)) == number && rt::string_or_text(returns->get("SRSSR"_sym)) == ssr;
+        while (!returns->eof() &&
+               same_code(returns->get(names::tables_second_edition_sales::CCASHDTL::PATIENT()), patient)) {
+            if (rt::string_or_text(returns->get(names::admin::field::SRSERIES())) == "R") {
+                const bool pending =
+                    returns->get(names::tables_second_edition_sales::CASHDTLC::SHINVNO()).is_empty() &&
+                    returns->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO()).is_empty() &&
+                    rt::string_or_text(returns->get(names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG())) ==
+                        "I";
+                const bool kept = six(returns->get(names::tables_common::DXIHDR::field::SRNO())) == number &&
+                                  rt::string_or_text(
+                                      returns->get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR())) == ssr;
                 if (pending || kept) arr->ADDREC();
             }
             returns->skip(1);

@@ -1,6 +1,14 @@
 #include "ui/picklists/productbrowser.h"
 
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
+#include "names/ui_picklists.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -62,10 +70,10 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     if (!as<PD_GPGENBARRAY>(a[2]))
         throw rt::Error::arg("PRODUCTBARRAYBROWSER", {a[2]}, "the product list needs a PD_GPGENBARRAY server");
     OPD_GPGENBARRAY = a[2];
-    rt::Value categories(rt::create("CATMST"_sym, {rt::Value(), rt::Value(), rt::Value(true)}));
+    rt::Value categories(rt::create(names::admin::upper::CATMST(), {rt::Value(), rt::Value(), rt::Value(true)}));
     rt::send(categories, dbf::msg::SETORDER(), {rt::Value("CT_CD")});
-    rt::assign(OPD_GPGENBARRAY, "PDTYPETBL"_sym, categories);
-    PDDTLTBL = rt::Value(rt::create("C_PDDTL"_sym));
+    rt::assign(OPD_GPGENBARRAY, names::ui_picklists::PD_GPGENBARRAY::PDTYPETBL(), categories);
+    PDDTLTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_PDDTL()));
 
     const rt::Array o = extra.array_value();
     name_wise_ = name_wise(o.get(4));
@@ -82,7 +90,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
         cols.add(col("Name", "PDNAME", 30));
     }
     const std::string generic = prompt("GENERICPRMPT");
-    const std::string lt = tables::sys_text("LTABRV"_sym);
+    const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV());
     for (const rt::Value& c : {col("Packing", "PDPACKING", 10),
                                col("Category", "PDCATCD", 10),
                                col("Cur Stock", "CURQTY", 10),
@@ -105,18 +113,20 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
                                col("Min.Level", "PDMINSTOCK", 10),
                                col("Max.Level", "PDMAXSTOCK", 10)})
         cols.add(c);
-    if (tables::sys_flag("ITEMBYLOTNO"_sym)) cols.add(col("Lot.No", "LOTNO", 15));
+    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO())) cols.add(col("Lot.No", "LOTNO", 15));
     cols.add(col("UPC", "UPC", 15));
-    TBWINDOWSYM = rt::Value("CPRODUCTWINDOW"_sym);
+    TBWINDOWSYM = rt::Value(names::ui_picklists::upper::CPRODUCTWINDOW());
 
     TBBROWSER* g = grid();
     if (g) g->USEWITHFS({OPD_GPGENBARRAY, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});
     // Rows take the colour of their category (a category table that could
     // not be opened colours nothing).
     if (truthy(get_if(categories, dbf::msg::USED(), rt::Value(true)))) {
-        rt::send(OPD_GPGENBARRAY, "SETRELATION"_sym, {categories, rt::Value("PDCATCD")});
+        rt::send(OPD_GPGENBARRAY, names::ui_picklists::PD_GPGENBARRAY::SETRELATION(),
+                 {categories, rt::Value("PDCATCD")});
         if (g) {
-            rt::Value cond(rt::create("RELATEDCOLORCONDITION"_sym, {rt::Value("PDCATCOLOR"), categories}));
+            rt::Value cond(
+                rt::create(names::ui_picklists::cls::RELATEDCOLORCONDITION(), {rt::Value("PDCATCOLOR"), categories}));
             g->color_conditions->items.add(cond);
         }
     }
@@ -125,20 +135,20 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
 }
 
 rt::Value PRODUCTBARRAYBROWSER::name_lookup() {
-    return is_a(FOREIGNSLE, "EPRODUCTNAMESLE"_sym) ? FOREIGNSLE : rt::Value();
+    return is_a(FOREIGNSLE, names::ui_lookups::cls::EPRODUCTNAMESLE()) ? FOREIGNSLE : rt::Value();
 }
 
 rt::Value PRODUCTBARRAYBROWSER::SHOW(rt::Args a) {
     rt::Value edit = name_lookup();
     if (edit.is_object()) {
-        if (int_of(rt::access(edit, "TBINDEXORD"_sym)) != 2) {
-            rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
+        if (int_of(rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD())) != 2) {
+            rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD(), rt::Value(2));
             rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
-            std::string key = rt::upper(rt::string_or_empty(rt::send(*this, "TAG"_sym)) +
+            std::string key = rt::upper(rt::string_or_empty(rt::send(*this, names::ui_window::TBTABLE::TAG())) +
                                         rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
-            rt::send(edit, "SERVERSEEK"_sym, {rt::Value(key), rt::Value(true)});
+            rt::send(edit, names::ui_picklists::EBATCHARRPXSLE::SERVERSEEK(), {rt::Value(key), rt::Value(true)});
         }
-        rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
+        rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD(), rt::Value(2));
         rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
     }
     (void)a;
@@ -178,7 +188,7 @@ rt::Value PRODUCTBARRAYBROWSER::KEYF11(rt::Args) {
     rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
     std::string code = rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {rt::Value("PDCODE")})));
     if (code.empty()) return rt::Value(this);
-    if (rt::Ref<rt::Object> info = rt::try_create("QZPRODUCTINFO"_sym, {rt::Value(this)}))
+    if (rt::Ref<rt::Object> info = rt::try_create(names::ui_picklists::upper::QZPRODUCTINFO(), {rt::Value(this)}))
         rt::send(*info, gui::msg::SHOW(), {rt::Value(code), rt::Value(true), rt::Value(this), rt::Value(false)});
     return rt::Value(true);
 }
@@ -188,7 +198,7 @@ rt::Value PRODUCTBARRAYBROWSER::KEYSHIFTF2(rt::Args) { return rt::Value(); }
 rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     rt::Ref<PRODUCTBARRAYBROWSER> keep(this);
     rt::Ref<rt::Object> box = rt::create(
-        "TBYESNOBOX"_sym,
+        names::ui_dialogs::cls::TBYESNOBOX(),
         {rt::Value(this), rt::Value("Change LT of Batch"),
          rt::Value(
              "It will Change LT of all Batches\r\nPrevious Bill Amount may Change\r\nDo you want to Continue...")});
@@ -198,17 +208,18 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     rt::Value code = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("PDCODE")});
     rt::Value lt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LT")});
     rt::Value ltrt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LTRT")});
-    rt::Ref<rt::Object> made = rt::create("BATCH"_sym);
+    rt::Ref<rt::Object> made = rt::create(names::tables_common::cls::BATCH());
     auto* batches = dynamic_cast<DBFSERVER*>(made.get());
     if (batches && batches->used()) {
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->SETORDER(rt::Value("BH_PB"), rt::Value());
         const std::string want = rt::rtrim(rt::string_or_empty(code));
         batches->seek(code, true);
-        while (!batches->eof() && rt::rtrim(rt::string_or_empty(batches->get("BHPDCODE"_sym))) == want) {
+        while (!batches->eof() &&
+               rt::rtrim(rt::string_or_empty(batches->get(names::ui_lookups::field::BHPDCODE()))) == want) {
             if (batches->RECLOCK(rt::Value())) {
-                batches->put("LT"_sym, lt);
-                batches->put("LTRT"_sym, ltrt);
+                batches->put(names::tables_common::BATCH::field::LT(), lt);
+                batches->put(names::tables_common::BATCH::field::LTRT(), ltrt);
                 batches->COMMITANDUNLOCK();
             }
             batches->skip(1);
@@ -220,7 +231,7 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
 }
 
 rt::Value PRODUCTBARRAYBROWSER::TBPRINT(rt::Args) {
-    send_if(owner(), "STFORMATWIN_PRICELIST"_sym);
+    send_if(owner(), names::ui_picklists::msg::STFORMATWIN_PRICELIST());
     return rt::Value(true);
 }
 
@@ -228,8 +239,9 @@ rt::Value PRODUCTBARRAYBROWSER::DESTROY(rt::Args a) {
     if (!popup()) {
         send_if(OPD_GPGENBARRAY, dbf::msg::CLOSE());
         send_if(PDDTLTBL, dbf::msg::CLOSE());
-    } else if (rt::Value edit = name_lookup(); edit.is_object() && int_of(rt::access(edit, "TBINDEXORD"_sym)) != 2) {
-        rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
+    } else if (rt::Value edit = name_lookup();
+               edit.is_object() && int_of(rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD())) != 2) {
+        rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD(), rt::Value(2));
         rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
     }
     return TBTABLEBARRAY::DESTROY(a);

@@ -7,6 +7,12 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/ui.h"
+#include "names/platform_gui.h"
+#include "names/tables_common.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/ui_picklists.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -78,7 +84,7 @@ bool seek_whole(DBFSERVER& t, std::initializer_list<std::pair<rt::Symbol, std::s
 using namespace productlist;
 
 rt::Value PRODUCTLISTBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = rt::Value("CHANGEPDCODEWINDOW"_sym);
+    TBWINDOWSYM = rt::Value(names::ui_picklists::upper::CHANGEPDCODEWINDOW());
     DBLIBSTYLE = true;
     rt::Value r = TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(), rt::Value(300), rt::Value(), rt::Value(),
                                      rt::Value(), rt::Value(false), rt::Value(true), rt::Value(false)});
@@ -90,10 +96,10 @@ rt::Value PRODUCTLISTBROWSER::POSTINIT(rt::Args a) {
 rt::Value PRODUCTLISTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return rt::Value(true);
     TBTABLE::ADDTOOLBAR(a);
-    if (int slot = toolbar_slot("TBEXIT"_sym))
+    if (int slot = toolbar_slot(names::ui_picklists::PRODUCTLISTBROWSER::TBEXIT()))
         rt::assign(ATBBUTTONS.get(static_cast<size_t>(slot)), gui::msg::CAPTION(), rt::Value("&Ok"));
-    TBTOOLBARADD({rt::Value("Exit"), rt::Value("CLOSEWIN"_sym), rt::Value("Exit"), rt::Value(), rt::Value(true),
-                  rt::Value(false)});
+    TBTOOLBARADD({rt::Value("Exit"), rt::Value(names::ui_picklists::PRODUCTLISTBROWSER::CLOSEWIN()), rt::Value("Exit"),
+                  rt::Value(), rt::Value(true), rt::Value(false)});
     TBTOOLBARSHOW({});
     return rt::Value(true);
 }
@@ -110,11 +116,13 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
                         text_col("BHNO", tables::bhno_width()),
                         rt::Value(rt::Array{rt::Value("LOTNO"), rt::Value("N"), rt::Value(15), rt::Value(0)}),
                         text_col("CFLAG", 1)};
-    rt::Value s(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(MPDARRAY)}));
+    rt::Value s(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rt::Value(MPDARRAY)}));
     TBBROWSER* g = grid();
     if (!g) return rt::Value(false);
     use_columns(rt::Value(g), s, productlist::kColumns);
-    auto brush = [](int r, int gr, int b) { return rt::Value(rt::create("BRUSH"_sym, {core::make_colour(r, gr, b)})); };
+    auto brush = [](int r, int gr, int b) {
+        return rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {core::make_colour(r, gr, b)}));
+    };
     // Rows found by name and packing show light green, by code light red.
     for (auto [flag, r, gr, b] : {std::tuple{"N", 215, 255, 174}, std::tuple{"C", 255, 185, 170}}) {
         const std::string letter = flag;
@@ -124,8 +132,8 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
                                  letter);
             },
             "Server:FIELDGET('CFLAG') == '" + letter + "'", 1));
-        g->color_conditions->items.add(
-            rt::Value(rt::create("BCOLORCONDITION"_sym, {test, s, rt::Value(), brush(r, gr, b)})));
+        g->color_conditions->items.add(rt::Value(
+            rt::create(names::platform_gui::cls::BCOLORCONDITION(), {test, s, rt::Value(), brush(r, gr, b)})));
     }
     return rt::Value(true);
 }
@@ -135,25 +143,32 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     DBFSERVER* links = tables::table_of(PDLINKTBL);
     DBFSERVER* products = tables::table_of(PD1MSTTBL);
     auto found = [&](const char* how) {
-        return rt::Array{products->get("PDCODE"_sym), products->get("PDNAME"_sym), products->get("PDPACKING"_sym),
-                         rt::Value(how)};
+        return rt::Array{products->get(names::tables_common::CRDRARRAY::PDCODE()),
+                         products->get(names::ui_lookups::field::PDNAME()),
+                         products->get(names::tables_common::PRODUCT::field::PDPACKING()), rt::Value(how)};
     };
     const rt::Array none{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("")};
     if (!products) return none;
-    if (links && seek_whole(*links, {{"PDLSUPCODE"_sym, supplier}, {"PDLSPDCODE"_sym, code}})) {
-        const std::string linked = rt::string_or_empty(links->get("PDLMPDCODE"_sym));
-        if (!rt::alltrim(linked).empty() && seek_whole(*products, {{"PDCODE"_sym, linked}})) return found("L");
+    if (links && seek_whole(*links, {{names::tables_common::PDLINK::field::PDLSUPCODE(), supplier},
+                                     {names::tables_common::PDLINK::field::PDLSPDCODE(), code}})) {
+        const std::string linked = rt::string_or_empty(links->get(names::tables_common::PDLINK::field::PDLMPDCODE()));
+        if (!rt::alltrim(linked).empty() &&
+            seek_whole(*products, {{names::tables_common::CRDRARRAY::PDCODE(), linked}}))
+            return found("L");
         return rt::Array{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("L")};
     }
-    if (!rt::alltrim(code).empty() && seek_whole(*products, {{"PDCODE"_sym, code}})) return found("C");
+    if (!rt::alltrim(code).empty() && seek_whole(*products, {{names::tables_common::CRDRARRAY::PDCODE(), code}}))
+        return found("C");
     rt::Array out = none;
     const std::string want_name = rt::upper(rt::alltrim(name)), want_packing = rt::upper(packing);
     products->SETORDER(rt::Value("PD_NM"), rt::Value());
     if (!want_name.empty()) {
         products->seek(rt::Value(rt::upper(name)), true);
-        while (!products->eof() && upper_trim(products->get("PDNAME"_sym)) == want_name) {
-            if (rt::upper(rt::string_or_empty(products->get("PDPACKING"_sym))) == want_packing ||
-                rt::upper(rt::rtrim(rt::string_or_empty(products->get("PDPACKING"_sym)))) == rt::rtrim(want_packing)) {
+        while (!products->eof() && upper_trim(products->get(names::ui_lookups::field::PDNAME())) == want_name) {
+            if (rt::upper(rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDPACKING()))) ==
+                    want_packing ||
+                rt::upper(rt::rtrim(rt::string_or_empty(
+                    products->get(names::tables_common::PRODUCT::field::PDPACKING())))) == rt::rtrim(want_packing)) {
                 out = found("N");
                 break;
             }
@@ -219,8 +234,8 @@ rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
 
 bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
     MPDARRAY = rt::Array();
-    rt::Value headers = get_if(OINVHDRBROWSER, "ODATASERVER"_sym);
-    rt::Value lines = get_if(OINVHDRBROWSER, "ODTLDATASERVER"_sym);
+    rt::Value headers = get_if(OINVHDRBROWSER, names::ui_picklists::var::ODATASERVER());
+    rt::Value lines = get_if(OINVHDRBROWSER, names::ui_picklists::var::ODTLDATASERVER());
     if (!headers.is_object() || !lines.is_object()) return true;
     auto field = [](const rt::Value& s, const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f)}); };
     rt::send(headers, dbf::msg::GOTOP());
@@ -242,8 +257,9 @@ bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
 rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
     rt::Ref<PRODUCTLISTBROWSER> keep(this);
     rt::Value s = server();
-    const rt::Array rows = s.is_object() ? rt::access(s, "DATA"_sym).array_value() : MPDARRAY;
-    set_if(OINVHDRBROWSER, "MPDARRAY"_sym, rt::Value(rows));
+    const rt::Array rows =
+        s.is_object() ? rt::access(s, names::platform_gui::BARRAYSERVER::DATA()).array_value() : MPDARRAY;
+    set_if(OINVHDRBROWSER, names::ui_picklists::PRODUCTLISTBROWSER::MPDARRAY(), rt::Value(rows));
     for (const rt::Value& r : rows)
         if (r.is_array() && rt::alltrim(rt::string_or_empty(r.array_value().get(4))).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
@@ -253,25 +269,26 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         for (const rt::Value& rv : rows) {
             if (!rv.is_array()) continue;
             const rt::Array& r = rv.array_value();
-            if (!seek_whole(*links, {{"PDLSUPCODE"_sym, rt::string_or_empty(r.get(7))},
-                                     {"PDLSPDCODE"_sym, rt::string_or_empty(r.get(1))}})) {
+            if (!seek_whole(*links,
+                            {{names::tables_common::PDLINK::field::PDLSUPCODE(), rt::string_or_empty(r.get(7))},
+                             {names::tables_common::PDLINK::field::PDLSPDCODE(), rt::string_or_empty(r.get(1))}})) {
                 if (!links->APPEND(rt::Value())) continue;
-                links->put("PDLSUPCODE"_sym, r.get(7));
-                links->put("PDLSPDCODE"_sym, r.get(1));
+                links->put(names::tables_common::PDLINK::field::PDLSUPCODE(), r.get(7));
+                links->put(names::tables_common::PDLINK::field::PDLSPDCODE(), r.get(1));
             }
             if (links->RECLOCK(rt::Value())) {
-                links->put("SUPPDNAME"_sym, r.get(2));
-                links->put("PDLMPDCODE"_sym, r.get(4));
+                links->put(names::tables_common::PDLINK::field::SUPPDNAME(), r.get(2));
+                links->put(names::tables_common::PDLINK::field::PDLMPDCODE(), r.get(4));
                 links->COMMITANDUNLOCK();
             }
         }
     }
     if (OINVHDRBROWSER.is_object()) {
         rt::Value inv = OINVHDRBROWSER;
-        rt::assign(inv, "IMPORTFLAG"_sym, rt::Value(true));
+        rt::assign(inv, names::ui_picklists::var::IMPORTFLAG(), rt::Value(true));
         rt::send(inv, gui::msg::ENABLE());
-        rt::send(inv, "TBADD"_sym);
-        rt::assign(inv, "IMPORTFLAG"_sym, rt::Value(false));
+        rt::send(inv, names::ui_window::TBTABLE::TBADD());
+        rt::assign(inv, names::ui_picklists::var::IMPORTFLAG(), rt::Value(false));
         // The invoice list stays open on what its import brought in (or
         // said it could not): leaving it is the user's.
         if (UPDATELOT) update_lot(MPDARRAY);
@@ -310,8 +327,9 @@ bool update_lot(const rt::Array& rows) {
         if (lots) {
             bool taken = false;
             lots->seek(lot, true);
-            while (!lots->eof() && lots->get("LOTNO"_sym).number_value() == lot.number_value()) {
-                if (rt::rtrim(rt::string_or_empty(lots->get("BHPDCODE"_sym))) != rt::rtrim(product)) {
+            while (!lots->eof() && lots->get(names::ui_lookups::field::LOTNO()).number_value() == lot.number_value()) {
+                if (rt::rtrim(rt::string_or_empty(lots->get(names::ui_lookups::field::BHPDCODE()))) !=
+                    rt::rtrim(product)) {
                     taken = true;
                     break;
                 }
@@ -323,18 +341,18 @@ bool update_lot(const rt::Array& rows) {
             }
         }
         if (!batches->seek(rt::Value(tables::batch_key(rt::padr(product, 12), batch)), false)) continue;
-        if (batches->get("LOTNO"_sym).number_value() == lot.number_value()) continue;
+        if (batches->get(names::ui_lookups::field::LOTNO()).number_value() == lot.number_value()) continue;
         if (batches->RECLOCK(rt::Value())) {
-            batches->put("LOTNO"_sym, lot);
+            batches->put(names::ui_lookups::field::LOTNO(), lot);
             batches->COMMITANDUNLOCK();
         }
         if (!stock) continue;
         const std::string p12 = rt::padr(product, 12), b = rt::string_or_empty(batch);
         stock->seek(rt::Value(p12 + b), true);
-        while (!stock->eof() && rt::string_or_empty(stock->get("PDCD"_sym)) == p12 &&
-               rt::rtrim(rt::string_or_empty(stock->get("BHNO"_sym))) == rt::rtrim(b)) {
+        while (!stock->eof() && rt::string_or_empty(stock->get(names::ui_picklists::EBATCHARRPXSLE::PDCD())) == p12 &&
+               rt::rtrim(rt::string_or_empty(stock->get(names::ui_lookups::field::BHNO()))) == rt::rtrim(b)) {
             if (stock->RECLOCK(rt::Value())) {
-                stock->put("LOTNO"_sym, lot);
+                stock->put(names::ui_lookups::field::LOTNO(), lot);
                 stock->COMMITANDUNLOCK();
             }
             stock->skip(1);

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
+#include "names/ui_picklists.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
@@ -31,9 +35,9 @@ bool codes_only(const std::string& t) { return !t.empty() && t.find_first_not_of
 using namespace productlookup;
 
 rt::Value EPRODUCTNAMEBARRAYSLE::PREINIT(rt::Args a) {
-    TBTABLESYM = rt::Value("PRODUCTBARRAYBROWSER"_sym);
+    TBTABLESYM = rt::Value(names::ui_picklists::cls::PRODUCTBARRAYBROWSER());
     CALLWINDOWONLYONALPHAKEY = true;
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER40"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
     TBINDEXORD = rt::Value(2);
     TBINDEXORDFORRETURNVAL = rt::Value(1);
     CALLWINDOW = true;
@@ -85,7 +89,8 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
     int added = 0;
     while (!products->eof()) {
         ++rows_read_;
-        const std::string name = rt::upper(rt::alltrim(rt::string_or_empty(products->get("PDNAME"_sym))));
+        const std::string name =
+            rt::upper(rt::alltrim(rt::string_or_empty(products->get(names::ui_lookups::field::PDNAME()))));
         if (prefix && name.substr(0, upper_want.size()) != upper_want) break;
         if (added >= NARRAYROWS) break;
         auto field = [&](const char* f) { return products->get(rt::Symbol(f)); };
@@ -98,7 +103,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
             rt::send(GENMSTTBL, dbf::msg::SEEK(), {field("PDGENCODE")});
             generic_name = rt::send(GENMSTTBL, dbf::msg::FIELDGET(), {rt::Value("GENNAME")});
         }
-        rt::send(OPDARRSERVER, "UPDATEDATA"_sym,
+        rt::send(OPDARRSERVER, names::ui_picklists::PDSERVER::UPDATEDATA(),
                  {rt::Value(true),     field("PDNAME"),
                   field("PDCODE"),     field("PDPACKING"),
                   field("PDCATCD"),    rt::Value(pair_qty(field("PDCURQTY"), field("PDCURQTY2"))),
@@ -127,7 +132,7 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     const std::string lot_text = rt::alltrim(rt::string_or_text(lot));
     if (!batches || lot_text.empty()) return false;
     std::string named;
-    rt::Value batch_edit = get_if(owner(), "ODCMBHNO"_sym);
+    rt::Value batch_edit = get_if(owner(), names::ui_lookups::control::ODCMBHNO());
     if (batch_edit.is_object()) named = rt::alltrim(rt::string_or_text(rt::access(batch_edit, gui::msg::VALUE())));
     const rt::Value batch_order = rt::send(*batches, dbf::msg::INDEXORD());
     rt::Value product_order;
@@ -135,26 +140,28 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     batches->SETORDER(rt::Value("BH_LN"), rt::Value());
     if (products) products->SETORDER(rt::Value("PD_CD"), rt::Value());
     const double number = std::atof(lot_text.c_str());
-    auto same_lot = [&] { return !batches->eof() && batches->get("LOTNO"_sym).number_value() == number; };
+    auto same_lot = [&] {
+        return !batches->eof() && batches->get(names::ui_lookups::field::LOTNO()).number_value() == number;
+    };
     batches->seek(rt::Value(number), false);
     long row = batches->eof() ? 0 : batches->recno();
     if (!named.empty() && row) {
         for (; same_lot(); batches->skip(1))
-            if (rt::alltrim(rt::string_or_empty(batches->get("BHNO"_sym))) == named) {
+            if (rt::alltrim(rt::string_or_empty(batches->get(names::ui_lookups::field::BHNO()))) == named) {
                 row = batches->recno();
                 break;
             }
     }
     if (row) batches->go_to(row);
-    while (same_lot() && batches->get("BHCURQTY"_sym).number_value() == 0 &&
-           batches->get("BHCURQTY2"_sym).number_value() == 0)
+    while (same_lot() && batches->get(names::ui_lookups::field::BHCURQTY()).number_value() == 0 &&
+           batches->get(names::ui_lookups::field::BHCURQTY2()).number_value() == 0)
         batches->skip(1);
     bool found = false;
     if (row && same_lot()) {
-        if (products) products->seek(batches->get("BHPDCODE"_sym), false);
-        MPDNAMELOT = products ? rt::string_or_empty(products->get("PDNAME"_sym)) : std::string();
+        if (products) products->seek(batches->get(names::ui_lookups::field::BHPDCODE()), false);
+        MPDNAMELOT = products ? rt::string_or_empty(products->get(names::ui_lookups::field::PDNAME())) : std::string();
         GETDATA({rt::Value(MPDNAMELOT), rt::Value(false)});
-        MBHNOOFLOT = rt::string_or_empty(batches->get("BHNO"_sym));
+        MBHNOOFLOT = rt::string_or_empty(batches->get(names::ui_lookups::field::BHNO()));
         found = true;
     } else {
         MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
@@ -203,7 +210,8 @@ rt::Value EPRODUCTNAMEBARRAYSLE::SERVERSEEK(rt::Args a) {
                     const int order = rows->order(), rec = rows->recno();
                     rows->set_order(1);
                     if (rows->seek(rt::Value(rt::padr(code, 12)), false, false)) {
-                        std::string name = rt::upper(rt::string_or_empty(rows->field(rows->field_index("PDNAME"_sym))));
+                        std::string name = rt::upper(
+                            rt::string_or_empty(rows->field(rows->field_index(names::ui_lookups::field::PDNAME()))));
                         value = rt::Value(name);
                         rt::assign(*this, gui::msg::VALUE(), value);
                     }
@@ -224,7 +232,8 @@ bool EPRODUCTNAMEBARRAYSLE::validate() {
         if (!v.empty() && ISDIGITALL(rt::Value(v))) {
             const rt::Value old =
                 TBINDEXORD.is_nil() ? rt::Value() : rt::send(*this, dbf::msg::SETORDER(), {TBINDEXORD});
-            rt::send(*this, "SERVERSEEK"_sym, {rt::Value(rt::upper(CTAG + v)), rt::Value(false)});
+            rt::send(*this, names::ui_picklists::EPRODUCTNAMEBARRAYSLE::SERVERSEEK(),
+                     {rt::Value(rt::upper(CTAG + v)), rt::Value(false)});
             if (!old.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {old});
         }
     }
@@ -264,9 +273,9 @@ bool EPRODUCTNAMEBARRAYSLE::CHECKNEXTBARCODE(const rt::Value& on, const rt::Valu
     rt::Ref<EPRODUCTNAMEBARRAYSLE> keep(this);
     rt::Value form = owner();
     rt::Value kept = rt::access(*this, gui::msg::VALUE());
-    rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
-    rt::send(form, "TBOK"_sym);
-    rt::assign(form, "ONEXTCONTROL"_sym, rt::Value(this));
+    rt::assign(form, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK(), rt::Value(true));
+    rt::send(form, names::ui_framework::TBFORM::TBOK());
+    rt::assign(form, names::ui_framework::TBDATAWINDOW::ONEXTCONTROL(), rt::Value(this));
     rt::assign(*this, gui::msg::VALUE(), kept);
     return true;
 }

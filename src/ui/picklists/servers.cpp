@@ -1,6 +1,9 @@
 #include "ui/picklists/servers.h"
 
 #include "core/globalconst.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/ui_picklists.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
@@ -145,22 +148,22 @@ rt::Value STOCKQRYDETAIL::UPDATEDATA(rt::Args a) {
         append(rt::Array());
         notify(9);
     }
-    const bool boxes = field_index("STCQTY"_sym) != 0;
+    const bool boxes = field_index(::names::ui_picklists::field::STCQTY()) != 0;
     const char* const* qty = boxes ? kBoxQty : kNumQty;
-    put_column(*this, "PKTYPE"_sym, a[0]);
-    put_column(*this, "STSR"_sym, a[2]);
-    put_column(*this, "STTRNTYPE"_sym, a[3]);
-    put_column(*this, "STSEQNO"_sym, a[4]);
-    put_column(*this, "STDATE"_sym, a[5]);
-    put_column(*this, "STOCKISTNAME"_sym, a[6]);
-    put_column(*this, "STBHNO"_sym, a[7]);
+    put_column(*this, ::names::ui_picklists::field::PKTYPE(), a[0]);
+    put_column(*this, ::names::tables_exchange::EXSTOCK::field::STSR(), a[2]);
+    put_column(*this, ::names::tables_kn_stock::STOCK::STTRNTYPE(), a[3]);
+    put_column(*this, ::names::tables_exchange::EXSTOCK::field::STSEQNO(), a[4]);
+    put_column(*this, ::names::tables_exchange::EXSTOCK::field::STDATE(), a[5]);
+    put_column(*this, ::names::ui_picklists::field::STOCKISTNAME(), a[6]);
+    put_column(*this, ::names::tables_kn_stock::STOCK::field::STBHNO(), a[7]);
     for (size_t i = 0; i < 4; ++i) put_column(*this, rt::Symbol(qty[i]), a[8 + i]);
-    put_column(*this, "SSTRATE"_sym, a[12]);
-    put_column(*this, "STDISCOUNT"_sym, a[13]);
-    put_column(*this, "SSTAMT"_sym, a[14]);
-    put_column(*this, "STPDCODE"_sym, a[15]);
-    put_column(*this, "STSEQSR"_sym, a[16]);
-    put_column(*this, "SCHEMEQTY"_sym, a[17]);
+    put_column(*this, ::names::ui_picklists::field::SSTRATE(), a[12]);
+    put_column(*this, ::names::tables_kn_stock::STOCK::field::STDISCOUNT(), a[13]);
+    put_column(*this, ::names::ui_picklists::field::SSTAMT(), a[14]);
+    put_column(*this, ::names::tables_kn_stock::STOCK::field::STPDCODE(), a[15]);
+    put_column(*this, ::names::tables_exchange::EXSTOCK::field::STSEQSR(), a[16]);
+    put_column(*this, ::names::ui_picklists::field::SCHEMEQTY(), a[17]);
     return rt::Value();
 }
 

@@ -1,6 +1,12 @@
 #include "ui/picklists/suplookup.h"
 
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
+#include "names/ui_picklists.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/settings.h"
@@ -14,28 +20,31 @@
 namespace ui {
 
 rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
-    TBTABLESYM = rt::Value("SUPPLIERARRAYBROWSER"_sym);
+    TBTABLESYM = rt::Value(names::ui_picklists::cls::SUPPLIERARRAYBROWSER());
     CALLWINDOW = true;
     rt::Ref<rt::Object> discounts =
-        rt::create("C_DISMST"_sym, {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), rt::Value("DS_GS")});
+        rt::create(names::tables_qx_masters::cls::C_DISMST(),
+                   {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), rt::Value("DS_GS")});
     DISCMSTTBL = rt::Value(discounts);
     send_if(DISCMSTTBL, dbf::msg::SUSPENDNOTIFICATION());
     return EMPTYTBTABLESLE::PREINIT(a);
 }
 
 rt::Value EPREFEREDSUPCDARRSLE::PREINIT(rt::Args a) {
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER7"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER7())));
     set_index_order(rt::Value("SU_CD"));
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
 
 rt::Value EPREFEREDSUPNAMEARRSLE::PREINIT(rt::Args a) {
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER40"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
     set_index_order(rt::Value("SU_NM"));
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
 
-int EPREFEREDSUPNAMEARRSLE::key_width() const { return tables::global_int("PARTYNAMEWIDTH"_sym, 30); }
+int EPREFEREDSUPNAMEARRSLE::key_width() const {
+    return tables::global_int(names::settings::setting::PARTYNAMEWIDTH(), 30);
+}
 
 rt::Value EPREFEREDSUPARRSLE::SETORDER(rt::Args a) {
     auto* rows = as<gui::BARRAYSERVER>(OSERVER);
@@ -70,7 +79,9 @@ bool EPREFEREDSUPARRSLE::TBSEEK() {
         rows->go_to(rows->last_rec() + 1);
         ok = true;
     } else {
-        ok = truthy(rt::send(*this, "SERVERSEEK"_sym, {rt::Value(typed), rt::Value(false)})) || ALLOWNEW;
+        ok = truthy(rt::send(*this, names::ui_picklists::EPREFEREDSUPARRSLE::SERVERSEEK(),
+                             {rt::Value(typed), rt::Value(false)})) ||
+             ALLOWNEW;
     }
     rt::settings().softseek = soft;
     return ok;
@@ -98,7 +109,8 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     PSUPCD = first;
     auto* rows = as<FILTERARRAYSERVER>(OSERVER);
     TBTABLE* list = table();
-    DBFSERVER* suppliers = list ? tables::table_of(get_if(rt::Value(list), "ODBFSERVER"_sym)) : nullptr;
+    DBFSERVER* suppliers =
+        list ? tables::table_of(get_if(rt::Value(list), names::ui_window::FILTERARRAYBROWSER::ODBFSERVER())) : nullptr;
     DBFSERVER* discounts = tables::table_of(DISCMSTTBL);
     if (!rows || !suppliers) return rt::Value(true);
     const rt::Value order = rt::send(*suppliers, dbf::msg::INDEXORD());
@@ -111,8 +123,9 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     if (discounts) {
         rt::send(*discounts, dbf::msg::SUSPENDNOTIFICATION());
         discounts->seek(rt::Value(group), true);
-        while (!discounts->eof() && rt::rtrim(rt::string_or_empty(discounts->get("GPCD"_sym))) == rt::rtrim(group)) {
-            const std::string code = rt::string_or_empty(discounts->get("SUPCD"_sym));
+        while (!discounts->eof() && rt::rtrim(rt::string_or_empty(
+                                        discounts->get(names::tables_common::BATCHPD::GPCD()))) == rt::rtrim(group)) {
+            const std::string code = rt::string_or_empty(discounts->get(names::tables_common::C_FDDTL::field::SUPCD()));
             if (!rt::alltrim(code).empty()) {
                 take(code);
                 if (rt::rtrim(code) == rt::rtrim(first)) first.clear();
