@@ -368,7 +368,15 @@ def enclosing_end(text, start):
     return len(text)
 
 
-def written_members(text):
+DEF_ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:::)?rt::ClassDef<\s*((?:::)?(?:\w+::)*\w+)\s*>\s*;")
+
+
+def class_def_aliases(text):
+    """{alias: class} of the `using D = rt::ClassDef<FOO>;` of a text."""
+    return {m.group(1): m.group(2) for m in DEF_ALIAS.finditer(strip_comments(text))}
+
+
+def written_members(text, def_aliases=None):
     """The rows a source text's registrations write by hand (.method("NAME",
     ...), .access, .assign, .ivar, .slot, lambdas and aliases alike), as
     ({class: [name, ...]}, [(class, [name, ...])]). A class's rows are those
@@ -378,8 +386,12 @@ def written_members(text):
     calls and that add to a ClassDef (a template's too: its rows go to each
     class that calls it); then those of each function that adds to
     rt::ClassDef<FOO>, under its FOO (a template's parameter instead: the
-    caller keeps only the classes it knows). Names in capitals, in order."""
+    caller keeps only the classes it knows); a parameter whose type is an
+    alias of rt::ClassDef<FOO> (def_aliases, {alias: FOO}, those of the
+    library's headers) counts as one. Names in capitals, in order."""
     code = strip_comments(text)
+    for alias, cls in (def_aliases or {}).items():
+        code = re.sub(r"(?<![\w:])" + re.escape(alias) + r"(\s*&)", "rt::ClassDef<" + cls + r">\1", code)
     adders = {}  # function -> (its class or the template's parameter, [names])
     params = set()  # the ClassDef parameters' positions: not classes being made
     for m in ADDER.finditer(code):
@@ -663,6 +675,14 @@ def collect(src_root, lib_dir, files):
         rows = named_by_group.setdefault(home[cls], {}).setdefault(cls, {}).setdefault(kind, [])
         rows += [n for n in names if n not in rows]
 
+    # The aliases of rt::ClassDef<FOO> the headers declare (the parameter
+    # type of functions that add rows to FOO's registration).
+    def_aliases = {}
+    for h in headers:
+        with open(h, encoding="utf-8") as f:
+            text = f.read()
+        if "ClassDef" in text:
+            def_aliases.update(class_def_aliases(text))
     for c in sources:
         with open(c, encoding="utf-8") as f:
             text = f.read()
@@ -671,8 +691,8 @@ def collect(src_root, lib_dir, files):
             fns = [n.upper() for n in REGISTERED.findall(strip_comments(text))]
             into = listed_by_group.setdefault(group_of(lib_dir, c), {}).setdefault("fn", [])
             into += [n for n in dict.fromkeys(fns) if LISTED.match(n) and n not in into]
-        if "ClassDef" in text:
-            own, adders = written_members(text)
+        if "ClassDef" in text or any(a in text for a in def_aliases):
+            own, adders = written_members(text, dict(def_aliases, **class_def_aliases(text)))
             for cls, names in list(own.items()) + adders:
                 add_named(cls, "member", names)
         if "_decl" not in text:

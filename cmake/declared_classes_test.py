@@ -238,6 +238,33 @@ class WritesMembersAndNames(unittest.TestCase):
                                "SPEC": ["LEN"]})
         self.assertEqual(adders, [("T", ["SHARED"]), ("FORM", ["OWNED"])])
 
+    def test_rows_added_through_an_alias_of_the_class_definition(self):
+        header = "using ReportDef = rt::ClassDef<TBWINREPORT>;\nvoid add_lines(ReportDef& d);\n"
+        text = textwrap.dedent("""\
+            void add_lines(ReportDef& d) {
+                using T = TBWINREPORT;
+                d.method("__QQOUT", &T::QQOUT_);
+                d.method("RLINE", &T::RLINE_);
+            }
+            """)
+        aliases = declared_classes.class_def_aliases(header)
+        self.assertEqual(aliases, {"ReportDef": "TBWINREPORT"})
+        _, adders = declared_classes.written_members(text, aliases)
+        self.assertEqual(adders, [("TBWINREPORT", ["__QQOUT", "RLINE"])])
+        self.assertEqual(declared_classes.written_members(text), ({}, []))
+        # In a library: the alias in one header, the class in another, the
+        # rows in a .cpp file that never spells ClassDef.
+        with tempfile.TemporaryDirectory() as root:
+            lib = os.path.join(root, "reports")
+            os.makedirs(lib)
+            files = {"reportdef.h": header, "lines.cpp": text,
+                     "report.h": "class TBWINREPORT : public rt::Object {\n    RT_CLASS(TBWINREPORT)\n};\n"}
+            for name, body in files.items():
+                with open(os.path.join(lib, name), "w", encoding="utf-8") as f:
+                    f.write(body)
+            named = declared_classes.collect(root, lib, sorted(os.path.join(lib, n) for n in files))[3]
+            self.assertEqual(named, {"": {"TBWINREPORT": {"member": ["__QQOUT", "RLINE"]}}})
+
     def test_controls_come_from_the_window_declarations(self):
         text = textwrap.dedent("""\
             namespace SHOPWIN_decl {
