@@ -138,9 +138,6 @@ const rt::Class& FONTCONSTCLASS::static_class() {
     using F = FONTCONSTCLASS;
     static const rt::Class& c = rt::ClassDef<F>("FONTCONSTCLASS")
                                     .creatable()
-#define VRQ_PRINTER_CODE_IVAR(name) .ivar(#name, &F::name)
-                                        VRQ_PRINTER_CODES(VRQ_PRINTER_CODE_IVAR)
-#undef VRQ_PRINTER_CODE_IVAR
                                     .declared()
                                     .build();
     return c;
