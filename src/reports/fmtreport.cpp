@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -100,8 +106,8 @@ Value TBWINFMTREPORT::base(rt::Symbol method, rt::Args a) {
 }
 
 rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
-    if (name == "_FONTCONTINUE"_sym)
-        return rt::Array{Value(PDOSFONTON), Value(PDOSFONTOFF), Value("FONTCONTINUE"_sym)};
+    if (name == names::reports::TBWINFMTREPORT::_FONTCONTINUE())
+        return rt::Array{Value(PDOSFONTON), Value(PDOSFONTOFF), Value(names::reports::value::FONTCONTINUE())};
     const fmtreport_cpp::Attribute* a = fmtreport_cpp::find_attribute(name);
     if (!a) return rt::Array{Value(""), Value(""), Value(name)};
     std::string on, off;
@@ -111,7 +117,8 @@ rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
 }
 
 bool TBWINFMTREPORT::DEFINECOLUMNS() {
-    ADDCOLUMN({"USELESS"_sym, Value(""), Value(rt::create("CHARACTERFS"_sym, {Value(1)}))});
+    ADDCOLUMN({names::tables_second_edition_sales::C_NCDTL::field::USELESS(), Value(""),
+               Value(rt::create(names::core::cls::CHARACTERFS(), {Value(1)}))});
     CHANGEPAGEWIDTH = false;
     return true;
 }
@@ -122,12 +129,12 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
         const Value pending(PDOSFONTOFF);
         PDOSFONTON.clear();
         PDOSFONTOFF.clear();
-        base("QQOUTROW"_sym, {pending});
+        base(names::trade::msg::QQOUTROW(), {pending});
     }
     if (windows_output() && LINECOUNT == 0 && OLINE.is_object() &&
-        rt::access(OLINE, "TOTALBLOCKS"_sym).as_number() <= 0)
+        rt::access(OLINE, names::reports_pages::TBREPORTHZLINE::TOTALBLOCKS()).as_number() <= 0)
         ++LINECOUNT;
-    return base("__QOUT"_sym, a);
+    return base(names::reports::TBWINFMTREPORT::__QOUT(), a);
 }
 
 bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
@@ -137,20 +144,22 @@ bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
 
 bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
     using rt::dyn::set;
-    set("OTBR"_sym, Value(this));
-    set("GCONST"_sym, GOGLOBALCONST);
-    set("CCOMPANY"_sym, GOCURCOMPANY);
+    set(names::reports::var::OTBR(), Value(this));
+    set(names::reports::var::GCONST(), GOGLOBALCONST);
+    set(names::reports::var::CCOMPANY(), GOCURCOMPANY);
     if (GOCURCOMPANY.is_object()) {
-        rt::send(GOCURCOMPANY, "GETCOMP"_sym, {rt::access(GOCURCOMPANY, "ISNO"_sym)});
-        for (rt::Symbol name : {"MNAME"_sym, "MADDRESS"_sym, "MADDRESS1"_sym, "MADDRESS2"_sym})
+        rt::send(GOCURCOMPANY, names::core::CURCOMPANYCLASS::GETCOMP(),
+                 {rt::access(GOCURCOMPANY, names::core::var::ISNO())});
+        for (rt::Symbol name : {names::core::var::MNAME(), names::core::var::MADDRESS(), names::core::var::MADDRESS1(),
+                                names::core::var::MADDRESS2()})
             if (rt::dyn::exists(name)) set(name, Value(rt::alltrim(rt::string_or_empty(rt::dyn::get(name)))));
     }
-    set("OFONT"_sym, FONT);
-    set("COPIES"_sym, Value(NCOPIES));
-    set("LDOSBASED"_sym, Value(DOSBASED));
-    set("_CENTER"_sym, Value(3));
-    set("_LEFT"_sym, Value(1));
-    set("_RIGHT"_sym, Value(2));
+    set(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
+    set(names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NCOPIES));
+    set(names::reports::var::LDOSBASED(), Value(DOSBASED));
+    set(names::reports::var::_CENTER(), Value(3));
+    set(names::reports::var::_LEFT(), Value(1));
+    set(names::reports::var::_RIGHT(), Value(2));
     for (const char* name : fmtreport_cpp::kAttributeVariables) set(rt::Symbol(name), Value(attribute(rt::Symbol(name))));
     const std::pair<const char*, std::string*> bars[] = {
         {"_TLCBAR", &TLCBAR},       {"_HZBAR", &HZBAR},         {"_TBAR", &TBAR},     {"_TRCBAR", &TRCBAR},
@@ -158,7 +167,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
         {"_BLCBAR", &BLCBAR},       {"_INVTBAR", &INVTBAR},     {"_BRCBAR", &BRCBAR}};
     for (const auto& [name, field] : bars) set(rt::Symbol(name), Value(*field));
     if (!rt::is_true(keep_checks)) {
-        base("CHECKINGPAGESTOP"_sym, {});
+        base(names::reports::TBWINREPORT::CHECKINGPAGESTOP(), {});
         LPRINTCOMP = false;
         LPRINTLINE = false;
         PAGEPGMARGIN = 0;
@@ -170,28 +179,28 @@ Value TBWINFMTREPORT::SKIPLINES(const Value& lines) {
     end_bar_row();
     const int32_t n = lines.is_number() ? lines.as_long() : 0;
     const int32_t balance = std::max(PAGELENGTH - LINECOUNT - n, 1);
-    if (!DOSBASED && !on_target("ONGRID"_sym)) LINECOUNT += n;
-    return base("__QOUTVSPACE"_sym, {Value(n), Value(balance)});
+    if (!DOSBASED && !on_target(names::reports::TBWINREPORT::ONGRID())) LINECOUNT += n;
+    return base(names::reports::TBWINREPORT::__QOUTVSPACE(), {Value(n), Value(balance)});
 }
 
 std::string TBWINFMTREPORT::UNDERLINE(const Value& width, const Value& chr, const Value& on, const Value& off) {
     const int32_t w = width.is_number() ? width.as_long() : PAGEWIDTH;
     const std::string c = chr.is_nil() ? HZBAR : rt::string_or_text(chr);
     const std::string rule = rt::replicate(c, w);
-    if (on_target("ONSCREEN"_sym)) return rule;
-    const std::string on_codes = on.is_nil() ? code("DS"_sym) : rt::string_or_text(on);
-    const std::string off_codes = off.is_nil() ? code("DS_OFF"_sym) : rt::string_or_text(off);
+    if (on_target(names::reports::TBWINREPORT::ONSCREEN())) return rule;
+    const std::string on_codes = on.is_nil() ? code(names::core::FONTCONSTCLASS::DS()) : rt::string_or_text(on);
+    const std::string off_codes = off.is_nil() ? code(names::core::FONTCONSTCLASS::DS_OFF()) : rt::string_or_text(off);
     return on_codes + rule + off_codes;
 }
 
 Value TBWINFMTREPORT::QQOUT(rt::Args a) {
     const std::vector<Value> args = fmtreport_cpp::with_font_symbol(a, 6);
-    return base("QQOUTROW"_sym, rt::Args(args));
+    return base(names::trade::msg::QQOUTROW(), rt::Args(args));
 }
 
 Value TBWINFMTREPORT::QOUT(rt::Args a) {
     const std::vector<Value> args = fmtreport_cpp::with_font_symbol(a, 6);
-    return base("QOUTROW"_sym, rt::Args(args));
+    return base(names::trade::msg::QOUTROW(), rt::Args(args));
 }
 
 Value TBWINFMTREPORT::NOIVARPUT(rt::Symbol name, const Value& v) {
@@ -215,7 +224,7 @@ Value TBWINFMTREPORT::NOIVARGET(rt::Symbol name) {
     return Value();
 }
 
-Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base("ADDTBFONT"_sym, a); }
+Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base(names::reports::TBWINFMTREPORT::ADDTBFONT(), a); }
 
 namespace fmtreport_cpp {
 
@@ -240,7 +249,7 @@ const FontPitch kFontPitches[] = {
 }  // namespace fmtreport_cpp
 
 bool TBWINFMTREPORT::ADDDEFAULTFONTS(rt::Args a) {
-    base("ADDDEFAULTFONTS"_sym, a);
+    base(names::reports::TBWINFMTREPORT::ADDDEFAULTFONTS(), a);
     for (const FittedFont& f : fitted_) {
         set_font_size(f.name, f.size);
         set_font_stretch(f.name, f.stretch);
@@ -308,7 +317,8 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         // Each other font within its characters' share of a column, on the
         // printer and on the page screen, which measures its own fonts:
         // smaller down to the least size, then narrower.
-        const double screen_column = screen ? rt::access(second, "RCHRWIDTH"_sym).as_number() : 0;
+        const double screen_column =
+            screen ? rt::access(second, names::reports::TBWINREPORT::RCHRWIDTH()).as_number() : 0;
         auto too_wide = [&](rt::Symbol name, double per_column) {
             if (average_char_width(printer, name) > RCHRWIDTH / per_column) return true;
             return screen && screen_column > 0 && average_char_width(second, name) > screen_column / per_column;
@@ -334,7 +344,8 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         // base leaves them, now in the fitted sizes.
         measure_devices(printer, second);
     }
-    rt::send(*this, "__QQOUT"_sym, {Value(""), Value(0), Value(1), Value("FONTNORMAL"_sym)});
+    rt::send(*this, names::reports::TBWINREPORT::__QQOUT(),
+             {Value(""), Value(0), Value(1), Value(names::reports::value::FONTNORMAL())});
     return true;
 }
 
@@ -342,9 +353,11 @@ void TBWINFMTREPORT::draw_row_bars() {
     if (!WITHBARS || ABARPOINTS.empty()) return;
     // The single box characters by the kind of bar they draw.
     const std::pair<const char*, rt::Symbol> bars[] = {
-        {"_TLCBAR", "TBAR"_sym},     {"_TBAR", "TBAR"_sym},     {"_TRCBAR", "TBAR"_sym},   {"_PLUSBAR", "BAR"_sym},
-        {"_BAR", "BAR"_sym},         {"_LMCONNECT", "BAR"_sym}, {"_RMCONNECT", "BAR"_sym}, {"_BLCBAR", "INVTBAR"_sym},
-        {"_INVTBAR", "INVTBAR"_sym}, {"_BRCBAR", "INVTBAR"_sym}};
+        {"_TLCBAR", names::reports::TBWINREPORT::TBAR()},     {"_TBAR", names::reports::TBWINREPORT::TBAR()},
+        {"_TRCBAR", names::reports::TBWINREPORT::TBAR()},     {"_PLUSBAR", names::reports::TBWINREPORT::BAR()},
+        {"_BAR", names::reports::TBWINREPORT::BAR()},         {"_LMCONNECT", names::reports::TBWINREPORT::BAR()},
+        {"_RMCONNECT", names::reports::TBWINREPORT::BAR()},   {"_BLCBAR", names::reports::TBWINREPORT::INVTBAR()},
+        {"_INVTBAR", names::reports::TBWINREPORT::INVTBAR()}, {"_BRCBAR", names::reports::TBWINREPORT::INVTBAR()}};
     auto is_variable = [](rt::Symbol name, const std::string& text) {
         const Value* v = rt::dyn::find(name);
         return v && v->is_string() && v->string_value() == text;
@@ -352,7 +365,7 @@ void TBWINFMTREPORT::draw_row_bars() {
     rt::Array items;
     int64_t count = 0;
     double width = 0;
-    rt::Symbol kind = "BAR"_sym;
+    rt::Symbol kind = names::reports::TBWINREPORT::BAR();
     bool blanks_or_rules = false;
     for (const Value& point : ABARPOINTS) {
         if (!point.is_array()) continue;
@@ -370,17 +383,18 @@ void TBWINFMTREPORT::draw_row_bars() {
             items.add(Value(rt::Array{Value(count - 1), Value(width), Value(kind)}));
             count = 0;
             width = 0;
-        } else if (is_variable("_HZBAR"_sym, text)) {
+        } else if (is_variable(names::reports::var::_HZBAR(), text)) {
             blanks_or_rules = true;
-            items.add(Value(rt::Array{Value(columns), Value(width), Value("HZBAR"_sym)}));
+            items.add(Value(rt::Array{Value(columns), Value(width), Value(names::reports::TBWINREPORT::HZBAR())}));
         } else if (rt::alltrim(text).empty()) {
             blanks_or_rules = true;
-            items.add(Value(rt::Array{Value(count - 1), Value(width), Value("NOBAR"_sym)}));
+            items.add(Value(rt::Array{Value(count - 1), Value(width), Value(names::reports::value::NOBAR())}));
             count = 0;
             width = 0;
         }
     }
-    rt::send(*this, "__RLINE"_sym, {Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
+    rt::send(*this, names::reports::TBWINREPORT::__RLINE(),
+             {Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
 }
 
 void TBWINFMTREPORT::end_bar_row() {
@@ -391,30 +405,30 @@ void TBWINFMTREPORT::end_bar_row() {
 
 bool TBWINFMTREPORT::SKIPPAGE() {
     end_bar_row();
-    return rt::is_true(base("SKIPPAGE"_sym, {}));
+    return rt::is_true(base(names::trade::msg::SKIPPAGE(), {}));
 }
 
 Value TBWINFMTREPORT::PRINTOFF(rt::Args a) {
     end_bar_row();
-    return base("PRINTOFF"_sym, a);
+    return base(names::reports::TBWINFMTREPORT::PRINTOFF(), a);
 }
 
 Value TBWINFMTREPORT::QOUTHZLINE(rt::Args a) {
     end_bar_row();
-    return base("QOUTHZLINE"_sym, a);
+    return base(names::reports::TBWINFMTREPORT::QOUTHZLINE(), a);
 }
 
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
-    const double line_height = rt::access(*this, "LINEHEIGHT"_sym).as_number();
+    const double line_height = rt::access(*this, names::reports::TBWINREPORT::LINEHEIGHT()).as_number();
     const double need = (n + 1) * line_height;
-    if (!DOSBASED && !on_target("ONGRID"_sym))
+    if (!DOSBASED && !on_target(names::reports::TBWINREPORT::ONGRID()))
         return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
     return PAGELENGTH - need - LINECOUNT <= 0;
 }
 
 bool TBWINFMTREPORT::PBMONTHLIST(const Value&) {
-    const Value startfy = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value());
+    const Value startfy = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value());
     const rt::Ymd first_day = rt::day_to_ymd(rt::date_or_zero(startfy));
     const int start = static_cast<int>(first_day.month) - 1;
     if (MNTHARRAY.empty() || MNTHRNGARRAY.empty() || MNTHARRAY.size() != MNTHRNGARRAY.size()) {
@@ -432,7 +446,7 @@ bool TBWINFMTREPORT::PBMONTHLIST(const Value&) {
         }
     }
     // The list opens beside the parameter window, at its right edge.
-    const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+    const Value window = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
     int right_edge = 0;
     if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()))
         right_edge = gui::to_size(rt::access(window, gui::msg::SIZE())).width;
@@ -447,7 +461,9 @@ const rt::Class& TBWINFMTREPORT::static_class() {
         d.creatable()
             .declared()
             .method("__QOUT", &T::QOUT_);
-        d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));
+        d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) {
+                     return Value(r.attribute(names::reports::TBWINFMTREPORT::_FONTCONTINUE()));
+                 }));
         for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
             const rt::Symbol name(a.name);
             d.access(a.name, std::function<Value(T&)>([name](T& r) { return Value(r.attribute(name)); }));

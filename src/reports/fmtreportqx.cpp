@@ -1,5 +1,9 @@
 #include "reports/fmtreportqx.h"
 
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/trade_labels.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -58,27 +62,33 @@ bool TBWINFMTREPORTQX::CREATEFMT() {
 }
 
 bool TBWINFMTREPORTQX::DEFINEFMT() {
-    rt::call_function("CREATEDEFAULTFMT"_sym, {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
+    rt::call_function(names::reports::fn::CREATEDEFAULTFMT(), {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
     return true;
 }
 
 bool TBWINFMTREPORTQX::update_for_format() {
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    rt::send(*this, "UPDATESYSCONST"_sym);
-    rt::dyn::set("SCONST"_sym, GOSYSCONST);
-    rt::dyn::set("_ZIPBARFONT"_sym, rt::access(*this, "_ZIPBARFONT"_sym));
+    rt::send(*this, names::reports::TBWINFMTREPORTQX::UPDATESYSCONST());
+    rt::dyn::set(names::reports::var::SCONST(), GOSYSCONST);
+    rt::dyn::set(names::reports::TBWINFMTREPORTQX::_ZIPBARFONT(),
+                 rt::access(*this, names::reports::TBWINFMTREPORTQX::_ZIPBARFONT()));
     return true;
 }
 
 Value TBWINFMTREPORTQX::UPDATEFMTPARAM(const Value&) {
-    if (!rt::send(*this, "GETCONTROL"_sym, {Value("PAGEWIDTH"_sym)}).is_nil()) {
-        PAGEWIDTH = rt::send(*this, "GETPARAMVALUE"_sym, {Value("PAGEWIDTH"_sym)}).as_long();
-        PAGELENGTH = rt::send(*this, "GETPARAMVALUE"_sym, {Value("PAGELENGTH"_sym)}).as_long();
+    if (!rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::reports::TBWINREPORT::PAGEWIDTH())})
+             .is_nil()) {
+        PAGEWIDTH = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                             {Value(names::reports::TBWINREPORT::PAGEWIDTH())})
+                        .as_long();
+        PAGELENGTH = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                              {Value(names::reports::TBWINREPORT::PAGELENGTH())})
+                         .as_long();
     }
-    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::send(OPRINTINGDEVICE, "ISVALID"_sym)))
-        NORIENTATION = rt::access(OPRINTINGDEVICE, "ORIENTATION"_sym).as_long();
-    return rt::send(*this, "DEFINEFMT"_sym);
+    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::send(OPRINTINGDEVICE, names::platform_gui::PRINTER::ISVALID())))
+        NORIENTATION = rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION()).as_long();
+    return rt::send(*this, names::reports::TBWINFMTREPORTQX::DEFINEFMT());
 }
 
 Value TBWINFMTREPORTQX::STARTPRINTING() {
@@ -86,17 +96,17 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
     for (const char* name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(rt::Symbol(name));
     for (const char* name : fmtreportqx_cpp::kSystemSettings) frame.declare(rt::Symbol(name));
     for (const char* name : fmtreportqx_cpp::kRunVariablesTail) frame.declare(rt::Symbol(name));
-    rt::dyn::set("USEDOSLENGTH"_sym, Value(true));
-    rt::dyn::set("LDOSBASED"_sym, Value(false));
-    rt::dyn::set("_USELESS"_sym, Value(0));
+    rt::dyn::set(names::reports::var::USEDOSLENGTH(), Value(true));
+    rt::dyn::set(names::reports::var::LDOSBASED(), Value(false));
+    rt::dyn::set(names::reports::var::_USELESS(), Value(0));
     if (DOSBASED) {
         NCOPIES = 1;
     } else {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    rt::dyn::set("COPIES"_sym, Value(NOOFCOPIES));
-    return rt::send(*this, "START"_sym);
+    rt::dyn::set(names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NOOFCOPIES));
+    return rt::send(*this, names::reports::TBWINREPORT::START());
 }
 
 bool TBWINFMTREPORTQX::UPDATESYSCONST() {
@@ -108,16 +118,17 @@ bool TBWINFMTREPORTQX::UPDATESYSCONST() {
 }
 
 Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
-    DOSBASED = rt::is_true(util::setting_of(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(false)));
+    DOSBASED = rt::is_true(util::setting_of(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX(), Value(false)));
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 6));
     args.resize(6);
     if (args[3].is_nil() || (args[3].is_number() && args[3].number_value() == 0)) args[3] = Value(PAGEWIDTH);
     if (args[4].is_nil() || (args[4].is_number() && args[4].number_value() == 0)) args[4] = Value(PAGELENGTH);
     if (DIRECTRUN) {
-        rt::send(*this, "RESTOREFORMATNAME"_sym);
-        if (!rt::is_true(rt::send(*this, "DEFINEFMT"_sym))) return Value(false);
-        rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, "DIRECTRUN"_sym);
+        rt::send(*this, names::reports::TBWINFMTREPORTQX::RESTOREFORMATNAME());
+        if (!rt::is_true(rt::send(*this, names::reports::TBWINFMTREPORTQX::DEFINEFMT()))) return Value(false);
+        rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+                 {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+        return rt::send(*this, names::reports::TBWINFMTREPORTQX::DIRECTRUN());
     }
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
@@ -127,44 +138,52 @@ Value TBWINFMTREPORTQX::DRAWFMTWINDOW(rt::Args a) {
     const Value c1 = a[1].is_nil() ? Value(2) : a[1];
     const Value r2 = a[2].is_nil() ? Value(1) : a[2];
     const Value c2 = a[3].is_nil() ? Value(27) : a[3];
-    rt::send(*this, "ADDPARAM"_sym,
-             {r1, c1, Value("Page Width :"), Value(12), Value("PAGEWIDTH"_sym), Value(5), Value(PAGEWIDTH),
-              Value(rt::create("NUMERIC3"_sym)), reports::param_kind(core::ParamKind::Edit), Value(), Value(), Value(), Value(),
-              Value("Report Parameters, PageWidth")});
-    rt::send(*this, "ADDPARAM"_sym,
-             {r2, c2, Value("Page Length:"), Value(12), Value("PAGELENGTH"_sym), Value(5), Value(PAGELENGTH),
-              Value(rt::create("NUMERIC3"_sym)), reports::param_kind(core::ParamKind::Edit), Value(), Value(), Value(), Value(),
-              Value("Report Parameters, PageLength")});
+    rt::send(
+        *this, names::reports::TBWINREPORT::ADDPARAM(),
+        {r1, c1, Value("Page Width :"), Value(12), Value(names::reports::TBWINREPORT::PAGEWIDTH()), Value(5),
+         Value(PAGEWIDTH), Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit),
+         Value(), Value(), Value(), Value(), Value("Report Parameters, PageWidth")});
+    rt::send(
+        *this, names::reports::TBWINREPORT::ADDPARAM(),
+        {r2, c2, Value("Page Length:"), Value(12), Value(names::reports::TBWINREPORT::PAGELENGTH()), Value(5),
+         Value(PAGELENGTH), Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit),
+         Value(), Value(), Value(), Value(), Value("Report Parameters, PageLength")});
     return r2;
 }
 
 Value TBWINFMTREPORTQX::UPDATEPARAM(const Value& window) {
-    rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+             {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited("UPDATEPARAM"_sym, {window});
+    return inherited(names::reports::TBWINFMTREPORTQX::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTQX::ADDBARFONT() {
     if (!OBLD.is_object()) return true;
-    rt::send(*this, "ADDTBFONT"_sym,
-             {Value("ZIPBARFONT"_sym), Value(), rt::access(OBLD, "BARFONTSIZE"_sym),
-              rt::access(OBLD, "BARFONTNAME"_sym)});
+    rt::send(*this, names::reports::TBWINFMTREPORT::ADDTBFONT(),
+             {Value(names::reports::value::ZIPBARFONT()), Value(),
+              rt::access(OBLD, names::trade_labels::CBARLABELDEVICE::BARFONTSIZE()),
+              rt::access(OBLD, names::trade_labels::CBARLABELDEVICE::BARFONTNAME())});
     return true;
 }
 
-rt::Array TBWINFMTREPORTQX::ZIPBARFONT() const { return rt::Array{Value(""), Value(""), Value("ZIPBARFONT"_sym)}; }
+rt::Array TBWINFMTREPORTQX::ZIPBARFONT() const {
+    return rt::Array{Value(""), Value(""), Value(names::reports::value::ZIPBARFONT())};
+}
 
 Value TBWINFMTREPORTQX::POSTINIT(const Value& arg) {
-    const Value ok = rt::send(*this, "GETCONTROL"_sym, {Value("PUSHREPOKBUTTON"_sym)});
+    const Value ok = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
+                              {Value(names::reports::TBWINREPORT::PUSHREPOKBUTTON())});
     if (ok.is_object()) {
         rt::send(ok, gui::msg::SETFOCUS());
-        if (OPRINTINGDEVICE.is_object()) rt::assign(OPRINTINGDEVICE, "ORIENTATION"_sym, Value(NORIENTATION));
+        if (OPRINTINGDEVICE.is_object())
+            rt::assign(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION(), Value(NORIENTATION));
     }
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 
 bool TBWINFMTREPORTQX::ADDDEFAULTFONTS(const Value& face) {
-    inherited("ADDDEFAULTFONTS"_sym, {face});
+    inherited(names::reports::TBWINFMTREPORTQX::ADDDEFAULTFONTS(), {face});
     ADDBARFONT();
     return true;
 }

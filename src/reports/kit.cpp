@@ -6,6 +6,9 @@
 
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -46,9 +49,9 @@ Value caption_of(const char* caption) {
 // The columns of the list after the special row, in order.
 std::vector<Value> data_columns(TBWINREPORT& r) {
     std::vector<Value> out;
-    const Value count = rt::access(r.COLUMNLIST, "COUNT"_sym);
+    const Value count = rt::access(r.COLUMNLIST, names::reports::TBARRAY::COUNT());
     const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
-    for (int64_t i = 2; i <= n; ++i) out.push_back(rt::send(r.COLUMNLIST, "GET"_sym, {Value(i)}));
+    for (int64_t i = 2; i <= n; ++i) out.push_back(rt::send(r.COLUMNLIST, names::reports::TBARRAY::GET(), {Value(i)}));
     return out;
 }
 
@@ -76,7 +79,7 @@ using namespace kit_cpp;
 namespace reports {
 
 Value Request::value(const char* field) const {
-    return rt::send(r_, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))});
+    return rt::send(r_, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))});
 }
 std::string Request::text(const char* field) const {
     const Value v = value(field);
@@ -92,20 +95,20 @@ void Rows::add(std::span<const Value> values) {
     const std::vector<Value> cols = data_columns(r_);
     for (size_t i = 0; i < cols.size(); ++i)
         rt::assign(cols[i], gui::msg::VALUE(), i < values.size() ? values[i] : Value());
-    rt::send(r_, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+    rt::send(r_, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
 }
 
 void Rows::heading(std::string_view text) {
     // The heading and the first row under it stay on one page: when the
     // two do not fit, the page breaks before the heading.
     r_.kit_keep_together(2);
-    rt::send(r_, "QOUTROW"_sym, {Value(std::string(text))});
+    rt::send(r_, names::trade::msg::QOUTROW(), {Value(std::string(text))});
 }
 
-void Rows::text(std::string_view text) { rt::send(r_, "QOUTROW"_sym, {Value(std::string(text))}); }
+void Rows::text(std::string_view text) { rt::send(r_, names::trade::msg::QOUTROW(), {Value(std::string(text))}); }
 
 void Rows::totals(int level) {
-    rt::send(r_, "PRINTTOTALS"_sym, {Value(level), Value(true), Value(), Value()});
+    rt::send(r_, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(level), Value(true), Value(), Value()});
     if (current) current->level = std::max(current->level, level);
 }
 
@@ -116,7 +119,8 @@ void Rows::progress(std::string_view text) { rt::send(r_, gui::msg::STATUSMESSAG
 void add_request_rows(TBWINREPORT& r) {
     const std::vector<core::ParamRow> rows = r.request_rows();
     if (rows.empty()) return;
-    core::add_param_rows(rt::access(r, "PARAMWINDOW"_sym), std::span<const core::ParamRow>(rows));
+    core::add_param_rows(rt::access(r, names::reports::TBWINREPORT::PARAMWINDOW()),
+                         std::span<const core::ParamRow>(rows));
 }
 
 std::string declaration_fault(const ReportDecl& d) {
@@ -139,12 +143,12 @@ std::string declaration_fault(const ReportDecl& d) {
 void define_columns(TBWINREPORT& r, const ReportDecl& d) {
     if (const std::string fault = declaration_fault(d); !fault.empty())
         throw rt::Error::make(rt::EG_ARG, "DEFINECOLUMNS", fault);
-    if (d.compressed) rt::assign(r, "COLCOMPRESS"_sym, Value(true));
+    if (d.compressed) rt::assign(r, names::reports::TBWINREPORT::COLCOMPRESS(), Value(true));
     for (const ColumnDecl& c : d.columns) {
-        const rt::Symbol add = c.column_class                     ? "ADDCOLUMN"_sym
-                               : c.kind == ColumnKind::Amount     ? "ADDAMTCOLUMN"_sym
-                               : c.kind == ColumnKind::DrCrAmount ? "ADDACAMTCOLUMN"_sym
-                                                                  : "ADDCOLUMN"_sym;
+        const rt::Symbol add = c.column_class                     ? names::reports::TBWINREPORT::ADDCOLUMN()
+                               : c.kind == ColumnKind::Amount     ? names::reports::TBWINREPORT::ADDAMTCOLUMN()
+                               : c.kind == ColumnKind::DrCrAmount ? names::reports::TBWINREPORT::ADDACAMTCOLUMN()
+                                                                  : names::reports::TBWINREPORT::ADDCOLUMN();
         const Value column =
             rt::send(r, add,
                      {Value(rt::Symbol(c.name)), caption_of(c.caption), core::make_field_spec(c.spec),
@@ -152,7 +156,7 @@ void define_columns(TBWINREPORT& r, const ReportDecl& d) {
                       c.font ? Value(rt::Symbol(c.font)) : Value(), c.picture ? Value(c.picture) : Value(),
                       Value(c.printable), Value(c.total), Value(), Value(), c.space > 0 ? Value(c.space) : Value(),
                       c.bar ? Value(true) : Value(), c.column_class ? Value(rt::Symbol(c.column_class)) : Value()});
-        if (c.footer) rt::assign(column, "FOOTER"_sym, Value(c.footer));
+        if (c.footer) rt::assign(column, names::trade::var::FOOTER(), Value(c.footer));
     }
 }
 
@@ -165,25 +169,25 @@ void start(TBWINREPORT& r, const ReportDecl& d) {
         RunState* outer;
         ~Restore() { current = outer; }
     } restore{outer};
-    rt::send(r, "PRINTHEADING"_sym);
+    rt::send(r, names::reports::TBWINREPORT::PRINTHEADING());
     Rows rows(r);
     r.produce(rows);
     const bool totalled =
         std::any_of(d.columns.begin(), d.columns.end(), [](const ColumnDecl& c) { return c.total; });
     if (d.total_line && totalled && r.CONTINUED) rows.totals(state.level + 1);
-    rt::send(r, "PRINTOFF"_sym);
+    rt::send(r, names::reports::TBWINREPORT::PRINTOFF());
 }
 
 bool run_to(TBWINREPORT& r, int target, const std::string& file) {
     // The paper as a run without its window takes it: the printer's widest.
-    rt::send(r, "SETPRINTINGDEVICE"_sym);
+    rt::send(r, names::reports::TBWINREPORT::SETPRINTINGDEVICE());
     r.PRINTOPT = target;
     r.kit_output_file = file;
     struct Clear {
         TBWINREPORT& r;
         ~Clear() { r.kit_output_file.clear(); }
     } clear{r};
-    rt::send(r, "DIRECTRUN"_sym);
+    rt::send(r, names::reports::TBWINREPORT::DIRECTRUN());
     return r.PRINTOPT != 0;
 }
 
@@ -195,7 +199,7 @@ bool write_csv(TBWINREPORT& r, const std::string& file) {
         ~Clear() { r.kit_collect_only = false; }
     } clear{r};
     r.PRINTOPT = 4;
-    rt::send(r, "DIRECTRUN"_sym);
+    rt::send(r, names::reports::TBWINREPORT::DIRECTRUN());
     if (r.PRINTOPT == 0) return false;
 
     const std::string target = os::resolve(DEFAULTDIR(Value(rt::alltrim(file))));
@@ -203,10 +207,10 @@ bool write_csv(TBWINREPORT& r, const std::string& file) {
     {
         std::ofstream out(work, std::ios::binary | std::ios::trunc);
         if (!out) return false;
-        const Value count = rt::access(r.GRIDDATALIST, "COUNT"_sym);
+        const Value count = rt::access(r.GRIDDATALIST, names::reports::TBARRAY::COUNT());
         const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
         for (int64_t i = 1; i <= n; ++i) {
-            const Value row = rt::send(r.GRIDDATALIST, "GET"_sym, {Value(i)});
+            const Value row = rt::send(r.GRIDDATALIST, names::reports::TBARRAY::GET(), {Value(i)});
             if (!row.is_array()) continue;
             const rt::Array& cells = row.array_value();
             if (cells.size() == 0) continue;

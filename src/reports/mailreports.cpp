@@ -1,7 +1,5 @@
 #include "reports/mailreports.h"
 
-#include "reports/kit.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -13,11 +11,19 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "reports/kit.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
@@ -42,7 +48,7 @@ rt::Ref<DBFSERVER> open(rt::Symbol cls) {
     if (!t) return t;
     const Value file = t->PCOMPFILE(Value(t->DBFPATH() + rt::string_or_name(t->CNAME)));
     if (!core::file_exists(rt::string_or_empty(file))) return nullptr;
-    rt::send(*t, "OPEN"_sym, {Value(), Value(true), Value(true)});
+    rt::send(*t, names::core::DBFSERVER::OPEN(), {Value(), Value(true), Value(true)});
     if (!t->used()) t = nullptr;
     return t;
 }
@@ -70,11 +76,13 @@ struct Product {
 // The products of the given groups by code.
 std::map<std::string, Product> products_of(const std::set<std::string>& groups) {
     std::map<std::string, Product> out;
-    rt::Ref<DBFSERVER> p = open("PRODUCT"_sym);
+    rt::Ref<DBFSERVER> p = open(names::tables_accounts::IDETAIL::PRODUCT());
     if (!p) return out;
     for (p->go_top(); !p->eof(); p->skip(1)) {
-        const std::string g = field(*p, "PDGPCODE"_sym);
-        if (groups.count(g)) out[field(*p, "PDCODE"_sym)] = {field(*p, "PDNAME"_sym), g};
+        const std::string g = field(*p, names::tables_common::PRODUCT::field::PDGPCODE());
+        if (groups.count(g))
+            out[field(*p, names::tables_common::CRDRARRAY::PDCODE())] = {
+                field(*p, names::tables_common::BATCHPD::PDNAME()), g};
     }
     p->CLOSE();
     return out;
@@ -94,22 +102,24 @@ bool is_sale(const std::string& letter) { return letter == "S" || letter == "A" 
 // is read: the reports sum as they go and keep nothing of a row.
 template <class Take>
 void each_movement(const std::map<std::string, Product>& products, Take take) {
-    rt::Ref<DBFSERVER> s = open("STOCK"_sym);
+    rt::Ref<DBFSERVER> s = open(names::tables_common::C_CNDTLSTOCK::STOCK());
     if (!s) return;
     Movement m;
     for (s->go_top(); !s->eof(); s->skip(1)) {
-        m.product = field(*s, "STPDCODE"_sym);
+        m.product = field(*s, names::tables_kn_stock::STOCK::field::STPDCODE());
         if (!products.count(m.product)) continue;
-        m.letter = field(*s, "STSR"_sym);
-        m.customer = field(*s, "STSTOCKIST"_sym);
-        m.series = field(*s, "STSERIES"_sym);
-        m.bill = static_cast<long>(number(*s, "STSEQNO"_sym));
-        m.date = day(s->get("STDATE"_sym));
-        const double in = number(*s, "STQTYIN"_sym), free = number(*s, "STFREEQTY"_sym);
+        m.letter = field(*s, names::tables_exchange::EXSTOCK::field::STSR());
+        m.customer = field(*s, names::tables_exchange::EXSTOCK::field::STSTOCKIST());
+        m.series = field(*s, names::tables_kn_stock::STOCK::field::STSERIES());
+        m.bill = static_cast<long>(number(*s, names::tables_exchange::EXSTOCK::field::STSEQNO()));
+        m.date = day(s->get(names::tables_exchange::EXSTOCK::field::STDATE()));
+        const double in = number(*s, names::tables_kn_stock::STOCK::field::STQTYIN()),
+                     free = number(*s, names::tables_exchange::EXSTOCK::field::STFREEQTY());
         m.qty = kn_stock::charged_qty(in, free);
-        m.free = kn_stock::physical_qty(in, free, number(*s, "STREPLQTY"_sym)) - m.qty;
-        const double box = number(*s, "STBOXSIZE"_sym);
-        m.value = m.qty * number(*s, "STRATE"_sym) / (box > 0 ? box : 1.0);
+        m.free =
+            kn_stock::physical_qty(in, free, number(*s, names::tables_exchange::EXSTOCK::field::STREPLQTY())) - m.qty;
+        const double box = number(*s, names::tables_exchange::EXSTOCK::field::STBOXSIZE());
+        m.value = m.qty * number(*s, names::tables_kn_stock::STOCK::field::STRATE()) / (box > 0 ? box : 1.0);
         take(static_cast<const Movement&>(m));
     }
     s->CLOSE();
@@ -128,16 +138,16 @@ struct Bill {
 template <class Keep>
 std::vector<Bill> outstanding(Keep keep) {
     std::vector<Bill> out;
-    rt::Ref<DBFSERVER> t = open("SPOSDTL"_sym);
+    rt::Ref<DBFSERVER> t = open(names::tables_kn_documents::cls::SPOSDTL());
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         Bill b;
-        b.date = day(t->get("SPDATE"_sym));
-        b.series = field(*t, "SPINVSR"_sym);
-        b.customer = field(*t, "SPSTOCKIST"_sym);
-        b.no = static_cast<long>(number(*t, "SPINVNO"_sym));
-        b.net = number(*t, "SPNETAMT"_sym);
-        b.received = number(*t, "SPCASHAMT"_sym);
+        b.date = day(t->get(names::tables_kn_documents::SPOSDTL::field::SPDATE()));
+        b.series = field(*t, names::tables_kn_documents::SPOSDTL::field::SPINVSR());
+        b.customer = field(*t, names::tables_kn_documents::SPOSDTL::field::SPSTOCKIST());
+        b.no = static_cast<long>(number(*t, names::tables_kn_documents::SPOSDTL::field::SPINVNO()));
+        b.net = number(*t, names::tables_kn_documents::SPOSDTL::field::SPNETAMT());
+        b.received = number(*t, names::tables_kn_documents::SPOSDTL::field::SPCASHAMT());
         if (b.balance() > 0.005 && keep(*t, b)) out.push_back(b);
     }
     t->CLOSE();
@@ -182,7 +192,8 @@ Value RMDMOS::EXPOSE(rt::Args a) {
 
 void RMDMOS::produce(reports::Rows& rows) {
     const auto bills = outstanding([&](DBFSERVER& t, const Bill& b) {
-        return field(t, "SPSPCODE"_sym) == rep_ && (from_ == 0 || b.date >= from_) && (to_ == 0 || b.date <= to_);
+        return field(t, names::tables_kn_documents::SPOSDTL::field::SPSPCODE()) == rep_ &&
+               (from_ == 0 || b.date >= from_) && (to_ == 0 || b.date <= to_);
     });
     for (const Bill& b : bills)
         rows.add({Value(b.customer), Value(b.series), Value(b.no), Value::date(b.date), Value(b.net),
@@ -302,9 +313,9 @@ Value PRODSALE::EXPOSE(rt::Args a) {
         CATWISE = Value(rt::is_true(a[5]));
         return TBWINREPORT::EXPOSE({a[3]});
     }
-    by_group_ = a[0].is_symbol() && a[0].symbol_value() == "GP"_sym;
+    by_group_ = a[0].is_symbol() && a[0].symbol_value() == names::reports::value::GP();
     LMAILFLAG = rt::is_true(a[1]);
-    by_customer_ = a[2].is_symbol() && a[2].symbol_value() == "CUST"_sym;
+    by_customer_ = a[2].is_symbol() && a[2].symbol_value() == names::reports::value::CUST();
     bill_wise_ = by_customer_ && rt::is_true(a[4]);
     COPTFILENAME = rt::string_or_empty(a[7]);
     from_ = day(a[8]);

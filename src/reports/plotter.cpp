@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -16,10 +19,10 @@ namespace reports {
 
 std::string plotter_job_name(const Value& report) {
     if (!report.is_object()) return {};
-    std::string name = rt::string_or_empty(rt::access(report, "REPONAME"_sym));
+    std::string name = rt::string_or_empty(rt::access(report, names::reports::TBWINREPORT::REPONAME()));
     if (!rt::alltrim(name).empty()) return name;
-    if (!rt::is_access(*report.object_value(), "PARAMWINDOW"_sym)) return name;
-    const Value w = rt::access(report, "PARAMWINDOW"_sym);
+    if (!rt::is_access(*report.object_value(), names::reports::TBGRAPH::PARAMWINDOW())) return name;
+    const Value w = rt::access(report, names::reports::TBGRAPH::PARAMWINDOW());
     if (!w.is_object() || !rt::is_access(*w.object_value(), gui::msg::CAPTION())) return name;
     return rt::string_or_empty(rt::access(w, gui::msg::CAPTION()));
 }
@@ -74,7 +77,7 @@ std::string paper_info_text(const PaperInfo& p) {
 
 Value TBPRINTER::INIT(rt::Args a) {
     OREPORT = a[0];
-    const Value device = OREPORT.is_object() ? rt::access(OREPORT, "OPRINTINGDEVICE"_sym) : Value();
+    const Value device = OREPORT.is_object() ? rt::access(OREPORT, names::trade::msg::OPRINTINGDEVICE()) : Value();
     if (const auto* r = OREPORT.is_object() ? dynamic_cast<const TBWINREPORT*>(OREPORT.object_value()) : nullptr)
         border = r->paper_border();
     return gui::PRINTER::INIT({Value(reports::plotter_job_name(OREPORT)), device});
@@ -103,9 +106,10 @@ Value TBPRINTER::DESTROY(rt::Args) {
     if (!page() || drawn_) return ENDDOC({});
     // A PDF asked for by name is written all the same; a printer gets no
     // blank sheet.
-    std::string port = device.is_object() && rt::is_access(*device.object_value(), "PORT"_sym)
-                           ? rt::string_or_empty(rt::access(device, "PORT"_sym))
-                           : std::string();
+    std::string port =
+        device.is_object() && rt::is_access(*device.object_value(), names::platform_gui::PRINTINGDEVICE::PORT())
+            ? rt::string_or_empty(rt::access(device, names::platform_gui::PRINTINGDEVICE::PORT()))
+            : std::string();
     for (char& c : port) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool pdf = port.size() >= 4 && port.compare(port.size() - 4, 4, ".pdf") == 0;
     return pdf ? ENDDOC({}) : ABORT({});
@@ -126,7 +130,7 @@ reports::PaperInfo TBPRINTER::metrics() {
 }
 
 Value TBPRINTER::SHOWPAPERINFO(rt::Args) {
-    util::ui().info_box(OREPORT.is_object() ? rt::access(OREPORT, "OOWNER"_sym) : Value(),
+    util::ui().info_box(OREPORT.is_object() ? rt::access(OREPORT, names::reports::TBWINREPORT::OOWNER()) : Value(),
                         "GetDeviceCaps Returned the Following:", reports::paper_info_text(metrics()));
     return Value(this);
 }

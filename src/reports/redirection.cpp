@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/reports.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -48,8 +49,8 @@ rt::Value TBREPORTREDIRECTION::EXPOSE(rt::Args a) {
     if (REDIRECTIONFILE.empty() && a[0].is_string())
         REDIRECTIONFILE = redirection_cpp::generated_name(std::string(a[0].string_value()));
     if (ONPRINTER()) return TBWINREPORT::EXPOSE({a[0]});
-    rt::send(*this, "SETPRINTINGDEVICE"_sym);
-    return rt::send(*this, "DIRECTRUN"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE());
+    return rt::send(*this, names::reports::TBWINREPORT::DIRECTRUN());
 }
 
 rt::Value TBREPORTREDIRECTION::DEFINECOLUMNS(rt::Args) {
@@ -59,7 +60,7 @@ rt::Value TBREPORTREDIRECTION::DEFINECOLUMNS(rt::Args) {
 
 rt::Value TBREPORTREDIRECTION::START(rt::Args) {
     rt::send(EXTERNALDATASOURCE, rt::Symbol(EXTERNALDATAMODULE + "Start"), {Value(this)});
-    return rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(false), Value(false)});
+    return rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(false), Value(false), Value(false)});
 }
 
 rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
@@ -86,7 +87,8 @@ rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
 
 rt::Value TBREPORTREDIRECTION::CHECKPAGE(rt::Args a) {
     if (!LCHECKPAGE) return Value(true);
-    const rt::MethodFn* base = TBWINREPORT::static_class().find_method("CHECKPAGE"_sym);
+    const rt::MethodFn* base =
+        TBWINREPORT::static_class().find_method(names::reports::TBREPORTREDIRECTION::CHECKPAGE());
     return base ? (*base)(*this, a) : Value(true);
 }
 

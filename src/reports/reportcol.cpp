@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "names/platform_gui.h"
+#include "names/platform_runtime.h"
+#include "names/reports.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -70,7 +73,7 @@ const rt::Class& TBCAPTION::static_class() {
 
 Value TBREPORTCOL::INIT(rt::Args a) {
     const Value& report = a[0];
-    if (!report.is_object() || !rt::is_instance_of(*report.object_value(), "TBWINREPORT"_sym))
+    if (!report.is_object() || !rt::is_instance_of(*report.object_value(), names::reports::cls::TBWINREPORT()))
         throw rt::Error::arg("TBREPORTCOL:INIT", {report}, "Argument error: TBWINREPORT expected");
     const Value& spec = a[3];
     if (!spec.is_object() || !rt::is_instance_of(*spec.object_value(), dbf::msg::FIELDSPEC()))
@@ -79,7 +82,8 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     std::string name = a[1].is_symbol() ? a[1].symbol_value().name() : std::string(a[1].as_string("TBREPORTCOL:INIT"));
     if (name.size() > 10) {
         name.resize(10);
-        util::error_box("SymName can not be more than 10 chr " + name, rt::access(report, "OOWNER"_sym));
+        util::error_box("SymName can not be more than 10 chr " + name,
+                        rt::access(report, names::reports::TBWINREPORT::OOWNER()));
     }
     SYMNAME = rt::Symbol(name);
     OTBREPORT = report;
@@ -87,7 +91,7 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     ALIGNMENT = reportcol_cpp::int_or(a[5], 1);
     FONTNAME = a[6].is_symbol() ? a[6].symbol_value() : reportcol_cpp::kFontContinue;
     LDRAWBAR = reportcol_cpp::flag_or(a[13], false);
-    COLBARCHR = rt::string_or_empty(rt::access(report, "BAR"_sym));
+    COLBARCHR = rt::string_or_empty(rt::access(report, names::reports::TBWINREPORT::BAR()));
     NEXTRASPACE = a[12].is_number() ? a[12].as_long() : (LDRAWBAR ? 0 : 1);
     EXTRASPACE = std::string(static_cast<size_t>(std::max(0, NEXTRASPACE)), ' ');
     if (a[4].is_number())
@@ -97,7 +101,7 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     LPRINTABLE = reportcol_cpp::flag_or(a[8], true);
     LPRINTTOTAL = reportcol_cpp::flag_or(a[9], false) && numeric();
     VALBLOCK = a[10].is_nil() ? Value(rt::make_block([](rt::Args b) { return b[0]; }, "{|u| u}", 1)) : a[10];
-    SHOWINGRAPH = a[11].is_symbol() ? a[11].symbol_value() : "COL"_sym;
+    SHOWINGRAPH = a[11].is_symbol() ? a[11].symbol_value() : names::reports::value::COL();
     NPRINTORDER = reportcol_cpp::int_or(a[14], 1);
     if (a[7].is_string())
         CPICTURE = std::string(a[7].string_value());
@@ -115,7 +119,7 @@ int32_t TBREPORTCOL::data_width() const {
 
 bool TBREPORTCOL::numeric() const {
     if (!OFIELDSPEC.is_object()) return false;
-    const std::string type = rt::string_or_empty(rt::access(OFIELDSPEC, "VALTYPE"_sym));
+    const std::string type = rt::string_or_empty(rt::access(OFIELDSPEC, names::platform_gui::msg::VALTYPE()));
     return type == "N" || type == "F";
 }
 
@@ -133,9 +137,11 @@ rt::Symbol TBREPORTCOL::FONTNAMEUL(const Value& font) {
     return rt::Symbol(f.name() + "UL");
 }
 
-Value TBREPORTCOL::PICTURE() { return rt::access(OFIELDSPEC, "PICTURE"_sym); }
+Value TBREPORTCOL::PICTURE() { return rt::access(OFIELDSPEC, names::platform_gui::msg::PICTURE()); }
 
-Value TBREPORTCOL::SET_PICTURE(const Value& p) { return rt::assign(OFIELDSPEC, "PICTURE"_sym, p); }
+Value TBREPORTCOL::SET_PICTURE(const Value& p) {
+    return rt::assign(OFIELDSPEC, names::platform_gui::msg::PICTURE(), p);
+}
 
 Value& TBREPORTCOL::total_at(const Value& level) {
     const int32_t n = level.is_number() ? level.as_long() : 0;
@@ -157,10 +163,11 @@ bool TBREPORTCOL::REINITTOTALS(const Value& level) {
 }
 
 bool TBREPORTCOL::SETPRNWIDTH() {
-    const Value compressed = Value(LCOMPRESS || rt::is_true(rt::access(OTBREPORT, "COLCOMPRESS"_sym)));
-    const Value elite = Value(LELITE || rt::is_true(rt::access(OTBREPORT, "COLELITE"_sym)));
+    const Value compressed =
+        Value(LCOMPRESS || rt::is_true(rt::access(OTBREPORT, names::reports::TBREPORTCOL::COLCOMPRESS())));
+    const Value elite = Value(LELITE || rt::is_true(rt::access(OTBREPORT, names::reports::TBREPORTCOL::COLELITE())));
     const Value w = Value(data_width() + NEXTRASPACE + (LDRAWBAR ? 1 : 0));
-    NWIDTH = rt::send(OTBREPORT, "GETPRNWIDTH"_sym, {w, compressed, elite}).as_number();
+    NWIDTH = rt::send(OTBREPORT, names::reports::TBWINREPORT::GETPRNWIDTH(), {w, compressed, elite}).as_number();
     return true;
 }
 
@@ -180,20 +187,20 @@ Value TBREPORTCOL::TOTAL(const Value& level) { return total_at(level); }
 
 bool TBREPORTCOL::TOTALCHANGED(const Value& level) {
     const Value v = rt::access(*this, gui::msg::VALUE());
-    const Value t = rt::send(*this, "TOTAL"_sym, {level});
+    const Value t = rt::send(*this, names::reports::TBREPORTCOL::TOTAL(), {level});
     if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
     return true;
 }
 
 bool TBREPORTCOL::TOTALISZERO(const Value& level) {
-    const Value t = rt::send(*this, "TOTAL"_sym, {level});
+    const Value t = rt::send(*this, names::reports::TBREPORTCOL::TOTAL(), {level});
     return std::fabs(t.as_number()) < util::epsilon();
 }
 
 Value TBREPORTCOL::TRANSFORM(const Value& u) {
     if (!CBTEXTBLOCK.is_nil()) return rt::eval(CBTEXTBLOCK, {u, Value(this)});
     if (!CPICTURE.empty()) return Value(rt::transform(u, CPICTURE));
-    return rt::send(OFIELDSPEC, "TRANSFORM"_sym, {u});
+    return rt::send(OFIELDSPEC, names::platform_runtime::fn::TRANSFORM(), {u});
 }
 
 std::string TBREPORTCOL::TRANSFORMCAPTION(const Value& caption, const Value& width, const Value& alignment) {
@@ -221,7 +228,7 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
             Value& t = TOTALARRAY.at(1);
             t = rt::add(t, u);
         }
-        rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, "TRANSFORM"_sym, {u}));
+        rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, names::reports::TBREPORTCOL::TRANSFORM(), {u}));
     }
     UVALUE = u;
     return u;
@@ -232,7 +239,7 @@ bool TBREPORTCOL::set_pitch(bool& flag, const Value& on) {
     std::vector<Value> codes{Value(""), Value(""), Value(LCOMPRESS), Value(LELITE)};
     {
         rt::ByRefCall call(codes, {0, 1});
-        rt::send(OTBREPORT, "UPDATECOLFONT"_sym, call.args());
+        rt::send(OTBREPORT, names::reports::TBWINREPORT::UPDATECOLFONT(), call.args());
     }
     CCOLFONTON = rt::string_or_empty(codes[0]);
     CCOLFONTOFF = rt::string_or_empty(codes[1]);
@@ -270,8 +277,8 @@ bool TBREPORTCOL::INITCAPTION(const Value& caption) {
     TOTCAP = static_cast<int32_t>(lines.size());
     CAPTIONARRAY = rt::Array();
     for (const Value& line : lines)
-        CAPTIONARRAY.add(Value(
-            rt::create("TBCAPTION"_sym, {line, Value(data_width()), Value(NWIDTH), Value(ALIGNMENT)})));
+        CAPTIONARRAY.add(Value(rt::create(names::reports::cls::TBCAPTION(),
+                                          {line, Value(data_width()), Value(NWIDTH), Value(ALIGNMENT)})));
     return true;
 }
 

@@ -2,6 +2,10 @@
 #include <cmath>
 #include <vector>
 
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -28,24 +32,27 @@ public:
         if (v_.is_array()) return v_.array_value().size();
         if (!v_.is_object()) return 0;
         Object& o = *v_.object_value();
-        const Value n = rt::is_access(o, "COUNT"_sym) ? rt::access(o, "COUNT"_sym) : rt::send(o, "COUNT"_sym);
+        const Value n = rt::is_access(o, names::reports::TBARRAY::COUNT())
+                            ? rt::access(o, names::reports::TBARRAY::COUNT())
+                            : rt::send(o, names::reports::TBARRAY::COUNT());
         return n.is_number() ? static_cast<size_t>(std::max<int32_t>(0, n.as_long())) : 0;
     }
     Value get(size_t i) const {
         if (v_.is_array()) return v_.array_value().get(i);
         if (!v_.is_object()) return Value();
-        return rt::send(v_, "GET"_sym, {Value(static_cast<int32_t>(i))});
+        return rt::send(v_, names::reports::TBARRAY::GET(), {Value(static_cast<int32_t>(i))});
     }
     void add(const Value& x) {
         if (v_.is_array()) {
             v_.array_value().add(x);
             return;
         }
-        rt::send(v_, "ADD"_sym, {x});
+        rt::send(v_, names::reports::TBARRAY::ADD(), {x});
     }
     void clear() {
         if (v_.is_array()) v_.array_value().clear();
-        else if (v_.is_object()) rt::send(v_, "CLEAR"_sym);
+        else if (v_.is_object())
+            rt::send(v_, names::tables_common::msg::CLEAR());
     }
 
 private:
@@ -97,14 +104,14 @@ const char kBox196 = '\xC4';
 
 Value TBWINREPORT::ADDCOLUMN(rt::Args a) {
     rt::Symbol cls = a[13].is_nil() ? rt::Symbol() : a[13].as_symbol("ADDCOLUMN");
-    if (cls.is_null() || cls.name().empty()) cls = "TBREPORTCOL"_sym;
+    if (cls.is_null() || cls.name().empty()) cls = names::reports::cls::TBREPORTCOL();
     reportcolumns_cpp::List list(COLUMNLIST);
     const int32_t order = static_cast<int32_t>(list.count());
     std::vector<Value> args{Value(this)};
     for (size_t i = 0; i < 13; ++i) args.push_back(a[i]);
     args.push_back(Value(order));
     const rt::Class* c = rt::find_class(cls);
-    if (!c || !c->is("TBREPORTCOL"_sym))
+    if (!c || !c->is(names::reports::cls::TBREPORTCOL()))
         throw rt::Error::arg("ADDCOLUMN", {Value(cls)}, "Argument error: TBREPORTCOL class expected");
     const Value column(rt::create(cls, rt::Args(args)));
     list.add(column);
@@ -119,33 +126,39 @@ Value add_amount_column(TBWINREPORT& r, rt::Args a, rt::Symbol cls) {
         throw rt::Error::arg(cls.name() == "TBREPORTAMTCOL" ? "ADDAMTCOLUMN" : "ADDACAMTCOLUMN", {spec},
                              "Argument error: FIELDSPEC expected");
     if (r.VALROUNDEDBY != 2)
-        spec = Value(
-            rt::create("NUMERICFS"_sym, {rt::access(spec, dbf::msg::LENGTH()), Value(r.VALROUNDEDBY == 0 ? 0 : 2)}));
+        spec = Value(rt::create(names::core::cls::NUMERICFS(),
+                                {rt::access(spec, dbf::msg::LENGTH()), Value(r.VALROUNDEDBY == 0 ? 0 : 2)}));
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 13));
     args.resize(14);
     args[2] = spec;
     args[13] = Value(cls);
     const Value column = r.ADDCOLUMN(rt::Args(args));
-    rt::assign(column, "VALROUNDEDBY"_sym, Value(r.VALROUNDEDBY));
+    rt::assign(column, names::reports::TBREPORTAMTCOL::VALROUNDEDBY(), Value(r.VALROUNDEDBY));
     return column;
 }
 
 }  // namespace reportcolumns_cpp
 
-Value TBWINREPORT::ADDAMTCOLUMN(rt::Args a) { return reportcolumns_cpp::add_amount_column(*this, a, "TBREPORTAMTCOL"_sym); }
+Value TBWINREPORT::ADDAMTCOLUMN(rt::Args a) {
+    return reportcolumns_cpp::add_amount_column(*this, a, names::reports::cls::TBREPORTAMTCOL());
+}
 
-Value TBWINREPORT::ADDACAMTCOLUMN(rt::Args a) { return reportcolumns_cpp::add_amount_column(*this, a, "TBREPORTACAMTCOL"_sym); }
+Value TBWINREPORT::ADDACAMTCOLUMN(rt::Args a) {
+    return reportcolumns_cpp::add_amount_column(*this, a, names::reports::cls::TBREPORTACAMTCOL());
+}
 
 Value TBWINREPORT::ADDBOXSIZECOL(const Value& caption) {
-    BOXSIZECOL = ADDCOLUMN({"BOXSIZECOL"_sym, caption, Value(rt::create("NUMERICFS"_sym, {Value(4)})), Value(4),
-                            Value(2), "FONTCONTINUE"_sym, Value(), Value(false), Value(false), Value(), "NO"_sym,
-                            Value(0), Value(false)});
+    BOXSIZECOL = ADDCOLUMN({names::reports::TBWINREPORT::BOXSIZECOL(), caption,
+                            Value(rt::create(names::core::cls::NUMERICFS(), {Value(4)})), Value(4), Value(2),
+                            names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
+                            names::core::GLOBALTABLE::field::NO(), Value(0), Value(false)});
     return BOXSIZECOL;
 }
 
 Value TBWINREPORT::ADDCARGOCOL(const Value& caption, const Value& spec, const Value& width, const Value& alignment) {
-    CARGOCOL = ADDCOLUMN({"CARGOCOL"_sym, caption, spec, width, alignment, "FONTCONTINUE"_sym, Value(), Value(false),
-                          Value(false), Value(), "NO"_sym, Value(0), Value(false)});
+    CARGOCOL = ADDCOLUMN({names::reports::TBWINREPORT::CARGOCOL(), caption, spec, width, alignment,
+                          names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
+                          names::core::GLOBALTABLE::field::NO(), Value(0), Value(false)});
     return CARGOCOL;
 }
 
@@ -167,8 +180,10 @@ Value TBWINREPORT::GETCOLUMN(const Value& u) {
 
 bool TBWINREPORT::CLEARCOLUMNLIST() {
     reportcolumns_cpp::List(COLUMNLIST).clear();
-    SPECIALROW = ADDCOLUMN({"SPECIALROW"_sym, Value("Special Row"), Value(rt::create("CHARACTER5"_sym)), Value(5),
-                            Value(1), "FONTCONTINUE"_sym, Value(), Value(false), Value(false), Value(), "NO"_sym});
+    SPECIALROW = ADDCOLUMN({names::reports::TBWINREPORT::SPECIALROW(), Value("Special Row"),
+                            Value(rt::create(names::core::cls::CHARACTER5())), Value(5), Value(1),
+                            names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
+                            names::core::GLOBALTABLE::field::NO()});
     rt::assign(reportcolumns_cpp::List(COLUMNLIST).get(1), gui::msg::VALUE(), Value("D"));
     reportcolumns_cpp::List(GRIDDATALIST).clear();
     reportcolumns_cpp::List(GRIDPROPERTYLIST).clear();
@@ -226,10 +241,11 @@ int32_t TBWINREPORT::COLSPRNWIDTHRESET() {
     double sum = 0;
     for (size_t i = 1; i < cols.size(); ++i) {
         if (!cols[i]) continue;
-        rt::send(*cols[i], "SETPRNWIDTH"_sym);
+        rt::send(*cols[i], names::reports::TBREPORTCOL::SETPRNWIDTH());
         if (cols[i]->LPRINTABLE) sum += cols[i]->NWIDTH;
     }
-    if (cols.size() > 1) PAGEWIDTH = std::max(79, rt::send(*this, "COLSPRNWIDTH"_sym).as_long());
+    if (cols.size() > 1)
+        PAGEWIDTH = std::max(79, rt::send(*this, names::reports::TBWINREPORT::COLSPRNWIDTH()).as_long());
     return reportcolumns_cpp::whole(sum);
 }
 
@@ -247,7 +263,7 @@ bool TBWINREPORT::RESETCAPTIONS() {
     for (size_t j = n; j >= 1; --j) {
         TBREPORTCOL* c = cols[j - 1];
         if (!c) continue;
-        rt::send(*c, "REINITCAPTIONS"_sym);
+        rt::send(*c, names::reports::TBREPORTCOL::REINITCAPTIONS());
         if (!c->LPRINTABLE) continue;
         for (int32_t i = 1; i <= lines; ++i) {
             const Value v = reportcolumns_cpp::caption_of(*c, i).VALUE;
@@ -308,8 +324,8 @@ rt::Array TBWINREPORT::COLBARPOINTS(const Value& line) {
 bool TBWINREPORT::on_target(rt::Symbol access) { return rt::is_true(rt::access(*this, access)); }
 
 bool TBWINREPORT::SETBARS(const Value& rule) {
-    const bool grid = on_target("ONGRID"_sym);
-    const bool exported = on_target("ONEXPORT"_sym);
+    const bool grid = on_target(names::reports::TBWINREPORT::ONGRID());
+    const bool exported = on_target(names::reports::TBWINREPORT::ONEXPORT());
     std::string* const nine[] = {&TBAR, &PLUSBAR, &INVTBAR, &TLCBAR, &TRCBAR, &LMCONNECT, &RMCONNECT, &BLCBAR, &BRCBAR};
     auto box_set = [this] {
         TBAR = "\xC2";
@@ -329,8 +345,8 @@ bool TBWINREPORT::SETBARS(const Value& rule) {
         else
             c = rule.is_nil() ? UNDERCHAR : rt::string_or_text(rule);
         HZBAR = c;
-        const bool attach_c =
-            rt::string_or_empty(util::setting_of(GOGLOBALCONST, "MAILATTACHMENT"_sym, Value(""))) == "C";
+        const bool attach_c = rt::string_or_empty(util::setting_of(
+                                  GOGLOBALCONST, names::reports::setting::MAILATTACHMENT(), Value(""))) == "C";
         if (HZBAR != std::string(1, reportcolumns_cpp::kBox196)) {
             BAR = MAILFLAG ? "," : "|";
             for (std::string* f : nine) *f = HZBAR;
@@ -342,7 +358,7 @@ bool TBWINREPORT::SETBARS(const Value& rule) {
         }
         UNDERLINESTR = rt::replicate(HZBAR, 79);
         LARGEUNDERSTR = rt::replicate(HZBAR, 132);
-    } else if (rt::is_instance_of(*this, "TBWINFMTREPORT"_sym)) {
+    } else if (rt::is_instance_of(*this, names::reports::cls::TBWINFMTREPORT())) {
         HZBAR = std::string(1, reportcolumns_cpp::kBox196);
         BAR = "\xB3";
         box_set();
@@ -361,18 +377,18 @@ bool TBWINREPORT::PRINTTOTALS(rt::Args a) {
     const bool print = reportcolumns_cpp::given_or(a[1], true);
     const bool roll_up = reportcolumns_cpp::given_or(a[4], true);
     if (print) {
-        rt::send(*this, "CHECKINGPAGESTOP"_sym);
-        const Value junction = a[5].is_nil() ? Value("PLUSBAR"_sym) : a[5];
-        if (!on_target("ONEXPORT"_sym) && !on_target("ONGRID"_sym))
-            rt::send(*this, "QOUTCOLHZLINE"_sym, {a[2], junction});
+        rt::send(*this, names::reports::TBWINREPORT::CHECKINGPAGESTOP());
+        const Value junction = a[5].is_nil() ? Value(names::reports::TBWINREPORT::PLUSBAR()) : a[5];
+        if (!on_target(names::reports::TBWINREPORT::ONEXPORT()) && !on_target(names::reports::TBWINREPORT::ONGRID()))
+            rt::send(*this, names::reports::TBWINREPORT::QOUTCOLHZLINE(), {a[2], junction});
     }
-    rt::send(*this, "PRINTTOTALS_UPDATE"_sym, {level, Value(print), Value(roll_up)});
+    rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS_UPDATE(), {level, Value(print), Value(roll_up)});
     if (print) {
-        rt::send(*this, "QOUTCOLS"_sym, {Value("DATA"_sym)});
-        const Value junction = a[6].is_nil() ? Value("PLUSBAR"_sym) : a[6];
-        if (!on_target("ONEXPORT"_sym) && !on_target("ONGRID"_sym))
-            rt::send(*this, "QOUTCOLHZLINE"_sym, {a[3], junction});
-        rt::send(*this, "CHECKINGPAGESTART"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
+        const Value junction = a[6].is_nil() ? Value(names::reports::TBWINREPORT::PLUSBAR()) : a[6];
+        if (!on_target(names::reports::TBWINREPORT::ONEXPORT()) && !on_target(names::reports::TBWINREPORT::ONGRID()))
+            rt::send(*this, names::reports::TBWINREPORT::QOUTCOLHZLINE(), {a[3], junction});
+        rt::send(*this, names::reports::TBWINREPORT::CHECKINGPAGESTART());
     }
     return true;
 }
@@ -382,8 +398,8 @@ bool TBWINREPORT::PRINTTOTALS_UPDATE(const Value& level, const Value& print, con
         if (!c) continue;
         if (c->LPRINTTOTAL) {
             reportcolumns_cpp::TotalSwitch off(*c, false);
-            rt::assign(*c, gui::msg::VALUE(), rt::send(*c, "TOTAL"_sym, {level}));
-            if (rt::is_true(roll_up)) rt::send(*c, "REINITTOTALS"_sym, {level});
+            rt::assign(*c, gui::msg::VALUE(), rt::send(*c, names::reports::TBREPORTACAMTCOL::TOTAL(), {level}));
+            if (rt::is_true(roll_up)) rt::send(*c, names::reports::TBREPORTCOL::REINITTOTALS(), {level});
         } else if (rt::is_true(print)) {
             rt::assign(*c, gui::msg::VALUE(), Value());
             const std::string footer = c->FOOTER.is_nil() ? std::string() : rt::string_or_text(c->FOOTER);
@@ -397,7 +413,7 @@ bool TBWINREPORT::COLVALUEBYTOTAL(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST)) {
         if (!c || !c->LPRINTTOTAL) continue;
         reportcolumns_cpp::TotalSwitch off(*c, false);
-        rt::assign(*c, gui::msg::VALUE(), rt::send(*c, "TOTAL"_sym, {level}));
+        rt::assign(*c, gui::msg::VALUE(), rt::send(*c, names::reports::TBREPORTACAMTCOL::TOTAL(), {level}));
     }
     return true;
 }
@@ -424,13 +440,15 @@ bool TBWINREPORT::COLVALUEAREZERO() {
 
 bool TBWINREPORT::COLTOTALAREZERO(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST))
-        if (c && c->LPRINTTOTAL && !rt::is_true(rt::send(*c, "TOTALISZERO"_sym, {level}))) return false;
+        if (c && c->LPRINTTOTAL && !rt::is_true(rt::send(*c, names::reports::TBREPORTACAMTCOL::TOTALISZERO(), {level})))
+            return false;
     return true;
 }
 
 bool TBWINREPORT::COLTOTALCHANGED(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST))
-        if (c && c->LPRINTTOTAL && rt::is_true(rt::send(*c, "TOTALCHANGED"_sym, {level}))) return true;
+        if (c && c->LPRINTTOTAL && rt::is_true(rt::send(*c, names::reports::TBREPORTACAMTCOL::TOTALCHANGED(), {level})))
+            return true;
     return false;
 }
 
@@ -446,7 +464,7 @@ bool TBWINREPORT::set_col_pitch(bool& flag, const Value& on) {
     std::vector<Value> codes{Value(""), Value(""), Value(LCOLCOMPRESS), Value(LCOLELITE)};
     {
         rt::ByRefCall call(codes, {0, 1});
-        rt::send(*this, "UPDATECOLFONT"_sym, call.args());
+        rt::send(*this, names::reports::TBWINREPORT::UPDATECOLFONT(), call.args());
     }
     CDEFCOLFONTON = rt::string_or_empty(codes[0]);
     CDEFCOLFONTOFF = rt::string_or_empty(codes[1]);

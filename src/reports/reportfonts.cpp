@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/printcodes.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winapi.h"
@@ -49,7 +52,8 @@ gui::Size area_of(const Value& device, rt::Symbol name) {
     if (!device.is_object() || !rt::is_access(*device.object_value(), name)) return {};
     const Value box = rt::access(device, name);
     if (!box.is_object()) return {};
-    return {static_cast<int>(measure(box, "WIDTH"_sym)), static_cast<int>(measure(box, "HEIGHT"_sym))};
+    return {static_cast<int>(measure(box, names::core::msg::WIDTH())),
+            static_cast<int>(measure(box, names::core::msg::HEIGHT()))};
 }
 
 std::string code_of(const Value& font, rt::Symbol name) {
@@ -59,7 +63,8 @@ std::string code_of(const Value& font, rt::Symbol name) {
 // The font of an entry of a report's font list {font, name, family, size,
 // face, set, bold, underline, fixed [, stretch]}, made anew from its fields.
 Value entry_font(const rt::Array& e) {
-    const Value font(rt::create("TBFONT"_sym, {e.get(3), e.get(4), e.get(5), e.get(6), e.get(7), e.get(8), e.get(9)}));
+    const Value font(
+        rt::create(names::core::cls::TBFONT(), {e.get(3), e.get(4), e.get(5), e.get(6), e.get(7), e.get(8), e.get(9)}));
     if (e.size() >= 10 && e.get(10).is_number())
         if (auto* f = dynamic_cast<gui::FONT*>(font.object_value())) f->spec.stretch = static_cast<int>(e.get(10).as_long());
     return font;
@@ -71,7 +76,7 @@ using namespace reportfonts_cpp;
 
 namespace reports {
 
-bool is_barcode_font(rt::Symbol name) { return name == "ZIPBARFONT"_sym; }
+bool is_barcode_font(rt::Symbol name) { return name == names::reports::value::ZIPBARFONT(); }
 
 double chars_per_column(rt::Symbol font) {
     static const std::pair<const char*, double> kPitches[] = {
@@ -118,7 +123,7 @@ double TBWINREPORT::CHRWIDTH() const { return windows_output() ? RCHRWIDTH : 1.0
 double TBWINREPORT::LINEHEIGHT() const { return windows_output() ? RLINEHEIGHT : 1.0; }
 
 bool TBWINREPORT::ADDTBFONT(rt::Args a) {
-    const Value font(rt::create("TBFONT"_sym, {a[1], a[2], a[3], a[4], a[5], a[6], a[7]}));
+    const Value font(rt::create(names::core::cls::TBFONT(), {a[1], a[2], a[3], a[4], a[5], a[6], a[7]}));
     const rt::Symbol name = font_symbol(a[0]);
     AFONTARR.add(Value(rt::Array{font, name ? Value(name) : a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}));
     return true;
@@ -142,11 +147,11 @@ bool TBWINREPORT::ADDDEFAULTFONTS(rt::Args a) {
 
 bool TBWINREPORT::__ADDFONTSTOPLOTTER(rt::Args a) {
     const Value& device = a[0];
-    rt::assign(device, "AFONTARR"_sym, Value(rt::Array()));
+    rt::assign(device, names::reports::TBWINREPORT::AFONTARR(), Value(rt::Array()));
     for (const Value& v : AFONTARR) {
         if (!v.is_array()) continue;
         const rt::Array e = v.array_value();
-        rt::send(device, "ADDTBFONT"_sym, {entry_font(e), e.get(2)});
+        rt::send(device, names::reports::TBWINREPORT::ADDTBFONT(), {entry_font(e), e.get(2)});
     }
     return true;
 }
@@ -173,12 +178,12 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     };
     if (n == 0 && !standard_known()) {
         // By name: a subclass adds its own fonts to every rebuilt list.
-        rt::send(*this, "ADDDEFAULTFONTS"_sym, {Value(face)});
+        rt::send(*this, names::reports::TBWINREPORT::ADDDEFAULTFONTS(), {Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
         n = font_position(name, face);
     }
-    const Value list = rt::access(device, "AFONTARR"_sym);
+    const Value list = rt::access(device, names::reports::TBWINREPORT::AFONTARR());
     if (n >= 1 && list.is_array() && n <= list.array_value().size()) {
         NCURRENTFONT = static_cast<int32_t>(n);
         const Value entry = list.array_value().get(n);
@@ -189,7 +194,8 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
 
 Value TBWINREPORT::FONTCHANGEFORCED(rt::Args) {
     for (const Value& v : AFONTARR)
-        if (v.is_array() && v.array_value().get(1).is_object()) rt::send(v.array_value().get(1), "CREATEFORCED"_sym);
+        if (v.is_array() && v.array_value().get(1).is_object())
+            rt::send(v.array_value().get(1), names::platform_gui::FONT::CREATEFORCED());
     return Value(this);
 }
 
@@ -198,12 +204,13 @@ bool TBWINREPORT::SETPRINTCODES(rt::Args a) {
     const bool force = rt::is_true(a[1]);
     if (force || (DOSBASED && PRINTOPT != 4 && PRINTOPT != 5 && !LCALLFROMPREVIEW && printer)) {
         if (FONT.is_object())
-            rt::send(FONT, "SETFONTS"_sym, {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
+            rt::send(FONT, names::core::FONTCONSTCLASS::SETFONTS(),
+                     {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
         PAGESKIP = PRINTERTYPE == "H";
     } else {
         CDEFCOLFONTON.clear();
         CDEFCOLFONTOFF.clear();
-        if (FONT.is_object()) rt::send(FONT, "RESETFONTS"_sym);
+        if (FONT.is_object()) rt::send(FONT, names::core::FONTCONSTCLASS::RESETFONTS());
     }
     return true;
 }
@@ -214,12 +221,12 @@ bool TBWINREPORT::UPDATECOLFONT(rt::Args a) {
     std::string on, off;
     if (DOSBASED && PRINTOPT != 4 && PRINTOPT != 5 && PRINTOPT != 1 && !LCALLFROMPREVIEW) {
         if (compressed) {
-            on += code_of(FONT, "COMPRESS"_sym);
-            off += code_of(FONT, "COMP_OFF"_sym);
+            on += code_of(FONT, names::core::FONTCONSTCLASS::COMPRESS());
+            off += code_of(FONT, names::core::FONTCONSTCLASS::COMP_OFF());
         }
         if (elite) {
-            on += code_of(FONT, "ELITE"_sym);
-            off += code_of(FONT, "ELITE_OFF"_sym);
+            on += code_of(FONT, names::core::FONTCONSTCLASS::ELITE());
+            off += code_of(FONT, names::core::FONTCONSTCLASS::ELITE_OFF());
         }
     }
     rt::store(a, 0, Value(on));
@@ -258,7 +265,9 @@ void TBWINREPORT::set_font_stretch(rt::Symbol name, int percent) {
 
 double TBWINREPORT::average_char_width(const Value& device, rt::Symbol name) {
     SETCURRENTFONT({device, Value(name)});
-    return gui::to_size(rt::send(device, "SIZETEXT"_sym, {Value(kMeasureText)}), "SIZETEXT").width / 36.0;
+    return gui::to_size(rt::send(device, names::platform_gui::PRINTER::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT")
+               .width /
+           36.0;
 }
 
 int TBWINREPORT::fitted_size(int standard) const {
@@ -302,26 +311,29 @@ void TBWINREPORT::fit_to_paper(const Value& printer, const Value& second) {
 bool TBWINREPORT::SETPLOTTER(rt::Args a) {
     measure_devices(a[0], a[1]);
     fit_to_paper(a[0], a[1]);
-    rt::send(*this, "__QQOUT"_sym, {Value(""), Value(0), Value(1), Value("FONTNORMAL"_sym)});
+    rt::send(*this, names::reports::TBWINREPORT::__QQOUT(),
+             {Value(""), Value(0), Value(1), Value(names::reports::value::FONTNORMAL())});
     return true;
 }
 
 void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
     __ADDFONTSTOPLOTTER({printer});
     NCURRENTFONT = 0;
-    SETCURRENTFONT({printer, Value("FONTNORMAL"_sym)});
-    const gui::Size d = gui::to_size(rt::send(printer, "SIZETEXT"_sym, {Value(kMeasureText)}), "SIZETEXT");
+    SETCURRENTFONT({printer, Value(names::reports::value::FONTNORMAL())});
+    const gui::Size d =
+        gui::to_size(rt::send(printer, names::platform_gui::PRINTER::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
     RCHRWIDTH = d.width / 36.0 - 0.2 - 0.01;
     RLINEHEIGHT = d.height + 1;
     // The printable area of the printer's page.
-    gui::Size area = area_of(printer, "WINDOWAREA"_sym);
-    if (area.height == 0 && printer.is_object() && rt::is_access(*printer.object_value(), "PRINTAREAVERTDPI"_sym))
-        area = {static_cast<int>(measure(printer, "PRINTAREAHORZDPI"_sym)),
-                static_cast<int>(measure(printer, "PRINTAREAVERTDPI"_sym))};
+    gui::Size area = area_of(printer, names::reports::var::WINDOWAREA());
+    if (area.height == 0 && printer.is_object() &&
+        rt::is_access(*printer.object_value(), names::reports::TBPRINTER::PRINTAREAVERTDPI()))
+        area = {static_cast<int>(measure(printer, names::reports::TBPRINTER::PRINTAREAHORZDPI())),
+                static_cast<int>(measure(printer, names::reports::TBPRINTER::PRINTAREAVERTDPI()))};
     RPLOTPAGEWIDTH = area.width;
     RPLOTPAGEHEIGHT = area.height;
-    RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, "PRINTAREAVERTINCH"_sym), PAGELENGTH,
-                                             measure(printer, "DOTSPERINCHY"_sym));
+    RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, names::reports::TBPRINTER::PRINTAREAVERTINCH()),
+                                             PAGELENGTH, measure(printer, names::reports::TBPRINTER::DOTSPERINCHY()));
     fixed_measures_ = RPLOTPAGEHEIGHT == 0 && PRINTOPT == 1;
     if (fixed_measures_) {
         // No usable printer: the preview lays the pages out on fixed measures.
@@ -330,27 +342,29 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
         RPLOTPAGEHEIGHT = 24.0 * PAGELENGTH;
         RPLOTPAGEWIDTH = 12.75 * PAGEWIDTH;
     }
-    rt::assign(printer, "RCHRWIDTH"_sym, Value(RCHRWIDTH));
-    rt::assign(printer, "RLINEHEIGHT"_sym, Value(RLINEHEIGHT));
-    rt::assign(printer, "RPAGEWIDTH"_sym, Value(RPLOTPAGEWIDTH));
-    rt::assign(printer, "RPAGEHEIGHT"_sym, Value(RPLOTPAGEHEIGHT));
-    rt::assign(printer, "RFOOTERMARGIN"_sym, Value(RPLOTFOOTMARGIN));
+    rt::assign(printer, names::reports::TBWINREPORT::RCHRWIDTH(), Value(RCHRWIDTH));
+    rt::assign(printer, names::reports::TBWINREPORT::RLINEHEIGHT(), Value(RLINEHEIGHT));
+    rt::assign(printer, names::reports::var::RPAGEWIDTH(), Value(RPLOTPAGEWIDTH));
+    rt::assign(printer, names::reports::var::RPAGEHEIGHT(), Value(RPLOTPAGEHEIGHT));
+    rt::assign(printer, names::reports::var::RFOOTERMARGIN(), Value(RPLOTFOOTMARGIN));
 
     if (reports::is_page_preview(second)) {
         __ADDFONTSTOPLOTTER({second});
         NCURRENTFONT = 0;
-        SETCURRENTFONT({second, Value("FONTNORMAL"_sym)});
-        const gui::Size s = gui::to_size(rt::send(second, "SIZETEXT"_sym, {Value(kMeasureText)}), "SIZETEXT");
-        const Value orientation =
-            OPRINTINGDEVICE.is_object() ? rt::access(OPRINTINGDEVICE, "ORIENTATION"_sym) : Value();
+        SETCURRENTFONT({second, Value(names::reports::value::FONTNORMAL())});
+        const gui::Size s =
+            gui::to_size(rt::send(second, names::platform_gui::PRINTER::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
+        const Value orientation = OPRINTINGDEVICE.is_object()
+                                      ? rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION())
+                                      : Value();
         const double f = reports::screen_height_factor(orientation.is_number() ? static_cast<int>(orientation.number_value()) : 1,
                                                        gui::win::get_system_metrics(gui::SM_CYSCREEN));
-        const gui::Size canvas = area_of(second, "CANVASAREA"_sym);
-        rt::assign(second, "RCHRWIDTH"_sym, Value(s.width / 36.0));
-        rt::assign(second, "RLINEHEIGHT"_sym, Value(static_cast<double>(s.height + 1)));
-        rt::assign(second, "RPAGEWIDTH"_sym, Value(static_cast<double>(canvas.width)));
-        rt::assign(second, "RPAGEHEIGHT"_sym, Value(canvas.height * f));
-        rt::assign(second, "RFOOTERMARGIN"_sym, Value(0.0));
+        const gui::Size canvas = area_of(second, names::platform_gui::Element::CANVASAREA());
+        rt::assign(second, names::reports::TBWINREPORT::RCHRWIDTH(), Value(s.width / 36.0));
+        rt::assign(second, names::reports::TBWINREPORT::RLINEHEIGHT(), Value(static_cast<double>(s.height + 1)));
+        rt::assign(second, names::reports::var::RPAGEWIDTH(), Value(static_cast<double>(canvas.width)));
+        rt::assign(second, names::reports::var::RPAGEHEIGHT(), Value(canvas.height * f));
+        rt::assign(second, names::reports::var::RFOOTERMARGIN(), Value(0.0));
     }
 }
 

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "core/globalconst.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -48,19 +52,20 @@ int32_t list_count(const Value& list) {
     if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
     if (!list.is_object()) return 0;
     rt::Object& o = *list.object_value();
-    const Value n = rt::is_access(o, "COUNT"_sym) ? rt::access(o, "COUNT"_sym) : rt::send(o, "COUNT"_sym);
+    const Value n = rt::is_access(o, names::reports::TBARRAY::COUNT()) ? rt::access(o, names::reports::TBARRAY::COUNT())
+                                                                       : rt::send(o, names::reports::TBARRAY::COUNT());
     return n.is_number() ? n.as_long() : 0;
 }
 Value list_get(const Value& list, int32_t i) {
     if (list.is_array()) return list.array_value().get(static_cast<size_t>(i));
     if (!list.is_object()) return Value();
-    return rt::send(list, "GET"_sym, {Value(i)});
+    return rt::send(list, names::reports::TBARRAY::GET(), {Value(i)});
 }
 void list_add(const Value& list, const Value& x) {
     if (list.is_array())
         list.array_value().add(x);
     else if (list.is_object())
-        rt::send(list, "ADD"_sym, {x});
+        rt::send(list, names::reports::TBARRAY::ADD(), {x});
 }
 // The last element; nil for an empty list.
 Value list_last(const Value& list) {
@@ -76,21 +81,23 @@ Value column(TBWINREPORT& r, int32_t i) { return list_get(r.COLUMNLIST, i); }
 // special row.
 int32_t caption_lines(TBWINREPORT& r) {
     if (column_count(r) < 2) return 0;
-    const Value n = rt::access(column(r, 2), "TOTCAP"_sym);
+    const Value n = rt::access(column(r, 2), names::reports::TBREPORTCOL::TOTCAP());
     return n.is_number() ? n.as_long() : 0;
 }
 
-Value caption(const Value& col, int32_t i) { return rt::send(col, "TBCAPTION"_sym, {Value(i)}); }
+Value caption(const Value& col, int32_t i) {
+    return rt::send(col, names::reports::TBREPORTCOL::TBCAPTION(), {Value(i)});
+}
 
 // The footer of a column as text.
 std::string footer_text(const Value& col) {
-    const Value f = rt::access(col, "FOOTER"_sym);
+    const Value f = rt::access(col, names::trade::var::FOOTER());
     if (f.is_string()) return std::string(f.string_value());
     if (f.is_nil()) return "";
     return f.to_text();
 }
 
-bool printable(const Value& col) { return truthy(rt::access(col, "LPRINTABLE"_sym)); }
+bool printable(const Value& col) { return truthy(rt::access(col, names::reports::TBREPORTCOL::LPRINTABLE())); }
 
 double epsilon() {
     GLOBALCONSTCLASS* g = core::global_const();
@@ -108,21 +115,24 @@ void send_raw_file(TBWINREPORT& r, const char* name, const std::string& text) {
     const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());
     rt::file_close(h);
     if (!whole) return;
-    gui::send_raw_file(rt::string_or_empty(rt::access(r, "PORTNAME"_sym)), file, name);
+    gui::send_raw_file(rt::string_or_empty(rt::access(r, names::reports::TBWINREPORT::PORTNAME())), file, name);
 }
 
 // A new line or a same-line item through the report's own verbs, so that a
 // subclass's line start (a format report closes its pending print
 // attribute there) runs for these lines too.
-void new_line(TBWINREPORT& r, Args a = {}) { rt::send(r, "__QOUT"_sym, a); }
-void same_line(TBWINREPORT& r, const std::string& text) { rt::send(r, "__QQOUT"_sym, {Value(text)}); }
+void new_line(TBWINREPORT& r, Args a = {}) { rt::send(r, names::reports::TBWINREPORT::__QOUT(), a); }
+void same_line(TBWINREPORT& r, const std::string& text) {
+    rt::send(r, names::reports::TBWINREPORT::__QQOUT(), {Value(text)});
+}
 
 }  // namespace reportlines_cpp
 
 namespace rlines = reportlines_cpp;
 
 TBWINREPORT::OutKind TBWINREPORT::out_kind() {
-    if (rlines::truthy(rt::access(*this, "ONGRID"_sym)) || rlines::truthy(rt::access(*this, "ONEXPORT"_sym)))
+    if (rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONGRID())) ||
+        rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())))
         return OutKind::Grid;
     return DOSBASED ? OutKind::Dos : OutKind::Windows;
 }
@@ -181,7 +191,7 @@ std::vector<Value> row_defaults(Args a, size_t n) {
     } else if (p[1].is_nil() || (p[1].is_number() && p[1].number_value() == 0)) {
         p[1] = Value(static_cast<int32_t>(rt::string_or_text(p[0]).size()));
     }
-    if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTNORMAL"_sym);
+    if (p[3].is_nil() || p[3].is_empty()) p[3] = Value(names::reports::value::FONTNORMAL());
     return p;
 }
 
@@ -191,18 +201,18 @@ std::vector<Value> row_defaults(Args a, size_t n) {
 // report's own line start (which closes a pending print attribute) runs.
 bool TBWINREPORT::QOUTROW(Args a) {
     const std::vector<Value> p = rlines::row_defaults(a, 6);
-    return rt::is_true(rt::send(*this, "__QOUT"_sym, Args(p)));
+    return rt::is_true(rt::send(*this, names::reports::TBWINREPORT::__QOUT(), Args(p)));
 }
 
 bool TBWINREPORT::QQOUTROW(Args a) {
     const std::vector<Value> p = rlines::row_defaults(a, 7);
-    return rt::is_true(rt::send(*this, "__QQOUT"_sym, Args(p)));
+    return rt::is_true(rt::send(*this, names::reports::TBWINREPORT::__QQOUT(), Args(p)));
 }
 
 // ---- DOS text ----
 
 bool TBWINREPORT::DOSQOUT_(const Value& text) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
+    if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
     if (LSETPRINTON) {
         std::string line = "\r\n";
         if (LEFTMARGIN > 0) line += std::string(static_cast<size_t>(LEFTMARGIN), ' ');
@@ -226,15 +236,17 @@ namespace reportlines_cpp {
 // A text block of the report for the working line: report, text, width,
 // alignment, font, face, value, bar.
 Value text_block(TBWINREPORT& r, const std::vector<Value>& p) {
-    return Value(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(&r), p[0], p[1], p[2], p[3], p[6], p[4], p[5]}));
+    return Value(rt::create(names::reports_pages::cls::TBREPORTTEXTBLOCK(),
+                            {Value(&r), p[0], p[1], p[2], p[3], p[6], p[4], p[5]}));
 }
 
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::WINQOUT_(Args a) {
-    rt::send(*this, "__ADDTEXTLINE"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
     if (!a.empty() && OLINE.is_object())
-        rt::send(OLINE, "ADDBLOCK"_sym, {rlines::text_block(*this, rlines::take(a, 7))});
+        rt::send(OLINE, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(),
+                 {rlines::text_block(*this, rlines::take(a, 7))});
     return true;
 }
 
@@ -244,23 +256,24 @@ bool TBWINREPORT::WINQQOUT_(Args a) {
         p[0] = Value(" ");
         p[1] = Value(0);
     }
-    if (OLINE.is_object()) rt::send(OLINE, "ADDBLOCK"_sym, {rlines::text_block(*this, p)});
+    if (OLINE.is_object())
+        rt::send(OLINE, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {rlines::text_block(*this, p)});
     return true;
 }
 
 // ---- grid rows ----
 
 bool TBWINREPORT::GRIDQOUT_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
+    if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[0].is_nil()) p[0] = Value("");
         if (p[1].is_nil() || p[1].is_empty())
             p[1] = rt::send(
-                *this, "GETPRNWIDTH"_sym,
+                *this, names::reports::TBWINREPORT::GETPRNWIDTH(),
                 {Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
         if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
-        if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTCONTINUE"_sym);
+        if (p[3].is_nil() || p[3].is_empty()) p[3] = Value(names::reports::value::FONTCONTINUE());
         if (p[4].is_nil()) p[4] = p[0];
         const int align = p[2].is_number() ? p[2].as_long() : 1;
         rt::Array data{Value(std::string("R") + (align == 2 ? "R" : align == 3 ? "C" : "L"))};
@@ -280,10 +293,10 @@ bool TBWINREPORT::GRIDQQOUT_(Args a) {
     if (p[0].is_nil()) p[0] = Value("");
     if (p[1].is_nil() || p[1].is_empty())
         p[1] = rt::send(
-            *this, "GETPRNWIDTH"_sym,
+            *this, names::reports::TBWINREPORT::GETPRNWIDTH(),
             {Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
     if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
-    if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTCONTINUE"_sym);
+    if (p[3].is_nil() || p[3].is_empty()) p[3] = Value(names::reports::value::FONTCONTINUE());
     const Value last = rlines::list_last(GRIDPROPERTYLIST);
     if (!last.is_array() || last.array_value().empty()) {
         util::ui().info_box(GOMAINWINDOW, "To Programmer",
@@ -315,19 +328,20 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
     const int32_t n = rlines::column_count(*this);
-    if (k == "DATA"_sym || k == "FOOTER"_sym) {
+    if (k == names::platform_gui::BARRAYSERVER::DATA() || k == names::trade::var::FOOTER()) {
         DOSQOUT_(Value(CDEFCOLFONTON));
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = rlines::column(*this, i);
             if (!rlines::printable(col)) continue;
             const std::string text =
-                k == "DATA"_sym
+                k == names::platform_gui::BARRAYSERVER::DATA()
                     ? rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()))
-                    : rt::string_or_empty(rt::send(col, "TRANSFORMVALUE"_sym, {Value(rlines::footer_text(col))}));
-            DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, "CCOLFONTON"_sym)) + text +
-                            rt::string_or_empty(rt::access(col, "EXTRASPACE"_sym)) +
-                            rt::string_or_empty(rt::send(col, "BARCHR"_sym, {Value(true)})) +
-                            rt::string_or_empty(rt::access(col, "CCOLFONTOFF"_sym))));
+                    : rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::TRANSFORMVALUE(),
+                                                   {Value(rlines::footer_text(col))}));
+            DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTON())) + text +
+                            rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::EXTRASPACE())) +
+                            rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(true)})) +
+                            rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTOFF()))));
         }
         DOSQQOUT_(Value(CDEFCOLFONTOFF));
     } else if (k == gui::msg::CAPTION()) {
@@ -338,19 +352,20 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
                 const Value col = rlines::column(*this, i);
                 if (!rlines::printable(col)) continue;
                 const Value cap = rlines::caption(col, c);
-                const Value w = rt::access(cap, "PRNWIDTH"_sym);
+                const Value w = rt::access(cap, names::reports::TBCAPTION::PRNWIDTH());
                 if (!w.is_number() || w.number_value() <= 0) continue;
-                const bool ul = rlines::truthy(rt::access(cap, "UL"_sym));
-                const std::string text =
-                    rt::string_or_empty(rt::send(col, "TRANSFORMCAPTION"_sym,
-                                                 {rt::access(cap, gui::msg::VALUE()), rt::access(cap, "DATAWIDTH"_sym),
-                                                  rt::access(cap, "ALIGNMENT"_sym)}));
-                DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, "CCOLFONTON"_sym)) +
-                                (ul ? rlines::code(*this, "UL") : "") + text +
-                                rt::string_or_empty(rt::access(col, "EXTRASPACE"_sym)) +
-                                (ul ? rlines::code(*this, "UL_OFF") : "") +
-                                rt::string_or_empty(rt::send(col, "BARCHR"_sym, {Value(true)})) +
-                                rt::string_or_empty(rt::access(col, "CCOLFONTOFF"_sym))));
+                const bool ul = rlines::truthy(rt::access(cap, names::reports::TBCAPTION::UL()));
+                const std::string text = rt::string_or_empty(rt::send(
+                    col, names::reports::TBREPORTCOL::TRANSFORMCAPTION(),
+                    {rt::access(cap, gui::msg::VALUE()), rt::access(cap, names::reports::TBCAPTION::DATAWIDTH()),
+                     rt::access(cap, names::reports::TBCAPTION::ALIGNMENT())}));
+                DOSQQOUT_(
+                    Value(rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTON())) +
+                          (ul ? rlines::code(*this, "UL") : "") + text +
+                          rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::EXTRASPACE())) +
+                          (ul ? rlines::code(*this, "UL_OFF") : "") +
+                          rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(true)})) +
+                          rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTOFF()))));
             }
             DOSQQOUT_(Value(CDEFCOLFONTOFF));
         }
@@ -362,23 +377,26 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
     const int32_t n = rlines::column_count(*this);
-    if (k == "DATA"_sym || k == "FOOTER"_sym) {
+    if (k == names::platform_gui::BARRAYSERVER::DATA() || k == names::trade::var::FOOTER()) {
         WINQOUT_({});
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = rlines::column(*this, i);
             if (!rlines::printable(col)) continue;
             std::string text;
             Value value;
-            if (k == "DATA"_sym) {
+            if (k == names::platform_gui::BARRAYSERVER::DATA()) {
                 text = rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()));
                 value = rt::access(col, gui::msg::VALUE());
             } else {
                 value = Value(rlines::footer_text(col));
-                text = rt::string_or_empty(rt::send(col, "TRANSFORMVALUE"_sym, {value}));
+                text = rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::TRANSFORMVALUE(), {value}));
             }
-            WINQQOUT_({Value(text + rt::string_or_empty(rt::access(col, "EXTRADATASPACE"_sym))),
-                       rt::access(col, "NWIDTH"_sym), rt::access(col, "ALIGNMENT"_sym), rt::access(col, "FONTNAME"_sym),
-                       value, rt::send(col, "BARCHR"_sym, {Value(false)})});
+            WINQQOUT_(
+                {Value(text + rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::EXTRADATASPACE()))),
+                 rt::access(col, names::reports::TBREPORTCOL::NWIDTH()),
+                 rt::access(col, names::reports::TBCAPTION::ALIGNMENT()),
+                 rt::access(col, names::reports::TBREPORTCOL::FONTNAME()), value,
+                 rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(false)})});
         }
     } else if (k == gui::msg::CAPTION()) {
         const int32_t lines = rlines::caption_lines(*this);
@@ -387,20 +405,23 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             Value font;
             for (int32_t i = 1; i <= n; ++i) {
                 const Value col = rlines::column(*this, i);
-                const Value colfont = rt::access(col, "FONTNAME"_sym);
-                if (!(colfont.is_symbol() && colfont.symbol_value() == "FONTCONTINUE"_sym)) font = colfont;
+                const Value colfont = rt::access(col, names::reports::TBREPORTCOL::FONTNAME());
+                if (!(colfont.is_symbol() && colfont.symbol_value() == names::reports::value::FONTCONTINUE()))
+                    font = colfont;
                 if (!rlines::printable(col)) continue;
                 const Value cap = rlines::caption(col, c);
-                const Value w = rt::access(cap, "PRNWIDTH"_sym);
+                const Value w = rt::access(cap, names::reports::TBCAPTION::PRNWIDTH());
                 if (!w.is_number() || w.number_value() <= 0) continue;
-                const Value align = rt::access(cap, "ALIGNMENT"_sym);
-                const Value t = Value(rt::string_or_empty(rt::send(col, "TRANSFORMCAPTION"_sym,
-                                                                   {rt::access(cap, gui::msg::VALUE()),
-                                                                    rt::access(cap, "DATAWIDTH"_sym), align})) +
-                                      rt::string_or_empty(rt::access(col, "EXTRADATASPACE"_sym)));
-                const Value f =
-                    rlines::truthy(rt::access(cap, "UL"_sym)) ? rt::send(col, "FONTNAMEUL"_sym, {font}) : colfont;
-                WINQQOUT_({t, w, align, f, t, rt::send(col, "BARCHR"_sym, {Value(false)})});
+                const Value align = rt::access(cap, names::reports::TBCAPTION::ALIGNMENT());
+                const Value t = Value(
+                    rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::TRANSFORMCAPTION(),
+                                                 {rt::access(cap, gui::msg::VALUE()),
+                                                  rt::access(cap, names::reports::TBCAPTION::DATAWIDTH()), align})) +
+                    rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::EXTRADATASPACE())));
+                const Value f = rlines::truthy(rt::access(cap, names::reports::TBCAPTION::UL()))
+                                    ? rt::send(col, names::reports::TBREPORTCOL::FONTNAMEUL(), {font})
+                                    : colfont;
+                WINQQOUT_({t, w, align, f, t, rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(false)})});
             }
             WINQQOUT_({});
         }
@@ -409,7 +430,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
 }
 
 bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
+    if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
     if (LSETPRINTON && kind.is_symbol()) {
         const rt::Symbol k = kind.symbol_value();
         const int32_t n = rlines::column_count(*this);
@@ -417,7 +438,7 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
             rlines::list_add(GRIDDATALIST, Value(data));
             rlines::list_add(GRIDPROPERTYLIST, Value(props));
         };
-        if (k == "DATA"_sym) {
+        if (k == names::platform_gui::BARRAYSERVER::DATA()) {
             rt::Array data{Value("D")}, props{Value("D")};
             for (int32_t i = 2; i <= n; ++i) {
                 const Value col = rlines::column(*this, i);
@@ -436,7 +457,7 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
                 }
                 add(data, props);
             }
-        } else if (k == "FOOTER"_sym) {
+        } else if (k == names::trade::var::FOOTER()) {
             rt::Array data{Value("F")}, props{Value("F")};
             for (int32_t i = 2; i <= n; ++i) {
                 const Value v(rlines::footer_text(rlines::column(*this, i)));
@@ -451,8 +472,8 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
 }
 
 bool TBWINREPORT::QOUTEMPTYLINE() {
-    rt::send(*this, "EMPTYALLCOLS"_sym);
-    return QOUTCOLS(Value("DATA"_sym));
+    rt::send(*this, names::reports::TBWINREPORT::EMPTYALLCOLS());
+    return QOUTCOLS(Value(names::platform_gui::BARRAYSERVER::DATA()));
 }
 
 // ---- rules ----
@@ -461,10 +482,10 @@ bool TBWINREPORT::QOUTHZLINE(Args a) {
     if (LLASTLINEISHZLINE) return true;
     LLASTLINEISHZLINE = true;
     std::vector<Value> p = rlines::take(a, 6);
-    const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == "INVTBAR"_sym;
+    const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == names::reports::TBWINREPORT::INVTBAR();
     if (closing) CHECKINGPAGESTOP();
     if (p[4].is_nil()) {
-        p[4] = rt::send(*this, "COLBARPOINTS"_sym);
+        p[4] = rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS());
     } else if (p[4].is_array() && !p[4].array_value().empty() && !p[4].array_value().get(1).is_array()) {
         rt::Array pairs;
         for (const Value& x : p[4].array_value()) {
@@ -502,11 +523,11 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
         std::string j = INVTBAR;
         if (a[5].is_symbol()) {
             const rt::Symbol b = a[5].symbol_value();
-            if (b == "PLUSBAR"_sym)
+            if (b == names::reports::TBWINREPORT::PLUSBAR())
                 j = PLUSBAR;
-            else if (b == "BAR"_sym)
+            else if (b == names::reports::TBWINREPORT::BAR())
                 j = BAR;
-            else if (b == "TBAR"_sym)
+            else if (b == names::reports::TBWINREPORT::TBAR())
                 j = TBAR;
         }
         const double e = rlines::epsilon();
@@ -541,25 +562,26 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
         s += rt::replicate(HZBAR, rest) + CDEFCOLFONTOFF;
         return Value(s);
     }
-    if (rlines::truthy(rt::access(*this, "ONSCREEN"_sym))) return Value(rt::replicate(ch, length));
+    if (rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONSCREEN())))
+        return Value(rt::replicate(ch, length));
     return Value(on + rt::replicate(ch, length) + off);
 }
 
 Value TBWINREPORT::HZLINE(Args a) {
     std::vector<Value> p = rlines::take(a, 6);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-    return Value(rt::create("TBREPORTHZLINE"_sym, p));
+    return Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(), p));
 }
 
 bool TBWINREPORT::WINQOUTHZLINE_(Args a) {
     std::vector<Value> p = rlines::take(a, 6);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-    rt::send(*this, "__ADDTEXTLINE"_sym, {HZLINE(p)});
+    rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE(), {HZLINE(p)});
     return true;
 }
 
 bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
+    if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[1].is_nil()) p[1] = Value(false);
@@ -580,34 +602,34 @@ bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
 }
 
 Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
-    const rt::Symbol kind = a[0].is_symbol() ? a[0].symbol_value() : "FULLLINE"_sym;
-    if (kind == "NONE"_sym || LLASTLINEISHZLINE) return Value(true);
-    if (kind == "FULLLINE"_sym || kind == "FULLLINEDOTTED"_sym) {
-        QOUTHZLINE({Value(PAGEWIDTH), Value(kind == "FULLLINEDOTTED"_sym), Value(), Value(),
-                    rt::send(*this, "COLBARPOINTS"_sym), a[1]});
+    const rt::Symbol kind = a[0].is_symbol() ? a[0].symbol_value() : names::reports::value::FULLLINE();
+    if (kind == names::reports::value::NONE() || LLASTLINEISHZLINE) return Value(true);
+    if (kind == names::reports::value::FULLLINE() || kind == names::reports::value::FULLLINEDOTTED()) {
+        QOUTHZLINE({Value(PAGEWIDTH), Value(kind == names::reports::value::FULLLINEDOTTED()), Value(), Value(),
+                    rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS()), a[1]});
         return Value(this);
     }
-    const char ch = kind == "DOUBLE"_sym && out_kind() != OutKind::Grid ? '=' : '-';
+    const char ch = kind == names::reports::value::DOUBLE() && out_kind() != OutKind::Grid ? '=' : '-';
     const int32_t n = rlines::column_count(*this);
     for (int32_t i = 1; i <= n; ++i) {
         const Value col = rlines::column(*this, i);
         rt::assign(col, gui::msg::VALUE(), Value());
-        const Value spec = rt::access(col, "OFIELDSPEC"_sym);
+        const Value spec = rt::access(col, names::reports::TBREPORTCOL::OFIELDSPEC());
         const Value len = spec.is_object() ? rt::access(spec, dbf::msg::LENGTH()) : Value(0);
         const size_t width = len.is_number() ? static_cast<size_t>(std::max<int64_t>(0, len.as_int())) : 0;
-        const bool total = rlines::truthy(rt::access(col, "LPRINTTOTAL"_sym));
+        const bool total = rlines::truthy(rt::access(col, names::reports::TBREPORTCOL::LPRINTTOTAL()));
         rt::assign(col, gui::msg::TEXTVALUE(), Value(std::string(width, total ? ch : ' ')));
     }
-    QOUTCOLS(Value("DATA"_sym));
+    QOUTCOLS(Value(names::platform_gui::BARRAYSERVER::DATA()));
     return Value(this);
 }
 
 bool TBWINREPORT::WINQQOUTBARS_(Args a) {
     std::vector<Value> p = rlines::take(a, 7);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-    const Value element =
-        Value(rt::create("TBREPORTHZLINE"_sym, {p[0], p[1], p[2], p[3], p[4], p[5], Value(false), p[6]}));
-    rt::send(*this, "__ADDTEXTLINE"_sym, {element});
+    const Value element = Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(),
+                                           {p[0], p[1], p[2], p[3], p[4], p[5], Value(false), p[6]}));
+    rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE(), {element});
     --LINECOUNT;
     return true;
 }
@@ -626,7 +648,7 @@ bool TBWINREPORT::RLINE_(Args a) {
             const rt::Array x = it.array_value();
             points.add(Value(rt::Array{x.get(1), x.get(2), x.get(3)}));
             const Value& k = x.get(3);
-            const bool stretch = (k.is_symbol() && k.symbol_value() == "HZBAR"_sym) ||
+            const bool stretch = (k.is_symbol() && k.symbol_value() == names::reports::TBWINREPORT::HZBAR()) ||
                                  (k.is_string() && !HZBAR.empty() && k.string_value() == HZBAR);
             if (!stretch && x.get(2).is_number()) h += x.get(2).number_value();
         }
@@ -654,12 +676,14 @@ bool TBWINREPORT::RLINE_(Args a) {
 
 bool TBWINREPORT::QOUTVSPACE_(Args a) {
     if (out_kind() == OutKind::Windows) {
-        rt::send(*this, "__ADDTEXTLINE"_sym, {Value(rt::create("TBREPORTVSPACE"_sym, {a[0], a[1]}))});
+        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE(),
+                 {Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {a[0], a[1]}))});
         return true;
     }
     CHECKINGPAGESTOP();
     const int64_t n = a[0].is_number() ? a[0].as_int() : 0;
-    for (int64_t i = 0; i < n; ++i) rlines::new_line(*this, {Value(), Value(), Value(), Value("FONTNORMAL"_sym)});
+    for (int64_t i = 0; i < n; ++i)
+        rlines::new_line(*this, {Value(), Value(), Value(), Value(names::reports::value::FONTNORMAL())});
     CHECKINGPAGESTART();
     return true;
 }
@@ -668,26 +692,26 @@ bool TBWINREPORT::QOUTVSPACE_(Args a) {
 
 Value TBWINREPORT::QOUTBITMAP(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
-    const Value e(rt::create("TBREPORTBITMAP"_sym, rlines::take(a, 6)));
-    return rt::send(OPAGE, "ADDBITMAP"_sym, {e});
+    const Value e(rt::create(names::reports_pages::cls::TBREPORTBITMAP(), rlines::take(a, 6)));
+    return rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDBITMAP(), {e});
 }
 
 Value TBWINREPORT::QOUTIMAGE(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
-    const Value e(rt::create("TBREPORTIMAGE"_sym, rlines::take(a, 5)));
-    return rt::send(OPAGE, "ADDIMAGE"_sym, {e});
+    const Value e(rt::create(names::reports_pages::cls::TBREPORTIMAGE(), rlines::take(a, 5)));
+    return rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDIMAGE(), {e});
 }
 
 Value TBWINREPORT::QOUTGRIDLINE(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
-    const Value e(rt::create("TBREPORTGRIDLINE"_sym, rlines::take(a, 3)));
-    return rt::send(OPAGE, "ADDGRIDLINE"_sym, {e});
+    const Value e(rt::create(names::reports_pages::cls::TBREPORTGRIDLINE(), rlines::take(a, 3)));
+    return rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDGRIDLINE(), {e});
 }
 
 // ---- paper feeds ----
 
 bool TBWINREPORT::LINEFEEDREV() {
-    if (rlines::truthy(rt::access(*this, "ONSCREEN"_sym))) return true;
+    if (rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONSCREEN()))) return true;
     const OutKind k = out_kind();
     if (k == OutKind::Dos) {
         if (!PRNSETUPSTR.empty()) rlines::same_line(*this, PRNSETUPSTR);
@@ -699,7 +723,7 @@ bool TBWINREPORT::LINEFEEDREV() {
                 if (!SINGLREVLF) rlines::same_line(*this, PARTREVLF);
             }
         }
-    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, "ONPRINTER"_sym))) {
+    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONPRINTER()))) {
         if (!PRNSETUPSTR.empty()) rlines::send_raw_file(*this, "LINEREV.TXT", PRNSETUPSTR);
     }
     return true;
@@ -714,7 +738,7 @@ bool TBWINREPORT::LINEFEEDFWD() {
         } else if (!FIRSTPAGE) {
             rlines::new_line(*this);
         }
-    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, "ONPRINTER"_sym))) {
+    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONPRINTER()))) {
         std::string text = PRNRESETSTR;
         if (USEZEROTEAR && !HWFEATURE)
             text += rt::replicate("\r\n", FWDLFNOS);

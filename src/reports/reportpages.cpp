@@ -11,6 +11,9 @@
 #include <string>
 
 #include "core/globalconst.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -36,7 +39,8 @@ int32_t entries(const Value& list) {
     if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
     if (!list.is_object()) return 0;
     rt::Object& o = *list.object_value();
-    const Value n = rt::is_access(o, "COUNT"_sym) ? rt::access(o, "COUNT"_sym) : rt::send(o, "COUNT"_sym);
+    const Value n = rt::is_access(o, names::reports::TBARRAY::COUNT()) ? rt::access(o, names::reports::TBARRAY::COUNT())
+                                                                       : rt::send(o, names::reports::TBARRAY::COUNT());
     return n.is_number() ? n.as_long() : 0;
 }
 
@@ -45,16 +49,22 @@ int32_t columns_in(TBWINREPORT& r) { return entries(r.COLUMNLIST); }
 // New line, same line and rules through the report's own operations, so
 // that a subclass's version runs: the format report writes its pending
 // printer off-codes before every new line, headings and feet included.
-void qout(TBWINREPORT& r, std::initializer_list<Value> a = {}) { rt::send(r, "__QOUT"_sym, rt::Args(a)); }
-void qqout(TBWINREPORT& r, std::initializer_list<Value> a) { rt::send(r, "__QQOUT"_sym, rt::Args(a)); }
-void hzline(TBWINREPORT& r, std::initializer_list<Value> a = {}) { rt::send(r, "QOUTHZLINE"_sym, rt::Args(a)); }
+void qout(TBWINREPORT& r, std::initializer_list<Value> a = {}) {
+    rt::send(r, names::reports::TBWINREPORT::__QOUT(), rt::Args(a));
+}
+void qqout(TBWINREPORT& r, std::initializer_list<Value> a) {
+    rt::send(r, names::reports::TBWINREPORT::__QQOUT(), rt::Args(a));
+}
+void hzline(TBWINREPORT& r, std::initializer_list<Value> a = {}) {
+    rt::send(r, names::reports::TBWINREPORT::QOUTHZLINE(), rt::Args(a));
+}
 
 // A row of HEADLINE or REPORTFOOTER: a string, an item {text, width,
 // alignment, font, value} or a line of such items. Items are resized in
 // place to exactly five values.
 void print_row(TBWINREPORT& r, const Value& row) {
     if (row.is_string()) {
-        qout(r, {row, Value(r.PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym), row});
+        qout(r, {row, Value(r.PAGEWIDTH), Value(1), Value(names::reports::value::FONTNORMAL()), row});
         return;
     }
     if (!row.is_array()) return;
@@ -75,10 +85,11 @@ void print_row(TBWINREPORT& r, const Value& row) {
 
 // The line output of the page layer: DOS text, grid and export count lines.
 bool line_output(TBWINREPORT& r) {
-    return r.DOSBASED || is_set(rt::access(r, "ONGRID"_sym)) || is_set(rt::access(r, "ONEXPORT"_sym));
+    return r.DOSBASED || is_set(rt::access(r, names::reports::TBWINREPORT::ONGRID())) ||
+           is_set(rt::access(r, names::reports::TBWINREPORT::ONEXPORT()));
 }
 
-double line_height(TBWINREPORT& r) { return number(rt::access(r, "LINEHEIGHT"_sym)); }
+double line_height(TBWINREPORT& r) { return number(rt::access(r, names::reports::TBWINREPORT::LINEHEIGHT())); }
 
 }  // namespace reportpages_cpp
 
@@ -101,11 +112,12 @@ bool TBWINREPORT::CHECKINGPAGESTART() {
 
 bool TBWINREPORT::PRINTHEADING(Args a) {
     CHECKINGPAGESTOP();
-    if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{rt::send(*this, "__UNDERLINE"_sym)};
-    rt::send(*this, "PRINTCOMPANY"_sym, {a[0]});
-    rt::send(*this, "PRINTTEXTFILE"_sym, {Value(HEADERFILE)});
-    rt::send(*this, "PRINTREPONAME"_sym);
-    rt::send(*this, "__PRINTHEADLINE"_sym);
+    if (FIRSTPAGE && FOOTLINE.empty())
+        FOOTLINE = rt::Array{rt::send(*this, names::reports::TBWINREPORT::__UNDERLINE())};
+    rt::send(*this, names::reports::TBWINREPORT::PRINTCOMPANY(), {a[0]});
+    rt::send(*this, names::reports::TBWINREPORT::PRINTTEXTFILE(), {Value(HEADERFILE)});
+    rt::send(*this, names::reports::TBWINREPORT::PRINTREPONAME());
+    rt::send(*this, names::reports::TBWINREPORT::__PRINTHEADLINE());
     CHECKINGPAGESTART();
     return true;
 }
@@ -129,7 +141,7 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
         FIRSTPAGE = false;
         ++LINECOUNT;
     }
-    const bool screen = rpages::is_set(rt::access(*this, "ONSCREEN"_sym));
+    const bool screen = rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONSCREEN()));
     const std::string name = rt::alltrim(COMPANY);
     std::string text;
     if (DOSBASED && !screen && name.size() > 40) {
@@ -140,10 +152,10 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
         const int64_t w = screen ? PAGEWIDTH : DOSBASED ? PAGEWIDTH / 2 : PAGEWIDTH;
         text = rpages::page_code(*this, "DS_EXP") + rt::padc(name, w) + rpages::page_code(*this, "DS_EXP_OFF");
     }
-    rpages::qout(*this, {Value(text), Value(PAGEWIDTH), Value(3), Value("FONTLARGE"_sym)});
+    rpages::qout(*this, {Value(text), Value(PAGEWIDTH), Value(3), Value(names::reports::value::FONTLARGE())});
     rpages::qout(*this, {Value(rpages::page_code(*this, "DS") + rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) +
                                rpages::page_code(*this, "DS_OFF")),
-                         Value(PAGEWIDTH), Value(3), Value("FONTNORMAL"_sym)});
+                         Value(PAGEWIDTH), Value(3), Value(names::reports::value::FONTNORMAL())});
     rpages::qout(*this);
     return true;
 }
@@ -171,24 +183,25 @@ bool TBWINREPORT::PRINTREPONAME() {
         }
     }
     std::string page = PRINTPAGE ? "Page No." + rt::padr(std::to_string(PAGECOUNT), 4) : "";
-    rpages::qout(*this, {Value(rt::padr(page, side)), Value(side), Value(1), Value("FONTNORMAL"_sym)});
-    rpages::qqout(*this,
-                  {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
+    rpages::qout(*this,
+                 {Value(rt::padr(page, side)), Value(side), Value(1), Value(names::reports::value::FONTNORMAL())});
+    rpages::qqout(*this, {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1),
+                          Value(names::reports::value::FONTNORMAL())});
     if (compressed)
         rpages::qqout(*this,
                       {Value(rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EMPH_UL") + name +
                              rpages::page_code(*this, "D_E_U_OFF") + rpages::page_code(*this, "COMP_OFF")),
-                       Value(mid), Value(3), Value("FONTSMALLUL"_sym)});
+                       Value(mid), Value(3), Value(names::reports::value::FONTSMALLUL())});
     else
         rpages::qqout(*this,
                       {Value(rpages::page_code(*this, "DS_EMPH_UL") + name + rpages::page_code(*this, "D_E_U_OFF")),
-                       Value(mid), Value(3), Value("FONTNORMALUL"_sym)});
-    rpages::qqout(*this,
-                  {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
+                       Value(mid), Value(3), Value(names::reports::value::FONTNORMALUL())});
+    rpages::qqout(*this, {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1),
+                          Value(names::reports::value::FONTNORMAL())});
     if (PRINTDATE)
-        rpages::qqout(*this,
-                      {Value(rt::padl(DTWORDS(CURRENTDATE), side)), Value(side), Value(2), Value("FONTNORMAL"_sym)});
-    if (!(rpages::is_set(rt::access(*this, "ONSCREEN"_sym)) && DOSBASED)) rpages::qout(*this);
+        rpages::qqout(*this, {Value(rt::padl(DTWORDS(CURRENTDATE), side)), Value(side), Value(2),
+                              Value(names::reports::value::FONTNORMAL())});
+    if (!(rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONSCREEN())) && DOSBASED)) rpages::qout(*this);
     if (LPRINTLINE) rpages::hzline(*this);
     return true;
 }
@@ -198,7 +211,7 @@ bool TBWINREPORT::PRINTHEADLINE_() {
     if (LDOSBASEDONLY) {
         for (const Value& row : HEADLINE) rpages::qout(*this, {row});
     } else {
-        rt::send(*this, "PRINTHEADLINE"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::PRINTHEADLINE());
     }
     CHECKINGPAGESTART();
     return true;
@@ -208,15 +221,17 @@ bool TBWINREPORT::PRINTHEADLINE() {
     CHECKINGPAGESTOP();
     for (const Value& row : HEADLINE) rpages::print_row(*this, row);
     if (rpages::columns_in(*this) > 1) {
-        const bool grid =
-            rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || rpages::is_set(rt::access(*this, "ONGRID"_sym));
+        const bool grid = rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())) ||
+                          rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONGRID()));
         if (!grid)
             rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
-                                   rt::send(*this, "COLBARPOINTS"_sym, {Value(1)}), Value("TBAR"_sym)});
-        rt::send(*this, "QOUTCOLS"_sym, {Value(gui::msg::CAPTION())});
+                                   rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS(), {Value(1)}),
+                                   Value(names::reports::TBWINREPORT::TBAR())});
+        rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(), {Value(gui::msg::CAPTION())});
         if (!grid)
-            rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
-                                   Value("PLUSBAR"_sym)});
+            rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
+                                   rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS()),
+                                   Value(names::reports::TBWINREPORT::PLUSBAR())});
     }
     CHECKINGPAGESTART();
     return true;
@@ -229,21 +244,23 @@ bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
     if (LDOSBASEDONLY) {
         for (const Value& row : FOOTLINE) rpages::qout(*this, {row});
     } else {
-        rt::send(*this, "PRINTFOOTLINE"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::PRINTFOOTLINE());
     }
     if (!CONTINUED) rpages::qout(*this, {Value("*****")});
     if (rpages::is_set(continued) && !FOOTLINE.empty()) {
         std::string text = "...Continued";
         if (PRINTPAGE) text += " Page " + std::to_string(PAGECOUNT + 1);
-        rpages::qout(*this, {Value(rt::padl(text, PAGEWIDTH)), Value(PAGEWIDTH), Value(2), Value("FONTNORMAL"_sym)});
+        rpages::qout(*this, {Value(rt::padl(text, PAGEWIDTH)), Value(PAGEWIDTH), Value(2),
+                             Value(names::reports::value::FONTNORMAL())});
     }
     CHECKINGPAGESTART();
     return true;
 }
 
 bool TBWINREPORT::PRINTFOOTLINE() {
-    rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
-                           Value("INVTBAR"_sym)});
+    rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
+                           rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS()),
+                           Value(names::reports::TBWINREPORT::INVTBAR())});
     return true;
 }
 
@@ -255,15 +272,15 @@ bool TBWINREPORT::PRINTREPORTFOOTER() {
 bool TBWINREPORT::PRINTGROUPHEADING(Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool full = a[1].is_logical() ? a[1].logical_value() : false;
-    if (LINECOUNT != 0 && !rpages::is_set(rt::send(*this, "CHECKPAGE"_sym))) {
+    if (LINECOUNT != 0 && !rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE()))) {
         full = false;
         head = false;
     }
     if (full || FIRSTPAGE) {
-        rt::send(*this, "PRINTHEADING"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
         head = false;
     }
-    if (head) rt::send(*this, "__PRINTHEADLINE"_sym);
+    if (head) rt::send(*this, names::reports::TBWINREPORT::__PRINTHEADLINE());
     return true;
 }
 
@@ -276,7 +293,7 @@ double TBWINREPORT::FOOTLINEHEIGHT() {
 
 bool TBWINREPORT::CHECKOUTOFPAGE() {
     const double lh = rpages::line_height(*this);
-    const double foot = rpages::number(rt::access(*this, "FOOTLINEHEIGHT"_sym));
+    const double foot = rpages::number(rt::access(*this, names::reports::TBWINREPORT::FOOTLINEHEIGHT()));
     const int margin = PAGEPGMARGIN != 0 ? PAGEPGMARGIN : PGMARGIN;
     const double reserve = std::min(foot, (PAGELENGTH - PGMARGIN) + lh) + margin * lh;
     if (rpages::line_output(*this)) return PAGELENGTH - reserve - LINECOUNT <= 0;
@@ -288,22 +305,23 @@ namespace reportpages_cpp {
 // Output on or off for the page range, at each new page.
 void switch_range(TBWINREPORT& r) {
     if (r.PAGECOUNT == r.STARTPAGE)
-        rt::send(r, "SETPRINTON"_sym);
+        rt::send(r, names::reports::TBWINREPORT::SETPRINTON());
     else if (r.PAGECOUNT > r.ENDPAGE)
-        rt::send(r, "SETPRINTOFF"_sym);
+        rt::send(r, names::reports::TBWINREPORT::SETPRINTOFF());
 }
 
 }  // namespace reportpages_cpp
 
 bool TBWINREPORT::CHECKPAGE() {
-    if (rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0 ||
-        !rpages::is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym)))
+    if (rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())) || NCHECKPAGESKIP != 0 ||
+        !rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKOUTOFPAGE())))
         return true;
     return break_page_with_heading();
 }
 
 bool TBWINREPORT::kit_keep_together(int lines) {
-    if (lines < 2 || rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0) return true;
+    if (lines < 2 || rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())) || NCHECKPAGESKIP != 0)
+        return true;
     // The page-end test asked as if the lines before the last were out.
     const int32_t count = LINECOUNT;
     const double remain = RREMAINHEIGHT;
@@ -311,7 +329,7 @@ bool TBWINREPORT::kit_keep_together(int lines) {
         LINECOUNT += lines - 1;
     else
         RREMAINHEIGHT -= (lines - 1) * rpages::line_height(*this);
-    const bool full = rpages::is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym));
+    const bool full = rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKOUTOFPAGE()));
     LINECOUNT = count;
     RREMAINHEIGHT = remain;
     return full ? break_page_with_heading() : true;
@@ -320,18 +338,18 @@ bool TBWINREPORT::kit_keep_together(int lines) {
 bool TBWINREPORT::break_page_with_heading() {
     CHECKINGPAGESTOP();
     const bool last_rule = LLASTLINEISHZLINE;
-    rt::send(*this, "__PRINTFOOTLINE"_sym, {Value(true)});
-    rt::send(*this, "SKIPPAGE"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::__PRINTFOOTLINE(), {Value(true)});
+    rt::send(*this, names::reports::TBWINREPORT::SKIPPAGE());
     rpages::switch_range(*this);
-    rt::send(*this, "PRINTHEADING"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
     CHECKINGPAGESTART();
     LLASTLINEISHZLINE = last_rule;
     return false;
 }
 
 bool TBWINREPORT::PAGEBREAK() {
-    rt::send(*this, "__PRINTFOOTLINE"_sym, {Value(false)});
-    rt::send(*this, "SKIPPAGE"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::__PRINTFOOTLINE(), {Value(false)});
+    rt::send(*this, names::reports::TBWINREPORT::SKIPPAGE());
     rpages::switch_range(*this);
     return true;
 }
@@ -343,8 +361,8 @@ bool TBWINREPORT::SKIPPAGE() {
                            : VALROUNDEDBY == -5 ? "LAKHS"
                            : VALROUNDEDBY == -7 ? "CRORES"
                                                 : "";
-        rpages::qout(
-            *this, {Value(std::string("VALUES ARE IN ") + unit), Value(PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym)});
+        rpages::qout(*this, {Value(std::string("VALUES ARE IN ") + unit), Value(PAGEWIDTH), Value(1),
+                             Value(names::reports::value::FONTNORMAL())});
     }
     if (rpages::line_output(*this)) {
         if (LINECOUNT != 0 && LINECOUNT < PAGELENGTH) {
@@ -353,20 +371,21 @@ bool TBWINREPORT::SKIPPAGE() {
             else
                 while (LINECOUNT < PAGELENGTH) rpages::qout(*this);
         }
-        const bool grid =
-            rpages::is_set(rt::access(*this, "ONGRID"_sym)) || rpages::is_set(rt::access(*this, "ONEXPORT"_sym));
+        const bool grid = rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONGRID())) ||
+                          rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT()));
         const int32_t rows = rpages::entries(GRIDDATALIST);
         if (grid && rows > 0) {
-            const Value last = GRIDDATALIST.is_array() ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
-                                                       : rt::send(GRIDDATALIST, "GET"_sym, {Value(rows)});
+            const Value last = GRIDDATALIST.is_array()
+                                   ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
+                                   : rt::send(GRIDDATALIST, names::reports::TBARRAY::GET(), {Value(rows)});
             if (last.is_array() && !last.array_value().empty()) {
                 rt::Array row = last.array_value();
                 row.at(1) = Value(rt::padr(rt::string_or_empty(row.get(1)), 3) + "P");
             }
         }
     } else {
-        rt::send(*this, "__ADDTEXTLINE"_sym);
-        rt::send(*this, "__ADDPAGE"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
+        rt::send(*this, names::reports::TBWINREPORT::__ADDPAGE());
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
     }
@@ -381,7 +400,8 @@ bool TBWINREPORT::SKIPPAGE() {
 bool TBWINREPORT::SKIPLINES(const Value& lines) {
     CHECKINGPAGESTOP();
     const int64_t n = lines.is_number() ? lines.as_int() : 0;
-    for (int64_t i = 0; i < n; ++i) rpages::qout(*this, {Value(), Value(), Value(), Value("FONTNORMAL"_sym)});
+    for (int64_t i = 0; i < n; ++i)
+        rpages::qout(*this, {Value(), Value(), Value(), Value(names::reports::value::FONTNORMAL())});
     CHECKINGPAGESTART();
     return true;
 }
@@ -390,9 +410,10 @@ bool TBWINREPORT::SKIPLINES(const Value& lines) {
 
 bool TBWINREPORT::PRINTLASTLINE() {
     if (!OLINE.is_object()) return true;
-    if (rpages::number(rt::access(OLINE, "TOTALBLOCKS"_sym)) > 0 && !rpages::is_set(rt::access(*this, "ONGRID"_sym)) &&
-        !rpages::is_set(rt::access(*this, "ONEXPORT"_sym)))
-        rt::send(*this, "__ADDTEXTLINE"_sym);
+    if (rpages::number(rt::access(OLINE, names::reports_pages::TBREPORTHZLINE::TOTALBLOCKS())) > 0 &&
+        !rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONGRID())) &&
+        !rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())))
+        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
     return true;
 }
 
@@ -405,48 +426,52 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
         line = OLINE;
         OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
     } else {
-        rt::send(*this, "__ADDTEXTLINE"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
         line = a[0];
     }
-    if (!line.is_object() || rpages::number(rt::access(line, "TOTALBLOCKS"_sym)) <= 0) return true;
+    if (!line.is_object() || rpages::number(rt::access(line, names::reports_pages::TBREPORTHZLINE::TOTALBLOCKS())) <= 0)
+        return true;
     RLINEXPOS = 0;
-    const double h = rpages::number(rt::send(line, "MAXHEIGHT"_sym, {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
+    const double h = rpages::number(rt::send(line, names::reports_pages::TBREPORTHZLINE::MAXHEIGHT(),
+                                             {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
     RREMAINHEIGHT -= h;
-    if (!rpages::is_set(rt::send(*this, "CHECKPAGE"_sym))) {
+    if (!rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE()))) {
         // A new page has begun: the line is charged to it, after the
         // heading's last line, which is still pending in the working line.
         RREMAINHEIGHT -= h;
-        rt::send(*this, "__ADDTEXTLINE"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
     }
-    if (LSETPRINTON && OPAGE.is_object()) rt::send(OPAGE, "ADDLINE"_sym, {line});
+    if (LSETPRINTON && OPAGE.is_object()) rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDLINE(), {line});
     ++LINECOUNT;
     return true;
 }
 
 Value TBWINREPORT::ADDPAGE_() {
-    if (rpages::is_set(rt::access(*this, "ONPRINTER"_sym))) {
-        const Value no = rt::access(OPAGE, "CURRENTPAGENO"_sym);
+    if (rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONPRINTER()))) {
+        const Value no = rt::access(OPAGE, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO());
         if (rpages::number(no) > 0) {
-            for (int32_t i = 0; i < NCOPIES; ++i) rt::send(*this, "__PRINTPAGE"_sym, {OPRINTER, no});
-            return rt::send(OPAGE, "REINIT"_sym);
+            for (int32_t i = 0; i < NCOPIES; ++i)
+                rt::send(*this, names::reports::TBWINREPORT::__PRINTPAGE(), {OPRINTER, no});
+            return rt::send(OPAGE, names::reports::TBWINREPORT::REINIT());
         }
         return Value(true);
     }
-    return rt::send(OPAGE, "ADDPAGE"_sym);
+    return rt::send(OPAGE, names::reports_pages::TBREPORTPAGESET::ADDPAGE());
 }
 
 // ---- colour conditions of the grid ----
 
 Value TBWINREPORT::COLORCONDITIONLIST() {
-    if (!OCOLORCONDITIONLIST.is_object()) OCOLORCONDITIONLIST = Value(rt::create("BCOLORCONDITIONLIST"_sym));
+    if (!OCOLORCONDITIONLIST.is_object())
+        OCOLORCONDITIONLIST = Value(rt::create(names::platform_gui::cls::BCOLORCONDITIONLIST()));
     return OCOLORCONDITIONLIST;
 }
 
 Value TBWINREPORT::ADDCOLORCONDITION(Args a) {
-    const Value b3 = a[2].is_nil() ? Value() : Value(rt::create("BRUSH"_sym, {a[2]}));
-    const Value b2 = a[1].is_nil() ? Value() : Value(rt::create("BRUSH"_sym, {a[1]}));
-    const Value cond(rt::create("BCOLORCONDITION"_sym, {a[0], Value(), b3, b2}));
-    rt::send(COLORCONDITIONLIST(), "ADD"_sym, {cond});
+    const Value b3 = a[2].is_nil() ? Value() : Value(rt::create(names::platform_gui::cls::BRUSH(), {a[2]}));
+    const Value b2 = a[1].is_nil() ? Value() : Value(rt::create(names::platform_gui::cls::BRUSH(), {a[1]}));
+    const Value cond(rt::create(names::platform_gui::cls::BCOLORCONDITION(), {a[0], Value(), b3, b2}));
+    rt::send(COLORCONDITIONLIST(), names::reports::TBARRAY::ADD(), {cond});
     return cond;
 }
 

@@ -2,19 +2,23 @@
 // inclusion check boxes with their "Set Default" button and the print menu
 // (output choice and the Options, Setup, OK and Exit buttons); reading them
 // back on OK, and the window's event hooks.
-#include "reports/tbwinreport.h"
-#include "reports/kit.h"
-
 #include <cmath>
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kit.h"
 #include "reports/paramkind.h"
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
+#include "reports/tbwinreport.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -89,11 +93,11 @@ struct ParamRowSpec {
 };
 
 Value add_param_row(TBWINREPORT& r, const ParamRowSpec& w) {
-    return rt::send(r, "ADDPARAM"_sym,
+    return rt::send(r, names::reports::TBWINREPORT::ADDPARAM(),
                     {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), param_sym(w.name), Value(w.width),
-                     w.value, w.spec, reports::param_kind(w.kind), w.items, w.extra_lines != 0 ? Value(w.extra_lines) : Value(),
-                     w.position > 0 ? Value(w.position) : Value(), reports::param_editor(w.editor),
-                     w.help ? Value(w.help) : Value()});
+                     w.value, w.spec, reports::param_kind(w.kind), w.items,
+                     w.extra_lines != 0 ? Value(w.extra_lines) : Value(), w.position > 0 ? Value(w.position) : Value(),
+                     reports::param_editor(w.editor), w.help ? Value(w.help) : Value()});
 }
 
 Value param_field_spec(const char* cls) { return runkit::make_object(rt::Symbol(cls)); }
@@ -112,12 +116,12 @@ void add_date_range_rows_of(TBWINREPORT& r, double row, double col) {
 
 void shift_param_rows(TBWINREPORT& r, double by) {
     const Value window = r.PARAMWINDOW();
-    if (window.is_object()) rt::send(window, "SHIFTALLROWS"_sym, {Value(by)});
+    if (window.is_object()) rt::send(window, names::reports::msg::SHIFTALLROWS(), {Value(by)});
 }
 
 bool control_is_named(const Value& control, const char* name) {
-    if (!control.is_object() || !rt::is_access(*control.object_value(), "NAME"_sym)) return false;
-    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, "NAME"_sym)))) == name;
+    if (!control.is_object() || !rt::is_access(*control.object_value(), names::platform_gui::msg::NAME())) return false;
+    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == name;
 }
 
 }  // namespace reportparams_cpp
@@ -127,7 +131,7 @@ using namespace reportparams_cpp;
 rt::Value TBWINREPORT::ADDPARAM(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();
-    return rt::send(window, "ADDPARAM"_sym, a);
+    return rt::send(window, names::core::msg::ADDPARAM(), a);
 }
 
 rt::Value TBWINREPORT::ADDDATERANGE(rt::Args a) {
@@ -195,7 +199,7 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
     if (button)
         add_param_row(*this, {.row = row, .col = col, .caption = Value("Set Default"), .caption_width = 10,
                         .name = "PBSETDEFAULT", .width = 10, .kind = core::ParamKind::PushButton, .extra_lines = 0.2});
-    if (LSHOWPRINTMENU) rt::send(*this, "ADDPRINTMENU"_sym, {a[0], a[1]});
+    if (LSHOWPRINTMENU) rt::send(*this, names::reports::TBWINREPORT::ADDPRINTMENU(), {a[0], a[1]});
     return Value(true);
 }
 
@@ -209,8 +213,8 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
         const Value window = PARAMWINDOW();
         double max_row = 0, line_height = 20;
         if (window.is_object()) {
-            max_row = runkit::number_or(rt::access(window, "MAXROW"_sym), 0);
-            line_height = runkit::number_or(rt::access(window, "LINEHEIGHT"_sym), 20);
+            max_row = runkit::number_or(rt::access(window, names::reports::var::MAXROW()), 0);
+            line_height = runkit::number_or(rt::access(window, names::reports::TBWINREPORT::LINEHEIGHT()), 20);
         }
         r = max_row / (line_height + 2) + 1.4;
     }
@@ -246,40 +250,40 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
 rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     if (declared_report()) take_request(reports::Request(*this));
     if (LGETDATERANGE) {
-        DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZDATEFROM")});
-        DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZDATEUPTO")});
+        DATEFROM = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {param_sym("ZZDATEFROM")});
+        DATEUPTO = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {param_sym("ZZDATEUPTO")});
         if (DATEFROM.is_date() && DATEUPTO.is_date() && DATEUPTO.date_value() < DATEFROM.date_value()) {
             core::ui().info_box(GOMAINWINDOW, "Date Range", "Invalid Date Range");
-            const Value upto = rt::send(*this, "GETCONTROL"_sym, {param_sym("ZZDATEUPTO")});
+            const Value upto = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {param_sym("ZZDATEUPTO")});
             runkit::call_if(upto, gui::msg::SETFOCUS());
             return Value(false);
         }
         if (GOGLOBALCONST.is_object()) {
-            rt::assign(GOGLOBALCONST, "IDATE"_sym, DATEFROM);
-            rt::assign(GOGLOBALCONST, "LDATE"_sym, DATEUPTO);
+            rt::assign(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), DATEFROM);
+            rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), DATEUPTO);
         }
     }
     for (const Inclusion& i : kInclusions)
-        this->*i.value =
-            (this->*i.shown) && rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {param_sym(i.field)}));
+        this->*i.value = (this->*i.shown) && rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                                                  {param_sym(i.field)}));
     if (LSHOWPRINTMENU) {
-        const std::string letter =
-            rt::alltrim(rt::string_or_text(rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZPRINTOPT")})));
+        const std::string letter = rt::alltrim(rt::string_or_text(
+            rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {param_sym("ZZPRINTOPT")})));
         PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
     }
-    return rt::send(*this, "DIRECTRUN"_sym);
+    return rt::send(*this, names::reports::TBWINREPORT::DIRECTRUN());
 }
 
 rt::Value TBWINREPORT::GETPARAMVALUE(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();
-    return rt::send(window, "GETPARAMVALUE"_sym, {a[0]});
+    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {a[0]});
 }
 
 rt::Value TBWINREPORT::GETCONTROL(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();
-    return rt::send(window, "GETCONTROL"_sym, {a[0]});
+    return rt::send(window, names::trade::msg::GETCONTROL(), {a[0]});
 }
 
 rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
@@ -287,7 +291,7 @@ rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
 rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
-        const Value box = rt::send(*this, "GETCONTROL"_sym, {param_sym(i.field)});
+        const Value box = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {param_sym(i.field)});
         if (box.is_object()) rt::assign(box, gui::msg::VALUE(), param_global_flag(i.global));
     }
     return Value(true);
@@ -296,24 +300,24 @@ rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
 rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
-    const Value ok = rt::send(window, "GETCONTROL"_sym, {param_sym("PUSHREPOKBUTTON")});
+    const Value ok = rt::send(window, names::trade::msg::GETCONTROL(), {param_sym("PUSHREPOKBUTTON")});
     // No second run while one is going; a window that stays open (the run
     // refused, failed or kept it) takes the next one.
     runkit::call_if(ok, gui::msg::DISABLE());
     try {
-        rt::send(window, "PUSHOKBUTTON"_sym);
+        rt::send(window, names::reports::msg::PUSHOKBUTTON());
     } catch (...) {
         runkit::call_if(ok, gui::msg::ENABLE());
         throw;
     }
-    if (!rt::is_true(rt::access(window, "RETURNVAL"_sym))) runkit::call_if(ok, gui::msg::ENABLE());
+    if (!rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) runkit::call_if(ok, gui::msg::ENABLE());
     return Value(true);
 }
 
 rt::Value TBWINREPORT::PUSHREPEXITBUTTON(rt::Args) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();
-    return rt::send(window, "PUSHEXITBUTTON"_sym);
+    return rt::send(window, names::reports::msg::PUSHEXITBUTTON());
 }
 
 rt::Value TBWINREPORT::F2OPTIONS(rt::Args) {
@@ -325,11 +329,13 @@ rt::Value TBWINREPORT::F2OPTIONS(rt::Args) {
 rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (!rt::is_true(a[2]) && control.is_object()) {
-        if (!LPARAMDATAWINDOW) runkit::call_if(control, "PERFORMVALIDATIONS"_sym);
+        if (!LPARAMDATAWINDOW) runkit::call_if(control, names::platform_gui::msg::PERFORMVALIDATIONS());
         const bool from = control_is_named(control, "ZZDATEFROM");
         const bool upto = control_is_named(control, "ZZDATEUPTO");
         if ((from || upto) && GOGLOBALCONST.is_object())
-            rt::assign(GOGLOBALCONST, from ? "IDATE"_sym : "LDATE"_sym, rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST,
+                       from ? names::tables_qx_masters::C_SCHMST::field::IDATE() : names::trade::setting::LDATE(),
+                       rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);
 }

@@ -1,15 +1,21 @@
 // The report's run cycle: creation, the print settings, the parameter
 // window's reading, one run from PRINTON to the delivery of the output, the
 // wait window and its Quit, and the release of the object.
-#include "reports/tbwinreport.h"
-#include "core/paramrows.h"
-#include "reports/kit.h"
-
 #include <algorithm>
 #include <cstdio>
 
 #include "core/context.h"
+#include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/settings.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -20,8 +26,10 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kit.h"
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
+#include "reports/tbwinreport.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/windowhooks.h"
@@ -74,8 +82,8 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     OOWNER = a[0];
     OORIGIN = gui::make_point({0, 0});
     PTRHANDLE = Value();
-    OPRINTINGDEVICE = runkit::make_object("PRINTINGDEVICE"_sym);
-    FONT = runkit::make_object("FONTCONSTCLASS"_sym);
+    OPRINTINGDEVICE = runkit::make_object(names::platform_gui::cls::PRINTINGDEVICE());
+    FONT = runkit::make_object(names::core::cls::FONTCONSTCLASS());
     LREADPARAM = true;
     if (with_window) {
         if (dialog) {
@@ -83,7 +91,8 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
             OPARAMDIALOG = core::make_param_window(owned_dialog ? OOWNER : Value());
         } else {
             LPARAMDATAWINDOW = true;
-            if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
+            if (OOWNER.is_object() &&
+                rt::is_instance_of(*OOWNER.object_value(), names::platform_gui::cls::DATAWINDOW())) {
                 OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
                 OOWNER = rt::access(OOWNER, gui::msg::OWNER());
             }
@@ -91,10 +100,10 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
         }
     }
     LKEEPPARAMWINDOW = LPARAMDATAWINDOW;
-    COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
-    COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ADDRESS"_sym)));
+    COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
+    COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ADDRESS())));
 
-    rt::send(*this, "INITFROMGLOBALCONST"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::INITFROMGLOBALCONST());
 
     LGETDATERANGE = false;
     LREPORTBLOCK = false;
@@ -116,7 +125,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     LPRINTLINE = true;
     PAGEPGMARGIN = 0;
 
-    runkit::call_if(*this, "SETBARS"_sym);
+    runkit::call_if(*this, names::reports::TBWINREPORT::SETBARS());
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     LCOLCOMPRESS = false;
@@ -129,62 +138,62 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
 
-    GRIDDATALIST = runkit::make_object("TBARRAY"_sym);
-    GRIDPROPERTYLIST = runkit::make_object("TBARRAY"_sym);
-    COLUMNLIST = runkit::make_object("TBARRAY"_sym);
+    GRIDDATALIST = runkit::make_object(names::reports::cls::TBARRAY());
+    GRIDPROPERTYLIST = runkit::make_object(names::reports::cls::TBARRAY());
+    COLUMNLIST = runkit::make_object(names::reports::cls::TBARRAY());
 
     // The paper size last chosen in the printer set-up, kept per user.
     runkit::restore_paper_size(*this);
 
-    OLINE = runkit::make_object("TBREPORTTEXTLINE"_sym, {Value(this)});
-    OPAGE = runkit::make_object("TBREPORTPAGESET"_sym, {Value(this)});
+    OLINE = runkit::make_object(names::reports_pages::cls::TBREPORTTEXTLINE(), {Value(this)});
+    OPAGE = runkit::make_object(names::reports_pages::cls::TBREPORTPAGESET(), {Value(this)});
 
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     UNITFORGRAPH = "Unit";
-    rt::send(*this, "REINIT"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::REINIT());
     LCALLFROMPREVIEW = false;
     return Value(this);
 }
 
 rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
-    CURRENTDATE = run_global("CURRENTDATE"_sym);
-    PRINTMODE = rt::string_or_empty(run_global("PRINTMODE"_sym));
-    PRINTCOMP = core::flag(GOGLOBALCONST, "PRINTCOMP"_sym);
-    PRINTDATE = core::flag(GOGLOBALCONST, "PRINTDATE"_sym);
-    PRINTPAGE = core::flag(GOGLOBALCONST, "PRINTPAGE"_sym);
-    PGMARGIN = runkit::number_or(run_global("PGMARGIN"_sym), 0);
-    HEADERFILE = rt::string_or_empty(run_global("HEADERFILE"_sym));
-    FOOTERFILE = rt::string_or_empty(run_global("FOOTERFILE"_sym));
-    PRINTERTYPE = rt::string_or_empty(run_global("PRINTERTYPE"_sym));
-    DOSBASED = core::flag(GOGLOBALCONST, "LUSEDOTMATRIX"_sym);
-    F2PRINTERPORT = rt::string_or_empty(run_global("F2PRINTERPORT"_sym));
+    CURRENTDATE = run_global(names::util::setting::CURRENTDATE());
+    PRINTMODE = rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRINTMODE()));
+    PRINTCOMP = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::PRINTCOMP());
+    PRINTDATE = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::PRINTDATE());
+    PRINTPAGE = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::PRINTPAGE());
+    PGMARGIN = runkit::number_or(run_global(names::trade::msg::PGMARGIN()), 0);
+    HEADERFILE = rt::string_or_empty(run_global(names::reports::TBWINREPORT::HEADERFILE()));
+    FOOTERFILE = rt::string_or_empty(run_global(names::reports::TBWINREPORT::FOOTERFILE()));
+    PRINTERTYPE = rt::string_or_empty(run_global(names::settings::setting::PRINTERTYPE()));
+    DOSBASED = core::flag(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX());
+    F2PRINTERPORT = rt::string_or_empty(run_global(names::settings::setting::F2PRINTERPORT()));
 
     // The saved options start from the settings just taken and the
     // report's own current values.
     std::vector<Value> saved(16);
     for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, rt::Symbol(kSavedOptions[i]));
 
-    DATEFROM = run_global("IDATE"_sym);
-    DATEUPTO = run_global("LDATE"_sym);
-    PAGESKIP = core::flag(GOGLOBALCONST, "DESKJET"_sym);
+    DATEFROM = run_global(names::tables_qx_masters::C_SCHMST::field::IDATE());
+    DATEUPTO = run_global(names::trade::setting::LDATE());
+    PAGESKIP = core::flag(GOGLOBALCONST, names::core::setting::DESKJET());
     LDOSBASEDONLY = false;
 
-    MACHINEID = rt::string_or_empty(run_global("MACHINEID"_sym));
-    PRNSETUPSTR = rt::string_or_empty(run_global("PRNSETUPSTR"_sym));
-    PRNRESETSTR = rt::string_or_empty(run_global("PRNRESETSTR"_sym));
-    PRINTERPORT = rt::string_or_empty(run_global("PRINTERPORT"_sym));
-    USEZEROTEAR = core::flag(GOGLOBALCONST, "USEZEROTEAR"_sym);
-    FWDLFNOS = runkit::number_or(run_global("FWDLFNOS"_sym), 0);
-    SIXINCHLEN = rt::string_or_empty(run_global("SIXINCHLEN"_sym));
-    REVLF = rt::string_or_empty(run_global("REVLF"_sym));
-    REVLFNOS = runkit::number_or(run_global("REVLFNOS"_sym), 0);
-    SINGLREVLF = core::flag(GOGLOBALCONST, "SINGLREVLF"_sym);
-    PARTREVLF = rt::string_or_empty(run_global("PARTREVLF"_sym));
-    HWFEATURE = core::flag(GOGLOBALCONST, "HWFEATURE"_sym);
-    MSP_IBM = core::flag(GOGLOBALCONST, "MSP_IBM"_sym);
-    ISMASTER = core::flag(GOGLOBALCONST, "ISMASTER"_sym);
-    UNDERCHAR = rt::string_or_empty(run_global("UNDERCHAR"_sym));
+    MACHINEID = rt::string_or_empty(run_global(names::core::setting::MACHINEID()));
+    PRNSETUPSTR = rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRNSETUPSTR()));
+    PRNRESETSTR = rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRNRESETSTR()));
+    PRINTERPORT = rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRINTERPORT()));
+    USEZEROTEAR = core::flag(GOGLOBALCONST, names::settings::setting::USEZEROTEAR());
+    FWDLFNOS = runkit::number_or(run_global(names::settings::setting::FWDLFNOS()), 0);
+    SIXINCHLEN = rt::string_or_empty(run_global(names::settings::setting::SIXINCHLEN()));
+    REVLF = rt::string_or_empty(run_global(names::settings::setting::REVLF()));
+    REVLFNOS = runkit::number_or(run_global(names::settings::setting::REVLFNOS()), 0);
+    SINGLREVLF = core::flag(GOGLOBALCONST, names::settings::setting::SINGLREVLF());
+    PARTREVLF = rt::string_or_empty(run_global(names::settings::setting::PARTREVLF()));
+    HWFEATURE = core::flag(GOGLOBALCONST, names::settings::setting::HWFEATURE());
+    MSP_IBM = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::MSP_IBM());
+    ISMASTER = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::ISMASTER());
+    UNDERCHAR = rt::string_or_empty(run_global(names::reports::TBWINREPORT::UNDERCHAR()));
 
     std::vector<Value*> slots;
     for (Value& v : saved) slots.push_back(&v);
@@ -213,15 +222,15 @@ rt::Value TBWINREPORT::REINIT(rt::Args) {
     CDEFCOLFONTON.clear();
     CDEFCOLFONTOFF.clear();
     LLASTLINEISHZLINE = false;
-    runkit::call_if(*this, "CLEARCOLUMNLIST"_sym);
+    runkit::call_if(*this, names::reports::TBWINREPORT::CLEARCOLUMNLIST());
     return Value(true);
 }
 
 rt::Value TBWINREPORT::EXPOSE(rt::Args a) {
     OPREVIEWWINDOW = Value();
-    const Value shown = rt::send(*this, "READPARAM"_sym, a);
+    const Value shown = rt::send(*this, names::reports::TBWINREPORT::READPARAM(), a);
     if (!shown.is_nil() && !(shown.is_logical() && !shown.logical_value())) return Value(true);
-    return rt::send(*this, "STOPREPORT"_sym);
+    return rt::send(*this, names::reports::TBWINREPORT::STOPREPORT());
 }
 
 rt::Value TBWINREPORT::READPARAM(rt::Args a) {
@@ -231,19 +240,19 @@ rt::Value TBWINREPORT::READPARAM(rt::Args a) {
     // window at the origin.
     const Value caption = a[0].is_string() ? a[0] : Value("Report Parameter");
     gui::Point origin = a[1].is_object() || a[1].is_array() ? gui::to_point(a[1]) : gui::Point{0, 0};
-    rt::send(*this, "SETPRINTINGDEVICE"_sym, {a[3], a[4]});
+    rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(), {a[3], a[4]});
     if (!OORIGIN.is_nil()) {
         const gui::Point add = gui::to_point(OORIGIN);
         origin.x += add.x;
         origin.y += add.y;
     }
-    rt::send(*this, "DRAWWINDOW"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::DRAWWINDOW());
     const Value buttons = LREADPARAM ? Value(!LSHOWPRINTMENU) : Value(1);
     const Value window = PARAMWINDOW();
     if (window.is_object())
-        rt::send(window, "DRAWPARAM"_sym,
+        rt::send(window, names::core::msg::DRAWPARAM(),
                  {caption, gui::make_point(origin), Value(this), buttons, Value(), a[2], a[5]});
-    rt::send(*this, "SETDEFAULTVALUES"_sym, {Value(true)});
+    rt::send(*this, names::reports::TBWINREPORT::SETDEFAULTVALUES(), {Value(true)});
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
     if (!window.is_object()) return Value();
     return rt::send(window, gui::msg::SHOW());
@@ -275,29 +284,30 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
         rt::RecoveryScope recovery;
         try {
             try {
-                opened = rt::is_true(kit_output_file.empty()
-                                         ? rt::send(*this, "PRINTON"_sym)
-                                         : rt::send(*this, "PRINTON"_sym, {Value(), Value(kit_output_file)}));
+                opened = rt::is_true(kit_output_file.empty() ? rt::send(*this, names::reports::TBWINREPORT::PRINTON())
+                                                             : rt::send(*this, names::reports::TBWINREPORT::PRINTON(),
+                                                                        {Value(), Value(kit_output_file)}));
                 if (opened) {
-                    rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
+                    rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(false)});
                     gui::pump_events();
-                    rt::send(*this, "DEFINECOLUMNS"_sym);
-                    runkit::call_if(*this, "RESETCAPTIONS"_sym);
+                    rt::send(*this, names::reports::TBWINREPORT::DEFINECOLUMNS());
+                    runkit::call_if(*this, names::reports::TBWINREPORT::RESETCAPTIONS());
                     if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
-                        const Value width = runkit::call_if(*this, "COLSPRNWIDTH"_sym);
+                        const Value width = runkit::call_if(*this, names::reports::TBWINREPORT::COLSPRNWIDTH());
                         PAGEWIDTH = std::max<int32_t>(79, runkit::number_or(width, 0));
                     }
                     // The page as wide as its columns, on the paper.
                     if (OPRINTER.is_object() && (ONSCREEN() || ONPRINTER() || ONPDF()))
                         fit_to_paper(OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER);
-                    rt::send(*this, "STARTPRINTING"_sym);
+                    rt::send(*this, names::reports::TBWINREPORT::STARTPRINTING());
                 }
             } catch (const RunPrintOff&) {
                 // Quit: the page foot and the footer file still print, no
                 // page skip, and what was made is delivered. A quit while
                 // the output was being opened finds it open all the same.
                 opened = opened || PRINTOPT != 0;
-                if (opened) rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(), Value(true)});
+                if (opened)
+                    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(false), Value(), Value(true)});
             }
             // A report that ended without delivering (no START of its
             // own) leaves no PDF job or working file behind.
@@ -343,7 +353,7 @@ void TBWINREPORT::abandon_output() {
     if (ONFILE() || ONPDF()) OUTPUTFILE.clear();
     PRINTOPT = 0;
     if (OPRINTER.is_object()) {
-        runkit::call_if(OPRINTER, "ABORT"_sym);
+        runkit::call_if(OPRINTER, names::platform_gui::PRINTER::ABORT());
         runkit::call_if(OPRINTER, gui::msg::DESTROY());
         OPRINTER = Value();
     }
@@ -351,17 +361,17 @@ void TBWINREPORT::abandon_output() {
     LSETPRINTON = false;
     // The wait window goes; a parameter window that stays between runs is
     // shown again for the next one.
-    rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
+    rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
 }
 
-rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, "START"_sym); }
+rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, names::reports::TBWINREPORT::START()); }
 
 rt::Value TBWINREPORT::START(rt::Args) {
     if (const reports::ReportDecl* d = declared_report()) {
         reports::start(*this, *d);
         return Value(true);
     }
-    return rt::send(*this, "STOPREPORT"_sym, {Value(true)});
+    return rt::send(*this, names::reports::TBWINREPORT::STOPREPORT(), {Value(true)});
 }
 
 rt::Value TBWINREPORT::POSTINIT(rt::Args) { return Value(true); }
@@ -373,18 +383,20 @@ rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) {
 
 rt::Value TBWINREPORT::PRINTON(rt::Args a) {
     if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
-    if (rt::is_true(rt::send(*this, "OUTPUTFILEOPEN"_sym, {a[1]}))) {
-        if (ONSCREEN()) runkit::call_if(*this, "SETBARS"_sym, {Value("-")});
-        else runkit::call_if(*this, "SETBARS"_sym);
+    if (rt::is_true(rt::send(*this, names::reports::TBWINREPORT::OUTPUTFILEOPEN(), {a[1]}))) {
+        if (ONSCREEN())
+            runkit::call_if(*this, names::reports::TBWINREPORT::SETBARS(), {Value("-")});
+        else
+            runkit::call_if(*this, names::reports::TBWINREPORT::SETBARS());
         PAGECOUNT = STARTPGNO;
         if (PAGECOUNT == STARTPAGE) {
-            rt::send(*this, "SETPRINTON"_sym);
-            runkit::call_if(*this, "LINEFEEDREV"_sym);
+            rt::send(*this, names::reports::TBWINREPORT::SETPRINTON());
+            runkit::call_if(*this, names::reports::TBWINREPORT::LINEFEEDREV());
         } else if (PAGECOUNT > ENDPAGE) {
-            rt::send(*this, "SETPRINTOFF"_sym);
+            rt::send(*this, names::reports::TBWINREPORT::SETPRINTOFF());
         }
-        if (PRINTMODE != rt::string_or_empty(run_global("PRINTMODE"_sym)))
-            runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(true)});
+        if (PRINTMODE != rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRINTMODE())))
+            runkit::call_if(*this, names::reports::TBWINREPORT::SETPRINTCODES(), {Value(true)});
         const Value window = PARAMWINDOW();
         std::string caption = "Generating Report...";
         if (window.is_object())
@@ -398,24 +410,24 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
-    runkit::call_if(*this, "CHECKINGPAGESTOP"_sym);
-    runkit::call_if(*this, "PRINTLASTLINE"_sym);
+    runkit::call_if(*this, names::reports::TBWINREPORT::CHECKINGPAGESTOP());
+    runkit::call_if(*this, names::reports::TBWINREPORT::PRINTLASTLINE());
     const bool skip_page = a[0].is_nil() || rt::is_true(a[0]);
     const bool foot_line = a[2].is_nil() || rt::is_true(a[2]);
     if (LINECOUNT != 0) {
-        if (foot_line) runkit::call_if(*this, "__PRINTFOOTLINE"_sym, {Value(false)});
-        rt::send(*this, "PRINTTEXTFILE"_sym, {Value(FOOTERFILE)});
+        if (foot_line) runkit::call_if(*this, names::reports::TBWINREPORT::__PRINTFOOTLINE(), {Value(false)});
+        rt::send(*this, names::reports::TBWINREPORT::PRINTTEXTFILE(), {Value(FOOTERFILE)});
         // The foot's last text line (the stop mark) joins the Windows page
         // here: without a page skip nothing else would add it.
-        runkit::call_if(*this, "PRINTLASTLINE"_sym);
+        runkit::call_if(*this, names::reports::TBWINREPORT::PRINTLASTLINE());
     }
     if (!ONSCREEN()) {
-        if (skip_page) runkit::call_if(*this, "SKIPPAGE"_sym);
-        runkit::call_if(*this, "LINEFEEDFWD"_sym);
+        if (skip_page) runkit::call_if(*this, names::reports::TBWINREPORT::SKIPPAGE());
+        runkit::call_if(*this, names::reports::TBWINREPORT::LINEFEEDFWD());
     }
-    rt::send(*this, "SETPRINTOFF"_sym);
-    rt::send(*this, "STOPREPORT"_sym, {Value(false)});
-    rt::send(*this, "PRINTSTART"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::SETPRINTOFF());
+    rt::send(*this, names::reports::TBWINREPORT::STOPREPORT(), {Value(false)});
+    rt::send(*this, names::reports::TBWINREPORT::PRINTSTART());
     return Value(true);
 }
 
@@ -427,47 +439,48 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             dos_print();
         } else {
             if (OPRINTER.is_object()) {
-                rt::send(*this, "__PRINTALLPAGES"_sym, {OPRINTER});
+                rt::send(*this, names::reports::TBWINREPORT::__PRINTALLPAGES(), {OPRINTER});
                 rt::send(OPRINTER, gui::msg::DESTROY());
             }
             OPRINTER = Value();
-            runkit::call_if(*this, "LINEFEEDFWD"_sym);
+            runkit::call_if(*this, names::reports::TBWINREPORT::LINEFEEDFWD());
         }
-        rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
-        rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
+        rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
+        rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
     } else if (ONSCREEN()) {
-        rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(true)});
+        rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(true)});
         if (DOSBASED) {
             rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
             const Value owner = LPARAMDATAWINDOW ? runkit::non_data_window_owner(OOWNER) : PARAMWINDOW();
             OPREVIEWWINDOW = reports::text_preview(owner);
             if (OPREVIEWWINDOW.is_object() &&
-                rt::is_true(rt::send(OPREVIEWWINDOW, "CREATE"_sym,
-                                     {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)})))
+                rt::is_true(
+                    rt::send(OPREVIEWWINDOW, names::platform_dbf::DBFILESPEC::CREATE(),
+                             {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)})))
                 rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
             rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
         } else {
-            if (OPAGE.is_object()) rt::assign(OPAGE, "CURRENTPAGENO"_sym, Value(1));
+            if (OPAGE.is_object()) rt::assign(OPAGE, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO(), Value(1));
             if (OSCREEN.is_object()) rt::send(OSCREEN, gui::msg::SHOW());
             OPREVIEWWINDOW = OSCREEN;
         }
     } else if (ONFILE()) {
-        rt::send(*this, "SETDEFAULTVALUES"_sym, {Value(false)});
-        rt::send(*this, "REINIT"_sym);
-        rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
-        rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
+        rt::send(*this, names::reports::TBWINREPORT::SETDEFAULTVALUES(), {Value(false)});
+        rt::send(*this, names::reports::TBWINREPORT::REINIT());
+        rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
+        rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
     } else if (ONPDF()) {
         deliver_pdf();
-        rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
-        rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
+        rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
+        rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
     } else if (ONGRID() || ONEXPORT()) {
         if (runkit::list_count(GRIDDATALIST) >= 1) {
-            rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(true)});
+            rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(true)});
             GRIDWINDOW = reports::grid_window(OOWNER, Value(this));
             if (GRIDWINDOW.is_object()) rt::send(GRIDWINDOW, gui::msg::SHOW(), {Value(), Value(ONEXPORT())});
         } else {
             core::ui().info_box(GOMAINWINDOW, "Information", "No data exist.");
-            rt::send(*this, "STOPREPORT"_sym);
+            rt::send(*this, names::reports::TBWINREPORT::STOPREPORT());
         }
         runkit::owner_status(OOWNER, "");
     }
@@ -476,9 +489,9 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
 
 rt::Value TBWINREPORT::STOPREPORT(rt::Args a) {
     const bool show = a[0].is_nil() || rt::is_true(a[0]);
-    rt::send(*this, "SHOWWINDOW"_sym, {Value(show), Value(false)});
-    rt::send(*this, "OUTPUTFILECLOSE"_sym);
-    rt::send(*this, "SETPRINTOFF"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(show), Value(false)});
+    rt::send(*this, names::reports::TBWINREPORT::OUTPUTFILECLOSE());
+    rt::send(*this, names::reports::TBWINREPORT::SETPRINTOFF());
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
     return Value(false);
 }
@@ -503,7 +516,7 @@ rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
         // A dialog is not shown again; the data window is, for the next run.
         const Value window = PARAMWINDOW();
         if (LPARAMDATAWINDOW && window.is_object() && !runkit::is_visible(window)) {
-            rt::send(*this, "REINIT"_sym);
+            rt::send(*this, names::reports::TBWINREPORT::REINIT());
             rt::send(window, gui::msg::SHOW());
         }
     }
@@ -515,9 +528,9 @@ rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
 rt::Value TBWINREPORT::STATUSMESSAGE(rt::Args a) {
     if (LPARAMDATAWINDOW) {
         if (OWAITWINDOW.is_object()) {
-            rt::assign(OWAITWINDOW, "MESSAGE1"_sym, Value(rt::string_or_text(a[0])));
-            rt::assign(OWAITWINDOW, "MESSAGE2"_sym, Value(rt::string_or_text(a[1])));
-            rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(rt::string_or_text(a[2])));
+            rt::assign(OWAITWINDOW, names::reports::var::MESSAGE1(), Value(rt::string_or_text(a[0])));
+            rt::assign(OWAITWINDOW, names::reports::var::MESSAGE2(), Value(rt::string_or_text(a[1])));
+            rt::assign(OWAITWINDOW, names::reports::var::MESSAGE3(), Value(rt::string_or_text(a[2])));
         }
     } else if (OOWNER.is_object()) {
         runkit::owner_status(
@@ -546,7 +559,7 @@ rt::Value TBWINREPORT::DESTROY(rt::Args a) {
         rt::send(a[0], gui::msg::DESTROY());
         // The parameter window is gone: the report's life ends with it.
         auto is = [&a](const Value& w) { return w.is_object() && w.object_value() == a[0].object_value(); };
-        if (is(OPARAMDATAWINDOW) || is(OPARAMDIALOG)) rt::send(*this, "DESTRUCT"_sym);
+        if (is(OPARAMDATAWINDOW) || is(OPARAMDIALOG)) rt::send(*this, names::reports::TBWINREPORT::DESTRUCT());
     }
     runkit::bring_focus_window_to_top();
     return Value(true);
@@ -587,4 +600,4 @@ rt::Value TBWINREPORT::DESTRUCT(rt::Args) {
     return Value(true);
 }
 
-rt::Value TBWINREPORT::AXIT(rt::Args) { return rt::send(*this, "DESTRUCT"_sym); }
+rt::Value TBWINREPORT::AXIT(rt::Args) { return rt::send(*this, names::reports::TBWINREPORT::DESTRUCT()); }

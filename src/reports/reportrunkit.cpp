@@ -2,6 +2,9 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/util.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -40,8 +43,10 @@ int32_t list_count(const Value& list) {
     if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
     if (!list.is_object()) return 0;
     rt::Object& o = *list.object_value();
-    if (rt::is_method(o, "COUNT"_sym)) return number_or(rt::send(o, "COUNT"_sym), 0);
-    if (rt::is_access(o, "COUNT"_sym)) return number_or(rt::access(o, "COUNT"_sym), 0);
+    if (rt::is_method(o, names::reports::TBARRAY::COUNT()))
+        return number_or(rt::send(o, names::reports::TBARRAY::COUNT()), 0);
+    if (rt::is_access(o, names::reports::TBARRAY::COUNT()))
+        return number_or(rt::access(o, names::reports::TBARRAY::COUNT()), 0);
     return 0;
 }
 
@@ -59,7 +64,7 @@ void owner_status(const Value& owner, const std::string& text) {
 
 Value non_data_window_owner(const Value& window) {
     Value w = window;
-    while (w.is_object() && rt::is_instance_of(*w.object_value(), "DATAWINDOW"_sym) &&
+    while (w.is_object() && rt::is_instance_of(*w.object_value(), names::platform_gui::cls::DATAWINDOW()) &&
            rt::is_access(*w.object_value(), gui::msg::OWNER()))
         w = rt::access(w, gui::msg::OWNER());
     return w;
@@ -68,22 +73,23 @@ Value non_data_window_owner(const Value& window) {
 bool printing_device_valid(const Value& device) {
     if (!device.is_object()) return false;
     if (auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.object_value())) return d->valid;
-    return rt::is_access(*device.object_value(), "ISVALID"_sym) && rt::is_true(rt::access(device, "ISVALID"_sym));
+    return rt::is_access(*device.object_value(), names::platform_gui::PRINTER::ISVALID()) &&
+           rt::is_true(rt::access(device, names::platform_gui::PRINTER::ISVALID()));
 }
 
 // The per-user sets live in the main window's user table; a run without
 // a main window (the scheduled mailing) has none.
 bool user_sets_reachable() {
-    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), names::util::msg::GETURFILETABLE());
 }
 
 void restore_paper_size(rt::Object& report) {
     if (!user_sets_reachable()) return;
     // The set's value goes in only over a value of its kind.
-    rt::assign(report, "TPAPERSIZE"_sym, Value(0));
-    RESTPARAMSOFCLASSUSER(Value(&report), Value(kPaperSet), {Value("TPAPERSIZE"_sym)});
-    const Value v = rt::access(report, "TPAPERSIZE"_sym);
-    if (v.is_number() && v.number_value() == 0) rt::assign(report, "TPAPERSIZE"_sym, Value());
+    rt::assign(report, names::reports::TBWINREPORT::TPAPERSIZE(), Value(0));
+    RESTPARAMSOFCLASSUSER(Value(&report), Value(kPaperSet), {Value(names::reports::TBWINREPORT::TPAPERSIZE())});
+    const Value v = rt::access(report, names::reports::TBWINREPORT::TPAPERSIZE());
+    if (v.is_number() && v.number_value() == 0) rt::assign(report, names::reports::TBWINREPORT::TPAPERSIZE(), Value());
 }
 
 void save_paper_size(const Value& size) {
@@ -94,7 +100,8 @@ void bring_focus_window_to_top() {
     gui::Element* focus = gui::Model::get().focus();
     if (!focus) return;
     gui::WINDOW* w = focus->owner_window();
-    if (w && rt::is_method(*w, "TOTOP"_sym)) rt::send(*w, "TOTOP"_sym);
+    if (w && rt::is_method(*w, names::platform_gui::WINDOW::TOTOP()))
+        rt::send(*w, names::platform_gui::WINDOW::TOTOP());
 }
 
 }  // namespace runkit

@@ -8,8 +8,6 @@
 // target's file, a PDF) is written under a working name in the same folder
 // and given its name only when it is complete; a failed write, a printer
 // that refuses the job or a broken run removes the working file.
-#include "reports/reportdef.h"
-
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -25,6 +23,12 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/rawport.h"
@@ -35,6 +39,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/reportdef.h"
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
 #include "tables/kit/settings.h"
@@ -70,8 +75,8 @@ std::string working_name_beside(const std::string& final_name) {
 // The items of a page's element list (an array or a list object).
 std::vector<Value> page_items(const Value& v) {
     if (v.is_array()) return v.array_value().items();
-    if (v.is_object() && rt::is_access(*v.object_value(), "LIST"_sym)) {
-        Value l = rt::access(v, "LIST"_sym);
+    if (v.is_object() && rt::is_access(*v.object_value(), ::names::reports::TBARRAY::LIST())) {
+        Value l = rt::access(v, ::names::reports::TBARRAY::LIST());
         if (l.is_array()) {
             std::vector<Value> all = l.array_value().items();
             all.resize(std::min<size_t>(all.size(), static_cast<size_t>(runkit::list_count(v))));
@@ -215,36 +220,36 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     if (ONGRID() || ONEXPORT()) {
         // Rows are collected; no file.
     } else if (ONSCREEN()) {
-        runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(false)});
+        runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPRINTCODES(), {Value(false)});
         OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kScreenBase, MACHINEID))}));
         if (!DOSBASED) {
-            runkit::call_if(OPAGE, "REINIT"_sym);
-            runkit::call_if(OLINE, "REINIT"_sym);
-            OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
-            runkit::call_if(OPRINTER, "IDLE"_sym);
+            runkit::call_if(OPAGE, ::names::reports::TBWINREPORT::REINIT());
+            runkit::call_if(OLINE, ::names::reports::TBWINREPORT::REINIT());
+            OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
+            runkit::call_if(OPRINTER, ::names::reports::TBPRINTER::IDLE());
             OSCREEN = reports::page_preview(Value(this));
-            runkit::call_if(OSCREEN, "START"_sym);
+            runkit::call_if(OSCREEN, ::names::reports::TBWINREPORT::START());
         }
     } else if (ONPRINTER()) {
-        runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(true)});
+        runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPRINTCODES(), {Value(true)});
         OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kPrinterBase, MACHINEID))}));
         if (!DOSBASED) {
-            runkit::call_if(*this, "LINEFEEDREV"_sym);
-            OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
-            runkit::call_if(OPRINTER, "IDLE"_sym);
-            const Value started = runkit::call_if(OPRINTER, "START"_sym);
+            runkit::call_if(*this, ::names::reports::TBWINREPORT::LINEFEEDREV());
+            OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
+            runkit::call_if(OPRINTER, ::names::reports::TBPRINTER::IDLE());
+            const Value started = runkit::call_if(OPRINTER, ::names::reports::TBWINREPORT::START());
             // A printer that is gone, refuses jobs or is stopped: nothing
             // is made for it, and the user is told why.
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
                 tell_printer_refused(OPRINTER);
-                if (OPRINTER.is_object()) runkit::call_if(OPRINTER, "ABORT"_sym);
+                if (OPRINTER.is_object()) runkit::call_if(OPRINTER, ::names::platform_gui::PRINTER::ABORT());
                 OPRINTER = Value();
                 PRINTOPT = 0;
             }
         }
     } else if (ONFILE()) {
         DOSBASED = true;
-        runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(PRINTPRINTERCODES)});
+        runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPRINTCODES(), {Value(PRINTPRINTERCODES)});
         std::string file = rt::alltrim(rt::string_or_empty(a[0]));
         if (file.empty()) {
             const Value dialog = util::file_save_dialog(GOMAINWINDOW);
@@ -275,9 +280,9 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
                 port_saved_ = true;
                 d->settings.port = working_file_;
             }
-            OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
-            runkit::call_if(OPRINTER, "IDLE"_sym);
-            const Value started = runkit::call_if(OPRINTER, "START"_sym);
+            OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
+            runkit::call_if(OPRINTER, ::names::reports::TBPRINTER::IDLE());
+            const Value started = runkit::call_if(OPRINTER, ::names::reports::TBWINREPORT::START());
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
                 if (!OPRINTER.is_object()) core::ui().error_box(GOMAINWINDOW, "Failed to create file: " + OUTPUTFILE);
                 OPRINTER = Value();
@@ -306,7 +311,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             const std::string reason = rt::file_error_text(rt::file_error());
             core::ui().warning_box(GOMAINWINDOW, "Output file creation error", "Failed to create file: " + reason);
             if (OPRINTER.is_object()) {
-                runkit::call_if(OPRINTER, "ABORT"_sym);
+                runkit::call_if(OPRINTER, ::names::platform_gui::PRINTER::ABORT());
                 runkit::call_if(OPRINTER, gui::msg::DESTROY());
                 OPRINTER = Value();
             }
@@ -323,13 +328,14 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     }
 
     if (PRINTOPT != 0 && !DOSBASED && (ONSCREEN() || ONPRINTER() || ONPDF())) {
-        runkit::call_if(OPAGE, "REINIT"_sym);
-        runkit::call_if(OLINE, "REINIT"_sym);
+        runkit::call_if(OPAGE, ::names::reports::TBWINREPORT::REINIT());
+        runkit::call_if(OLINE, ::names::reports::TBWINREPORT::REINIT());
         // Every run starts from the sizes FONTSIZE gives; SETPLOTTER fits.
         fitted_normal_size_ = 0;
-        runkit::call_if(*this, "ADDDEFAULTFONTS"_sym);
-        runkit::call_if(OPAGE, "ASSIGNFONTS"_sym);
-        runkit::call_if(*this, "SETPLOTTER"_sym, {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
+        runkit::call_if(*this, ::names::reports::TBWINREPORT::ADDDEFAULTFONTS());
+        runkit::call_if(OPAGE, ::names::reports_pages::TBREPORTPAGESET::ASSIGNFONTS());
+        runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPLOTTER(),
+                        {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
     }
@@ -379,7 +385,7 @@ rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
         if (ONFILE() || ONPDF()) drop_working_file();
         else std::remove(target_local_name(OUTPUTFILE).c_str());
         if (OPRINTER.is_object()) {
-            runkit::call_if(OPRINTER, "ABORT"_sym);
+            runkit::call_if(OPRINTER, ::names::platform_gui::PRINTER::ABORT());
             runkit::call_if(OPRINTER, gui::msg::DESTROY());
             OPRINTER = Value();
         }
@@ -407,7 +413,7 @@ void TBWINREPORT::restore_port() {
 void TBWINREPORT::deliver_pdf() {
     bool ok = OPRINTER.is_object();
     if (ok) {
-        rt::send(*this, "__PRINTALLPAGES"_sym, {OPRINTER, Value(), Value(), Value(1)});
+        rt::send(*this, ::names::reports::TBWINREPORT::__PRINTALLPAGES(), {OPRINTER, Value(), Value(), Value(1)});
         // Ending the job writes the file.
         rt::send(OPRINTER, gui::msg::DESTROY());
     }
@@ -442,12 +448,15 @@ void TBWINREPORT::deliver_pdf() {
 }
 
 std::string TBWINREPORT::PORTNAME() {
-    const std::string f2 = rt::string_or_empty(core::setting(GOGLOBALCONST, "F2PRINTERPORT"_sym));
+    const std::string f2 =
+        rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT()));
     if (!rt::alltrim(f2).empty()) return f2;
     const std::string own = rt::alltrim(PRINTERPORT);
     if (!own.empty()) return own;
-    if (OPRINTINGDEVICE.is_object() && rt::is_access(*OPRINTINGDEVICE.object_value(), "PORT"_sym)) {
-        const std::string port = rt::string_or_empty(rt::access(OPRINTINGDEVICE, "PORT"_sym));
+    if (OPRINTINGDEVICE.is_object() &&
+        rt::is_access(*OPRINTINGDEVICE.object_value(), ::names::platform_gui::PRINTINGDEVICE::PORT())) {
+        const std::string port =
+            rt::string_or_empty(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::PORT()));
         const std::string key = rt::upper(rt::alltrim(port));
         for (const char* p : {"LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"})
             if (key == p) return port;
@@ -460,7 +469,7 @@ void TBWINREPORT::dos_print() {
     try {
         rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
         std::string title = REPONAME;
-        if (title.empty()) title = tables::sys_text("PACKAGE"_sym) + " Doc";
+        if (title.empty()) title = tables::sys_text(::names::tables::setting::PACKAGE()) + " Doc";
         // The spool file's bytes go to the port unchanged, once per copy,
         // from the file (a year's report is not read into memory).
         if (!std::ifstream(target_local_name(OUTPUTFILE), std::ios::binary))
@@ -492,9 +501,9 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
     const int64_t lines = rt::mlcount(text, width);
     for (int64_t i = 1; i <= lines; ++i) {
         const std::string line = rt::memoline(text, width, i);
-        runkit::call_if(*this, "__QOUT"_sym,
-                {Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
-                 Value(rt::Symbol("FONTNORMAL"))});
+        runkit::call_if(*this, ::names::reports::TBWINREPORT::__QOUT(),
+                        {Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
+                         Value(rt::Symbol("FONTNORMAL"))});
     }
     return Value(true);
 }
@@ -502,7 +511,8 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
 rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
     int width = 0;
-    const Value caps = runkit::call_if(OPRINTINGDEVICE, "DEVICECAPABILITIES"_sym, {Value(3)});
+    const Value caps =
+        runkit::call_if(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::DEVICECAPABILITIES(), {Value(3)});
     if (caps.is_array())
         for (const Value& p : caps.array_value().items()) {
             if (p.is_array() && !p.array_value().empty()) width = std::max(width, runkit::number_or(p.array_value().at(0), 0));
@@ -511,33 +521,38 @@ rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
     const double default_width = width > 0 ? width : 13.6 * 254;
     const double paper_width = a[0].is_number() ? a[0].number_value() / 10 * 254 : default_width;
     const double lines = a[1].is_number() ? a[1].number_value() : PAGELENGTH;
-    rt::assign(OPRINTINGDEVICE, "PAPERWIDTH"_sym, Value(static_cast<int32_t>(paper_width)));
-    rt::assign(OPRINTINGDEVICE, "PAPERHEIGHT"_sym, Value(static_cast<int32_t>(lines / 6 * 254)));
-    if (a[2].is_number()) rt::assign(OPRINTINGDEVICE, "ORIENTATION"_sym, a[2]);
+    rt::assign(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::PAPERWIDTH(),
+               Value(static_cast<int32_t>(paper_width)));
+    rt::assign(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::PAPERHEIGHT(),
+               Value(static_cast<int32_t>(lines / 6 * 254)));
+    if (a[2].is_number()) rt::assign(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION(), a[2]);
     return Value(true);
 }
 
 rt::Value TBWINREPORT::PRINTINGDEVICESETUP(rt::Args) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
-    rt::send(OPRINTINGDEVICE, "SETUP"_sym);
-    runkit::save_paper_size(rt::access(OPRINTINGDEVICE, "PAPERSIZE"_sym));
+    rt::send(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::SETUP());
+    runkit::save_paper_size(rt::access(OPRINTINGDEVICE, ::names::trade::msg::PAPERSIZE()));
     return Value(true);
 }
 
 rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
     const Value device = a[0];
     if (!OPAGE.is_object() || !device.is_object()) return Value(true);
-    rt::assign(OPAGE, "CURRENTPAGENO"_sym, a[1]);
-    const Value page = rt::access(OPAGE, "OCURRENTPAGE"_sym);
+    rt::assign(OPAGE, ::names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO(), a[1]);
+    const Value page = rt::access(OPAGE, ::names::reports_pages::TBREPORTPAGESET::OCURRENTPAGE());
     if (!page.is_object()) return Value(true);
-    const std::vector<Value> lines = page_items(rt::access(page, "ALINES"_sym));
-    const std::vector<Value> bitmaps = page_items(rt::access(page, "ABITMAPS"_sym));
-    const std::vector<Value> images = page_items(rt::access(page, "AIMAGES"_sym));
-    const std::vector<Value> grids = page_items(rt::access(page, "AGRIDLINES"_sym));
+    const std::vector<Value> lines = page_items(rt::access(page, ::names::reports_pages::TBREPORTONEPAGE::ALINES()));
+    const std::vector<Value> bitmaps =
+        page_items(rt::access(page, ::names::reports_pages::TBREPORTONEPAGE::ABITMAPS()));
+    const std::vector<Value> images = page_items(rt::access(page, ::names::reports_pages::TBREPORTONEPAGE::AIMAGES()));
+    const std::vector<Value> grids =
+        page_items(rt::access(page, ::names::reports_pages::TBREPORTONEPAGE::AGRIDLINES()));
     // Images alone do not make a page worth a sheet.
     if (lines.empty() && bitmaps.empty() && grids.empty()) return Value(true);
-    if (rt::is_true(rt::access(device, "PRINTNEWPAGE"_sym))) rt::send(device, "NEWPAGE"_sym);
-    double y = page_number_value(rt::access(device, "RPAGEHEIGHT"_sym)) - 1;
+    if (rt::is_true(rt::access(device, ::names::reports::var::PRINTNEWPAGE())))
+        rt::send(device, ::names::platform_gui::PRINTER::NEWPAGE());
+    double y = page_number_value(rt::access(device, ::names::reports::var::RPAGEHEIGHT())) - 1;
     rt::Array positions;
     auto draw = [&](const Value& element, bool keep_position, const Value& extra) {
         const double before = y;
@@ -545,29 +560,33 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
         if (!extra.is_nil()) slots.push_back(extra);
         {
             rt::ByRefCall call(slots, {2});
-            rt::send(element, "DRAW"_sym, call.args());
+            rt::send(element, ::names::reports::TBPRINTER::DRAW(), call.args());
         }
         y = page_number_value(slots[2]);
-        rt::assign(device, "LASTLINEHEIGHT"_sym, Value(before - y));
+        rt::assign(device, ::names::reports::var::LASTLINEHEIGHT(), Value(before - y));
         if (keep_position) positions.add(Value(rt::Array{Value(before), Value(y)}));
     };
     for (const Value& e : lines) draw(e, true, Value());
     for (const Value& e : bitmaps) draw(e, false, Value());
     for (const Value& e : images) draw(e, false, Value());
     for (const Value& e : grids) draw(e, false, Value(positions));
-    rt::assign(device, "PRINTNEWPAGE"_sym, Value(true));
+    rt::assign(device, ::names::reports::var::PRINTNEWPAGE(), Value(true));
     return Value(true);
 }
 
 rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
-    const int32_t total = OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, "TOTALPAGE"_sym), 0) : 0;
+    const int32_t total =
+        OPAGE.is_object()
+            ? runkit::number_or(rt::access(OPAGE, ::names::reports_pages::TBREPORTPAGESET::TOTALPAGE()), 0)
+            : 0;
     // A range reaching past the pages prints the pages there are (the page
     // set would answer page 1 for a number it does not hold).
     const int32_t from = std::max<int32_t>(1, a[1].is_number() ? runkit::number_or(a[1], 1) : 1);
     const int32_t to = std::min<int32_t>(total, a[2].is_number() ? runkit::number_or(a[2], total) : total);
     const int32_t copies = a[3].is_number() ? runkit::number_or(a[3], 1) : NCOPIES;
     for (int32_t page = from; page <= to; ++page)
-        for (int32_t c = 0; c < copies; ++c) rt::send(*this, "__PRINTPAGE"_sym, {a[0], Value(page)});
+        for (int32_t c = 0; c < copies; ++c)
+            rt::send(*this, ::names::reports::TBWINREPORT::__PRINTPAGE(), {a[0], Value(page)});
     return Value(true);
 }
 
@@ -577,18 +596,18 @@ rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
         core::ui().error_box(GOMAINWINDOW, "No of Copies Should Be Greater Than 0");
         return Value(true);
     }
-    const Value printer = runkit::make_object("TBPRINTER"_sym, {Value(this)});
+    const Value printer = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
     if (!printer.is_object()) return Value(true);
-    runkit::call_if(printer, "IDLE"_sym);
-    const Value started = runkit::call_if(printer, "START"_sym);
+    runkit::call_if(printer, ::names::reports::TBPRINTER::IDLE());
+    const Value started = runkit::call_if(printer, ::names::reports::TBWINREPORT::START());
     if (started.is_logical() && !started.logical_value()) {
         tell_printer_refused(printer);
         runkit::call_if(printer, gui::msg::DESTROY());
         return Value(true);
     }
-    runkit::call_if(*this, "SETPLOTTER"_sym, {printer, printer});
-    rt::send(*this, "__PRINTALLPAGES"_sym, {printer, a[1], a[2], Value(copies)});
-    runkit::call_if(*this, "FONTCHANGEFORCED"_sym);
+    runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPLOTTER(), {printer, printer});
+    rt::send(*this, ::names::reports::TBWINREPORT::__PRINTALLPAGES(), {printer, a[1], a[2], Value(copies)});
+    runkit::call_if(*this, ::names::reports::TBWINREPORT::FONTCHANGEFORCED());
     rt::send(printer, gui::msg::DESTROY());
     return Value(true);
 }
@@ -607,12 +626,13 @@ rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
         core::ui().info_box(GOMAINWINDOW, "Preview Print", "This Option is not available now");
         return Value(true);
     }
-    rt::send(*this, "REINIT"_sym);
+    rt::send(*this, ::names::reports::TBWINREPORT::REINIT());
     const Value window = PARAMWINDOW();
-    const Value choice = rt::send(*this, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
+    const Value choice =
+        rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(::names::reports::control::ZZPRINTOPT())});
     if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
-    rt::send(*this, "PUSHREPOKBUTTON"_sym, {window});
-    rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
+    rt::send(*this, ::names::reports::TBWINREPORT::PUSHREPOKBUTTON(), {window});
+    rt::send(*this, ::names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(false)});
     if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     return Value(true);
 }
@@ -625,11 +645,11 @@ rt::Value TBWINREPORT::PREVIEWDESTROY(rt::Args) {
     }
     const Value window = PARAMWINDOW();
     if (window.is_object()) {
-        if (rt::is_true(rt::access(window, "RETURNVAL"_sym))) {
+        if (rt::is_true(rt::access(window, ::names::reports::var::RETURNVAL()))) {
             rt::send(window, gui::msg::DESTROY());
         } else {
-            rt::send(*this, "SETDEFAULTVALUES"_sym, {Value(false)});
-            rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
+            rt::send(*this, ::names::reports::TBWINREPORT::SETDEFAULTVALUES(), {Value(false)});
+            rt::send(*this, ::names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
         }
     }
     return Value(true);
@@ -642,7 +662,7 @@ rt::Value TBWINREPORT::PREVIEWGRAPH(rt::Args) {
 }
 
 rt::Value TBWINREPORT::GRAPHQOUT(rt::Args a) {
-    if (TBGRAPH.is_object()) rt::send(TBGRAPH, "ADDDATAINGRAPH"_sym, {a[0], a[1]});
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, ::names::reports::TBGRAPH::ADDDATAINGRAPH(), {a[0], a[1]});
     return Value(true);
 }
 
@@ -653,8 +673,8 @@ rt::Value TBWINREPORT::GETGRAPHDATA(rt::Args a) {
 
 rt::Value TBWINREPORT::EMAILREPORT(rt::Args) {
     // The program's own mail window (the report windows' library gives it).
-    if (rt::is_function("EMAILFILE"_sym))
-        rt::call_function("EMAILFILE"_sym, {Value(REPONAME), Value(REPONAME), Value(OUTPUTFILE)});
+    if (rt::is_function(::names::reports::fn::EMAILFILE()))
+        rt::call_function(::names::reports::fn::EMAILFILE(), {Value(REPONAME), Value(REPONAME), Value(OUTPUTFILE)});
     else
         core::ui().error_box(GOMAINWINDOW, "E-mail is not available in this program.");
     return Value(this);

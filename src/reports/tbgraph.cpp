@@ -1,6 +1,11 @@
 #include "reports/tbgraph.h"
 
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -39,10 +44,10 @@ rt::Array REMOVE_UNSELECTED(const rt::Array& list) {
 }
 
 rt::Symbol chart_type_of(const std::string& code) {
-    if (code == "C") return "DRAWCOLUMN"_sym;
-    if (code == "B") return "DRAWBAR"_sym;
-    if (code == "L") return "DRAWLINE"_sym;
-    return "DRAWPIE"_sym;
+    if (code == "C") return names::reports::value::DRAWCOLUMN();
+    if (code == "B") return names::reports::value::DRAWBAR();
+    if (code == "L") return names::reports_pages::TBREPORTHZLINE::DRAWLINE();
+    return names::reports::value::DRAWPIE();
 }
 
 }  // namespace reports
@@ -59,7 +64,7 @@ Value TBGRAPH::INIT(rt::Args a) {
     else ACAPTIONNAMES = rt::Array{a.has(3) ? a[3] : Value("Unit")};
     CUNIT = a.has(4) ? rt::string_or_text(a[4]) : "Unit";
     GRAPHOPT = "C";
-    SYMDRAWTYPE = "DRAWCOLUMN"_sym;
+    SYMDRAWTYPE = names::reports::value::DRAWCOLUMN();
     LSHOWROWCAPTION1 = LSHOWROWCAPTION2 = true;
     return Value();
 }
@@ -104,7 +109,9 @@ Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
     const bool two = ACAPTIONNAMES.size() >= 2;
     const double b = two ? 1 : 0;
     const std::string cap1 = caption_name(1);
-    auto logic = [](const char* name) { return Value(rt::create("LOGICFS"_sym, {Value(rt::Symbol(name))})); };
+    auto logic = [](const char* name) {
+        return Value(rt::create(names::core::cls::LOGICFS(), {Value(rt::Symbol(name))}));
+    };
     using core::ParamKind;
     std::vector<core::ParamRow> rows;
     rows.push_back({.row = 1.5,
@@ -149,7 +156,7 @@ Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
                     .field = "GRAPHOPT",
                     .field_width = 19,
                     .value = Value(GRAPHOPT),
-                    .spec = Value(rt::create("STRINGFS"_sym, {Value("GRAPHOPT"), Value(1)})),
+                    .spec = Value(rt::create(names::platform_dbf::cls::STRINGFS(), {Value("GRAPHOPT"), Value(1)})),
                     .kind = ParamKind::RadioGroup,
                     .extra = Value(rt::Array{Value("B"), Value("C"), Value("L"), Value("P")}),
                     .extra_lines = 1});
@@ -172,7 +179,9 @@ Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
 
 Value TBGRAPH::UPDATEPARAM(rt::Args) {
     if (!PARAMWINDOW.is_object()) return Value(true);
-    auto param = [&](const char* name) { return rt::send(PARAMWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto param = [&](const char* name) {
+        return rt::send(PARAMWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     const Value opt = param("GRAPHOPT");
     if (opt.is_string()) GRAPHOPT = rt::string_or_empty(opt);
     LSHOWROWCAPTION1 = rt::is_true(param("LSHOWROWCAPTION1"));
@@ -234,7 +243,7 @@ Value TBGRAPH::SHOWGRAPHWINDOW(rt::Args a) {
     ASELECTEDVALUES = reports::REMOVE_UNSELECTED(AVALUECHOICES);
     const size_t n = ASELECTEDROWS.size();
     const size_t m = ASELECTEDVALUES.size();
-    const bool pie = SYMDRAWTYPE == "DRAWPIE"_sym;
+    const bool pie = SYMDRAWTYPE == names::reports::value::DRAWPIE();
     if (n * m > kMaxItems) {
         util::ui().info_box(GOMAINWINDOW, "Graph", "Select less data for Graph");
         return Value(false);
@@ -243,7 +252,7 @@ Value TBGRAPH::SHOWGRAPHWINDOW(rt::Args a) {
         util::ui().info_box(GOMAINWINDOW, "Pie Graph", "Select less data for Graph");
         return Value(false);
     }
-    if (n == 1 && SYMDRAWTYPE == "DRAWLINE"_sym) {
+    if (n == 1 && SYMDRAWTYPE == names::reports_pages::TBREPORTHZLINE::DRAWLINE()) {
         util::ui().info_box(GOMAINWINDOW, "Line Graph", "Data not sufficient for Line Graph.");
         return Value(false);
     }

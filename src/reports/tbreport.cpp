@@ -7,6 +7,13 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -76,21 +83,22 @@ Value TBREPORT::INIT(rt::Args a) {
     OOWNER = a[0];
     OORIGIN = gui::make_point({0, 0});
     PTRHANDLE = Value();
-    OPRINTINGDEVICE = Value(rt::try_create("PRINTINGDEVICE"_sym));
-    FONT = Value(rt::try_create("FONTCONSTCLASS"_sym));
+    OPRINTINGDEVICE = Value(rt::try_create(::names::platform_gui::cls::PRINTINGDEVICE()));
+    FONT = Value(rt::try_create(::names::core::cls::FONTCONSTCLASS()));
     if (dialog) {
         LPARAMONDATAWINDOW = false;
         OPARAMDIALOG = core::make_param_window(owned ? OOWNER : Value());
     } else {
         LPARAMONDATAWINDOW = true;
-        if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
+        if (OOWNER.is_object() &&
+            rt::is_instance_of(*OOWNER.object_value(), ::names::platform_gui::cls::DATAWINDOW())) {
             OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
             OOWNER = rt::access(OOWNER, gui::msg::OWNER());
         }
         OPARAMDATAWINDOW = core::make_param_window(OOWNER, true);
     }
-    COMPANY = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, "NAME"_sym)));
-    COADDRESS = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, "ADDRESS"_sym)));
+    COMPANY = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME())));
+    COADDRESS = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, ::names::core::var::ADDRESS())));
     INITFROMGLOBALCONST();
     DOSBASED = true;
     set_dosbasedonly(Value(true));
@@ -114,38 +122,38 @@ Value TBREPORT::INIT(rt::Args a) {
     OWAITWINDOW = util::wait_window(OOWNER, self);
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
     call(gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
-    call("REINIT"_sym);
+    call(::names::reports::TBREPORT::REINIT());
     return self;
 }
 
 bool TBREPORT::INITFROMGLOBALCONST() {
-    CURRENTDATE = global_date("CURRENTDATE"_sym);
-    PRINTMODE = global_text("PRINTMODE"_sym, "D");
-    PRINTCOMP = global_flag("PRINTCOMP"_sym, true);
-    PRINTDATE = global_flag("PRINTDATE"_sym, true);
-    PRINTPAGE = global_flag("PRINTPAGE"_sym, true);
-    PGMARGIN = global_number("PGMARGIN"_sym, 10);
-    HEADERFILE = global_text("HEADERFILE"_sym, std::string(15, ' '));
-    FOOTERFILE = global_text("FOOTERFILE"_sym, std::string(15, ' '));
-    PRINTERTYPE = global_text("PRINTERTYPE"_sym, "D");
-    DATEFROM = global_date("IDATE"_sym);
-    DATEUPTO = global_date("LDATE"_sym);
-    PAGESKIP = global_flag("DESKJET"_sym, false);
-    MACHINEID = global_text("MACHINEID"_sym, std::string());
-    PRNSETUPSTR = global_text("PRNSETUPSTR"_sym, std::string());
-    PRNRESETSTR = global_text("PRNRESETSTR"_sym, std::string());
-    PRINTERPORT = global_text("PRINTERPORT"_sym, std::string());
-    USEZEROTEAR = global_flag("USEZEROTEAR"_sym, false);
-    FWDLFNOS = global_number("FWDLFNOS"_sym, 0);
-    SIXINCHLEN = global_text("SIXINCHLEN"_sym, std::string());
-    REVLF = global_text("REVLF"_sym, std::string());
-    REVLFNOS = global_number("REVLFNOS"_sym, 0);
-    SINGLREVLF = global_flag("SINGLREVLF"_sym, false);
-    PARTREVLF = global_text("PARTREVLF"_sym, std::string());
-    HWFEATURE = global_flag("HWFEATURE"_sym, false);
-    MSP_IBM = global_flag("MSP_IBM"_sym, false);
-    ISMASTER = global_flag("ISMASTER"_sym, true);
-    UNDERCHAR = global_text("UNDERCHAR"_sym, std::string(1, kBoxRule));
+    CURRENTDATE = global_date(::names::util::setting::CURRENTDATE());
+    PRINTMODE = global_text(::names::reports::TBWINREPORT::PRINTMODE(), "D");
+    PRINTCOMP = global_flag(::names::reports::TBWINREPORT::PRINTCOMP(), true);
+    PRINTDATE = global_flag(::names::reports::TBWINREPORT::PRINTDATE(), true);
+    PRINTPAGE = global_flag(::names::reports::TBWINREPORT::PRINTPAGE(), true);
+    PGMARGIN = global_number(::names::trade::msg::PGMARGIN(), 10);
+    HEADERFILE = global_text(::names::reports::TBWINREPORT::HEADERFILE(), std::string(15, ' '));
+    FOOTERFILE = global_text(::names::reports::TBWINREPORT::FOOTERFILE(), std::string(15, ' '));
+    PRINTERTYPE = global_text(::names::settings::setting::PRINTERTYPE(), "D");
+    DATEFROM = global_date(::names::tables_qx_masters::C_SCHMST::field::IDATE());
+    DATEUPTO = global_date(::names::trade::setting::LDATE());
+    PAGESKIP = global_flag(::names::core::setting::DESKJET(), false);
+    MACHINEID = global_text(::names::core::setting::MACHINEID(), std::string());
+    PRNSETUPSTR = global_text(::names::reports::TBWINREPORT::PRNSETUPSTR(), std::string());
+    PRNRESETSTR = global_text(::names::reports::TBWINREPORT::PRNRESETSTR(), std::string());
+    PRINTERPORT = global_text(::names::reports::TBWINREPORT::PRINTERPORT(), std::string());
+    USEZEROTEAR = global_flag(::names::settings::setting::USEZEROTEAR(), false);
+    FWDLFNOS = global_number(::names::settings::setting::FWDLFNOS(), 0);
+    SIXINCHLEN = global_text(::names::settings::setting::SIXINCHLEN(), std::string());
+    REVLF = global_text(::names::settings::setting::REVLF(), std::string());
+    REVLFNOS = global_number(::names::settings::setting::REVLFNOS(), 0);
+    SINGLREVLF = global_flag(::names::settings::setting::SINGLREVLF(), false);
+    PARTREVLF = global_text(::names::settings::setting::PARTREVLF(), std::string());
+    HWFEATURE = global_flag(::names::settings::setting::HWFEATURE(), false);
+    MSP_IBM = global_flag(::names::reports::TBWINREPORT::MSP_IBM(), false);
+    ISMASTER = global_flag(::names::reports::TBWINREPORT::ISMASTER(), true);
+    UNDERCHAR = global_text(::names::reports::TBWINREPORT::UNDERCHAR(), std::string(1, kBoxRule));
     return true;
 }
 
@@ -178,7 +186,7 @@ Value TBREPORT::DESTRUCT() {
     return Value();
 }
 
-Value TBREPORT::AXIT() { return call("DESTRUCT"_sym); }
+Value TBREPORT::AXIT() { return call(::names::reports::TBREPORT::DESTRUCT()); }
 
 Value TBREPORT::set_dosbasedonly(const Value& flag) {
     DOSBASED = true;
@@ -199,10 +207,11 @@ bool TBREPORT::SETPRINTOFF() {
 bool TBREPORT::SETPRINTCODES(const Value& on) {
     if (!FONT.is_object()) return true;
     if (rt::is_true(on)) {
-        rt::send(FONT, "SETFONTS"_sym, {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
+        rt::send(FONT, ::names::core::FONTCONSTCLASS::SETFONTS(),
+                 {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
         PAGESKIP = PRINTERTYPE == "H";
     } else {
-        rt::send(FONT, "RESETFONTS"_sym);
+        rt::send(FONT, ::names::core::FONTCONSTCLASS::RESETFONTS());
     }
     return true;
 }
@@ -231,7 +240,7 @@ bool TBREPORT::SETBARS(rt::Args a) {
 }
 
 bool TBREPORT::QOUT(rt::Args a) {
-    if (CHECKPAGESKIP) call("CHECKPAGE"_sym);
+    if (CHECKPAGESKIP) call(::names::reports::TBREPORT::CHECKPAGE());
     if (LSETPRINTON) write_out("\r\n" + rt::string_or_text(a[0]));
     ++LINECOUNT;
     pump();

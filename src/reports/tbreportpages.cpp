@@ -4,6 +4,8 @@
 // and group headings.
 #include <algorithm>
 
+#include "names/reports.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -62,9 +64,9 @@ bool TBREPORT::CHECKPAGE(rt::Args) {
             if (PRINTPAGE) cont += " Page " + std::to_string(PAGECOUNT + 1);
             line(rt::padl(cont, std::max<int32_t>(PAGEWIDTH - 3, 0)));
         }
-        call("SKIPPAGE"_sym);
+        call(names::trade::msg::SKIPPAGE());
         page_range_switch();
-        call("PRINTHEADING"_sym);
+        call(names::reports::TBREPORT::PRINTHEADING());
     }
     return false;
 }
@@ -86,7 +88,7 @@ bool TBREPORT::SKIPPAGE(rt::Args) {
 bool TBREPORT::PAGEBREAK(rt::Args) {
     PageTestOff off(*this);
     for (const Value& f : lines_array(FOOTLINE)) QOUT({f});
-    call("SKIPPAGE"_sym);
+    call(names::trade::msg::SKIPPAGE());
     page_range_switch();
     return true;
 }
@@ -108,7 +110,7 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
     const bool company = a[0].is_logical() ? a[0].logical_value() : LPRINTCOMP;
     PageTestOff off(*this);
     if (FIRSTPAGE && lines_array(FOOTLINE).empty())
-        FOOTLINE = Value(rt::Array{Value(rt::string_or_empty(call("UNDERLINE"_sym)))});
+        FOOTLINE = Value(rt::Array{Value(rt::string_or_empty(call(names::reports::TBREPORT::UNDERLINE())))});
     if (ONSCREEN()) {
         if (FIRSTPAGE) FIRSTPAGE = LPRINTCOMP = false;
     } else if (PRINTCOMP) {
@@ -145,21 +147,21 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
         if (PRINTDATE) l += std::string(std::max<int64_t>(pad - 11, 0), ' ') + DTWORDS(CURRENTDATE);
         line(l);
         if (!(ONSCREEN() && DOSBASED)) blank_line();
-        if (LPRINTLINE) line(rt::string_or_empty(call("UNDERLINE"_sym)));
+        if (LPRINTLINE) line(rt::string_or_empty(call(names::reports::TBREPORT::UNDERLINE())));
     }
-    call("PRINTHEADLINE"_sym);
+    call(names::reports::TBREPORT::PRINTHEADLINE());
     return true;
 }
 
 bool TBREPORT::PRINTGROUPHEADING(rt::Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool fresh = rt::is_true(a[1]);
-    if (LINECOUNT != 0 && !rt::is_true(call("CHECKPAGE"_sym))) head = fresh = false;
+    if (LINECOUNT != 0 && !rt::is_true(call(names::reports::TBREPORT::CHECKPAGE()))) head = fresh = false;
     if (fresh || FIRSTPAGE) {
-        call("PRINTHEADING"_sym);
+        call(names::reports::TBREPORT::PRINTHEADING());
         head = false;
     }
-    if (head) call("PRINTHEADLINE"_sym);
+    if (head) call(names::reports::TBREPORT::PRINTHEADLINE());
     return true;
 }
 

@@ -2,6 +2,11 @@
 // top, print menu at the bottom), the handlers the window calls on the
 // report, and the OK, Exit, Options and Setup buttons. The windows are
 // reached by name; the report is their event target.
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -27,7 +32,7 @@ struct ParamArgs {
 void add_param_args(const Value& window, const ParamArgs& r) {
     Value a[14] = {r.row,   r.col,  r.caption, r.caption_width, r.field,       r.field_width, r.value,
                    r.field_spec,  r.kind, r.extra,   r.extra_lines,   r.position,    r.actual,      r.help};
-    rt::send(window, "ADDPARAM"_sym, rt::Args(a, 14));
+    rt::send(window, names::core::msg::ADDPARAM(), rt::Args(a, 14));
 }
 
 double param_number(const Value& v, double fallback) { return v.is_number() ? v.number_value() : fallback; }
@@ -41,17 +46,17 @@ Value TBREPORT::PARAMWINDOW() { return LPARAMONDATAWINDOW ? OPARAMDATAWINDOW : O
 Value TBREPORT::ADDPARAM(rt::Args a) {
     Value w = PARAMWINDOW();
     if (!w.is_object()) return Value();
-    return rt::send(w, "ADDPARAM"_sym, a);
+    return rt::send(w, names::core::msg::ADDPARAM(), a);
 }
 
 Value TBREPORT::GETPARAMVALUE(rt::Args a) {
     Value w = PARAMWINDOW();
-    return w.is_object() ? rt::send(w, "GETPARAMVALUE"_sym, {a[0]}) : Value();
+    return w.is_object() ? rt::send(w, names::trade::msg::GETPARAMVALUE(), {a[0]}) : Value();
 }
 
 Value TBREPORT::GETCONTROL(rt::Args a) {
     Value w = PARAMWINDOW();
-    return w.is_object() ? rt::send(w, "GETCONTROL"_sym, {a[0]}) : Value();
+    return w.is_object() ? rt::send(w, names::trade::msg::GETCONTROL(), {a[0]}) : Value();
 }
 
 Value TBREPORT::READPARAM(rt::Args a) {
@@ -62,16 +67,16 @@ Value TBREPORT::READPARAM(rt::Args a) {
         at.x += o.x;
         at.y += o.y;
     }
-    if (LGETDATERANGE) call("ADDDATERANGE"_sym);
+    if (LGETDATERANGE) call(names::reports::TBREPORT::ADDDATERANGE());
     if (LSHOWPRINTMENU)
-        call("ADDPRINTMENU"_sym, {a[2], a[3]});
+        call(names::reports::TBREPORT::ADDPRINTMENU(), {a[2], a[3]});
     else if (PRINTOPT == 0)
         PRINTOPT = 1;
     if (!window.is_object()) return Value(false);
     const bool ask = a[5].is_logical() ? a[5].logical_value() : true;
     const Value buttons = ask ? Value(!LSHOWPRINTMENU) : Value(1);
-    rt::send(window, "DRAWPARAM"_sym, {a[0], gui::make_point(at), Value(this), buttons, Value(), a[4]});
-    call("SETDEFAULTVALUES"_sym, {Value(true)});
+    rt::send(window, names::core::msg::DRAWPARAM(), {a[0], gui::make_point(at), Value(this), buttons, Value(), a[4]});
+    call(names::reports::TBREPORT::SETDEFAULTVALUES(), {Value(true)});
     call(gui::msg::STATUSMESSAGE(), {Value("")});
     return rt::send(window, gui::msg::SHOW());
 }
@@ -81,7 +86,7 @@ bool TBREPORT::ADDDATERANGE(rt::Args a) {
     if (!w.is_object()) return true;
     const double row = param_number(a[0], 1);
     const double col = param_number(a[1], 2);
-    rt::send(w, "SHIFTALLROWS"_sym, {Value(2)});
+    rt::send(w, names::reports::msg::SHIFTALLROWS(), {Value(2)});
     add_param_args(w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5), param_sym("ZZDATEFROM"), Value(9), DATEFROM,
                 param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(1), reports::param_editor(core::ParamEditor::Date),
                 Value("Date Range")});
@@ -100,8 +105,8 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
     if (a[0].is_number()) {
         row = a[0].number_value();
     } else {
-        const double max_row = param_number(rt::access(w, "MAXROW"_sym), 0);
-        const double height = param_number(rt::access(w, "LINEHEIGHT"_sym), 20);
+        const double max_row = param_number(rt::access(w, names::reports::var::MAXROW()), 0);
+        const double height = param_number(rt::access(w, names::reports::TBWINREPORT::LINEHEIGHT()), 20);
         row = max_row / (height + 2) + 1.4;
     }
     const double col = param_number(a[1], 2);
@@ -134,15 +139,15 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
         DATEFROM = GETPARAMVALUE({param_sym("ZZDATEFROM")});
         DATEUPTO = GETPARAMVALUE({param_sym("ZZDATEUPTO")});
         if (GOGLOBALCONST.is_object()) {
-            rt::assign(GOGLOBALCONST, "IDATE"_sym, DATEFROM);
-            rt::assign(GOGLOBALCONST, "LDATE"_sym, DATEUPTO);
+            rt::assign(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), DATEFROM);
+            rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), DATEUPTO);
         }
     }
     if (LSHOWPRINTMENU) {
         const std::string code = rt::string_or_empty(GETPARAMVALUE({param_sym("ZZPRINTOPT")}));
         PRINTOPT = code == "D" ? 1 : code == "P" ? 2 : 3;
     }
-    if (!rt::is_true(call("PRINTON"_sym))) return Value(false);
+    if (!rt::is_true(call(names::reports::TBREPORT::PRINTON()))) return Value(false);
     if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
     pump();
     return Value(true);
@@ -156,21 +161,24 @@ Value TBREPORT::EDITFOCUSCHANGE(rt::Args a) {
         // itself as it is left, and has said why) is not checked a second
         // time; a refused value takes the focus back and is not taken as
         // the program's period.
-        const Value status =
-            rt::is_access(*control.object_value(), "STATUS"_sym) ? rt::access(control, "STATUS"_sym) : Value();
+        const Value status = rt::is_access(*control.object_value(), names::platform_gui::msg::STATUS())
+                                 ? rt::access(control, names::platform_gui::msg::STATUS())
+                                 : Value();
         const bool refused =
-            !status.is_nil() || !rt::is_true(rt::try_send(control, "PERFORMVALIDATIONS"_sym).value_or(Value(true)));
+            !status.is_nil() ||
+            !rt::is_true(rt::try_send(control, names::platform_gui::msg::PERFORMVALIDATIONS()).value_or(Value(true)));
         if (refused) {
             rt::try_send(control, gui::msg::SETFOCUS());
             return Value(true);
         }
     }
-    const std::string name = rt::string_or_name(rt::access(control, "NAME"_sym));
+    const std::string name = rt::string_or_name(rt::access(control, names::platform_gui::msg::NAME()));
     if (GOGLOBALCONST.is_object()) {
         if (rt::upper(name) == "ZZDATEFROM")
-            rt::assign(GOGLOBALCONST, "IDATE"_sym, rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(),
+                       rt::access(control, gui::msg::VALUE()));
         else if (rt::upper(name) == "ZZDATEUPTO")
-            rt::assign(GOGLOBALCONST, "LDATE"_sym, rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);
 }
@@ -188,14 +196,14 @@ Value TBREPORT::DESTROY(rt::Args a) {
 Value TBREPORT::PUSHREPOKBUTTON(rt::Args a) {
     Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
-    rt::send(window, "PUSHOKBUTTON"_sym);
-    if (!rt::is_true(rt::access(window, "RETURNVAL"_sym))) call("REINIT"_sym);
+    rt::send(window, names::reports::msg::PUSHOKBUTTON());
+    if (!rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) call(names::reports::TBREPORT::REINIT());
     return Value(true);
 }
 
 Value TBREPORT::PUSHREPEXITBUTTON(rt::Args a) {
     Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
-    return window.is_object() ? rt::send(window, "PUSHEXITBUTTON"_sym) : Value(false);
+    return window.is_object() ? rt::send(window, names::reports::msg::PUSHEXITBUTTON()) : Value(false);
 }
 
 Value TBREPORT::F2OPTIONS(rt::Args a) {

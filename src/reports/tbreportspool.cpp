@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/rawport.h"
 #include "platform/os/paths.h"
@@ -40,7 +44,7 @@ std::string chosen_file_working_name(const std::string& final_name) {
 }
 
 bool is_data_window(const Value& w) {
-    return w.is_object() && rt::is_instance_of(*w.object_value(), "DATAWINDOW"_sym);
+    return w.is_object() && rt::is_instance_of(*w.object_value(), names::platform_gui::cls::DATAWINDOW());
 }
 
 }  // namespace tbreportspool_cpp
@@ -138,7 +142,8 @@ bool TBREPORT::PRINTON(rt::Args a) {
     }
     // A print mode of the report's own (from its print options) needs the
     // codes of that mode; the screen keeps its empty codes.
-    if (!ONSCREEN() && PRINTMODE != rt::string_or_empty(util::setting_of(GOGLOBALCONST, "PRINTMODE"_sym, Value("D"))))
+    if (!ONSCREEN() && PRINTMODE != rt::string_or_empty(util::setting_of(
+                                        GOGLOBALCONST, names::reports::TBWINREPORT::PRINTMODE(), Value("D"))))
         SETPRINTCODES(Value(true));
     if (LPARAMONDATAWINDOW && OWAITWINDOW.is_object()) {
         const std::string caption = rt::string_or_empty(rt::access(PARAMWINDOW(), gui::msg::CAPTION()));
@@ -161,7 +166,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
         print_text_file(FOOTERFILE);
     }
     if (!ONSCREEN()) {
-        if (eject) call("SKIPPAGE"_sym);
+        if (eject) call(names::trade::msg::SKIPPAGE());
         if (!no_final_line) blank_line();
         if (!PRNRESETSTR.empty()) QQOUT({Value(PRNRESETSTR)});
         if (USEZEROTEAR && !HWFEATURE)
@@ -172,7 +177,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
     write_out(CTEXT);
     CTEXT.clear();
     if (!output_complete()) return true;
-    call("PRINTSTART"_sym);
+    call(names::reports::TBREPORT::PRINTSTART());
     return true;
 }
 
@@ -190,17 +195,17 @@ bool TBREPORT::output_complete() {
     const std::string why = write_error_;
     write_error_.clear();
     const bool chosen_file = !working_file_.empty();
-    call("STOPREPORT"_sym);  // drops the working file
+    call(names::reports::TBREPORT::STOPREPORT());  // drops the working file
     if (!chosen_file) std::remove(os::resolve(OUTPUTFILE).c_str());
     util::ui().error_box(GOMAINWINDOW, "Failed to write file: " + OUTPUTFILE + "\r\n" + why +
                                            "\r\nThe report is incomplete: it was not printed, shown or kept.");
-    call("REINIT"_sym);
+    call(names::reports::TBREPORT::REINIT());
     return false;
 }
 
 bool TBREPORT::PRINTSTART(rt::Args) {
     if (ONPRINTER()) {
-        call("STOPREPORT"_sym);
+        call(names::reports::TBREPORT::STOPREPORT());
         call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
         const std::string port = PORTNAME();
         for (int32_t copy = 1; copy <= NCOPIES; ++copy) {
@@ -214,21 +219,21 @@ bool TBREPORT::PRINTSTART(rt::Args) {
         }
         call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else if (ONSCREEN()) {
-        call("STOPREPORT"_sym);
+        call(names::reports::TBREPORT::STOPREPORT());
         if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
         call(gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
         Value owner = OOWNER;
         if (is_data_window(owner)) owner = rt::access(owner, gui::msg::OWNER());
         if (const Value preview = reports::text_preview(owner); preview.is_object()) {
-            Value ok = rt::send(preview, "CREATE"_sym,
+            Value ok = rt::send(preview, names::platform_dbf::DBFILESPEC::CREATE(),
                                 {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)});
             if (rt::is_true(ok)) rt::send(preview, gui::msg::SHOW());
         }
         call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else {
-        call("SETDEFAULTVALUES"_sym, {Value(false)});
-        call("REINIT"_sym);
-        call("STOPREPORT"_sym);
+        call(names::reports::TBREPORT::SETDEFAULTVALUES(), {Value(false)});
+        call(names::reports::TBREPORT::REINIT());
+        call(names::reports::TBREPORT::STOPREPORT());
         util::ui().info_box(GOMAINWINDOW, REPONAME, "Completed....");
     }
     return true;
@@ -256,12 +261,14 @@ bool TBREPORT::STOPREPORT(rt::Args) {
 std::string TBREPORT::PORTNAME() {
     if (!rt::alltrim(PRINTERPORT).empty()) return rt::alltrim(PRINTERPORT);
     const std::string port =
-        OPRINTINGDEVICE.is_object() ? rt::string_or_empty(rt::access(OPRINTINGDEVICE, "PORT"_sym)) : std::string();
+        OPRINTINGDEVICE.is_object()
+            ? rt::string_or_empty(rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::PORT()))
+            : std::string();
     return rt::alltrim(port) == "LPT1:" ? "PRN" : port;
 }
 
 bool TBREPORT::PRINTINGDEVICESETUP(rt::Args) {
-    if (OPRINTINGDEVICE.is_object()) rt::try_send(OPRINTINGDEVICE, "SETUP"_sym);
+    if (OPRINTINGDEVICE.is_object()) rt::try_send(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::SETUP());
     return true;
 }
 
@@ -269,9 +276,9 @@ bool TBREPORT::STATUSMESSAGE(rt::Args a) {
     const std::string t[3] = {rt::string_or_text(a[0]), rt::string_or_text(a[1]), rt::string_or_text(a[2])};
     if (LPARAMONDATAWINDOW) {
         if (OWAITWINDOW.is_object()) {
-            rt::assign(OWAITWINDOW, "MESSAGE1"_sym, Value(t[0]));
-            rt::assign(OWAITWINDOW, "MESSAGE2"_sym, Value(t[1]));
-            rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(t[2]));
+            rt::assign(OWAITWINDOW, names::reports::var::MESSAGE1(), Value(t[0]));
+            rt::assign(OWAITWINDOW, names::reports::var::MESSAGE2(), Value(t[1]));
+            rt::assign(OWAITWINDOW, names::reports::var::MESSAGE3(), Value(t[2]));
         }
     } else if (OOWNER.is_object()) {
         rt::try_send(OOWNER, gui::msg::STATUSMESSAGE(), {Value(t[0] + " " + t[1] + " " + t[2]), Value(1)});
@@ -283,9 +290,10 @@ bool TBREPORT::STATUSMESSAGE(rt::Args a) {
 Value TBREPORT::PREVIEWPRINT(rt::Args) {
     if (LPARAMONDATAWINDOW) {
         Value window = PARAMWINDOW();
-        Value choice = rt::send(*this, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
+        Value choice =
+            rt::send(*this, names::reports::TBREPORT::GETCONTROL(), {Value(names::reports::control::ZZPRINTOPT())});
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
-        call("PUSHREPOKBUTTON"_sym, {window});
+        call(names::reports::TBREPORT::PUSHREPOKBUTTON(), {window});
         if (window.is_object()) rt::try_send(window, gui::msg::HIDE());
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     } else {
@@ -297,10 +305,10 @@ Value TBREPORT::PREVIEWPRINT(rt::Args) {
 Value TBREPORT::PREVIEWDESTROY(rt::Args) {
     Value window = PARAMWINDOW();
     if (!window.is_object()) return Value(true);
-    if (rt::is_true(rt::access(window, "RETURNVAL"_sym))) {
+    if (rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) {
         rt::try_send(window, gui::msg::DESTROY());
     } else {
-        call("SETDEFAULTVALUES"_sym, {Value(false)});
+        call(names::reports::TBREPORT::SETDEFAULTVALUES(), {Value(false)});
         rt::send(window, gui::msg::SHOW());
     }
     return Value(true);
@@ -315,6 +323,6 @@ Value TBREPORT::PREVIEWGRAPH(rt::Args) {
 }
 
 bool TBREPORT::GRAPHQOUT(rt::Args a) {
-    if (TBGRAPH.is_object()) rt::send(TBGRAPH, "ADDDATAINGRAPH"_sym, {a[0], a[1]});
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, names::reports::TBGRAPH::ADDDATAINGRAPH(), {a[0], a[1]});
     return true;
 }

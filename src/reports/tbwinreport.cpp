@@ -1,14 +1,15 @@
 #include "reports/tbwinreport.h"
 
-#include "reports/reportdef.h"
-
 #include <set>
 
 #include "core/ui.h"
+#include "names/reports.h"
+#include "names/tables.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/reportdef.h"
 #include "tables/kit/settings.h"
 #include "trade/vatwork.h"
 #include "util/context.h"
@@ -49,16 +50,16 @@ using namespace tbwinreport_cpp;
 
 bool TBWINREPORT::TRNDATATOVATHDR(rt::Args a) {
     const Value build = a[8].is_nil() ? Value(true) : a[8];
-    if (tables::sys_text("PACKAGE"_sym) == "QX")
+    if (tables::sys_text(names::tables::setting::PACKAGE()) == "QX")
         return rt::is_true(QXTRNDATATOVATHDR({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(true), build}));
     // The first edition's own rebuild is reached by name; where this program
     // does not carry it, it says so and builds nothing.
-    if (!rt::is_method(*this, "KNTRNDATATOVATHDR"_sym)) {
+    if (!rt::is_method(*this, names::reports::msg::KNTRNDATATOVATHDR())) {
         util::error_box("The VAT data rebuild (KNTRNDATATOVATHDR) is not available in this version");
         return false;
     }
-    return rt::is_true(
-        rt::send(*this, "KNTRNDATATOVATHDR"_sym, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], Value(true), build}));
+    return rt::is_true(rt::send(*this, names::reports::msg::KNTRNDATATOVATHDR(),
+                                {a[0], a[1], a[2], a[3], a[4], a[5], a[6], Value(true), build}));
 }
 
 bool TBWINREPORT::QXTRNDATATOVATHDR(rt::Args a) {
@@ -82,8 +83,9 @@ bool TBWINREPORT::QXTRNDATATOVATHDR(rt::Args a) {
         }
         if (!ask[k]) continue;
         trade::VoucherSeriesPicker picker;
-        picker.position = gui::make_point({right_edge(rt::access(*this, "PARAMWINDOW"_sym)), 0});
-        picker.owner = rt::access(*this, "PARAMWINDOW"_sym);
+        picker.position =
+            gui::make_point({right_edge(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW())), 0});
+        picker.owner = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
         picker.filter = Value("");
         picker.mode = "B";
         picker.kind = kind.filter;

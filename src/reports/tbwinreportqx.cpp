@@ -3,6 +3,10 @@
 
 #include <functional>
 
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -78,7 +82,7 @@ bool simple_list(const Value& table, const char* order, const Value& filter,
 // Only the suppliers and customers that are not inactive.
 Value active_filter(const Value& table) {
     return Value(rt::make_block([table](rt::Args) {
-        return Value(rt::string_or_empty(rt::access(table, "AISTATUS"_sym)) != "I");
+        return Value(rt::string_or_empty(rt::access(table, names::tables_common::SUPPLIER::AISTATUS())) != "I");
     }));
 }
 
@@ -173,7 +177,8 @@ bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value("PD_GP")});
     if (p.owner.is_object()) rt::try_send(p.owner, gui::msg::DISABLE());
-    const int32_t period_start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value()));
+    const int32_t period_start =
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), Value()));
     bool marked = false;
     for (const Value& c : companies) {
         if (!c.is_array() || !rt::is_true(c.as_array().get(2))) continue;
@@ -260,7 +265,7 @@ bool GETGPARR(const Value& table, rt::Array& display, rt::Array& selection, cons
         rt::send(table, dbf::msg::SETORDER(), {Value("GP_NM")});
         for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)}))
             add_current();
-    } else if (rt::Ref<rt::Object> links = rt::try_create("C_DISMST"_sym)) {
+    } else if (rt::Ref<rt::Object> links = rt::try_create(names::tables_qx_masters::cls::C_DISMST())) {
         // The supplier's companies, each once, from the supplier-discount rows.
         Value dis(links);
         rt::send(dis, dbf::msg::SETORDER(), {Value("DS_CD")});
@@ -304,7 +309,7 @@ bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_
 }  // namespace tbwinreportqx_cpp
 
 Value TBWINREPORTQX::list_origin() {
-    const Value w = rt::access(*this, "PARAMWINDOW"_sym);
+    const Value w = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
     int width = 0;
     if (w.is_object()) width = gui::to_size(rt::access(w, gui::msg::SIZE())).width;
     return gui::make_point({width, 0});
@@ -317,9 +322,9 @@ Value TBWINREPORTQX::COMPANYPRODUCTADDPARAM(rt::Args a) {
                    const Value& spec, core::ParamKind kind, const char* help) {
         Value args[14] = {Value(r), Value(c), Value(caption), Value(12), Value(rt::Symbol(field)), Value(width), value,
                           spec, reports::param_kind(kind), Value(), Value(), Value(), Value(), Value(help)};
-        rt::send(*this, "ADDPARAM"_sym, rt::Args(args, 14));
+        rt::send(*this, names::reports::TBWINREPORT::ADDPARAM(), rt::Args(args, 14));
     };
-    add(row, col, "Selected Product", "SELECTEDPD", 1, SELECTEDPD, Value(rt::try_create("LOGICALFS"_sym)),
+    add(row, col, "Selected Product", "SELECTEDPD", 1, SELECTEDPD, Value(rt::try_create(names::core::cls::LOGICALFS())),
         core::ParamKind::CheckBox, "Report Parameters, Selected Products");
     add(row + 1, col, "Compa&ny List", "PBCOMPLIST", 0, Value(), Value(), core::ParamKind::PushButton,
         "Report Parameters, Company List");
@@ -329,10 +334,12 @@ Value TBWINREPORTQX::COMPANYPRODUCTADDPARAM(rt::Args a) {
 }
 
 Value TBWINREPORTQX::COMPANYPRODUCTUPDATEPARAM(rt::Args) {
-    SELECTEDPD = rt::send(*this, "GETPARAMVALUE"_sym, {Value("SELECTEDPD"_sym)});
-    if (!any_marked(MGPCDARR)) rt::send(*this, "PBCOMPLIST"_sym, {Value(), Value(true), Value(false)});
+    SELECTEDPD =
+        rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(names::reports::control::SELECTEDPD())});
+    if (!any_marked(MGPCDARR))
+        rt::send(*this, names::reports::TBWINREPORTQX::PBCOMPLIST(), {Value(), Value(true), Value(false)});
     if (rt::is_true(SELECTEDPD) && !any_marked(MPDCDARR))
-        rt::send(*this, "PBPRODLIST"_sym, {Value(), Value(true), Value(false)});
+        rt::send(*this, names::reports::TBWINREPORTQX::PBPRODLIST(), {Value(), Value(true), Value(false)});
     return Value();
 }
 
@@ -357,8 +364,9 @@ Value TBWINREPORTQX::PBCOMPLIST(rt::Args a) {
     MGPNMARR = Value(rt::Array());
     MGPCDARR = Value(rt::Array());
     rt::Array display, selection;
-    const bool ok = reports::GETGPARR(GROUPTBL, display, selection, rt::string_or_empty(a[3]),
-                                          pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2]));
+    const bool ok = reports::GETGPARR(
+        GROUPTBL, display, selection, rt::string_or_empty(a[3]),
+        pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2]));
     if (ok) {
         MGPNMARR = Value(display);
         MGPCDARR = Value(selection);
@@ -369,7 +377,8 @@ Value TBWINREPORTQX::PBCOMPLIST(rt::Args a) {
 Value TBWINREPORTQX::PBPRODLIST(rt::Args a) {
     MPDCDARR = Value(rt::Array());
     rt::Array list;
-    reports::PickList p = pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2], Value(false));
+    reports::PickList p =
+        pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], Value(false));
     if (reports::GETPRODLIST(PD1MSTTBL, list, array_or_empty(MGPCDARR), p)) MPDCDARR = Value(list);
     return Value(true);
 }
@@ -377,7 +386,8 @@ Value TBWINREPORTQX::PBPRODLIST(rt::Args a) {
 Value TBWINREPORTQX::PBGENPRODLIST(rt::Args a) {
     MPDCDARR = Value(rt::Array());
     rt::Array list;
-    reports::PickList p = pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2], Value(false));
+    reports::PickList p =
+        pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], Value(false));
     if (reports::GETGENPRODLIST(PD1MSTTBL, list, array_or_empty(MGENCDARR), p)) MPDCDARR = Value(list);
     return Value(true);
 }
@@ -386,8 +396,9 @@ Value TBWINREPORTQX::PBGENLIST(rt::Args a) {
     MGENNMARR = Value(rt::Array());
     MGENCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::CGETGENLIST(GENMSTTBL, display, selection,
-                             pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2]))) {
+    if (reports::CGETGENLIST(
+            GENMSTTBL, display, selection,
+            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2]))) {
         MGENNMARR = Value(display);
         MGENCDARR = Value(selection);
     }
@@ -397,8 +408,9 @@ Value TBWINREPORTQX::PBGENLIST(rt::Args a) {
 Value TBWINREPORTQX::PBDOCTORLIST(rt::Args a) {
     MDTCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::GETDTLIST(DOCTORTBL, display, selection,
-                           pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2], a[3])))
+    if (reports::GETDTLIST(
+            DOCTORTBL, display, selection,
+            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], a[3])))
         MDTCDARR = Value(selection);
     return Value(true);
 }
@@ -410,8 +422,9 @@ Value TBWINREPORTQX::PBPATIENTLIST(rt::Args a) {
         display.add(Value(rt::Array{Value("Counter Sales")}));
         selection.add(Value(rt::Array{Value("ZZZZZ"), Value(true)}));
     }
-    if (reports::GETPTLIST(PATTBL, display, selection, MACISNO, Value(), Value(), false,
-                           pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2])))
+    if (reports::GETPTLIST(
+            PATTBL, display, selection, MACISNO, Value(), Value(), false,
+            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2])))
         MPTCDARR = Value(selection);
     return Value(true);
 }
@@ -420,8 +433,9 @@ Value TBWINREPORTQX::PBSUPLIST(rt::Args a) {
     MSUPNMARR = Value(rt::Array());
     MSUPCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::GETSUPLIST(SUPMSTTBL, display, selection, a[4],
-                            pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2], a[3]))) {
+    if (reports::GETSUPLIST(
+            SUPMSTTBL, display, selection, a[4],
+            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], a[3]))) {
         MSUPNMARR = Value(display);
         MSUPCDARR = Value(selection);
     }
@@ -432,8 +446,9 @@ Value TBWINREPORTQX::PBCULIST(rt::Args a) {
     MCUNMARR = Value(rt::Array());
     MCUCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::GETCULIST(CUMSTTBL, display, selection, Value(),
-                           pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2], a[3]))) {
+    if (reports::GETCULIST(
+            CUMSTTBL, display, selection, Value(),
+            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], a[3]))) {
         MCUNMARR = Value(display);
         MCUCDARR = Value(selection);
     }

@@ -5,6 +5,8 @@
 #include "core/dbfserver.h"
 #include "exchange/csv/definitions.h"
 #include "exchange/windows/exportcsv.h"
+#include "names/admin.h"
+#include "names/settings.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -87,10 +89,10 @@ std::vector<std::string> EXPIMPWIN::chosen() const {
 bool EXPIMPWIN::PBEXPORTFILES() {
     CSVARRAY = rt::Array();
     CSVRNGARRAY = rt::Array();
-    auto h = tables::open_checked("IMCSVHDR"_sym, Value("ICH_FS"));
+    auto h = tables::open_checked(::names::admin::upper::IMCSVHDR(), Value("ICH_FS"));
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
-            const Value name = h->get("FNAME"_sym);
+            const Value name = h->get(::names::settings::KNPARAM::field::FNAME());
             CSVARRAY.add(Value(rt::Array{name}));
             CSVRNGARRAY.add(Value(rt::Array{name, Value(true)}));
         }

@@ -6,6 +6,8 @@
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
 #include "exchange/windows/exportcsv.h"
+#include "names/admin.h"
+#include "names/ui_controls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/os/drives.h"
@@ -21,7 +23,7 @@ using rt::Value;
 
 namespace exportinv_cpp {
 
-bool several_series() { return core::flag(GOSYSCONST, "MULTISERIES"_sym); }
+bool several_series() { return core::flag(GOSYSCONST, names::admin::setting::MULTISERIES()); }
 
 // The series a document type starts with: its own letter for invoices and
 // transfers in, "A" for orders.
@@ -110,47 +112,48 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                      .kind = ParamKind::Edit,
                                      .help = Value("Report Parameters, Invoice Range")}});
     }
-    core::add_param_rows(self, {{.row = 4,
-                                 .col = 2,
-                                 .caption = Value("Export To"),
-                                 .caption_width = 10,
-                                 .field = "DRIVEL",
-                                 .field_width = 10,
-                                 .value = Value(DRIVEL),
-                                 .spec = core::make_field_spec("CHARACTER6"),
-                                 .kind = ParamKind::ComboBox,
-                                 .extra = Value(rt::Array())},
-                                {.row = 5,
-                                 .col = 2,
-                                 .caption = Value("Specify Path"),
-                                 .caption_width = 10,
-                                 .field = "PATH",
-                                 .field_width = 20,
-                                 .value = Value(PATH),
-                                 .spec = core::make_field_spec("CHARACTER40"),
-                                 .kind = ParamKind::Edit,
-                                 .extra = Value(false),
-                                 .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr},
-                                {.row = 6,
-                                 .col = 2,
-                                 .caption = Value("Send E-Mail"),
-                                 .caption_width = 15,
-                                 .field = "LSENDMAIL",
-                                 .field_width = 1,
-                                 .value = Value(LSENDMAIL),
-                                 .spec = core::make_field_spec("LOGICFS"),
-                                 .kind = ParamKind::CheckBox,
-                                 .help = Value("Report Parameters, Send Email")},
-                                {.row = 7,
-                                 .col = 2,
-                                 .caption = Value("Export Batch No. "),
-                                 .caption_width = 15,
-                                 .field = "LEXPORTBATCH",
-                                 .field_width = 1,
-                                 .value = Value(LEXPORTBATCH),
-                                 .spec = core::make_field_spec("LOGICFS"),
-                                 .kind = ParamKind::CheckBox,
-                                 .help = Value("Report Parameters, Export Batch")}});
+    core::add_param_rows(
+        self, {{.row = 4,
+                .col = 2,
+                .caption = Value("Export To"),
+                .caption_width = 10,
+                .field = "DRIVEL",
+                .field_width = 10,
+                .value = Value(DRIVEL),
+                .spec = core::make_field_spec("CHARACTER6"),
+                .kind = ParamKind::ComboBox,
+                .extra = Value(rt::Array())},
+               {.row = 5,
+                .col = 2,
+                .caption = Value("Specify Path"),
+                .caption_width = 10,
+                .field = "PATH",
+                .field_width = 20,
+                .value = Value(PATH),
+                .spec = core::make_field_spec("CHARACTER40"),
+                .kind = ParamKind::Edit,
+                .extra = Value(false),
+                .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr},
+               {.row = 6,
+                .col = 2,
+                .caption = Value("Send E-Mail"),
+                .caption_width = 15,
+                .field = "LSENDMAIL",
+                .field_width = 1,
+                .value = Value(LSENDMAIL),
+                .spec = core::make_field_spec("LOGICFS"),
+                .kind = ParamKind::CheckBox,
+                .help = Value("Report Parameters, Send Email")},
+               {.row = 7,
+                .col = 2,
+                .caption = Value("Export Batch No. "),
+                .caption_width = 15,
+                .field = "LEXPORTBATCH",
+                .field_width = 1,
+                .value = Value(LEXPORTBATCH),
+                .spec = core::make_field_spec("LOGICFS"),
+                .kind = ParamKind::CheckBox,
+                .help = Value("Report Parameters, Export Batch")}});
     DRAWPARAM({Value("Export Purchase "), Value(), Value()});
     FILLDRIVEL();
     if (several_series()) set_field("MSERIES", Value(series_of_type(INVSR)));

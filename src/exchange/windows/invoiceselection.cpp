@@ -9,6 +9,9 @@
 #include "exchange/xml/xmlbase.h"
 #include "formats/exchange/restparams.h"
 #include "names/exchange_windows.h"
+#include "names/exchange_xml.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
 #include "names/ui_controls.h"
 #include "names/ui_core.h"
 #include "names/ui_grid.h"
@@ -180,11 +183,11 @@ Value INVOICESELECTIONWINDOW::PBINPUT(rt::Args) { return GETFILENAME({Value(int6
 
 Value INVOICESELECTIONWINDOW::GETFILENAME(rt::Args a) {
     const bool xml = a[0].is_number() && a[0].as_int() == 1;
-    const Value dlg(rt::create("OPENDIALOG"_sym, {Value(this), Value(xml ? "*.xml" : "")}));
+    const Value dlg(rt::create(names::platform_gui::cls::OPENDIALOG(), {Value(this), Value(xml ? "*.xml" : "")}));
     rt::send(dlg, gui::msg::SHOW());
-    const std::string file = rt::string_or_empty(rt::access(dlg, "FILENAME"_sym));
+    const std::string file = rt::string_or_empty(rt::access(dlg, names::exchange_xml::XMLBASE::FILENAME()));
     if (file.empty()) return Value(false);  // cancelled: the earlier choice stays
-    OINPUTSPEC = Value(rt::create("FILESPEC"_sym, {Value(file)}));
+    OINPUTSPEC = Value(rt::create(names::platform_dbf::cls::FILESPEC(), {Value(file)}));
     auto part = [&](const char* name) { return rt::string_or_empty(rt::access(OINPUTSPEC, rt::Symbol(name))); };
     MINPUTPATH = xmlset::ADDBACKSLASH(part("DRIVE") + part("PATH"));
     MINPUTFILE = part("FILENAME") + part("EXTENSION");
@@ -199,7 +202,7 @@ bool INVOICESELECTIONWINDOW::XMLTODBF() {
         ui.info_box(GOMAINWINDOW, "Error", "Please Enter Valid Filename");
         return false;
     }
-    rt::Ref<LPARRAY> lp = rt::ref_cast<LPARRAY>(rt::create("LPARRAY"_sym));
+    rt::Ref<LPARRAY> lp = rt::ref_cast<LPARRAY>(rt::create(names::exchange_windows::cls::LPARRAY()));
     OLPSERVER = Value(lp);
     ui.status_text("Genrating Dbf Files, Please Wait");
     // The file the user chose is the one read.

@@ -7,6 +7,11 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/tables_kn_masters.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -133,16 +138,18 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
     };
     for (const core::ParamRow& r : rows) {
         const auto args = core::param_args(r);
-        rt::send(*this, "ADDPARAM"_sym, rt::Args(args.data(), args.size()));
+        rt::send(*this, names::reports::TBWINREPORT::ADDPARAM(), rt::Args(args.data(), args.size()));
     }
 }
 
 namespace grouprows_cpp {
 
 Value group_edit(TBWINREPORTKN& r, bool customers) {
-    const Value w = rt::access(r, "PARAMWINDOW"_sym);
-    if (!w.is_object() || !rt::is_method(*w.as_object(), "GETCONTROL"_sym)) return Value();
-    return rt::send(w, "GETCONTROL"_sym, {Value(customers ? "CUSTLISTGROUP"_sym : "SUPLISTGROUP"_sym)});
+    const Value w = rt::access(r, names::reports::TBWINREPORT::PARAMWINDOW());
+    if (!w.is_object() || !rt::is_method(*w.as_object(), names::trade::msg::GETCONTROL())) return Value();
+    return rt::send(w, names::trade::msg::GETCONTROL(),
+                    {Value(customers ? names::reports::TBWINREPORTKN::CUSTLISTGROUP()
+                                     : names::reports::TBWINREPORTKN::SUPLISTGROUP())});
 }
 
 }  // namespace grouprows_cpp
@@ -150,10 +157,10 @@ Value group_edit(TBWINREPORTKN& r, bool customers) {
 void TBWINREPORTKN::group_post_init(bool customers) {
     const Value edit = group_edit(*this, customers);
     if (!edit.is_object()) return;
-    rt::try_send(edit, "CREATETABLE"_sym);
+    rt::try_send(edit, names::reports::msg::CREATETABLE());
     const std::string& option = customers ? CUSTLISTOPT : SUPLISTOPT;
     if (is_schedule(option))
-        rt::assign(edit, "RETURNVALUE"_sym, Value(static_cast<int64_t>(MSCISNO)));
+        rt::assign(edit, names::reports::var::RETURNVALUE(), Value(static_cast<int64_t>(MSCISNO)));
     else
         rt::assign(edit, gui::msg::VALUE(), Value(std::string(static_cast<size_t>(kind_of(option).width), ' ')));
 }
@@ -163,10 +170,10 @@ void TBWINREPORTKN::group_update_param(bool customers) {
     if (!edit.is_object()) return;
     const bool empty = rt::alltrim(rt::string_or_empty(gr_read(edit, gui::msg::VALUE()))).empty();
     std::string& group = customers ? CUSTLISTGROUP : SUPLISTGROUP;
-    group = empty ? std::string() : rt::string_or_empty(gr_read(edit, "DISPLAYVALUE"_sym));
+    group = empty ? std::string() : rt::string_or_empty(gr_read(edit, names::reports::var::DISPLAYVALUE()));
     if (is_schedule(customers ? CUSTLISTOPT : SUPLISTOPT)) {
         MSCNAME = group;
-        MSCISNO = empty ? 0 : gr_uint_of(gr_read(edit, "RETURNVALUE"_sym));
+        MSCISNO = empty ? 0 : gr_uint_of(gr_read(edit, names::reports::var::RETURNVALUE()));
     }
 }
 
@@ -175,7 +182,7 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
     const std::string option = customers ? CUSTLISTOPT : SUPLISTOPT;
     const std::string value = rt::string_or_empty(gr_read(edit, gui::msg::VALUE()));
     const bool empty = rt::alltrim(value).empty();
-    const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+    const Value window = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
     Value origin = gui::make_point({0, 0});
     if (window.is_object()) origin = gui::make_point({gui::to_size(rt::access(window, gui::msg::SIZE())).width, 0});
     rt::Array d, s;
@@ -186,8 +193,9 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
         w.origin = origin;
         w.width = Value(customers ? 60 : 50);
         w.owner = window;
-        const uint32_t schedule = empty ? 0 : gr_uint_of(gr_read(edit, "RETURNVALUE"_sym));
-        const std::string name = empty ? std::string() : rt::string_or_empty(gr_read(edit, "DISPLAYVALUE"_sym));
+        const uint32_t schedule = empty ? 0 : gr_uint_of(gr_read(edit, names::reports::var::RETURNVALUE()));
+        const std::string name =
+            empty ? std::string() : rt::string_or_empty(gr_read(edit, names::reports::var::DISPLAYVALUE()));
         const bool ok = customers ? reports::kn::GETSCACCU(schedule, name, "", CUSTTBL, d, s, w)
                                   : reports::kn::GETSCACSU(schedule, name, "", SUPTBL, d, s, w);
         if (ok) {
@@ -198,11 +206,12 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
     }
     std::string group = value;
     if (customers && option == "MR")
-        group = empty ? std::string() : rt::string_or_empty(gr_read(edit, "RETURNVALUE"_sym));
+        group = empty ? std::string() : rt::string_or_empty(gr_read(edit, names::reports::var::RETURNVALUE()));
     std::optional<rt::Ref<DBFSERVER>> stations, shares;
-    if (option == "AR" || option == "RG") stations = tables::open_checked("STATION"_sym, Value("SN_NM"), true);
+    if (option == "AR" || option == "RG")
+        stations = tables::open_checked(names::core::var::STATION(), Value("SN_NM"), true);
     if (customers && option == "MR") {
-        shares = tables::open_checked("MS"_sym, Value("MS_CU"), true);
+        shares = tables::open_checked(names::tables_kn_masters::cls::MS(), Value("MS_CU"), true);
         if (*shares) rt::send(**shares, dbf::msg::SUSPENDNOTIFICATION());
     }
     rt::Ref<DBFSERVER> t = tables::attached(customers ? CUSTTBL : SUPTBL);
@@ -221,14 +230,18 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
                 else if ((option == "AR" || option == "RG") && stations && *stations) {
                     DBFSERVER& st = **stations;
                     if (st.seek(Value(rt::upper(field("STATION"))), false))
-                        belongs =
-                            group == rt::string_or_empty(st.get(option == "AR" ? "SNARNAME"_sym : "SNRGNAME"_sym));
+                        belongs = group == rt::string_or_empty(st.get(
+                                               option == "AR" ? names::tables_accounts::STATION::field::SNARNAME()
+                                                              : names::tables_accounts::STATION::field::SNRGNAME()));
                 } else if (option == "MR" && shares && *shares) {
                     DBFSERVER& ms = **shares;
                     const std::string code = field("CODE");
                     for (ms.seek(Value(code), true);
-                         !ms.eof() && rt::string_or_empty(ms.get("MSCUCODE"_sym)) == code && !belongs; ms.skip(1))
-                        belongs = group == rt::string_or_empty(ms.get("MSMRCODE"_sym));
+                         !ms.eof() &&
+                         rt::string_or_empty(ms.get(names::tables_kn_masters::MS::field::MSCUCODE())) == code &&
+                         !belongs;
+                         ms.skip(1))
+                        belongs = group == rt::string_or_empty(ms.get(names::tables_kn_masters::MS::field::MSMRCODE()));
                 }
             }
             if (belongs) {
@@ -280,11 +293,13 @@ Value TBWINREPORTKN::SUPLISTGROUPUPDATEPARAM(rt::Args) {
     return Value(true);
 }
 Value TBWINREPORTKN::CUSTLISTOPTWINUPDATEPARAM(rt::Args a) {
-    CUSTLISTOPT = rt::alltrim(rt::string_or_empty(rt::send(a[0], "GETPARAMVALUE"_sym, {Value("CUSTLISTOPT"_sym)})));
+    CUSTLISTOPT = rt::alltrim(rt::string_or_empty(
+        rt::send(a[0], names::trade::msg::GETPARAMVALUE(), {Value(names::reports::TBWINREPORTKN::CUSTLISTOPT())})));
     return Value(true);
 }
 Value TBWINREPORTKN::SUPLISTOPTWINUPDATEPARAM(rt::Args a) {
-    SUPLISTOPT = rt::alltrim(rt::string_or_empty(rt::send(a[0], "GETPARAMVALUE"_sym, {Value("SUPLISTOPT"_sym)})));
+    SUPLISTOPT = rt::alltrim(rt::string_or_empty(
+        rt::send(a[0], names::trade::msg::GETPARAMVALUE(), {Value(names::reports::TBWINREPORTKN::SUPLISTOPT())})));
     return Value(true);
 }
 Value TBWINREPORTKN::PBCUSTLISTBYGROUP(rt::Args a) {

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "names/core.h"
+#include "names/platform_runtime.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -37,7 +40,7 @@ using namespace kncolumns_cpp;
 
 Value TBREPORTPACKCOL::TRANSFORM(const Value& pack) {
     std::string text = rt::string_or_empty(pack);
-    if (rt::is_true(util::setting_of(GOSYSCONST, "SALESINBOX"_sym, Value(false))) && STRIPSIZE > 1)
+    if (rt::is_true(util::setting_of(GOSYSCONST, names::util::setting::SALESINBOX(), Value(false))) && STRIPSIZE > 1)
         text = rt::ltrim(rt::transform(Value(STRIPSIZE), "999")) + " " + text;
     if (REPORTINBOX && BOXSIZE > 1) text = rt::ltrim(rt::transform(Value(BOXSIZE), "9999")) + "x" + text;
     return Value(text);
@@ -69,7 +72,7 @@ Value TBREPORTQTYCOL::TRANSFORM(const Value& quantity) {
     if (ZEROASDESH && q == 0) return Value(rt::padl("--", length));
     const double f = q - std::trunc(q);
     std::string t;
-    if (f != 0) t = rt::alltrim(rt::string_or_empty(rt::call_function("STR"_sym, {Value(f)})));
+    if (f != 0) t = rt::alltrim(rt::string_or_empty(rt::call_function(names::platform_runtime::fn::STR(), {Value(f)})));
     const std::string picture =
         t.empty() ? nines(length)
                   : nines(length - (static_cast<int>(t.size()) - 1)) + "." + nines(static_cast<int>(t.size()) - 2);
@@ -133,7 +136,7 @@ Value TBWINREPORTKN::ADDQTYCOLUMN(rt::Args a) {
     bool replaced = false;
     if (REPORTINBOX && length - decimals < 10) {
         length = 10 + decimals;
-        spec = Value(rt::create("QTYFS"_sym, {Value(length), Value(decimals)}));
+        spec = Value(rt::create(names::core::cls::QTYFS(), {Value(length), Value(decimals)}));
         replaced = true;
     }
     const Value column = add_column(*this, a, "TBREPORTQTYCOL", spec, replaced);

@@ -9,6 +9,14 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/reports.h"
+#include "names/reports_kn.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_qx_masters.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -88,8 +96,9 @@ bool ticked_code(const Value& rows, const std::string& value, bool trimmed) {
 }
 
 bool discontinued(DBFSERVER& p) {
-    const int32_t dropped = rt::date_or_zero(p.get("PDDISDT"_sym));
-    const int32_t today = rt::date_or_zero(util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value()));
+    const int32_t dropped = rt::date_or_zero(p.get(names::tables_common::PRODUCT::field::PDDISDT()));
+    const int32_t today =
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), Value()));
     return dropped != 0 && dropped <= today;
 }
 
@@ -121,8 +130,8 @@ namespace {
 
 void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pairs, std::set<uint32_t>& seen) {
     t.seek(Value(static_cast<int64_t>(number)), false);
-    while (!t.eof() && as_uint(t.get("SCMISNO"_sym)) == number) {
-        const uint32_t child = as_uint(t.get("SCISNO"_sym));
+    while (!t.eof() && as_uint(t.get(names::tables_accounts::SCHEDULE::field::SCMISNO())) == number) {
+        const uint32_t child = as_uint(t.get(names::tables_accounts::SCHEDULE::field::SCISNO()));
         const long here = t.recno();
         // A schedule that is its own ancestor would be walked for ever.
         if (child != number && seen.insert(child).second) {
@@ -140,7 +149,7 @@ void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pair
 bool POPSCHEDULE(uint32_t number, rt::Array& list, bool pairs) {
     list = rt::Array();
     {
-        Opened t("SCHEDULE"_sym, "SC_SC");
+        Opened t(names::tables_accounts::SCACCOUNT::SCHEDULE(), "SC_SC");
         std::set<uint32_t> seen{number};
         if (t) collect_schedules(*t.get(), number, list, pairs, seen);
     }
@@ -153,14 +162,17 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
     if (display.empty() || selection.empty()) {
         display = rt::Array();
         selection = rt::Array();
-        Opened t(att ? "ATTRIBS"_sym : "GENMAST"_sym, att ? "AT_CD" : "GEN_NM");
+        Opened t(att ? names::tables_kn_masters::cls::ATTRIBS() : names::tables_common::cls::GENMAST(),
+                 att ? "AT_CD" : "GEN_NM");
         for (DBFSERVER* s = t.get(); s && !s->eof(); s->skip(1)) {
             if (att) {
-                display.add(one(rt::padr(text(*s, "ATNAME"_sym), 40) + " " + rt::padr(text(*s, "ATCODE"_sym), 3)));
-                selection.add(row({s->get("ATCODE"_sym), Value(true)}));
+                display.add(one(rt::padr(text(*s, names::tables_kn_masters::ATTRIBS::field::ATNAME()), 40) + " " +
+                                rt::padr(text(*s, names::tables_kn_masters::ATTRIBS::field::ATCODE()), 3)));
+                selection.add(row({s->get(names::tables_kn_masters::ATTRIBS::field::ATCODE()), Value(true)}));
             } else {
-                display.add(one(rt::padr(text(*s, "GENNAME"_sym), 50) + " " + rt::padr(text(*s, "GENCODE"_sym), 5)));
-                selection.add(row({s->get("GENCODE"_sym), Value(true)}));
+                display.add(one(rt::padr(text(*s, names::tables_common::GENMAST::field::GENNAME()), 50) + " " +
+                                rt::padr(text(*s, names::tables_common::GENMAST::field::GENCODE()), 5)));
+                selection.add(row({s->get(names::tables_common::GENMAST::field::GENCODE()), Value(true)}));
             }
             pump();
         }
@@ -186,14 +198,16 @@ void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array
     std::optional<Opened> own;
     DBFSERVER* t = given.get();
     if (!t) {
-        own.emplace("CUSTOMER"_sym, "CU_NM");
+        own.emplace(names::tables_common::cls::CUSTOMER(), "CU_NM");
         t = own->get();
     }
     if (!t) return;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (keep(*t)) {
             display.add(one(party_text(*t, "CUNAME", "CUCODE", "CUSTATION")));
-            selection.add(row({t->get("CUCODE"_sym), Value(tick), t->get("CUNAME"_sym), t->get("CUSTATION"_sym)}));
+            selection.add(row({t->get(names::tables_common::CUDLTBL::field::CUCODE()), Value(tick),
+                               t->get(names::tables_common::CUSTOMER::field::CUNAME()),
+                               t->get(names::tables_common::CUSTOMER::field::CUSTATION())}));
         }
         pump();
     }
@@ -220,20 +234,22 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
-        walk_customers(table, true, display, selection,
-                       [&](DBFSERVER& t) { return rt::rtrim(text(t, "CUSPCODE"_sym)) == rt::rtrim(sales_person); });
-    } else if (schedule != as_uint(util::setting_of(GOKNCONST, "REPSCISNO"_sym, Value())) || display.empty() ||
-               schedule_name.empty()) {
+        walk_customers(table, true, display, selection, [&](DBFSERVER& t) {
+            return rt::rtrim(text(t, names::tables_common::CUSTOMER::field::CUSPCODE())) == rt::rtrim(sales_person);
+        });
+    } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::reports::setting::REPSCISNO(), Value())) ||
+               display.empty() || schedule_name.empty()) {
         display = rt::Array();
         selection = rt::Array();
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
-        walk_customers(table, false, display, selection,
-                       [&](DBFSERVER& t) { return schedule == 0 || wanted.count(as_uint(t.get("CUSCISNO"_sym))) > 0; });
+        walk_customers(table, false, display, selection, [&](DBFSERVER& t) {
+            return schedule == 0 || wanted.count(as_uint(t.get(names::tables_common::CUSTOMER::field::CUSCISNO()))) > 0;
+        });
         if (GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, "REPSCISNO"_sym, Value(static_cast<int64_t>(schedule)));
-            rt::assign(GOKNCONST, "CUARRAY"_sym, Value(display));
-            rt::assign(GOKNCONST, "CURNGARRAY"_sym, Value(selection));
+            rt::assign(GOKNCONST, names::reports::setting::REPSCISNO(), Value(static_cast<int64_t>(schedule)));
+            rt::assign(GOKNCONST, names::reports::setting::CUARRAY(), Value(display));
+            rt::assign(GOKNCONST, names::reports::setting::CURNGARRAY(), Value(selection));
         }
     }
     if (!w.show) return true;
@@ -244,8 +260,9 @@ bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attrib
     if (!attributes.is_array() || attributes.as_array().empty()) return true;
     Table p = as_table(product);
     if (!p) return false;
-    const std::string code = text(*p, "PDCODE"_sym);
-    if (!attributes_mode()) return ticked_code(attributes, text(*p, "PDGENCODE"_sym), false);
+    const std::string code = text(*p, names::tables_common::CRDRARRAY::PDCODE());
+    if (!attributes_mode())
+        return ticked_code(attributes, text(*p, names::tables_common::PRODUCT::field::PDGENCODE()), false);
     Table at = as_table(atlist);
     for (const Value& r : attributes.as_array()) {
         if (!is_ticked(r)) continue;
@@ -274,10 +291,12 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
     display.add(one("   "));
     cat_selection.add(row({Value("   "), Value(true), Value("   ")}));
     {
-        Opened c("CATMST"_sym, "CT_CD");
+        Opened c(names::admin::upper::CATMST(), "CT_CD");
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
-            display.add(one(text(*t, "PDCATCD"_sym) + " " + text(*t, "PDCATNAME"_sym)));
-            cat_selection.add(row({t->get("PDCATCD"_sym), Value(true), t->get("PDCATNAME"_sym)}));
+            display.add(
+                one(text(*t, names::admin::field::PDCATCD()) + " " + text(*t, names::admin::field::PDCATNAME())));
+            cat_selection.add(
+                row({t->get(names::admin::field::PDCATCD()), Value(true), t->get(names::admin::field::PDCATNAME())}));
         }
     }
     if (w.show) {
@@ -289,8 +308,9 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
 }
 
 std::string default_product_text(DBFSERVER& t, int order) {
-    const std::string code = text(t, "PDCODE"_sym).substr(0, 5);
-    const std::string name = rt::padr(text(t, "PDNAME"_sym), 29), pack = rt::padr(text(t, "PDPACKING"_sym), 10);
+    const std::string code = text(t, names::tables_common::CRDRARRAY::PDCODE()).substr(0, 5);
+    const std::string name = rt::padr(text(t, names::tables_common::BATCHPD::PDNAME()), 29),
+                      pack = rt::padr(text(t, names::tables_common::PRODUCT::field::PDPACKING()), 10);
     return order == 1 ? code + " " + name + " " + pack : name + " " + pack + " " + code;
 }
 
@@ -303,7 +323,7 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
     KeptOrder kept(*t);
     if (display.empty() || selection.empty() || p.categories) {
         std::optional<Opened> atlist;
-        if (attributes_mode()) atlist.emplace("ATLIST"_sym, "AL_PDAT");
+        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), "AL_PDAT");
         const Value at = atlist ? atlist->value() : Value();
         rt::Array cats;
         bool by_category = false;
@@ -313,17 +333,21 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
         static const char* const kOrders[] = {"PD_CD", "PD_NM", "PD_GP"};
         t->lib_setorder(Value(kOrders[std::clamp(p.order, 1, 3) - 1]));
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const bool listed = (p.discontinued || !discontinued(*t)) &&
-                                (!p.groups.is_array() || ticked_code(p.groups, text(*t, "PDGPCODE"_sym), true)) &&
-                                CHKPDFORLIST(product, at, p.attributes) &&
-                                (!p.generics.is_array() || p.generics.as_array().empty() ||
-                                 ticked_code(p.generics, text(*t, "PDGENCODE"_sym), true)) &&
-                                (!by_category || ticked_code(Value(cats), text(*t, "PDCATCD"_sym), false));
+            const bool listed =
+                (p.discontinued || !discontinued(*t)) &&
+                (!p.groups.is_array() ||
+                 ticked_code(p.groups, text(*t, names::tables_common::PRODUCT::field::PDGPCODE()), true)) &&
+                CHKPDFORLIST(product, at, p.attributes) &&
+                (!p.generics.is_array() || p.generics.as_array().empty() ||
+                 ticked_code(p.generics, text(*t, names::tables_common::PRODUCT::field::PDGENCODE()), true)) &&
+                (!by_category || ticked_code(Value(cats), text(*t, names::admin::field::PDCATCD()), false));
             if (listed) {
                 display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
                                                         : default_product_text(*t, p.order)));
-                selection.add(row({t->get("PDCODE"_sym), Value(true), t->get("PDGPCODE"_sym), t->get("PDNAME"_sym),
-                                   t->get("PDGENCODE"_sym)}));
+                selection.add(row({t->get(names::tables_common::CRDRARRAY::PDCODE()), Value(true),
+                                   t->get(names::tables_common::PRODUCT::field::PDGPCODE()),
+                                   t->get(names::tables_common::BATCHPD::PDNAME()),
+                                   t->get(names::tables_common::PRODUCT::field::PDGENCODE())}));
             }
             pump();
         }
@@ -344,7 +368,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
     KeptOrder kept(*t);
     if (by_group || display.empty() || selection.empty() || p.rebuild) {
         std::optional<Opened> atlist;
-        if (attributes_mode()) atlist.emplace("ATLIST"_sym, "AL_PDAT");
+        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), "AL_PDAT");
         const Value at = atlist ? atlist->value() : Value();
         display = rt::Array();
         selection = rt::Array();
@@ -356,24 +380,27 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         auto passes = [&](DBFSERVER& r) {
             if (discontinued(r)) return false;
             if (p.generics.is_array() && !p.generics.as_array().empty() &&
-                !ticked_code(p.generics, text(r, "PDGENCODE"_sym), true))
+                !ticked_code(p.generics, text(r, names::tables_common::PRODUCT::field::PDGENCODE()), true))
                 return false;
-            if (by_category && !ticked_code(Value(cats), text(r, "PDCATCD"_sym), false)) return false;
+            if (by_category && !ticked_code(Value(cats), text(r, names::admin::field::PDCATCD()), false)) return false;
             if (by_group && !p.category_window && p.categories.is_array() && !p.categories.as_array().empty() &&
-                !ticked_code(p.categories, text(r, "PDCATCD"_sym), true))
+                !ticked_code(p.categories, text(r, names::admin::field::PDCATCD()), true))
                 return false;
             return CHKPDFORLIST(product, at, p.attributes);
         };
         auto list = [&](DBFSERVER& r, const Value& code) {
-            display.add(row({p.text_block.is_block() ? rt::eval(p.text_block, {product, code})
-                                                     : Value(rt::padr(text(r, "PDNAME"_sym), 29) + " " +
-                                                             rt::padr(text(r, "PDPACKING"_sym), 10))}));
+            display.add(row({p.text_block.is_block()
+                                 ? rt::eval(p.text_block, {product, code})
+                                 : Value(rt::padr(text(r, names::tables_common::BATCHPD::PDNAME()), 29) + " " +
+                                         rt::padr(text(r, names::tables_common::PRODUCT::field::PDPACKING()), 10))}));
             if (p.row_block.is_block()) {
                 selection.add(rt::eval(p.row_block, {product, code}));
                 return;
             }
-            rt::Array sel{r.get("PDCODE"_sym), Value(p.tick), code, r.get("PDGPCODE"_sym), r.get("PDGENCODE"_sym)};
-            if (by_group) sel.add(r.get("PDCATCD"_sym));
+            rt::Array sel{r.get(names::tables_common::CRDRARRAY::PDCODE()), Value(p.tick), code,
+                          r.get(names::tables_common::PRODUCT::field::PDGPCODE()),
+                          r.get(names::tables_common::PRODUCT::field::PDGENCODE())};
+            if (by_group) sel.add(r.get(names::admin::field::PDCATCD()));
             selection.add(Value(sel));
         };
         const rt::Array rows = p.selection.is_array() ? p.selection.as_array() : rt::Array();
@@ -383,14 +410,18 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             // The groups that qualify for the row, in the group table's order.
             std::vector<std::pair<std::string, Value>> qualifying;
             for (g->go_top(); !g->eof(); g->skip(1))
-                if (rt::alltrim(text(*g, by_group ? "GPCODE"_sym : "GPMGPCODE"_sym)) ==
+                if (rt::alltrim(text(*g, by_group ? names::tables_common::GROUP::field::GPCODE()
+                                                  : names::tables_common::GROUP::field::GPMGPCODE())) ==
                     rt::alltrim(rt::string_or_empty(code)))
-                    qualifying.emplace_back(text(*g, "GPCODE"_sym), g->get("GPNAME"_sym));
+                    qualifying.emplace_back(text(*g, names::tables_common::GROUP::field::GPCODE()),
+                                            g->get(names::tables_common::GROUP::field::GPNAME()));
             if (p.order != 1 && p.order != 2) {
                 for (const auto& [gp, name] : qualifying) {
                     if (p.products) {
                         for (t->seek(Value(gp), true);
-                             !t->eof() && rt::alltrim(text(*t, "PDGPCODE"_sym)) == rt::alltrim(gp); t->skip(1)) {
+                             !t->eof() &&
+                             rt::alltrim(text(*t, names::tables_common::PRODUCT::field::PDGPCODE())) == rt::alltrim(gp);
+                             t->skip(1)) {
                             if (passes(*t)) list(*t, code);
                             pump();
                         }
@@ -403,7 +434,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
                 }
             } else {
                 for (t->go_top(); !t->eof(); t->skip(1)) {
-                    const std::string gp = rt::alltrim(text(*t, "PDGPCODE"_sym));
+                    const std::string gp = rt::alltrim(text(*t, names::tables_common::PRODUCT::field::PDGPCODE()));
                     const bool in = std::any_of(qualifying.begin(), qualifying.end(),
                                                 [&](const auto& q) { return rt::alltrim(q.first) == gp; });
                     if (in && passes(*t)) list(*t, code);
@@ -440,10 +471,10 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
                 t->lib_setorder(Value("DM_NM"));
                 for (t->go_top(); !t->eof(); t->skip(1)) {
                     if (kind == "D") {
-                        selection.add(row({t->get("DMCODE"_sym), Value(true)}));
-                        display.add(one(text(*t, "DMNAME"_sym)));
+                        selection.add(row({t->get(names::tables_kn_masters::DM::field::DMCODE()), Value(true)}));
+                        display.add(one(text(*t, names::tables_kn_masters::DM::field::DMNAME())));
                     } else {
-                        const std::string rm = text(*t, "DMRM"_sym);
+                        const std::string rm = text(*t, names::tables_kn_masters::DM::field::DMRM());
                         const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
                             return rt::upper(code_of(r)) == rt::upper(rm);
                         });
@@ -469,8 +500,9 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
             KeptOrder kept(*t);
             t->lib_setorder(Value("MR_NM"));
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                selection.add(row({t->get("MRCODE"_sym), Value(true), t->get("MRNAME"_sym)}));
-                display.add(one(text(*t, "MRNAME"_sym)));
+                selection.add(row({t->get(names::tables_kn_masters::MSR::field::MRCODE()), Value(true),
+                                   t->get(names::tables_kn_masters::MSR::field::MRNAME())}));
+                display.add(one(text(*t, names::tables_kn_masters::MSR::field::MRNAME())));
                 pump();
             }
         }
@@ -486,10 +518,12 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         selection = rt::Array();
         display.add(one(rt::padr("Others", 30) + " " + std::string(3, ' ')));
         selection.add(row({Value(""), Value(true), Value("Others")}));
-        Opened c("CATMST"_sym, "CT_NM");
+        Opened c(names::admin::upper::CATMST(), "CT_NM");
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
-            display.add(one(rt::padr(text(*t, "PDCATNAME"_sym), 30) + " " + rt::padr(text(*t, "PDCATCD"_sym), 3)));
-            selection.add(row({t->get("PDCATCD"_sym), Value(true), t->get("PDCATNAME"_sym)}));
+            display.add(one(rt::padr(text(*t, names::admin::field::PDCATNAME()), 30) + " " +
+                            rt::padr(text(*t, names::admin::field::PDCATCD()), 3)));
+            selection.add(
+                row({t->get(names::admin::field::PDCATCD()), Value(true), t->get(names::admin::field::PDCATNAME())}));
         }
     }
     if (!w.show) return true;
@@ -497,8 +531,8 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
 }
 
 bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, const Shown& w) {
-    Opened accounts("ACCOUNT"_sym, "AC_SC");
-    Opened customers("CUSTOMER"_sym, "CU_AC");
+    Opened accounts(names::util::upper::ACCOUNT(), "AC_SC");
+    Opened customers(names::tables_common::cls::CUSTOMER(), "CU_AC");
     rt::Array acc_display, acc_rows;
     rt::Array schedules;
     if (schedule != 0) POPSCHEDULE(schedule, schedules);
@@ -508,15 +542,16 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
         for (const Value& sv : schedules) {
             const uint32_t s = as_uint(sv);
             a->seek(Value(rt::padl(std::to_string(s), 3, '0')), true);
-            for (; !a->eof() && as_uint(a->get("ACSCISNO"_sym)) == s; a->skip(1)) {
-                const std::string acisno = text(*a, "ACISNO"_sym);
+            for (; !a->eof() && as_uint(a->get(names::admin::field::ACSCISNO())) == s; a->skip(1)) {
+                const std::string acisno = text(*a, names::admin::field::ACISNO());
                 if (!c->seek(Value(acisno), false)) continue;
-                const std::string posting = text(*c, "CUACISNO"_sym);
+                const std::string posting = text(*c, names::tables_common::CUSTOMER::field::CUACISNO());
                 const bool listed = std::any_of(acc_rows.begin(), acc_rows.end(), [&](const Value& r) {
                     return rt::string_or_empty(r.as_array().get(3)) == posting;
                 });
                 if (listed) continue;
-                acc_display.add(one(text(*a, "ACNAME"_sym) + " " + text(*a, "ACSTATION"_sym)));
+                acc_display.add(
+                    one(text(*a, names::util::field::ACNAME()) + " " + text(*a, names::util::field::ACSTATION())));
                 acc_rows.add(row({Value(acisno), Value(true), Value(posting)}));
             }
         }
@@ -529,9 +564,12 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
         for (const Value& r : acc_rows) {
             if (!is_ticked(r)) continue;
             const std::string posting = rt::string_or_empty(r.as_array().get(3));
-            for (c->seek(Value(posting), false); !c->eof() && text(*c, "CUACISNO"_sym) == posting; c->skip(1)) {
+            for (c->seek(Value(posting), false);
+                 !c->eof() && text(*c, names::tables_common::CUSTOMER::field::CUACISNO()) == posting; c->skip(1)) {
                 display.add(one(party_text(*c, "CUNAME", "CUCODE", "CUSTATION")));
-                selection.add(row({c->get("CUCODE"_sym), Value(true), c->get("CUNAME"_sym), c->get("CUSTATION"_sym)}));
+                selection.add(row({c->get(names::tables_common::CUDLTBL::field::CUCODE()), Value(true),
+                                   c->get(names::tables_common::CUSTOMER::field::CUNAME()),
+                                   c->get(names::tables_common::CUSTOMER::field::CUSTATION())}));
             }
         }
     }
@@ -546,7 +584,7 @@ void walk_suppliers(const Value& table, Each each) {
     std::optional<Opened> own;
     DBFSERVER* t = given.get();
     if (!t) {
-        own.emplace("SUPPLIER"_sym, "SU_NM");
+        own.emplace(names::tables_common::cls::SUPPLIER(), "SU_NM");
         t = own->get();
     }
     if (!t) return;
@@ -558,8 +596,10 @@ void walk_suppliers(const Value& table, Each each) {
 
 void add_supplier(DBFSERVER& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
     display.add(one(party_text(t, "SUNAME", "SUCODE", "SUSTATION")));
-    rt::Array r{t.get("SUCODE"_sym), Value(tick), t.get("SUNAME"_sym), t.get("SUSTATION"_sym)};
-    if (with_account) r.add(t.get("SUACISNO"_sym));
+    rt::Array r{t.get(names::tables_common::SUPPLIER::field::SUCODE()), Value(tick),
+                t.get(names::tables_common::SUPPLIER::field::SUNAME()),
+                t.get(names::tables_common::SUPPLIER::field::SUSTATION())};
+    if (with_account) r.add(t.get(names::tables_common::SUPPLIER::field::SUACISNO()));
     selection.add(Value(r));
 }
 
@@ -571,28 +611,30 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
     selection = rt::Array();
     if (!rt::rtrim(sales_person).empty()) {
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (rt::rtrim(text(t, "SUSPCODE"_sym)) == rt::rtrim(sales_person))
+            if (rt::rtrim(text(t, names::tables_common::SUPPLIER::field::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, true, display, selection);
         });
     } else {
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         std::optional<Opened> accounts;
-        if (posting_accounts) accounts.emplace("ACCOUNT"_sym, "AC_SR");
+        if (posting_accounts) accounts.emplace(names::util::upper::ACCOUNT(), "AC_SR");
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (schedule != 0 && wanted.count(as_uint(t.get("SUSCISNO"_sym))) == 0) return;
+            if (schedule != 0 && wanted.count(as_uint(t.get(names::tables_common::SUPPLIER::field::SUSCISNO()))) == 0)
+                return;
             if (!posting_accounts) return add_supplier(t, false, true, display, selection);
-            const std::string acisno = text(t, "SUACISNO"_sym);
+            const std::string acisno = text(t, names::tables_common::SUPPLIER::field::SUACISNO());
             const bool listed =
                 std::any_of(selection.begin(), selection.end(), [&](const Value& r) { return code_of(r) == acisno; });
             if (listed) return;
             DBFSERVER* a = accounts->get();
             const bool found = a && a->seek(Value(acisno), false);
             auto field = [&](rt::Symbol f) { return found ? a->get(f) : Value(""); };
-            display.add(one(rt::string_or_empty(field("ACNAME"_sym)) + " " + rt::string_or_empty(field("ACISNO"_sym)) +
-                            " " + rt::string_or_empty(field("ACSTATION"_sym))));
-            selection.add(
-                row({field("ACISNO"_sym), Value(false), field("ACNAME"_sym), field("ACSTATION"_sym), Value(acisno)}));
+            display.add(one(rt::string_or_empty(field(names::util::field::ACNAME())) + " " +
+                            rt::string_or_empty(field(names::admin::field::ACISNO())) + " " +
+                            rt::string_or_empty(field(names::util::field::ACSTATION()))));
+            selection.add(row({field(names::admin::field::ACISNO()), Value(false), field(names::util::field::ACNAME()),
+                               field(names::util::field::ACSTATION()), Value(acisno)}));
         });
     }
     if (!w.show) return true;
@@ -611,23 +653,23 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         display = rt::Array();
         selection = rt::Array();
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (rt::rtrim(text(t, "SUSPCODE"_sym)) == rt::rtrim(sales_person))
+            if (rt::rtrim(text(t, names::tables_common::SUPPLIER::field::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, false, display, selection);
         });
-    } else if (schedule != as_uint(util::setting_of(GOKNCONST, "REPSSCISNO"_sym, Value())) || display.empty() ||
-               schedule_name.empty()) {
+    } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::reports::setting::REPSSCISNO(), Value())) ||
+               display.empty() || schedule_name.empty()) {
         display = rt::Array();
         selection = rt::Array();
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (schedule == 0 || wanted.count(as_uint(t.get("SUSCISNO"_sym))) > 0)
+            if (schedule == 0 || wanted.count(as_uint(t.get(names::tables_common::SUPPLIER::field::SUSCISNO()))) > 0)
                 add_supplier(t, false, false, display, selection);
         });
         if (GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, "REPSSCISNO"_sym, Value(static_cast<int64_t>(schedule)));
-            rt::assign(GOKNCONST, "SUARRAY"_sym, Value(display));
-            rt::assign(GOKNCONST, "SURNGARRAY"_sym, Value(selection));
+            rt::assign(GOKNCONST, names::reports::setting::REPSSCISNO(), Value(static_cast<int64_t>(schedule)));
+            rt::assign(GOKNCONST, names::reports::setting::SUARRAY(), Value(display));
+            rt::assign(GOKNCONST, names::reports::setting::SURNGARRAY(), Value(selection));
         }
     }
     if (!w.show) return true;
@@ -636,10 +678,10 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
 
 bool GETSHELFLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
     {
-        Opened products("PRODUCT"_sym, nullptr);
+        Opened products(names::tables_accounts::IDETAIL::PRODUCT(), nullptr);
         if (DBFSERVER* t = products.get()) {
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                const std::string shelf = text(*t, "PDSHELFID"_sym);
+                const std::string shelf = text(*t, names::tables_common::PRODUCT::field::PDSHELFID());
                 const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
                     return rt::alltrim(code_of(r)) == rt::alltrim(shelf);
                 });
@@ -660,13 +702,15 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
     std::optional<Opened> own;
     DBFSERVER* t = given.get();
     if (!t) {
-        own.emplace("GENMAST"_sym, "GEN_CD");
+        own.emplace(names::tables_common::cls::GENMAST(), "GEN_CD");
         t = own->get();
     }
     if (t) t->go_top();
     for (; t && !t->eof(); t->skip(1)) {
-        display.add(one(text(*t, "GENNAME"_sym) + " " + text(*t, "GENCODE"_sym)));
-        selection.add(row({t->get("GENCODE"_sym), Value(true), t->get("GENNAME"_sym)}));
+        display.add(one(text(*t, names::tables_common::GENMAST::field::GENNAME()) + " " +
+                        text(*t, names::tables_common::GENMAST::field::GENCODE())));
+        selection.add(row({t->get(names::tables_common::GENMAST::field::GENCODE()), Value(true),
+                           t->get(names::tables_common::GENMAST::field::GENNAME())}));
     }
     own.reset();
     if (!w.show) return true;
@@ -674,10 +718,10 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 }
 
 std::string SCHEDULENAME(uint32_t number) {
-    Opened t("SCHEDULE"_sym, "SC_SR");
+    Opened t(names::tables_accounts::SCACCOUNT::SCHEDULE(), "SC_SR");
     if (!t || !t.get()->seek(Value(static_cast<int64_t>(number)), false)) return {};
     std::string out;
-    for (char ch : rt::alltrim(text(*t.get(), "SCNAME"_sym))) {
+    for (char ch : rt::alltrim(text(*t.get(), names::tables_accounts::SCHEDULE::field::SCNAME()))) {
         const unsigned char u = static_cast<unsigned char>(ch);
         if (u >= 128 || std::isalnum(u) || ch == ' ') out += ch;
     }
@@ -701,7 +745,7 @@ rt::Array array_arg(const Value& v) { return v.is_array() ? v.as_array() : rt::A
 }  // namespace
 
 void register_functions() {
-    if (rt::is_function("GETSCACCU"_sym)) return;
+    if (rt::is_function(names::reports_kn::fn::GETSCACCU())) return;
     // GETSCACCU(schedule, name, sales person, table, @display, @selection, show, caption, origin, rows, width, owner)
     rt::register_function(
         "GETSCACCU",

@@ -4,6 +4,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/reports.h"
+#include "names/tables_kn_masters.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -35,8 +38,9 @@ Value read(const Value& o, rt::Symbol name) {
 }
 // The schedule-name lookup a report may have placed in its window.
 Value schedule_edit(const Value& window) {
-    if (!window.is_object() || !rt::is_method(*window.as_object(), "GETCONTROL"_sym)) return Value();
-    const Value edit = rt::send(window, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
+    if (!window.is_object() || !rt::is_method(*window.as_object(), names::trade::msg::GETCONTROL())) return Value();
+    const Value edit =
+        rt::send(window, names::trade::msg::GETCONTROL(), {Value(names::reports::TBWINREPORTKN::MSCNAME())});
     return edit.is_object() && !rt::alltrim(rt::string_or_empty(read(edit, gui::msg::VALUE()))).empty() ? edit
                                                                                                         : Value();
 }
@@ -63,7 +67,7 @@ Value TBWINREPORTKN::INIT(rt::Args a) {
     return r;
 }
 
-Value TBWINREPORTKN::param_window() { return rt::access(*this, "PARAMWINDOW"_sym); }
+Value TBWINREPORTKN::param_window() { return rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()); }
 
 Value TBWINREPORTKN::list_origin() {
     const Value w = param_window();
@@ -109,11 +113,11 @@ namespace tbwinreportkn_cpp {
 // caption, kind, show, origin, rows, width, owner, first tick, chosen).
 bool group_list(const Value& table, rt::Array& d, rt::Array& s, const char* caption, int kind, const Shown& w,
                 bool first_tick) {
-    if (!rt::is_function("GETMGLIST"_sym)) return false;
+    if (!rt::is_function(names::reports::fn::GETMGLIST())) return false;
     std::vector<Value> v{table,    Value(d),  Value(s),  Value(caption), Value(kind),       Value(w.show),
                          w.origin, Value(10), Value(40), w.owner,        Value(first_tick), Value()};
     rt::ByRefCall call(v, {1, 2});
-    const bool ok = rt::is_true(rt::call_function("GETMGLIST"_sym, call.args()));
+    const bool ok = rt::is_true(rt::call_function(names::reports::fn::GETMGLIST(), call.args()));
     d = array_of(v[1]);
     s = array_of(v[2]);
     return ok;
@@ -166,8 +170,8 @@ Value TBWINREPORTKN::PBSCACLIST(rt::Args) {
     const Value window = param_window();
     const Value edit = schedule_edit(window);
     if (edit.is_object()) {
-        schedule = uint_of(read(edit, "RETURNVALUE"_sym));
-        name = rt::string_or_empty(read(edit, "DISPLAYVALUE"_sym));
+        schedule = uint_of(read(edit, names::reports::var::RETURNVALUE()));
+        name = rt::string_or_empty(read(edit, names::reports::var::DISPLAYVALUE()));
     } else {
         schedule = uint_of(setting(GOKNCONST, "REPSCISNO"));
         name = reports::kn::SCHEDULENAME(schedule);
@@ -269,8 +273,8 @@ Value TBWINREPORTKN::PBASMLIST(rt::Args) {
             const Value saved = rt::send(*t, dbf::msg::INDEXORD());
             t->lib_setorder(Value("DM_NM"));
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                d.add(Value(rt::Array{t->get("DMNAME"_sym)}));
-                s.add(Value(rt::Array{t->get("DMCODE"_sym), Value(false)}));
+                d.add(Value(rt::Array{t->get(names::tables_kn_masters::DM::field::DMNAME())}));
+                s.add(Value(rt::Array{t->get(names::tables_kn_masters::DM::field::DMCODE()), Value(false)}));
                 tables::let_window_events_run();
             }
             t->lib_setorder(saved);
@@ -291,7 +295,7 @@ Value TBWINREPORTKN::PBSCSUPLIST(rt::Args) {
     const Value window = param_window();
     const Value edit = schedule_edit(window);
     if (edit.is_object())
-        schedule = uint_of(read(edit, "RETURNVALUE"_sym));
+        schedule = uint_of(read(edit, names::reports::var::RETURNVALUE()));
     else
         schedule = uint_of(setting(GOSYSCONST, "SUPSCISNO"));
     rt::Array d, s;
@@ -360,7 +364,7 @@ Value TBWINREPORTKN::PBCDTYPELIST(rt::Args a) {
 }
 
 Value TBWINREPORTKN::PBCDTYPELISTWITHCRDR(rt::Args a) {
-    return rt::send(*this, "PBCDTYPELIST"_sym, {a[0], Value(true), Value(false)});
+    return rt::send(*this, names::reports::TBWINREPORTKN::PBCDTYPELIST(), {a[0], Value(true), Value(false)});
 }
 
 Value TBWINREPORTKN::FILLVALUEARRAY(rt::Args a) {

@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/values.h"
@@ -33,18 +38,21 @@ double num(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 int whole(double d) { return static_cast<int>(std::lround(d)); }
 
 gui::Size size_text(const Value& device, std::string_view text) {
-    return gui::to_size(rt::send(device, "SIZETEXT"_sym, {Value(text)}), "SIZETEXT");
+    return gui::to_size(rt::send(device, ::names::platform_gui::PRINTER::SIZETEXT(), {Value(text)}), "SIZETEXT");
 }
 int text_width(const Value& device, std::string_view text) { return size_text(device, text).width; }
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-Value make_pen(bool dotted, int width) { return Value(rt::create("PEN"_sym, {Value(), Value(dotted ? 2 : 0), Value(width)})); }
+Value make_pen(bool dotted, int width) {
+    return Value(rt::create(::names::platform_gui::cls::PEN(), {Value(), Value(dotted ? 2 : 0), Value(width)}));
+}
 
 void draw_line(const Value& device, double x1, double y1, double x2, double y2, const Value& pen) {
-    const Value line(rt::create("LINEOBJECT"_sym, {gui::make_point({whole(x1), whole(y1)}),
-                                                    gui::make_point({whole(x2), whole(y2)}), pen}));
-    rt::send(device, "DRAW"_sym, {line});
+    const Value line(
+        rt::create(::names::platform_gui::cls::LINEOBJECT(),
+                   {gui::make_point({whole(x1), whole(y1)}), gui::make_point({whole(x2), whole(y2)}), pen}));
+    rt::send(device, ::names::reports_pages::TBREPORTBITMAP::DRAW(), {line});
 }
 
 // The symbol a value names (a symbol or a text), the null symbol otherwise.
@@ -58,7 +66,7 @@ rt::Symbol symbol_of(const Value& v) {
 // device's font after the call. The bar-code font's text is drawn as the
 // bars of its glyphs.
 Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face) {
-    Value font = rt::send(report, "SETCURRENTFONT"_sym, {device, name, Value(face)});
+    Value font = rt::send(report, ::names::reports::TBWINREPORT::SETCURRENTFONT(), {device, name, Value(face)});
     if (!reports::is_barcode_font(symbol_of(name))) return font;
     gui::FontSpec bars = gui::to_fontspec(font);
     bars.ean13_bars = true;
@@ -92,12 +100,12 @@ bool underlined(const Value& font) { return font.is_object() && gui::to_fontspec
 
 // The page set's report.
 Value report_of(const Value& pageset) {
-    return pageset.is_object() ? rt::access(pageset, "OREPORT"_sym) : Value();
+    return pageset.is_object() ? rt::access(pageset, ::names::reports_pages::TBREPORTTEXTBLOCK::OREPORT()) : Value();
 }
 
 // Writes an element's line through the page set (the file is its report's).
 Value write_through(const Value& pageset, const std::string& line) {
-    rt::send(pageset, "_FWRITEVARS"_sym, {Value(line)});
+    rt::send(pageset, ::names::reports_pages::TBREPORTPAGESET::_FWRITEVARS(), {Value(line)});
     return Value(true);
 }
 
@@ -284,17 +292,18 @@ using reports::PageFileWriter;
 Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
     OREPORT = a[0];
     Value text = a[1], width = a[2], align = a[3], font = a[4], value = a[6], bar = a[7];
-    Value face = a[5].is_nil() ? rt::access(OREPORT, "FONTFACE"_sym) : a[5];
+    Value face = a[5].is_nil() ? rt::access(OREPORT, ::names::trade::msg::FONTFACE()) : a[5];
     if (text.is_nil()) {
         text = Value(" ");
         width = Value(0);
     } else if ((width.is_nil() || (width.is_number() && width.number_value() == 0)) && text.is_string()) {
-        width = rt::send(OREPORT, "GETPRNWIDTH"_sym,
-                         {Value(static_cast<int32_t>(text.string_value().size())), rt::access(OREPORT, "COLCOMPRESS"_sym),
-                          rt::access(OREPORT, "COLELITE"_sym)});
+        width = rt::send(OREPORT, ::names::reports::TBWINREPORT::GETPRNWIDTH(),
+                         {Value(static_cast<int32_t>(text.string_value().size())),
+                          rt::access(OREPORT, ::names::reports::TBREPORTCOL::COLCOMPRESS()),
+                          rt::access(OREPORT, ::names::reports::TBREPORTCOL::COLELITE())});
     }
     if (align.is_nil() || (align.is_number() && align.number_value() == 0)) align = Value(1);
-    if (!symbol_of(font)) font = Value("FONTCONTINUE"_sym);
+    if (!symbol_of(font)) font = Value(::names::reports::value::FONTCONTINUE());
     if (value.is_nil()) value = text;
     if (bar.is_nil()) bar = Value("");
     if (text.is_string() && width.is_number() && align.is_number() && bar.is_string()) {
@@ -324,7 +333,7 @@ int32_t TBREPORTTEXTBLOCK::BALIGN() const {
 
 bool TBREPORTTEXTBLOCK::continues_font() const {
     const rt::Symbol s = symbol_of(FONTNAME);
-    return !s || s == "FONTCONTINUE"_sym;
+    return !s || s == ::names::reports::value::FONTCONTINUE();
 }
 
 void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
@@ -340,8 +349,8 @@ void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
     w.whole(ALIGNMENT);
     int64_t index = 0;
     if (!continues_font()) {
-        const rt::Array fonts = rt::access(OREPORT, "AFONTARR"_sym).is_array()
-                                    ? rt::access(OREPORT, "AFONTARR"_sym).array_value()
+        const rt::Array fonts = rt::access(OREPORT, ::names::reports::TBWINREPORT::AFONTARR()).is_array()
+                                    ? rt::access(OREPORT, ::names::reports::TBWINREPORT::AFONTARR()).array_value()
                                     : rt::Array();
         index = static_cast<int64_t>(reports::font_entry(fonts, symbol_of(FONTNAME), FONTFACE));
     }
@@ -365,9 +374,9 @@ rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, PageFile
     const int64_t index = f.whole();
     const std::string bar = f.trimmed();
     if (f.damaged()) return {};
-    Value font("FONTCONTINUE"_sym);
-    Value face = rt::access(report, "FONTFACE"_sym);
-    const Value fonts = rt::access(report, "AFONTARR"_sym);
+    Value font(::names::reports::value::FONTCONTINUE());
+    Value face = rt::access(report, ::names::trade::msg::FONTFACE());
+    const Value fonts = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
     if (index > 0 && fonts.is_array() && static_cast<size_t>(index) <= fonts.array_value().size()) {
         const Value e = fonts.array_value().get(static_cast<size_t>(index));
         if (e.is_array()) {
@@ -461,23 +470,23 @@ double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
         h = std::max<double>(h, printer ? printer->text_height(text) : size_text(device, text).height);
     }
     if (restore_font) rt::assign(device, gui::msg::FONT(), saved);
-    return h == 0 ? num(device, "RLINEHEIGHT"_sym) : h;
+    return h == 0 ? num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT()) : h;
 }
 
 Value TBREPORTTEXTLINE::MAXHEIGHT(rt::Args a) { return Value(height(a[0], rt::is_true(a[1]))); }
 
 double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y) {
-    const double cw = num(device, "RCHRWIDTH"_sym);
+    const double cw = num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
     const double h = height(device, true);
     const int ytext = whole(y - h);
-    int x = whole(num(report, "LEFTMARGIN"_sym) * cw);
+    int x = whole(num(report, ::names::reports::TBWINREPORT::LEFTMARGIN()) * cw);
     OFONT = rt::access(device, gui::msg::FONT());
     // The name of the font in effect (the report's current one for a row
     // that continues it), for the characters a cell holds.
     rt::Symbol font_name;
     {
-        const Value fonts = rt::access(report, "AFONTARR"_sym);
-        const Value current = rt::access(report, "NCURRENTFONT"_sym);
+        const Value fonts = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
+        const Value current = rt::access(report, ::names::reports::TBWINREPORT::NCURRENTFONT());
         if (fonts.is_array() && current.is_number() && current.as_long() >= 1 &&
             static_cast<size_t>(current.as_long()) <= fonts.array_value().size()) {
             const Value e = fonts.array_value().get(static_cast<size_t>(current.as_long()));
@@ -520,9 +529,9 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                 t = text_width(device, b->TEXTVALUE);
             }
             const int offset = align == 1 ? 0 : align == 3 ? (w - t) / 2 : w - t;
-            const Value text(rt::create("TEXTOBJECT"_sym,
+            const Value text(rt::create(::names::platform_gui::cls::TEXTOBJECT(),
                                         {gui::make_point({x + offset, ytext}), Value(b->TEXTVALUE), font}));
-            rt::send(device, "DRAW"_sym, {text});
+            rt::send(device, ::names::reports_pages::TBREPORTBITMAP::DRAW(), {text});
         }
         if (!b->BARCHR.empty() && b->CHRS > 0) {
             const bool solid = b->BARCHR == std::string(1, static_cast<char>(196));
@@ -548,12 +557,14 @@ Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
     };
     const size_t n = ABLOCKS.size();
     bool commas = false;
-    if (rt::is_true(rt::access(r, "MAILFLAG"_sym)) && GOGLOBALCONST.is_object())
-        commas = rt::alltrim(rt::string_or_empty(rt::access(GOGLOBALCONST, "MAILATTACHMENT"_sym))) == "C";
-    rt::send(r, "__DOSQOUT"_sym, {block_text(ABLOCKS.get(1))});
+    if (rt::is_true(rt::access(r, ::names::reports::TBWINREPORT::MAILFLAG())) && GOGLOBALCONST.is_object())
+        commas =
+            rt::alltrim(rt::string_or_empty(rt::access(GOGLOBALCONST, ::names::reports::setting::MAILATTACHMENT()))) ==
+            "C";
+    rt::send(r, ::names::reports::TBWINREPORT::__DOSQOUT(), {block_text(ABLOCKS.get(1))});
     for (size_t i = 2; i <= n; ++i) {
-        if (commas && i != n) rt::send(r, "__DOSQQOUT"_sym, {Value(",")});
-        rt::send(r, "__DOSQQOUT"_sym, {block_text(ABLOCKS.get(i))});
+        if (commas && i != n) rt::send(r, ::names::reports::TBWINREPORT::__DOSQQOUT(), {Value(",")});
+        rt::send(r, ::names::reports::TBWINREPORT::__DOSQQOUT(), {block_text(ABLOCKS.get(i))});
     }
     return Value(true);
 }
@@ -578,7 +589,7 @@ rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count,
 Value TBREPORTTEXTLINE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("TL"), Value(TOTALBLOCKS)});
+    rt::send(a[0], ::names::reports_pages::TBREPORTPAGESET::_FWRITECLASSNAME(), {Value("TL"), Value(TOTALBLOCKS)});
     const std::string line = w.line().substr(w.line().find(',') + 1);
     return write_through(a[0], line);
 }
@@ -598,7 +609,7 @@ Value TBREPORTHZLINE::INIT(rt::Args a) {
     PEN = a[2].is_number() && a[2].number_value() != 0 ? static_cast<int32_t>(a[2].number_value()) : 1;
     CHRFROM = num(a[3]);
     BARPOINTARR = a[4].is_array() ? a[4].array_value() : rt::Array();
-    SYMBAR = symbol_of(a[5]) ? Value(symbol_of(a[5])) : Value("BAR"_sym);
+    SYMBAR = symbol_of(a[5]) ? Value(symbol_of(a[5])) : Value(::names::reports::TBWINREPORT::BAR());
     LINEFEEDFLAG = a[6].is_nil() || rt::is_true(a[6]);
     DRAWLINE = a[7].is_nil() || rt::is_true(a[7]);
     TOTALBLOCKS = 1;
@@ -610,16 +621,18 @@ Value TBREPORTHZLINE::INIT(rt::Args a) {
 
 Value TBREPORTHZLINE::REINIT(rt::Args) { return Value(); }
 
-Value TBREPORTHZLINE::MAXHEIGHT(rt::Args a) { return Value(LINEFEEDFLAG ? num(a[0], "RLINEHEIGHT"_sym) : 0.0); }
+Value TBREPORTHZLINE::MAXHEIGHT(rt::Args a) {
+    return Value(LINEFEEDFLAG ? num(a[0], ::names::reports::TBWINREPORT::RLINEHEIGHT()) : 0.0);
+}
 
 double TBREPORTHZLINE::draw(const Value& device, const Value& report, double y) {
-    const double cw = num(device, "RCHRWIDTH"_sym);
-    const double m = num(report, "LEFTMARGIN"_sym);
+    const double cw = num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
+    const double m = num(report, ::names::reports::TBWINREPORT::LEFTMARGIN());
     double d;
     if (LINEFEEDFLAG) {
-        d = num(device, "RLINEHEIGHT"_sym);
+        d = num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT());
     } else {
-        d = num(device, "LASTLINEHEIGHT"_sym);
+        d = num(device, ::names::reports::var::LASTLINEHEIGHT());
         y += d;
     }
     const double x1 = (CHRFROM + m) * cw;
@@ -635,7 +648,7 @@ double TBREPORTHZLINE::draw(const Value& device, const Value& report, double y) 
         const rt::Array p = point.array_value();
         const double w = num(p.get(2));
         const rt::Symbol kind = p.size() >= 3 ? symbol_of(p.get(3)) : symbol_of(SYMBAR);
-        if (kind == "HZBAR"_sym && DRAWLINE && !LINEFEEDFLAG) {
+        if (kind == ::names::reports::TBWINREPORT::HZBAR() && DRAWLINE && !LINEFEEDFLAG) {
             if (i == 1) bx = m * cw;
             draw_line(device, bx, ym, bar_x(c + w + 1, TOTCHRS, m, cw), ym, pen);
             continue;
@@ -643,13 +656,13 @@ double TBREPORTHZLINE::draw(const Value& device, const Value& report, double y) 
         c += w;
         bx = bar_x(c, TOTCHRS, m, cw);
         double top = y, bottom = ym;
-        if (kind == "PLUSBAR"_sym || kind == "BAR"_sym) {
+        if (kind == ::names::reports::TBWINREPORT::PLUSBAR() || kind == ::names::reports::TBWINREPORT::BAR()) {
             bottom = y - d;
-        } else if (kind == "TBAR"_sym) {
+        } else if (kind == ::names::reports::TBWINREPORT::TBAR()) {
             top = ym;
             bottom = y - d;
         }
-        if (kind != "NOBAR"_sym) draw_line(device, bx, top, bx, bottom, pen);
+        if (kind != ::names::reports::value::NOBAR()) draw_line(device, bx, top, bx, bottom, pen);
     }
     return y - d;
 }
@@ -661,8 +674,9 @@ Value TBREPORTHZLINE::DRAW(rt::Args a) {
 
 Value TBREPORTHZLINE::DRAWDOSDATA(rt::Args a) {
     const Value& r = a[0];
-    const Value ch = DOTTED ? Value("-") : rt::access(r, "HZBAR"_sym);
-    rt::send(r, "__DOSQOUT"_sym, {rt::send(r, "__UNDERLINE"_sym, {Value(TOTCHRS), ch})});
+    const Value ch = DOTTED ? Value("-") : rt::access(r, ::names::reports::TBWINREPORT::HZBAR());
+    rt::send(r, ::names::reports::TBWINREPORT::__DOSQOUT(),
+             {rt::send(r, ::names::reports::TBWINREPORT::__UNDERLINE(), {Value(TOTCHRS), ch})});
     return Value(true);
 }
 
@@ -714,7 +728,7 @@ rt::Ref<TBREPORTHZLINE> TBREPORTHZLINE::read(PageFileFields& f) {
 Value TBREPORTHZLINE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("HL"), Value(9)});
+    rt::send(a[0], ::names::reports_pages::TBREPORTPAGESET::_FWRITECLASSNAME(), {Value("HL"), Value(9)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 
@@ -737,7 +751,8 @@ Value TBREPORTVSPACE::INIT(rt::Args a) {
 Value TBREPORTVSPACE::REINIT(rt::Args) { return Value(); }
 
 double TBREPORTVSPACE::height(const Value& device, double y) const {
-    return y - BALANCELINES * num(device, "RLINEHEIGHT"_sym) - num(device, "RFOOTERMARGIN"_sym);
+    return y - BALANCELINES * num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT()) -
+           num(device, ::names::reports::var::RFOOTERMARGIN());
 }
 
 Value TBREPORTVSPACE::MAXHEIGHT(rt::Args a) { return Value(height(a[0], num(a[2]))); }
@@ -749,7 +764,7 @@ Value TBREPORTVSPACE::DRAW(rt::Args a) {
 }
 
 Value TBREPORTVSPACE::DRAWDOSDATA(rt::Args a) {
-    for (int32_t i = 0; i < NLINES; ++i) rt::send(a[0], "__DOSQOUT"_sym, {Value("")});
+    for (int32_t i = 0; i < NLINES; ++i) rt::send(a[0], ::names::reports::TBWINREPORT::__DOSQOUT(), {Value("")});
     return Value(true);
 }
 
@@ -771,7 +786,7 @@ rt::Ref<TBREPORTVSPACE> TBREPORTVSPACE::read(PageFileFields& f) {
 Value TBREPORTVSPACE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("VS"), Value(2)});
+    rt::send(a[0], ::names::reports_pages::TBREPORTPAGESET::_FWRITECLASSNAME(), {Value("VS"), Value(2)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 
@@ -792,10 +807,10 @@ struct Rect {
     gui::Size size;
 };
 Rect rect_of(const Value& device, const Value& report, double r1, double c1, double r2, double c2) {
-    const double cw = num(device, "RCHRWIDTH"_sym);
-    const double lh = num(device, "RLINEHEIGHT"_sym);
-    const double top0 = num(device, "RPAGEHEIGHT"_sym) - 1;
-    const double m = num(report, "LEFTMARGIN"_sym);
+    const double cw = num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
+    const double lh = num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT());
+    const double top0 = num(device, ::names::reports::var::RPAGEHEIGHT()) - 1;
+    const double m = num(report, ::names::reports::TBWINREPORT::LEFTMARGIN());
     const double ytop = top0 - r1 * lh, ybottom = top0 - r2 * lh;
     const double xleft = (c1 + m) * cw, xright = (c2 + m) * cw;
     return {{whole(xleft), whole(ybottom)}, {whole(xright - xleft), whole(ytop - ybottom)}};
@@ -811,7 +826,8 @@ Value TBREPORTBITMAP::INIT(rt::Args a) {
     const std::string name = rt::alltrim(rt::string_or_empty(a[5]));
     if (name.empty()) util::ui().error_box(GOMAINWINDOW, "Please Check QoutBitMap");
     if (a[4].is_nil() && !name.empty())
-        OBITMAP = Value(rt::create("BITMAP"_sym, {Value(rt::create("RESOURCEID"_sym, {Value(name)}))}));
+        OBITMAP = Value(rt::create(::names::platform_gui::cls::BITMAP(),
+                                   {Value(rt::create(::names::platform_gui::cls::RESOURCEID(), {Value(name)}))}));
     else
         OBITMAP = a[4];
     CRESID = name;
@@ -820,8 +836,9 @@ Value TBREPORTBITMAP::INIT(rt::Args a) {
 
 Value TBREPORTBITMAP::DRAW(rt::Args a) {
     const Rect r = rect_of(a[0], a[1], R1, C1, R2, C2);
-    const Value pic(rt::create("BITMAPOBJECT"_sym, {gui::make_point(r.corner), gui::make_dimension(r.size), OBITMAP}));
-    rt::send(a[0], "DRAW"_sym, {pic});
+    const Value pic(rt::create(::names::platform_gui::cls::BITMAPOBJECT(),
+                               {gui::make_point(r.corner), gui::make_dimension(r.size), OBITMAP}));
+    rt::send(a[0], ::names::reports_pages::TBREPORTBITMAP::DRAW(), {pic});
     return Value(true);
 }
 
@@ -848,7 +865,7 @@ rt::Ref<TBREPORTBITMAP> TBREPORTBITMAP::read(PageFileFields& f) {
 Value TBREPORTBITMAP::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("BM"), Value(6)});
+    rt::send(a[0], ::names::reports_pages::TBREPORTPAGESET::_FWRITECLASSNAME(), {Value("BM"), Value(6)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 
@@ -872,14 +889,14 @@ Value TBREPORTIMAGE::INIT(rt::Args a) {
 
 Value TBREPORTIMAGE::DRAW(rt::Args a) {
     const Rect r = rect_of(a[0], a[1], R1, C1, R2, C2);
-    const Value media(rt::create("MULTIMEDIACONTAINER"_sym,
+    const Value media(rt::create(::names::platform_gui::cls::MULTIMEDIACONTAINER(),
                                  {a[0], Value(1000), gui::make_point(r.corner), gui::make_dimension(r.size)}));
-    rt::assign(media, "FILENAME"_sym, Value(IFILE));
+    rt::assign(media, ::names::platform_dbf::FILESPEC::FILENAME(), Value(IFILE));
     // The control draws on a printer's page; a window (the page preview)
     // draws the picture among the page's other drawing.
     const bool shown = rt::is_true(rt::send(media, gui::msg::SHOW()));
-    if (!shown && a[0].is_object() && !rt::is_instance_of(*a[0].object_value(), "PRINTER"_sym))
-        rt::send(a[0], "DRAW"_sym, {media});
+    if (!shown && a[0].is_object() && !rt::is_instance_of(*a[0].object_value(), ::names::platform_gui::cls::PRINTER()))
+        rt::send(a[0], ::names::reports_pages::TBREPORTBITMAP::DRAW(), {media});
     rt::send(media, gui::msg::DESTROY());
     return Value(true);
 }
@@ -907,7 +924,7 @@ rt::Ref<TBREPORTIMAGE> TBREPORTIMAGE::read(PageFileFields& f) {
 Value TBREPORTIMAGE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("IM"), Value(6)});
+    rt::send(a[0], ::names::reports_pages::TBREPORTPAGESET::_FWRITECLASSNAME(), {Value("IM"), Value(6)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 
@@ -928,8 +945,8 @@ Value TBREPORTGRIDLINE::INIT(rt::Args a) {
 }
 
 double TBREPORTGRIDLINE::y_of(const Value& device, double row, const rt::Array& positions) const {
-    const double lh = num(device, "RLINEHEIGHT"_sym);
-    const double top0 = num(device, "RPAGEHEIGHT"_sym) - 1;
+    const double lh = num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT());
+    const double top0 = num(device, ::names::reports::var::RPAGEHEIGHT()) - 1;
     // The line number and the share of the next line's height, in
     // hundredths.
     const double n = std::trunc(row);
@@ -960,8 +977,8 @@ Value TBREPORTGRIDLINE::GETYPOINT(rt::Args a) {
 }
 
 Value TBREPORTGRIDLINE::DRAW(rt::Args a) {
-    const double cw = num(a[0], "RCHRWIDTH"_sym);
-    const double m = num(a[1], "LEFTMARGIN"_sym);
+    const double cw = num(a[0], ::names::reports::TBWINREPORT::RCHRWIDTH());
+    const double m = num(a[1], ::names::reports::TBWINREPORT::LEFTMARGIN());
     const rt::Array positions = a[3].is_array() ? a[3].array_value() : rt::Array();
     const Value pen = make_pen(DOTTED, PEN);
     for (const Value& s : BARPOINTARR) {
@@ -1007,7 +1024,7 @@ rt::Ref<TBREPORTGRIDLINE> TBREPORTGRIDLINE::read(PageFileFields& f) {
 Value TBREPORTGRIDLINE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("GL"), Value(4)});
+    rt::send(a[0], ::names::reports_pages::TBREPORTPAGESET::_FWRITECLASSNAME(), {Value("GL"), Value(4)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 

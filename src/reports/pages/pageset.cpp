@@ -1,5 +1,8 @@
 #include "reports/pages/pageset.h"
 
+#include "names/platform_runtime.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
@@ -43,20 +46,24 @@ bool TBREPORTPAGESET::spool_mode() const {
     rt::Object& r = *OREPORT.object_value();
     // A PDF run keeps its pages in the screen's page file too, and prints
     // them all when it ends.
-    if (rt::is_access(r, "ONSCREEN"_sym) && rt::is_access(r, "ONFILE"_sym))
-        return rt::is_true(rt::access(r, "ONSCREEN"_sym)) || rt::is_true(rt::access(r, "ONFILE"_sym)) ||
-               (rt::is_access(r, "ONPDF"_sym) && rt::is_true(rt::access(r, "ONPDF"_sym)));
-    const Value opt = rt::access(r, "PRINTOPT"_sym);
+    if (rt::is_access(r, names::reports::TBREPORT::ONSCREEN()) && rt::is_access(r, names::reports::TBREPORT::ONFILE()))
+        return rt::is_true(rt::access(r, names::reports::TBREPORT::ONSCREEN())) ||
+               rt::is_true(rt::access(r, names::reports::TBREPORT::ONFILE())) ||
+               (rt::is_access(r, names::reports::TBWINREPORT::ONPDF()) &&
+                rt::is_true(rt::access(r, names::reports::TBWINREPORT::ONPDF())));
+    const Value opt = rt::access(r, names::reports::TBWINREPORT::PRINTOPT());
     return opt.is_number() && (opt.number_value() == 1 || opt.number_value() == 3 || opt.number_value() == 6);
 }
 
 int TBREPORTPAGESET::handle() const {
-    const Value h = OREPORT.is_object() ? rt::access(OREPORT, "PTRHANDLE"_sym) : Value();
+    const Value h =
+        OREPORT.is_object() ? rt::access(OREPORT, names::reports_pages::TBREPORTPAGESET::PTRHANDLE()) : Value();
     return h.is_number() ? static_cast<int>(h.number_value()) : -1;
 }
 
 std::string TBREPORTPAGESET::file_name() const {
-    return OREPORT.is_object() ? rt::string_or_empty(rt::access(OREPORT, "OUTPUTFILE"_sym)) : std::string();
+    return OREPORT.is_object() ? rt::string_or_empty(rt::access(OREPORT, names::reports::TBWINREPORT::OUTPUTFILE()))
+                               : std::string();
 }
 
 bool TBREPORTPAGESET::write(std::string_view data) {
@@ -75,7 +82,7 @@ void TBREPORTPAGESET::fail(int code) {
     failed_ = true;
     // A page file cut short must not pass for a whole report: it goes.
     const std::string name = file_name();
-    if (!name.empty()) rt::call_function("FERASE"_sym, {Value(name)});
+    if (!name.empty()) rt::call_function(names::platform_runtime::fn::FERASE(), {Value(name)});
     util::ui().error_box(GOMAINWINDOW, "The report pages could not be written to " + name + " (" +
                                            rt::file_error_text(code) +
                                            "): the report is not complete and its page file has been removed");
@@ -106,7 +113,9 @@ Value TBREPORTPAGESET::REINIT(rt::Args) {
     return Value(true);
 }
 
-Value TBREPORTPAGESET::PTRHANDLE() { return OREPORT.is_object() ? rt::access(OREPORT, "PTRHANDLE"_sym) : Value(); }
+Value TBREPORTPAGESET::PTRHANDLE() {
+    return OREPORT.is_object() ? rt::access(OREPORT, names::reports_pages::TBREPORTPAGESET::PTRHANDLE()) : Value();
+}
 
 Value TBREPORTPAGESET::ADDPAGE(rt::Args) {
     rt::Ref<TBREPORTONEPAGE> page(new TBREPORTONEPAGE);
@@ -159,7 +168,8 @@ bool TBREPORTPAGESET::line_of(const Value& e, std::string& line) const {
 Value TBREPORTPAGESET::_FWRITELINE(rt::Args a) {
     std::string line;
     if (line_of(a[0], line)) write(line);
-    else if (a[0].is_object()) rt::send(a[0], "_FWRITELINE"_sym, {Value(this)});
+    else if (a[0].is_object())
+        rt::send(a[0], names::reports_pages::TBREPORTPAGESET::_FWRITELINE(), {Value(this)});
     return Value(true);
 }
 
@@ -179,10 +189,12 @@ Value TBREPORTPAGESET::add(const Value& element, rt::Symbol page_add) {
     return Value(true);
 }
 
-Value TBREPORTPAGESET::ADDLINE(rt::Args a) { return add(a[0], "ADDLINE"_sym); }
-Value TBREPORTPAGESET::ADDBITMAP(rt::Args a) { return add(a[0], "ADDBITMAP"_sym); }
-Value TBREPORTPAGESET::ADDIMAGE(rt::Args a) { return add(a[0], "ADDIMAGE"_sym); }
-Value TBREPORTPAGESET::ADDGRIDLINE(rt::Args a) { return add(a[0], "ADDGRIDLINE"_sym); }
+Value TBREPORTPAGESET::ADDLINE(rt::Args a) { return add(a[0], names::reports_pages::TBREPORTPAGESET::ADDLINE()); }
+Value TBREPORTPAGESET::ADDBITMAP(rt::Args a) { return add(a[0], names::reports_pages::TBREPORTPAGESET::ADDBITMAP()); }
+Value TBREPORTPAGESET::ADDIMAGE(rt::Args a) { return add(a[0], names::reports_pages::TBREPORTPAGESET::ADDIMAGE()); }
+Value TBREPORTPAGESET::ADDGRIDLINE(rt::Args a) {
+    return add(a[0], names::reports_pages::TBREPORTPAGESET::ADDGRIDLINE());
+}
 
 // ---- Fonts -------------------------------------------------------------------------
 
@@ -194,7 +206,7 @@ Value TBREPORTPAGESET::ASSIGNFONTS(rt::Args) {
 Value TBREPORTPAGESET::_FWRITEFONTNAMES(rt::Args) {
     AFONTNAMELIST = rt::Array();
     std::string line = "\r\nFONTLIST ";
-    const Value fonts = OREPORT.is_object() ? rt::access(OREPORT, "AFONTARR"_sym) : Value();
+    const Value fonts = OREPORT.is_object() ? rt::access(OREPORT, names::reports::TBWINREPORT::AFONTARR()) : Value();
     if (fonts.is_array())
         for (const Value& e : fonts.array_value()) {
             const Value name = e.is_array() ? e.array_value().get(2) : Value();
@@ -277,16 +289,19 @@ Value TBREPORTPAGESET::_FSEEKPAGENO(rt::Args a) {
 
 Value TBREPORTPAGESET::CREATETEMPOBJECT(rt::Args) {
     const Value r = OREPORT;
-    OTMPTEXTLINE = Value(rt::create("TBREPORTTEXTLINE"_sym, {r}));
-    OTMPTEXTBLOCK = Value(rt::create("TBREPORTTEXTBLOCK"_sym, {r, Value(" "), Value(1), Value(3),
-                                                               Value("FONTCONTINUE"_sym), Value(), Value(""), Value()}));
-    OTMPHZLINE = Value(rt::create("TBREPORTHZLINE"_sym, {Value(10), Value(false), Value(1), Value(0), Value(),
-                                                         Value("TBAR"_sym), Value(false), Value(true)}));
-    OTMPVSPACE = Value(rt::create("TBREPORTVSPACE"_sym, {Value(1), Value(1)}));
-    OTMPBITMAP = Value(rt::create("TBREPORTBITMAP"_sym,
+    OTMPTEXTLINE = Value(rt::create(names::reports_pages::cls::TBREPORTTEXTLINE(), {r}));
+    OTMPTEXTBLOCK = Value(rt::create(names::reports_pages::cls::TBREPORTTEXTBLOCK(),
+                                     {r, Value(" "), Value(1), Value(3), Value(names::reports::value::FONTCONTINUE()),
+                                      Value(), Value(""), Value()}));
+    OTMPHZLINE = Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(),
+                                  {Value(10), Value(false), Value(1), Value(0), Value(),
+                                   Value(names::reports::TBWINREPORT::TBAR()), Value(false), Value(true)}));
+    OTMPVSPACE = Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {Value(1), Value(1)}));
+    OTMPBITMAP = Value(rt::create(names::reports_pages::cls::TBREPORTBITMAP(),
                                   {Value(0), Value(0), Value(0), Value(0), Value(), Value("BmpTbADD")}));
-    OTMPIMAGE = Value(rt::create("TBREPORTIMAGE"_sym, {Value(0), Value(0), Value(0), Value(0), Value("")}));
-    OTMPGRIDLINE = Value(rt::create("TBREPORTGRIDLINE"_sym, {Value(false), Value(1), Value()}));
+    OTMPIMAGE = Value(
+        rt::create(names::reports_pages::cls::TBREPORTIMAGE(), {Value(0), Value(0), Value(0), Value(0), Value("")}));
+    OTMPGRIDLINE = Value(rt::create(names::reports_pages::cls::TBREPORTGRIDLINE(), {Value(false), Value(1), Value()}));
     return Value(true);
 }
 
@@ -358,7 +373,7 @@ Value TBREPORTPAGESET::_FREADONEPAGE(rt::Args a) {
             refuse(n, "the file cannot be opened (" + rt::file_error_text(rt::file_error()) + ")");
             return empty;
         }
-        rt::assign(OREPORT, "PTRHANDLE"_sym, Value(h));
+        rt::assign(OREPORT, names::reports_pages::TBREPORTPAGESET::PTRHANDLE(), Value(h));
     }
     // The index is rebuilt from the file when empty, and once when it has no
     // place for the page (its tags were written while no file was open).

@@ -6,6 +6,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/admin_closing_windows.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -19,7 +24,7 @@ namespace closing_windows {
 
 namespace {
 
-bool wholesale() { return rt::is_true(core::setting(GOGLOBALCONST, "COMDATAKNQX"_sym)); }
+bool wholesale() { return rt::is_true(core::setting(GOGLOBALCONST, names::trade::setting::COMDATAKNQX())); }
 
 std::string years_of(const Value& start, const Value& end) {
     auto year = [](const Value& d) {
@@ -32,10 +37,10 @@ std::string years_of(const Value& start, const Value& end) {
 }  // namespace
 
 Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
-    PWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    PWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     const Value logical = DBFSERVER::spec("LOGICALFS");
-    const std::string batch = rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch"));
-    const std::string patient = tables::sys_text("PTPRMPT"_sym, "Patient");
+    const std::string batch = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
+    const std::string patient = tables::sys_text(names::admin_closing_windows::setting::PTPRMPT(), "Patient");
     if (!MDATE.is_date() || MDATE.date_value() == 0) MDATE = Value::date(util::current_date());
     double row = 0;
     auto box = [&](const std::string& caption, int width, const char* field, bool value) {
@@ -72,7 +77,7 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
     rows.push_back(box("Transfer Discontinue Product", 35, "TRANSFERDISCONTPROD", true));
     rows.push_back(box("Update Product Balances", 35, "LUPDATEBALANCES", false));
     core::add_param_rows(PWINDOW, rows);
-    rt::send(PWINDOW, "DRAWPARAM"_sym,
+    rt::send(PWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Close Financial Year"), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)});
     return rt::send(PWINDOW, gui::msg::SHOW());
 }
@@ -80,10 +85,11 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
 Value CCLOSEDATA::UPDATEPARAM(rt::Args) {
     if (running_) return Value();
     if (PWINDOW.is_object()) {
-        const Value date = rt::send(PWINDOW, "GETPARAMVALUE"_sym, {Value("MDATE"_sym)});
+        const Value date = rt::send(PWINDOW, names::trade::msg::GETPARAMVALUE(),
+                                    {Value(names::admin_closing_windows::CCLOSEDATA::MDATE())});
         if (date.is_date()) MDATE = date;
         auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(PWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))});
+            const Value v = rt::send(PWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
             if (v.is_logical()) into = v.logical_value();
         };
         flag("ZEROBALANCE", ZEROBALANCE);
@@ -124,8 +130,9 @@ bool CCLOSEDATA::CLOSEFINANCIALYEAR() {
     STHILASTYEARCO = sys("SECONDLASTYEARFY");
     SECLASTYEARCOIS = sys("LASTYEARCOIS");
     SSECLASTYEARCO = sys("LASTYEARFY");
-    LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
-    SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, "STARTDT"_sym), core::setting(GOCURCOMPANY, "ENDDT"_sym));
+    LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
+    SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, names::core::var::STARTDT()),
+                           core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
 
     closing::CCLOSEDATA run(MDATE);
     run.ZEROBALANCE = ZEROBALANCE;

@@ -8,6 +8,16 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/exchange_windows.h"
+#include "names/exchange_windows_mailing.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/trade.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -127,7 +137,7 @@ std::string field_name(const rt::Array& row) { return rt::upper(rt::alltrim(rt::
 
 // The field rows of NAME:FIELDDESC of the server.
 rt::Array field_rows(const Value& server) {
-    Value rows = server.is_object() ? rt::access(server, "FIELDDESC"_sym) : Value();
+    Value rows = server.is_object() ? rt::access(server, names::core::msg::FIELDDESC()) : Value();
     return rows.is_array() ? rows.array_value() : rt::Array{};
 }
 
@@ -168,14 +178,16 @@ Value MAILINGLISTWINDOW::INIT(rt::Args a) {
 Value MAILINGLISTWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     const Value code = ctl("ODCMCSPFCD");
-    const Value list = rt::access(code, "TBTABLESYM"_sym);
+    const Value list = rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
     if (list.is_symbol() && rt::is_class(list.symbol_value())) {
-        rt::send(code, "CREATETABLE"_sym);
-        rt::send(ctl("ODCMPFNAME"), "CREATETABLE"_sym, {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
+        rt::send(code, names::reports::msg::CREATETABLE());
+        rt::send(ctl("ODCMPFNAME"), names::reports::msg::CREATETABLE(),
+                 {rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()), Value(), Value(true)});
     }
     const Value station = ctl("ODCMCSPLNAME");
-    const Value places = rt::access(station, "TBTABLESYM"_sym);
-    if (places.is_symbol() && rt::is_class(places.symbol_value())) rt::send(station, "CREATETABLE"_sym);
+    const Value places = rt::access(station, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
+    if (places.is_symbol() && rt::is_class(places.symbol_value()))
+        rt::send(station, names::reports::msg::CREATETABLE());
 
     rt::Array extra;
     CAPTIONLEN = 0;
@@ -233,7 +245,8 @@ Value MAILINGLISTWINDOW::TBREAD(rt::Args a) {
         const std::string field = std::string(c.member).substr(4);
         rt::assign(ctl(c.member), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))}));
     }
-    rt::assign(ctl("ODCMPFNAME"), "RETURNVALUE"_sym, rt::send(s, dbf::msg::FIELDGET(), {Value("CSPFCD"_sym)}));
+    rt::assign(ctl("ODCMPFNAME"), names::reports::var::RETURNVALUE(),
+               rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_common::PAIMPORT::CSPFCD())}));
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& row : extra)
         row.array_value().at(2) = rt::send(s, dbf::msg::FIELDGET(), {row.array_value().get(1)});
@@ -285,12 +298,12 @@ bool MAILINGLISTWINDOW::TBVALID_MCSNAME(rt::Args a) {
 
 bool MAILINGLISTWINDOW::hold_code(const std::string& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALNMCD()), Value(code), control})))
         return false;
     if (held_ && held_code_ != code)
         rt::send(
-            GOGLOBALTABLE, "DELREC"_sym,
+            GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
             {Value(MACHINEID), Value(held_adding_), Value(GLOBALNMCD()), Value(held_code_), Value(false), Value("T")});
     held_ = true;
     held_adding_ = LAPPENDMODE;
@@ -311,7 +324,7 @@ Value MAILINGLISTWINDOW::TBFORMLOAD(rt::Args) {
 
 Value MAILINGLISTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (held_ && GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                  {Value(MACHINEID), Value(held_adding_), Value(GLOBALNMCD()), Value(held_code_),
                   Value(rt::is_true(a[0]) && held_code_ == text("ODCMCSCD")), Value("T")});
     held_ = false;
@@ -319,23 +332,25 @@ Value MAILINGLISTWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value MAILINGLISTWINDOW::TBSLEVALID_MCSPFCD(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSPFCD"), "TBSERVER"_sym);
+    const Value s = rt::access(ctl("ODCMCSPFCD"), names::ui_lookups::TBTABLEBARRAYSLE::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
         rt::assign(ctl("ODCMPFNAME"), gui::msg::VALUE(),
-                   Value(rt::upper(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("PFNAME"_sym)})))));
+                   Value(rt::upper(rt::string_or_empty(
+                       rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::PROF::field::PFNAME())})))));
     return Value(true);
 }
 
 Value MAILINGLISTWINDOW::TBSLEVALID_MPFNAME(rt::Args) {
-    const Value s = rt::access(ctl("ODCMPFNAME"), "TBSERVER"_sym);
+    const Value s = rt::access(ctl("ODCMPFNAME"), names::ui_lookups::TBTABLEBARRAYSLE::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("PFCD"_sym)}));
+        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(),
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::PROF::field::PFCD())}));
     return Value(true);
 }
 
 Value MAILINGLISTWINDOW::PBEXTRAINFO(rt::Args) {
     const Value owner = rt::access(*this, gui::msg::OWNER());
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     std::vector<core::ParamRow> rows;
     const rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     double i = 1;
@@ -350,12 +365,12 @@ Value MAILINGLISTWINDOW::PBEXTRAINFO(rt::Args) {
         p.field_width = mlw::spec_length(row.get(3)) + 2;
         p.value = row.get(2);
         p.spec = row.get(3);
-        p.actual = core::ParamName("TBSINGLELINEEDIT"_sym);
+        p.actual = core::ParamName(names::ui_controls::cls::TBSINGLELINEEDIT());
         rows.push_back(std::move(p));
     }
     core::add_param_rows(OPARAMWIN, rows);
     rt::send(
-        OPARAMWIN, "DRAWPARAM"_sym,
+        OPARAMWIN, names::core::msg::DRAWPARAM(),
         {Value("Extra Information"), rt::access(*this, gui::msg::ORIGIN()), Value(this), Value(true), Value("NE")});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
@@ -365,7 +380,7 @@ Value MAILINGLISTWINDOW::NEUPDATEPARAM(rt::Args a) {
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& rv : extra) {
         rt::Array row = rv.array_value();
-        row.at(2) = rt::send(window, "GETPARAMVALUE"_sym, {row.get(1)});
+        row.at(2) = rt::send(window, names::trade::msg::GETPARAMVALUE(), {row.get(1)});
     }
     return Value(true);
 }
@@ -415,9 +430,9 @@ Value MAILINGLISTBROWSER::POSTINIT(rt::Args a) {
     Value layout;
     RESTPARAMSREP(Value("Name.Rep"), {&layout});
     rt::Array cols = GETCOLARRAY(layout).array_value();
-    TBWINDOWSYM = Value("MAILINGLISTWINDOW"_sym);
+    TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::MAILINGLISTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Mailing List"));
-    Value s(rt::create("NAME"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s(rt::create(names::tables_kn_masters::cls::NAME(), {Value(), Value(), Value(READONLY)}));
     // A saved column whose field the address book no longer has is left out.
     if (!cols.empty() && s.is_object()) {
         rt::Array kept;
@@ -462,7 +477,7 @@ Value MAILINGLISTBROWSER::TBORDER_(rt::Args a) {
             tag = "NM_NM";
         else if (col >= 1 && col <= static_cast<int>(open.size())) {
             const std::string name = rt::upper(open[static_cast<size_t>(col - 1)]->namesym.name());
-            const Value tags = rt::access(s, "INDEXLIST"_sym);
+            const Value tags = rt::access(s, names::core::msg::INDEXLIST());
             if (tags.is_array() && !tags.array_value().empty())
                 for (const Value& t : tags.array_value().get(1).array_value().get(3).array_value())
                     if (rt::upper(rt::alltrim(rt::string_or_empty(t.array_value().get(1)))) == name) tag = name;
@@ -475,8 +490,8 @@ Value MAILINGLISTBROWSER::TBORDER_(rt::Args a) {
 Value MAILINGLISTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD(
-        {Value("F4"), Value("VIEWDETAIL"_sym), Value("View Complete Information"), Value(), Value(true), Value(false)});
+    TBTOOLBARADD({Value("F4"), Value(names::exchange_windows_mailing::MAILINGLISTBROWSER::VIEWDETAIL()),
+                  Value("View Complete Information"), Value(), Value(true), Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -492,13 +507,13 @@ Value MAILINGLISTBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 }
 
 Value MAILINGLISTBROWSER::VIEWDETAIL(rt::Args) {
-    Value view(rt::create("VIEWINFORMATIONWINDOW"_sym, {Value(this)}));
+    Value view(rt::create(names::exchange_windows_mailing::cls::VIEWINFORMATIONWINDOW(), {Value(this)}));
     return rt::send(view, gui::msg::SHOW(), {Value(), server()});
 }
 
 Value MAILINGLISTBROWSER::TBPRINT_(rt::Args) {
-    if (!rt::is_class("CSPRINT"_sym)) return Value();
-    Value print(rt::create("CSPRINT"_sym, {Value(this), Value(false), Value(false)}));
+    if (!rt::is_class(names::exchange_windows::upper::CSPRINT())) return Value();
+    Value print(rt::create(names::exchange_windows::upper::CSPRINT(), {Value(this), Value(false), Value(false)}));
     return rt::send(print, gui::msg::EXPOSE());
 }
 

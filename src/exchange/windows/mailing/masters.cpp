@@ -7,6 +7,9 @@
 #include "core/context.h"
 #include "core/serverhelp.h"
 #include "exchange/mailing/addressbook.h"
+#include "names/core.h"
+#include "names/exchange_windows_mailing.h"
+#include "names/tables_kn_masters.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -61,7 +64,7 @@ namespace mailing_windows {
 bool HeldValues::claim(ui::TBFORM& form, const std::string& series, const std::string& value, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
     const bool adding = form.LAPPENDMODE;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
                               {Value(form.MACHINEID), Value(adding), Value(series), Value(value), control})))
         return false;
     const bool known = std::any_of(held_.begin(), held_.end(), [&](const Held& h) {
@@ -76,7 +79,7 @@ void HeldValues::release(ui::TBFORM& form, const std::vector<std::pair<std::stri
         for (const Held& h : held_) {
             const bool current =
                 std::find(shown.begin(), shown.end(), std::make_pair(h.series, h.value)) != shown.end();
-            rt::send(GOGLOBALTABLE, "DELREC"_sym,
+            rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
                      {Value(form.MACHINEID), Value(h.adding), Value(h.series), Value(h.value), Value(saved && current),
                       Value("T")});
         }
@@ -179,7 +182,8 @@ bool PROFWINDOW::TBVALID_MPFNAME(rt::Args a) {
 }
 
 Value PROFWINDOW::TBDEL_(rt::Args a) {
-    const std::string code = rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("PFCD"_sym)}));
+    const std::string code = rt::string_or_empty(
+        rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::names::tables_kn_masters::PROF::field::PFCD())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_in_category(code), "category")) {
         rt::send(ctl("ODCMPFNAME"), gui::msg::SETFOCUS());
         return Value(false);
@@ -196,9 +200,9 @@ const rt::Class& PROFWINDOW::static_class() {
 Value PROFBROWSER::POSTINIT(rt::Args a) {
     Value menu = GETMAINMENU();
     if (menu.is_object()) rt::assign(*this, gui::msg::MENU(), menu);
-    TBWINDOWSYM = Value("PROFWINDOW"_sym);
+    TBWINDOWSYM = Value(::names::exchange_windows_mailing::cls::PROFWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Category List"));
-    Value s(rt::create("PROF"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s(rt::create(::names::tables_kn_masters::cls::PROF(), {Value(), Value(), Value(READONLY)}));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, pf::kColumns);
     return ui::TBTABLE::POSTINIT(a);
@@ -269,7 +273,8 @@ bool PLACEWINDOW::TBVALID_MPLNAME(rt::Args a) {
 }
 
 Value PLACEWINDOW::TBDEL_(rt::Args a) {
-    const std::string name = rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("PLNAME"_sym)}));
+    const std::string name = rt::string_or_empty(
+        rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::names::tables_kn_masters::PLACE::field::PLNAME())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_at_station(name), "station")) {
         rt::send(ctl("ODCMPLSTDCD"), gui::msg::SETFOCUS());
         return Value(false);
@@ -284,9 +289,9 @@ const rt::Class& PLACEWINDOW::static_class() {
 }
 
 Value PLACEBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("PLACEWINDOW"_sym);
+    TBWINDOWSYM = Value(::names::exchange_windows_mailing::cls::PLACEWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Station List"));
-    Value s(rt::create("PLACE"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s(rt::create(::names::tables_kn_masters::cls::PLACE(), {Value(), Value(), Value(READONLY)}));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, pl::kColumns);
     return ui::TBTABLE::POSTINIT(a);
