@@ -10,6 +10,17 @@
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -71,7 +82,7 @@ std::string ask_with_box(const std::string& caption, const std::vector<NetChoice
 
 // A memo still at the cash counter: "000C" and its six-digit number listed.
 bool at_counter(DBFSERVER* counter, int64_t number) {
-    if (!counter || !counter->used() || !tables::sys_flag("CASHCOUNTER"_sym)) return false;
+    if (!counter || !counter->used() || !tables::sys_flag(names::accounts::setting::CASHCOUNTER())) return false;
     return counter->seek(Value(rt::padl("C", 4, '0') + rt::padl(std::to_string(number), 6, '0')), false);
 }
 
@@ -105,7 +116,8 @@ struct CashMemoRun {
         core::ui().status_text(text);
     }
     void mark_done(int32_t day) {
-        if (due && due->used()) rt::send(*due, "UPDATESTATUS"_sym, {Value::date(day), Value("F")});
+        if (due && due->used())
+            rt::send(*due, names::tables_common::POSTDUE::UPDATESTATUS(), {Value::date(day), Value("F")});
     }
     // The next memo of the run's series from the current row on.
     void settle() {
@@ -152,7 +164,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         lines.back().amount = round2(amount);
     };
     // The fixed lines.
-    fixed(tables::global_text("CASH"_sym), "Cash Sales");
+    fixed(tables::global_text(names::settings::setting::CASH()), "Cash Sales");
     const size_t items = ts->ATAXTYPE.size();
     auto each_item = [&](auto&& fn) {
         for (size_t k = 1; k <= items; ++k)
@@ -180,9 +192,12 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             if (cm_has(ac)) fixed(ac, narration);
         }
     });
-    const std::string disc_ac = tables::sys_text("DISC_AC"_sym), oth_ac = tables::sys_text("OTH_AC"_sym),
-                      round_ac = tables::sys_text("ROUND_AC"_sym), freight_ac = tables::sys_text("FREIGHT_AC"_sym),
-                      oct_ac = tables::sys_text("OCT_AC"_sym), cdisc_ac = tables::sys_text("CDISC_AC"_sym);
+    const std::string disc_ac = tables::sys_text(names::admin::setting::DISC_AC()),
+                      oth_ac = tables::sys_text(names::admin::setting::OTH_AC()),
+                      round_ac = tables::sys_text(names::admin::setting::ROUND_AC()),
+                      freight_ac = tables::sys_text(names::admin::setting::FREIGHT_AC()),
+                      oct_ac = tables::sys_text(names::admin::setting::OCT_AC()),
+                      cdisc_ac = tables::sys_text(names::accounts::setting::CDISC_AC());
     for (const std::string* ac : {&disc_ac, &oth_ac, &round_ac})
         if (cm_has(*ac)) fixed(*ac, text);
     for (const Salesperson& p : people) fixed(p.account, "Bill Nos:", Value::date(day + p.credit_days));
@@ -193,12 +208,13 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
     const std::string day_prefix =
         rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, "SINO"))), 6).substr(0, 2);
 
-    const bool only_taxed = tables::sys_int("ONLYTPDISC"_sym, 0) == 1;
-    const bool octroi_in = tables::kn_flag("PACKINGOCTROI"_sym);
-    const Value round_from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
-    const bool rounding = tables::sys_flag("ROUNDIT"_sym) && day >= cm_day(round_from);
+    const bool only_taxed = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1;
+    const bool octroi_in = tables::kn_flag(names::accounts::setting::PACKINGOCTROI());
+    const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
+    const bool rounding = tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from);
     auto* header = dynamic_cast<INVHDRSERVER*>(memos.get());
-    for (; !memos->eof() && cm_day(memos->get("SIDATE"_sym)) == day && cm_text(*memos, "SISERIES") == series;
+    for (; !memos->eof() && cm_day(memos->get(names::tables_kn_documents::CASHDTL::SIDATE())) == day &&
+           cm_text(*memos, "SISERIES") == series;
          memos->skip(1)) {
         const int64_t no = static_cast<int64_t>(cm_num(*memos, "SINO"));
         if (at_counter(counter.get(), no) || cm_text(*memos, "SISTOCKIST") == "CANCL  ") continue;
@@ -215,19 +231,21 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
                 break;
             }
         std::string customer = cm_text(*memos, "SISTOCKIST");
-        if (customers->used() && customers->seek(memos->get("SISTOCKIST"_sym), false) &&
+        if (customers->used() && customers->seek(memos->get(names::tables_kn_documents::field::SISTOCKIST()), false) &&
             cm_has(cm_text(*customers, "CUACISNO")))
             customer = cm_text(*customers, "CUACISNO");
         // The stock lines into the tax items; each line takes the memo's date.
-        const Value date = memos->get("SIDATE"_sym);
+        const Value date = memos->get(names::tables_kn_documents::CASHDTL::SIDATE());
         const std::string key = "C" + series + rt::padl(std::to_string(no), 6, '0');
         for (stock->seek(Value(key), true);
              !stock->eof() && cm_text(*stock, "STSR") == "C" && static_cast<int64_t>(cm_num(*stock, "STSEQNO")) == no &&
              cm_text(*stock, "STSERIES") == series;
              stock->skip(1)) {
-            rt::send(*stock, "CALCITVALUE"_sym, {Value(ts), Value(taxes), Value(batches), Value(1)});
-            if (cm_day(stock->get("STDATE"_sym)) != day && cm_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
-                stock->put("STDATE"_sym, date);
+            rt::send(*stock, names::tables_kn_stock::PACKING::CALCITVALUE(),
+                     {Value(ts), Value(taxes), Value(batches), Value(1)});
+            if (cm_day(stock->get(names::tables_exchange::EXSTOCK::field::STDATE())) != day &&
+                cm_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
+                stock->put(names::tables_exchange::EXSTOCK::field::STDATE(), date);
                 stock->COMMITANDUNLOCK();
             }
         }
@@ -263,7 +281,8 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             for (int n = 0; n < 3; ++n) {
                 const double value = round2(cm_has(disc_ac) ? notes[n][1] : notes[n][0]);
                 if (value == 0) continue;
-                add(cm_str(rt::send(*taxes, "CDPOSTAC"_sym, {Value(kinds[n]), Value("R")})), -value);
+                add(cm_str(rt::send(*taxes, names::tables_common::TAXTYPE::CDPOSTAC(), {Value(kinds[n]), Value("R")})),
+                    -value);
             }
         }
         // The credit and debit notes adjusted in the memo.
@@ -290,7 +309,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         const std::string number_text = rt::padl(std::to_string(no), 6, '0');
         if (cash != 0) {
             if (person.empty()) {
-                add(tables::global_text("CASH"_sym), -cash);
+                add(tables::global_text(names::settings::setting::CASH()), -cash);
             } else {
                 add(person, -cash);
                 find(person)->narration += bill_prefix + "C" + series + std::to_string(no) + ",";
@@ -306,10 +325,13 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             // excess stays on the customer's account as a credit so that
             // the day's voucher still balances.
             DayLine l;
-            l.account = customer, l.amount = -outstanding, l.ref = bill, l.due = memos->get("SIDUEDATE"_sym);
+            l.account = customer, l.amount = -outstanding, l.ref = bill,
+            l.due = memos->get(names::accounts::field::SIDUEDATE());
             l.narration = "Sales Invoice No. " + bill;
-            if (tables::kn_flag("DBLINVOPT"_sym) && vat && vat->used() &&
-                vat->seek(Value(rt::alltrim(tables::kn_text("PCOMP"_sym)) + "C" + series + number_text), false)) {
+            if (tables::kn_flag(names::trade::setting::DBLINVOPT()) && vat && vat->used() &&
+                vat->seek(
+                    Value(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP())) + "C" + series + number_text),
+                    false)) {
                 std::string parts;
                 auto part = [&](const char* title, const char* mark, const char* no_f, const char* amount_f) {
                     const double n = cm_num(*vat, no_f), a = cm_num(*vat, amount_f);
@@ -381,13 +403,13 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     const double eps = util::epsilon();
     auto* header = dynamic_cast<INVHDRSERVER*>(&memo);
     const double cash_discount = header ? header->SICASHDISCAMT() : cm_num(memo, "SICASHDISCAMT");
-    const double octroi = tables::kn_flag("PACKINGOCTROI"_sym) ? 0 : cm_num(memo, "SIOCTROI");
+    const double octroi = tables::kn_flag(names::accounts::setting::PACKINGOCTROI()) ? 0 : cm_num(memo, "SIOCTROI");
     const double items = round2(t.after_discount + t.tax + t.surcharge + t.additional);
     double net = round2(items - cash_discount - (cm_num(memo, "SIFREIGHT") + octroi));
     double round_off = 0;
-    const int32_t day = cm_day(memo.get("SIDATE"_sym));
-    const Value round_from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
-    if (tables::sys_flag("ROUNDIT"_sym) && day >= cm_day(round_from)) {
+    const int32_t day = cm_day(memo.get(names::tables_kn_documents::CASHDTL::SIDATE()));
+    const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
+    if (tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from)) {
         const double s = net + cm_num(memo, "SIOTHADJ");
         round_off = round2(tables::accounts::round0(s) - round2(s));
         net = round2(net + round_off);
@@ -419,13 +441,13 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     }
     if (!memo.RECLOCK(Value())) return round_off;
     if (answer_ == "O") {
-        memo.put("SIOTHADJ"_sym, Value(round2(cm_num(memo, "SIOTHADJ") + diff)));
+        memo.put(names::tables_kn_documents::field::SIOTHADJ(), Value(round2(cm_num(memo, "SIOTHADJ") + diff)));
     } else if (answer_ == "C") {
         const double other = cm_num(memo, "SIOTHADJ");
         if (std::fabs(stored + other - cm_num(memo, "SICASHAMT")) < eps)
-            memo.put("SICASHAMT"_sym, Value(round2(net + other)));
+            memo.put(names::tables_kn_documents::field::SICASHAMT(), Value(round2(net + other)));
     }
-    memo.put("SINETAMT"_sym, Value(net));
+    memo.put(names::tables_kn_documents::field::SINETAMT(), Value(net));
     memo.COMMITANDUNLOCK();
     return round_off;
 }
@@ -442,12 +464,13 @@ rt::Array AADDAT(rt::Array a, const Value& value, const Value& position) {
 }
 
 int32_t cash_memo_proposed_range(Value& first, Value& last) {
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
     int32_t remembered = cm_day(today);
     Value saved;
     RESTPARAMSREP(Value("WMPOSTDT.REP"), {&saved});
     if (cm_day(saved) != 0) remembered = cm_day(saved);
-    const int32_t lock = cm_day(util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date()));
+    const int32_t lock =
+        cm_day(util::setting_of(GOGLOBALCONST, names::settings::setting::LOCKDATE(), Value::empty_date()));
     const int32_t from = std::max(remembered + 1, lock + 1);
     first = Value::date(from);
     last = Value::date(std::max(from, cm_day(today)));
@@ -518,11 +541,11 @@ bool cash_memo_post(rt::Args a) {
     const bool show = a[2].is_nil() || rt::is_true(a[2]);
     const bool repost = rt::is_true(a[3]);
     const std::string given_series = rt::alltrim(cm_str(a[4]));
-    std::string prefix = rt::alltrim(tables::kn_text("PCOMP"_sym));
+    std::string prefix = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()));
     const std::string series_prefix = prefix;
     if (prefix == "1") prefix.clear();
     rt::Array ranges;
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
     int32_t remembered = cm_day(today);
     if (cm_day(first) == 0 || cm_day(last) == 0) {
         remembered = cash_memo_proposed_range(first, last);
@@ -541,8 +564,8 @@ bool cash_memo_post(rt::Args a) {
         ranges.add(Value(rt::Array{first, Value(true), last, Value(rows)}));
     }
     int32_t history_end = 0;
-    if (tables::kn_flag("HISTORY"_sym) && !repost) {
-        history_end = cm_day(last) - tables::sys_int("HISTNODAYS"_sym, 0);
+    if (tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && !repost) {
+        history_end = cm_day(last) - tables::sys_int(names::accounts::setting::HISTNODAYS(), 0);
         bool refused = false;
         if (cm_day(last) < cm_day(first)) {
             core::ui().info_box(GOMAINWINDOW, "Error", "Last Date Should Be Greater Than First Date");
@@ -552,7 +575,7 @@ bool cash_memo_post(rt::Args a) {
         }
         if (refused) {
             // The main window asks the user for the dates again.
-            if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, "CMPOST"_sym);
+            if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, names::accounts::msg::CMPOST());
             return false;
         }
     }
@@ -560,7 +583,7 @@ bool cash_memo_post(rt::Args a) {
     CashMemoRun run;
     run.repost = repost;
     run.bill_prefix = prefix;
-    if (tables::sys_flag("CASHCOUNTER"_sym)) run.counter = open_cm_table("CASHDTL", "CI_DT");
+    if (tables::sys_flag(names::accounts::setting::CASHCOUNTER())) run.counter = open_cm_table("CASHDTL", "CI_DT");
     run.memos = open_cm_table("CMHDR", "CM_DT");
     run.due = open_cm_table("POSTDUE", "PP_SR");
     run.note_headers = open_cm_table("CRDRHDR", "CH_NO");
@@ -569,8 +592,8 @@ bool cash_memo_post(rt::Args a) {
     run.taxes = open_cm_table("TAXTYPE", "TX_NO");
     run.customers = open_cm_table("CUSTOMER", "CU_CD");
     run.batches = open_cm_table("BATCH", "BH_PB");
-    if (tables::kn_flag("DBLINVOPT"_sym)) run.vat = open_cm_table("VINVHDR", nullptr);
-    run.info = rt::create("PMINFO"_sym);
+    if (tables::kn_flag(names::trade::setting::DBLINVOPT())) run.vat = open_cm_table("VINVHDR", nullptr);
+    run.info = rt::create(names::tables_kn_documents::cls::PMINFO());
     bool finished = true;
     auto close_all = [&] {
         for (auto* t : {&run.counter, &run.note_headers, &run.note_lines, &run.stock, &run.memos, &run.taxes,
@@ -582,8 +605,8 @@ bool cash_memo_post(rt::Args a) {
         core::ui().error_box(GOMAINWINDOW, "The cash memos, stock lines or tax types could not be opened.");
         return false;
     }
-    run.ts = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(run.taxes)}));
-    if (tables::sys_flag("POSTINSPAC"_sym)) {
+    run.ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(run.taxes)}));
+    if (tables::sys_flag(names::accounts::setting::POSTINSPAC())) {
         auto people = open_cm_table("SPMAS", nullptr);
         if (people->used()) {
             for (people->go_top(); !people->eof(); people->skip(1))
@@ -618,18 +641,20 @@ bool cash_memo_post(rt::Args a) {
                 int32_t current = from;
                 run.memos->seek(Value(rt::dtos(from)), true);
                 run.settle();
-                int32_t next = run.memos->eof() ? 0 : cm_day(run.memos->get("SIDATE"_sym));
+                int32_t next =
+                    run.memos->eof() ? 0 : cm_day(run.memos->get(names::tables_kn_documents::CASHDTL::SIDATE()));
                 while (next != from && from <= upto) {
                     run.say("Deleting Posting Date " + cm_date_text(from));
                     run.mark_done(from);
                     current = ++from;
                 }
-                while (!run.memos->eof() && cm_day(run.memos->get("SIDATE"_sym)) <= upto) {
+                while (!run.memos->eof() &&
+                       cm_day(run.memos->get(names::tables_kn_documents::CASHDTL::SIDATE())) <= upto) {
                     if (at_counter(run.counter.get(), static_cast<int64_t>(cm_num(*run.memos, "SINO")))) {
                         run.next();
                         continue;
                     }
-                    current = cm_day(run.memos->get("SIDATE"_sym));
+                    current = cm_day(run.memos->get(names::tables_kn_documents::CASHDTL::SIDATE()));
                     std::vector<DayLine> lines;
                     if (!run.build_day(current, lines)) {
                         finished = false;
@@ -652,9 +677,10 @@ bool cash_memo_post(rt::Args a) {
                                 Value::date(current), Value(codes), Value(amounts), Value(day_text(current)), Value(),
                                 Value(), Value(narrations), Value(refs), Value(dues), Value(serials)});
                     run.mark_done(current);
-                    const int32_t saved = tables::sys_flag("MULTISERIES"_sym) ? std::min(keep_from, current) : current;
+                    const int32_t saved =
+                        tables::sys_flag(names::admin::setting::MULTISERIES()) ? std::min(keep_from, current) : current;
                     SAVEPARAMSREP(Value("WMPOSTDT.REP"), {Value::date(saved)});
-                    next = run.memos->eof() ? 0 : cm_day(run.memos->get("SIDATE"_sym));
+                    next = run.memos->eof() ? 0 : cm_day(run.memos->get(names::tables_kn_documents::CASHDTL::SIDATE()));
                     ++current;
                     while (current != next && current <= upto && current > from) {
                         run.say("Deleting Posting Date " + cm_date_text(current));
@@ -676,9 +702,10 @@ bool cash_memo_post(rt::Args a) {
     }
     run.ts = nullptr;
     close_all();
-    if (finished && tables::kn_flag("HISTORY"_sym) && !repost) {
-        const int32_t start = std::max(cm_day(util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date())),
-                                       cm_day(util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value::empty_date())) + 1);
+    if (finished && tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && !repost) {
+        const int32_t start =
+            std::max(cm_day(util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date())),
+                     cm_day(util::setting_of(GOSYSCONST, names::trade::setting::HISTORYDT(), Value::empty_date())) + 1);
         HISTORYWINDOW({Value(true), Value::date(start), Value::date(history_end)});
     }
     core::ui().status_text("");
@@ -688,7 +715,7 @@ bool cash_memo_post(rt::Args a) {
 }
 
 void cash_memo_post_by_method(bool repost) {
-    if (rt::alltrim(tables::sys_text("WPOSTMETHOD"_sym)) == "B") {
+    if (rt::alltrim(tables::sys_text(names::admin::setting::WPOSTMETHOD())) == "B") {
         SALEPOST({Value("C"), Value(false)});
         return;
     }
@@ -700,12 +727,12 @@ void cash_memo_post_by_method(bool repost) {
 
 void add_cash_memo_commands(const rt::Class& command_class, const rt::Class& main_window) {
     auto& c = const_cast<rt::Class&>(command_class);
-    c.add_method("CMPOST"_sym, [](rt::Object&, rt::Args a) { return Value(cash_memo_post(a)); });
-    c.add_method("CMPOSTWSALE"_sym, [](rt::Object&, rt::Args) {
+    c.add_method(names::accounts::msg::CMPOST(), [](rt::Object&, rt::Args a) { return Value(cash_memo_post(a)); });
+    c.add_method(names::accounts::msg::CMPOSTWSALE(), [](rt::Object&, rt::Args) {
         cash_memo_post_by_method(false);
         return Value();
     });
-    c.add_method("WHREPOST"_sym, [](rt::Object&, rt::Args) {
+    c.add_method(names::accounts::msg::WHREPOST(), [](rt::Object&, rt::Args) {
         cash_memo_post_by_method(true);
         return Value();
     });

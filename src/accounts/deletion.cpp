@@ -6,6 +6,12 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -36,10 +42,12 @@ struct Found {
 void vouchers_of_series(DBFSERVER& l, const std::string& series, int32_t from, int32_t to, std::vector<Found>& out) {
     std::set<std::string> seen;
     for (l.seek(Value(series + rt::dtos(from)), true);
-         !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && rt::date_or_zero(l.get("GLDATE"_sym)) <= to;
+         !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+         rt::date_or_zero(l.get(names::tables_accounts::BLEDGER::field::GLDATE())) <= to;
          l.skip(1)) {
-        const std::string no = field_text(l, "GLVHNO"_sym);
-        if (seen.insert(no).second) out.push_back({series, no, rt::date_or_zero(l.get("GLDATE"_sym))});
+        const std::string no = field_text(l, names::tables_accounts::BLEDGER::field::GLVHNO());
+        if (seen.insert(no).second)
+            out.push_back({series, no, rt::date_or_zero(l.get(names::tables_accounts::BLEDGER::field::GLDATE()))});
     }
 }
 
@@ -57,9 +65,11 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
             // posting series or an invoice series as third character.
             DBFSERVER& l = *ledger;
             for (l.seek(Value(code), true);
-                 !l.eof() && field_text(l, "GLVTSERIES"_sym).compare(0, code.size(), code) == 0;
-                 l.seek(Value(field_text(l, "GLVTSERIES"_sym) + "9999999999"), true)) {
-                const std::string series = field_text(l, "GLVTSERIES"_sym);
+                 !l.eof() &&
+                 field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()).compare(0, code.size(), code) == 0;
+                 l.seek(Value(field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) + "9999999999"),
+                        true)) {
+                const std::string series = field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES());
                 vouchers_of_series(l, series, from, to, found);
                 l.seek(Value(series), true);
             }
@@ -91,7 +101,7 @@ bool mark_date_pending(const Value& date) {
     auto due = open_deletion_table("POSTDUE", "PP_SR");
     if (!due->used()) return true;
     accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
-    rt::send(*due, "UPDATESTATUS"_sym, {date, Value("P")});
+    rt::send(*due, names::tables_common::POSTDUE::UPDATESTATUS(), {date, Value("P")});
     due->CLOSE();
     tables::accounts::step_done("day marked");
     return true;
@@ -102,7 +112,7 @@ bool voucher_unsettled(const Value& series, const Value& number) {
     if (!links->used()) return true;
     bool free = true;
     if (links->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false)) {
-        const std::string payer = field_text(*links, "LINKGLSR"_sym).substr(0, 2);
+        const std::string payer = field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()).substr(0, 2);
         free = !(payer.size() == 2 && std::string("Rc/DP/RC").find(payer) != std::string::npos);
     }
     links->CLOSE();
@@ -110,13 +120,14 @@ bool voucher_unsettled(const Value& series, const Value& number) {
 }
 
 bool delete_wholesale_postings(WholesaleDeletion& r) {
-    if (tables::kn_flag("HISTORY"_sym) && !HISTLOCK(r.from, Value(true))) return false;
-    if (!tables::sys_flag("MULTISERIES"_sym)) {
+    if (tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && !HISTLOCK(r.from, Value(true))) return false;
+    if (!tables::sys_flag(names::admin::setting::MULTISERIES())) {
         r.series.add(Value("C"));
-        r.series_ranges.add(Value(rt::Array{Value("C"), Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+        r.series_ranges.add(
+            Value(rt::Array{Value("C"), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     }
     core::ui().status_text("Delete Wholesale Posting . Please Wait...");
-    std::string prefix = rt::alltrim(tables::kn_text("PCOMP"_sym));
+    std::string prefix = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()));
     if (prefix.empty()) prefix = "1";
     std::vector<Found> found;
     {

@@ -5,6 +5,11 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_kn_documents.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -50,7 +55,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
     auto bills = open_receipt_server("RCDTL2", "RD2_SR");
     auto customers = open_receipt_server("CUSTOMER", "CU_CD");
     const std::string first_serial = accounts::first_serial();
-    const std::string cash = tables::global_text("CASH"_sym);
+    const std::string cash = tables::global_text(names::settings::setting::CASH());
     const int32_t from = fr_day(IDATE), to = fr_day(LDATE);
     if (headers->used() && lines->used() && ledger->used()) {
         accounts::RunScope run;
@@ -59,10 +64,11 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
             accounts::drop_unkeyed_rows(*links, "LINK_SR", std::string(11, ' '), {"LINKGLSR", "LINKGLVN", "LINKGLIS"});
         core::ui().run_progress(GOMAINWINDOW, "Update receipt Please Wait..", false, [&](core::Progress& p) {
             for (headers->seek(Value(rt::dtos(from)), true);
-                 !headers->eof() && fr_day(headers->get("RHDATE"_sym)) <= to; headers->skip(1)) {
+                 !headers->eof() && fr_day(headers->get(names::tables_kn_documents::RCHDR::field::RHDATE())) <= to;
+                 headers->skip(1)) {
                 const double entry = fr_num(*headers, "RHSEQNO");
                 const std::string cash_ac = fr_text(*headers, "RHCASHAC");
-                for (lines->seek(headers->get("RHSEQNO"_sym), false);
+                for (lines->seek(headers->get(names::tables_kn_documents::RCHDR::field::RHSEQNO()), false);
                      !lines->eof() && fr_num(*lines, "RD1SEQNO") == entry; lines->skip(1)) {
                     const std::string sr = fr_text(*lines, "RD1SR");
                     const std::string V = sr + five(fr_num(*lines, "RD1RCPTNO"));
@@ -71,7 +77,8 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                              true);
                     const std::string type = rt::alltrim(fr_text(*lines, "RD1TYPE"));
                     std::string party = fr_text(*lines, "RD1CUCODE");
-                    if (type != "O" && customers->used() && customers->seek(lines->get("RD1CUCODE"_sym), false))
+                    if (type != "O" && customers->used() &&
+                        customers->seek(lines->get(names::tables_kn_documents::RCDTL1::field::RD1CUCODE()), false))
                         party = fr_text(*customers, "CUACISNO");
                     std::string name;
                     if (accounts->used() && accounts->seek(Value(rt::padr(party, 7)), false))
@@ -85,14 +92,16 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                              bills->skip(1)) {
                             std::string bill_sr = fr_text(*bills, "RD2BILLSR");
                             const std::string two = rt::alltrim(bill_sr);
-                            if (!tables::sys_flag("MULTISERIES"_sym) && two.size() == 2) {
+                            if (!tables::sys_flag(names::admin::setting::MULTISERIES()) && two.size() == 2) {
                                 std::string changed;
-                                if (tables::global_text("TRANSERIES"_sym).find(two + "\\") != std::string::npos)
+                                if (tables::global_text(names::tables::setting::TRANSERIES()).find(two + "\\") !=
+                                    std::string::npos)
                                     changed = two + two.substr(1);
-                                else if (tables::global_text("TRANRETSR"_sym).find(two + "\\") != std::string::npos)
+                                else if (tables::global_text(names::tables::setting::TRANRETSR()).find(two + "\\") !=
+                                         std::string::npos)
                                     changed = two + "A";
                                 if (!changed.empty() && bills->RECLOCK(Value())) {
-                                    bills->put("RD2BILLSR"_sym, Value(changed));
+                                    bills->put(names::tables_kn_documents::RCDTL2::field::RD2BILLSR(), Value(changed));
                                     bills->COMMITANDUNLOCK();
                                     bill_sr = changed;
                                 }
@@ -102,20 +111,25 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                             const bool found = ledger->seek(Value(bill_line), false);
                             if (found && bill_sr.size() > 1 && (bill_sr[1] == 'o' || bill_sr[1] == 'm') &&
                                 bills->RECLOCK(Value())) {
-                                bills->put("RD2AMTRECD"_sym, ledger->get("GLLINKED"_sym));
+                                bills->put(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD(),
+                                           ledger->get(names::tables_accounts::BLEDGER::field::GLLINKED()));
                                 bills->COMMITANDUNLOCK();
                             }
                             const double amt = fr_num(*bills, "RD2AMTRECD"), reb = fr_num(*bills, "RD2REBATE"),
                                          intr = fr_num(*bills, "RD2INTR");
                             got += amt, rebates += reb, interests += intr;
-                            const int32_t day = found ? fr_day(ledger->get("GLDATE"_sym)) : 0;
+                            const int32_t day =
+                                found ? fr_day(ledger->get(names::tables_accounts::BLEDGER::field::GLDATE())) : 0;
                             if (day && (!first_bill || day < first_bill)) first_bill = day;
                             if (day > last_bill) last_bill = day;
                             double number = fr_num(*bills, "RD2BILLNO");
                             if (number == 0 && found) {
                                 if (!rt::alltrim(fr_text(*ledger, "GLREFVNO")).empty())
-                                    number = tables::num(RVAL(ledger->get("GLREFVNO"_sym)));
-                                if (number == 0) number = tables::num(RVAL(ledger->get("GLVHNO"_sym)));
+                                    number = tables::num(
+                                        RVAL(ledger->get(names::tables_accounts::BLEDGER::field::GLREFVNO())));
+                                if (number == 0)
+                                    number = tables::num(
+                                        RVAL(ledger->get(names::tables_accounts::BLEDGER::field::GLVHNO())));
                             }
                             if (!list.empty()) list += ", ";
                             list += bill_sr + "-" + six_z(number) + (reb > 0 ? "(Re. " + amount12(reb) + ")" : "") +
@@ -135,13 +149,16 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                                                            bill_line;
                                 if (!linked && links->APPEND(Value())) {
                                     tables::accounts::step_done("link added");
-                                    links->put("LINKGLSR"_sym, Value("Rc "));
-                                    links->put("LINKGLVN"_sym, Value(V));
-                                    links->put("LINKGLIS"_sym, Value(first_serial));
-                                    links->put("LINKEDGLSR"_sym, Value(bill_sr));
-                                    links->put("LINKEDGLVN"_sym, bills->get("RD2GLVHNO"_sym));
-                                    links->put("LINKEDGLIS"_sym, bills->get("RD2GLISNO"_sym));
-                                    links->put("LINKAMOUNT"_sym, Value(-(amt + reb - intr)));
+                                    links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value("Rc "));
+                                    links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(V));
+                                    links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(first_serial));
+                                    links->put(names::tables_accounts::LINK::field::LINKEDGLSR(), Value(bill_sr));
+                                    links->put(names::tables_accounts::LINK::field::LINKEDGLVN(),
+                                               bills->get(names::tables_kn_documents::RCDTL2::field::RD2GLVHNO()));
+                                    links->put(names::tables_accounts::LINK::field::LINKEDGLIS(),
+                                               bills->get(names::tables_kn_documents::RCDTL2::field::RD2GLISNO()));
+                                    links->put(names::tables_accounts::LINK::field::LINKAMOUNT(),
+                                               Value(-(amt + reb - intr)));
                                     links->COMMITANDUNLOCK();
                                 }
                             }
@@ -155,7 +172,9 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                         const std::string bank = rt::alltrim(fr_text(*lines, "RD1BANK"));
                         said = cheque.empty() ? (bank.empty() ? "" : "Bank ")
                                               : "Cheque No. " + cheque + " Dt." +
-                                                    fr_date(fr_day(lines->get("RD1CHQDT"_sym))) + " of ";
+                                                    fr_date(fr_day(lines->get(
+                                                        names::tables_kn_documents::RCDTL1::field::RD1CHQDT()))) +
+                                                    " of ";
                         said += bank + " recd against ";
                     }
                     if (type == "B") said += " Bill Nos. " + list;
@@ -170,27 +189,28 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                     if (!remark.empty()) party_text += " " + remark;
                     rt::Array codes{Value(party)}, amounts{Value(recd + reb - intr)}, texts{Value(party_text)};
                     if (reb != 0) {
-                        codes.add(headers->get("RHREBATEAC"_sym));
+                        codes.add(headers->get(names::tables_kn_documents::RCHDR::field::RHREBATEAC()));
                         amounts.add(Value(-reb));
                         texts.add(Value("Rebate allowed to " + name));
                     }
                     if (intr != 0) {
-                        codes.add(headers->get("RHINTRAC"_sym));
+                        codes.add(headers->get(names::tables_kn_documents::RCHDR::field::RHINTRAC()));
                         amounts.add(Value(intr));
                         texts.add(Value("Interest charged from " + name));
                     }
                     codes.add(Value(cash_ac));
                     amounts.add(Value(-recd));
                     texts.add(Value(said));
-                    LEDGERPOST({Value("Rc "), Value(V), headers->get("RHDATE"_sym), Value(codes), Value(amounts),
-                                Value(), Value(six_z(entry)), Value(), Value(texts)});
+                    LEDGERPOST({Value("Rc "), Value(V),
+                                headers->get(names::tables_kn_documents::RCHDR::field::RHDATE()), Value(codes),
+                                Value(amounts), Value(), Value(six_z(entry)), Value(), Value(texts)});
                     if (type == "B" || type == "S") {
                         const double linked_total =
                             type == "S" ? -(recd + reb - intr) : -(round2(got) + round2(rebates) - round2(interests));
                         GRLEDGER& gl = run.session().ledger();
                         gl.lib_setorder(Value("GL_SR"));
                         if (gl.seek(Value("Rc " + V + first_serial), false) && gl.RECLOCK(Value())) {
-                            gl.put("GLLINK"_sym, Value(round2(linked_total)));
+                            gl.put(names::tables_accounts::GRLEDGER::field::GLLINK(), Value(round2(linked_total)));
                             gl.COMMITANDUNLOCK();
                         }
                     }
@@ -202,10 +222,11 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
             gl.lib_setorder(Value("GL_DT"));
             std::vector<std::string> gone;
             for (gl.seek(Value("Rc " + rt::dtos(from)), true);
-                 !gl.eof() && rt::alltrim(field_text(gl, "GLVTSERIES"_sym)) == "Rc" &&
-                 fr_day(gl.get("GLDATE"_sym)) <= to;
+                 !gl.eof() &&
+                 rt::alltrim(field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES())) == "Rc" &&
+                 fr_day(gl.get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= to;
                  gl.skip(1)) {
-                const std::string no = field_text(gl, "GLVHNO"_sym);
+                const std::string no = field_text(gl, names::tables_accounts::GRLEDGER::field::GLVHNO());
                 if (!lines->seek(Value(no), false) && (gone.empty() || gone.back() != no)) gone.push_back(no);
             }
             for (const std::string& no : gone) run.session().remove("Rc ", no);

@@ -14,9 +14,10 @@
 #include "accounts/voucherheader.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/tables_accounts.h"
 #include "platform/os/paths.h"
-#include "platform/runtime/error.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
@@ -245,13 +246,17 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
     tables::accounts::KeepOrder keep_ledger(ledger);
     accounts.lib_setorder(Value("AC_SR"));
     if (!accounts.seek(Value(key), false)) return true;
-    double balance = tables::num(accounts.get("ACOPBAL"_sym));
+    double balance = tables::num(accounts.get(::names::tables_accounts::ACCOUNT::field::ACOPBAL()));
     ledger.lib_setorder(Value("GL_AC"));
-    for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, "GLACISNO"_sym) == key; ledger.skip(1))
-        if (!tables::accounts::is_opening_bill(field_text(ledger, "GLVTSERIES"_sym), field_text(ledger, "GLVHNO"_sym)))
-            balance += tables::num(ledger.get("GLAMOUNT"_sym));
+    for (ledger.seek(Value(key), true);
+         !ledger.eof() && field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO()) == key;
+         ledger.skip(1))
+        if (!tables::accounts::is_opening_bill(
+                field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO())))
+            balance += tables::num(ledger.get(::names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
     if (!accounts.RECLOCK(Value())) return false;
-    accounts.put("ACCURBAL"_sym, Value(round2(balance)));
+    accounts.put(::names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(round2(balance)));
     accounts.COMMITANDUNLOCK();
     return true;
 }
@@ -259,13 +264,17 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
 // The narration rows a writer appended but was killed before keying (a
 // row a live writer holds is locked and stays).
 void drop_blank_narrations() {
-    rt::Ref<DBFSERVER> p = tables::open_table("GLPART"_sym, {Value(), Value(), Value(), Value(), Value("GP_SR")});
+    rt::Ref<DBFSERVER> p = tables::open_table(::names::tables_accounts::cls::GLPART(),
+                                              {Value(), Value(), Value(), Value(), Value("GP_SR")});
     if (!p || !p->used()) return;
     const std::string blank(14, ' ');
     std::vector<long> rows;
-    for (p->seek(Value(blank), true); !p->eof() && field_text(*p, "GPVTSERIES"_sym) + field_text(*p, "GPVHNO"_sym) +
-                                                           field_text(*p, "GPISNO"_sym) + field_text(*p, "GPSEQNO"_sym) ==
-                                                       blank;
+    for (p->seek(Value(blank), true);
+         !p->eof() && field_text(*p, ::names::tables_accounts::GLPART::field::GPVTSERIES()) +
+                              field_text(*p, ::names::tables_accounts::GLPART::field::GPVHNO()) +
+                              field_text(*p, ::names::tables_accounts::GLPART::field::GPISNO()) +
+                              field_text(*p, ::names::tables_accounts::GLPART::field::GPSEQNO()) ==
+                          blank;
          p->skip(1))
         rows.push_back(p->recno());
     for (long rec : rows) {
@@ -293,15 +302,16 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     std::vector<long> rows;
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(v.series + v.number), true);
-    for (; !l.eof() && field_text(l, "GLVTSERIES"_sym) == v.series && field_text(l, "GLVHNO"_sym) == v.number;
+    for (; !l.eof() && field_text(l, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == v.series &&
+           field_text(l, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) == v.number;
          l.skip(1)) {
-        const std::string serial = field_text(l, "GLISNO"_sym);
+        const std::string serial = field_text(l, ::names::tables_accounts::GRLEDGER::field::GLISNO());
         const bool attached = !serial.empty() && static_cast<unsigned char>(serial[0]) == 254;
         if (attached && !serials.count(serial) && !v.removal) {
-            touched.insert(field_text(l, "GLACISNO"_sym));
+            touched.insert(field_text(l, ::names::tables_accounts::GRLEDGER::field::GLACISNO()));
             continue;
         }
-        touched.insert(field_text(l, "GLACISNO"_sym));
+        touched.insert(field_text(l, ::names::tables_accounts::GRLEDGER::field::GLACISNO()));
         rows.push_back(l.recno());
     }
     const size_t voucher_rows = rows.size();
@@ -309,9 +319,13 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     // no account, nothing in it (a row another writer holds is locked and
     // stays).
     const std::string blank(9, ' ');
-    for (l.seek(Value(blank), true); !l.eof() && field_text(l, "GLVTSERIES"_sym) + field_text(l, "GLVHNO"_sym) == blank;
+    for (l.seek(Value(blank), true);
+         !l.eof() && field_text(l, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
+                             field_text(l, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) ==
+                         blank;
          l.skip(1))
-        if (rt::alltrim(field_text(l, "GLACISNO"_sym)).empty() && tables::num(l.get("GLAMOUNT"_sym)) == 0)
+        if (rt::alltrim(field_text(l, ::names::tables_accounts::GRLEDGER::field::GLACISNO())).empty() &&
+            tables::num(l.get(::names::tables_accounts::GRLEDGER::field::GLAMOUNT())) == 0)
             rows.push_back(l.recno());
     drop_blank_narrations();
     // A removal takes each line's bill links and narrations with it, as
@@ -320,7 +334,8 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
         const bool removed_whole = v.removal && k < voucher_rows;
         l.go_to(rows[k]);
         if (removed_whole) {
-            DELETEGLLINKS(Value(v.series), Value(v.number), l.get("GLISNO"_sym), Value(&l));
+            DELETEGLLINKS(Value(v.series), Value(v.number), l.get(::names::tables_accounts::GRLEDGER::field::GLISNO()),
+                          Value(&l));
             l.go_to(rows[k]);
         }
         l.DELETEWITHPART(Value(removed_whole));

@@ -11,6 +11,8 @@
 #include "accounts/journal.h"
 #include "accounts/voucherheader.h"
 #include "core/ui.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
 #include "platform/dbf/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/checked.h"
@@ -57,7 +59,8 @@ rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
 }
 
 bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& number) {
-    return !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && field_text(l, "GLVHNO"_sym) == number;
+    return !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+           field_text(l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
 }
 
 std::string balance_refused(const std::string& code, const std::string& voucher, const char* what) {
@@ -119,7 +122,8 @@ public:
             tables::accounts::KeepOrder keep(l, true);
             l.lib_setorder(Value("GL_SR"));
             l.seek(Value(series + number), true);
-            for (; is_voucher_row(l, series, number); l.skip(1)) codes.insert(field_text(l, "GLACISNO"_sym));
+            for (; is_voucher_row(l, series, number); l.skip(1))
+                codes.insert(field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()));
         }
         before_ = tables::accounts::account_drift(l, a, codes);
     }
@@ -383,16 +387,19 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(v.series + v.number), true);
     for (; is_voucher_row(l, v.series, v.number); l.skip(1)) {
-        const std::string serial = field_text(l, "GLISNO"_sym);
+        const std::string serial = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO());
         if (attached(serial) && !new_serials.count(serial)) {
             attached_rows.push_back(l.recno());
             continue;
         }
-        kept.push_back({serial, field_text(l, "GLACISNO"_sym), tables::num(l.get("GLLINK"_sym)),
-                        tables::num(l.get("GLLINKED"_sym)), field_text(l, "GLEXPORTED"_sym), l.get("GLDUEDATE"_sym)});
+        kept.push_back({serial, field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()),
+                        tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLLINK())),
+                        tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLLINKED())),
+                        field_text(l, names::tables_accounts::GRLEDGER::field::GLEXPORTED()),
+                        l.get(names::tables_accounts::GRLEDGER::field::GLDUEDATE())});
         old_accounts.push_back(kept.back().account);
         replaced.push_back(l.recno());
-        replaced_amounts.push_back(tables::num(l.get("GLAMOUNT"_sym)));
+        replaced_amounts.push_back(tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())));
     }
 
     if (restore)
@@ -471,16 +478,16 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         const KeptLine* before = nullptr;
         for (const KeptLine& kl : kept)
             if (kl.serial == p.serial) before = &kl;
-        const bool renamed = field_text(l, "GLISNO"_sym) != p.serial;
+        const bool renamed = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO()) != p.serial;
         if (!renamed && p.narration.empty() && !before && p.set_due) continue;
         if (!l.RECLOCK(Value())) continue;
-        if (renamed) l.put("GLISNO"_sym, Value(p.serial));
+        if (renamed) l.put(names::tables_accounts::GRLEDGER::field::GLISNO(), Value(p.serial));
         if (!p.narration.empty()) l.SET_GLNARRATION(Value(p.narration));
         if (before) {
-            l.put("GLLINK"_sym, Value(before->link));
-            l.put("GLLINKED"_sym, Value(before->linked));
-            l.put("GLEXPORTED"_sym, Value(before->exported));
-            if (!p.set_due) l.put("GLDUEDATE"_sym, before->due);
+            l.put(names::tables_accounts::GRLEDGER::field::GLLINK(), Value(before->link));
+            l.put(names::tables_accounts::GRLEDGER::field::GLLINKED(), Value(before->linked));
+            l.put(names::tables_accounts::GRLEDGER::field::GLEXPORTED(), Value(before->exported));
+            if (!p.set_due) l.put(names::tables_accounts::GRLEDGER::field::GLDUEDATE(), before->due);
         }
         l.COMMITANDUNLOCK();
     }
@@ -493,20 +500,23 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     double attached_total = 0;
     for (long rec : attached_rows) {
         l.go_to(rec);
-        const Value date = l.get("GLDATE"_sym);
+        const Value date = l.get(names::tables_accounts::GRLEDGER::field::GLDATE());
         if (!(date.is_date() && v.date.is_date() && date.date_value() == v.date.date_value()) && l.RECLOCK(Value())) {
-            l.put("GLDATE"_sym, v.date);
+            l.put(names::tables_accounts::GRLEDGER::field::GLDATE(), v.date);
             l.COMMITANDUNLOCK();
         }
-        attached_total += tables::num(l.get("GLAMOUNT"_sym));
+        attached_total += tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
     }
     attached_total = round2(attached_total);
     if (attached_total != 0) {
         l.lib_setorder(Value("GL_SR"));
         // The first line and its account's balance move together or not at all.
         if (l.seek(Value(v.series + v.number + first_serial()), false) && l.RECLOCK(Value())) {
-            if (a.UPDATECURBAL(l.get("GLACISNO"_sym), Value(-attached_total), Value(false))) {
-                l.put("GLAMOUNT"_sym, Value(round2(tables::num(l.get("GLAMOUNT"_sym)) - attached_total)));
+            if (a.UPDATECURBAL(l.get(names::tables_accounts::GRLEDGER::field::GLACISNO()), Value(-attached_total),
+                               Value(false))) {
+                l.put(names::tables_accounts::GRLEDGER::field::GLAMOUNT(),
+                      Value(round2(tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())) -
+                                   attached_total)));
             }
             l.COMMITANDUNLOCK();
         }
@@ -533,7 +543,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     std::vector<std::string> touched;
     for (; is_voucher_row(l, series, number); l.skip(1)) {
         rows.push_back(l.recno());
-        touched.push_back(field_text(l, "GLACISNO"_sym));
+        touched.push_back(field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()));
     }
     DBFSERVER* h = with_header ? headers() : nullptr;
     if (rows.empty()) {
@@ -561,7 +571,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     std::vector<double> amounts;
     for (long rec : rows) {
         l.go_to(rec);
-        amounts.push_back(tables::num(l.get("GLAMOUNT"_sym)));
+        amounts.push_back(tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())));
     }
     for (size_t k = 0; k < rows.size(); ++k) {
         if (!accounts_->UPDATECURBAL(Value(touched[k]), Value(-amounts[k]), Value(false))) {
@@ -576,7 +586,8 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     }
     for (long rec : rows) {
         l.go_to(rec);
-        DELETEGLLINKS(Value(series), Value(number), l.get("GLISNO"_sym), Value(ledger_));
+        DELETEGLLINKS(Value(series), Value(number), l.get(names::tables_accounts::GRLEDGER::field::GLISNO()),
+                      Value(ledger_));
         l.go_to(rec);
         l.DELETEWITHPART(Value(true));
         tables::accounts::step_done("line out");
@@ -616,7 +627,7 @@ bool LEDGERPOST(rt::Args a) {
 }
 
 bool HISTLOCK(const Value& date, const Value& show) {
-    const Value lock = util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value());
+    const Value lock = util::setting_of(GOSYSCONST, names::trade::setting::HISTORYDT(), Value());
     if (!lock.is_date() || lock.date_value() == 0 || !date.is_date()) return true;
     if (date.date_value() > lock.date_value()) return true;
     if (rt::is_true(show))

@@ -7,6 +7,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -52,13 +53,15 @@ private:
 };
 
 bool made_by(DBFSERVER& link, const std::string& key) {
-    return !link.eof() &&
-           field_text(link, "LINKGLSR"_sym) + field_text(link, "LINKGLVN"_sym) + field_text(link, "LINKGLIS"_sym) ==
-               key;
+    return !link.eof() && field_text(link, names::tables_accounts::LINK::field::LINKGLSR()) +
+                                  field_text(link, names::tables_accounts::LINK::field::LINKGLVN()) +
+                                  field_text(link, names::tables_accounts::LINK::field::LINKGLIS()) ==
+                              key;
 }
 bool made_against(DBFSERVER& link, const std::string& key) {
-    return !link.eof() && field_text(link, "LINKEDGLSR"_sym) + field_text(link, "LINKEDGLVN"_sym) +
-                                  field_text(link, "LINKEDGLIS"_sym) ==
+    return !link.eof() && field_text(link, names::tables_accounts::LINK::field::LINKEDGLSR()) +
+                                  field_text(link, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+                                  field_text(link, names::tables_accounts::LINK::field::LINKEDGLIS()) ==
                               key;
 }
 
@@ -98,7 +101,7 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
     // by another station refuses the whole change with a message.
     for (size_t i = 1; i <= s.size(); ++i) {
         if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
-        const Value code = l->get("GLACISNO"_sym);
+        const Value code = l->get(names::tables_accounts::GRLEDGER::field::GLACISNO());
         if (!a->UPDATECURBAL(code, Value(0.0), Value(false))) {
             core::ui().error_box(GOMAINWINDOW, "The balance of account " + rt::alltrim(rt::string_or_empty(code)) +
                                                    " could not be updated: voucher " +
@@ -112,12 +115,12 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
         if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
         const double take = tables::num(amt.get(i));
         if (!l->RECLOCK(Value())) continue;
-        if (!a->UPDATECURBAL(l->get("GLACISNO"_sym), Value(-take), Value(false))) {
+        if (!a->UPDATECURBAL(l->get(names::tables_accounts::GRLEDGER::field::GLACISNO()), Value(-take), Value(false))) {
             l->COMMITANDUNLOCK();
             continue;
         }
-        const double left = round2(tables::num(l->get("GLAMOUNT"_sym)) - take);
-        l->put("GLAMOUNT"_sym, Value(left));
+        const double left = round2(tables::num(l->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())) - take);
+        l->put(names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(left));
         l->COMMITANDUNLOCK();
         if (std::fabs(left) < tables::accounts::epsilon()) l->DELETEWITHPART(Value(true));
     }
@@ -138,28 +141,29 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
 
     links->lib_setorder(Value("LINK_SR"));
     for (links->seek(Value(key), false); made_by(*links, key); links->seek(Value(key), false)) {
-        const double amount = tables::num(links->get("LINKAMOUNT"_sym));
-        const std::string other_sr = field_text(*links, "LINKEDGLSR"_sym);
-        const std::string other =
-            other_sr + field_text(*links, "LINKEDGLVN"_sym) + field_text(*links, "LINKEDGLIS"_sym);
-        const std::string other_is = field_text(*links, "LINKEDGLIS"_sym);
+        const double amount = tables::num(links->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+        const std::string other_sr = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR());
+        const std::string other = other_sr + field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+                                  field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS());
+        const std::string other_is = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS());
         delete_row(*links);
         if (rt::alltrim(other_sr).empty()) {
             LINKLEDDEL(Value(sr), Value(vn), Value(rt::Array{Value(is), Value(other_is)}),
                        Value(rt::Array{Value(-amount), Value(amount)}));
         } else if (l.seek(Value(other), false)) {
-            add_to_field(l, "GLLINKED"_sym, amount);
+            add_to_field(l, names::tables_accounts::BLEDGER::field::GLLINKED(), amount);
         }
     }
     GLLINKUPD(Value(false), Value(sr), Value(vn), Value(is));
 
     links->lib_setorder(Value("LINKD_SR"));
     for (links->seek(Value(key), false); made_against(*links, key); links->seek(Value(key), false)) {
-        const double amount = tables::num(links->get("LINKAMOUNT"_sym));
-        const std::string maker = field_text(*links, "LINKGLSR"_sym) + field_text(*links, "LINKGLVN"_sym) +
-                                  field_text(*links, "LINKGLIS"_sym);
+        const double amount = tables::num(links->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+        const std::string maker = field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()) +
+                                  field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()) +
+                                  field_text(*links, names::tables_accounts::LINK::field::LINKGLIS());
         delete_row(*links);
-        if (l.seek(Value(maker), false)) add_to_field(l, "GLLINK"_sym, -amount);
+        if (l.seek(Value(maker), false)) add_to_field(l, names::tables_accounts::BLEDGER::field::GLLINK(), -amount);
         // The adjusting line's summary follows its links.
         GLLINKUPD(Value(false), Value(maker.substr(0, 3)), Value(maker.substr(3, 6)), Value(maker.substr(9, 2)));
     }
@@ -173,9 +177,12 @@ std::string GETLINKSTR(const Value& series, const Value& number, const Value& se
     const std::string key = key_text(series, 3) + key_text(number, 6) + key_text(serial, 2);
     std::string text;
     for (links->seek(Value(key), false); made_by(*links, key); links->skip(1))
-        text += field_text(*links, "LINKEDGLSR"_sym) + field_text(*links, "LINKEDGLVN"_sym) +
-                field_text(*links, "LINKEDGLIS"_sym) +
-                rt::alltrim(rt::transform(links->get("LINKAMOUNT"_sym), "9999999999.99")) + "\\";
+        text +=
+            field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR()) +
+            field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+            field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS()) +
+            rt::alltrim(rt::transform(links->get(names::tables_accounts::LINK::field::LINKAMOUNT()), "9999999999.99")) +
+            "\\";
     return rt::alltrim(text);
 }
 
@@ -190,8 +197,9 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
         // One summary row per line that made links.
         std::string last;
         for (links->go_top(); !links->eof(); links->skip(1)) {
-            const Value sr = links->get("LINKGLSR"_sym), vn = links->get("LINKGLVN"_sym),
-                        is = links->get("LINKGLIS"_sym);
+            const Value sr = links->get(names::tables_accounts::LINK::field::LINKGLSR()),
+                        vn = links->get(names::tables_accounts::LINK::field::LINKGLVN()),
+                        is = links->get(names::tables_accounts::LINK::field::LINKGLIS());
             const std::string key = rt::string_or_empty(sr) + rt::string_or_empty(vn) + rt::string_or_empty(is);
             if (key == last) continue;
             last = key;
@@ -199,10 +207,10 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
             const std::string text = GETLINKSTR(sr, vn, is);
             links->go_to(at);
             if (!summary->APPEND(Value())) continue;
-            summary->put("GLVHSR"_sym, sr);
-            summary->put("GLVHNO"_sym, vn);
-            summary->put("GLISNO"_sym, is);
-            summary->put("GLLINKDATA"_sym, Value(text));
+            summary->put(names::tables_accounts::GLLINK::field::GLVHSR(), sr);
+            summary->put(names::tables_accounts::BLEDGER::field::GLVHNO(), vn);
+            summary->put(names::tables_accounts::BLEDGER::field::GLISNO(), is);
+            summary->put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
             summary->COMMITANDUNLOCK();
         }
         return true;
@@ -213,14 +221,14 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
         if (text.empty()) {
             delete_row(*summary);
         } else if (summary->RECLOCK(Value())) {
-            summary->put("GLLINKDATA"_sym, Value(text));
+            summary->put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
             summary->COMMITANDUNLOCK();
         }
     } else if (!text.empty() && summary->APPEND(Value())) {
-        summary->put("GLVHSR"_sym, Value(key.substr(0, 3)));
-        summary->put("GLVHNO"_sym, Value(key.substr(3, 6)));
-        summary->put("GLISNO"_sym, Value(key.substr(9, 2)));
-        summary->put("GLLINKDATA"_sym, Value(text));
+        summary->put(names::tables_accounts::GLLINK::field::GLVHSR(), Value(key.substr(0, 3)));
+        summary->put(names::tables_accounts::BLEDGER::field::GLVHNO(), Value(key.substr(3, 6)));
+        summary->put(names::tables_accounts::BLEDGER::field::GLISNO(), Value(key.substr(9, 2)));
+        summary->put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
         summary->COMMITANDUNLOCK();
     }
     return true;

@@ -9,6 +9,11 @@
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/tables.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -55,16 +60,17 @@ bool repost_notes(NoteReposting& req) {
         else
             core::ui().status_text(text);
     };
-    const Value blank_type(rt::create("PMINFO"_sym));
-    if (window.is_object() && tables::sys_flag("MULTISERIES"_sym)) {
+    const Value blank_type(rt::create(names::tables_kn_documents::cls::PMINFO()));
+    if (window.is_object() && tables::sys_flag(names::admin::setting::MULTISERIES())) {
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
     } else {
-        const std::string def = tables::sys_text("DEFAULTSSR"_sym);
+        const std::string def = tables::sys_text(names::admin::setting::DEFAULTSSR());
         MSRARRAY.add(Value(rt::Array{Value(def)}));
-        MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+        MSRRNGARRAY.add(
+            Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     }
     // Returns to suppliers keep the vouchers the user edited by hand.
-    if (MSR == "t" && tables::sys_flag("EDTPIVOUCHER"_sym)) return false;
+    if (MSR == "t" && tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) return false;
     if (MSR.empty()) MSR = "o";
     const NoteKind k = kind_of(MSR);
     auto headers = open_note_table(k.headers, k.by_date);
@@ -84,19 +90,21 @@ bool repost_notes(NoteReposting& req) {
             if (std::find(done.begin(), done.end(), s) != done.end()) continue;
             done.push_back(s);
             for (headers->seek(Value(rt::dtos(np_day(IDATE))), true);
-                 !headers->eof() && np_day(headers->get("CHDATE"_sym)) <= np_day(LDATE); headers->skip(1)) {
-                if (tables::field_text(*headers, "CHSERIES"_sym) != MSR ||
-                    tables::field_text(*headers, "CHSSR"_sym) != s)
+                 !headers->eof() &&
+                 np_day(headers->get(names::tables_kn_stock::CR2HDR::field::CHDATE())) <= np_day(LDATE);
+                 headers->skip(1)) {
+                if (tables::field_text(*headers, names::tables_kn_stock::CR2HDR::field::CHSERIES()) != MSR ||
+                    tables::field_text(*headers, names::tables_kn_stock::CR2HDR::field::CHSSR()) != s)
                     continue;
-                const double no = tables::num(headers->get("CHSEQNO"_sym));
-                if (!rt::is_true(headers->get("CHPOSTING"_sym))) {
+                const double no = tables::num(headers->get(names::tables_kn_stock::CR2HDR::field::CHSEQNO()));
+                if (!rt::is_true(headers->get(names::tables_kn_stock::CR2HDR::field::CHPOSTING()))) {
                     progress(window, "Deleting From Ledger");
                     DELETEGLVOUCHER(Value(accounts::note_voucher_series(MSR, s)),
                                     Value(tables::six_digits(Value(static_cast<long>(no)))));
                     continue;
                 }
                 progress(window, "Posting  No. " + s + rt::padl(tables::number_text(Value(no)), 6));
-                Value party = headers->get("CHSTOCKIST"_sym);
+                Value party = headers->get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST());
                 if (parties->used() && parties->seek(party, false) &&
                     !tables::trimmed(*parties, rt::Symbol(k.party_account)).empty())
                     party = parties->get(rt::Symbol(k.party_account));
@@ -107,18 +115,18 @@ bool repost_notes(NoteReposting& req) {
                 d.purchase_type = blank_type;
                 d.kind = k.kind, d.letter = MSR, d.series = s;
                 d.number = static_cast<long>(no);
-                d.date = headers->get("CHDATE"_sym);
+                d.date = headers->get(names::tables_kn_stock::CR2HDR::field::CHDATE());
                 d.party = party;
-                d.net = tables::num(headers->get("CHNETAMT"_sym));
-                d.type_name = tables::field_text(*headers, "CHPMNAME"_sym);
-                d.ref_no = tables::field_text(*headers, "CHREFNO"_sym);
-                d.ref_date = headers->get("CHREFDATE"_sym);
+                d.net = tables::num(headers->get(names::tables_kn_stock::CR2HDR::field::CHNETAMT()));
+                d.type_name = tables::field_text(*headers, names::tables_kn_stock::CR2HDR::field::CHPMNAME());
+                d.ref_no = tables::field_text(*headers, names::tables_kn_stock::CR2HDR::field::CHREFNO());
+                d.ref_date = headers->get(names::tables_kn_stock::CR2HDR::field::CHREFDATE());
                 accounts::NoteVoucher v;
                 const accounts::NotePosting p = accounts::post_note(d, v, false);
                 headers->go_to(record);
                 // A refused voucher leaves the note as it stood.
                 if (p.written && k.kind != 4 && std::fabs(d.net - p.net) > eps && headers->RECLOCK(Value())) {
-                    headers->put("CHNETAMT"_sym, Value(p.net));
+                    headers->put(names::tables_kn_stock::CR2HDR::field::CHNETAMT(), Value(p.net));
                     headers->COMMITANDUNLOCK();
                 }
                 headers->lib_setorder(Value(k.by_date));

@@ -5,6 +5,15 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasevoucher.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -48,8 +57,8 @@ void nv_add(NoteVoucher& v, const Value& account, double amount, const std::stri
 // The title and number of the note as every line's narration tells it.
 std::string note_narration(const NoteDocument& d) {
     std::string title = d.letter == "t" ? "Ret.to Sup." : d.net > 0 ? "Cr." : "Dr.";
-    std::string n = title + " Note No. " + GETPCODE(Value(tables::kn_text("PCOMP"_sym))) + d.series +
-                    tables::six_digits(Value(d.number));
+    std::string n = title + " Note No. " + GETPCODE(Value(tables::kn_text(names::core::DBFSERVER::PCOMP()))) +
+                    d.series + tables::six_digits(Value(d.number));
     if (!rt::alltrim(d.ref_no).empty())
         n += " REF.No." + d.ref_no + " dt." + rt::dtoc(d.ref_date.is_date() ? d.ref_date.date_value() : 0);
     return n;
@@ -73,14 +82,14 @@ double share_of_difference(double a, double d, bool party_credited) {
 using namespace notevoucher_cpp;
 
 std::string note_voucher_series(const std::string& letter, const std::string& series) {
-    return rt::padr(rt::alltrim(tables::kn_text("PCOMP"_sym)) + letter + series, 3).substr(0, 3);
+    return rt::padr(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP())) + letter + series, 3).substr(0, 3);
 }
 
 double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     v.codes.clear();
     v.amounts.clear();
     v.narrations.clear();
-    if (d.kind != 4 || !tables::sys_flag("EDTPIVOUCHER"_sym)) build = true;
+    if (d.kind != 4 || !tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) build = true;
     if (!build) {
         rt::Array c, m;
         stored_voucher(note_voucher_series(d.letter, d.series), Value(d.number), c, m);
@@ -91,11 +100,12 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     const double eps = util::epsilon();
     Value diff_ac;
     if (!rt::alltrim(d.type_name).empty()) {
-        auto types = rt::ref_cast<DBFSERVER>(rt::create(
-            "PURMAS"_sym, {Value(), Value(), Value(), Value(), Value("PM_NM"), Value(), Value(), Value(true)}));
+        auto types = rt::ref_cast<DBFSERVER>(
+            rt::create(names::admin::upper::PURMAS(),
+                       {Value(), Value(), Value(), Value(), Value("PM_NM"), Value(), Value(), Value(true)}));
         if (types->used()) {
-            Value info = rt::send(*types, "GETPMINFO"_sym, {Value(d.type_name)});
-            if (info.is_object()) diff_ac = rt::access(info, "MDIFFAC"_sym);
+            Value info = rt::send(*types, names::tables_common::msg::GETPMINFO(), {Value(d.type_name)});
+            if (info.is_object()) diff_ac = rt::access(info, names::tables_kn_documents::PMINFO::MDIFFAC());
             types->CLOSE();
         }
     }
@@ -105,46 +115,52 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     v.narrations.add(Value(""));
 
     const double sign = d.kind == 4 ? 1 : -1;
-    const Value disc_ac(tables::sys_text("DISC_AC"_sym));
-    const bool repl_adjusted = tables::sys_text("REPLADJSR"_sym).find('L') != std::string::npos;
-    const bool only_tp = tables::sys_int("ONLYTPDISC"_sym, 0) == 1;
+    const Value disc_ac(tables::sys_text(names::admin::setting::DISC_AC()));
+    const bool repl_adjusted = tables::sys_text(names::accounts::setting::REPLADJSR()).find('L') != std::string::npos;
+    const bool only_tp = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1;
     DBFSERVER* lines = tables::table_of(d.lines);
     DBFSERVER* taxes = tables::table_of(d.taxes);
     const std::string key = d.letter + d.series + tables::six_digits(Value(d.number));
     if (lines) lines->seek(Value(key), true);
     for (; lines && !lines->eof(); lines->skip(1)) {
-        if (tables::field_text(*lines, "CDSERIES"_sym) != d.letter ||
-            tables::num(lines->get("CDSEQNO"_sym)) != static_cast<double>(d.number) ||
-            tables::field_text(*lines, "CDSSR"_sym) != d.series)
+        if (tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()) != d.letter ||
+            tables::num(lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) !=
+                static_cast<double>(d.number) ||
+            tables::field_text(*lines, names::tables_exchange::CNDTLLP::field::CDSSR()) != d.series)
             break;
         const Value info =
             tables::CALCCDRECAMT({d.lines, d.headers, d.taxes, d.batches, Value(static_cast<double>(d.kind)), Value(),
                                   d.purchase_type, Value()});
-        if (taxes) taxes->seek(lines->get("CDTXSEQNO"_sym), false);
-        const bool mrp_to_mrp = info.is_object() && rt::is_true(rt::access(info, "MRPTOMRPFLAG"_sym));
+        if (taxes) taxes->seek(lines->get(names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()), false);
+        const bool mrp_to_mrp =
+            info.is_object() && rt::is_true(rt::access(info, names::tables_kn_stock::var::MRPTOMRPFLAG()));
         if (mrp_to_mrp && !repl_adjusted) continue;
-        const std::string type = tables::field_text(*lines, "CDTYPE"_sym);
+        const std::string type = tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDTYPE());
         const bool account_line = type == "C" || type == "D";
-        const std::string remarks = tables::trimmed(*lines, "CDREMARKS"_sym);
+        const std::string remarks = tables::trimmed(*lines, names::tables_kn_stock::CR2DTL::field::CDREMARKS());
         const std::string line_narration = account_line && !remarks.empty() ? remarks : narration;
-        const bool tax_method = tables::field_text(*lines, "CDTXMETHOD"_sym) == "T";
+        const bool tax_method = tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDTXMETHOD()) == "T";
         Value account, tax_ac(std::string(7, ' '));
         if (account_line) {
-            account = lines->get("CDPOSTAC"_sym);
+            account = lines->get(names::tables_common::TAXTYPE::CDPOSTAC());
         } else if (tax_method) {
-            account = taxes ? taxes->get("TXPOSTAC"_sym) : Value("");
-            tax_ac = taxes ? taxes->get("TXTAXAC"_sym) : Value("");
+            account = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXPOSTAC()) : Value("");
+            tax_ac = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXTAXAC()) : Value("");
         } else {
-            account = taxes ? rt::send(*taxes, "CDPOSTAC"_sym, {Value(type), Value("R")}) : Value("");
+            account = taxes ? rt::send(*taxes, names::tables_common::TAXTYPE::CDPOSTAC(), {Value(type), Value("R")})
+                            : Value("");
         }
-        const double amt = nv_info(info, "MAMT"_sym), tax = nv_info(info, "MTAXAMT"_sym),
-                     sc = nv_info(info, "MSCAMT"_sym), adsc = nv_info(info, "MADSCAMT"_sym);
-        const double discounts =
-            nv_info(info, "MDISC"_sym) + nv_info(info, "MSDISC"_sym) + nv_info(info, "MLOTDISC"_sym);
+        const double amt = nv_info(info, names::tables_kn_stock::var::MAMT()),
+                     tax = nv_info(info, names::trade::CDAMTINFO::MTAXAMT()),
+                     sc = nv_info(info, names::trade::CDAMTINFO::MSCAMT()),
+                     adsc = nv_info(info, names::trade::CDAMTINFO::MADSCAMT());
+        const double discounts = nv_info(info, names::trade::CDAMTINFO::MDISC()) +
+                                 nv_info(info, names::trade::CDAMTINFO::MSDISC()) +
+                                 nv_info(info, names::trade::CDAMTINFO::MLOTDISC());
         const double carried = tax_method ? 0 : tax + sc + adsc;
         const bool separate_discount = d.kind != 4 && !mrp_to_mrp && nv_has(disc_ac) && taxes &&
-                                       rt::is_true(taxes->get("TXBEFOREDS"_sym)) &&
-                                       !(only_tp && tables::num(taxes->get("TXRSTRATE"_sym)) != 0);
+                                       rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXBEFOREDS())) &&
+                                       !(only_tp && tables::num(taxes->get(names::settings::field::TXRSTRATE())) != 0);
         if (separate_discount) {
             nv_add(v, account, sign * (amt + carried), line_narration);
             nv_add(v, disc_ac, -sign * discounts, line_narration);
@@ -153,8 +169,8 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
         }
         if (tax_method && !mrp_to_mrp) {
             nv_add(v, tax_ac, sign * tax, line_narration);
-            const Value sc_ac = taxes ? taxes->get("TXSCHAC"_sym) : Value();
-            const Value adsc_ac = taxes ? taxes->get("TXADSCHAC"_sym) : Value();
+            const Value sc_ac = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXSCHAC()) : Value();
+            const Value adsc_ac = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXADSCHAC()) : Value();
             nv_add(v, nv_has(sc_ac) && std::fabs(sc) > 0 ? sc_ac : tax_ac, sign * sc, narration);
             nv_add(v, nv_has(adsc_ac) && std::fabs(adsc) > 0 ? adsc_ac : tax_ac, sign * adsc, narration);
         }
@@ -168,13 +184,14 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     }
     double party = -total;
 
-    const Value round_from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
+    const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
     const int32_t day = d.date.is_date() ? d.date.date_value() : 0;
-    if (tables::sys_flag("ROUNDIT"_sym) && day >= (round_from.is_date() ? round_from.date_value() : 0)) {
+    if (tables::sys_flag(names::trade::setting::ROUNDIT()) &&
+        day >= (round_from.is_date() ? round_from.date_value() : 0)) {
         const double r = round2(party - tables::accounts::round0(party));
         if (std::fabs(r) >= eps) {
             party = tables::accounts::round0(party);
-            const Value round_ac(tables::sys_text("ROUND_AC"_sym));
+            const Value round_ac(tables::sys_text(names::admin::setting::ROUND_AC()));
             if (nv_has(round_ac)) {
                 nv_add(v, round_ac, r, "R/o Diff. for " + narration);
             } else {
@@ -239,7 +256,7 @@ NotePosting post_note(const NoteDocument& d, NoteVoucher& v, bool show_stored) {
     p.net = note_voucher_lines(d, v, true);
     const std::string series = note_voucher_series(d.letter, d.series);
     const Value number(d.number);
-    if (tables::sys_flag("EDTPIVOUCHER"_sym) && d.kind == 4)
+    if (tables::sys_flag(names::accounts::setting::EDTPIVOUCHER()) && d.kind == 4)
         review_voucher(series, number, d.date, v.codes, v.amounts, show_stored);
     // Lines added in the review have no narration of their own.
     while (v.narrations.size() < v.codes.size()) v.narrations.add(Value("Return to Supplier"));
@@ -270,7 +287,7 @@ using accounts::notevoucher_cpp::nv_text;
 accounts::NoteDocument note_of(rt::Args a, size_t series_at) {
     accounts::NoteDocument d;
     d.lines = a[0], d.headers = a[1], d.taxes = a[2], d.batches = a[3];
-    d.purchase_type = a[4].is_object() ? a[4] : Value(rt::create("PMINFO"_sym));
+    d.purchase_type = a[4].is_object() ? a[4] : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
     d.kind = static_cast<int>(tables::num(a[5]));
     d.letter = nv_text(a[6]);
     d.number = static_cast<long>(tables::num(a[8]));

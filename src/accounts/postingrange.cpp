@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -24,11 +25,13 @@ rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value&
     };
     rt::Array rows, shown;
     auto due = rt::ref_cast<DBFSERVER>(
-        rt::create("POSTDUE"_sym, {Value(), Value(), Value(), Value(), Value("PP_SR"), Value(), Value(), Value(true)}));
+        rt::create(names::tables_common::cls::POSTDUE(),
+                   {Value(), Value(), Value(), Value(), Value("PP_SR"), Value(), Value(), Value(true)}));
     if (due->used()) {
-        for (due->seek(Value("P"), true); !due->eof() && tables::accounts::field_text(*due, "PPSR"_sym) == "P";
+        for (due->seek(Value("P"), true);
+             !due->eof() && tables::accounts::field_text(*due, names::tables_common::POSTDUE::field::PPSR()) == "P";
              due->skip(1)) {
-            const Value day = due->get("PPDATE"_sym);
+            const Value day = due->get(names::tables_common::POSTDUE::field::PPDATE());
             const int32_t d = day.is_date() ? day.date_value() : 0;
             if (d >= first && d <= last) continue;
             shown.add(Value(

@@ -6,6 +6,13 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -63,10 +70,10 @@ void purchase_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double 
     other = other - (discount - totals.discount) - (notes - totals.credit_notes);
     double diff = tax != 0 ? tax - (totals.tax + totals.surcharge) : 0;
     double posted = 0;
-    const Value disc_ac = Value(tables::sys_text("PDISCAC"_sym));
-    const Value taxdiff_ac = Value(tables::sys_text("PTAXDIFFAC"_sym));
-    const Value amtdiff_ac = Value(tables::sys_text("PAMTDIFFAC"_sym));
-    const Value othadj_ac = Value(tables::sys_text("POTHADJAC"_sym));
+    const Value disc_ac = Value(tables::sys_text(names::accounts::setting::PDISCAC()));
+    const Value taxdiff_ac = Value(tables::sys_text(names::accounts::setting::PTAXDIFFAC()));
+    const Value amtdiff_ac = Value(tables::sys_text(names::accounts::setting::PAMTDIFFAC()));
+    const Value othadj_ac = Value(tables::sys_text(names::accounts::setting::POTHADJAC()));
     Value last_purchase;
     for (long n = 1; n <= ts.ITEMCOUNT(); ++n) {
         ts.SET_CURITEMNO(Value(n));
@@ -122,9 +129,12 @@ void purchase_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double 
 
 bool post_purchase(TAXSYSTEM& ts, const PurchaseInvoice& inv) {
     const std::string series = "r" + inv.kind + inv.series;
-    const std::string party = occurs_in(inv.mode, "RH") ? inv.party : tables::global_text("CASH"_sym);
-    const std::string list1 = tables::sys_text(inv.tri ? "SECRETETRISR"_sym : "SECRETEPURSR"_sym);
-    const std::string list2 = tables::sys_text(inv.tri_exp ? "SECRETETRISREXP"_sym : "SECRETEPURSR"_sym);
+    const std::string party =
+        occurs_in(inv.mode, "RH") ? inv.party : tables::global_text(names::settings::setting::CASH());
+    const std::string list1 =
+        tables::sys_text(inv.tri ? names::accounts::setting::SECRETETRISR() : names::trade::setting::SECRETEPURSR());
+    const std::string list2 = tables::sys_text(inv.tri_exp ? names::accounts::setting::SECRETETRISREXP()
+                                                           : names::trade::setting::SECRETEPURSR());
     if (!(inv.net > 0) || occurs_in(inv.series, list1) || occurs_in(inv.series, list2)) {
         DELETEGLVOUCHER(Value(series), Value(inv.number));
         return false;
@@ -151,25 +161,30 @@ void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& ki
     const std::string key = kind + sr + N;
     DBFSERVER& stock = t.stock;
     for (stock.seek(Value(key), true);
-         !stock.eof() && field_text(stock, "STSR"_sym) == kind && field_text(stock, "STSEQSR"_sym) == sr &&
-         tables::num(stock.get("STSEQNO"_sym)) == n;
+         !stock.eof() && field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == kind &&
+         field_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) == sr &&
+         tables::num(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) == n;
          stock.skip(1), ++read.lines)
-        ts.purchase_line({Value(&t.taxes), Value(&t.batches), Value(1), rt::send(stock, "PCALCARR"_sym, {Value(1)})});
+        ts.purchase_line({Value(&t.taxes), Value(&t.batches), Value(1),
+                          rt::send(stock, names::tables_second_edition_stock::C_STOCK::PCALCARR(), {Value(1)})});
     ts.INITCDWITHZERO();
     DBFSERVER* returns = t.returns;
     if (!returns || !returns->used()) return;
     ReturnRunning running;
     for (returns->seek(Value(key), false);
-         !returns->eof() && field_text(*returns, "CDINVSTSR"_sym) == kind &&
-         field_text(*returns, "CDINVSSR"_sym) == sr && tables::num(returns->get("CDINVNO"_sym)) == n;
+         !returns->eof() && field_text(*returns, names::tables_exchange::CNDTLLP::field::CDINVSTSR()) == kind &&
+         field_text(*returns, names::tables_common::STOCKDETAILSERVER::CDINVSSR()) == sr &&
+         tables::num(returns->get(names::tables_common::STOCKDETAILSERVER::CDINVNO())) == n;
          returns->skip(1)) {
-        const std::string own = field_text(*returns, "CNSERIES"_sym) + field_text(*returns, "CDSSR"_sym) +
-                                six(static_cast<long>(tables::num(returns->get("CDSEQNO"_sym)))) +
-                                field_text(*returns, "CDISEQNO"_sym);
+        const std::string own =
+            field_text(*returns, names::tables_exchange::CNDTLLP::field::CNSERIES()) +
+            field_text(*returns, names::tables_exchange::CNDTLLP::field::CDSSR()) +
+            six(static_cast<long>(tables::num(returns->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())))) +
+            field_text(*returns, names::tables_exchange::CNDTLLP::field::CDISEQNO());
         stock.seek(Value(own), true);
         ++read.returns;
         ts.return_line({Value(&t.taxes), Value(&t.batches), Value(0), Value(1),
-                        rt::send(stock, "PRCALCARR"_sym, {Value(returns)})},
+                        rt::send(stock, names::tables_second_edition_stock::C_STOCK::PRCALCARR(), {Value(returns)})},
                        running);
     }
 }
@@ -189,7 +204,7 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
     auto suppliers = open_server("SUPPLIER", "SU_CD");
     long handled = 0;
     if (headers->used() && taxes->used() && stock->used()) {
-        auto ts = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {Value(taxes), Value("P")}));
+        auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("P")}));
         const std::string sr = rt::padr(range.series, 1).substr(0, 1);
         core::ui().run_progress(GOMAINWINDOW, "Reposting Purchase Invoice . . .", true, [&](core::Progress& p) {
             for (long n = range.first; n <= range.last && p.ok(); ++n, ++handled) {
@@ -205,37 +220,37 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
                          "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 PurchaseInvoice inv;
                 inv.series = sr, inv.number = N;
-                inv.mode = text(headers->get("PYMTMODE"_sym));
-                const Value party_code = headers->get("SUPCD"_sym);
+                inv.mode = text(headers->get(names::tables_exchange::EXINVHDR::field::PYMTMODE()));
+                const Value party_code = headers->get(names::tables_common::C_FDDTL::field::SUPCD());
                 if (rt::alltrim(inv.mode) == "C") {
-                    inv.party = tables::global_text("CASH"_sym);
+                    inv.party = tables::global_text(names::settings::setting::CASH());
                 } else {
                     std::string ac;
                     if (suppliers->used() && suppliers->seek(party_code, false))
-                        ac = text(suppliers->get("SUACISNO"_sym));
+                        ac = text(suppliers->get(names::tables_common::SUPPLIER::field::SUACISNO()));
                     inv.party = rt::alltrim(ac).empty() ? text(party_code) : ac;
                 }
-                inv.net = tables::num(headers->get("NETAMT"_sym));
-                inv.date = headers->get("PHDATE"_sym);
-                inv.bill_no = text(headers->get("BILLNO"_sym));
-                inv.bill_date = headers->get("BILLDT"_sym);
-                inv.due_date = headers->get("DUEDT"_sym);
-                inv.other_adjustment = tables::num(headers->get("OTHADJ"_sym));
-                inv.discount = tables::num(headers->get("DISCAMT"_sym));
-                inv.notes = tables::num(headers->get("CRDRAMT"_sym));
-                inv.tax = tables::num(headers->get("TAXAMT"_sym));
-                inv.tri = sr == rt::alltrim(tables::sys_text("TRISR"_sym));
-                inv.tri_exp = sr == rt::alltrim(tables::sys_text("TRISREXP"_sym));
+                inv.net = tables::num(headers->get(names::tables_accounts::INTCRDR::field::NETAMT()));
+                inv.date = headers->get(names::tables_exchange::PIHDRLP::field::PHDATE());
+                inv.bill_no = text(headers->get(names::tables_accounts::PDCDTL::BILLNO()));
+                inv.bill_date = headers->get(names::tables_common::DXIDTL::field::BILLDT());
+                inv.due_date = headers->get(names::tables_accounts::INTCRDR::field::DUEDT());
+                inv.other_adjustment = tables::num(headers->get(names::tables_exchange::EXINVHDR::field::OTHADJ()));
+                inv.discount = tables::num(headers->get(names::tables_exchange::EXPIHDR::field::DISCAMT()));
+                inv.notes = tables::num(headers->get(names::tables_exchange::PIHDRLP::field::CRDRAMT()));
+                inv.tax = tables::num(headers->get(names::tables_common::DXIDTL::field::TAXAMT()));
+                inv.tri = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TRISR()));
+                inv.tri_exp = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TRISREXP()));
                 inv.recalc = range.recalc;
 
                 ts->INITWITHZERO();
-                ts->RATESINCLTAX = rt::is_true(headers->get("PURRTINCTX"_sym));
+                ts->RATESINCLTAX = rt::is_true(headers->get(names::tables_common::BATCH::field::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "P", sr, n, read);
                 post_purchase(*ts, inv);
                 if (range.recalc) {
                     const PurchaseTotals t = ts->purchase_totals(Value(), false);
                     if (headers->RECLOCK(Value())) {
-                        headers->put("TAXAMT"_sym, Value(round2(t.tax + t.surcharge)));
+                        headers->put(names::tables_common::DXIDTL::field::TAXAMT(), Value(round2(t.tax + t.surcharge)));
                         headers->COMMITANDUNLOCK();
                     }
                 }

@@ -10,6 +10,15 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -38,8 +47,10 @@ std::string pp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symb
 // A direct run goes up to the current company's end date (the financial
 // year's end when no company is open).
 Value default_upto(const Value& from) {
-    const Value end = util::setting_of(GOCURCOMPANY, "ENDDT"_sym, Value());
-    return end.is_date() && end.date_value() != 0 ? end : util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from);
+    const Value end = util::setting_of(GOCURCOMPANY, names::core::var::ENDDT(), Value());
+    return end.is_date() && end.date_value() != 0
+               ? end
+               : util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), from);
 }
 
 }  // namespace purchaseposting_cpp
@@ -57,18 +68,19 @@ bool repost_purchases(PurchaseReposting& req) {
     rt::Array& MSRRNGARRAY = req.series_ranges;
     const std::string& MSR = req.letter;
     const Value IDATE = req.from, LDATE = req.to;
-    if (tables::sys_flag("EDTPIVOUCHER"_sym)) {
+    if (tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) {
         if (rt::is_true(req.edit_voucher)) return true;
         if (!core::ui().yes_no_box(GOMAINWINDOW, "Warning",
                                    "This Will be Change Your Purchase Amount .Do You Want to Continue ?"))
             return true;
     }
-    if (!tables::sys_flag("MULTISERIES"_sym) && window.is_object()) {
+    if (!tables::sys_flag(names::admin::setting::MULTISERIES()) && window.is_object()) {
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
     } else {
-        const std::string def = tables::sys_text("DEFAULTSSR"_sym);
+        const std::string def = tables::sys_text(names::admin::setting::DEFAULTSSR());
         MSRARRAY.add(Value(rt::Array{Value(def)}));
-        MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+        MSRRNGARRAY.add(
+            Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     }
     const bool purchase = MSR == "P";
     auto headers = open_pp_table(purchase ? "PIHDR" : "TIHDR", purchase ? "PI_DT" : "TI_DT");
@@ -84,9 +96,11 @@ bool repost_purchases(PurchaseReposting& req) {
         for (const Value& r : MSRRNGARRAY) {
             if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
             const std::string s = rt::string_or_empty(r.array_value().get(1));
-            auto ts = rt::ref_cast<PITAXSYSTEM>(rt::create("PITAXSYSTEM"_sym, {Value(taxes)}));
+            auto ts = rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxes)}));
             for (headers->seek(Value(rt::dtos(pp_day(IDATE))), true);
-                 !headers->eof() && pp_day(headers->get("PIDATE"_sym)) <= pp_day(LDATE); headers->skip(1)) {
+                 !headers->eof() &&
+                 pp_day(headers->get(names::tables_kn_documents::PIHDR::field::PIDATE())) <= pp_day(LDATE);
+                 headers->skip(1)) {
                 if (pp_text(*headers, "PISERIES") != s) continue;
                 const double no = pp_num(*headers, "PISEQNO");
                 const std::string shown = "Posting " +
@@ -94,30 +108,37 @@ bool repost_purchases(PurchaseReposting& req) {
                                           " No. " + s + rt::padl(std::to_string(static_cast<long>(no)), 6);
                 core::ui().status_text(shown);
                 ts->INITWITHZERO();
-                Value info = types->used() ? rt::send(*types, "GETPMINFO"_sym, {headers->get("PIPMNAME"_sym)})
-                                           : Value(rt::create("PMINFO"_sym));
-                if (!info.is_object()) info = Value(rt::create("PMINFO"_sym));
-                const bool undivided = rt::string_or_empty(rt::access(info, "MTDFLAG"_sym)) == "A";
+                Value info = types->used()
+                                 ? rt::send(*types, names::tables_common::msg::GETPMINFO(),
+                                            {headers->get(names::tables_kn_documents::PIHDR::field::PIPMNAME())})
+                                 : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
+                if (!info.is_object()) info = Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
+                const bool undivided =
+                    rt::string_or_empty(rt::access(info, names::tables_common::msg::MTDFLAG())) == "A";
                 const std::string key = MSR + s + rt::padl(std::to_string(static_cast<long>(no)), 6, '0');
                 for (stock->seek(Value(key), true); !stock->eof() && pp_text(*stock, "STSR") == MSR &&
                                                     pp_num(*stock, "STSEQNO") == no && pp_text(*stock, "STSERIES") == s;
                      stock->skip(1)) {
                     if (pp_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
-                        stock->put("STDATE"_sym, headers->get("PIDATE"_sym));
+                        stock->put(names::tables_exchange::EXSTOCK::field::STDATE(),
+                                   headers->get(names::tables_kn_documents::PIHDR::field::PIDATE()));
                         stock->COMMITANDUNLOCK();
                     }
                     const double box = std::max(1.0, pp_num(*stock, "STBOXSIZE"));
                     const Value line(stock.get());
                     std::vector<Value> a(34);
-                    a[0] = Value(taxes), a[1] = Value(batches), a[2] = stock->get("STTXSEQNO"_sym);
-                    a[3] = stock->get("STQTYIN"_sym), a[4] = stock->get("STFREEQTY"_sym);
+                    a[0] = Value(taxes), a[1] = Value(batches),
+                    a[2] = stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
+                    a[3] = stock->get(names::tables_kn_stock::STOCK::field::STQTYIN()),
+                    a[4] = stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY());
                     a[5] = Value(pp_num(*stock, "STRATE") / box);
                     a[6] = Value(pp_num(*stock, "STEXTDON") / (undivided ? 1 : box));
-                    a[7] = stock->get("STDISCOUNT"_sym);
+                    a[7] = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT());
                     a[8] = Value(trade::GETDISCTYPE(line)), a[9] = Value(trade::GETSCHDISC(line));
                     a[10] = Value(trade::GETSDISCTYPE(line)), a[11] = Value(trade::GETLOTDISC(line));
                     a[18] = Value(pp_num(*stock, "STDISCTPR") / box);
-                    a[28] = stock->get("STPDCODE"_sym), a[29] = stock->get("STBHNO"_sym);
+                    a[28] = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+                    a[29] = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
                     a[32] = info, a[33] = Value(1);
                     ts->PCALCAMTTX(rt::Args(a));
                 }
@@ -128,17 +149,22 @@ bool repost_purchases(PurchaseReposting& req) {
                                          Value(no), info, Value(6), Value(), Value(s)},
                                         rows);
                 std::string supplier;
-                if (suppliers->used() && suppliers->seek(headers->get("PISPCD"_sym), false))
+                if (suppliers->used() &&
+                    suppliers->seek(headers->get(names::tables_kn_documents::PIHDR::field::PISPCD()), false))
                     supplier = pp_text(*suppliers, "SUACISNO");
                 accounts::PurchaseDocument d;
                 d.taxes = Value(taxes), d.purchase_type = info;
                 d.letter = MSR, d.series = s, d.supplier = supplier;
-                d.number = static_cast<long>(no), d.date = headers->get("PIDATE"_sym);
-                d.cash = rt::is_true(headers->get("PICASH"_sym));
-                d.posting = purchase || rt::is_true(headers->get("PIPOSTING"_sym));
-                d.bill_no = pp_text(*headers, "PIINVNO"), d.bill_date = headers->get("PIINVDATE"_sym);
+                d.number = static_cast<long>(no),
+                d.date = headers->get(names::tables_kn_documents::PIHDR::field::PIDATE());
+                d.cash = rt::is_true(headers->get(names::tables_kn_documents::PIHDR::field::PICASH()));
+                d.posting =
+                    purchase || rt::is_true(headers->get(names::tables_kn_documents::PIHDR::field::PIPOSTING()));
+                d.bill_no = pp_text(*headers, "PIINVNO"),
+                d.bill_date = headers->get(names::tables_kn_documents::PIHDR::field::PIINVDATE());
                 d.net = pp_num(*headers, "PINETAMT"), d.tax = pp_num(*headers, "PITAXAMT");
-                d.header_discount = pp_num(*headers, "PIDISCOUNT"), d.due_date = headers->get("PIDUEDATE"_sym);
+                d.header_discount = pp_num(*headers, "PIDISCOUNT"),
+                d.due_date = headers->get(names::tables_kn_documents::PIHDR::field::PIDUEDATE());
                 d.freight = pp_num(*headers, "PIFREIGHT"), d.other = pp_num(*headers, "PIOTHADJ");
                 d.note_rows = rows;
                 accounts::post_purchase_document(*ts, d);
@@ -162,7 +188,8 @@ Value PURCHASEPOST(rt::Args a) {
     r.to = a[3].is_date() ? a[3] : default_upto(r.from);
     r.edit_voucher = a[4].is_nil() ? Value(true) : a[4];
     r.series.add(Value(rt::Array{a[5]}));
-    r.series_ranges.add(Value(rt::Array{a[5], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    r.series_ranges.add(
+        Value(rt::Array{a[5], Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     accounts::repost_purchases(r);
     return Value();
 }
@@ -175,13 +202,14 @@ Value CRDRREPOST(rt::Args a) {
     r.from = a[2].is_date() ? a[2] : accounts::first_open_day();
     r.to = a[3].is_date() ? a[3] : default_upto(r.from);
     r.series.add(Value(rt::Array{a[4]}));
-    r.series_ranges.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    r.series_ranges.add(
+        Value(rt::Array{a[4], Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     return Value(accounts::repost_notes(r));
 }
 
 bool repost_command(const std::string& letter) {
     const bool purchase_kind = letter == "P" || letter == "I" || letter == "t";
-    if (purchase_kind && tables::sys_flag("EDTPIVOUCHER"_sym)) {
+    if (purchase_kind && tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) {
         core::ui().info_box(GOMAINWINDOW, "Repost Purchase Invoice",
                             "RePosting Not Available, Purchase Voucher Is Editable");
         return true;

@@ -6,6 +6,11 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/notevoucher.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -45,7 +50,8 @@ bool pv_present(const rt::Array& codes, const Value& account) {
     return false;
 }
 std::string pv_series(const PurchaseDocument& d) {
-    return rt::padr(rt::alltrim(tables::kn_text("PCOMP"_sym)) + d.letter + d.series, 3).substr(0, 3);
+    return rt::padr(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP())) + d.letter + d.series, 3)
+        .substr(0, 3);
 }
 
 }  // namespace purchasevoucher_cpp
@@ -55,16 +61,19 @@ using namespace purchasevoucher_cpp;
 void stored_voucher(const std::string& series, const Value& number, rt::Array& codes, rt::Array& amounts) {
     codes = rt::Array();
     amounts = rt::Array();
-    auto l = rt::ref_cast<DBFSERVER>(rt::create(
-        "GRLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
+    auto l = rt::ref_cast<DBFSERVER>(
+        rt::create(names::tables_accounts::cls::GRLEDGER(),
+                   {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
     if (!l->used()) return;
     const std::string no =
         rt::padl(number.is_number() ? tables::number_text(number) : rt::alltrim(pv_text(number)), 6, '0');
     const std::string s = rt::padr(series, 3).substr(0, 3);
     for (l->seek(Value(s + no), true);
-         !l->eof() && field_text(*l, "GLVTSERIES"_sym) == s && field_text(*l, "GLVHNO"_sym) == no; l->skip(1)) {
-        codes.add(l->get("GLACISNO"_sym));
-        amounts.add(l->get("GLAMOUNT"_sym));
+         !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == s &&
+         field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == no;
+         l->skip(1)) {
+        codes.add(l->get(names::tables_accounts::BLEDGER::field::GLACISNO()));
+        amounts.add(l->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
     }
     l->CLOSE();
 }
@@ -128,7 +137,8 @@ double purchase_voucher_lines(rt::Array& codes, rt::Array& amounts, PITAXSYSTEM&
             const double v = round2(note);
             total -= v;
             if (std::fabs(v) > 0 && taxes)
-                pv_add(codes, amounts, rt::send(*taxes, "CDPOSTAC"_sym, {Value(kind), Value("R")}), v);
+                pv_add(codes, amounts,
+                       rt::send(*taxes, names::tables_common::TAXTYPE::CDPOSTAC(), {Value(kind), Value("R")}), v);
         }
         double discount = it->PIHDAMT;
         if (pv_has(disc_ac)) {
@@ -178,7 +188,8 @@ double purchase_voucher_lines(rt::Array& codes, rt::Array& amounts, PITAXSYSTEM&
 
 bool post_purchase_document(PITAXSYSTEM& ts, const PurchaseDocument& d) {
     const std::string series = pv_series(d);
-    rt::Array codes{Value(d.cash ? tables::global_text("CASH"_sym) : d.supplier)}, amounts{Value(d.net)};
+    rt::Array codes{Value(d.cash ? tables::global_text(names::settings::setting::CASH()) : d.supplier)},
+        amounts{Value(d.net)};
     if (d.net == 0 || (d.letter != "P" && !d.posting)) {
         if (d.compare_only) return false;
         DELETEGLVOUCHER(Value(series), Value(d.number));
@@ -195,7 +206,7 @@ bool post_purchase_document(PITAXSYSTEM& ts, const PurchaseDocument& d) {
                 return true;
         return false;
     }
-    if (d.offer_edit && tables::sys_flag("EDTPIVOUCHER"_sym))
+    if (d.offer_edit && tables::sys_flag(names::accounts::setting::EDTPIVOUCHER()))
         review_voucher(series, Value(d.number), d.date, codes, amounts, d.show_stored);
     std::string narration;
     if (d.letter == "P") {

@@ -3,6 +3,13 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -84,14 +91,16 @@ bool RCPOST(const Value& number) {
     double returned = 0;
     if (lines->used())
         for (lines->seek(Value(n), false);
-             !lines->eof() && six_of(static_cast<long>(tables::num(lines->get("RCNO"_sym)))) == R; lines->skip(1)) {
-            const std::string sr = rt::alltrim(field_text(*lines, "SR"_sym));
+             !lines->eof() && six_of(static_cast<long>(tables::num(
+                                  lines->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())))) == R;
+             lines->skip(1)) {
+            const std::string sr = rt::alltrim(field_text(*lines, names::accounts::SHPOSTING::SR()));
             if (!sr.empty() && std::string("R/o").find(sr) != std::string::npos)
-                returned += tables::num(lines->get("AMOUNT"_sym));
+                returned += tables::num(lines->get(names::tables_common::STOCKDETAILSERVER::AMOUNT()));
         }
     returned = round2(returned);
     auto num = [&](const char* f) { return tables::num(headers->get(rt::Symbol(f))); };
-    const Value day = headers->get("RCDATE"_sym);
+    const Value day = headers->get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE());
     const std::string dated =
         "Receipt No. " + R + " Dated " + (day.is_date() ? rt::dtoc(day.date_value(), rt::settings().date_format) : "");
     const std::string line_text = "Receipt No. " + R + " Dated " + DTOC2(day);
@@ -101,11 +110,13 @@ bool RCPOST(const Value& number) {
         amounts.add(Value(round2(amount)));
         narrations.add(Value(text));
     };
-    const std::string returns_ac = tables::sys_text("SRTNAC"_sym);
-    const std::string rebate_ac = tables::sys_text("REBATEAC"_sym), interest_ac = tables::sys_text("INTRAC"_sym);
+    const std::string returns_ac = tables::sys_text(names::accounts::setting::SRTNAC());
+    const std::string rebate_ac = tables::sys_text(names::settings::setting::REBATEAC()),
+                      interest_ac = tables::sys_text(names::settings::setting::INTRAC());
     if (returned != 0) line(Value(returns_ac), -returned, "S.Rtn. Adjusted with Rcpt No." + R);
-    line(headers->get("CASHBANKAC"_sym), -(num("CASHRECD") - num("AMTREFUND")), line_text);
-    line(headers->get("ACISNO"_sym), num("TOTAMT") + returned + num("ADVAMT"), line_text);
+    line(headers->get(names::tables_second_edition_sales::C_RCHDR::field::CASHBANKAC()),
+         -(num("CASHRECD") - num("AMTREFUND")), line_text);
+    line(headers->get(names::admin::field::ACISNO()), num("TOTAMT") + returned + num("ADVAMT"), line_text);
     const bool both = !rt::alltrim(rebate_ac).empty() && !rt::alltrim(interest_ac).empty();
     if (both) {
         if (num("REBATE") != 0) line(Value(rebate_ac), -num("REBATE"), line_text);
@@ -128,38 +139,52 @@ bool POSTPTCURBAL::run() {
     auto lines = open_receipt_table("C_RCDTL", "RCD_PT");
     Closer close{patients.get(), invoices.get(), returns.get(), lines.get()};
     if (!patients->used()) return true;
-    const std::string prompt = rt::alltrim(tables::sys_text("PTPRMPT"_sym));
+    const std::string prompt = rt::alltrim(tables::sys_text(names::accounts::setting::PTPRMPT()));
     const long count = static_cast<long>(tables::num(rt::send(*patients, dbf::msg::RECCOUNT())));
     core::ui().run_progress(GOMAINWINDOW, "Updating " + prompt + " Balances . . .", false, [&](core::Progress& p) {
         long done = 0;
         for (patients->go_top(); !patients->eof(); patients->skip(1)) {
-            const std::string code = field_text(*patients, "PTCD"_sym);
-            double current = tables::num(patients->get("OPBAL"_sym)), due = current;
-            p.update(++done, count, "Name: " + rt::padr(field_text(*patients, "PTNAME"_sym), 30), false);
+            const std::string code = field_text(*patients, names::tables_qx_masters::C_PATMST::field::PTCD());
+            double current = tables::num(patients->get(names::tables_common::CASHREG::field::OPBAL())), due = current;
+            p.update(
+                ++done, count,
+                "Name: " + rt::padr(field_text(*patients, names::tables_qx_masters::C_PATMST::field::PTNAME()), 30),
+                false);
             auto of_patient = [&](DBFSERVER& t, rt::Symbol field) {
                 return !t.eof() && field_text(t, field).compare(0, code.size(), code) == 0;
             };
             if (invoices->used())
-                for (invoices->seek(Value(code), true); of_patient(*invoices, "PATIENT"_sym); invoices->skip(1))
-                    if (rt::alltrim(field_text(*invoices, "POSTAC"_sym)).empty())
-                        current = round2(current - (tables::num(invoices->get("NETAMT"_sym)) -
-                                                    tables::num(invoices->get("CASHRECD"_sym))));
+                for (invoices->seek(Value(code), true);
+                     of_patient(*invoices, names::tables_second_edition_sales::CCASHDTL::PATIENT()); invoices->skip(1))
+                    if (rt::alltrim(field_text(*invoices, names::tables_common::SUPPLIER::POSTAC())).empty())
+                        current = round2(
+                            current -
+                            (tables::num(invoices->get(names::tables_accounts::INTCRDR::field::NETAMT())) -
+                             tables::num(invoices->get(names::tables_second_edition_sales::CCASHDTL::CASHRECD()))));
             if (returns->used())
-                for (returns->seek(Value(code), true); of_patient(*returns, "PATIENT"_sym); returns->skip(1)) {
-                    const std::string sr = field_text(*returns, "SRSSR"_sym);
+                for (returns->seek(Value(code), true);
+                     of_patient(*returns, names::tables_second_edition_sales::CCASHDTL::PATIENT()); returns->skip(1)) {
+                    const std::string sr =
+                        field_text(*returns, names::tables_second_edition_sales::C_NCHDR::field::SRSSR());
                     if (sr.empty() || static_cast<unsigned char>(sr[0]) >= 128) continue;
-                    const std::string flag = rt::alltrim(field_text(*returns, "POSTFLAG"_sym));
-                    const double net = tables::num(returns->get("NETAMT"_sym));
-                    if (flag == "I" && tables::num(returns->get("SHINVNO"_sym)) == 0)
-                        current = round2(current + net - tables::num(returns->get("CASHRECD"_sym)));
+                    const std::string flag = rt::alltrim(
+                        field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG()));
+                    const double net = tables::num(returns->get(names::tables_accounts::INTCRDR::field::NETAMT()));
+                    if (flag == "I" &&
+                        tables::num(returns->get(names::tables_second_edition_sales::CASHDTLC::SHINVNO())) == 0)
+                        current =
+                            round2(current + net -
+                                   tables::num(returns->get(names::tables_second_edition_sales::CCASHDTL::CASHRECD())));
                     else if (flag == "A")
                         current = round2(current + net);
                 }
             if (lines->used())
-                for (lines->seek(Value(rt::padr(code, 7)), true); of_patient(*lines, "PTCD"_sym); lines->skip(1)) {
-                    const std::string sr = rt::alltrim(field_text(*lines, "SR"_sym));
-                    const std::string ssr = rt::alltrim(field_text(*lines, "SRSSR"_sym));
-                    const double amount = tables::num(lines->get("AMOUNT"_sym));
+                for (lines->seek(Value(rt::padr(code, 7)), true);
+                     of_patient(*lines, names::tables_qx_masters::C_PATMST::field::PTCD()); lines->skip(1)) {
+                    const std::string sr = rt::alltrim(field_text(*lines, names::accounts::SHPOSTING::SR()));
+                    const std::string ssr =
+                        rt::alltrim(field_text(*lines, names::tables_second_edition_sales::C_NCHDR::field::SRSSR()));
+                    const double amount = tables::num(lines->get(names::tables_common::STOCKDETAILSERVER::AMOUNT()));
                     const bool opening = sr == "O" && ssr == "O";
                     if (sr == "S" || opening)
                         current = round2(current + amount);
@@ -168,8 +193,8 @@ bool POSTPTCURBAL::run() {
                     if (opening) due = round2(due + amount);
                 }
             if (patients->RECLOCK(Value())) {
-                patients->put("CURBAL"_sym, Value(current));
-                patients->put("DUEOPBAL"_sym, Value(due));
+                patients->put(names::tables_qx_masters::CARDMAS::field::CURBAL(), Value(current));
+                patients->put(names::tables_qx_masters::C_CUMST::DUEOPBAL(), Value(due));
                 patients->COMMITANDUNLOCK();
             }
         }

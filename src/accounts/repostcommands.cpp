@@ -2,6 +2,7 @@
 
 #include "accounts/purchaseposting.h"
 #include "accounts/salesrepost.h"
+#include "names/trade.h"
 
 using rt::Value;
 
@@ -44,7 +45,8 @@ void add_repost_commands(const rt::Class& main_window, const rt::Class& command_
             main.add_method(name, [name, command_cls](rt::Object& m, rt::Args) {
                 rt::Ref<rt::Object> o = rt::try_create(command_cls);
                 if (!o) return Value(true);
-                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                    rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
                 rt::send(*o, name);
                 return Value(true);
             });

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/paramrows.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -14,8 +17,8 @@ using rt::Value;
 namespace accounts {
 
 Value first_open_day() {
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
+    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+    const Value lock = util::setting_of(GOGLOBALCONST, names::settings::setting::LOCKDATE(), Value::empty_date());
     return Value::date(std::max(rt::date_or_zero(today), rt::date_or_zero(lock) + 1));
 }
 
@@ -34,7 +37,7 @@ void add_period_rows(const Value& window, const Value& from, const Value& upto, 
                                    .field = "LDATE",
                                    .field_width = 10,
                                    .value = upto}});
-    if (tables::sys_flag("MULTISERIES"_sym))
+    if (tables::sys_flag(names::admin::setting::MULTISERIES()))
         core::add_param_rows(window, {{.row = 2,
                                        .col = 2,
                                        .caption = "&Series...",

@@ -6,6 +6,14 @@
 #include "admin/curpcompany.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -68,14 +76,16 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     // The voucher series always carries the principal code (so "1CA" for the
     // first principal), which is where the invoice's payable amount and the
     // day-wise posting look for it; the printed bill number leaves a "1" out.
-    const std::string principal = rt::alltrim(tables::kn_text("PCOMP"_sym));
+    const std::string principal = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()));
     const std::string series = rt::padr(principal + inv.kind + inv.series, 3).substr(0, 3);
     const std::string prefix = principal == "1" ? std::string() : principal;
     const std::string number = number6(inv.number);
-    const std::string oth_ac = tables::sys_text("OTH_AC"_sym), disc_ac = tables::sys_text("DISC_AC"_sym);
+    const std::string oth_ac = tables::sys_text(names::admin::setting::OTH_AC()),
+                      disc_ac = tables::sys_text(names::admin::setting::DISC_AC());
     const double adj = has(oth_ac) ? inv.other : 0;
     double cash = inv.cash_credit == "C" ? inv.net + adj : inv.cash;
-    const std::string cash_account = has(inv.cash_account) ? inv.cash_account : tables::global_text("CASH"_sym);
+    const std::string cash_account =
+        has(inv.cash_account) ? inv.cash_account : tables::global_text(names::settings::setting::CASH());
     Lines v;
     if (std::fabs(cash) >= eps) {
         v.append(cash_account, -cash);
@@ -85,7 +95,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     }
     DBFSERVER* taxes = tables::table_of(inv.taxes);
     double discounts = 0;
-    const bool only_taxed = tables::sys_int("ONLYTPDISC"_sym, 0) == 1;
+    const bool only_taxed = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1;
     for (long k = 1; k <= static_cast<long>(ts.ATAXTYPE.size()); ++k) {
         ts.set_curitemno(k);
         const SITAXSYSITEM* it = ts.sale_item(static_cast<size_t>(k));
@@ -113,7 +123,9 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
         for (int n = 0; n < 3; ++n) {
             const double value = round2(has(disc_ac) ? notes[n][1] : notes[n][0]);
             if (value == 0 || !taxes) continue;
-            v.add(rt::string_or_empty(rt::send(*taxes, "CDPOSTAC"_sym, {Value(kinds[n]), Value("R")})), -value);
+            v.add(rt::string_or_empty(
+                      rt::send(*taxes, names::tables_common::TAXTYPE::CDPOSTAC(), {Value(kinds[n]), Value("R")})),
+                  -value);
         }
     }
     for (const Value& r : inv.note_rows)
@@ -121,18 +133,18 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
             v.add(str_of(r.array_value().get(1)), -tables::num(r.array_value().get(2)));
     if (has(disc_ac) && std::fabs(discounts) >= eps) v.add(disc_ac, -round2(discounts));
     if (std::fabs(inv.cash_discount) >= eps) {
-        const std::string cdisc_ac = tables::sys_text("CDISC_AC"_sym);
+        const std::string cdisc_ac = tables::sys_text(names::accounts::setting::CDISC_AC());
         if (has(cdisc_ac))
             v.add(cdisc_ac, -inv.cash_discount);
         else
             core::ui().error_box(GOMAINWINDOW, "Please Define Posting A/c of CASH DISCOUNT in SYSTEM PARAMETER");
     }
     if (has(oth_ac) && std::fabs(inv.other) >= eps) v.add(oth_ac, inv.other);
-    const Value round_from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
-    if (tables::sys_flag("ROUNDIT"_sym) && inv.date.is_date() &&
+    const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
+    if (tables::sys_flag(names::trade::setting::ROUNDIT()) && inv.date.is_date() &&
         inv.date.date_value() >= (round_from.is_date() ? round_from.date_value() : 0) &&
         std::fabs(inv.round_off) >= eps) {
-        const std::string round_ac = tables::sys_text("ROUND_AC"_sym);
+        const std::string round_ac = tables::sys_text(names::admin::setting::ROUND_AC());
         if (has(round_ac)) {
             v.add(round_ac, inv.round_off);
         } else {
@@ -148,18 +160,19 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
         return true;
     }
     if (std::fabs(inv.freight) >= eps) {
-        const std::string ac = tables::sys_text("FREIGHT_AC"_sym);
+        const std::string ac = tables::sys_text(names::admin::setting::FREIGHT_AC());
         v.add(has(ac) ? ac : str_of(v.codes.get(2)), -inv.freight);
     }
     if (std::fabs(inv.octroi) >= eps) {
-        const std::string ac = tables::sys_text("OCT_AC"_sym);
-        v.add(has(ac) ? ac : str_of(v.codes.get(2)), tables::kn_flag("PACKINGOCTROI"_sym) ? inv.octroi : -inv.octroi);
+        const std::string ac = tables::sys_text(names::admin::setting::OCT_AC());
+        v.add(has(ac) ? ac : str_of(v.codes.get(2)),
+              tables::kn_flag(names::accounts::setting::PACKINGOCTROI()) ? inv.octroi : -inv.octroi);
     }
     // The texts.
     std::string label = "Sales Invoice No. ";
-    if (inv.kind == "O") label = tables::sys_text("TOINVNAME"_sym) + " No. ";
-    if (inv.kind == "A") label = rt::alltrim(tables::sys_text("PKINVNAME"_sym)) + " No. ";
-    const bool many = tables::sys_flag("MULTIPCOMP"_sym);
+    if (inv.kind == "O") label = tables::sys_text(names::admin::setting::TOINVNAME()) + " No. ";
+    if (inv.kind == "A") label = rt::alltrim(tables::sys_text(names::admin::setting::PKINVNAME())) + " No. ";
+    const bool many = tables::sys_flag(names::util::setting::MULTIPCOMP());
     std::string number_part =
         (many && inv.kind != "C" ? rt::alltrim(principal_alias().substr(0, 4)) : prefix + inv.kind) +
         (inv.kind == "C" ? inv.series : std::string()) + number;
@@ -169,7 +182,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
                                                             : std::string();
     Value narrations;
     std::string narration;
-    if (!tables::kn_flag("DBLINVOPT"_sym)) {
+    if (!tables::kn_flag(names::trade::setting::DBLINVOPT())) {
         narration = reference + disc_note;
     } else {
         auto vat = open_invoice_table("VINVHDR", nullptr);
@@ -236,7 +249,8 @@ std::string GETSPACCODE(const Value& code) {
     auto people = open_invoice_table("SPMAS", "SP_CD");
     std::string account;
     if (people->used()) {
-        if (people->seek(code, false)) account = field_text(*people, "SPACISNO"_sym);
+        if (people->seek(code, false))
+            account = field_text(*people, names::tables_accounts::STDPART::field::SPACISNO());
         people->CLOSE();
     }
     return rt::alltrim(account).empty() ? "CASH" : account;

@@ -6,6 +6,16 @@
 #include "accounts/postingrange.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/reports_kn.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -37,7 +47,7 @@ int32_t sp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string sp_yymmdd(const Value& d) { return rt::dtos(sp_day(d)).substr(2); }
 std::string sp_dmy(const Value& d) { return rt::dtoc(sp_day(d), "DD/MM/YYYY"); }
 double sp_eps() { return util::epsilon(); }
-bool sp_bill_by_bill() { return tables::sys_flag("POSTBILLBYBILL"_sym); }
+bool sp_bill_by_bill() { return tables::sys_flag(names::accounts::setting::POSTBILLBYBILL()); }
 std::string sp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
 double sp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
 
@@ -72,7 +82,7 @@ size_t SHPOSTING::find_or_add(const std::string& account) {
 
 void SHPOSTING::create_arrays() {
     disc_pos_ = round_pos_ = othadj_pos_ = 0;
-    main_ = {{tables::global_text("CASH"_sym), 0, PART}};
+    main_ = {{tables::global_text(names::settings::setting::CASH()), 0, PART}};
     cr_ = {{"", 0, ""}};
     cargo_.clear();
     for (long k = 1; k <= taxsys_->ITEMCOUNT(); ++k) {
@@ -98,7 +108,8 @@ void SHPOSTING::set_up(bool invoice) {
     DBFSERVER& h = invoice ? *invoices_ : *returns_;
     const std::string series = sp_text(h, invoice ? "SHSSR" : "SRSSR");
     const int64_t no = static_cast<int64_t>(sp_num(h, invoice ? "SHINVNO" : "SRNO"));
-    const Value date = h.get(invoice ? "SHDATE"_sym : "SRDATE"_sym);
+    const Value date = h.get(invoice ? names::tables_kn_documents::SVHDR::field::SHDATE()
+                                     : names::tables_second_edition_sales::C_RCDTL::field::SRDATE());
     if (sp_bill_by_bill()) {
         PART = std::string(invoice ? "Sales Inv.No. " : "Sales Rtn.No. ") + series + sp_pad6(no) + " Dated " +
                sp_dmy(date);
@@ -139,15 +150,18 @@ bool SHPOSTING::feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, do
     DBFSERVER& s = *stock_;
     for (s.seek(Value(key), true); !s.eof() && sp_line_key(s) == key; s.skip(1)) {
         if (skip_marked && sp_text(s, "STISEQSR") == "x") continue;
-        const Value code = s.get("TXCD"_sym);
+        const Value code = s.get(names::tables_exchange::EXINVDTL::field::TXCD());
         taxes_->seek(code, false);
-        const bool included = rt::is_true(taxes_->get("TXVATINCL"_sym));
+        const bool included = rt::is_true(taxes_->get(names::tables_common::TAXTYPE::field::TXVATINCL()));
         SaleLineValues v;
-        const long n =
-            ts.sale_line({Value(taxes_), Value(batches_), code, Value(1), s.get("TOTQTY1"_sym), s.get("TOTQTY2"_sym),
-                          s.get("CONVFACTOR"_sym), s.get("NETRT"_sym), s.get("PDCD"_sym), s.get("BHNO"_sym), Value(),
-                          included ? s.get("LT"_sym) : Value(), Value(), s.get("NETDISCRT"_sym)},
-                         included, &v);
+        const long n = ts.sale_line(
+            {Value(taxes_), Value(batches_), code, Value(1), s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+             s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY2()), s.get(names::tables_common::BATCHPD::CONVFACTOR()),
+             s.get(names::tables_exchange::EXSTOCK::field::NETRT()), s.get(names::tables_common::C_CNDTLSTOCK::PDCD()),
+             s.get(names::reports_kn::SSTBHARRAY::BHNO()), Value(),
+             included ? s.get(names::tables_common::BATCH::field::LT()) : Value(), Value(),
+             s.get(names::tables_exchange::EXSTOCK::field::NETDISCRT())},
+            included, &v);
         if (n <= 0) return false;
         total = round2(total + (found ? std::fabs(v.value) : v.value));
         if (found) *found = true;
@@ -160,7 +174,7 @@ void SHPOSTING::add_items(TAXSYSTEM& ts, double sign, double& discounts, double&
     // their sign turned, the lines of the return it adjusts) go on them.
     const bool own_return = SR == "R";
     const double direction = own_return ? -1 : 1;
-    const bool detail = tables::sys_flag("POSTDTLDISC"_sym);
+    const bool detail = tables::sys_flag(names::trade::setting::POSTDTLDISC());
     for (long k = 1; k <= ts.ITEMCOUNT() && static_cast<size_t>(k) <= cargo_.size(); ++k) {
         const TAXSYSITEM& it = *ts.item(k);
         const std::array<size_t, 3>& at = cargo_[static_cast<size_t>(k - 1)];
@@ -172,7 +186,7 @@ void SHPOSTING::add_items(TAXSYSTEM& ts, double sign, double& discounts, double&
         const bool taxed = std::fabs(it.TAXRT()) >= sp_eps();
         if (taxed) {
             taxes_->seek(it.TXCD, false);
-            const bool included = rt::is_true(taxes_->get("TXVATINCL"_sym));
+            const bool included = rt::is_true(taxes_->get(names::tables_common::TAXTYPE::field::TXVATINCL()));
             if (it.TXMRPFLAG && !included)
                 tax = sign * sp_raise(it.MRPTAXABLE * it.TAXRT() / 100);
             else if (!it.TXMRPFLAG && !included && (own_return || it.TOTVAL - it.DISCVAL > 0))
@@ -201,7 +215,7 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
                                 bool invoice) {
     const double d = invoice ? -1 : 1;  // the discount is a debit on a sale
     if (std::fabs(discount) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text("DISCAC"_sym)).empty()) {
+        if (rt::alltrim(tables::sys_text(names::tables_second_edition_sales::C_NCHDR::field::DISCAC())).empty()) {
             refuse("Message", "Discount A/c is not specified in System Parameters.");
             return false;
         }
@@ -219,14 +233,14 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
         }
     }
     if (std::fabs(round_off) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text("ROUNDOFFAC"_sym)).empty()) {
+        if (rt::alltrim(tables::sys_text(names::accounts::setting::ROUNDOFFAC())).empty()) {
             refuse("Message", "Round off A/c is not specified in System Parameters.");
             return false;
         }
         cr_[round_pos_].amount = round2(cr_[round_pos_].amount - d * round_off);
     }
     if (std::fabs(other) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text("OTHADJAC"_sym)).empty()) {
+        if (rt::alltrim(tables::sys_text(names::accounts::setting::OTHADJAC())).empty()) {
             refuse("Message", invoice ? "Other Adjustment A/c is not specified in System Parameters."
                                       : "Other Adjustment A/c is not specified in System Parameters");
             return false;
@@ -260,9 +274,11 @@ bool SHPOSTING::post_invoice(bool& new_series) {
     const std::string series = sp_text(h, "SHSSR");
     const int64_t no = static_cast<int64_t>(sp_num(h, "SHINVNO"));
     const std::string N = sp_pad6(no);
-    const Value date = h.get("SHDATE"_sym);
+    const Value date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
     std::string own_disc = sp_text(h, "DISCAC");
-    if (own_disc == tables::sys_text("DISCAC"_sym) || rt::alltrim(own_disc).empty()) own_disc.clear();
+    if (own_disc == tables::sys_text(names::tables_second_edition_sales::C_NCHDR::field::DISCAC()) ||
+        rt::alltrim(own_disc).empty())
+        own_disc.clear();
     set_up(true);
     // What the day's arrays held before this invoice: a refused invoice
     // leaves them so, and the day voucher still balances.
@@ -274,9 +290,9 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         CINVRANGEPART = run_before, CURNO = curno_before, PSR = psr_before, PREVNO = prev_before;
         return false;
     };
-    const bool skipped =
-        sp_text(h, "DTCD") == "CANCL  " ||
-        (!rt::alltrim(series).empty() && tables::sys_text("SECRETESR"_sym).find(series) != std::string::npos);
+    const bool skipped = sp_text(h, "DTCD") == "CANCL  " ||
+                         (!rt::alltrim(series).empty() &&
+                          tables::sys_text(names::trade::setting::SECRETESR()).find(series) != std::string::npos);
     if (!skipped) {
         taxsys_->INITWITHZERO();
         return_taxsys_->INITWITHZERO();
@@ -295,7 +311,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         double discounts = 0, taxes = 0, surcharges = 0;
         add_items(*taxsys_, 1, discounts, taxes, surcharges);
         if (adjusts) add_items(*return_taxsys_, -1, discounts, taxes, surcharges);
-        const bool detail = tables::sys_flag("POSTDTLDISC"_sym);
+        const bool detail = tables::sys_flag(names::trade::setting::POSTDTLDISC());
         double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
         double discount = round2(sp_num(h, "DISCOUNT")) + (detail ? discounts : 0);
         double other = sp_num(h, "OTHADJ");
@@ -308,8 +324,8 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             }
         }
         const double x = sales - discount + other;
-        const Value from = util::setting_of(GOSYSCONST, "RNDEFFDATE"_sym, Value::empty_date());
-        const bool whole = tables::sys_flag("ROUNDOFF"_sym) && sp_day(date) >= sp_day(from);
+        const Value from = util::setting_of(GOSYSCONST, names::accounts::setting::RNDEFFDATE(), Value::empty_date());
+        const bool whole = tables::sys_flag(names::accounts::setting::ROUNDOFF()) && sp_day(date) >= sp_day(from);
         const int dec = whole ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
@@ -321,11 +337,12 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             other += adj;
             if (h.RECLOCK(Value())) {
                 if (whole) {
-                    h.put("OTHADJ"_sym, Value(sp_num(h, "OTHADJ") + stored_round + adj));
-                    h.put("RNDDIFF"_sym, Value(-adj));
+                    h.put(names::tables_exchange::EXINVHDR::field::OTHADJ(),
+                          Value(sp_num(h, "OTHADJ") + stored_round + adj));
+                    h.put(names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF(), Value(-adj));
                 } else {
-                    h.put("OTHADJ"_sym, Value(sp_num(h, "OTHADJ") + adj));
-                    h.put("NETAMT"_sym, Value(sp_num(h, "NETAMT") + adj));
+                    h.put(names::tables_exchange::EXINVHDR::field::OTHADJ(), Value(sp_num(h, "OTHADJ") + adj));
+                    h.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(sp_num(h, "NETAMT") + adj));
                 }
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
@@ -335,9 +352,10 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             const double new_net = trade::round_to(sales - discount + other, dec);
             if (h.RECLOCK(Value())) {
                 if (cash != 0 && std::fabs(cash - rnet) >= sp_eps() && sp_day(date) <= rt::ymd_to_day(1999, 6, 30))
-                    h.put("DISCOUNT"_sym, Value(round2(sp_num(h, "DISCOUNT") + rnet - cash)));
-                h.put("NETAMT"_sym, Value(new_net));
-                h.put("RNDDIFF"_sym, Value(roff));
+                    h.put(names::tables_common::CATMST::field::DISCOUNT(),
+                          Value(round2(sp_num(h, "DISCOUNT") + rnet - cash)));
+                h.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(new_net));
+                h.put(names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF(), Value(roff));
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
             }
@@ -355,7 +373,8 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             }
             if (rt::alltrim(account).empty()) {
                 refuse("",
-                       "Wrong Posting ! " + rt::alltrim(tables::sys_text("PTPRMPT"_sym, "Patient")) + " " + name +
+                       "Wrong Posting ! " +
+                           rt::alltrim(tables::sys_text(names::accounts::setting::PTPRMPT(), "Patient")) + " " + name +
                            "in Invoice No. " + series + "-" + N + " doesn't have Posting Account. Specify it.",
                        true);
                 return fail();
@@ -392,7 +411,7 @@ bool SHPOSTING::post_return() {
     const std::string series = sp_text(h, "SRSSR");
     const int64_t no = static_cast<int64_t>(sp_num(h, "SRNO"));
     const std::string N = sp_pad6(no);
-    const Value date = h.get("SRDATE"_sym);
+    const Value date = h.get(names::tables_second_edition_sales::C_RCDTL::field::SRDATE());
     const std::string flag = rt::alltrim(sp_text(h, "POSTFLAG"));
     set_up(false);
     auto fail = [&] {
@@ -406,23 +425,23 @@ bool SHPOSTING::post_return() {
         if (!sp_bill_by_bill()) cash_run(series, no);
         double discounts = 0, taxes = 0, surcharges = 0;
         add_items(*taxsys_, 1, discounts, taxes, surcharges);
-        const bool detail = tables::sys_flag("POSTDTLDISC"_sym);
+        const bool detail = tables::sys_flag(names::trade::setting::POSTDTLDISC());
         const double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
         const double discount = round2(sp_num(h, "DISCOUNT")) + (detail ? discounts : 0);
         const double other = sp_num(h, "OTHADJ");
         const double x = sales - discount + other;
-        const Value from = util::setting_of(GOSYSCONST, "RNDEFFDATE"_sym, Value::empty_date());
-        const int dec = tables::sys_flag("ROUNDOFF"_sym) && sp_day(date) >= sp_day(from) ? 0 : 2;
+        const Value from = util::setting_of(GOSYSCONST, names::accounts::setting::RNDEFFDATE(), Value::empty_date());
+        const int dec = tables::sys_flag(names::accounts::setting::ROUNDOFF()) && sp_day(date) >= sp_day(from) ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
         double cash = sp_num(h, "CASHRECD");
         if (std::fabs(sp_num(h, "NETAMT") - rnet) >= sp_eps() && h.RECLOCK(Value())) {
             if (flag == "C") {
-                h.put("CASHRECD"_sym, Value(rnet));
+                h.put(names::tables_second_edition_sales::CCASHDTL::CASHRECD(), Value(rnet));
                 cash = rnet;
             }
-            h.put("NETAMT"_sym, Value(rnet));
-            h.put("RNDDIFF"_sym, Value(roff));
+            h.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(rnet));
+            h.put(names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF(), Value(roff));
             h.COMMITANDUNLOCK();
             tables::accounts::step_done("document corrected");
         }
@@ -436,7 +455,7 @@ bool SHPOSTING::post_return() {
                 account = sp_text(*patients_, "ACISNO");
                 name = rt::alltrim(sp_text(*patients_, "PTNAME"));
             }
-            const std::string prompt = rt::alltrim(tables::sys_text("PTPRMPT"_sym, "Patient"));
+            const std::string prompt = rt::alltrim(tables::sys_text(names::accounts::setting::PTPRMPT(), "Patient"));
             if (rt::alltrim(account).empty()) {
                 refuse("",
                        "Wrong Posting !" + prompt + " " + name + "in Sale Return No. " + series + "-" + N +
@@ -473,7 +492,8 @@ bool SHPOSTING::post_return() {
 // ---- The day and the run --------------------------------------------------------------------
 
 bool SHPOSTING::POSTLEDGERDATEWISE() {
-    const std::string posting_series = rt::padr(tables::sys_text("POSTSERIES"_sym, "A"), 1).substr(0, 1);
+    const std::string posting_series =
+        rt::padr(tables::sys_text(names::accounts::setting::POSTSERIES(), "A"), 1).substr(0, 1);
     const std::string series = "r" + SR + posting_series;
     if (sp_bill_by_bill()) {
         // The day voucher an earlier posting by day left: the day's
@@ -512,7 +532,8 @@ void SHPOSTING::post_day(Value day) {
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
     bool new_series = true;
-    while (!invoices_->eof() && sp_day(invoices_->get("SHDATE"_sym)) == sp_day(day)) {
+    while (!invoices_->eof() &&
+           sp_day(invoices_->get(names::tables_kn_documents::SVHDR::field::SHDATE())) == sp_day(day)) {
         const std::string series = sp_text(*invoices_, "SHSSR");
         // By day, the bill vouchers of the series on this day go before
         // its first invoice is added: every time, so that a removal cut
@@ -531,7 +552,8 @@ void SHPOSTING::post_day(Value day) {
     returns_->seek(Value(rt::dtos(sp_day(day))), true);
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
-    while (!broken_ && !returns_->eof() && sp_day(returns_->get("SRDATE"_sym)) == sp_day(day)) {
+    while (!broken_ && !returns_->eof() &&
+           sp_day(returns_->get(names::tables_second_edition_sales::C_RCDTL::field::SRDATE())) == sp_day(day)) {
         post_return();
         returns_->skip(1);
     }
@@ -544,18 +566,18 @@ void SHPOSTING::mark_day(const Value& day, const char* status) {
     auto due = open_sales_table("POSTDUE", "PP_SR");
     if (!due->used()) return;
     accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
-    rt::send(*due, "UPDATESTATUS"_sym, {day, Value(status)});
+    rt::send(*due, names::tables_common::POSTDUE::UPDATESTATUS(), {day, Value(status)});
     due->CLOSE();
     tables::accounts::step_done("day marked");
 }
 
 bool SHPOSTING::at_cash_counter(const std::string& series, int64_t number) {
-    if (!counter_ || !counter_->used() || !tables::sys_flag("CASHCOUNTER"_sym)) return false;
+    if (!counter_ || !counter_->used() || !tables::sys_flag(names::accounts::setting::CASHCOUNTER())) return false;
     return counter_->seek(Value(rt::padl(rt::alltrim(series), 4, '0') + sp_pad6(number)), false);
 }
 
 bool SHPOSTING::START(rt::Args a) {
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
     POSTDATE = today;
     const bool show = a[3].is_nil() || rt::is_true(a[3]);
     Value first = a[1], last = a[2];
@@ -575,7 +597,7 @@ bool SHPOSTING::START(rt::Args a) {
 
     accounts::RunScope run;
     rt::Ref<DBFSERVER> counter;
-    if (tables::sys_flag("CASHCOUNTER"_sym)) counter = open_sales_table("CASHDTLC", "CI_DT");
+    if (tables::sys_flag(names::accounts::setting::CASHCOUNTER())) counter = open_sales_table("CASHDTLC", "CI_DT");
     counter_ = counter.get();
     auto due = open_sales_table("POSTDUE", "PP_SR");
     auto batches = open_sales_table("BATCH", "BH_PB");
@@ -588,8 +610,8 @@ bool SHPOSTING::START(rt::Args a) {
     invoices_ = invoices.get(), returns_ = returns.get(), stock_ = stock.get(), taxes_ = taxes.get();
     batches_ = batches.get(), patients_ = patients->used() ? patients.get() : nullptr;
     if (invoices->used() && returns->used() && stock->used() && taxes->used()) {
-        auto ts = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {Value(taxes), Value("S")}));
-        auto rts = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {Value(taxes), Value("S")}));
+        auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("S")}));
+        auto rts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("S")}));
         taxsys_ = ts.get(), return_taxsys_ = rts.get();
         const std::string letter = rt::string_or_empty(a[4]), series = rt::string_or_empty(a[5]);
         const int64_t number = static_cast<int64_t>(tables::num(a[6]));
@@ -654,7 +676,7 @@ bool EXISTPOSTING(const Value& series, const Value& date, const Value& number) {
     auto l = open_sales_table("GRLEDGER", "GL_DT");
     if (!l->used()) return false;
     const bool found = l->seek(Value(rt::string_or_empty(series) + rt::dtos(sp_day(date))), false) &&
-                       field_text(*l, "GLVHNO"_sym) == rt::string_or_empty(number);
+                       field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == rt::string_or_empty(number);
     l->CLOSE();
     return found;
 }
@@ -666,9 +688,10 @@ bool CDELPOSTING(const Value& series, const Value& date) {
         auto l = open_sales_table("GRLEDGER", "GL_DT");
         if (!l->used()) return true;
         for (l->seek(Value(s + rt::dtos(sp_day(date))), true);
-             !l->eof() && field_text(*l, "GLVTSERIES"_sym) == s && sp_day(l->get("GLDATE"_sym)) == sp_day(date);
+             !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == s &&
+             sp_day(l->get(names::tables_accounts::BLEDGER::field::GLDATE())) == sp_day(date);
              l->skip(1)) {
-            const std::string no = field_text(*l, "GLVHNO"_sym);
+            const std::string no = field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO());
             if (no != sp_yymmdd(date) && (numbers.empty() || numbers.back() != no)) numbers.push_back(no);
         }
         l->CLOSE();

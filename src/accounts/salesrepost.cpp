@@ -9,6 +9,15 @@
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -55,7 +64,8 @@ SalesReposting direct_sales_reposting(const Value& kind, const Value& from, cons
                                       const Value& series) {
     SalesReposting req{.kind = rt::string_or_empty(kind), .from = from, .to = upto};
     if (series.is_string() && !rt::alltrim(rt::string_or_empty(series)).empty())
-        req.series_ranges.add(Value(rt::Array{series, Value(true), Value(tables::sys_text("DEFAULTSSR"_sym))}));
+        req.series_ranges.add(
+            Value(rt::Array{series, Value(true), Value(tables::sys_text(names::admin::setting::DEFAULTSSR()))}));
     req.number = static_cast<int64_t>(tables::num(number));
     return req;
 }
@@ -68,9 +78,9 @@ bool repost_sales(SalesReposting& req) {
     const Value IDATE = req.from, LDATE = req.to;
     const int64_t MINVICENO = req.number;
     const bool LDIRECTFLAG = req.direct;
-    if (!tables::sys_flag("MULTISERIES"_sym) && window.is_object())
+    if (!tables::sys_flag(names::admin::setting::MULTISERIES()) && window.is_object())
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
-    const std::string def = tables::sys_text("DEFAULTSSR"_sym);
+    const std::string def = tables::sys_text(names::admin::setting::DEFAULTSSR());
     if (!rt::alltrim(def).empty()) MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(def)}));
     if (MSRRNGARRAY.empty()) {
         core::ui().info_box(
@@ -78,7 +88,9 @@ bool repost_sales(SalesReposting& req) {
             "Unable to Collect Series from master.We are able to post Only " + MSR + " Series in Account");
         MSRRNGARRAY.add(Value(rt::Array{Value(MSR), Value(true)}));
     }
-    if (MINVICENO == 0 && tables::kn_flag("HISTORY"_sym) && LDIRECTFLAG && !HISTLOCK(IDATE, Value(true))) return false;
+    if (MINVICENO == 0 && tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && LDIRECTFLAG &&
+        !HISTLOCK(IDATE, Value(true)))
+        return false;
 
     const KindTables kt = tables_of(MSR);
     auto headers = open_repost_table(kt.table, MINVICENO ? kt.by_number : kt.by_date);
@@ -88,15 +100,15 @@ bool repost_sales(SalesReposting& req) {
     auto customers = open_repost_table("CUSTOMER", "CU_CD");
     auto note_headers = open_repost_table("CRDRHDR", "CH_NO");
     auto note_lines = open_repost_table("CRDRDTL", "CD_SINO");
-    auto info = rt::create("PMINFO"_sym);
-    std::string prefix = rt::alltrim(tables::kn_text("PCOMP"_sym));
+    auto info = rt::create(names::tables_kn_documents::cls::PMINFO());
+    std::string prefix = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()));
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
-        auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+        auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
         auto post_one = [&](const std::string& s) {
             DBFSERVER& h = *headers;
             const int64_t no = static_cast<int64_t>(rp_num(h, "SINO"));
-            if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get("SIPOSTING"_sym))) {
+            if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(names::trade::field::SIPOSTING()))) {
                 core::ui().status_text("Deleting From Ledger");
                 DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rp_six(no)));
                 return;
@@ -104,19 +116,20 @@ bool repost_sales(SalesReposting& req) {
             ts->INITWITHZERO();
             core::ui().status_text("Posting  Invoice No. " + s + rt::padl(std::to_string(no), 6) + "  Please Wait....");
             std::string customer = rp_text(h, "SISTOCKIST");
-            if (customers->used() && customers->seek(h.get("SISTOCKIST"_sym), false) &&
+            if (customers->used() && customers->seek(h.get(names::tables_kn_documents::field::SISTOCKIST()), false) &&
                 !rt::alltrim(rp_text(*customers, "CUACISNO")).empty())
                 customer = rp_text(*customers, "CUACISNO");
-            const Value date = h.get("SIDATE"_sym);
+            const Value date = h.get(names::tables_kn_documents::CASHDTL::SIDATE());
             const std::string key = MSR + s + rp_six(no);
             for (stock->seek(Value(key), true);
                  !stock->eof() && rp_text(*stock, "STSR") == MSR &&
                  rp_num(*stock, "STSEQNO") == static_cast<double>(no) && rp_text(*stock, "STSERIES") == s;
                  stock->skip(1)) {
-                rt::send(*stock, "CALCITVALUE"_sym, {Value(ts), Value(taxes), Value(batches), Value(1)});
-                if (rp_day(stock->get("STDATE"_sym)) != rp_day(date) && rp_num(*stock, "STOSEQNO") == 0 &&
-                    stock->RECLOCK(Value())) {
-                    stock->put("STDATE"_sym, date);
+                rt::send(*stock, names::tables_kn_stock::PACKING::CALCITVALUE(),
+                         {Value(ts), Value(taxes), Value(batches), Value(1)});
+                if (rp_day(stock->get(names::tables_exchange::EXSTOCK::field::STDATE())) != rp_day(date) &&
+                    rp_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
+                    stock->put(names::tables_exchange::EXSTOCK::field::STDATE(), date);
                     stock->COMMITANDUNLOCK();
                 }
             }
@@ -126,29 +139,31 @@ bool repost_sales(SalesReposting& req) {
                                  Value(info), Value(2), Value(), Value(s)},
                                 rows);
             const SaleDocumentTotals t = ts->finish(rp_num(h, "SIHDRDISC"));
-            const bool octroi_in = tables::kn_flag("PACKINGOCTROI"_sym);
+            const bool octroi_in = tables::kn_flag(names::accounts::setting::PACKINGOCTROI());
             double net = round2(t.after_discount + t.tax + t.surcharge + t.additional - rp_num(h, "SICASHDISCAMT") -
                                 rp_num(h, "SIFREIGHT") + (octroi_in ? 1 : -1) * rp_num(h, "SIOCTROI"));
             double round_off = 0;
-            const Value from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
-            if (tables::sys_flag("ROUNDIT"_sym) && rp_day(date) >= rp_day(from)) {
+            const Value from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
+            if (tables::sys_flag(names::trade::setting::ROUNDIT()) && rp_day(date) >= rp_day(from)) {
                 const double x = net + rp_num(h, "SIOTHADJ");
                 round_off = round2(tables::accounts::round0(x) - round2(x));
                 net = round2(net + round_off);
             }
             if (h.RECLOCK(Value())) {
-                h.put("SINETAMT"_sym, Value(net));
+                h.put(names::tables_kn_documents::field::SINETAMT(), Value(net));
                 h.COMMITANDUNLOCK();
             }
-            std::string cash_account = tables::global_text("CASH"_sym);
-            if (tables::sys_flag("POSTINSPAC"_sym) && !rt::alltrim(rp_text(h, "SISPCODE")).empty())
-                cash_account = GETSPACCODE(h.get("SISPCODE"_sym));
+            std::string cash_account = tables::global_text(names::settings::setting::CASH());
+            if (tables::sys_flag(names::accounts::setting::POSTINSPAC()) &&
+                !rt::alltrim(rp_text(h, "SISPCODE")).empty())
+                cash_account = GETSPACCODE(h.get(names::tables_kn_documents::field::SISPCODE()));
             accounts::SaleInvoice inv;
             inv.taxes = Value(taxes);
             inv.kind = MSR, inv.series = s, inv.customer = customer;
             inv.cash_credit = rt::alltrim(rp_text(h, "SICASHCR"));
             inv.cash_account = cash_account;
-            inv.number = static_cast<long>(no), inv.date = date, inv.due_date = h.get("SIDUEDATE"_sym);
+            inv.number = static_cast<long>(no), inv.date = date,
+            inv.due_date = h.get(names::accounts::field::SIDUEDATE());
             inv.net = net, inv.cash = rp_num(h, "SICASHAMT"), inv.round_off = round_off;
             inv.freight = rp_num(h, "SIFREIGHT"), inv.octroi = rp_num(h, "SIOCTROI");
             inv.other = rp_num(h, "SIOTHADJ"), inv.cash_discount = rp_num(h, "SICASHDISCAMT");
@@ -166,9 +181,13 @@ bool repost_sales(SalesReposting& req) {
                 continue;
             }
             for (headers->seek(Value(rt::dtos(rp_day(IDATE))), true);
-                 !headers->eof() && rp_day(headers->get("SIDATE"_sym)) <= rp_day(LDATE); headers->skip(1)) {
+                 !headers->eof() &&
+                 rp_day(headers->get(names::tables_kn_documents::CASHDTL::SIDATE())) <= rp_day(LDATE);
+                 headers->skip(1)) {
                 if (rp_text(*headers, "SISERIES") != s) continue;
-                DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rt::dtos(rp_day(headers->get("SIDATE"_sym))).substr(2)));
+                DELETEGLVOUCHER(
+                    Value(prefix + MSR + s),
+                    Value(rt::dtos(rp_day(headers->get(names::tables_kn_documents::CASHDTL::SIDATE()))).substr(2)));
                 post_one(s);
             }
         }
@@ -176,9 +195,10 @@ bool repost_sales(SalesReposting& req) {
     }
     for (auto* t : {&headers, &stock, &taxes, &batches, &customers, &note_headers, &note_lines})
         if (*t && (*t)->used()) (*t)->CLOSE();
-    if (MINVICENO == 0 && tables::kn_flag("HISTORY"_sym) && LDIRECTFLAG)
-        HISTORYWINDOW({Value(true), util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date()),
-                       Value::date(rp_day(LDATE) - tables::sys_int("HISTNODAYS"_sym, 0))});
+    if (MINVICENO == 0 && tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && LDIRECTFLAG)
+        HISTORYWINDOW({Value(true),
+                       util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date()),
+                       Value::date(rp_day(LDATE) - tables::sys_int(names::accounts::setting::HISTNODAYS(), 0))});
     if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     core::ui().status_text("");
     return true;
@@ -190,7 +210,7 @@ Value SALEPOST(rt::Args a) {
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
     if (!direct) return accounts::show_reposting_window(accounts::RepostKind::Sales, a[0]);
     const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
-    const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from);
+    const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), from);
     accounts::SalesReposting req = accounts::direct_sales_reposting(a[0], from, upto, a[4], a[5]);
     accounts::repost_sales(req);
     return Value();

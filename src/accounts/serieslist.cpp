@@ -2,6 +2,9 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/tables.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -16,13 +19,13 @@ namespace serieslist_cpp {
 bool wanted(const std::string& letter, const std::string& kind) {
     const std::string l = rt::alltrim(letter);
     if (kind.empty() && (l.empty() || std::string("SCOPI").find(l) == std::string::npos)) return true;
-    if (tables::sys_text("PACKAGE"_sym) == "QX" || l == "C") return true;
+    if (tables::sys_text(names::tables::setting::PACKAGE()) == "QX" || l == "C") return true;
     const std::string fixed = "CSAOPI";
     if (kind.size() != 1 || fixed.find(kind) == std::string::npos) return false;
-    if (!tables::sys_flag("MULTISERIES"_sym)) return l == kind;
+    if (!tables::sys_flag(names::admin::setting::MULTISERIES())) return l == kind;
     std::string others = "CSAOPI";
     others.erase(others.find(kind), 1);
-    return l == rt::alltrim(tables::sys_text("DEFAULTSSR"_sym, "A")) || l == kind || l.empty() ||
+    return l == rt::alltrim(tables::sys_text(names::admin::setting::DEFAULTSSR(), "A")) || l == kind || l.empty() ||
            others.find(l) == std::string::npos;
 }
 
@@ -30,11 +33,13 @@ bool wanted(const std::string& letter, const std::string& kind) {
 
 bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) {
     auto master = rt::ref_cast<DBFSERVER>(
-        rt::create("SERIES"_sym, {Value(), Value(), Value(), Value(), Value("SR_SR"), Value(), Value(), Value(true)}));
+        rt::create(names::admin::upper::SERIES(),
+                   {Value(), Value(), Value(), Value(), Value("SR_SR"), Value(), Value(), Value(true)}));
     if (master->used()) {
         for (master->go_top(); !master->eof(); master->skip(1)) {
-            const std::string letter = tables::accounts::field_text(*master, "SRSERIES"_sym);
-            const std::string place = tables::accounts::field_text(*master, "SRLOCCODE"_sym);
+            const std::string letter = tables::accounts::field_text(*master, names::admin::field::SRSERIES());
+            const std::string place =
+                tables::accounts::field_text(*master, names::tables_kn_masters::SERIES::field::SRLOCCODE());
             if (!serieslist_cpp::wanted(letter, o.kind)) continue;
             bool present = false;
             for (const Value& r : rows) {
@@ -49,7 +54,7 @@ bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) 
         }
         master->CLOSE();
     }
-    if (o.show_picker && tables::sys_flag("MULTISERIES"_sym))
+    if (o.show_picker && tables::sys_flag(names::admin::setting::MULTISERIES()))
         return core::ui().select_rows(o.owner, shown, rows, o.caption, o.rows, o.width);
     return true;
 }

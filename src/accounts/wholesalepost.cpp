@@ -6,6 +6,13 @@
 #include "accounts/purchasepost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -53,7 +60,7 @@ using namespace wholesalepost_cpp;
 void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double net, double other) {
     ts.purchase_totals(Value(), false);
     double values = 0, discounts = 0, taxes = 0, surcharges = 0;
-    const Value disc_ac = Value(tables::sys_text("WDISCAC"_sym));
+    const Value disc_ac = Value(tables::sys_text(names::trade::setting::WDISCAC()));
     // An amount the settings give no account of its own (an other
     // adjustment or a round-off without its account) goes to the sales
     // account of the first item with a value, so that the voucher balances.
@@ -73,8 +80,8 @@ void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double
         if (l != 0) add_amount(codes, amounts, no_account(disc_ac) ? it.PURCHAC : disc_ac, -l);
         values += e, discounts += l, taxes += it.TAXVAL, surcharges += it.SCVAL;
     }
-    const Value othadj_ac = Value(tables::sys_text("WOTHADJAC"_sym));
-    const Value roundoff_ac = Value(tables::sys_text("WROUNDOFFAC"_sym));
+    const Value othadj_ac = Value(tables::sys_text(names::accounts::setting::WOTHADJAC()));
+    const Value roundoff_ac = Value(tables::sys_text(names::accounts::setting::WROUNDOFFAC()));
     auto rest = [&](const Value& own, double amount) {
         if (amount == 0) return;
         if (!no_account(own))
@@ -90,9 +97,12 @@ void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double
 
 bool post_wholesale(TAXSYSTEM& ts, const WholesaleInvoice& inv) {
     const std::string series = "r" + inv.kind + inv.series;
-    const std::string party = letter_in(inv.mode, "RH") ? inv.party : tables::global_text("CASH"_sym);
-    const std::string list1 = tables::sys_text(inv.tro ? "SECRETETROSR"_sym : "SECRETEWHSR"_sym);
-    const std::string list2 = tables::sys_text(inv.tro_exp ? "SECRETETROSREXP"_sym : "SECRETEWHSR"_sym);
+    const std::string party =
+        letter_in(inv.mode, "RH") ? inv.party : tables::global_text(names::settings::setting::CASH());
+    const std::string list1 =
+        tables::sys_text(inv.tro ? names::accounts::setting::SECRETETROSR() : names::accounts::setting::SECRETEWHSR());
+    const std::string list2 = tables::sys_text(inv.tro_exp ? names::accounts::setting::SECRETETROSREXP()
+                                                           : names::accounts::setting::SECRETEWHSR());
     if (!(inv.net > 0) || letter_in(inv.series, list1) || letter_in(inv.series, list2)) {
         DELETEGLVOUCHER(Value(series), Value(inv.number));
         return false;
@@ -124,7 +134,7 @@ long repost_wholesale(const std::string& series, long first, long last) {
     auto returns = open_wholesale_table("C_CNDTL", "CD_SINO");
     long handled = 0;
     if (headers->used() && taxes->used() && stock->used()) {
-        auto ts = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {Value(taxes), Value("S")}));
+        auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("S")}));
         const std::string sr = rt::padr(series, 1).substr(0, 1);
         PurchaseRunCounts read;
         core::ui().run_progress(GOMAINWINDOW, "Reposting Wholesale Invoice . . .", true, [&](core::Progress& p) {
@@ -138,17 +148,18 @@ long repost_wholesale(const std::string& series, long first, long last) {
                 p.update(n - first + 1, last - first + 1, "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 WholesaleInvoice inv;
                 inv.series = sr, inv.number = N;
-                inv.mode = text_value(headers->get("PYMTMODE"_sym));
-                inv.party = rt::alltrim(inv.mode) == "C" ? tables::global_text("CASH"_sym)
-                                                         : text_value(headers->get("CUCD"_sym));
-                inv.net = tables::num(headers->get("NETAMT"_sym));
-                inv.date = headers->get("SIDATE"_sym);
-                inv.due_date = headers->get("DUEDT"_sym);
-                inv.other_adjustment = tables::num(headers->get("OTHADJ"_sym));
-                inv.tro = sr == rt::alltrim(tables::sys_text("TROSR"_sym));
-                inv.tro_exp = sr == rt::alltrim(tables::sys_text("TROSREXP"_sym));
+                inv.mode = text_value(headers->get(names::tables_exchange::EXINVHDR::field::PYMTMODE()));
+                inv.party = rt::alltrim(inv.mode) == "C"
+                                ? tables::global_text(names::settings::setting::CASH())
+                                : text_value(headers->get(names::tables_exchange::EXINVHDR::field::CUCD()));
+                inv.net = tables::num(headers->get(names::tables_accounts::INTCRDR::field::NETAMT()));
+                inv.date = headers->get(names::tables_kn_documents::CASHDTL::SIDATE());
+                inv.due_date = headers->get(names::tables_accounts::INTCRDR::field::DUEDT());
+                inv.other_adjustment = tables::num(headers->get(names::tables_exchange::EXINVHDR::field::OTHADJ()));
+                inv.tro = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TROSR()));
+                inv.tro_exp = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TROSREXP()));
                 ts->INITWITHZERO();
-                ts->RATESINCLTAX = rt::is_true(headers->get("PURRTINCTX"_sym));
+                ts->RATESINCLTAX = rt::is_true(headers->get(names::tables_common::BATCH::field::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "I", sr, n, read);
                 post_wholesale(*ts, inv);
             }

@@ -8,6 +8,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -123,7 +128,7 @@ long long opening_balances(Run& r) {
                 if (is_opening_bill(txt(l, "GLVTSERIES"), txt(l, "GLVHNO"))) sum += paise(num(l, "GLAMOUNT"));
             if (std::llabs(sum) > r.eps && std::llabs(sum - paise(num(a, "ACOPBAL"))) > r.eps) {
                 r.detail("Inconsistency removed in Op. Bal. of " + txt(a, "ACNAME"));
-                r.write(a, "An account", {{"ACOPBAL"_sym, Value(rupees(sum))}});
+                r.write(a, "An account", {{names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(rupees(sum))}});
             }
         }
         const long long opening = paise(num(a, "ACOPBAL"));
@@ -159,21 +164,24 @@ void book_difference(Run& r, long long total) {
                 // Taken out again on a rollback, as an added row is.
                 r.log.appended(a);
                 area->recall();
-                r.log.put_all(a, {{"ACOPBAL"_sym, Value(0.0)}, {"ACCURBAL"_sym, Value(0.0)}});
+                r.log.put_all(a, {{names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(0.0)},
+                                  {names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(0.0)}});
             }
-            r.log.put_all(a, {{"ACNAME"_sym, name},
-                              {"ACPNAME"_sym, name},
-                              {"ACOPBAL"_sym, Value(rupees(paise(num(a, "ACOPBAL")) - total))},
-                              {"ACCURBAL"_sym, Value(rupees(paise(num(a, "ACCURBAL")) - total))}});
+            r.log.put_all(a, {{names::util::field::ACNAME(), name},
+                              {names::admin::field::ACPNAME(), name},
+                              {names::tables_accounts::ACCOUNT::field::ACOPBAL(),
+                               Value(rupees(paise(num(a, "ACOPBAL")) - total))},
+                              {names::tables_accounts::ACCOUNT::field::ACCURBAL(),
+                               Value(rupees(paise(num(a, "ACCURBAL")) - total))}});
             a.COMMITANDUNLOCK();
         } else {
             if (!r.log.append(a)) throw Refused("The difference account could not be added: nothing was changed.");
-            r.log.put_all(a, {{"ACISNO"_sym, Value(code)},
-                              {"ACNAME"_sym, name},
-                              {"ACPNAME"_sym, name},
-                              {"ACOPBAL"_sym, Value(rupees(-total))},
-                              {"ACCURBAL"_sym, Value(rupees(-total))},
-                              {"ACSCISNO"_sym, Value(1)}});
+            r.log.put_all(a, {{names::admin::field::ACISNO(), Value(code)},
+                              {names::util::field::ACNAME(), name},
+                              {names::admin::field::ACPNAME(), name},
+                              {names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(rupees(-total))},
+                              {names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(rupees(-total))},
+                              {names::admin::field::ACSCISNO(), Value(1)}});
             a.COMMITANDUNLOCK();
         }
         rt::fault_step("account validation");
@@ -208,7 +216,8 @@ bool unbalanced_vouchers(Run& r) {
             list.lines.push_back("Difference In " + cur.key + " Dtd " + rt::dtoc(cur.date) + " Rs." +
                                  rt::alltrim(amount_text(rupees(cur.sum))));
         } else if (v && v->seek(Value(cur.key), false) && paise(num(*v, "VHAMOUNT")) != cur.positive) {
-            r.write(*v, "A voucher header", {{"VHAMOUNT"_sym, Value(rupees(cur.positive))}});
+            r.write(*v, "A voucher header",
+                    {{names::tables_accounts::VHEADER::field::VHAMOUNT(), Value(rupees(cur.positive))}});
         }
     };
     l.lib_setorder(Value("GL_SR"));
@@ -298,7 +307,8 @@ void cash_book(Run& r) {
             const Line& c = lines[i + 1];
             if (c.amount != -x.amount) {
                 l.go_to(c.recno);
-                r.write(l, "A cash-book line", {{"GLAMOUNT"_sym, Value(rupees(-x.amount))}});
+                r.write(l, "A cash-book line",
+                        {{names::tables_accounts::BLEDGER::field::GLAMOUNT(), Value(rupees(-x.amount))}});
             }
             i += 2;
             continue;
@@ -323,7 +333,8 @@ long long recompute_balances(Run& r) {
         if (r.closing_stock(a)) continue;
         auto it = moved.find(code7(txt(a, "ACISNO")));
         const long long want = paise(num(a, "ACOPBAL")) + (it == moved.end() ? 0 : it->second);
-        if (paise(num(a, "ACREPBAL")) != want) r.write(a, "An account", {{"ACREPBAL"_sym, Value(rupees(want))}});
+        if (paise(num(a, "ACREPBAL")) != want)
+            r.write(a, "An account", {{names::tables_accounts::ACCOUNT::field::ACREPBAL(), Value(rupees(want))}});
         difference += want;
     }
     return difference;
@@ -377,7 +388,8 @@ void match_balances(Run& r, long long difference) {
         const double current = num(a, "ACCURBAL"), recomputed = num(a, "ACREPBAL");
         if (paise(current) == paise(recomputed)) continue;
         corrected.lines.push_back(code + "-" + txt(a, "ACNAME") + amount_text(current) + amount_text(recomputed));
-        r.write(a, "An account", {{"ACCURBAL"_sym, Value(rupees(paise(recomputed)))}});
+        r.write(a, "An account",
+                {{names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(rupees(paise(recomputed)))}});
     }
     Run::show(corrected);
     Run::show(same);
@@ -480,17 +492,18 @@ void link_part(Run& r, long first) {
     }
     for (const Line& x : lines) {
         Value date;
-        if (l.seek(Value(x.from), false)) date = l.get("GLDATE"_sym);
+        if (l.seek(Value(x.from), false)) date = l.get(names::tables_accounts::BLEDGER::field::GLDATE());
         if (!r.log.append(l)) throw Refused("An adjustment line could not be added: nothing was changed.");
-        std::vector<std::pair<rt::Symbol, Value>> fields{{"GLVTSERIES"_sym, Value(x.series)},
-                                                         {"GLVHNO"_sym, Value(x.number)},
-                                                         {"GLISNO"_sym, Value(x.item)},
-                                                         {"GLACISNO"_sym, Value(x.account)},
-                                                         {"GLAMOUNT"_sym, Value(rupees(x.amount))},
-                                                         {"GLREFVNO"_sym, Value(x.ref)},
-                                                         {"GLLINK"_sym, Value(0.0)},
-                                                         {"GLLINKED"_sym, Value(0.0)}};
-        if (date.is_date()) fields.push_back({"GLDATE"_sym, date});
+        std::vector<std::pair<rt::Symbol, Value>> fields{
+            {names::tables_accounts::BLEDGER::field::GLVTSERIES(), Value(x.series)},
+            {names::tables_accounts::BLEDGER::field::GLVHNO(), Value(x.number)},
+            {names::tables_accounts::BLEDGER::field::GLISNO(), Value(x.item)},
+            {names::tables_accounts::BLEDGER::field::GLACISNO(), Value(x.account)},
+            {names::tables_accounts::BLEDGER::field::GLAMOUNT(), Value(rupees(x.amount))},
+            {names::tables_accounts::BLEDGER::field::GLREFVNO(), Value(x.ref)},
+            {names::tables_accounts::BLEDGER::field::GLLINK(), Value(0.0)},
+            {names::tables_accounts::BLEDGER::field::GLLINKED(), Value(0.0)}};
+        if (date.is_date()) fields.push_back({names::tables_accounts::BLEDGER::field::GLDATE(), date});
         r.log.put_all(l, fields);
         l.COMMITANDUNLOCK();
         rt::fault_step("account validation");
@@ -502,7 +515,9 @@ void link_part(Run& r, long first) {
         const long long link = it == totals.end() ? 0 : it->second.first;
         const long long linked = it == totals.end() ? 0 : it->second.second;
         if (paise(num(l, "GLLINK")) == link && paise(num(l, "GLLINKED")) == linked) continue;
-        r.write(l, "A ledger line", {{"GLLINK"_sym, Value(rupees(link))}, {"GLLINKED"_sym, Value(rupees(linked))}});
+        r.write(l, "A ledger line",
+                {{names::tables_accounts::BLEDGER::field::GLLINK(), Value(rupees(link))},
+                 {names::tables_accounts::BLEDGER::field::GLLINKED(), Value(rupees(linked))}});
     }
     l.lib_setorder(Value("GL_SR"));
     r.title(first + 2, "Completed...");
@@ -526,12 +541,13 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
     r.vouchers = r.open.find("VHEADER", "VH_SR");
     r.narrations = r.open.find("GLPART", "GP_SR");
     r.eps = std::max<long long>(1, paise(tables::accounts::epsilon()));
-    r.cash = code7(rt::alltrim(rt::string_or_empty(util::setting_of(GOGLOBALCONST, "CASH"_sym, Value("CASH")))));
-    r.difference_code =
-        rt::alltrim(rt::string_or_empty(util::setting_of(GOGLOBALCONST, "SUSOB"_sym, Value("ZZZZZZZ"))));
-    const Value schedule = util::setting_of(GOGLOBALCONST, "CLSTKSNO"_sym, Value(15));
+    r.cash = code7(rt::alltrim(
+        rt::string_or_empty(util::setting_of(GOGLOBALCONST, names::settings::setting::CASH(), Value("CASH")))));
+    r.difference_code = rt::alltrim(
+        rt::string_or_empty(util::setting_of(GOGLOBALCONST, names::settings::setting::SUSOB(), Value("ZZZZZZZ"))));
+    const Value schedule = util::setting_of(GOGLOBALCONST, names::settings::setting::CLSTKSNO(), Value(15));
     r.closing_schedule = schedule.is_number() ? schedule.number_value() : 15;
-    const Value start = util::setting_of(GOGLOBALCONST, "SDATE"_sym, Value::empty_date());
+    const Value start = util::setting_of(GOGLOBALCONST, names::core::setting::SDATE(), Value::empty_date());
     r.year_start = start.is_date() ? start.date_value() : 0;
     r.total = parts.balances ? 9 : 3;
     if (parts.balances) balance_part(r);

@@ -8,6 +8,16 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/accounts.h"
+#include "names/accounts_bank.h"
+#include "names/accounts_daybooks.h"
+#include "names/accounts_transfer.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -73,12 +83,12 @@ const reports::ReportDecl* BANKRECONCILEPRINT::declared_report() const {
 }
 
 Value BANKRECONCILEPRINT::EXPOSE(rt::Args a) {
-    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, "IDATE"_sym);
-    Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, "LDATE"_sym);
+    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, names::accounts_transfer::FASTIMPORT::IDATE());
+    Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, names::trade::setting::LDATE());
     LASKACCOUNT = !a[2].is_string();
     CACCOUNT = a[2].is_string() ? std::string(a[2].string_value()) : std::string();
-    rt::assign(GOGLOBALCONST, "IDATE"_sym, from);
-    rt::assign(GOGLOBALCONST, "LDATE"_sym, upto);
+    rt::assign(GOGLOBALCONST, names::accounts_transfer::FASTIMPORT::IDATE(), from);
+    rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), upto);
     DATEFROM = from;
     DATEUPTO = upto;
     PRINTPAGE = false;
@@ -147,20 +157,20 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
 }
 
 Value BANKRECONCILEPRINT::SETDEFAULTVALUES(rt::Args) {
-    Value c = rt::send(*this, "GETCONTROL"_sym, {Value("MSELECT"_sym)});
+    Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MSELECT())});
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(1));
     return Value(true);
 }
 
 void BANKRECONCILEPRINT::open_servers() {
     if (!table(OBLEDGER) || !table(OBLEDGER)->used()) {
-        OBLEDGER =
-            Value(tables::open_table("BLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("BGL_ACB")}));
+        OBLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
+                                            {Value(), Value(true), Value(true), Value(), Value("BGL_ACB")}));
         if (OBLEDGER.is_object()) rt::send(OBLEDGER, dbf::msg::SUSPENDNOTIFICATION());
     }
     if (!table(OACCOUNT) || !table(OACCOUNT)->used()) {
-        OACCOUNT =
-            Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_NM")}));
+        OACCOUNT = Value(tables::open_table(names::util::upper::ACCOUNT(),
+                                            {Value(), Value(true), Value(true), Value(), Value("AC_NM")}));
         if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
     }
 }
@@ -173,34 +183,42 @@ void BANKRECONCILEPRINT::close_servers() {
 Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
     open_servers();
     if (LASKACCOUNT) {
-        Value code = rt::send(*this, "GETCONTROL"_sym, {Value("MACISNO"_sym)});
-        Value name = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
-        if (code.is_object() && rt::is_method(*code.object_value(), "CREATETABLE"_sym)) {
-            rt::send(code, "CREATETABLE"_sym);
-            if (name.is_object() && rt::is_method(*name.object_value(), "CREATETABLE"_sym))
-                rt::send(name, "CREATETABLE"_sym, {rt::access(code, "TBTABLE"_sym)});
+        Value code =
+            rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
+        Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
+                              {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
+        if (code.is_object() && rt::is_method(*code.object_value(), names::reports::msg::CREATETABLE())) {
+            rt::send(code, names::reports::msg::CREATETABLE());
+            if (name.is_object() && rt::is_method(*name.object_value(), names::reports::msg::CREATETABLE()))
+                rt::send(name, names::reports::msg::CREATETABLE(), {rt::access(code, names::accounts::var::TBTABLE())});
         }
     }
     return TBWINREPORT::POSTINIT(a);
 }
 
 Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
-    Value code = rt::send(*this, "GETCONTROL"_sym, {Value("MACISNO"_sym)});
-    Value s = code.is_object() && rt::is_access(*code.object_value(), "TBSERVER"_sym) ? rt::access(code, "TBSERVER"_sym)
-                                                                                      : Value();
-    Value name = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+    Value code =
+        rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
+    Value s = code.is_object() && rt::is_access(*code.object_value(), names::accounts::var::TBSERVER())
+                  ? rt::access(code, names::accounts::var::TBSERVER())
+                  : Value();
+    Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
+                          {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
     if (s.is_object() && name.is_object())
-        rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return Value(true);
 }
 
 Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
-    Value name = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
-    Value s = name.is_object() && rt::is_access(*name.object_value(), "TBSERVER"_sym) ? rt::access(name, "TBSERVER"_sym)
-                                                                                      : Value();
-    Value code = rt::send(*this, "GETCONTROL"_sym, {Value("MACISNO"_sym)});
+    Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
+                          {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
+    Value s = name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())
+                  ? rt::access(name, names::accounts::var::TBSERVER())
+                  : Value();
+    Value code =
+        rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
     if (s.is_object() && code.is_object())
-        rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
     return Value(true);
 }
 
@@ -212,7 +230,8 @@ void BANKRECONCILEPRINT::take_request(const reports::Request& q) {
 
 Value BANKRECONCILEPRINT::UPDATEPARAM(rt::Args a) {
     if (LASKACCOUNT) {
-        Value code = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MACISNO"_sym)});
+        Value code =
+            rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(names::accounts::control::MACISNO())});
         if (rt::alltrim(rt::string_or_empty(code)).empty()) {
             util::ui().info_box(GOMAINWINDOW, "Bank Reconciliation", "Blank Account Code");
             return Value(false);
@@ -241,8 +260,8 @@ Value BANKRECONCILEPRINT::START(rt::Args) {
         REPONAME = "Bank Reconciliation Statement";
         std::string name, station;
         if (accounts && !accounts->eof()) {
-            name = rt::rtrim(rt::string_or_empty(accounts->get("ACPNAME"_sym)));
-            station = rt::string_or_empty(accounts->get("ACSTATION"_sym));
+            name = rt::rtrim(rt::string_or_empty(accounts->get(names::admin::field::ACPNAME())));
+            station = rt::string_or_empty(accounts->get(names::util::field::ACSTATION()));
         }
         const std::string who = "For : " + font_code(*this, "EXP_COMP") + name +
                                 (rt::alltrim(station).empty() ? "" : ",") + station + font_code(*this, "EXP_C_OFF");
@@ -274,14 +293,14 @@ Value BANKRECONCILEPRINT::PRINTHEADLINE_(rt::Args a) {
     for (const Value& entry : HEADLINE) {
         const bool cells = entry.is_array() && !entry.array_value().empty() && entry.array_value().get(1).is_array();
         if (cells) {
-            rt::send(*this, "QOUTROW"_sym);
+            rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
             for (const Value& cell : entry.array_value()) {
                 rt::Array c = padded(cell);
-                rt::send(*this, "QQOUTROW"_sym, {c.get(1), c.get(2), c.get(3), c.get(4)});
+                rt::send(*this, names::reports::TBWINREPORT::QQOUTROW(), {c.get(1), c.get(2), c.get(3), c.get(4)});
             }
         } else {
             rt::Array c = padded(entry);
-            rt::send(*this, "QOUTROW"_sym, {c.get(1), c.get(2), c.get(3), c.get(4)});
+            rt::send(*this, names::reports::TBWINREPORT::QOUTROW(), {c.get(1), c.get(2), c.get(3), c.get(4)});
         }
     }
     CHECKINGPAGESTART();
@@ -308,19 +327,28 @@ bool BANKRECONCILEPRINT::DETAILREPO(reports::Rows& rows) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO), start = setting_date("STARTFY");
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
-    const double opening = accounts && !accounts->eof() ? number_of(accounts->get("ACOPBAL"_sym)) : 0.0;
+    const double opening = accounts && !accounts->eof()
+                               ? number_of(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()))
+                               : 0.0;
     // The bank balance brought forward; sums and the running balance in paise.
     long long s1 = 0, s2 = 0;
-    if (rt::Ref<DBFSERVER> b = tables::open_table("BLEDGER"_sym, {Value(), Value(true), Value(true)})) {
+    if (rt::Ref<DBFSERVER> b =
+            tables::open_table(names::tables_accounts::cls::BLEDGER(), {Value(), Value(true), Value(true)})) {
         b->lib_setorder(Value("BGL_AC"));
-        for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
-            const int32_t d = date_of(b->get("GLDATE"_sym));
-            if (d != 0 && d < from && d < start) s1 += paise(number_of(b->get("GLAMOUNT"_sym)));
+        for (b->seek(Value(key), true);
+             !b->eof() && rt::string_or_empty(b->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key;
+             b->skip(1)) {
+            const int32_t d = date_of(b->get(names::tables_accounts::BLEDGER::field::GLDATE()));
+            if (d != 0 && d < from && d < start)
+                s1 += paise(number_of(b->get(names::tables_accounts::BLEDGER::field::GLAMOUNT())));
         }
         b->lib_setorder(Value("BGL_ACB"));
-        for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
-            const int32_t d = date_of(b->get("GLBDATE"_sym));
-            if (d != 0 && d >= start && d < from) s2 += paise(number_of(b->get("GLAMOUNT"_sym)));
+        for (b->seek(Value(key), true);
+             !b->eof() && rt::string_or_empty(b->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key;
+             b->skip(1)) {
+            const int32_t d = date_of(b->get(names::tables_accounts::BLEDGER::field::GLBDATE()));
+            if (d != 0 && d >= start && d < from)
+                s2 += paise(number_of(b->get(names::tables_accounts::BLEDGER::field::GLAMOUNT())));
         }
         b->CLOSE();
     }
@@ -332,21 +360,22 @@ bool BANKRECONCILEPRINT::DETAILREPO(reports::Rows& rows) {
     }
     DETAILLINE(rows, DATEFROM, Value(), "", "Balance b/f", ABSIFNEGATIVE(Value(bf)), ABSIFPOSITIVE(Value(bf)), Value());
     long long running = paise(bf);
-    while (bank && !bank->eof() && date_of(bank->get("GLBDATE"_sym)) <= upto &&
-           rt::string_or_empty(bank->get("GLACISNO"_sym)) == key && rows.going()) {
-        const Value amount = bank->get("GLAMOUNT"_sym);
+    while (bank && !bank->eof() && date_of(bank->get(names::tables_accounts::BLEDGER::field::GLBDATE())) <= upto &&
+           rt::string_or_empty(bank->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key && rows.going()) {
+        const Value amount = bank->get(names::tables_accounts::BLEDGER::field::GLAMOUNT());
         running += paise(number_of(amount));
-        DETAILLINE(rows, bank->get("GLBDATE"_sym), Value(bank->VOUCHERNUMBERTOPRINT()), bank->GLPREFIX(amount),
-                   bank->GLNARRATION(), ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount),
+        DETAILLINE(rows, bank->get(names::tables_accounts::BLEDGER::field::GLBDATE()),
+                   Value(bank->VOUCHERNUMBERTOPRINT()), bank->GLPREFIX(amount), bank->GLNARRATION(),
+                   ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount),
                    Value(ACTTRANS(Value(rupees(running)), Value("@Z 9999999999.99"))));
         bank->skip(1);
     }
     rows.totals(1);
-    REPORTFOOTER = rt::Array{Value(
-        rt::Array{Value("Balance as on " + DTWORDS(DATEUPTO) + " : " + ACTTRANS(Value(rupees(running)), Value("999999999.99"))),
-                  Value(PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym)})};
+    REPORTFOOTER = rt::Array{Value(rt::Array{
+        Value("Balance as on " + DTWORDS(DATEUPTO) + " : " + ACTTRANS(Value(rupees(running)), Value("999999999.99"))),
+        Value(PAGEWIDTH), Value(1), Value(names::reports::value::FONTNORMAL())})};
     PRINTREPORTFOOTER();
-    rt::send(*this, "QOUTROW"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
     return CONTINUED;
 }
 
@@ -355,8 +384,10 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
     // The balances are summed in paise.
-    long long balance = paise(accounts && !accounts->eof() ? number_of(accounts->get("ACOPBAL"_sym)) : 0.0);
-    rt::send(*this, "QOUTHZLINE"_sym);
+    long long balance =
+        paise(accounts && !accounts->eof() ? number_of(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()))
+                                           : 0.0);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
     struct Item {
         std::string narration;
         double amount;
@@ -364,10 +395,12 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
     std::vector<Item> lists[4];
     if (auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER))) {
         bank->lib_setorder(Value("BGL_AC"));
-        for (bank->seek(Value(key), true); !bank->eof() && rt::string_or_empty(bank->get("GLACISNO"_sym)) == key;
+        for (bank->seek(Value(key), true);
+             !bank->eof() && rt::string_or_empty(bank->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key;
              bank->skip(1)) {
-            const int32_t v = date_of(bank->get("GLDATE"_sym)), k = date_of(bank->get("GLBDATE"_sym));
-            const double a = number_of(bank->get("GLAMOUNT"_sym));
+            const int32_t v = date_of(bank->get(names::tables_accounts::BLEDGER::field::GLDATE())),
+                          k = date_of(bank->get(names::tables_accounts::BLEDGER::field::GLBDATE()));
+            const double a = number_of(bank->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
             if (v == 0) {
                 // A bank-only line: charges taken or entries added by the bank.
                 if (k != 0 && k <= upto) lists[a > 0 ? 2 : 3].push_back({bank->GLNARRATION(), a});
@@ -381,8 +414,8 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
         }
     }
     SUMMARYLINE(rows, Value(), Value("Balance As Per Account Books: "), Value(), Value(rupees(balance)));
-    rt::send(*this, "QOUTROW"_sym);
-    rt::send(*this, "PRINTTOTALS"_sym, {Value(1), Value(false)});
+    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+    rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(1), Value(false)});
     const bool debit = balance < 0;
     const char* w1 = debit ? "Less :" : "Add :";
     const char* w2 = debit ? "Add  :" : "Less  :";
@@ -404,12 +437,14 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
             SUMMARYLINE(rows, Value(), Value(i.narration), Value(i.amount), Value());
             running += s.sign * paise(i.amount);
         }
-        rt::send(*this, "PRINTTOTALS"_sym, {Value(1), Value(true), Value("SINGLE"_sym), Value("SINGLE"_sym)});
-        rt::send(*this, "QOUTROW"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(),
+                 {Value(1), Value(true), Value(names::platform_gui::value::SINGLE()),
+                  Value(names::platform_gui::value::SINGLE())});
+        rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
     }
-    rt::send(*this, "QOUTHZLINE"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
     SUMMARYLINE(rows, Value(), Value("Balance As Per Bank Statement: "), Value(), Value(rupees(-running)));
-    rt::send(*this, "QOUTHZLINE"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
     close_servers();
     return true;
 }
@@ -432,11 +467,12 @@ namespace accounts {
 
 void add_bank_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (main.find_method("BANKRECONCILEPRINT"_sym)) return;
-    main.add_method("BANKRECONCILEPRINT"_sym, [](rt::Object& m, rt::Args a) {
-        rt::Ref<rt::Object> r = rt::try_create("BANKRECONCILEPRINT"_sym, {Value(&m), Value(false), Value(false)});
+    if (main.find_method(names::accounts_bank::cls::BANKRECONCILEPRINT())) return;
+    main.add_method(names::accounts_bank::cls::BANKRECONCILEPRINT(), [](rt::Object& m, rt::Args a) {
+        rt::Ref<rt::Object> r =
+            rt::try_create(names::accounts_bank::cls::BANKRECONCILEPRINT(), {Value(&m), Value(false), Value(false)});
         if (!r) return Value(true);
-        if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(r));
+        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
         rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1], a[2]});
         return Value(true);
     });

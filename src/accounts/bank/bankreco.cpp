@@ -1,6 +1,7 @@
 #include "accounts/bank/bankreco.h"
 
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -34,11 +35,11 @@ long long sum_lines(DBFSERVER& bank, const std::string& account, const char* ord
     bank.lib_setorder(Value(order));
     long long sum = 0;
     for (bank.seek(Value(account), true); !bank.eof(); bank.skip(1)) {
-        if (tables::field_text(bank, "GLACISNO"_sym) != account) break;
+        if (tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLACISNO()) != account) break;
         const int32_t d = date_of(bank, date_field);
         if (d == 0 || d < low || d > high) continue;
         if (more && !more(bank, arg)) continue;
-        sum += tables::accounts::paise(number_of(bank, "GLAMOUNT"_sym));
+        sum += tables::accounts::paise(number_of(bank, names::tables_accounts::BLEDGER::field::GLAMOUNT()));
     }
     return sum;
 }
@@ -70,18 +71,24 @@ std::string listed_filter(int32_t from, int32_t upto) {
 Balances balances(const std::string& account, double opening, int32_t from, int32_t upto, int32_t year_start) {
     Balances b;
     b.ledger = b.bank = b.bank_opening = b.ledger_opening = opening;
-    rt::Ref<DBFSERVER> bank = tables::open_table("BLEDGER"_sym, {Value(), Value(true), Value(true)});
+    rt::Ref<DBFSERVER> bank =
+        tables::open_table(names::tables_accounts::cls::BLEDGER(), {Value(), Value(true), Value(true)});
     if (!bank) return b;
     const std::string key = rt::padr(account, 7);
     constexpr int32_t kNever = 0x7fffffff;
     // Lines brought into the year unreconciled: dated before the period and
     // before the year.
     const int32_t before_both = std::min(from, year_start) - 1;
-    const long long s1 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, 1, before_both);
-    const long long s2 = sum_lines(*bank, key, "BGL_ACB", "GLBDATE"_sym, year_start, from - 1);
-    const long long s3 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, year_start, from - 1);
-    const long long s4 = sum_lines(*bank, key, "BGL_ACB", "GLBDATE"_sym, from, upto ? upto : kNever);
-    const long long s5 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, from, upto ? upto : kNever);
+    const long long s1 =
+        sum_lines(*bank, key, "BGL_AC", names::tables_accounts::BLEDGER::field::GLDATE(), 1, before_both);
+    const long long s2 =
+        sum_lines(*bank, key, "BGL_ACB", names::tables_accounts::BLEDGER::field::GLBDATE(), year_start, from - 1);
+    const long long s3 =
+        sum_lines(*bank, key, "BGL_AC", names::tables_accounts::BLEDGER::field::GLDATE(), year_start, from - 1);
+    const long long s4 =
+        sum_lines(*bank, key, "BGL_ACB", names::tables_accounts::BLEDGER::field::GLBDATE(), from, upto ? upto : kNever);
+    const long long s5 =
+        sum_lines(*bank, key, "BGL_AC", names::tables_accounts::BLEDGER::field::GLDATE(), from, upto ? upto : kNever);
     const long long start = tables::accounts::paise(opening);
     using tables::accounts::rupees;
     b.bank_opening = rupees(start - s1 + s2);
@@ -110,29 +117,29 @@ UpdateCount update_bank_ledger(DBFSERVER& bank, const std::string& account, int3
     const std::string key = rt::padr(account, 7);
     const Value kept_order = rt::send(Value(&bank), dbf::msg::INDEXORD());
     bank.lib_setorder(Value("BGL_SR"));
-    rt::Ref<GRLEDGER> ledger =
-        rt::ref_cast<GRLEDGER>(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true)}));
+    rt::Ref<GRLEDGER> ledger = rt::ref_cast<GRLEDGER>(
+        tables::open_table(names::tables_accounts::cls::GRLEDGER(), {Value(), Value(true), Value(true)}));
     if (!ledger) return count;
     ledger->lib_setorder(Value("GL_AC"));
     // Copy pass: the account's lines of the period.
     for (ledger->seek(Value(key + rt::dtos(from)), true); !ledger->eof(); ledger->skip(1)) {
-        if (tables::field_text(*ledger, "GLACISNO"_sym) != key) break;
-        const int32_t d = date_of(*ledger, "GLDATE"_sym);
+        if (tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLACISNO()) != key) break;
+        const int32_t d = date_of(*ledger, names::tables_accounts::GRLEDGER::field::GLDATE());
         if (upto && d > upto) break;
-        const std::string series = tables::field_text(*ledger, "GLVTSERIES"_sym),
-                          number = tables::field_text(*ledger, "GLVHNO"_sym),
-                          serial = tables::field_text(*ledger, "GLISNO"_sym);
+        const std::string series = tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                          number = tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                          serial = tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
         if (!bank.seek(Value(series + number + serial), false)) {
             if (!bank.APPEND(Value())) continue;
-            bank.put("GLVTSERIES"_sym, Value(series));
-            bank.put("GLVHNO"_sym, Value(number));
-            bank.put("GLISNO"_sym, Value(serial));
+            bank.put(names::tables_accounts::BLEDGER::field::GLVTSERIES(), Value(series));
+            bank.put(names::tables_accounts::BLEDGER::field::GLVHNO(), Value(number));
+            bank.put(names::tables_accounts::BLEDGER::field::GLISNO(), Value(serial));
         }
         if (!bank.RECLOCK(Value())) continue;
         for (const char* f :
              {"GLDATE", "GLACISNO", "GLAMOUNT", "GLREFVNO", "GLLINK", "GLLINKED", "GLDUEDATE", "GLEXPORTED"})
             bank.put(rt::Symbol(f), ledger->get(rt::Symbol(f)));
-        bank.put("GLPART"_sym, Value(ledger->GLNARRATION()));
+        bank.put(names::tables_accounts::BLEDGER::field::GLPART(), Value(ledger->GLNARRATION()));
         bank.COMMITANDUNLOCK();
         ++count.written;
     }
@@ -142,13 +149,14 @@ UpdateCount update_bank_ledger(DBFSERVER& bank, const std::string& account, int3
     ledger->lib_setorder(Value("GL_SR"));
     bank.lib_setorder(Value("BGL_AC"));
     bank.seek(Value(key), true);
-    while (!bank.eof() && tables::field_text(bank, "GLACISNO"_sym) == key) {
-        const std::string series = tables::field_text(bank, "GLVTSERIES"_sym);
-        if (!is_bank_only(series) && date_of(bank, "GLDATE"_sym) >= since) {
-            const bool found = ledger->seek(Value(series + tables::field_text(bank, "GLVHNO"_sym) +
-                                                  tables::field_text(bank, "GLISNO"_sym)),
-                                            false) &&
-                               tables::field_text(*ledger, "GLACISNO"_sym) == key;
+    while (!bank.eof() && tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLACISNO()) == key) {
+        const std::string series = tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLVTSERIES());
+        if (!is_bank_only(series) && date_of(bank, names::tables_accounts::BLEDGER::field::GLDATE()) >= since) {
+            const bool found =
+                ledger->seek(Value(series + tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLVHNO()) +
+                                   tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLISNO())),
+                             false) &&
+                tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLACISNO()) == key;
             if (!found && bank.RECLOCK(Value())) {
                 bank.delete_record();
                 bank.COMMITANDUNLOCK();

@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "accounts/bank/undolog.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -51,7 +54,8 @@ double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f)
 std::string txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
 
 std::string line_of(DBFSERVER& d) {
-    return txt(d, "PD2SR") + rt::padl(tables::number_text(d.get("PD2SEQNO"_sym)), 6, '0');
+    return txt(d, "PD2SR") +
+           rt::padl(tables::number_text(d.get(names::tables_accounts::PDCDTL::field::PD2SEQNO())), 6, '0');
 }
 
 // The serial after the last line of the cheque: 128,128 for its first.
@@ -82,7 +86,8 @@ bool give_back_links(UndoLog& log, DBFSERVER& links, DBFSERVER& ledger, const st
         const std::string bill = txt(links, "LINKEDGLSR") + txt(links, "LINKEDGLVN") + txt(links, "LINKEDGLIS");
         if (ledger.seek(Value(bill), false)) {
             if (!locked(ledger, "The bill's ledger line", error)) return false;
-            log.put(ledger, "GLLINKED"_sym, Value(round2(num(ledger, "GLLINKED") + amount)));
+            log.put(ledger, names::tables_accounts::BLEDGER::field::GLLINKED(),
+                    Value(round2(num(ledger, "GLLINKED") + amount)));
             ledger.COMMITANDUNLOCK();
         }
         if (!locked(links, "A bill link", error)) return false;
@@ -108,23 +113,24 @@ bool remove_lines(UndoLog& log, DBFSERVER& lines, DBFSERVER& links, DBFSERVER& l
 }
 
 std::string cheque_key_of(DBFSERVER& h) {
-    return txt(h, "PDCSR") + rt::padl(tables::number_text(h.get("PDCSEQNO"_sym)), 6, '0');
+    return txt(h, "PDCSR") +
+           rt::padl(tables::number_text(h.get(names::tables_accounts::PDCHDR::field::PDCSEQNO())), 6, '0');
 }
 
 Cheque cheque_of(DBFSERVER& h) {
     Cheque c;
     c.series = txt(h, "PDCSR");
     c.number = num(h, "PDCSEQNO");
-    c.date = h.get("PDCDATE"_sym);
+    c.date = h.get(names::tables_accounts::PDCHDR::field::PDCDATE());
     c.account = txt(h, "PDCACISNO");
     c.amount = num(h, "PDCAMTRECD");
     c.cheque_no = txt(h, "PDCCHQNO");
-    c.cheque_date = h.get("PDCCHQDT"_sym);
+    c.cheque_date = h.get(names::tables_accounts::PDCHDR::field::PDCCHQDT());
     c.bank = txt(h, "PDCBANK");
     c.type = txt(h, "PDCTYPE");
     c.rebate = num(h, "PDCREBATE");
     c.interest = num(h, "PDCINTR");
-    c.presented = rt::is_true(h.get("PDCPRESENT"_sym));
+    c.presented = rt::is_true(h.get(names::tables_accounts::PDCHDR::field::PDCPRESENT()));
     return c;
 }
 
@@ -218,7 +224,8 @@ bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::ve
             }
             auto* gl = dynamic_cast<GRLEDGER*>(ledger);
             const std::string narration = gl ? gl->GLNARRATION() : std::string();
-            log.put(*ledger, "GLLINKED"_sym, Value(round2(num(*ledger, "GLLINKED") + reserve)));
+            log.put(*ledger, names::tables_accounts::BLEDGER::field::GLLINKED(),
+                    Value(round2(num(*ledger, "GLLINKED") + reserve)));
             ledger->COMMITANDUNLOCK();
 
             const std::string serial = next_line_serial(*lines, key);
@@ -226,19 +233,20 @@ bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::ve
                 if (error) *error = "A line of the cheque could not be added: the cheque was not saved.";
                 return false;
             }
-            lines->put("PD2SR"_sym, Value(padded(c.series, 3)));
-            lines->put("PD2SEQNO"_sym, Value(c.number));
-            lines->put("PD2ISNO"_sym, Value(serial));
-            lines->put("PD2BILLSR"_sym, Value(b.series));
-            lines->put("PD2BILLNO"_sym, Value(b.bill_no));
-            lines->put("PD2GLVHNO"_sym, Value(b.voucher));
-            lines->put("PD2GLISNO"_sym, Value(b.item));
-            lines->put("PD2DUEAMT"_sym, Value(b.due));
-            lines->put("PD2AMTRECD"_sym, Value(b.received));
-            lines->put("PD2REBATE"_sym, Value(b.rebate));
-            lines->put("PD2INTR"_sym, Value(b.interest));
-            lines->put("PD2BILLDT"_sym, b.date.is_date() ? b.date : Value::empty_date());
-            lines->put("PD2BILLAMT"_sym, Value(b.amount));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2SR(), Value(padded(c.series, 3)));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2SEQNO(), Value(c.number));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2ISNO(), Value(serial));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2BILLSR(), Value(b.series));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2BILLNO(), Value(b.bill_no));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2GLVHNO(), Value(b.voucher));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2GLISNO(), Value(b.item));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2DUEAMT(), Value(b.due));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2AMTRECD(), Value(b.received));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2REBATE(), Value(b.rebate));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2INTR(), Value(b.interest));
+            lines->put(names::tables_accounts::PDCDTL::field::PD2BILLDT(),
+                       b.date.is_date() ? b.date : Value::empty_date());
+            lines->put(names::tables_accounts::PDCDTL::field::PD2BILLAMT(), Value(b.amount));
             lines->COMMITANDUNLOCK();
 
             if (!log.append(*links)) {
@@ -246,14 +254,15 @@ bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::ve
                     *error = "The bill link of bill " + bill_name + " could not be added: the cheque was not saved.";
                 return false;
             }
-            links->put("LINKGLSR"_sym, Value(padded(c.series, 3)));
-            links->put("LINKGLVN"_sym, Value(key.substr(3)));
-            links->put("LINKGLIS"_sym, Value(serial));
-            links->put("LINKEDGLSR"_sym, Value(b.series));
-            links->put("LINKEDGLVN"_sym, Value(b.voucher));
-            links->put("LINKEDGLIS"_sym, Value(b.item));
-            links->put("LINKAMOUNT"_sym, Value(-reserve));
-            links->put("LINKREMARK"_sym, Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
+            links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value(padded(c.series, 3)));
+            links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(key.substr(3)));
+            links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(serial));
+            links->put(names::tables_accounts::LINK::field::LINKEDGLSR(), Value(b.series));
+            links->put(names::tables_accounts::LINK::field::LINKEDGLVN(), Value(b.voucher));
+            links->put(names::tables_accounts::LINK::field::LINKEDGLIS(), Value(b.item));
+            links->put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(-reserve));
+            links->put(names::tables_accounts::LINK::field::LINKREMARK(),
+                       Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
             links->COMMITANDUNLOCK();
         }
     }
@@ -262,18 +271,19 @@ bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::ve
         if (error) *error = "The cheque could not be locked: it was not saved.";
         return false;
     }
-    log.put(header, "PDCSR"_sym, Value(padded(c.series, 3)));
-    log.put(header, "PDCSEQNO"_sym, Value(c.number));
-    log.put(header, "PDCDATE"_sym, c.date.is_date() ? c.date : Value::empty_date());
-    log.put(header, "PDCACISNO"_sym, Value(c.account));
-    log.put(header, "PDCAMTRECD"_sym, Value(c.amount));
-    log.put(header, "PDCCHQNO"_sym, Value(c.cheque_no));
-    log.put(header, "PDCCHQDT"_sym, c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
-    log.put(header, "PDCBANK"_sym, Value(c.bank));
-    log.put(header, "PDCTYPE"_sym, Value(c.type));
-    log.put(header, "PDCREBATE"_sym, Value(c.rebate));
-    log.put(header, "PDCINTR"_sym, Value(c.interest));
-    log.put(header, "PDCPRESENT"_sym, Value(c.presented));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCSR(), Value(padded(c.series, 3)));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCSEQNO(), Value(c.number));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCDATE(), c.date.is_date() ? c.date : Value::empty_date());
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCACISNO(), Value(c.account));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCAMTRECD(), Value(c.amount));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCCHQNO(), Value(c.cheque_no));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCCHQDT(),
+            c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCBANK(), Value(c.bank));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCTYPE(), Value(c.type));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCREBATE(), Value(c.rebate));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCINTR(), Value(c.interest));
+    log.put(header, names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(c.presented));
     header.COMMITANDUNLOCK();
     if (side_factor(c.series) < 0) update_cheque_register(&log, c, false);
     guard.done = true;
@@ -402,9 +412,9 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
     }
     if (side_factor(series) < 0) update_cheque_register(&log, c, true);
     if (!locked(*header, "The cheque", error)) return false;
-    log.put(*header, "PDCACISNO"_sym, Value(padded("CANCL", 7)));
-    log.put(*header, "PDCCHQNO"_sym, Value(""));
-    log.put(*header, "PDCCHQDT"_sym, Value::empty_date());
+    log.put(*header, names::tables_accounts::PDCHDR::field::PDCACISNO(), Value(padded("CANCL", 7)));
+    log.put(*header, names::tables_accounts::PDCHDR::field::PDCCHQNO(), Value(""));
+    log.put(*header, names::tables_accounts::PDCHDR::field::PDCCHQDT(), Value::empty_date());
     header->COMMITANDUNLOCK();
     if (!remove_lines(log, *lines, *links, *ledger, key, error)) return false;
     log.commit();
@@ -418,6 +428,6 @@ std::string ACCOUNTPNAME(const Value& code, Value* station) {
     DBFSERVER* a = open.open("ACCOUNT", "AC_SR");
     if (!a) return std::string();
     a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false);
-    if (station) *station = a->get("ACSTATION"_sym);
-    return rt::string_or_empty(a->get("ACPNAME"_sym));
+    if (station) *station = a->get(names::util::field::ACSTATION());
+    return rt::string_or_empty(a->get(names::admin::field::ACPNAME()));
 }

@@ -7,6 +7,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -58,7 +59,7 @@ std::string pc_party_name(PcTables& t, const std::string& code) {
 
 // The voucher's narration: the cheque, its date and its bank.
 std::string pc_header_narration(DBFSERVER& h) {
-    const Value d = h.get("PDCDATE"_sym);
+    const Value d = h.get(::names::tables_accounts::PDCHDR::field::PDCDATE());
     return "Cheque No. " + rt::alltrim(pc_txt(h, "PDCCHQNO")) + " Dt." +
            rt::dtoc(d.is_date() ? d.date_value() : 0, rt::settings().date_format) + " of " +
            rt::alltrim(pc_txt(h, "PDCBANK"));
@@ -74,7 +75,8 @@ std::string pc_line_narration(PcTables& t, DBFSERVER& h, const std::string& pdc_
              !d.eof() && static_cast<long>(pc_num(d, "PD2SEQNO")) == entry &&
              rt::alltrim(pc_txt(d, "PD2SR")) == rt::alltrim(pdc_series);
              d.skip(1))
-            bills += pc_txt(d, "PD2BILLSR") + "-" + tables::six_digits(d.get("PD2BILLNO"_sym)) + ",";
+            bills += pc_txt(d, "PD2BILLSR") + "-" +
+                     tables::six_digits(d.get(::names::tables_accounts::PDCDTL::field::PD2BILLNO())) + ",";
         if (!bills.empty()) bills.pop_back();
         tail = " bill nos. " + bills;
     } else {
@@ -105,9 +107,9 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
          !d.eof() && static_cast<long>(pc_num(d, "PD2SEQNO")) == entry && pc_txt(d, "PD2SR") == pdc_series; d.skip(1)) {
         const std::string key = pc_txt(d, "PD2SR") + accounts::pdc::entry_text(entry) + pc_txt(d, "PD2ISNO");
         if (!k.seek(Value(key), false) || !k.RECLOCK(Value())) continue;
-        k.put("LINKGLSR"_sym, Value(series));
-        k.put("LINKGLVN"_sym, Value(number));
-        k.put("LINKGLIS"_sym, Value(party_item));
+        k.put(::names::tables_accounts::LINK::field::LINKGLSR(), Value(series));
+        k.put(::names::tables_accounts::LINK::field::LINKGLVN(), Value(number));
+        k.put(::names::tables_accounts::LINK::field::LINKGLIS(), Value(party_item));
         k.COMMITANDUNLOCK();
         tables::accounts::step_done("pdc link");
     }
@@ -118,30 +120,30 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
         total += pc_num(k, "LINKAMOUNT");
     gl.lib_setorder(Value("GL_SR"));
     if (gl.seek(Value(line), false) && gl.RECLOCK(Value())) {
-        gl.put("GLLINK"_sym, Value(round2(total)));
+        gl.put(::names::tables_accounts::GRLEDGER::field::GLLINK(), Value(round2(total)));
         gl.COMMITANDUNLOCK();
     }
 }
 
 void pc_mark_presented(DBFSERVER& h, bool clearing, double amount, const Value& date) {
-    h.put("PDCPRESENT"_sym, Value(true));
+    h.put(::names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(true));
     if (clearing) {
-        h.put("PDCAMTRECD"_sym, Value(round2(amount)));
-        h.put("PDCCHQDT"_sym, date);
+        h.put(::names::tables_accounts::PDCHDR::field::PDCAMTRECD(), Value(round2(amount)));
+        h.put(::names::tables_accounts::PDCHDR::field::PDCCHQDT(), date);
     }
     h.COMMITANDUNLOCK();
 }
 
 void pc_clear_voucher_name(DBFSERVER& h) {
-    h.put("PDCGLVTSR"_sym, Value(""));
-    h.put("PDCGLVHNO"_sym, Value(""));
-    h.put("PDCGLISNO"_sym, Value(""));
+    h.put(::names::tables_accounts::PDCHDR::field::PDCGLVTSR(), Value(""));
+    h.put(::names::tables_accounts::PDCHDR::field::PDCGLVHNO(), Value(""));
+    h.put(::names::tables_accounts::PDCHDR::field::PDCGLISNO(), Value(""));
 }
 
 void pc_name_voucher(DBFSERVER& h, const std::string& series, const std::string& number, const std::string& item) {
-    h.put("PDCGLVTSR"_sym, Value(series));
-    h.put("PDCGLVHNO"_sym, Value(number));
-    h.put("PDCGLISNO"_sym, Value(item));
+    h.put(::names::tables_accounts::PDCHDR::field::PDCGLVTSR(), Value(series));
+    h.put(::names::tables_accounts::PDCHDR::field::PDCGLVHNO(), Value(number));
+    h.put(::names::tables_accounts::PDCHDR::field::PDCGLISNO(), Value(item));
     h.commit();
 }
 
@@ -168,11 +170,11 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
     const bool taken = vh.seek(Value(series + number), false) || pc_has_lines(gl, series, number);
     if (!taken && vh.APPEND(Value())) {
         tables::accounts::step_done("pdc header added");
-        vh.put("VHVTSERIES"_sym, Value(series));
-        vh.put("VHNO"_sym, Value(number));
-        vh.put("VHDATE"_sym, date);
-        vh.put("VHREFVNO"_sym, Value(reference));
-        vh.put("VHREFDATE"_sym, date);
+        vh.put(::names::tables_accounts::VHEADER::field::VHVTSERIES(), Value(series));
+        vh.put(::names::tables_accounts::VHEADER::field::VHNO(), Value(number));
+        vh.put(::names::tables_accounts::VHEADER::field::VHDATE(), date);
+        vh.put(::names::tables_accounts::VHEADER::field::VHREFVNO(), Value(reference));
+        vh.put(::names::tables_accounts::VHEADER::field::VHREFDATE(), date);
         vh.commit();
     }
     vh.unlock();
@@ -325,7 +327,8 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             continue;
         }
         h.refresh();
-        if (rt::is_true(h.get("PDCPRESENT"_sym)) || !rt::alltrim(pc_txt(h, "PDCGLVHNO")).empty()) {
+        if (rt::is_true(h.get(::names::tables_accounts::PDCHDR::field::PDCPRESENT())) ||
+            !rt::alltrim(pc_txt(h, "PDCGLVHNO")).empty()) {
             h.unlock();
             out.problems.push_back(which + ": the cheque was converted already");
             continue;
@@ -371,7 +374,8 @@ int finish_cut_short_conversions() {
     std::vector<long> cut;
     headers->lib_setorder(Value(0));
     for (headers->go_top(); !headers->eof(); headers->skip(1))
-        if (!rt::is_true(headers->get("PDCPRESENT"_sym)) && !rt::alltrim(pc_txt(*headers, "PDCGLVHNO")).empty())
+        if (!rt::is_true(headers->get(::names::tables_accounts::PDCHDR::field::PDCPRESENT())) &&
+            !rt::alltrim(pc_txt(*headers, "PDCGLVHNO")).empty())
             cut.push_back(headers->recno());
     headers->CLOSE();
     if (cut.empty()) return 0;
@@ -391,7 +395,7 @@ int finish_cut_short_conversions() {
         h.refresh();
         const std::string series = pc_txt(h, "PDCGLVTSR"), number = pc_txt(h, "PDCGLVHNO"),
                           party_item = pc_txt(h, "PDCGLISNO");
-        if (rt::is_true(h.get("PDCPRESENT"_sym)) || rt::alltrim(number).empty()) {
+        if (rt::is_true(h.get(::names::tables_accounts::PDCHDR::field::PDCPRESENT())) || rt::alltrim(number).empty()) {
             h.unlock();
             continue;
         }
@@ -405,7 +409,7 @@ int finish_cut_short_conversions() {
             continue;
         }
         double bank = 0, party = 0;
-        Value date = gl.get("GLDATE"_sym);
+        Value date = gl.get(::names::tables_accounts::GRLEDGER::field::GLDATE());
         for (; !gl.eof() && pc_txt(gl, "GLVTSERIES") == series && pc_txt(gl, "GLVHNO") == number; gl.skip(1)) {
             if (pc_txt(gl, "GLISNO") == pc_two(128, 128)) bank = pc_num(gl, "GLAMOUNT");
             if (pc_txt(gl, "GLISNO") == party_item) party = pc_num(gl, "GLAMOUNT");

@@ -4,6 +4,12 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_bank.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -49,7 +55,7 @@ rt::Ref<DBFSERVER> open_list_table(const char* cls, const char* order) {
 }
 
 // The bank column (the fourth after the engine's own first).
-Value bank_column(TBWINREPORT& r) { return rt::send(r.COLUMNLIST, "GET"_sym, {Value(5)}); }
+Value bank_column(TBWINREPORT& r) { return rt::send(r.COLUMNLIST, ::names::reports::TBARRAY::GET(), {Value(5)}); }
 
 }  // namespace pdclprint_cpp
 
@@ -107,19 +113,23 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
 
 Value PDCLPRINT::POSTINIT_(rt::Args a) {
     if (LWIN) {
-        const Value schedule = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
+        const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                        {Value(::names::accounts_bank::PDCLPRINT::MSCNAME())});
         // The schedule list the edit opens, where the program has it.
-        const Value list = schedule.is_object() && rt::is_access(*schedule.object_value(), "TBTABLESYM"_sym)
-                               ? rt::access(schedule, "TBTABLESYM"_sym)
-                               : Value();
+        const Value list =
+            schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::accounts::var::TBTABLESYM())
+                ? rt::access(schedule, ::names::accounts::var::TBTABLESYM())
+                : Value();
         if (list.is_symbol() && rt::is_class(list.symbol_value())) {
-            rt::send(schedule, "CREATETABLE"_sym);
-            rt::assign(schedule, "RETURNVALUE"_sym, Value(MSCISNO));
+            rt::send(schedule, ::names::reports::msg::CREATETABLE());
+            rt::assign(schedule, ::names::reports::var::RETURNVALUE(), Value(MSCISNO));
         }
-        const Value wise = rt::send(*this, "GETCONTROL"_sym, {Value("ACCWISE"_sym)});
+        const Value wise = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                    {Value(::names::accounts_bank::PDCLPRINT::ACCWISE())});
         if (wise.is_object()) rt::assign(wise, gui::msg::VALUE(), Value(false));
-        for (rt::Symbol m : {"MSCNAME"_sym, "PBACLIST"_sym}) {
-            const Value c = rt::send(*this, "GETCONTROL"_sym, {Value(m)});
+        for (rt::Symbol m :
+             {::names::accounts_bank::PDCLPRINT::MSCNAME(), ::names::accounts_bank::PDCLPRINT::PBACLIST()}) {
+            const Value c = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(m)});
             if (c.is_object()) rt::send(c, gui::msg::DISABLE());
         }
     }
@@ -127,18 +137,20 @@ Value PDCLPRINT::POSTINIT_(rt::Args a) {
 }
 
 Value PDCLPRINT::BUTTONCLICK_(rt::Args a) {
-    const Value wise = rt::send(*this, "GETCONTROL"_sym, {Value("ACCWISE"_sym)});
+    const Value wise = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                {Value(::names::accounts_bank::PDCLPRINT::ACCWISE())});
     const bool on = wise.is_object() && rt::is_true(rt::access(wise, gui::msg::VALUE()));
-    for (rt::Symbol m : {"MSCNAME"_sym, "PBACLIST"_sym}) {
-        const Value c = rt::send(*this, "GETCONTROL"_sym, {Value(m)});
+    for (rt::Symbol m : {::names::accounts_bank::PDCLPRINT::MSCNAME(), ::names::accounts_bank::PDCLPRINT::PBACLIST()}) {
+        const Value c = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(m)});
         if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     }
     return TBWINREPORT::BUTTONCLICK(a);
 }
 
 bool PDCLPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
-    const Value n = schedule.is_object() ? rt::access(schedule, "RETURNVALUE"_sym) : Value();
+    const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                    {Value(::names::accounts_bank::PDCLPRINT::MSCNAME())});
+    const Value n = schedule.is_object() ? rt::access(schedule, ::names::reports::var::RETURNVALUE()) : Value();
     MSCISNO = n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
     return true;
 }
@@ -166,7 +178,8 @@ void PDCLPRINT::take_request(const reports::Request& q) {
 
 Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
     if (LWIN) {
-        ACCWISE = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("ACCWISE"_sym)}));
+        ACCWISE = rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                       {Value(::names::accounts_bank::PDCLPRINT::ACCWISE())}));
         bool any = false;
         for (size_t i = 1; i <= ACFLGARRAY.size(); ++i) {
             const Value& row = ACFLGARRAY.at(i);
@@ -176,9 +189,10 @@ Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
             core::ui().error_box(PARAMWINDOW(), "Select Account Name From Account List");
             return Value(false);
         }
-        const Value schedule = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
-        if (schedule.is_object() && rt::is_access(*schedule.object_value(), "DISPLAYVALUE"_sym)) {
-            MSCNAME = rt::string_or_empty(rt::access(schedule, "DISPLAYVALUE"_sym));
+        const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                        {Value(::names::accounts_bank::PDCLPRINT::MSCNAME())});
+        if (schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::reports::var::DISPLAYVALUE())) {
+            MSCNAME = rt::string_or_empty(rt::access(schedule, ::names::reports::var::DISPLAYVALUE()));
             TBSLEVALID_MSCNAME({});
         }
     }
@@ -195,9 +209,10 @@ Value PDCLPRINT::START_(rt::Args a) {
 }
 
 bool PDCLPRINT::qualifies(DBFSERVER& cheques) const {
-    if (rt::is_true(cheques.get("PDCPRESENT"_sym))) return false;
+    if (rt::is_true(cheques.get(::names::tables_accounts::PDCHDR::field::PDCPRESENT()))) return false;
     if (day_of(DATEUPTO) == 0) return true;
-    const int32_t d = day_of(cheques.get(CONSENTDT ? "PDCDATE"_sym : "PDCCHQDT"_sym));
+    const int32_t d = day_of(cheques.get(CONSENTDT ? ::names::tables_accounts::PDCHDR::field::PDCDATE()
+                                                   : ::names::tables_accounts::PDCHDR::field::PDCCHQDT()));
     return day_of(DATEFROM) <= d && d <= day_of(DATEUPTO);
 }
 
@@ -208,16 +223,20 @@ void PDCLPRINT::produce(reports::Rows& rows) {
     tables::accounts::Quiet quiet_cheques(*cheques), quiet_accounts(*accounts);
     LPRINTLINE = false;
     auto row = [&](const std::string& name) {
-        rows.add({cheques->get("PDCSEQNO"_sym), cheques->get("PDCCHQNO"_sym), cheques->get("PDCCHQDT"_sym),
-                  cheques->get("PDCBANK"_sym), Value(name), cheques->get("PDCAMTRECD"_sym)});
+        rows.add({cheques->get(::names::tables_accounts::PDCHDR::field::PDCSEQNO()),
+                  cheques->get(::names::tables_accounts::PDCHDR::field::PDCCHQNO()),
+                  cheques->get(::names::tables_accounts::PDCHDR::field::PDCCHQDT()),
+                  cheques->get(::names::tables_accounts::PDCHDR::field::PDCBANK()), Value(name),
+                  cheques->get(::names::tables_accounts::PDCHDR::field::PDCAMTRECD())});
     };
     auto name_of = [&](const Value& code) {
-        return accounts->seek(code, false) ? rt::rtrim(tables::field_text(*accounts, "ACNAME"_sym)) : std::string();
+        return accounts->seek(code, false) ? rt::rtrim(tables::field_text(*accounts, ::names::util::field::ACNAME()))
+                                           : std::string();
     };
     if (!ACCWISE) {
         for (cheques->go_top(); !cheques->eof() && rows.going(); cheques->skip(1))
-            if (qualifies(*cheques)) row(name_of(cheques->get("PDCACISNO"_sym)));
-        if (!rt::is_true(rt::send(*this, "COLTOTALAREZERO"_sym, {Value(1)}))) rows.totals(1);
+            if (qualifies(*cheques)) row(name_of(cheques->get(::names::tables_accounts::PDCHDR::field::PDCACISNO())));
+        if (!rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
     } else {
         cheques->lib_setorder(Value("PDC_AC"));
         for (size_t i = 1; i <= ACFLGARRAY.size() && rows.going(); ++i) {
@@ -227,19 +246,23 @@ void PDCLPRINT::produce(reports::Rows& rows) {
             const std::string name = name_of(code);
             bool first = true;
             for (cheques->seek(code, false);
-                 !cheques->eof() && tables::field_text(*cheques, "PDCACISNO"_sym) == code.string_value();
+                 !cheques->eof() &&
+                 tables::field_text(*cheques, ::names::tables_accounts::PDCHDR::field::PDCACISNO()) ==
+                     code.string_value();
                  cheques->skip(1)) {
                 if (!qualifies(*cheques)) continue;
                 if (first) rows.heading("Account Name : " + name);
                 first = false;
                 row(name);
             }
-            if (const Value bank = bank_column(*this); bank.is_object()) rt::assign(bank, "FOOTER"_sym, Value("TOTAL"));
-            if (!rt::is_true(rt::send(*this, "COLTOTALAREZERO"_sym, {Value(1)}))) rows.totals(1);
+            if (const Value bank = bank_column(*this); bank.is_object())
+                rt::assign(bank, ::names::trade::var::FOOTER(), Value("TOTAL"));
+            if (!rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::COLTOTALAREZERO(), {Value(1)})))
+                rows.totals(1);
         }
         if (const Value bank = bank_column(*this); bank.is_object())
-            rt::assign(bank, "FOOTER"_sym, Value("GRAND TOTAL"));
-        if (!rt::is_true(rt::send(*this, "COLTOTALAREZERO"_sym, {Value(2)}))) rows.totals(2);
+            rt::assign(bank, ::names::trade::var::FOOTER(), Value("GRAND TOTAL"));
+        if (!rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::COLTOTALAREZERO(), {Value(2)}))) rows.totals(2);
     }
     cheques->CLOSE();
     accounts->CLOSE();

@@ -4,6 +4,12 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/accounts.h"
+#include "names/accounts_bank.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -135,7 +141,9 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
 }
 
 namespace pdcprint_cpp {
-Value pp_control(PDCPRINT& r, const char* field) { return rt::send(r, "GETCONTROL"_sym, {Value(rt::Symbol(field))}); }
+Value pp_control(PDCPRINT& r, const char* field) {
+    return rt::send(r, names::reports::TBWINREPORT::GETCONTROL(), {Value(rt::Symbol(field))});
+}
 void pp_enable(const Value& c, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
@@ -144,14 +152,15 @@ void pp_enable(const Value& c, bool on) {
 Value PDCPRINT::POSTINIT(rt::Args a) {
     if (LSHOWPARAM) {
         const Value schedule = pp_control(*this, "MSCNAME");
-        const Value cls = schedule.is_object() && rt::is_access(*schedule.object_value(), "TBTABLESYM"_sym)
-                              ? rt::access(schedule, "TBTABLESYM"_sym)
-                              : Value();
+        const Value cls =
+            schedule.is_object() && rt::is_access(*schedule.object_value(), names::accounts::var::TBTABLESYM())
+                ? rt::access(schedule, names::accounts::var::TBTABLESYM())
+                : Value();
         if (cls.is_symbol() && rt::is_class(cls.symbol_value()) &&
-            rt::is_method(*schedule.object_value(), "CREATETABLE"_sym)) {
-            rt::send(schedule, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
-            if (rt::is_assign(*schedule.object_value(), "RETURNVALUE"_sym))
-                rt::assign(schedule, "RETURNVALUE"_sym, Value(MSCISNO));
+            rt::is_method(*schedule.object_value(), names::reports::msg::CREATETABLE())) {
+            rt::send(schedule, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
+            if (rt::is_assign(*schedule.object_value(), names::reports::var::RETURNVALUE()))
+                rt::assign(schedule, names::reports::var::RETURNVALUE(), Value(MSCISNO));
         }
         const Value wise = pp_control(*this, "ACCWISE");
         if (wise.is_object() && rt::is_assign(*wise.object_value(), gui::msg::VALUE()))
@@ -164,7 +173,8 @@ Value PDCPRINT::POSTINIT(rt::Args a) {
 
 Value PDCPRINT::BUTTONCLICK(rt::Args a) {
     if (LSHOWPARAM) {
-        const bool on = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("ACCWISE"_sym)}));
+        const bool on = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                             {Value(names::accounts_bank::PDCPRINT::ACCWISE())}));
         pp_enable(pp_control(*this, "MSCNAME"), on);
         pp_enable(pp_control(*this, "PBACLIST"), on);
     }
@@ -173,26 +183,27 @@ Value PDCPRINT::BUTTONCLICK(rt::Args a) {
 
 Value PDCPRINT::TBSLEVALID_MSCNAME(rt::Args) {
     const Value schedule = pp_control(*this, "MSCNAME");
-    if (schedule.is_object() && rt::is_access(*schedule.object_value(), "RETURNVALUE"_sym))
-        MSCISNO = static_cast<int64_t>(tables::num(rt::access(schedule, "RETURNVALUE"_sym)));
+    if (schedule.is_object() && rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
+        MSCISNO = static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));
     return Value(true);
 }
 
 Value PDCPRINT::PBACLIST(rt::Args) {
     // The account picker by schedule; without it the earlier lists stay.
-    if (!rt::is_function("SCSUBSCARRAY"_sym)) return Value(true);
+    if (!rt::is_function(names::accounts::fn::SCSUBSCARRAY())) return Value(true);
     Value texts{rt::Array()}, flags{rt::Array()};
-    const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+    const Value window = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
     Value width(0);
     if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE())) {
         const Value size = rt::access(window, gui::msg::SIZE());
-        if (size.is_object()) width = rt::access(size, "WIDTH"_sym);
+        if (size.is_object()) width = rt::access(size, names::core::msg::WIDTH());
     }
     const Value all(rt::make_block([](rt::Args) { return Value(true); }));
-    const Value ok = rt::call_function(
-        "SCSUBSCARRAY"_sym, {texts, flags, Value(MSCISNO), Value(REPACSC), all, Value(), Value(true),
-                             Value("Select Accounts"), gui::make_point({static_cast<int>(tables::num(width)), 0}),
-                             Value(), Value(), window, Value(true), Value(true)});
+    const Value ok =
+        rt::call_function(names::accounts::fn::SCSUBSCARRAY(),
+                          {texts, flags, Value(MSCISNO), Value(REPACSC), all, Value(), Value(true),
+                           Value("Select Accounts"), gui::make_point({static_cast<int>(tables::num(width)), 0}),
+                           Value(), Value(), window, Value(true), Value(true)});
     if (rt::is_true(ok)) {
         ACARRAY = texts.array_value();
         ACFLGARRAY = flags.array_value();
@@ -209,7 +220,8 @@ void PDCPRINT::take_request(const reports::Request& q) {
 
 Value PDCPRINT::UPDATEPARAM(rt::Args a) {
     if (LSHOWPARAM) {
-        ACCWISE = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("ACCWISE"_sym)}));
+        ACCWISE = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                       {Value(names::accounts_bank::PDCPRINT::ACCWISE())}));
         if (ACCWISE) {
             bool any = false;
             for (const Value& r : ACFLGARRAY) any = any || (r.is_array() && rt::is_true(r.array_value().get(2)));
@@ -219,9 +231,11 @@ Value PDCPRINT::UPDATEPARAM(rt::Args a) {
             }
             const Value schedule = pp_control(*this, "MSCNAME");
             if (schedule.is_object()) {
-                MSCNAME = rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("MSCNAME"_sym)}));
-                if (rt::is_access(*schedule.object_value(), "RETURNVALUE"_sym))
-                    MSCISNO = static_cast<int64_t>(tables::num(rt::access(schedule, "RETURNVALUE"_sym)));
+                MSCNAME = rt::string_or_empty(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                                       {Value(names::accounts_bank::PDCPRINT::MSCNAME())}));
+                if (rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
+                    MSCISNO =
+                        static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));
             }
         }
     }
@@ -251,25 +265,30 @@ bool PDCPRINT::belongs(DBFSERVER& h) const { return rt::alltrim(pp_txt(h, "PDCSR
 
 bool PDCPRINT::in_period(DBFSERVER& h) const {
     if (pp_day(DATEUPTO) == 0) return true;
-    const int32_t d = pp_day(h.get(CONSENTDT ? "PDCDATE"_sym : "PDCCHQDT"_sym));
+    const int32_t d = pp_day(h.get(CONSENTDT ? names::tables_accounts::PDCHDR::field::PDCDATE()
+                                             : names::tables_accounts::PDCHDR::field::PDCCHQDT()));
     return d >= pp_day(DATEFROM) && d <= pp_day(DATEUPTO);
 }
 
 void PDCPRINT::first_heading() {
     if (!FIRSTTIME) return;
-    rt::send(*this, "PRINTHEADING"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
     FIRSTTIME = false;
 }
 
 void PDCPRINT::print_cheque(reports::Rows& rows, DBFSERVER& h, bool seek_party) {
     std::string name;
     if (DBFSERVER* a = pp_table(ACCOUNT)) {
-        if (seek_party) a->seek(h.get("PDCACISNO"_sym), false);
+        if (seek_party) a->seek(h.get(names::tables_accounts::PDCHDR::field::PDCACISNO()), false);
         if (!a->eof()) name = pp_txt(*a, "ACNAME");
     }
     const Value n(static_cast<double>(serial_));
-    rows.add({n, LSHOWPARAM ? h.get("PDCSEQNO"_sym) : n, h.get("PDCDATE"_sym), h.get("PDCCHQNO"_sym),
-              h.get("PDCCHQDT"_sym), h.get("PDCBANK"_sym), Value(name), h.get("PDCAMTRECD"_sym),
+    rows.add({n, LSHOWPARAM ? h.get(names::tables_accounts::PDCHDR::field::PDCSEQNO()) : n,
+              h.get(names::tables_accounts::PDCHDR::field::PDCDATE()),
+              h.get(names::tables_accounts::PDCHDR::field::PDCCHQNO()),
+              h.get(names::tables_accounts::PDCHDR::field::PDCCHQDT()),
+              h.get(names::tables_accounts::PDCHDR::field::PDCBANK()), Value(name),
+              h.get(names::tables_accounts::PDCHDR::field::PDCAMTRECD()),
               Value(pp_txt(h, "PDCGLVTSR") + "-" + rt::padl(pp_txt(h, "PDCGLVHNO"), 6, '0'))});
     ++serial_;
     if (LSHOWPARAM) print_bills(rows, h);
@@ -289,9 +308,11 @@ void PDCPRINT::print_bills(reports::Rows& rows, DBFSERVER& h) {
            static_cast<long>(pp_num(*bills_, "PD2SEQNO")) == entry;
          bills_->skip(1)) {
         std::string line =
-            rt::padr(pp_txt(*bills_, "PD2BILLSR") + rt::padl(tables::number_text(bills_->get("PD2BILLNO"_sym)), 6, '0'),
+            rt::padr(pp_txt(*bills_, "PD2BILLSR") +
+                         rt::padl(tables::number_text(bills_->get(names::tables_accounts::PDCDTL::field::PD2BILLNO())),
+                                  6, '0'),
                      9) +
-            rt::padr(pp_date(bills_->get("PD2BILLDT"_sym)), 10);
+            rt::padr(pp_date(bills_->get(names::tables_accounts::PDCDTL::field::PD2BILLDT())), 10);
         for (int i = 0; i < 5; ++i) {
             const double v = pp_num(*bills_, fields[i]);
             sums[i] += v;
@@ -299,18 +320,18 @@ void PDCPRINT::print_bills(reports::Rows& rows, DBFSERVER& h) {
         }
         rows.text(line);
     }
-    rt::send(*this, "QOUTHZLINE"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
     std::string total = rt::padr("Total", 9) + std::string(10, ' ');
     for (int i = 0; i < 5; ++i) total += pp_amount(sums[i], widths[i]);
     rows.text(total);
-    rt::send(*this, "QOUTHZLINE"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
 }
 
 void PDCPRINT::close_level(reports::Rows& rows, int level) {
     if (!COLTOTALAREZERO(Value(level)))
         rows.totals(level);
     else
-        rt::send(*this, "PRINTTOTALS"_sym, {Value(level), Value(false)});
+        rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(level), Value(false)});
 }
 
 Value PDCPRINT::START(rt::Args) {
@@ -336,7 +357,7 @@ Value PDCPRINT::START(rt::Args) {
     if (h && h->used()) produce(rows);
     for (Value* v : {&OPDCHDR, &ACCOUNT})
         if (DBFSERVER* t = pp_table(*v)) t->CLOSE();
-    rt::send(*this, "PRINTOFF"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF());
     return Value(true);
 }
 
@@ -346,7 +367,9 @@ void PDCPRINT::produce(reports::Rows& rows) {
     bills_ = bills.get();
     if (!LSHOWPARAM) {
         const int32_t upto = pp_day(DATEUPTO);
-        for (; !h.eof() && (upto == 0 || pp_day(h.get("PDCCHQDT"_sym)) <= upto) && rows.going(); h.skip(1)) {
+        for (; !h.eof() && (upto == 0 || pp_day(h.get(names::tables_accounts::PDCHDR::field::PDCCHQDT())) <= upto) &&
+               rows.going();
+             h.skip(1)) {
             if (!belongs(h)) continue;
             const long entry = static_cast<long>(pp_num(h, "PDCSEQNO"));
             bool marked = false;
@@ -359,7 +382,7 @@ void PDCPRINT::produce(reports::Rows& rows) {
         }
         close_level(rows, 1);
     } else if (ACCWISE) {
-        rt::send(*this, "PRINTHEADING"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
         FIRSTTIME = false;
         h.lib_setorder(Value("PDC_AC"));
         DBFSERVER* a = pp_table(ACCOUNT);
@@ -375,10 +398,10 @@ void PDCPRINT::produce(reports::Rows& rows) {
                 first = false;
                 print_cheque(rows, h, false);
             }
-            if (BANKCOL.is_object()) rt::assign(BANKCOL, "FOOTER"_sym, Value("TOTAL"));
+            if (BANKCOL.is_object()) rt::assign(BANKCOL, names::trade::var::FOOTER(), Value("TOTAL"));
             close_level(rows, 1);
         }
-        if (BANKCOL.is_object()) rt::assign(BANKCOL, "FOOTER"_sym, Value("GRAND TOTAL"));
+        if (BANKCOL.is_object()) rt::assign(BANKCOL, names::trade::var::FOOTER(), Value("GRAND TOTAL"));
         close_level(rows, 2);
     } else {
         for (h.go_top(); !h.eof() && rows.going(); h.skip(1)) {

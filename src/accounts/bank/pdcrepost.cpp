@@ -10,6 +10,7 @@
 #include "core/maintrun.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/tables_accounts.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -85,22 +86,23 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             const int32_t from = rp_day(IDATE), to = rp_day(LDATE);
             // First pass: the cheques of the range by date.
             for (headers->seek(Value(rt::dtos(from)), true);
-                 !headers->eof() && rp_day(headers->get("PDCDATE"_sym)) <= to; headers->skip(1)) {
+                 !headers->eof() && rp_day(headers->get(names::tables_accounts::PDCHDR::field::PDCDATE())) <= to;
+                 headers->skip(1)) {
                 if (!vouchers->seek(Value(rp_txt(*headers, "PDCGLVTSR") + rp_txt(*headers, "PDCGLVHNO")), false)) {
-                    const bool any = rt::is_true(headers->get("PDCPRESENT"_sym)) ||
+                    const bool any = rt::is_true(headers->get(names::tables_accounts::PDCHDR::field::PDCPRESENT())) ||
                                      !rt::alltrim(rp_txt(*headers, "PDCGLVTSR") + rp_txt(*headers, "PDCGLVHNO") +
                                                   rp_txt(*headers, "PDCGLISNO"))
                                           .empty();
                     if (any) {
                         lock_or_refuse(*headers, "A cheque");
-                        log.put(*headers, "PDCPRESENT"_sym, Value(false));
-                        log.put(*headers, "PDCGLVHNO"_sym, Value(""));
-                        log.put(*headers, "PDCGLVTSR"_sym, Value(""));
-                        log.put(*headers, "PDCGLISNO"_sym, Value(""));
+                        log.put(*headers, names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(false));
+                        log.put(*headers, names::tables_accounts::PDCHDR::field::PDCGLVHNO(), Value(""));
+                        log.put(*headers, names::tables_accounts::PDCHDR::field::PDCGLVTSR(), Value(""));
+                        log.put(*headers, names::tables_accounts::PDCHDR::field::PDCGLISNO(), Value(""));
                         headers->COMMITANDUNLOCK();
                     }
                 }
-                if (rt::is_true(headers->get("PDCPRESENT"_sym))) continue;
+                if (rt::is_true(headers->get(names::tables_accounts::PDCHDR::field::PDCPRESENT()))) continue;
                 const std::string series = rp_txt(*headers, "PDCSR");
                 const int factor = accounts::bank::side_factor(series);
                 const std::string key = series + six(rp_num(*headers, "PDCSEQNO"));
@@ -118,14 +120,17 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
                     const double settled =
                         rp_num(*lines, "PD2AMTRECD") + rp_num(*lines, "PD2REBATE") - rp_num(*lines, "PD2INTR");
                     if (!log.append(*links)) throw pdcrepost_cpp::Refused{"A bill link could not be added: nothing was changed."};
-                    links->put("LINKGLSR"_sym, Value(series));
-                    links->put("LINKGLVN"_sym, Value(key.substr(3)));
-                    links->put("LINKGLIS"_sym, Value(item));
-                    links->put("LINKEDGLSR"_sym, lines->get("PD2BILLSR"_sym));
-                    links->put("LINKEDGLVN"_sym, lines->get("PD2GLVHNO"_sym));
-                    links->put("LINKEDGLIS"_sym, lines->get("PD2GLISNO"_sym));
-                    links->put("LINKAMOUNT"_sym, Value(round2(-factor * settled)));
-                    links->put("LINKREMARK"_sym,
+                    links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value(series));
+                    links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(key.substr(3)));
+                    links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(item));
+                    links->put(names::tables_accounts::LINK::field::LINKEDGLSR(),
+                               lines->get(names::tables_accounts::PDCDTL::field::PD2BILLSR()));
+                    links->put(names::tables_accounts::LINK::field::LINKEDGLVN(),
+                               lines->get(names::tables_accounts::PDCDTL::field::PD2GLVHNO()));
+                    links->put(names::tables_accounts::LINK::field::LINKEDGLIS(),
+                               lines->get(names::tables_accounts::PDCDTL::field::PD2GLISNO()));
+                    links->put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(round2(-factor * settled)));
+                    links->put(names::tables_accounts::LINK::field::LINKREMARK(),
                                Value((rt::alltrim(series) == "Rp" ? "Sales Invoice No :" : "Purchase Invoice") + ref));
                     links->COMMITANDUNLOCK();
                 }

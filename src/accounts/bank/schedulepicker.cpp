@@ -5,6 +5,10 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -25,9 +29,10 @@ rt::Ref<DBFSERVER> open_picker_table(const char* cls, const char* order) {
 void walk_subs(DBFSERVER& schedules, double n, rt::Array& list, bool tag, std::set<long>& seen) {
     const long here_key = static_cast<long>(n);
     seen.insert(here_key);
-    for (schedules.seek(Value(n), false); !schedules.eof() && tables::num(schedules.get("SCMISNO"_sym)) == n;
+    for (schedules.seek(Value(n), false);
+         !schedules.eof() && tables::num(schedules.get(names::tables_accounts::SCHEDULE::field::SCMISNO())) == n;
          schedules.skip(1)) {
-        const double sub = tables::num(schedules.get("SCISNO"_sym));
+        const double sub = tables::num(schedules.get(names::tables_accounts::SCHEDULE::field::SCISNO()));
         if (seen.count(static_cast<long>(sub))) continue;
         list.add(tag ? Value(rt::Array{Value(sub), Value(true)}) : Value(sub));
         const long at = schedules.recno();
@@ -42,17 +47,18 @@ bool accepted(DBFSERVER& accounts, const Value& filter) {
 }
 
 void add_account(DBFSERVER& a, rt::Array& texts, rt::Array& flags, bool mark) {
-    std::string name = rt::alltrim(rt::string_or_empty(a.get("ACPNAME"_sym)).substr(0, 30));
-    const std::string station = rt::alltrim(field_text(a, "ACSTATION"_sym));
+    std::string name = rt::alltrim(rt::string_or_empty(a.get(names::admin::field::ACPNAME())).substr(0, 30));
+    const std::string station = rt::alltrim(field_text(a, names::util::field::ACSTATION()));
     if (!station.empty()) name += "," + station;
     texts.add(Value(rt::Array{Value(name)}));
-    flags.add(Value(rt::Array{a.get("ACISNO"_sym), Value(mark), a.get("ACOPBAL"_sym)}));
+    flags.add(Value(rt::Array{a.get(names::admin::field::ACISNO()), Value(mark),
+                              a.get(names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
 }
 
 void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, rt::Array& flags, bool mark) {
     a.lib_setorder(Value("AC_SC"));
     for (a.seek(Value(tables::accounts::zero_padded(Value(s), 3)), true);
-         !a.eof() && tables::num(a.get("ACSCISNO"_sym)) == s; a.skip(1))
+         !a.eof() && tables::num(a.get(names::admin::field::ACSCISNO())) == s; a.skip(1))
         if (accepted(a, filter)) add_account(a, texts, flags, mark);
 }
 
@@ -89,8 +95,8 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
             // Every account once, by name (also when sub-schedules are asked
             // for: the tree below "no schedule" is the whole chart).
             for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
-                const bool gl = schedules->seek(accounts->get("ACSCISNO"_sym), false) &&
-                                rt::is_true(schedules->get("SCGLFLAG"_sym));
+                const bool gl = schedules->seek(accounts->get(names::admin::field::ACSCISNO()), false) &&
+                                rt::is_true(schedules->get(names::tables_accounts::SCHEDULE::field::SCGLFLAG()));
                 if ((!how.gl_only || gl) && accepted(*accounts, how.filter))
                     add_account(*accounts, texts, flags, how.initial_mark);
             }
@@ -101,6 +107,7 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
     if (schedules && schedules->used()) schedules->CLOSE();
     if (!how.show) return true;
     Value origin = how.origin;
-    if (origin.is_nil() && rt::is_class("POINT"_sym)) origin = Value(rt::create("POINT"_sym, {Value(200), Value(15)}));
+    if (origin.is_nil() && rt::is_class(names::platform_gui::cls::POINT()))
+        origin = Value(rt::create(names::platform_gui::cls::POINT(), {Value(200), Value(15)}));
     return core::ui().select_rows_at(how.owner, texts, flags, how.caption, origin, how.rows, how.width);
 }

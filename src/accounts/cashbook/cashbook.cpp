@@ -13,6 +13,8 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/entry.h"
 #include "core/ui.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -92,7 +94,8 @@ private:
 };
 
 bool on_day(DBFSERVER& l, const std::string& number) {
-    return !l.eof() && field_text(l, "GLVTSERIES"_sym) == kSeries && field_text(l, "GLVHNO"_sym) == number;
+    return !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == kSeries &&
+           field_text(l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
 }
 
 // Every line of the day's voucher in item-number order.
@@ -103,10 +106,10 @@ std::vector<PostLine> day_lines(GRLEDGER& l, const std::string& number) {
     l.seek(Value(std::string(kSeries) + number), true);
     for (; on_day(l, number); l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, "GLISNO"_sym);
-        p.account = field_text(l, "GLACISNO"_sym);
-        p.amount = tables::num(l.get("GLAMOUNT"_sym));
-        p.ref = field_text(l, "GLREFVNO"_sym);
+        p.serial = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO());
+        p.account = field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO());
+        p.amount = tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        p.ref = field_text(l, names::tables_accounts::GRLEDGER::field::GLREFVNO());
         p.narration = l.GLNARRATIONDTL();
         out.push_back(std::move(p));
     }
@@ -140,7 +143,9 @@ bool write_day(LedgerSession& s, const Value& date, const std::string& number, s
         v.serials_given = true;
         ok = s.post(v, error);
     }
-    if (ok) s.accounts().UPDATECURBAL(Value(tables::global_text("CASH"_sym, "CASH")), Value(0.0), Value(true));
+    if (ok)
+        s.accounts().UPDATECURBAL(Value(tables::global_text(names::settings::setting::CASH(), "CASH")), Value(0.0),
+                                  Value(true));
     return ok;
 }
 
@@ -153,7 +158,9 @@ std::string day_number(const Value& date) {
     return d.substr(2, 6);
 }
 
-std::string cash_account() { return rt::padr(tables::global_text("CASH"_sym, "CASH"), 7).substr(0, 7); }
+std::string cash_account() {
+    return rt::padr(tables::global_text(names::settings::setting::CASH(), "CASH"), 7).substr(0, 7);
+}
 
 std::vector<Entry> day_entries(const Value& date) {
     std::vector<Entry> out;
@@ -173,21 +180,25 @@ DayBalances day_balances(const Value& date) {
     {
         Closing a(open_table("ACCOUNT", "AC_SR"));
         if (a.usable() && a->seek(Value(cash), false)) {
-            sum = tables::num(a->get("ACOPBAL"_sym));
-            b.current = tables::num(a->get("ACCURBAL"_sym));
+            sum = tables::num(a->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+            b.current = tables::num(a->get(names::tables_accounts::ACCOUNT::field::ACCURBAL()));
         }
     }
     Closing l(open_table("GRLEDGER", "GL_AC"));
     if (!l.usable()) return b;
     l->seek(Value(cash), true);
-    auto in_cash = [&] { return !l->eof() && field_text(*l, "GLACISNO"_sym) == cash; };
+    auto in_cash = [&] {
+        return !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLACISNO()) == cash;
+    };
     auto line_day = [&] {
-        const Value d = l->get("GLDATE"_sym);
+        const Value d = l->get(names::tables_accounts::BLEDGER::field::GLDATE());
         return d.is_date() ? d.date_value() : 0;
     };
-    for (; in_cash() && line_day() < day; l->skip(1)) sum += tables::num(l->get("GLAMOUNT"_sym));
+    for (; in_cash() && line_day() < day; l->skip(1))
+        sum += tables::num(l->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
     b.opening = round2(-sum);
-    for (; in_cash() && line_day() <= day; l->skip(1)) sum += tables::num(l->get("GLAMOUNT"_sym));
+    for (; in_cash() && line_day() <= day; l->skip(1))
+        sum += tables::num(l->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
     b.closing = round2(-sum);
     return b;
 }

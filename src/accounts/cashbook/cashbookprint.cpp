@@ -4,6 +4,10 @@
 
 #include "accounts/cashbook/cashbook.h"
 #include "core/fieldtypes.h"
+#include "names/admin.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -68,34 +72,38 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
     double open = 0;
     tables::accounts::KeepOrder keep_a(a), keep_l(l);
     a.lib_setorder(Value("AC_SR"));
-    if (a.seek(Value(cash), false)) open = tables::num(a.get("ACOPBAL"_sym));
+    if (a.seek(Value(cash), false)) open = tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
     l.lib_setorder(Value("GL_AC"));
-    for (l.seek(Value(cash), true); !l.eof() && field_text(l, "GLACISNO"_sym) == cash && day_of(l, "GLDATE"_sym) < from;
+    for (l.seek(Value(cash), true);
+         !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLACISNO()) == cash &&
+         day_of(l, names::tables_accounts::BLEDGER::field::GLDATE()) < from;
          l.skip(1))
-        open += tables::num(l.get("GLAMOUNT"_sym));
+        open += tables::num(l.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
     open = round2(-open);
     double bal = open;
 
     l.lib_setorder(Value("GL_DT"));
     l.seek(Value(std::string(kSeries) + rt::dtos(from)), true);
-    auto in_book = [&] { return !l.eof() && field_text(l, "GLVTSERIES"_sym) == kSeries; };
+    auto in_book = [&] {
+        return !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == kSeries;
+    };
     auto* ledger = dynamic_cast<GRLEDGER*>(&l);
-    while (in_book() && day_of(l, "GLDATE"_sym) <= upto && on()) {
+    while (in_book() && day_of(l, names::tables_accounts::BLEDGER::field::GLDATE()) <= upto && on()) {
         DayBlock b;
-        b.day = day_of(l, "GLDATE"_sym);
+        b.day = day_of(l, names::tables_accounts::BLEDGER::field::GLDATE());
         b.receipts.push_back({rt::padr("To Opening Balance", 53), true, open});
-        for (; in_book() && day_of(l, "GLDATE"_sym) == b.day && on(); l.skip(1)) {
-            const std::string code = field_text(l, "GLACISNO"_sym);
+        for (; in_book() && day_of(l, names::tables_accounts::BLEDGER::field::GLDATE()) == b.day && on(); l.skip(1)) {
+            const std::string code = field_text(l, names::tables_accounts::BLEDGER::field::GLACISNO());
             if (code == cash) continue;
             std::string name, station;
             if (a.seek(Value(code), false)) {
-                name = rt::alltrim(field_text(a, "ACPNAME"_sym));
-                station = field_text(a, "ACSTATION"_sym);
+                name = rt::alltrim(field_text(a, names::admin::field::ACPNAME()));
+                station = field_text(a, names::util::field::ACSTATION());
             }
             const std::string t = rt::alltrim(station).empty() ? std::string() : "," + station;
             const std::string x = ledger ? ledger->GLNARRATION() : std::string();
-            const double amt = tables::num(l.get("GLAMOUNT"_sym));
-            const std::string ref = field_text(l, "GLREFVNO"_sym);
+            const double amt = tables::num(l.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+            const std::string ref = field_text(l, names::tables_accounts::BLEDGER::field::GLREFVNO());
             const std::string r = rt::alltrim(ref).empty()
                                       ? std::string()
                                       : (rt::alltrim(x).empty() ? "" : ",") + std::string("Ref.V.No.: ") + ref;
@@ -179,7 +187,8 @@ Value CASHBOOKPRINT::START(rt::Args) {
         const std::string head =
             std::string("CASH BOOK for ") + rt::day_name(rt::day_of_week(b.day)) + ", " + DTWORDS(Value::date(b.day));
         HEADLINE = rt::Array{Value(rt::Array{Value(NPADC(Value(head), Value(131))), Value(131), Value(3)})};
-        CONTINUED = rt::is_true(rt::send(*this, "PRINTGROUPHEADING"_sym, {Value(true), Value(PGSKIP)}));
+        CONTINUED = rt::is_true(
+            rt::send(*this, names::reports::TBWINREPORT::PRINTGROUPHEADING(), {Value(true), Value(PGSKIP)}));
         PGMARGIN = 6;
         const size_t n = std::max(b.receipts.size(), b.payments.size());
         for (size_t i = 0; i < n && CONTINUED; ++i) {
@@ -192,17 +201,17 @@ Value CASHBOOKPRINT::START(rt::Args) {
                 cells[2] = Value(b.payments[i].text);
                 if (b.payments[i].has_amount) cells[3] = Value(b.payments[i].amount);
             }
-            rt::send(*this, "EMPTYALLCOLS"_sym);
+            rt::send(*this, names::reports::TBWINREPORT::EMPTYALLCOLS());
             rows.add(std::span<const Value>(cells, 4));
         }
-        rt::send(*this, "QOUTHZLINE"_sym);
-        rt::send(*this, "QOUTROW"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+        rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
         if (PGSKIP) {
             PGMARGIN = 6;
-            CONTINUED = rt::is_true(rt::send(*this, "PAGEBREAK"_sym));
+            CONTINUED = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::PAGEBREAK()));
         }
     }
-    return rt::send(*this, "PRINTOFF"_sym, {Value(!PGSKIP), Value(true), Value(false)});
+    return rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(!PGSKIP), Value(true), Value(false)});
 }
 
 const rt::Class& CASHBOOKPRINT::static_class() {

@@ -7,6 +7,13 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/accounts.h"
+#include "names/accounts_daybooks.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -83,8 +90,8 @@ private:
 
     Value get(rt::Symbol f) { return ledger_->get(f); }
     std::string field(rt::Symbol f) { return rt::string_or_empty(get(f)); }
-    double amount() { return number_of(get("GLAMOUNT"_sym)); }
-    int32_t line_date() { return date_of(get("GLDATE"_sym)); }
+    double amount() { return number_of(get(names::tables_accounts::BLEDGER::field::GLAMOUNT())); }
+    int32_t line_date() { return date_of(get(names::tables_accounts::BLEDGER::field::GLDATE())); }
     bool holds();
     bool countable();
     bool account_at(const std::string& code);
@@ -111,8 +118,8 @@ private:
     void total_row(const std::string& text, double total) {
         bk(Value(), Value(), text, total, total, false, "   ", "", Value(), cash_);
     }
-    void rule() { rt::send(r_, "QOUTHZLINE"_sym); }
-    void empty_row() { rt::send(r_, "QOUTROW"_sym); }
+    void rule() { rt::send(r_, names::reports::TBWINREPORT::QOUTHZLINE()); }
+    void empty_row() { rt::send(r_, names::reports::TBWINREPORT::QOUTROW()); }
     void text_row(const std::string& particulars) {
         if (cash_)
             rows_.add({Value(), Value(particulars)});
@@ -125,9 +132,9 @@ bool Walk::holds() {
     if (ledger_->eof() || line_date() > upto_) return false;
     switch (select_) {
         case Select::Account:
-            return field("GLACISNO"_sym) == link_;
+            return field(names::tables_accounts::BLEDGER::field::GLACISNO()) == link_;
         case Select::OneSeries:
-            return field("GLVTSERIES"_sym) == link_;
+            return field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == link_;
         case Select::Series:
             return true;
     }
@@ -136,15 +143,16 @@ bool Walk::holds() {
 
 bool Walk::countable() {
     if (amount() == 0) return false;
-    const std::string no = field("GLVHNO"_sym);
+    const std::string no = field(names::tables_accounts::BLEDGER::field::GLVHNO());
     const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
-    return first > ' ' || field("GLVTSERIES"_sym) == "CB ";
+    return first > ' ' || field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == "CB ";
 }
 
 bool Walk::account_at(const std::string& code) { return accounts_ && accounts_->seek(Value(rt::padr(code, 7)), false); }
 
 std::string Walk::print_name(const std::string& code) {
-    return account_at(code) ? rt::string_or_empty(accounts_->get("ACPNAME"_sym)) : std::string();
+    return account_at(code) ? rt::string_or_empty(accounts_->get(names::tables_accounts::ACCOUNT::field::ACPNAME()))
+                            : std::string();
 }
 
 void Walk::page_start(bool first_of_month) {
@@ -155,7 +163,7 @@ void Walk::page_start(bool first_of_month) {
         r_.REPONAME = first_of_month ? name + " for " + weekday_of(d) + ", " + DTWORDS(Value::date(d))
                                      : name + " " + weekday_of(d) + "," + DTWORDS(Value::date(d));
     }
-    rt::send(r_, "PRINTHEADING"_sym, {Value(true)});
+    rt::send(r_, names::reports::TBWINREPORT::PRINTHEADING(), {Value(true)});
     r_.FOOTLINE = rt::Array{};
     pending_ = false;
 }
@@ -177,20 +185,21 @@ void Walk::run() {
             font_code(r_, "UL") + font_code(r_, "DS") + r_.MACNAME + font_code(r_, "DS_OFF") + font_code(r_, "UL_OFF");
         r_.HEADLINE = rt::Array{Value(rt::Array{Value(rt::Array{Value(std::string(n, ' ')), Value(n)}),
                                                 Value(rt::Array{Value(name), Value(static_cast<int>(r_.MACNAME.size())),
-                                                                Value(), Value("FONTNORMALUL"_sym)}),
+                                                                Value(), Value(names::reports::value::FONTNORMALUL())}),
                                                 Value(rt::Array{Value(std::string(n, ' ')), Value(n)})})};
     }
-    headers_ = rt::ref_cast<VHEADER>(
-        tables::open_table("VHEADER"_sym, {Value(), Value(true), Value(true), Value(), Value("VH_SR")}));
-    accounts_ = rt::ref_cast<ACCOUNT>(
-        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
-    ledger_ = rt::ref_cast<GRLEDGER>(
-        tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("GL_DT")}));
+    headers_ = rt::ref_cast<VHEADER>(tables::open_table(names::tables_accounts::cls::VHEADER(),
+                                                        {Value(), Value(true), Value(true), Value(), Value("VH_SR")}));
+    accounts_ = rt::ref_cast<ACCOUNT>(tables::open_table(names::util::upper::ACCOUNT(),
+                                                         {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    ledger_ = rt::ref_cast<GRLEDGER>(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
+                                                        {Value(), Value(true), Value(true), Value(), Value("GL_DT")}));
     if (!ledger_) return;
     if (account_) {
         link_ = rt::padr(r_.MBKLINK, 7);
         ledger_->lib_setorder(Value("GL_AC"));
-        const double opening = account_at(link_) ? number_of(accounts_->get("ACOPBAL"_sym)) : 0.0;
+        const double opening =
+            account_at(link_) ? number_of(accounts_->get(names::tables_accounts::ACCOUNT::field::ACOPBAL())) : 0.0;
         running_ = opening + ledger_->GETREPBAL(Value(link_), Value::date(from - 1), Value());
         ledger_->seek(Value(link_ + rt::dtos(from)), true);
         grand_ = std::fabs(running_);
@@ -219,7 +228,7 @@ void Walk::run() {
     auto settle = [this] {
         if (series_list_.empty()) return;
         while (!ledger_->eof() && line_date() <= upto_ &&
-               series_list_.find(field("GLVTSERIES"_sym)) == std::string::npos)
+               series_list_.find(field(names::tables_accounts::BLEDGER::field::GLVTSERIES())) == std::string::npos)
             ledger_->skip(1);
     };
     auto next = [this, &settle] {
@@ -260,7 +269,7 @@ void Walk::run() {
             if (account_) total_row("Total for date " + rt::dtoc(current_), day_acc_);
             rule();
             if (r_.LPAGESKIP && holds() && month_of(line_date()) == month_) {
-                rt::send(r_, "PAGEBREAK"_sym);
+                rt::send(r_, names::reports::TBWINREPORT::PAGEBREAK());
                 pending_ = true;
             } else {
                 pending_ = false;
@@ -271,7 +280,7 @@ void Walk::run() {
             total_row("Total for Month " + month_, month_acc_);
             rule();
             if (r_.LPAGESKIP && holds()) {
-                rt::send(r_, "PAGEBREAK"_sym);
+                rt::send(r_, names::reports::TBWINREPORT::PAGEBREAK());
                 pending_ = true;
             } else {
                 pending_ = false;
@@ -291,20 +300,23 @@ void Walk::run() {
 }
 
 void Walk::entry_journal() {
-    const std::string series = field("GLVTSERIES"_sym), number = field("GLVHNO"_sym);
+    const std::string series = field(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                      number = field(names::tables_accounts::BLEDGER::field::GLVHNO());
     const std::string line_narration = ledger_->GLNARRATION();
     std::string voucher_narration;
     if (headers_ && headers_->seek(Value(series + number), false)) voucher_narration = headers_->VHNARRATION();
     if (blank(voucher_narration) && r_.PRINTMODE != "S") voucher_narration = line_narration;
     bool first = true;
-    while (!ledger_->eof() && field("GLVTSERIES"_sym) == series && field("GLVHNO"_sym) == number) {
+    while (!ledger_->eof() && field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+           field(names::tables_accounts::BLEDGER::field::GLVHNO()) == number) {
         const double a = amount();
         grand_ += std::fabs(a);
         month_acc_ += std::fabs(a);
         day_acc_ += std::fabs(a);
         if (std::fabs(a) > eps_) {
             const std::string own = ledger_->GLNARRATION();
-            bk(get("GLDATE"_sym), Value(ledger_->VOUCHERNUMBERTOPRINT()), print_name(field("GLACISNO"_sym)),
+            bk(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(ledger_->VOUCHERNUMBERTOPRINT()),
+               print_name(field(names::tables_accounts::BLEDGER::field::GLACISNO())),
                number_of(ABSIFNEGATIVE(Value(a))), number_of(ABSIFPOSITIVE(Value(a))), first, credit_prefix_,
                credit_suffix_, own != voucher_narration ? Value(own) : Value(), false);
         }
@@ -327,7 +339,8 @@ void Walk::entry_account() {
     month_acc_ += std::fabs(entry);
     day_acc_ += std::fabs(entry);
     running_ += entry;
-    const std::string series = field("GLVTSERIES"_sym), number = field("GLVHNO"_sym);
+    const std::string series = field(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                      number = field(names::tables_accounts::BLEDGER::field::GLVHNO());
     const std::string narration = ledger_->GLNARRATION();
     if (series == "CB ") {
         cash_voucher(entry, narration);
@@ -339,8 +352,9 @@ void Walk::entry_account() {
     std::vector<Contra> contras;
     bool same_sign = false;
     int opposite = 0;
-    while (!ledger_->eof() && field("GLVTSERIES"_sym) == series && field("GLVHNO"_sym) == number && rows_.going()) {
-        const std::string code = field("GLACISNO"_sym);
+    while (!ledger_->eof() && field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+           field(names::tables_accounts::BLEDGER::field::GLVHNO()) == number && rows_.going()) {
+        const std::string code = field(names::tables_accounts::BLEDGER::field::GLACISNO());
         if (code != link_) {
             const double a = amount();
             Value station;
@@ -384,8 +398,8 @@ void Walk::contra_summary(const std::vector<Contra>& contras, bool only_summary)
 void Walk::contra_separate(double entry, const std::string& entry_narration, const std::string& series,
                            const std::string& number) {
     double remaining = entry;
-    while (!ledger_->eof() && remaining != 0 && field("GLVTSERIES"_sym) == series && field("GLVHNO"_sym) == number &&
-           rows_.going()) {
+    while (!ledger_->eof() && remaining != 0 && field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+           field(names::tables_accounts::BLEDGER::field::GLVHNO()) == number && rows_.going()) {
         const double a = amount();
         if (remaining * a >= 0) {
             ledger_->skip(1);
@@ -394,12 +408,13 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
         double part = std::min(std::fabs(remaining), std::fabs(a));
         if (remaining < 0) part = -part;
         if (std::fabs(part) > eps_) {
-            const std::string code = field("GLACISNO"_sym);
+            const std::string code = field(names::tables_accounts::BLEDGER::field::GLACISNO());
             Value station;
             const std::string name = print_name(code);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            cb(get("GLDATE"_sym), Value(ledger_->VOUCHERNUMBERTOPRINT()), ledger_->GLPREFIX(Value(part)), name,
-               number_of(ABSIFNEGATIVE(Value(part))), number_of(ABSIFPOSITIVE(Value(part))),
+            cb(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(ledger_->VOUCHERNUMBERTOPRINT()),
+               ledger_->GLPREFIX(Value(part)), name, number_of(ABSIFNEGATIVE(Value(part))),
+               number_of(ABSIFPOSITIVE(Value(part))),
                std::fabs(a) <= std::fabs(entry) ? ledger_->GLNARRATION() : entry_narration, station);
         }
         remaining -= part;
@@ -412,17 +427,18 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
 void Walk::cash_voucher(double entry, const std::string& entry_narration) {
     const long saved = ledger_->recno();
     const bool from_cash =
-        rt::alltrim(link_) == rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "CASH"_sym)));
+        rt::alltrim(link_) ==
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::CASH())));
     const long neighbour = from_cash ? saved - 1 : saved + 1;
     if (std::fabs(entry) > eps_) {
-        Value date = get("GLDATE"_sym), vno(ledger_->VOUCHERNUMBERTOPRINT());
+        Value date = get(names::tables_accounts::BLEDGER::field::GLDATE()), vno(ledger_->VOUCHERNUMBERTOPRINT());
         Value station;
         std::string name;
         if (neighbour >= 1) {
             ledger_->go_to(neighbour);
             if (!ledger_->eof() && !ledger_->bof()) {
-                name = ACCOUNTNAME(get("GLACISNO"_sym), &station);
-                date = get("GLDATE"_sym);
+                name = ACCOUNTNAME(get(names::tables_accounts::BLEDGER::field::GLACISNO()), &station);
+                date = get(names::tables_accounts::BLEDGER::field::GLDATE());
                 vno = Value(ledger_->VOUCHERNUMBERTOPRINT());
             }
         }
@@ -516,45 +532,51 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
 
 Value BK_PRINTACJ::POSTINIT(rt::Args a) {
     if (account_row_) {
-        Value c = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+        Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
+                           {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
         // The pick list is made only where the program has the account list.
-        const Value list = c.is_object() && rt::is_access(*c.object_value(), "TBTABLESYM"_sym)
-                               ? rt::access(c, "TBTABLESYM"_sym)
+        const Value list = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBTABLESYM())
+                               ? rt::access(c, names::accounts::var::TBTABLESYM())
                                : Value();
         if (list.is_symbol() && rt::is_class(list.symbol_value()) &&
-            rt::is_method(*c.object_value(), "CREATETABLE"_sym))
-            rt::send(c, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+            rt::is_method(*c.object_value(), names::reports::msg::CREATETABLE()))
+            rt::send(c, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     }
     return TBWINREPORT::POSTINIT(a);
 }
 
 Value BK_PRINTACJ::UPDATEPARAM(rt::Args a) {
     if (account_row_) {
-        Value c = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
-        Value v = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MACNAME"_sym)});
+        Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
+                           {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
+        Value v = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                           {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
         if (v.is_nil() || blank(rt::string_or_text(v))) {
             MACNAME = std::string(40, ' ');
             MBKLINK.clear();
         } else if (c.is_object()) {
-            MACNAME = rt::string_or_text(rt::access(c, "DISPLAYVALUE"_sym));
-            MBKLINK = rt::string_or_text(rt::access(c, "RETURNVALUE"_sym));
+            MACNAME = rt::string_or_text(rt::access(c, names::reports::var::DISPLAYVALUE()));
+            MBKLINK = rt::string_or_text(rt::access(c, names::reports::var::RETURNVALUE()));
         }
         if (blank(MACNAME)) {
             util::error_box("Empty Account", GOMAINWINDOW);
             return Value(false);
         }
     }
-    PRINTSEPARATE = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PRINTSEPARATE"_sym)}));
+    PRINTSEPARATE = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                         {Value(names::accounts_daybooks::BK_PRINTACJ::PRINTSEPARATE())}));
     if (account_book()) {
-        PRINTCODESTATION = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PRINTCODESTATION"_sym)}));
+        PRINTCODESTATION = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                                {Value(names::accounts_daybooks::BK_PRINTACJ::PRINTCODESTATION())}));
         PAGESKIP = true;
     }
-    LPRINTBLANKLINE = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("LPRINTBLANKLINE"_sym)}));
+    LPRINTBLANKLINE = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                           {Value(names::accounts_daybooks::BK_PRINTACJ::LPRINTBLANKLINE())}));
     return TBWINREPORT::UPDATEPARAM(a);
 }
 
 Value BK_PRINTACJ::DEFINECOLUMNS(rt::Args) {
-    rt::assign(*this, "COLCOMPRESS"_sym, Value(true));
+    rt::assign(*this, names::reports::TBWINREPORT::COLCOMPRESS(), Value(true));
     auto add = [this](const char* name, const Value& caption, const char* spec, int alignment, const char* font,
                       const Value& picture, bool total, const Value& role, int extra) {
         const Value args[] = {Value(rt::Symbol(name)),
@@ -569,14 +591,16 @@ Value BK_PRINTACJ::DEFINECOLUMNS(rt::Args) {
                               Value(),
                               role,
                               extra > 0 ? Value(extra) : Value()};
-        return rt::send(*this, "ADDCOLUMN"_sym, rt::Args(args, 12));
+        return rt::send(*this, names::reports::TBWINREPORT::ADDCOLUMN(), rt::Args(args, 12));
     };
     const Value amount_picture("@Z #########.##");
     if (!cash_book())
-        DATECOL = add("DATECOL", Value("Date"), "CHARACTERFS(6)", 1, "FONTSMALL", Value(), false, Value("CAP"_sym), 3);
-    VHNOCOL = add("VHNOCOL", Value("V.No."), "CHARACTERFS(15)", 1, "FONTSMALL", Value(), false, Value("COL"_sym), 0);
+        DATECOL = add("DATECOL", Value("Date"), "CHARACTERFS(6)", 1, "FONTSMALL", Value(), false,
+                      Value(names::accounts::value::CAP()), 3);
+    VHNOCOL = add("VHNOCOL", Value("V.No."), "CHARACTERFS(15)", 1, "FONTSMALL", Value(), false,
+                  Value(names::reports::value::COL()), 0);
     DESCCOL = add("DESCCOL", Value("Particulars"), cash_book() ? "CHARACTERFS(72)" : "CHARACTERFS(56)", 1,
-                  "FONTCONTINUE", Value(), false, Value("NO"_sym), 0);
+                  "FONTCONTINUE", Value(), false, Value(names::core::GLOBALTABLE::field::NO()), 0);
     DRAMTCOL =
         add("DRAMTCOL", Value(MBKDRAMT), "NUMERICFS(20,2)", 2, "FONTCONTINUE", amount_picture, true, Value(61), 0);
     CRAMTCOL =
@@ -587,7 +611,8 @@ Value BK_PRINTACJ::DEFINECOLUMNS(rt::Args) {
 Value BK_PRINTACJ::GETSTATION(const Value& account, const Value& station) {
     if (!PRINTCODESTATION) return Value();
     if (account.is_object()) {
-        const std::string s = rt::string_or_empty(rt::send(account, dbf::msg::FIELDGET(), {Value("ACSTATION"_sym)}));
+        const std::string s =
+            rt::string_or_empty(rt::send(account, dbf::msg::FIELDGET(), {Value(names::util::field::ACSTATION())}));
         return blank(s) ? Value() : Value(s);
     }
     const std::string s = rt::string_or_empty(station);
@@ -650,7 +675,7 @@ Value BK_PRINTACJ::CBDETAILLINE(rt::Args a) {
                 rows.add({Value(), Value(), line});
         }
     }
-    if (LPRINTBLANKLINE) rt::send(*this, "QOUTROW"_sym);
+    if (LPRINTBLANKLINE) rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
     return Value(true);
 }
 
@@ -661,7 +686,7 @@ Value BK_PRINTACJ::START(rt::Args) {
         walk.run();
         pending = walk.pending();
     }
-    rt::send(*this, "PRINTOFF"_sym, {Value(pending), Value(true), Value(false)});
+    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(pending), Value(true), Value(false)});
     return Value(true);
 }
 

@@ -1,6 +1,8 @@
 #include "accounts/daybooks/detailserver.h"
 
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
@@ -24,10 +26,14 @@ Value DAYBOOKDETAILSERVER::PREINIT(rt::Args a) {
 }
 
 std::string DAYBOOKDETAILSERVER::DESCRIPTION() {
-    const std::string type = rt::string_or_empty(get("BDTYPE"_sym));
-    if (type == "A") return detailserver_cpp::name_in(ACCOUNT_, get("BDACISNO"_sym), "ACNAME"_sym);
-    if (type == "S") return detailserver_cpp::name_in(SCHEDULE_, get("BDSCISNO"_sym), "SCNAME"_sym);
-    return rt::string_or_empty(get("BDWCOND"_sym));
+    const std::string type = rt::string_or_empty(get(names::tables_accounts::BKDETAIL::field::BDTYPE()));
+    if (type == "A")
+        return detailserver_cpp::name_in(ACCOUNT_, get(names::tables_accounts::BKDETAIL::field::BDACISNO()),
+                                         names::util::field::ACNAME());
+    if (type == "S")
+        return detailserver_cpp::name_in(SCHEDULE_, get(names::tables_accounts::BKDETAIL::field::BDSCISNO()),
+                                         names::tables_accounts::SCHEDULE::field::SCNAME());
+    return rt::string_or_empty(get(names::tables_accounts::BKDETAIL::field::BDWCOND()));
 }
 
 const rt::Class& DAYBOOKDETAILSERVER::static_class() {

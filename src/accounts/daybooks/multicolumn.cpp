@@ -8,6 +8,15 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/accounts.h"
+#include "names/accounts_daybooks.h"
+#include "names/accounts_transfer.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
@@ -218,17 +227,19 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
     if (rt::Ref<DBFSERVER> rows = shared("BKDETAIL", "BD_SR")) {
         const std::string book = rt::padr(MBKISNO, 2);
         for (rows->seek(Value(book), true); !rows->eof(); rows->skip(1)) {
-            if (tables::field_text(*rows, "BDBKISNO"_sym) != book) break;
+            if (tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDBKISNO()) != book) break;
             BookColumn c;
-            c.type = rt::alltrim(tables::field_text(*rows, "BDTYPE"_sym));
-            c.account = rt::alltrim(tables::field_text(*rows, "BDACISNO"_sym));
-            c.schedule = number_of(*rows, "BDSCISNO"_sym);
-            const std::string cond = rt::alltrim(tables::field_text(*rows, "BDWCOND"_sym));
+            c.type = rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDTYPE()));
+            c.account = rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDACISNO()));
+            c.schedule = number_of(*rows, ::names::tables_accounts::BKDETAIL::field::BDSCISNO());
+            const std::string cond =
+                rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDWCOND()));
             if (c.account.empty() && c.schedule == 0 && cond.empty()) continue;
-            c.dr_flag = rt::alltrim(tables::field_text(*rows, "BDDRFLAG"_sym));
-            c.cr_flag = rt::alltrim(tables::field_text(*rows, "BDCRFLAG"_sym));
-            c.heading = rt::rtrim(tables::field_text(*rows, "BDCOLDESC"_sym));
-            c.width = std::max(static_cast<int>(number_of(*rows, "BDCOLWIDTH"_sym)), 1);
+            c.dr_flag = rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDDRFLAG()));
+            c.cr_flag = rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDCRFLAG()));
+            c.heading = rt::rtrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDCOLDESC()));
+            c.width = std::max(
+                static_cast<int>(number_of(*rows, ::names::tables_accounts::BKDETAIL::field::BDCOLWIDTH())), 1);
             if (!cond.empty()) c.condition = compiled(cond, MBKISNO);
             c.amount = c.condition.is_nil();
             c.column = place();
@@ -258,7 +269,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     TBWINREPORT& report = rows.report();
     DATEFROM = report.DATEFROM;
     DATEUPTO = report.DATEUPTO;
-    if (first_ == kNone) return rt::is_true(rt::send(report, "STOPREPORT"_sym));
+    if (first_ == kNone) return rt::is_true(rt::send(report, ::names::reports::TBWINREPORT::STOPREPORT()));
     const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
     const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;
     const double eps = util::epsilon();
@@ -277,9 +288,9 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     } close{{&headers, &accounts, &ledger}};
     if (!headers || !accounts || !ledger) return false;
     // The book's code blocks reach the tables by these names.
-    rt::dyn::set("VHTBL"_sym, Value(headers));
-    rt::dyn::set("ACCTBL"_sym, Value(accounts));
-    rt::dyn::set("GRTBL"_sym, Value(ledger));
+    rt::dyn::set(::names::accounts::var::VHTBL(), Value(headers));
+    rt::dyn::set(::names::accounts::var::ACCTBL(), Value(accounts));
+    rt::dyn::set(::names::accounts::var::GRTBL(), Value(ledger));
 
     // A series list of one series walks that series by date; a longer list
     // (or none) walks every series by date and keeps the listed ones.
@@ -296,9 +307,12 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     auto on_book = [&]() {
         for (; !ledger->eof(); ledger->skip(1)) {
             if (!report.CONTINUED) return false;
-            if (one_series && tables::field_text(*ledger, "GLVTSERIES"_sym) != series_key) return false;
-            if (upto && date_of(*ledger, "GLDATE"_sym) > upto) return false;
-            if (listed_series(tables::field_text(*ledger, "GLVTSERIES"_sym))) return true;
+            if (one_series &&
+                tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) != series_key)
+                return false;
+            if (upto && date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE()) > upto) return false;
+            if (listed_series(tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVTSERIES())))
+                return true;
         }
         return false;
     };
@@ -309,9 +323,9 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
         if (it != known.end()) return it->second;
         Account a;
         if (accounts->seek(Value(rt::padr(code, 7)), false)) {
-            a.name = rt::rtrim(tables::field_text(*accounts, "ACPNAME"_sym));
-            a.station = rt::rtrim(tables::field_text(*accounts, "ACSTATION"_sym));
-            a.schedule = number_of(*accounts, "ACSCISNO"_sym);
+            a.name = rt::rtrim(tables::field_text(*accounts, ::names::admin::field::ACPNAME()));
+            a.station = rt::rtrim(tables::field_text(*accounts, ::names::util::field::ACSTATION()));
+            a.schedule = number_of(*accounts, ::names::admin::field::ACSCISNO());
         }
         return known.emplace(code, a).first->second;
     };
@@ -328,40 +342,46 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     auto net_text = [&](double v) {
         return Value(accounts::daybooks::amount_text(v, net_width_, net_dr, net_cr, false));
     };
-    auto rule = [&] { rt::send(report, "QOUTHZLINE"_sym); };
+    auto rule = [&] { rt::send(report, ::names::reports::TBWINREPORT::QOUTHZLINE()); };
     const bool range_in_one_month = same_month(from, upto);
 
     Split grand;
     int32_t last_date = from;
     bool more = on_book();
     while (more) {
-        const std::string month = book_month_of(date_of(*ledger, "GLDATE"_sym));
+        const std::string month = book_month_of(date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE()));
         Split month_total;
         for (BookColumn& c : ABKCOLUMNS) c.month = 0;
-        while (more && book_month_of(date_of(*ledger, "GLDATE"_sym)) == month) {
-            const int32_t day = date_of(*ledger, "GLDATE"_sym);
+        while (more && book_month_of(date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE())) == month) {
+            const int32_t day = date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE());
             last_date = day;
             Split day_total;
             for (BookColumn& c : ABKCOLUMNS) c.day = 0;
-            while (more && date_of(*ledger, "GLDATE"_sym) == day) {
-                if (MPAGEBREAK && report.LINECOUNT == 0) rt::send(report, "PRINTHEADING"_sym, {Value(true)});
-                const std::string series = tables::field_text(*ledger, "GLVTSERIES"_sym),
-                                  number = tables::field_text(*ledger, "GLVHNO"_sym);
+            while (more && date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE()) == day) {
+                if (MPAGEBREAK && report.LINECOUNT == 0)
+                    rt::send(report, ::names::reports::TBWINREPORT::PRINTHEADING(), {Value(true)});
+                const std::string series = tables::field_text(*ledger,
+                                                              ::names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                                  number =
+                                      tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVHNO());
                 std::string ref_no;
                 int32_t ref_date = 0;
                 if (headers->seek(Value(series + number), false)) {
-                    ref_no = rt::rtrim(tables::field_text(*headers, "VHREFVNO"_sym));
-                    ref_date = date_of(*headers, "VHREFDATE"_sym);
+                    ref_no =
+                        rt::rtrim(tables::field_text(*headers, ::names::tables_accounts::VHEADER::field::VHREFVNO()));
+                    ref_date = date_of(*headers, ::names::tables_accounts::VHEADER::field::VHREFDATE());
                 }
                 for (BookColumn& c : ABKCOLUMNS) c.voucher = Value(0.0);
                 if (!CRECBLOCK.empty()) rt::eval(compiled(CRECBLOCK, MBKISNO), {Value(series), Value(number)});
                 std::vector<Listed> listed;
                 bool taken_any = false;
-                for (; !ledger->eof() && tables::field_text(*ledger, "GLVTSERIES"_sym) == series &&
-                       tables::field_text(*ledger, "GLVHNO"_sym) == number;
+                for (; !ledger->eof() &&
+                       tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+                       tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
                      ledger->skip(1)) {
-                    const std::string code = tables::field_text(*ledger, "GLACISNO"_sym);
-                    const double amount = number_of(*ledger, "GLAMOUNT"_sym);
+                    const std::string code =
+                        tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLACISNO());
+                    const double amount = number_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLAMOUNT());
                     const Account& acc = account_of(code);
                     const BookColumn* last_taker = nullptr;
                     for (BookColumn& c : ABKCOLUMNS) {
@@ -374,14 +394,19 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                                                  : c.schedule == acc.schedule;
                         if (!matches || (amount < 0 ? c.dr_flag : c.cr_flag) == "N") continue;
                         const double add =
-                            c.type == "R" ? std::atof(rt::alltrim(tables::field_text(*ledger, "GLREFVNO"_sym)).c_str())
-                                          : amount;
+                            c.type == "R"
+                                ? std::atof(
+                                      rt::alltrim(tables::field_text(
+                                                      *ledger, ::names::tables_accounts::BLEDGER::field::GLREFVNO()))
+                                          .c_str())
+                                : amount;
                         c.voucher = Value((c.voucher.is_number() ? c.voucher.number_value() : 0) + add);
                         last_taker = &c;
                         taken_any = true;
                     }
-                    Listed l{code, amount, static_cast<GRLEDGER&>(*ledger).GLNARRATION(),
-                             rt::rtrim(tables::field_text(*ledger, "GLREFVNO"_sym))};
+                    Listed l{
+                        code, amount, static_cast<GRLEDGER&>(*ledger).GLNARRATION(),
+                        rt::rtrim(tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLREFVNO()))};
                     if (last_taker) {
                         const bool by_name = LPRNACNAME && (last_taker->type == "S" ||
                                                             (last_taker->type == "R" && last_taker->schedule != 0));
@@ -476,7 +501,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                     put_columns(r, &BookColumn::day);
                     rows.add(r);
                     if (!range_in_one_month) rule();
-                    rt::send(report, "PAGEBREAK"_sym);
+                    rt::send(report, ::names::reports::TBWINREPORT::PAGEBREAK());
                 }
             }
         }
@@ -542,12 +567,12 @@ BK_PRINTCOLLINK* BK_PRINTCOL::worker() const {
 }
 
 Value BK_PRINTCOL::EXPOSE(rt::Args a) {
-    BK_PRINTCOLLINK_ = rt::create("BK_PRINTCOLLINK"_sym);
+    BK_PRINTCOLLINK_ = rt::create(::names::accounts_daybooks::cls::BK_PRINTCOLLINK());
     BK_PRINTCOLLINK* w = worker();
     if (!w) return Value(false);
     w->UPDATEVARS({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(this)});
-    DATEFROM = core::setting(GOGLOBALCONST, "IDATE"_sym);
-    DATEUPTO = core::setting(GOGLOBALCONST, "LDATE"_sym);
+    DATEFROM = core::setting(GOGLOBALCONST, ::names::accounts_transfer::FASTIMPORT::IDATE());
+    DATEUPTO = core::setting(GOGLOBALCONST, ::names::trade::setting::LDATE());
     return TBWINREPORT::EXPOSE({Value(w->MBKNAME), Value(), Value("Day Books (Report)")});
 }
 
@@ -614,9 +639,10 @@ Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {
     // (event, control, window), as the parameter window hands a click on.
     const Value control = a[1];
     if (control.is_object()) {
-        const Value sym = rt::access(control, "NAMESYM"_sym);
+        const Value sym = rt::access(control, ::names::platform_gui::msg::NAMESYM());
         const std::string name = sym.is_symbol() ? std::string(sym.symbol_value().name()) : rt::string_or_empty(sym);
-        const Value box = rt::send(*this, "GETCONTROL"_sym, {Value("MPAGEBREAK"_sym)});
+        const Value box = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                   {Value(::names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK())});
         if (box.is_object()) {
             if (name == "MDETAIL") {
                 rt::send(box, gui::msg::ENABLE());

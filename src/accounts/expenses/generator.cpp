@@ -18,6 +18,9 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
@@ -90,8 +93,10 @@ bool undo_noted(const std::vector<Noted>& noted) {
     bool all = true;
     for (const Noted& n : noted) {
         if (!h->seek(Value(n.series + n.number), false)) continue;
-        const Value d = h->get("VHDATE"_sym);
-        if (field_text(*h, "VHREFVNO"_sym) != n.ref || rt::dtos(d.is_date() ? d.date_value() : 0) != n.day) continue;
+        const Value d = h->get(::names::tables_accounts::VHEADER::field::VHDATE());
+        if (field_text(*h, ::names::tables_accounts::VHEADER::field::VHREFVNO()) != n.ref ||
+            rt::dtos(d.is_date() ? d.date_value() : 0) != n.day)
+            continue;
         if (!DELETEGLVOUCHER(Value(n.series), Value(n.number)) || !h->RECLOCK(Value())) {
             all = false;
             continue;
@@ -103,7 +108,8 @@ bool undo_noted(const std::vector<Noted>& noted) {
     // row blank; no voucher has a blank series and number, and in number
     // order such rows come first.
     for (h->go_top(); !h->eof(); h->skip(1)) {
-        if (!rt::alltrim(field_text(*h, "VHVTSERIES"_sym)).empty() || !rt::alltrim(field_text(*h, "VHNO"_sym)).empty())
+        if (!rt::alltrim(field_text(*h, ::names::tables_accounts::VHEADER::field::VHVTSERIES())).empty() ||
+            !rt::alltrim(field_text(*h, ::names::tables_accounts::VHEADER::field::VHNO())).empty())
             break;
         if (!h->RECLOCK(Value())) {
             all = false;
@@ -181,7 +187,8 @@ long next_voucher_number(DBFSERVER& headers, const std::string& series) {
     Value rule(rt::make_block([](rt::Args a) -> Value {
         auto* h = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
         if (!h) return Value(1);
-        return Value(std::atof(rt::alltrim(field_text(*h, "VHNO"_sym)).c_str()) + 1);
+        return Value(std::atof(rt::alltrim(field_text(*h, ::names::tables_accounts::VHEADER::field::VHNO())).c_str()) +
+                     1);
     }));
     const Value n =
         GENSEQNO(Value(&headers), rule, Value("VH_SR"), accounts::vouchers::series_filter(Value(&headers), series));
@@ -228,9 +235,10 @@ private:
     bool held_as(const char* kind, const std::string& series, long n) {
         const std::string key = kind + rt::padr(series, 5) + core::number_key(Value(static_cast<double>(n)));
         table_->seek(Value(key), true);
-        return !table_->eof() && field_text(*table_, "TRNID"_sym) == kind &&
-               field_text(*table_, "SR"_sym) == rt::padr(series, 5) &&
-               field_text(*table_, "NO"_sym) == core::number_key(Value(static_cast<double>(n)));
+        return !table_->eof() && field_text(*table_, ::names::core::GLOBALTABLE::field::TRNID()) == kind &&
+               field_text(*table_, ::names::accounts::SHPOSTING::SR()) == rt::padr(series, 5) &&
+               field_text(*table_, ::names::core::GLOBALTABLE::field::NO()) ==
+                   core::number_key(Value(static_cast<double>(n)));
     }
 
     DBFSERVER* table_ = nullptr;
@@ -295,15 +303,17 @@ bool read_template(long number, Template& out) {
     if (!h.usable() || number <= 0 || !h->seek(Value(six(number)), false)) return false;
     out = Template{};
     out.number = number;
-    out.account = field_text(*h, "DLYACISNO"_sym);
-    out.total = tables::num(h->get("DLYTOTAMT"_sym));
-    out.credit = rt::alltrim(field_text(*h, "DLYCRDR"_sym)) == "C";
-    out.remark = rt::rtrim(field_text(*h, "DLYREMARK"_sym));
+    out.account = field_text(*h, ::names::tables_accounts::DLYEXHDR::field::DLYACISNO());
+    out.total = tables::num(h->get(::names::tables_accounts::DLYEXHDR::field::DLYTOTAMT()));
+    out.credit = rt::alltrim(field_text(*h, ::names::tables_accounts::DLYEXHDR::field::DLYCRDR())) == "C";
+    out.remark = rt::rtrim(field_text(*h, ::names::tables_accounts::DLYEXHDR::field::DLYREMARK()));
     Closing d(open_table("DLYEXDTL", "DEX_NO"));
     if (!d.usable()) return true;
-    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get("EXENTRYNO"_sym)) == number; d->skip(1))
-        out.lines.push_back({field_text(*d, "EXACISNO"_sym), tables::num(d->get("EXAMOUNT"_sym)),
-                             rt::rtrim(field_text(*d, "EXREMARK"_sym))});
+    for (d->seek(Value(six(number)), false);
+         !d->eof() && tables::num(d->get(::names::tables_accounts::DLYEXDTL::field::EXENTRYNO())) == number; d->skip(1))
+        out.lines.push_back({field_text(*d, ::names::tables_accounts::DLYEXDTL::field::EXACISNO()),
+                             tables::num(d->get(::names::tables_accounts::DLYEXDTL::field::EXAMOUNT())),
+                             rt::rtrim(field_text(*d, ::names::tables_accounts::DLYEXDTL::field::EXREMARK()))});
     return true;
 }
 
@@ -312,7 +322,7 @@ long next_template_number() {
     if (!h.usable()) return 1;
     Value rule(rt::make_block([](rt::Args a) -> Value {
         auto* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
-        return Value(t ? tables::num(t->get("DLYENTRYNO"_sym)) + 1 : 1.0);
+        return Value(t ? tables::num(t->get(::names::tables_accounts::DLYEXHDR::field::DLYENTRYNO())) + 1 : 1.0);
     }));
     const Value n = GENSEQNO(h.value(), rule, Value("DLY_NO"));
     return n.is_number() ? static_cast<long>(n.number_value()) : 1;
@@ -322,8 +332,9 @@ double template_lines_total(long number) {
     Closing d(open_table("DLYEXDTL", "DEX_NO"));
     double sum = 0;
     if (!d.usable() || number <= 0) return 0;
-    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get("EXENTRYNO"_sym)) == number; d->skip(1))
-        sum += tables::num(d->get("EXAMOUNT"_sym));
+    for (d->seek(Value(six(number)), false);
+         !d->eof() && tables::num(d->get(::names::tables_accounts::DLYEXDTL::field::EXENTRYNO())) == number; d->skip(1))
+        sum += tables::num(d->get(::names::tables_accounts::DLYEXDTL::field::EXAMOUNT()));
     return round2(sum);
 }
 
@@ -403,13 +414,13 @@ int generate(long template_no, const std::string& series_in, const std::vector<i
                 return fail("The run's journal cannot be written: no voucher was made.");
             if (!headers->APPEND(Value()))
                 return fail("The voucher of " + shown + " could not be added: no voucher was made.");
-            headers->put("VHVTSERIES"_sym, Value(series));
-            headers->put("VHNO"_sym, Value(no));
-            headers->put("VHDATE"_sym, Value::date(day));
-            headers->put("VHREFVNO"_sym, Value(ref));
-            headers->put("VHREFDATE"_sym, Value::empty_date());
-            headers->put("VHAMOUNT"_sym, Value(round2(total)));
-            headers->put("VHACISNO"_sym, Value(std::string(7, ' ')));
+            headers->put(::names::tables_accounts::VHEADER::field::VHVTSERIES(), Value(series));
+            headers->put(::names::tables_accounts::VHEADER::field::VHNO(), Value(no));
+            headers->put(::names::tables_accounts::VHEADER::field::VHDATE(), Value::date(day));
+            headers->put(::names::tables_accounts::VHEADER::field::VHREFVNO(), Value(ref));
+            headers->put(::names::tables_accounts::VHEADER::field::VHREFDATE(), Value::empty_date());
+            headers->put(::names::tables_accounts::VHEADER::field::VHAMOUNT(), Value(round2(total)));
+            headers->put(::names::tables_accounts::VHEADER::field::VHACISNO(), Value(std::string(7, ' ')));
             headers->COMMITANDUNLOCK();
         }
 

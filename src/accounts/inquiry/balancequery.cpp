@@ -1,6 +1,7 @@
 #include "accounts/inquiry/balancequery.h"
 
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -66,7 +67,8 @@ std::string balance_filter(const BalanceQuery& q) {
 BalanceTotals balance_totals(DBFSERVER& a, const BalanceQuery& q) {
     BalanceTotals t;
     auto add = [&] {
-        const double cur = tables::num(a.get("ACCURBAL"_sym)), op = tables::num(a.get("ACOPBAL"_sym));
+        const double cur = tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
+                     op = tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
         ++t.count;
         (cur < 0 ? t.dr_cur : t.cr_cur) += cur < 0 ? -cur : cur;
         (op < 0 ? t.dr_op : t.cr_op) += op < 0 ? -op : op;

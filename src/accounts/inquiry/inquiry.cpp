@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/platform_dbf.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/compiler.h"
@@ -37,7 +42,7 @@ int32_t date_of(DBFSERVER& t, rt::Symbol field) { return rt::date_or_zero(t.get(
 bool numbered(const std::string& vhno) { return !vhno.empty() && static_cast<unsigned char>(vhno[0]) > ' '; }
 
 int area_of(DBFSERVER& s) {
-    Value n = rt::access(Value(&s), "WORKAREANO"_sym);
+    Value n = rt::access(Value(&s), names::platform_dbf::DBSERVER::WORKAREANO());
     return n.is_number() ? static_cast<int>(n.number_value()) : 0;
 }
 
@@ -47,7 +52,8 @@ std::string pic(double v, const char* picture) { return util::rtc::transform(Val
 double shown(double v) { return tables::accounts::round2(v); }
 
 rt::Ref<GRLEDGER> open_ledger() {
-    return rt::ref_cast<GRLEDGER>(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true)}));
+    return rt::ref_cast<GRLEDGER>(
+        tables::open_table(names::tables_accounts::cls::GRLEDGER(), {Value(), Value(true), Value(true)}));
 }
 
 rt::Ref<DBFSERVER> open_read(const char* cls, const char* order) {
@@ -120,7 +126,8 @@ bool INQUIRETRANFILTERCONDITION::EVAL(DBFSERVER* on) {
     DBFSERVER& line = on ? *on : static_cast<DBFSERVER&>(*OGRLEDGER);
     ++asked_;
     alias_ = rt::string_or_empty(rt::access(OGRLEDGER->GLNARTBL, dbf::msg::ALIAS()));
-    if (!MACISNO.empty() && tables::field_text(line, "GLACISNO"_sym) != MACISNO) return false;
+    if (!MACISNO.empty() && tables::field_text(line, names::tables_accounts::BLEDGER::field::GLACISNO()) != MACISNO)
+        return false;
     const Query q = source_();
     const int n = area_of(line);
     dbf::SelectScope selected(n > 0 ? n : dbf::Areas::current().selected());
@@ -147,8 +154,9 @@ rt::Ref<rt::Block> INQUIRETRANFILTERCONDITION::filter_block() {
 
 std::string GETNARRATION(const Value& area, const Value& series, const Value& number, const Value& item) {
     if (area.is_object())
-        return rt::string_or_empty(rt::send(area, "GETNARRATION"_sym, {series, number, item, Value(true)}));
-    const Value n = rt::call_function("SELECT"_sym, {area});
+        return rt::string_or_empty(
+            rt::send(area, names::tables_accounts::GRLEDGER::GETNARRATION(), {series, number, item, Value(true)}));
+    const Value n = rt::call_function(names::accounts::fn::SELECT(), {area});
     const int no = n.is_number() ? static_cast<int>(n.number_value()) : 0;
     if (no <= 0) return {};
     dbf::SelectScope selected(no);
@@ -192,8 +200,9 @@ void for_each_line(INQUIRETRANFILTERCONDITION& condition, const std::function<vo
             l->go_top();
     }
     for (; !l->eof(); l->skip(1)) {
-        if (!account.empty() && tables::field_text(*l, "GLACISNO"_sym) != account) break;
-        if (last && date_of(*l, "GLDATE"_sym) > last) break;
+        if (!account.empty() && tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO()) != account)
+            break;
+        if (last && date_of(*l, names::tables_accounts::GRLEDGER::field::GLDATE()) > last) break;
         if (!condition.EVAL(l.get())) continue;
         each(*l);
     }
@@ -204,7 +213,7 @@ namespace inquiry_cpp {
 
 void count_line(Totals& t, GRLEDGER& l) {
     ++t.count;
-    const double a = number_of(l, "GLAMOUNT"_sym);
+    const double a = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     if (a < 0)
         t.debit += -a;
     else
@@ -235,10 +244,10 @@ DatedLines lines_in_date_order(INQUIRETRANFILTERCONDITION& condition, const std:
     DatedLines out;
     for_each_line(condition, [&](GRLEDGER& l) {
         count_line(out.totals, l);
-        const int32_t d = date_of(l, "GLDATE"_sym);
+        const int32_t d = date_of(l, names::tables_accounts::GRLEDGER::field::GLDATE());
         std::string key = d ? rt::dtos(d) : std::string(8, ' ');
-        key += tables::field_text(l, "GLVTSERIES"_sym);
-        key += tables::field_text(l, "GLVHNO"_sym);
+        key += tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
+        key += tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO());
         lines.push_back({std::move(key), l.recno(), row ? row(l) : Value()});
     });
     round_totals(out.totals);
@@ -263,7 +272,8 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     // closes at 0.00 Cr and stands on neither side.
     long long running = 0;
     if (rt::Ref<DBFSERVER> a = open_read("ACCOUNT", "AC_SR")) {
-        if (a->seek(Value(account), false)) running = paise(number_of(*a, "ACOPBAL"_sym));
+        if (a->seek(Value(account), false))
+            running = paise(number_of(*a, names::tables_accounts::ACCOUNT::field::ACOPBAL()));
         a->CLOSE();
     }
     rt::Ref<GRLEDGER> l = open_ledger();
@@ -271,13 +281,14 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     l->lib_setorder(Value("GL_AC"));
     l->seek(Value(account), true);
     const char* kPic = "9999999999.99";
-    while (!l->eof() && tables::field_text(*l, "GLACISNO"_sym) == account &&
-           (!upto || date_of(*l, "GLDATE"_sym) <= upto)) {
-        const int32_t day = date_of(*l, "GLDATE"_sym);
+    while (!l->eof() && tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO()) == account &&
+           (!upto || date_of(*l, names::tables_accounts::GRLEDGER::field::GLDATE()) <= upto)) {
+        const int32_t day = date_of(*l, names::tables_accounts::GRLEDGER::field::GLDATE());
         long long dr = 0, cr = 0;
-        while (!l->eof() && tables::field_text(*l, "GLACISNO"_sym) == account && date_of(*l, "GLDATE"_sym) == day) {
-            if (numbered(tables::field_text(*l, "GLVHNO"_sym))) {
-                const double amt = number_of(*l, "GLAMOUNT"_sym);
+        while (!l->eof() && tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO()) == account &&
+               date_of(*l, names::tables_accounts::GRLEDGER::field::GLDATE()) == day) {
+            if (numbered(tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO()))) {
+                const double amt = number_of(*l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
                 if (amt < 0)
                     dr += paise(-amt);
                 else
@@ -316,10 +327,10 @@ View monthly_totals(INQUIRETRANFILTERCONDITION& condition, int32_t since, int32_
     View v;
     double dr[13] = {}, cr[13] = {};
     for_each_line(condition, [&](GRLEDGER& l) {
-        const int32_t d = date_of(l, "GLDATE"_sym);
+        const int32_t d = date_of(l, names::tables_accounts::GRLEDGER::field::GLDATE());
         if (d == 0 || d < since) return;
         const int m = rt::day_to_ymd(d).month;
-        const double amt = number_of(l, "GLAMOUNT"_sym);
+        const double amt = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
         if (amt < 0) {
             dr[m] += -amt;
             v.debit += shown(-amt);
@@ -366,20 +377,22 @@ struct Contras {
 void share_out(GRLEDGER& l, Contras& c) {
     const long here = l.recno();
     tables::accounts::KeepOrder kept(l);
-    const std::string series = tables::field_text(l, "GLVTSERIES"_sym), number = tables::field_text(l, "GLVHNO"_sym);
-    double left = number_of(l, "GLAMOUNT"_sym);
+    const std::string series = tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                      number = tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO());
+    double left = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(series + number), true);
-    while (!l.eof() && left != 0 && tables::field_text(l, "GLVTSERIES"_sym) == series &&
-           tables::field_text(l, "GLVHNO"_sym) == number) {
-        const double amt = number_of(l, "GLAMOUNT"_sym);
+    while (!l.eof() && left != 0 &&
+           tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
+           tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number) {
+        const double amt = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
         if (amt * left >= 0) {
             l.skip(1);
             continue;
         }
         const double share = std::copysign(std::min(std::fabs(left), std::fabs(amt)), left);
         left = tables::accounts::round2(left - share);
-        c.book(tables::field_text(l, "GLACISNO"_sym), share);
+        c.book(tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()), share);
         l.skip(1);
     }
     l.go_to(here);
@@ -394,21 +407,21 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     Contras c;
     c.at(cash_code);
     for_each_line(condition, [&](GRLEDGER& l) {
-        if (!numbered(tables::field_text(l, "GLVHNO"_sym))) return;
-        if (tables::field_text(l, "GLVTSERIES"_sym) != "CB ") {
+        if (!numbered(tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO()))) return;
+        if (tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != "CB ") {
             share_out(l, c);
             return;
         }
-        if (tables::field_text(l, "GLACISNO"_sym) != cash_code) {
-            c.book(cash_code, number_of(l, "GLAMOUNT"_sym));
+        if (tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()) != cash_code) {
+            c.book(cash_code, number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
             return;
         }
         // The cash account's own line: its contra is the line stored before it.
         const long here = l.recno();
         if (here <= 1) return;
         l.go_to(here - 1);
-        const std::string other = tables::field_text(l, "GLACISNO"_sym);
-        const double amt = number_of(l, "GLAMOUNT"_sym);
+        const std::string other = tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO());
+        const double amt = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
         l.go_to(here);
         c.book(other, -amt);
     });
@@ -416,7 +429,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     rt::Ref<DBFSERVER> accounts = open_read("ACCOUNT", "AC_SR");
     int inquired_schedule = 0;
     auto schedule_of = [](DBFSERVER& a) {
-        const double s = number_of(a, "ACSCISNO"_sym);
+        const double s = number_of(a, names::admin::field::ACSCISNO());
         return static_cast<int>(s);
     };
     if (accounts && !condition.account().empty() && accounts->seek(Value(condition.account()), false))
@@ -435,7 +448,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
         std::string name;
         int schedule = 0;
         if (accounts && accounts->seek(Value(c.codes[i]), false)) {
-            name = tables::field_text(*accounts, "ACNAME"_sym);
+            name = tables::field_text(*accounts, names::util::field::ACNAME());
             schedule = schedule_of(*accounts);
         }
         ac_rows.push_back({rt::padr(name, 40), pic(c.dr[i], kPic), pic(c.cr[i], kPic)});
@@ -461,7 +474,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     for (const Group& g : groups) {
         std::string name = g.name;
         if (name.empty() && schedules && schedules->seek(Value(static_cast<int64_t>(g.schedule)), false))
-            name = tables::field_text(*schedules, "SCNAME"_sym);
+            name = tables::field_text(*schedules, names::tables_accounts::SCHEDULE::field::SCNAME());
         group_rows.push_back({rt::padr(name, 40), pic(g.dr, kPic), pic(g.cr, kPic)});
         v.debit += g.dr;
         v.credit += g.cr;

@@ -1,6 +1,11 @@
 #include "accounts/inquiry/tranprint.h"
 
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -55,8 +60,8 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
         return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
     };
     TranQuery q;
-    q.option = static_cast<int>(tables::num(rt::access(w, "BROWSEROPT"_sym)));
-    q.one_account = rt::is_true(rt::access(w, "LFORONEACCOUNT"_sym));
+    q.option = static_cast<int>(tables::num(rt::access(w, ::names::accounts::var::BROWSEROPT())));
+    q.one_account = rt::is_true(rt::access(w, ::names::accounts::var::LFORONEACCOUNT()));
     q.account_name = rt::string_or_text(val("ODCMACNAME"));
     q.opening_text = rt::string_or_text(val("ODCMOPBAL"));
     q.current_text = rt::string_or_text(val("ODCMCURBAL"));
@@ -72,13 +77,13 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     q.credit1 = tables::num(val("ODCMCREDITAMT1")), q.credit2 = tables::num(val("ODCMCREDITAMT2"));
     q.narration = rt::string_or_text(val("ODCMNARRATION"));
     query = q;
-    accounts = rt::access(w, "ACCOUNT"_sym);
+    accounts = rt::access(w, ::names::util::upper::ACCOUNT());
     const Value grid = ctl("ODCTRANSACTIONDETAIL");
     ledger = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
     line_rows = Value();
-    if (ledger.is_object() && rt::is_access(*ledger.object_value(), "ATTECHEDSERVER"_sym)) {
+    if (ledger.is_object() && rt::is_access(*ledger.object_value(), ::names::accounts::var::ATTECHEDSERVER())) {
         line_rows = ledger;
-        ledger = rt::access(line_rows, "ATTECHEDSERVER"_sym);
+        ledger = rt::access(line_rows, ::names::accounts::var::ATTECHEDSERVER());
     }
     summary.clear();
     if (q.option != 1) {
@@ -250,7 +255,7 @@ void INQUIRETRANPRINT::prepare() {
         for (const std::string& t : {first, amounts, narr})
             if (!rt::alltrim(t).empty())
                 HEADLINE.add(Value(rt::Array{Value(on + rt::padr("For " + t, static_cast<size_t>(width * 1.7)) + off),
-                                             Value(width), Value(), Value("FONTSMALL"_sym)}));
+                                             Value(width), Value(), Value(::names::reports::value::FONTSMALL())}));
     }
     if (q.one_account)
         REPONAME += " FOR " + rt::alltrim(q.account_name);
@@ -294,15 +299,17 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
             std::string desc;
             if (!query.one_account && a) {
                 a->lib_setorder(Value("AC_SR"));
-                a->seek(l->get("GLACISNO"_sym), false);
-                desc = rt::padr(tables::field_text(*a, "ACNAME"_sym), 40);
+                a->seek(l->get(::names::tables_accounts::BLEDGER::field::GLACISNO()), false);
+                desc = rt::padr(tables::field_text(*a, ::names::util::field::ACNAME()), 40);
             }
-            if (!narr_query) desc += rt::string_or_empty(rt::access(ledger, "GLNARRATION"_sym));
+            if (!narr_query)
+                desc += rt::string_or_empty(rt::access(ledger, ::names::tables_accounts::BLEDGER::GLNARRATION()));
             const std::vector<std::string> parts = lines40(desc);
-            const double amt = tables::num(l->get("GLAMOUNT"_sym));
-            const Value d = l->get("GLDATE"_sym);
+            const double amt = tables::num(l->get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+            const Value d = l->get(::names::tables_accounts::BLEDGER::field::GLDATE());
             rows.add({Value(d.is_date() ? rt::dtoc(d.date_value(), rt::settings().date_format) : std::string()),
-                      rt::access(ledger, "VOUCHERNUMBER"_sym), l->get("GLREFVNO"_sym), Value(parts.front()),
+                      rt::access(ledger, ::names::tables_accounts::BLEDGER::VOUCHERNUMBER()),
+                      l->get(::names::tables_accounts::BLEDGER::field::GLREFVNO()), Value(parts.front()),
                       Value(amt < 0 ? -amt : 0.0), Value(amt > 0 ? amt : 0.0)});
             for (size_t k = 1; k < parts.size(); ++k)
                 if (!rt::alltrim(parts[k]).empty()) rows.add({Value(), Value(), Value(), Value(parts[k])});
@@ -316,7 +323,7 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
         rt::send(ledger, dbf::msg::RESETNOTIFICATION());
     }
     const Value col = rt::send(*this, gui::msg::GETCOLUMN(), {Value(4)});
-    if (col.is_object()) rt::assign(col, "FOOTER"_sym, Value(rt::padl(std::to_string(count), 5)));
+    if (col.is_object()) rt::assign(col, ::names::trade::var::FOOTER(), Value(rt::padl(std::to_string(count), 5)));
 }
 
 void INQUIRETRANPRINT::other(reports::Rows& rows) {

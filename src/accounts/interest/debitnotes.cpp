@@ -6,6 +6,10 @@
 #include "accounts/interest/latepay.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/platform_dbf.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -31,16 +35,18 @@ long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series
     headers.lib_setorder(Value("VH_SR"));
     long last = 0;
     for (headers.seek(Value(series), true); !headers.eof(); headers.skip(1)) {
-        if (tables::field_text(headers, "VHVTSERIES"_sym) != series) break;
-        const long n = std::atol(rt::alltrim(tables::field_text(headers, "VHNO"_sym)).c_str());
+        if (tables::field_text(headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) != series) break;
+        const long n =
+            std::atol(rt::alltrim(tables::field_text(headers, names::tables_accounts::VHEADER::field::VHNO())).c_str());
         if (n > last) last = n;
     }
     ledger.lib_setorder(Value("GL_SR"));
     long n = last + 1;
     for (;;) {
         ledger.seek(Value(series + six(n)), true);
-        if (ledger.eof() || tables::field_text(ledger, "GLVTSERIES"_sym) != series ||
-            tables::field_text(ledger, "GLVHNO"_sym) != six(n))
+        if (ledger.eof() ||
+            tables::field_text(ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != series ||
+            tables::field_text(ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) != six(n))
             break;
         ++n;
     }
@@ -49,7 +55,7 @@ long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series
 
 bool set_note_number(DBFSERVER& rows, const std::string& text) {
     if (!rows.RECLOCK(Value())) return false;
-    rows.put("CRDRNO"_sym, Value(text));
+    rows.put(names::tables_accounts::INTCRDR::field::CRDRNO(), Value(text));
     rows.COMMITANDUNLOCK();
     return true;
 }
@@ -57,9 +63,10 @@ bool set_note_number(DBFSERVER& rows, const std::string& text) {
 // The note of the current row; whether it was written whole.
 bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series, const Value& day,
                const std::string& interest_account) {
-    const double interest = number_of(rows, "INTAMT"_sym);
+    const double interest = number_of(rows, names::tables_accounts::INTCRDR::field::INTAMT());
     const std::string narration = note_narration(rows);
-    const std::string entry = six(static_cast<long>(number_of(rows, "ENTRYNO"_sym)));
+    const std::string entry =
+        six(static_cast<long>(number_of(rows, names::tables_accounts::INTCRDR::field::ENTRYNO())));
     const long n = next_number(headers, session.ledger(), series);
     PostVoucher v;
     v.series = series;
@@ -67,19 +74,19 @@ bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, cons
     v.date = day;
     v.narration = narration;
     v.serials_given = true;
-    v.lines.push_back(
-        {serial(128, 128), rt::rtrim(tables::field_text(rows, "ACISNO"_sym)), -interest, narration, entry, day, true});
+    v.lines.push_back({serial(128, 128), rt::rtrim(tables::field_text(rows, names::admin::field::ACISNO())), -interest,
+                       narration, entry, day, true});
     v.lines.push_back({serial(128, 129), rt::rtrim(interest_account), interest, narration, entry, day, true});
     if (!session.post(v)) return false;
     bool header = headers.APPEND(Value());
     if (header) {
-        headers.put("VHVTSERIES"_sym, Value(series));
-        headers.put("VHNO"_sym, Value(six(n)));
-        headers.put("VHDATE"_sym, day);
-        headers.put("VHREFVNO"_sym, Value("INT-" + entry));
-        headers.put("VHREFDATE"_sym, day);
-        headers.put("VHAMOUNT"_sym, Value(interest));
-        headers.put("VHACISNO"_sym, Value(""));
+        headers.put(names::tables_accounts::VHEADER::field::VHVTSERIES(), Value(series));
+        headers.put(names::tables_accounts::VHEADER::field::VHNO(), Value(six(n)));
+        headers.put(names::tables_accounts::VHEADER::field::VHDATE(), day);
+        headers.put(names::tables_accounts::VHEADER::field::VHREFVNO(), Value("INT-" + entry));
+        headers.put(names::tables_accounts::VHEADER::field::VHREFDATE(), day);
+        headers.put(names::tables_accounts::VHEADER::field::VHAMOUNT(), Value(interest));
+        headers.put(names::tables_accounts::VHEADER::field::VHACISNO(), Value(""));
         static_cast<VHEADER&>(headers).SET_VHNARRATION(Value(narration));
         headers.COMMITANDUNLOCK();
     }
@@ -100,7 +107,7 @@ bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, cons
 using namespace debitnotes_cpp;
 
 bool without_note(DBFSERVER& rows) {
-    const std::string no = rt::rtrim(tables::field_text(rows, "CRDRNO"_sym));
+    const std::string no = rt::rtrim(tables::field_text(rows, names::tables_accounts::INTCRDR::field::CRDRNO()));
     return no == kUndecided || no == kNotCharged;
 }
 
@@ -113,12 +120,15 @@ void edited(DBFSERVER& rows, const std::string& field) {
     if (field != "INTRATE" && field != "CHQDT") return;
     if (!rows.RECLOCK(Value())) return;
     if (field == "CHQDT") {
-        int32_t end = date_of(rows, "CHQDT"_sym);
-        if (end == 0) end = date_of(rows, "RCPTDT"_sym);
-        rows.put("LTPDAYS"_sym, Value(end - date_of(rows, "DUEDT"_sym)));
+        int32_t end = date_of(rows, names::tables_accounts::INTCRDR::field::CHQDT());
+        if (end == 0) end = date_of(rows, names::tables_accounts::INTCRDR::field::RCPTDT());
+        rows.put(names::tables_accounts::INTCRDR::field::LTPDAYS(),
+                 Value(end - date_of(rows, names::tables_accounts::INTCRDR::field::DUEDT())));
     }
-    rows.put("INTAMT"_sym, Value(interest_amount(number_of(rows, "DUEAMT"_sym), number_of(rows, "LTPDAYS"_sym),
-                                                 number_of(rows, "INTRATE"_sym))));
+    rows.put(names::tables_accounts::INTCRDR::field::INTAMT(),
+             Value(interest_amount(number_of(rows, names::tables_accounts::INTCRDR::field::DUEAMT()),
+                                   number_of(rows, names::tables_accounts::INTCRDR::field::LTPDAYS()),
+                                   number_of(rows, names::settings::setting::INTRATE()))));
     rows.COMMITANDUNLOCK();
 }
 
@@ -133,11 +143,13 @@ bool remove_row(DBFSERVER& rows) {
 }
 
 std::string note_narration(DBFSERVER& rows) {
-    return "Interest for payment delayed by " + rt::format_number(number_of(rows, "LTPDAYS"_sym), 4, 0) +
-           " days Of Invoice No. " + tables::field_text(rows, "INVNO"_sym) + " dated " +
-           rt::dtoc(date_of(rows, "INVDT"_sym)) + " Recd. Rs. " +
-           rt::format_number(number_of(rows, "RECDAMT"_sym), 13, 2) + " Amount Due Rs." +
-           rt::format_number(number_of(rows, "DUEAMT"_sym), 13, 2);
+    return "Interest for payment delayed by " +
+           rt::format_number(number_of(rows, names::tables_accounts::INTCRDR::field::LTPDAYS()), 4, 0) +
+           " days Of Invoice No. " + tables::field_text(rows, names::tables_accounts::INTCRDR::field::INVNO()) +
+           " dated " + rt::dtoc(date_of(rows, names::tables_accounts::INTCRDR::field::INVDT())) + " Recd. Rs. " +
+           rt::format_number(number_of(rows, names::tables_accounts::INTCRDR::field::RECDAMT()), 13, 2) +
+           " Amount Due Rs." +
+           rt::format_number(number_of(rows, names::tables_accounts::INTCRDR::field::DUEAMT()), 13, 2);
 }
 
 NotesMade make_notes(DBFSERVER& rows, const std::string& series, const Value& day,
@@ -152,8 +164,8 @@ NotesMade make_notes(DBFSERVER& rows, const std::string& series, const Value& da
         return out;
     }
     const std::string sr = rt::padr(series, 3);
-    rt::Ref<DBFSERVER> headers =
-        tables::open_table("VHEADER"_sym, {Value(), Value(true), Value(false), Value(), Value("VH_SR")});
+    rt::Ref<DBFSERVER> headers = tables::open_table(names::tables_accounts::cls::VHEADER(),
+                                                    {Value(), Value(true), Value(false), Value(), Value("VH_SR")});
     if (!headers) {
         out.error = "The voucher headers could not be opened.";
         return out;
@@ -166,7 +178,7 @@ NotesMade make_notes(DBFSERVER& rows, const std::string& series, const Value& da
             return out;
         }
         for (rows.go_top(); !rows.eof(); rows.skip(1)) {
-            if (!rt::is_true(rows.get("CREATE"_sym))) {
+            if (!rt::is_true(rows.get(names::platform_dbf::DBFILESPEC::CREATE()))) {
                 // A note already made keeps its number: the row stays tied to its voucher.
                 if (without_note(rows) && set_note_number(rows, kNotCharged)) ++out.not_charged;
                 continue;

@@ -4,6 +4,8 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -159,7 +161,7 @@ Value INTRPRINT::DEFINECOLUMNS(rt::Args) {
     };
     for (const Picture& p : {Picture{"BALAMTCOL", "  9999999999.99"}, Picture{"EFFAMTCOL", " 9999999999.99"}}) {
         const Value c = GETCOLUMN(Value(rt::Symbol(p.column)));
-        if (c.is_object()) rt::assign(c, "CRDRPICTURE"_sym, Value(p.picture));
+        if (c.is_object()) rt::assign(c, names::reports::TBREPORTACAMTCOL::CRDRPICTURE(), Value(p.picture));
     }
     return Value(true);
 }
@@ -169,17 +171,19 @@ Value INTRPRINT::START(rt::Args) {
     LPRINTLINE = false;
     DBFSERVER* head = table(OIHEADER);
     const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
-    const Value from = found ? head->get("IHDATEFROM"_sym) : Value();
-    const Value upto = found ? head->get("IHDATEUPTO"_sym) : Value();
+    const Value from = found ? head->get(names::tables_accounts::IHEADER::field::IHDATEFROM()) : Value();
+    const Value upto = found ? head->get(names::tables_accounts::IHEADER::field::IHDATEUPTO()) : Value();
     REPONAME = "Interest Statement from " + rt::dtoc(from.is_date() ? from.date_value() : 0) + " to " +
                rt::dtoc(upto.is_date() ? upto.date_value() : 0);
     Value station;
-    const std::string name = found ? rt::alltrim(ACCOUNTNAME(head->get("IHACISNO"_sym), &station)) : std::string();
+    const std::string name =
+        found ? rt::alltrim(ACCOUNTNAME(head->get(names::tables_accounts::IHEADER::field::IHACISNO()), &station))
+              : std::string();
     const std::string where = rt::alltrim(rt::string_or_empty(station));
     HEADLINE.add(Value(rt::Array{Value(
         rt::Array{Value(font_code(*this, "EXP_COMP") + name +
                         (where.empty() ? "" : "," + rt::string_or_empty(station)) + font_code(*this, "EXP_C_OFF")),
-                  Value(PAGEWIDTH), Value(), Value("FONTLARGE"_sym)})}));
+                  Value(PAGEWIDTH), Value(), Value(names::reports::value::FONTLARGE())})}));
     reports::start(*this, *declared_report());
     return Value(true);
 }
@@ -189,35 +193,43 @@ void INTRPRINT::produce(reports::Rows& rows) {
     auto* lines = dynamic_cast<IDETAIL*>(table(OIDETAIL));
     if (!head || !lines) return;
     if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
-    while (lines && !lines->eof() && static_cast<int64_t>(number_of(lines->get("IDIHNO"_sym))) == IHNO &&
+    while (lines && !lines->eof() &&
+           static_cast<int64_t>(number_of(lines->get(names::tables_accounts::IDETAIL::field::IDIHNO()))) == IHNO &&
            rows.going()) {
         DETAILLINE(rows);
         lines->skip(1);
     }
     rows.totals(1);
     if (!wide()) {
-        const Value rate = head->get("IHRATE"_sym);
-        const bool annual = rt::string_or_empty(head->get("IHBASIS"_sym)) == "A";
+        const Value rate = head->get(names::tables_accounts::IHEADER::field::IHRATE());
+        const bool annual = rt::string_or_empty(head->get(names::tables_accounts::IHEADER::field::IHBASIS())) == "A";
         rows.text(font_code(*this, "NLQ_ON") + std::string(5, ' ') + " " + "Rate of Interest :" + " " +
                   rt::transform(rate, "99.9999%") + " " + (annual ? " p.a." : " p.m.") + " " + std::string(3, ' ') +
-                  " " + "Total Interest :" + " " + ACTTRANS(head->get("IHINTEREST"_sym), Value("999999999.99")) +
+                  " " + "Total Interest :" + " " +
+                  ACTTRANS(head->get(names::tables_accounts::IHEADER::field::IHINTEREST()), Value("999999999.99")) +
                   font_code(*this, "NLQ_OFF"));
     }
-    rt::send(*this, "QOUTHZLINE"_sym);
-    rt::send(*this, "QOUTROW"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
 }
 
 void INTRPRINT::DETAILLINE(reports::Rows& rows) {
     auto* l = dynamic_cast<IDETAIL*>(table(OIDETAIL));
     DBFSERVER* head = table(OIHEADER);
     if (!l || !head) return;
-    const std::string part = rt::padr(rt::string_or_empty(l->get("IDPART"_sym)), 80);
+    const std::string part =
+        rt::padr(rt::string_or_empty(l->get(names::tables_accounts::IDETAIL::field::IDPART())), 80);
     const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;
-    const Value amount = l->get("IDAMOUNT"_sym), balance = l->get("IDBALANCE"_sym), date = l->get("IDDATE"_sym);
-    rows.add({l->get("IDGLDATE"_sym), Value(l->VOUCHERNOTOPRINT()),
-              Value(l->GLPREFIX(l->get("IDGLAMOUNT"_sym)) + " " + part.substr(0, first)), ABSIFNEGATIVE(amount),
-              ABSIFPOSITIVE(amount), balance, Value(rt::left(DTOC2(date), 5)), balance, l->get("IDDAYS"_sym),
-              Value(l->PRODUCT()), l->get("IDRATE"_sym), Value(l->INTEREST(head->get("IHBASIS"_sym)))});
+    const Value amount = l->get(names::tables_accounts::IDETAIL::field::IDAMOUNT()),
+                balance = l->get(names::tables_accounts::IDETAIL::field::IDBALANCE()),
+                date = l->get(names::tables_accounts::IDETAIL::field::IDDATE());
+    rows.add(
+        {l->get(names::tables_accounts::IDETAIL::field::IDGLDATE()), Value(l->VOUCHERNOTOPRINT()),
+         Value(l->GLPREFIX(l->get(names::tables_accounts::IDETAIL::field::IDGLAMOUNT())) + " " + part.substr(0, first)),
+         ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount), balance, Value(rt::left(DTOC2(date), 5)), balance,
+         l->get(names::tables_accounts::IDETAIL::field::IDDAYS()), Value(l->PRODUCT()),
+         l->get(names::tables_accounts::IDETAIL::field::IDRATE()),
+         Value(l->INTEREST(head->get(names::tables_accounts::IHEADER::field::IHBASIS())))});
     const std::string tail = part.substr(80 - rest);
     if (!rt::alltrim(tail).empty()) {
         rows.add({Value(), Value(), Value(tail)});

@@ -4,6 +4,10 @@
 
 #include "accounts/interest/fields.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/platform_dbf.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -52,15 +56,16 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
     double due_amount = 0, received = 0;
     int32_t start = 0;
     for (rows.seek(Value(key), true); !rows.eof(); rows.skip(1)) {
-        if (tables::field_text(rows, "ACISNO"_sym) + tables::field_text(rows, "INVNO"_sym) +
-                rt::dtos(date_of(rows, "INVDT"_sym)) !=
+        if (tables::field_text(rows, names::admin::field::ACISNO()) +
+                tables::field_text(rows, names::tables_accounts::INTCRDR::field::INVNO()) +
+                rt::dtos(date_of(rows, names::tables_accounts::INTCRDR::field::INVDT())) !=
             key)
             break;
         earlier = true;
-        due_amount = number_of(rows, "DUEAMT"_sym);
-        received = number_of(rows, "RECDAMT"_sym);
-        start = date_of(rows, "CHQDT"_sym);
-        if (start == 0) start = date_of(rows, "RCPTDT"_sym);
+        due_amount = number_of(rows, names::tables_accounts::INTCRDR::field::DUEAMT());
+        received = number_of(rows, names::tables_accounts::INTCRDR::field::RECDAMT());
+        start = date_of(rows, names::tables_accounts::INTCRDR::field::CHQDT());
+        if (start == 0) start = date_of(rows, names::tables_accounts::INTCRDR::field::RCPTDT());
     }
     rows.lib_setorder(Value("RCPTNO"));
     if (earlier) {
@@ -80,7 +85,8 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
 int32_t entry_after_last(DBFSERVER& rows) {
     rows.lib_setorder(Value("ENTRYNO"));
     rt::send(Value(&rows), dbf::msg::GOBOTTOM());
-    const int32_t next = rows.eof() ? 1 : static_cast<int32_t>(number_of(rows, "ENTRYNO"_sym)) + 1;
+    const int32_t next =
+        rows.eof() ? 1 : static_cast<int32_t>(number_of(rows, names::tables_accounts::INTCRDR::field::ENTRYNO())) + 1;
     rows.lib_setorder(Value("RCPTNO"));
     return next;
 }
@@ -120,28 +126,31 @@ double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& b
     double sum = 0;
     auto dated_before = [&](const std::string& line_key) {
         if (!ledger.seek(Value(line_key), false)) return false;
-        const int32_t d = date_of(ledger, "GLDATE"_sym);
+        const int32_t d = date_of(ledger, names::tables_accounts::BLEDGER::field::GLDATE());
         return d != 0 && d < before;
     };
     ledger.lib_setorder(Value("GL_SR"));
     links.lib_setorder(Value("LINKD_SR"));
     for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
-        if (tables::field_text(links, "LINKEDGLSR"_sym) + tables::field_text(links, "LINKEDGLVN"_sym) +
-                tables::field_text(links, "LINKEDGLIS"_sym) !=
+        if (tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLSR()) +
+                tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+                tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS()) !=
             bill_key)
             break;
-        const std::string by = tables::field_text(links, "LINKGLSR"_sym) + tables::field_text(links, "LINKGLVN"_sym) +
-                               tables::field_text(links, "LINKGLIS"_sym);
-        if (dated_before(by)) sum -= number_of(links, "LINKAMOUNT"_sym);
+        const std::string by = tables::field_text(links, names::tables_accounts::LINK::field::LINKGLSR()) +
+                               tables::field_text(links, names::tables_accounts::LINK::field::LINKGLVN()) +
+                               tables::field_text(links, names::tables_accounts::LINK::field::LINKGLIS());
+        if (dated_before(by)) sum -= number_of(links, names::tables_accounts::LINK::field::LINKAMOUNT());
     }
     links.lib_setorder(Value("LINK_SR"));
     if (dated_before(bill_key)) {
         for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
-            if (tables::field_text(links, "LINKGLSR"_sym) + tables::field_text(links, "LINKGLVN"_sym) +
-                    tables::field_text(links, "LINKGLIS"_sym) !=
+            if (tables::field_text(links, names::tables_accounts::LINK::field::LINKGLSR()) +
+                    tables::field_text(links, names::tables_accounts::LINK::field::LINKGLVN()) +
+                    tables::field_text(links, names::tables_accounts::LINK::field::LINKGLIS()) !=
                 bill_key)
                 break;
-            sum += number_of(links, "LINKAMOUNT"_sym);
+            sum += number_of(links, names::tables_accounts::LINK::field::LINKAMOUNT());
         }
     }
     links.lib_setorder(links_order);
@@ -166,57 +175,61 @@ int collect(const Collection& c) {
     DBFSERVER& rows = *t.rows;
     int added = 0;
     for (walk.seek(Value(rt::dtos(c.from)), true); !walk.eof(); walk.skip(1)) {
-        const int32_t receipt_date = date_of(walk, "GLDATE"_sym);
+        const int32_t receipt_date = date_of(walk, names::tables_accounts::BLEDGER::field::GLDATE());
         if (c.upto && receipt_date > c.upto) break;
-        const std::string s = tables::field_text(walk, "GLVTSERIES"_sym), v = tables::field_text(walk, "GLVHNO"_sym),
-                          i = tables::field_text(walk, "GLISNO"_sym);
+        const std::string s = tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                          v = tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLVHNO()),
+                          i = tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLISNO());
         if (rt::at(s, c.series) == 0) continue;
         // Only a receipt's customer line makes the bill links.
         if (i != receipt_serial()) continue;
-        const std::string account = tables::field_text(walk, "GLACISNO"_sym);
+        const std::string account = tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLACISNO());
         const Cheque cheque = cheque_of(s, static_cast<GRLEDGER&>(walk).GLNARRATION(),
-                                        tables::field_text(walk, "GLREFVNO"_sym), date_of(walk, "GLDUEDATE"_sym));
+                                        tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLREFVNO()),
+                                        date_of(walk, names::tables_accounts::BLEDGER::field::GLDUEDATE()));
         for (links.seek(Value(s + v + i), true); !links.eof(); links.skip(1)) {
-            if (tables::field_text(links, "LINKGLSR"_sym) != s || tables::field_text(links, "LINKGLVN"_sym) != v ||
-                tables::field_text(links, "LINKGLIS"_sym) != i)
+            if (tables::field_text(links, names::tables_accounts::LINK::field::LINKGLSR()) != s ||
+                tables::field_text(links, names::tables_accounts::LINK::field::LINKGLVN()) != v ||
+                tables::field_text(links, names::tables_accounts::LINK::field::LINKGLIS()) != i)
                 break;
-            const std::string bill_key = tables::field_text(links, "LINKEDGLSR"_sym) +
-                                         tables::field_text(links, "LINKEDGLVN"_sym) +
-                                         tables::field_text(links, "LINKEDGLIS"_sym);
+            const std::string bill_key = tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLSR()) +
+                                         tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+                                         tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS());
             // A link whose bill line is gone has no bill to charge for.
             if (!lines.seek(Value(bill_key), false)) continue;
-            const double bill_amount = number_of(lines, "GLAMOUNT"_sym);
+            const double bill_amount = number_of(lines, names::tables_accounts::BLEDGER::field::GLAMOUNT());
             if (!(std::fabs(bill_amount) > c.threshold)) continue;
-            const int32_t bill_date = date_of(lines, "GLDATE"_sym);
-            int32_t bill_due = date_of(lines, "GLDUEDATE"_sym);
+            const int32_t bill_date = date_of(lines, names::tables_accounts::BLEDGER::field::GLDATE());
+            int32_t bill_due = date_of(lines, names::tables_accounts::BLEDGER::field::GLDUEDATE());
             if (bill_due == 0) bill_due = bill_date;
             const std::string invoice =
-                tables::field_text(lines, "GLVTSERIES"_sym) + tables::field_text(lines, "GLVHNO"_sym);
+                tables::field_text(lines, names::tables_accounts::BLEDGER::field::GLVTSERIES()) +
+                tables::field_text(lines, names::tables_accounts::BLEDGER::field::GLVHNO());
             const std::string receipt = s + v;
             if (rows.seek(Value(rt::padr(receipt, 9) + rt::padr(invoice, 9) + rt::dtos(bill_date)), false)) continue;
             const Late p =
                 late_period(t, account, receipt_date, cheque.date, invoice, bill_date, bill_due, bill_amount, bill_key);
             if (!(p.days > 0 && p.end - bill_date > 1)) continue;
-            const double received = std::fabs(number_of(links, "LINKAMOUNT"_sym));
+            const double received = std::fabs(number_of(links, names::tables_accounts::LINK::field::LINKAMOUNT()));
             const int32_t entry = entry_after_last(rows);
             if (!rows.APPEND(Value())) continue;
-            rows.put("ENTRYNO"_sym, Value(entry));
-            rows.put("RCPTNO"_sym, Value(receipt));
-            rows.put("RCPTDT"_sym, Value::date(receipt_date));
-            rows.put("ACISNO"_sym, Value(account));
-            rows.put("INVNO"_sym, Value(invoice));
-            rows.put("INVDT"_sym, Value::date(bill_date));
-            rows.put("DUEDT"_sym, Value::date(p.due));
-            rows.put("NETAMT"_sym, Value(std::fabs(bill_amount)));
-            rows.put("RECDAMT"_sym, Value(received));
-            rows.put("DUEAMT"_sym, Value(p.owed));
-            rows.put("CHQNO"_sym, Value(cheque.number));
-            rows.put("CHQDT"_sym, Value::date(cheque.date));
-            rows.put("LTPDAYS"_sym, Value(p.days));
-            rows.put("INTRATE"_sym, Value(c.rate));
-            rows.put("INTAMT"_sym, Value(interest_amount(p.owed, p.days, c.rate)));
-            rows.put("CREATE"_sym, Value(false));
-            rows.put("CRDRNO"_sym, Value("00000000"));
+            rows.put(names::tables_accounts::INTCRDR::field::ENTRYNO(), Value(entry));
+            rows.put(names::tables_accounts::INTCRDR::field::RCPTNO(), Value(receipt));
+            rows.put(names::tables_accounts::INTCRDR::field::RCPTDT(), Value::date(receipt_date));
+            rows.put(names::admin::field::ACISNO(), Value(account));
+            rows.put(names::tables_accounts::INTCRDR::field::INVNO(), Value(invoice));
+            rows.put(names::tables_accounts::INTCRDR::field::INVDT(), Value::date(bill_date));
+            rows.put(names::tables_accounts::INTCRDR::field::DUEDT(), Value::date(p.due));
+            rows.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(std::fabs(bill_amount)));
+            rows.put(names::tables_accounts::INTCRDR::field::RECDAMT(), Value(received));
+            rows.put(names::tables_accounts::INTCRDR::field::DUEAMT(), Value(p.owed));
+            rows.put(names::tables_accounts::CHQISSUE::field::CHQNO(), Value(cheque.number));
+            rows.put(names::tables_accounts::INTCRDR::field::CHQDT(), Value::date(cheque.date));
+            rows.put(names::tables_accounts::INTCRDR::field::LTPDAYS(), Value(p.days));
+            rows.put(names::settings::setting::INTRATE(), Value(c.rate));
+            rows.put(names::tables_accounts::INTCRDR::field::INTAMT(), Value(interest_amount(p.owed, p.days, c.rate)));
+            rows.put(names::platform_dbf::DBFILESPEC::CREATE(), Value(false));
+            rows.put(names::tables_accounts::INTCRDR::field::CRDRNO(), Value("00000000"));
             rows.COMMITANDUNLOCK();
             ++added;
         }

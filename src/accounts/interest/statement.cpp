@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -38,11 +39,12 @@ private:
 std::string narration_of(DBFSERVER& ledger) {
     if (auto* g = dynamic_cast<GRLEDGER*>(&ledger)) return g->GLNARRATION();
     if (auto* b = dynamic_cast<BLEDGER*>(&ledger)) return b->GLNARRATION();
-    return rt::string_or_empty(ledger.get("GLPART"_sym));
+    return rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLPART()));
 }
 
 bool on_statement(DBFSERVER& lines, int64_t number) {
-    return !lines.eof() && static_cast<int64_t>(number_of(lines.get("IDIHNO"_sym))) == number;
+    return !lines.eof() &&
+           static_cast<int64_t>(number_of(lines.get(names::tables_accounts::IDETAIL::field::IDIHNO()))) == number;
 }
 
 // The record numbers of a statement's lines in ID_SR order.
@@ -99,53 +101,64 @@ std::optional<int> build_lines(DBFSERVER& lines, DBFSERVER& ledger, DBFSERVER& a
     if (s.number == 0 || rt::alltrim(s.account).empty()) return std::nullopt;
     if (has_lines(lines, s.number)) return std::nullopt;
     const std::string code = rt::padr(s.account, 7);
-    auto ours = [&] { return !ledger.eof() && rt::string_or_empty(ledger.get("GLACISNO"_sym)) == code; };
+    auto ours = [&] {
+        return !ledger.eof() &&
+               rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO())) == code;
+    };
     ledger.seek(Value(code), true);
     accounts.lib_setorder(Value("AC_SR"));
-    double opening = accounts.seek(Value(code), false) ? number_of(accounts.get("ACOPBAL"_sym)) : 0.0;
+    double opening = accounts.seek(Value(code), false)
+                         ? number_of(accounts.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()))
+                         : 0.0;
     // Opening lines kept in the ledger before the year (blank voucher
     // numbers, outside the cash book) stand for the stored opening balance.
     if (ours()) {
-        const std::string vno = rt::string_or_empty(ledger.get("GLVHNO"_sym));
-        const int32_t d = date_of(ledger.get("GLDATE"_sym));
-        if (!vno.empty() && vno[0] == ' ' && rt::string_or_empty(ledger.get("GLVTSERIES"_sym)) != "CB " &&
+        const std::string vno = rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLVHNO()));
+        const int32_t d = date_of(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()));
+        if (!vno.empty() && vno[0] == ' ' &&
+            rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLVTSERIES())) != "CB " &&
             d < year_start)
             opening = 0;
     }
-    while (ours() && date_of(ledger.get("GLDATE"_sym)) < s.from) {
-        opening += number_of(ledger.get("GLAMOUNT"_sym));
+    while (ours() && date_of(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE())) < s.from) {
+        opening += number_of(ledger.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
         ledger.skip(1);
     }
     if (append_header && !append_header()) return std::nullopt;
     int added = 0;
     auto append = [&](auto&& fill) {
         if (!lines.APPEND(Value())) return;
-        lines.put("IDIHNO"_sym, Value(s.number));
+        lines.put(names::tables_accounts::IDETAIL::field::IDIHNO(), Value(s.number));
         fill();
         lines.COMMITANDUNLOCK();
         ++added;
     };
     if (std::fabs(opening) >= epsilon) {
         append([&] {
-            lines.put("IDDATE"_sym, Value::date(s.from - 1));
-            lines.put("IDPART"_sym, Value("Opening Balance"));
-            lines.put("IDAMOUNT"_sym, Value(opening));
-            lines.put("IDRATE"_sym, Value(s.rate));
+            lines.put(names::tables_accounts::IDETAIL::field::IDDATE(), Value::date(s.from - 1));
+            lines.put(names::tables_accounts::IDETAIL::field::IDPART(), Value("Opening Balance"));
+            lines.put(names::tables_accounts::IDETAIL::field::IDAMOUNT(), Value(opening));
+            lines.put(names::tables_accounts::IDETAIL::field::IDRATE(), Value(s.rate));
         });
     }
-    while (ours() && date_of(ledger.get("GLDATE"_sym)) <= s.upto) {
-        const Value date = ledger.get("GLDATE"_sym), due = ledger.get("GLDUEDATE"_sym);
-        const Value amount = ledger.get("GLAMOUNT"_sym);
+    while (ours() && date_of(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE())) <= s.upto) {
+        const Value date = ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()),
+                    due = ledger.get(names::tables_accounts::BLEDGER::field::GLDUEDATE());
+        const Value amount = ledger.get(names::tables_accounts::BLEDGER::field::GLAMOUNT());
         append([&] {
-            lines.put("IDDATE"_sym, date_of(due) != 0 ? due : date);
-            lines.put("IDPART"_sym, Value(narration_of(ledger)));
-            lines.put("IDAMOUNT"_sym, amount);
-            lines.put("IDRATE"_sym, Value(s.rate));
-            lines.put("IDGLSERIES"_sym, ledger.get("GLVTSERIES"_sym));
-            lines.put("IDGLVHNO"_sym, ledger.get("GLVHNO"_sym));
-            lines.put("IDREFVNO"_sym, Value(rt::left(rt::string_or_empty(ledger.get("GLREFVNO"_sym)), 10)));
-            lines.put("IDGLAMOUNT"_sym, amount);
-            lines.put("IDGLDATE"_sym, date);
+            lines.put(names::tables_accounts::IDETAIL::field::IDDATE(), date_of(due) != 0 ? due : date);
+            lines.put(names::tables_accounts::IDETAIL::field::IDPART(), Value(narration_of(ledger)));
+            lines.put(names::tables_accounts::IDETAIL::field::IDAMOUNT(), amount);
+            lines.put(names::tables_accounts::IDETAIL::field::IDRATE(), Value(s.rate));
+            lines.put(names::tables_accounts::IDETAIL::field::IDGLSERIES(),
+                      ledger.get(names::tables_accounts::BLEDGER::field::GLVTSERIES()));
+            lines.put(names::tables_accounts::IDETAIL::field::IDGLVHNO(),
+                      ledger.get(names::tables_accounts::BLEDGER::field::GLVHNO()));
+            lines.put(names::tables_accounts::IDETAIL::field::IDREFVNO(),
+                      Value(rt::left(
+                          rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLREFVNO())), 10)));
+            lines.put(names::tables_accounts::IDETAIL::field::IDGLAMOUNT(), amount);
+            lines.put(names::tables_accounts::IDETAIL::field::IDGLDATE(), date);
         });
         ledger.skip(1);
     }
@@ -161,21 +174,22 @@ std::optional<Totals> calculate(DBFSERVER& lines, const Statement& s, double eps
     std::vector<int32_t> effective;
     for (long r : records) {
         lines.go_to(r);
-        effective.push_back(date_of(lines.get("IDDATE"_sym)));
+        effective.push_back(date_of(lines.get(names::tables_accounts::IDETAIL::field::IDDATE())));
     }
     for (size_t i = 0; i < records.size(); ++i) {
         lines.go_to(records[i]);
         const int32_t end = i + 1 < records.size() ? effective[i + 1] : s.upto;
         const int64_t days = s.basis == "A" ? int64_t{end} - effective[i] : MDAYS(end, effective[i]);
-        balance = rt::round_half_away(balance + number_of(lines.get("IDAMOUNT"_sym)), 2);
+        balance =
+            rt::round_half_away(balance + number_of(lines.get(names::tables_accounts::IDETAIL::field::IDAMOUNT())), 2);
         const bool excluded = (s.etype == "D" && balance > epsilon) || (s.etype == "C" && balance < epsilon);
-        const double rate = excluded ? 0.0 : number_of(lines.get("IDRATE"_sym));
+        const double rate = excluded ? 0.0 : number_of(lines.get(names::tables_accounts::IDETAIL::field::IDRATE()));
         // A line another station holds keeps its stored values, but the
         // totals still count it as calculated.
         if (lines.RECLOCK(Value())) {
-            lines.put("IDBALANCE"_sym, Value(balance));
-            lines.put("IDDAYS"_sym, Value(days));
-            if (excluded) lines.put("IDRATE"_sym, Value(0.0));
+            lines.put(names::tables_accounts::IDETAIL::field::IDBALANCE(), Value(balance));
+            lines.put(names::tables_accounts::IDETAIL::field::IDDAYS(), Value(days));
+            if (excluded) lines.put(names::tables_accounts::IDETAIL::field::IDRATE(), Value(0.0));
             lines.COMMITANDUNLOCK();
         }
         const double product = line_product(balance, days, s.basis);
@@ -192,13 +206,16 @@ int shift_dates(DBFSERVER& lines, int64_t number, const std::string& series, int
     std::vector<long> chosen;
     for (long r : line_records(lines, number)) {
         lines.go_to(r);
-        if (rt::rtrim(rt::string_or_empty(lines.get("IDGLSERIES"_sym))) == wanted) chosen.push_back(r);
+        if (rt::rtrim(rt::string_or_empty(lines.get(names::tables_accounts::IDETAIL::field::IDGLSERIES()))) == wanted)
+            chosen.push_back(r);
     }
     int moved = 0;
     for (long r : chosen) {
         lines.go_to(r);
         if (!lines.RECLOCK(Value())) continue;
-        lines.put("IDDATE"_sym, Value::date(static_cast<int32_t>(date_of(lines.get("IDDATE"_sym)) + days)));
+        lines.put(names::tables_accounts::IDETAIL::field::IDDATE(),
+                  Value::date(static_cast<int32_t>(
+                      date_of(lines.get(names::tables_accounts::IDETAIL::field::IDDATE())) + days)));
         lines.COMMITANDUNLOCK();
         ++moved;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -35,17 +36,20 @@ double moved_current(double current, double old_opening, double new_opening) {
 
 std::vector<std::string> account_uses(const Value& accounts, const std::string& code, double opening) {
     std::vector<std::string> uses;
-    if (accounts.is_object() && rt::is_method(*accounts.object_value(), "CHECKEXTRATABLES"_sym)) {
-        Value found = rt::send(accounts, "CHECKEXTRATABLES"_sym, {Value(code)});
+    if (accounts.is_object() &&
+        rt::is_method(*accounts.object_value(), names::tables_accounts::ACCOUNT::CHECKEXTRATABLES())) {
+        Value found = rt::send(accounts, names::tables_accounts::ACCOUNT::CHECKEXTRATABLES(), {Value(code)});
         if (found.is_array())
             for (const Value& v : found.array_value()) uses.push_back(rt::string_or_empty(v));
     }
-    rt::Ref<DBFSERVER> ledger =
-        tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_AC")});
+    rt::Ref<DBFSERVER> ledger = tables::open_table(names::tables_accounts::cls::GRLEDGER(),
+                                                   {Value(), Value(), Value(true), Value(), Value("GL_AC")});
     bool lines = false;
     if (ledger && ledger->used()) {
         ledger->seek(Value(code), true);
-        lines = !ledger->eof() && rt::string_or_empty(ledger->get("GLACISNO"_sym)) == rt::padr(code, 7);
+        lines =
+            !ledger->eof() &&
+            rt::string_or_empty(ledger->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == rt::padr(code, 7);
         ledger->CLOSE();
     }
     if (lines)

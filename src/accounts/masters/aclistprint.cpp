@@ -2,6 +2,13 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/accounts_bank.h"
+#include "names/accounts_masters.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -104,12 +111,12 @@ Value ACLISTPRINT::EXPOSE_(rt::Args) { return EXPOSE({Value("Account List")}); }
 
 void ACLISTPRINT::open_accounts() {
     if (OACCOUNT.is_object()) return;
-    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(true)}));
+    OACCOUNT = Value(tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true)}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
 
 void ACLISTPRINT::schedule_edit(bool on) {
-    Value edit = GETCONTROL({Value("MSCNAME"_sym)});
+    Value edit = GETCONTROL({Value(names::accounts_masters::ACLISTPRINT::MSCNAME())});
     if (!edit.is_object()) return;
     if (!on) rt::assign(edit, gui::msg::VALUE(), Value(std::string(40, ' ')));
     rt::send(edit, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -117,8 +124,8 @@ void ACLISTPRINT::schedule_edit(bool on) {
 
 Value ACLISTPRINT::POSTINIT_(rt::Args a) {
     open_accounts();
-    Value edit = GETCONTROL({Value("MSCNAME"_sym)});
-    if (edit.is_object()) rt::try_send(edit, "CREATETABLE"_sym);
+    Value edit = GETCONTROL({Value(names::accounts_masters::ACLISTPRINT::MSCNAME())});
+    if (edit.is_object()) rt::try_send(edit, names::reports::msg::CREATETABLE());
     return POSTINIT(a);
 }
 
@@ -132,7 +139,7 @@ Value ACLISTPRINT::SETDEFAULTVALUES_(rt::Args a) {
 Value ACLISTPRINT::BUTTONCLICK_(rt::Args a) {
     Value clicked = a[1];
     if (clicked.is_object()) {
-        const std::string name = rt::upper(rt::string_or_text(rt::access(clicked, "NAME"_sym)));
+        const std::string name = rt::upper(rt::string_or_text(rt::access(clicked, names::platform_gui::msg::NAME())));
         if (name == "MSCHEDULED")
             schedule_edit(true);
         else if (name == "MCODE" || name == "MNAME")
@@ -144,12 +151,12 @@ Value ACLISTPRINT::BUTTONCLICK_(rt::Args a) {
 void ACLISTPRINT::take_request(const reports::Request& q) {
     MORDER = static_cast<int32_t>(q.number("SCNO"));
     if (MORDER < 1 || MORDER > 3) MORDER = 1;
-    Value edit = GETCONTROL({Value("MSCNAME"_sym)});
+    Value edit = GETCONTROL({Value(names::accounts_masters::ACLISTPRINT::MSCNAME())});
     MSCNAME.clear();
     MSCNUMBER = 0;
     if (edit.is_object()) {
-        MSCNAME = rt::string_or_text(rt::access(edit, "DISPLAYVALUE"_sym));
-        MSCNUMBER = ACLISTPRINT_decl::whole(rt::access(edit, "RETURNVALUE"_sym));
+        MSCNAME = rt::string_or_text(rt::access(edit, names::reports::var::DISPLAYVALUE()));
+        MSCNUMBER = ACLISTPRINT_decl::whole(rt::access(edit, names::reports::var::RETURNVALUE()));
     }
 }
 
@@ -169,8 +176,8 @@ void ACLISTPRINT::produce(reports::Rows& rows) {
     auto text = [&](const char* f) { return accounts->get(rt::Symbol(f)); };
     if (MORDER == 3) {
         accounts->lib_setorder(Value("AC_SC"));
-        rt::Ref<DBFSERVER> schedules =
-            tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(true), Value(), Value("SC_SR")});
+        rt::Ref<DBFSERVER> schedules = tables::open_table(names::tables_accounts::cls::SCHEDULE(),
+                                                          {Value(), Value(), Value(true), Value(), Value("SC_SR")});
         if (schedules && schedules->used()) {
             rt::send(Value(schedules), dbf::msg::SUSPENDNOTIFICATION());
             if (MSCNUMBER == 0)
@@ -184,10 +191,14 @@ void ACLISTPRINT::produce(reports::Rows& rows) {
                            : std::string();
             };
             while (rows.going() && !schedules->eof()) {
-                rows.heading(code("DS"_sym) + rt::rtrim(rt::string_or_empty(schedules->get("SCNAME"_sym))) +
-                             code("DS_OFF"_sym));
-                const int32_t number = ACLISTPRINT_decl::whole(schedules->get("SCISNO"_sym));
-                const bool sheet = rt::string_or_empty(schedules->get("SCCODE"_sym)) == "B";
+                rows.heading(
+                    code(names::core::FONTCONSTCLASS::DS()) +
+                    rt::rtrim(rt::string_or_empty(schedules->get(names::tables_accounts::SCHEDULE::field::SCNAME()))) +
+                    code(names::core::FONTCONSTCLASS::DS_OFF()));
+                const int32_t number =
+                    ACLISTPRINT_decl::whole(schedules->get(names::tables_accounts::SCHEDULE::field::SCISNO()));
+                const bool sheet =
+                    rt::string_or_empty(schedules->get(names::tables_accounts::SCHEDULE::field::SCCODE())) == "B";
                 accounts->seek(Value(rt::padl(std::to_string(number), 3, '0')), true);
                 for (int32_t serial = 1;
                      rows.going() && !accounts->eof() && ACLISTPRINT_decl::whole(text("ACSCISNO")) == number;
@@ -215,12 +226,14 @@ Value ACLISTPRINT::DEFINECOLUMNS_(rt::Args a) {
     // font before them.
     const Value list = COLUMNLIST;
     const Value count = list.is_array()    ? Value(static_cast<int32_t>(list.array_value().size()))
-                        : list.is_object() ? rt::send(list, "COUNT"_sym)
+                        : list.is_object() ? rt::send(list, names::core::DBFSERVER::COUNT())
                                            : Value(0);
     for (int32_t i = 1; i <= ACLISTPRINT_decl::whole(count); ++i) {
-        const Value column = list.is_array() ? list.array_value().get(i) : rt::send(list, "GET"_sym, {Value(i)});
-        if (auto* c = dynamic_cast<TBREPORTCOL*>(column.object_value()); c && c->SYMNAME == "SNOCOL"_sym)
-            c->FONTNAME = "FONTSMALL"_sym;
+        const Value column =
+            list.is_array() ? list.array_value().get(i) : rt::send(list, names::reports::TBARRAY::GET(), {Value(i)});
+        if (auto* c = dynamic_cast<TBREPORTCOL*>(column.object_value());
+            c && c->SYMNAME == names::accounts_bank::PDCPRINT::SNOCOL())
+            c->FONTNAME = names::reports::value::FONTSMALL();
     }
     return r;
 }

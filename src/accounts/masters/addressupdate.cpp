@@ -5,6 +5,10 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
@@ -42,7 +46,9 @@ void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, 
     for (parties.go_top(); !parties.eof(); parties.skip(1)) {
         const Value code = parties.get(rt::Symbol(code_field));
         const bool found = addresses.seek(Value(key_of(code)), false);
-        if (found && !overwrite && !rt::alltrim(tables::field_text(addresses, "ACADDRESS1"_sym)).empty()) continue;
+        if (found && !overwrite &&
+            !rt::alltrim(tables::field_text(addresses, names::tables_accounts::ACADDRES::field::ACADDRESS1())).empty())
+            continue;
         util::ui().status_text("Updating " + what + " " + tables::field_text(parties, rt::Symbol(name_field)));
         std::vector<Value> values;
         for (const char* f : fields) values.push_back(parties.get(rt::Symbol(f)));
@@ -61,7 +67,7 @@ bool ACADDRESSPOSTNEW(DBFSERVER& addresses, const Value& code, const std::vector
     std::vector<std::pair<rt::Symbol, Value>> row;
     if (!addresses.seek(Value(key_of(code)), false)) {
         if (log ? !log->append(addresses) : !addresses.APPEND(Value())) return false;
-        row.push_back({"ACISNO"_sym, Value(rt::rtrim(rt::string_or_empty(code)))});
+        row.push_back({names::admin::field::ACISNO(), Value(rt::rtrim(rt::string_or_empty(code)))});
     } else if (!addresses.RECLOCK(Value())) {
         return false;
     }
@@ -88,9 +94,11 @@ bool update_account_addresses(bool overwrite, std::string* error) {
     core::UndoLog log;
     if (!log.ok()) return fail("The company folder takes no change log: nothing was changed.");
     std::string file;
-    rt::Ref<DBFSERVER> customers = tables::open_as_it_stands("CUSTOMER"_sym, "CU_CD", file);
-    rt::Ref<DBFSERVER> suppliers = customers ? tables::open_as_it_stands("SUPPLIER"_sym, "SU_CD", file) : nullptr;
-    rt::Ref<DBFSERVER> addresses = suppliers ? tables::open_as_it_stands("ACADDRES"_sym, "ACADD_SR", file) : nullptr;
+    rt::Ref<DBFSERVER> customers = tables::open_as_it_stands(names::tables_common::cls::CUSTOMER(), "CU_CD", file);
+    rt::Ref<DBFSERVER> suppliers =
+        customers ? tables::open_as_it_stands(names::tables_common::cls::SUPPLIER(), "SU_CD", file) : nullptr;
+    rt::Ref<DBFSERVER> addresses =
+        suppliers ? tables::open_as_it_stands(names::util::upper::ACADDRES(), "ACADD_SR", file) : nullptr;
     auto close_all = [&] {
         for (auto* t : {&customers, &suppliers, &addresses}) tables::close_table(*t);
         util::ui().status_text("");

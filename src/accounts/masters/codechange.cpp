@@ -7,6 +7,8 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -112,17 +114,18 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     if (DBFSERVER* links = t.open("LINK")) {
         links->lib_setorder(Value(0));
         for (links->go_top(); !links->eof(); links->skip(1)) {
-            if (!rt::alltrim(tables::field_text(*links, "LINKEDGLSR"_sym)).empty() ||
-                rt::alltrim(tables::field_text(*links, "LINKEDGLVN"_sym)) != old_trim)
+            if (!rt::alltrim(tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR())).empty() ||
+                rt::alltrim(tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN())) != old_trim)
                 continue;
             if (new_trim.size() > 6) {
                 util::ui().error_box(owner, "New Account Code " + new_trim +
                                                 " is longer than 6 characters and the account has bill adjustments");
                 return false;
             }
-            run.change(*links, "LINKEDGLVN"_sym, Value(rt::padr(new_trim, 6)));
-            linking.emplace_back(tables::field_text(*links, "LINKGLSR"_sym), tables::field_text(*links, "LINKGLVN"_sym),
-                                 tables::field_text(*links, "LINKGLIS"_sym));
+            run.change(*links, names::tables_accounts::LINK::field::LINKEDGLVN(), Value(rt::padr(new_trim, 6)));
+            linking.emplace_back(tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()),
+                                 tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()),
+                                 tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLIS()));
         }
     }
 
@@ -131,20 +134,23 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     if (DBFSERVER* addresses = t.open("ACADDRES")) {
         addresses->lib_setorder(Value("ACADD_SR"));
         if (!(merge && addresses->seek(to, false)))
-            plan_code_change(run, *addresses, "ACISNO"_sym, from, to, Value("ACADD_SR"));
+            plan_code_change(run, *addresses, names::admin::field::ACISNO(), from, to, Value("ACADD_SR"));
     }
 
     run.step(10, 10, "Changing Account Code in Account");
     accounts->lib_setorder(Value(0));
     accounts->go_to(old_row);
     if (!merge) {
-        run.change(*accounts, "ACISNO"_sym, to);
+        run.change(*accounts, names::admin::field::ACISNO(), to);
     } else {
-        const double cur = tables::num(accounts->get("ACCURBAL"_sym)), open = tables::num(accounts->get("ACOPBAL"_sym));
+        const double cur = tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
+                     open = tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
         run.remove(*accounts);
         accounts->go_to(new_row);
-        run.change(*accounts, "ACCURBAL"_sym, Value(tables::num(accounts->get("ACCURBAL"_sym)) + cur));
-        run.change(*accounts, "ACOPBAL"_sym, Value(tables::num(accounts->get("ACOPBAL"_sym)) + open));
+        run.change(*accounts, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
+                   Value(tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) + cur));
+        run.change(*accounts, names::tables_accounts::ACCOUNT::field::ACOPBAL(),
+                   Value(tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL())) + open));
     }
 
     if (!run.apply(progress)) return false;
@@ -184,11 +190,12 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
     }
     Rewrite run;
     run.step(1, 2, "Changing Schedule No. in Schedule");
-    plan_code_change(run, *schedules, "SCISNO"_sym, from, to, Value("SC_SR"));
+    plan_code_change(run, *schedules, names::tables_accounts::SCHEDULE::field::SCISNO(), from, to, Value("SC_SR"));
     // The schedules below it keep it as their master.
-    if (old_no > 0) plan_code_change(run, *schedules, "SCMISNO"_sym, from, to, Value("SC_SC"));
+    if (old_no > 0)
+        plan_code_change(run, *schedules, names::tables_accounts::SCHEDULE::field::SCMISNO(), from, to, Value("SC_SC"));
     run.step(2, 2, "Changing Schedule No. in Account");
-    plan_code_change(run, *accounts, "ACSCISNO"_sym, from, to, Value("AC_SC"),
+    plan_code_change(run, *accounts, names::admin::field::ACSCISNO(), from, to, Value("AC_SC"),
                      Value(rt::padl(std::to_string(old_no), 3, '0')));
     if (!run.apply(progress)) return false;
     run.commit();

@@ -1,6 +1,9 @@
 #include "accounts/masters/masternames.h"
 
 #include "core/dbfserver.h"
+#include "names/accounts_vouchers.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -42,7 +45,7 @@ bool first_row_of_series(rt::Symbol cls, const char* order, rt::Symbol field, co
 }  // namespace
 
 bool station_names(rt::Symbol field, const std::string& name) {
-    rt::Ref<DBFSERVER> t = open("STATION"_sym);
+    rt::Ref<DBFSERVER> t = open(names::core::var::STATION());
     if (!t) return false;
     bool found = false;
     for (t->go_top(); !t->eof() && !found; t->skip(1)) found = text(*t, field) == name;
@@ -52,7 +55,7 @@ bool station_names(rt::Symbol field, const std::string& name) {
 
 int rename_in_stations(rt::Symbol field, const std::string& from, const std::string& to) {
     if (rt::alltrim(from).empty()) return 0;
-    rt::Ref<DBFSERVER> t = open("STATION"_sym);
+    rt::Ref<DBFSERVER> t = open(names::core::var::STATION());
     if (!t) return 0;
     int changed = 0;
     for (t->go_top(); !t->eof(); t->skip(1)) {
@@ -67,11 +70,13 @@ int rename_in_stations(rt::Symbol field, const std::string& from, const std::str
 }
 
 bool series_has_vouchers(const std::string& series) {
-    return first_row_of_series("VHEADER"_sym, "VH_SR", "VHVTSERIES"_sym, series);
+    return first_row_of_series(names::tables_accounts::cls::VHEADER(), "VH_SR",
+                               names::tables_accounts::VHEADER::field::VHVTSERIES(), series);
 }
 
 bool series_has_ledger_lines(const std::string& series) {
-    return first_row_of_series("GRLEDGER"_sym, "GL_SR", "GLVTSERIES"_sym, series);
+    return first_row_of_series(names::accounts_vouchers::LINKBROWSERSERVER::GRLEDGER(), "GL_SR",
+                               names::tables_accounts::BLEDGER::field::GLVTSERIES(), series);
 }
 
 }  // namespace accounts::masters

@@ -2,6 +2,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
@@ -55,9 +57,10 @@ std::string GETNEXTGLISNO(const Value& series, const Value& number) {
     bool found = false;
     ledger->lib_setorder(Value("GL_SR"));
     ledger->seek(Value(s + n), true);
-    for (; !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == s && field_text(*ledger, "GLVHNO"_sym) == n;
+    for (; !ledger->eof() && field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == s &&
+           field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO()) == n;
          ledger->skip(1)) {
-        last = field_text(*ledger, "GLISNO"_sym);
+        last = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLISNO());
         found = true;
     }
     ledger->CLOSE();
@@ -69,7 +72,7 @@ namespace accounts {
 std::string first_opening_item() { return std::string(2, static_cast<char>(kLowest)); }
 
 int32_t last_opening_day() {
-    const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+    const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
     return start.is_date() && start.date_value() > 0 ? start.date_value() - 1 : 0;
 }
 
@@ -79,12 +82,14 @@ OpeningBills opening_bills(const std::string& code) {
     if (!ledger || !ledger->used()) return bills;
     const std::string key = rt::padr(code, 7).substr(0, 7);
     ledger->lib_setorder(Value("GL_AC"));
-    for (ledger->seek(Value(key), true); !ledger->eof() && field_text(*ledger, "GLACISNO"_sym) == key;
+    for (ledger->seek(Value(key), true);
+         !ledger->eof() && field_text(*ledger, names::tables_accounts::BLEDGER::field::GLACISNO()) == key;
          ledger->skip(1)) {
-        if (!tables::accounts::is_opening_bill(field_text(*ledger, "GLVTSERIES"_sym),
-                                               field_text(*ledger, "GLVHNO"_sym)))
+        if (!tables::accounts::is_opening_bill(
+                field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO())))
             continue;
-        const double amount = tables::num(ledger->get("GLAMOUNT"_sym));
+        const double amount = tables::num(ledger->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
         (amount < 0 ? bills.debit : bills.credit) += amount < 0 ? -amount : amount;
         ++bills.count;
     }
@@ -99,14 +104,15 @@ bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net)
     tables::accounts::KeepOrder keep(a, true);
     a.lib_setorder(Value("AC_SR"));
     if (!a.seek(Value(rt::padr(code, 7).substr(0, 7)), false)) return false;
-    const double old = tables::num(a.get("ACOPBAL"_sym));
+    const double old = tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
     net = round2(net);
     if (round2(old) == net) return true;
     if (!a.RECLOCK(Value())) return false;
     // Both balances in the one row write: the current balance is always the
     // opening balance plus the account's voucher lines.
-    a.put("ACCURBAL"_sym, Value(round2(tables::num(a.get("ACCURBAL"_sym)) - old + net)));
-    a.put("ACOPBAL"_sym, Value(net));
+    a.put(names::tables_accounts::ACCOUNT::field::ACCURBAL(),
+          Value(round2(tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) - old + net)));
+    a.put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(net));
     a.COMMITANDUNLOCK();
     return true;
 }
@@ -125,26 +131,27 @@ std::string make_bill_key_unique(long record) {
             item.clear();
             break;
         }
-        const std::string series = field_text(*ledger, "GLVTSERIES"_sym);
-        const std::string number = field_text(*ledger, "GLVHNO"_sym);
-        item = field_text(*ledger, "GLISNO"_sym);
+        const std::string series = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES());
+        const std::string number = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
+        item = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLISNO());
         bool earlier = false;
         for (ledger->seek(Value(series + number + item), false);
-             !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == series &&
-             field_text(*ledger, "GLVHNO"_sym) == number && field_text(*ledger, "GLISNO"_sym) == item;
+             !ledger->eof() && field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+             field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO()) == number &&
+             field_text(*ledger, names::tables_accounts::BLEDGER::field::GLISNO()) == item;
              ledger->skip(1))
             earlier |= ledger->recno() < record;
         if (!earlier) break;
         // After the last item of the number, read under the same hold.
         std::string last;
         for (ledger->seek(Value(series + number), true);
-             !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == series &&
-             field_text(*ledger, "GLVHNO"_sym) == number;
+             !ledger->eof() && field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+             field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
              ledger->skip(1))
-            last = field_text(*ledger, "GLISNO"_sym);
+            last = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLISNO());
         ledger->go_to(record);
         if (!held && !ledger->RECLOCK(Value())) break;
-        ledger->put("GLISNO"_sym, Value(NEXTOPISNO(rt::padr(last, 2))));
+        ledger->put(names::tables_accounts::BLEDGER::field::GLISNO(), Value(NEXTOPISNO(rt::padr(last, 2))));
         if (held)
             ledger->commit();
         else

@@ -4,6 +4,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -223,50 +228,50 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
                                  .font = c.font});
     }
     reports::define_columns(*this, decl_);
-    const Value count = rt::access(COLUMNLIST, "COUNT"_sym);
+    const Value count = rt::access(COLUMNLIST, names::core::DBFSERVER::COUNT());
     const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
     // The list's first entry is the engine's own special row.
     for (size_t i = 0; i < std::size(kDepColumns) && static_cast<int64_t>(i) + 2 <= n; ++i) {
         const DepColumn& c = kDepColumns[i];
-        Value col = rt::send(COLUMNLIST, "GET"_sym, {Value(static_cast<int64_t>(i) + 2)});
+        Value col = rt::send(COLUMNLIST, names::reports::TBARRAY::GET(), {Value(static_cast<int64_t>(i) + 2)});
         this->*c.member = col;
         if (auto* rc = dynamic_cast<TBREPORTCOL*>(col.object_value())) {
             rc->CBTEXTBLOCK = dpp_text_block(c.shown, c.picture);
-            if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = "NO"_sym;
+            if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = names::core::GLOBALTABLE::field::NO();
         }
     }
     return Value(true);
 }
 
 Value DEPPRINT::START(rt::Args) {
-    rt::Ref<DBFSERVER> lines =
-        tables::open_table("DEPDTL"_sym, {Value(), Value(true), Value(true), Value(), Value("DPD_NO")});
+    rt::Ref<DBFSERVER> lines = tables::open_table(names::tables_accounts::cls::DEPDTL(),
+                                                  {Value(), Value(true), Value(true), Value(), Value("DPD_NO")});
     rt::Ref<DBFSERVER> accounts =
-        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
     REPONAME = "Depreciation Chart";
-    CONTINUED = rt::is_true(rt::send(*this, "PRINTGROUPHEADING"_sym, {Value(true)}));
+    CONTINUED = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::PRINTGROUPHEADING(), {Value(true)}));
     reports::Rows rows(*this);
     if (lines) {
         const std::string series = rt::padr(MSR, 2);
         lines->seek(Value(series + rt::padl(std::to_string(MDEPNO), 6, '0')), false);
         int64_t n = 1;
         for (; !lines->eof() && rows.going(); lines->skip(1), ++n) {
-            if (rt::string_or_empty(lines->get("DPDSR"_sym)) != series) break;
-            const Value no = lines->get("DPDNO"_sym);
+            if (rt::string_or_empty(lines->get(names::tables_accounts::DEPDTL::field::DPDSR())) != series) break;
+            const Value no = lines->get(names::tables_accounts::DEPDTL::field::DPDNO());
             if (!no.is_number() || static_cast<int64_t>(no.number_value()) != MDEPNO) break;
             std::string particular;
-            if (accounts && accounts->seek(lines->get("DPDACISNO"_sym), false))
-                particular = rt::string_or_empty(accounts->get("ACPNAME"_sym));
+            if (accounts && accounts->seek(lines->get(names::tables_accounts::DEPDTL::field::DPDACISNO()), false))
+                particular = rt::string_or_empty(accounts->get(names::admin::field::ACPNAME()));
             std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
             for (size_t i = 2; i < std::size(kDepColumns); ++i)
                 values.push_back(lines->get(rt::Symbol(kDepColumns[i].field)));
             rows.add(values);
         }
     }
-    rt::send(*this, "PRINTTOTALS"_sym, {Value(1)});
+    rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(1)});
     if (lines) lines->CLOSE();
     if (accounts) accounts->CLOSE();
-    rt::send(*this, "PRINTOFF"_sym, {Value(), Value(true), Value(false)});
+    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(), Value(true), Value(false)});
     return Value(true);
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -18,7 +20,8 @@ namespace depreciation_cpp {
 double dep_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 rt::Ref<DBFSERVER> dep_ledger_in(const char* order) {
-    return tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value(order)});
+    return tables::open_table(names::tables_accounts::cls::GRLEDGER(),
+                              {Value(), Value(true), Value(true), Value(), Value(order)});
 }
 
 // Whether no line of the voucher, read from `lines` (order GL_SR), is posted
@@ -26,10 +29,11 @@ rt::Ref<DBFSERVER> dep_ledger_in(const char* order) {
 bool dep_clear_of(DBFSERVER& lines, const std::string& series, const std::string& number, const std::string& account) {
     lines.seek(Value(series + number), true);
     for (; !lines.eof(); lines.skip(1)) {
-        if (rt::string_or_empty(lines.get("GLVTSERIES"_sym)) != series ||
-            rt::string_or_empty(lines.get("GLVHNO"_sym)) != number)
+        if (rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLVTSERIES())) != series ||
+            rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLVHNO())) != number)
             break;
-        if (rt::rtrim(rt::string_or_empty(lines.get("GLACISNO"_sym))) == account) return false;
+        if (rt::rtrim(rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLACISNO()))) == account)
+            return false;
     }
     return true;
 }
@@ -41,12 +45,12 @@ using namespace depreciation_cpp;
 int64_t GENDEPNO(const Value& series) {
     const std::string sr = rt::string_or_empty(series);
     int64_t last = 0;
-    if (rt::Ref<DBFSERVER> h =
-            tables::open_table("DEPHDR"_sym, {Value(), Value(true), Value(true), Value(), Value("DPH_NO")})) {
+    if (rt::Ref<DBFSERVER> h = tables::open_table(names::tables_accounts::cls::DEPHDR(),
+                                                  {Value(), Value(true), Value(true), Value(), Value("DPH_NO")})) {
         // In key order the series' last row holds its highest number.
         for (h->go_top(); !h->eof(); h->skip(1))
-            if (rt::string_or_empty(h->get("DPHSR"_sym)) == sr)
-                last = static_cast<int64_t>(dep_number(h->get("DPHNO"_sym)));
+            if (rt::string_or_empty(h->get(names::tables_accounts::DEPHDR::field::DPHSR())) == sr)
+                last = static_cast<int64_t>(dep_number(h->get(names::tables_accounts::DEPHDR::field::DPHNO())));
         h->CLOSE();
     }
     return last + 1;
@@ -65,7 +69,7 @@ namespace accounts::depreciation {
 
 double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::string& depreciation_account,
                         Movements& m, double rate) {
-    const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+    const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
     const int first_year = start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0;
     const std::string key = rt::padr(asset, 7), contra = rt::rtrim(depreciation_account);
     // No account, no movements: lines without an account are nobody's.
@@ -81,18 +85,22 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     };
     ledger.lib_setorder(Value("GL_AC"));
     ledger.seek(Value(key), true);
-    for (; !ledger.eof() && rt::string_or_empty(ledger.get("GLACISNO"_sym)) == key; ledger.skip(1)) {
+    for (; !ledger.eof() && rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key;
+         ledger.skip(1)) {
         if (vouchers && !contra.empty() &&
-            !dep_clear_of(*vouchers, rt::string_or_empty(ledger.get("GLVTSERIES"_sym)),
-                          rt::string_or_empty(ledger.get("GLVHNO"_sym)), contra))
+            !dep_clear_of(*vouchers,
+                          rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLVTSERIES())),
+                          rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLVHNO())), contra))
             continue;
-        const double amount = dep_number(ledger.get("GLAMOUNT"_sym));
+        const double amount = dep_number(ledger.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
         if (amount > 0) {
             m.deductions += amount;
-            if (rate > 0) m.deduction_depreciation += share(amount, ledger.get("GLDATE"_sym));
+            if (rate > 0)
+                m.deduction_depreciation += share(amount, ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()));
         } else {
             m.additions += std::fabs(amount);
-            if (rate > 0) result += share(std::fabs(amount), ledger.get("GLDATE"_sym));
+            if (rate > 0)
+                result += share(std::fabs(amount), ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()));
         }
     }
     if (vouchers) vouchers->CLOSE();

@@ -1,11 +1,17 @@
 #include "accounts/tax/reportlookups.h"
 
-#include "accounts/tax/vatdata.h"
-
 #include <cstdio>
 
+#include "accounts/tax/vatdata.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/util.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -57,8 +63,8 @@ Value tax_field(const Value& tax_type, rt::Symbol field) {
 // The company's principals as {code, alias} pairs; the main principal alone
 // where the program keeps no list.
 rt::Array principals() {
-    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
-        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (rt::is_function(::names::admin::fn::GETPCOMPANYARRAY())) {
+        Value list = rt::call_function(::names::admin::fn::GETPCOMPANYARRAY(), {});
         if (list.is_array() && !list.array_value().empty()) return list.array_value();
     }
     return rt::Array{Value(rt::Array{Value("1"), Value("")})};
@@ -68,8 +74,8 @@ rt::Array principals() {
 // first edition's constants.
 void make_current(const Value& code) {
     if (!GOKNCONST.is_object()) return;
-    rt::assign(GOKNCONST, "PCOMP"_sym, code);
-    rt::try_send(GOKNCONST, "INITFILENAME"_sym, {code});
+    rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), code);
+    rt::try_send(GOKNCONST, ::names::settings::KNCONSTCLASS::INITFILENAME(), {code});
     RESKNCONST();
 }
 
@@ -90,38 +96,40 @@ using namespace reportlookups_cpp;
 
 std::string customer_tin(const Value& code) {
     Opened t("CUSTOMER", "CU_CD");
-    return rt::string_or_empty(t.at(code, "CUSTNO"_sym));
+    return rt::string_or_empty(t.at(code, ::names::tables_common::CUSTOMER::field::CUSTNO()));
 }
 
 std::string supplier_tin(const Value& code) {
     Opened t("SUPPLIER", "SU_CD");
-    return rt::string_or_empty(t.at(code, "SUSTNO"_sym));
+    return rt::string_or_empty(t.at(code, ::names::tables_common::SUPPLIER::field::SUSTNO()));
 }
 
 std::string item_description(const Value& tax_type) {
-    const Value d = tax_field(tax_type, "TXITEMDESC"_sym);
-    return blank(d) ? tables::global_text("COMMODITY"_sym) : rt::string_or_empty(d);
+    const Value d = tax_field(tax_type, ::names::tables_common::TAXTYPE::field::TXITEMDESC());
+    return blank(d) ? tables::global_text(::names::settings::setting::COMMODITY()) : rt::string_or_empty(d);
 }
 
-double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, "TXRSTRATE"_sym)); }
+double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, ::names::settings::field::TXRSTRATE())); }
 
 Value schedule_no(const Value& tax_type) {
-    const Value v = tax_field(tax_type, "TXSCHNO"_sym);
-    return blank(v) ? core::setting(GOGLOBALCONST, "VATSCHNAME"_sym) : v;
+    const Value v = tax_field(tax_type, ::names::tables_common::TAXTYPE::field::TXSCHNO());
+    return blank(v) ? core::setting(GOGLOBALCONST, ::names::settings::setting::VATSCHNAME()) : v;
 }
 
 Value schedule_serial(const Value& tax_type) {
-    const Value v = tax_field(tax_type, "TXSCHSRNO"_sym);
-    return blank(v) ? core::setting(GOGLOBALCONST, "VATSCHSRNO"_sym) : v;
+    const Value v = tax_field(tax_type, ::names::tables_common::TAXTYPE::field::TXSCHSRNO());
+    return blank(v) ? core::setting(GOGLOBALCONST, ::names::settings::setting::VATSCHSRNO()) : v;
 }
 
-double surcharge_rate(const Value& tax_type) { return tables::num(tax_field(tax_type, "TXSCHRG"_sym)); }
+double surcharge_rate(const Value& tax_type) {
+    return tables::num(tax_field(tax_type, ::names::tables_common::TAXTYPE::field::TXSCHRG()));
+}
 
 bool print_alias(const Value& principal, std::string& alias) {
-    if (!tables::sys_flag("MULTIPCOMP"_sym)) return false;
+    if (!tables::sys_flag(::names::util::setting::MULTIPCOMP())) return false;
     Opened t("PCOMPANY", "PC_CD");
     if (!t || !t->seek(principal, false)) return false;
-    alias = rt::string_or_empty(t->get("PCALIAS"_sym));
+    alias = rt::string_or_empty(t->get(::names::admin::PCOMPANY::field::PCALIAS()));
     return true;
 }
 
@@ -130,14 +138,14 @@ rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
     Opened t("TAXTYPE", "");
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string code = rt::string_or_empty(t->get("TXSEQNO"_sym));
-        if (rt::string_or_empty(t->get("TXFLAG"_sym)) != flag || code.size() < 2 ||
+        const std::string code = rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()));
+        if (rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXFLAG())) != flag || code.size() < 2 ||
             kinds.find(code[1]) == std::string::npos)
             continue;
         const char* name = code[1] == 'V' ? "VAT" : code[1] == 'M' ? "MRP" : "";
-        out.add(
-            Value(rt::Array{Value(0), Value(0), Value(0), Value(rate_text(tables::num(t->get("TXRSTRATE"_sym))) + "%"),
-                            Value(std::string()), Value(name)}));
+        out.add(Value(rt::Array{Value(0), Value(0), Value(0),
+                                Value(rate_text(tables::num(t->get(::names::settings::field::TXRSTRATE()))) + "%"),
+                                Value(std::string()), Value(name)}));
     }
     return out;
 }
@@ -155,21 +163,24 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
     double total = 0;
     const std::string want_sr = rt::left(letter, 1), want_series = rt::left(series, 1);
     for (stock->seek(Value(want_sr + want_series + no), false);
-         !stock->eof() && rt::string_or_empty(stock->get("STSR"_sym)) == want_sr &&
-         rt::padl(rt::alltrim(rt::string_or_text(stock->get("STSEQNO"_sym))), 6, '0') == no &&
-         rt::string_or_empty(stock->get("STSERIES"_sym)) == want_series;
+         !stock->eof() &&
+         rt::string_or_empty(stock->get(::names::tables_exchange::EXSTOCK::field::STSR())) == want_sr &&
+         rt::padl(rt::alltrim(rt::string_or_text(stock->get(::names::tables_exchange::EXSTOCK::field::STSEQNO()))), 6,
+                  '0') == no &&
+         rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STSERIES())) == want_series;
          stock->skip(1)) {
-        const std::string cls = rt::left(rt::string_or_empty(stock->get("STTXSEQNO"_sym)), 3);
+        const std::string cls =
+            rt::left(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STTXSEQNO())), 3);
         if (cls.size() == 3 && std::string(classes).find(cls + "/") != std::string::npos)
-            total += tables::num(rt::access(Value(stock.operator->()), "STCHARGEDQTY"_sym));
+            total += tables::num(rt::access(Value(stock.operator->()), ::names::tables_common::msg::STCHARGEDQTY()));
     }
     return total;
 }
 
 void tax_type_lists(rt::Array (&lists)[6]) {
     for (rt::Array& l : lists) l = rt::Array();
-    const Value remembered = core::setting(GOKNCONST, "PCOMP"_sym);
-    const bool multi = tables::sys_flag("MULTIPCOMP"_sym);
+    const Value remembered = core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP());
+    const bool multi = tables::sys_flag(::names::util::setting::MULTIPCOMP());
     for (const Value& p : principals()) {
         if (!p.is_array()) continue;
         const rt::Array& pair = p.array_value();
@@ -180,20 +191,25 @@ void tax_type_lists(rt::Array (&lists)[6]) {
         Opened t("TAXTYPE", "", multi ? Value(code) : Value());
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string flag = rt::string_or_empty(t->get("TXFLAG"_sym));
-            const std::string seq = rt::string_or_empty(t->get("TXSEQNO"_sym));
-            const std::string shown = rt::string_or_empty(t->get("TXDESC"_sym)) + " " + seq + " " + label;
+            const std::string flag = rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXFLAG()));
+            const std::string seq = rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()));
+            const std::string shown =
+                rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXDESC())) + " " + seq + " " + label;
             auto row = [&](const std::string& kind) {
-                return Value(rt::Array{t->get("TXSEQNO"_sym), Value(false), t->get("TXDESC"_sym),
-                                       t->get("TXPOSTAC"_sym), t->get("TXABTAC"_sym), t->get("TXTAXAC"_sym),
-                                       t->get("TXSCHAC"_sym), t->get("TXADSCHAC"_sym), Value(kind), code});
+                return Value(rt::Array{t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()), Value(false),
+                                       t->get(::names::tables_common::TAXTYPE::field::TXDESC()),
+                                       t->get(::names::tables_common::TAXTYPE::field::TXPOSTAC()),
+                                       t->get(::names::tables_common::TAXTYPE::field::TXABTAC()),
+                                       t->get(::names::tables_common::TAXTYPE::field::TXTAXAC()),
+                                       t->get(::names::tables_common::TAXTYPE::field::TXSCHAC()),
+                                       t->get(::names::tables_common::TAXTYPE::field::TXADSCHAC()), Value(kind), code});
             };
             const bool sales = flag == "S";
             lists[sales ? 0 : 2].add(Value(rt::Array{Value(shown)}));
             lists[sales ? 1 : 3].add(row(sales ? "S" : "P"));
             const Value self(t.operator->());
-            if (tables::num(rt::access(self, "RSTRATE"_sym)) != 0 ||
-                tables::num(rt::access(self, "CSTRATE"_sym)) != 0) {
+            if (tables::num(rt::access(self, ::names::tables_common::TAXTYPE::RSTRATE())) != 0 ||
+                tables::num(rt::access(self, ::names::tables_common::TAXTYPE::CSTRATE())) != 0) {
                 lists[4].add(Value(rt::Array{Value(std::string(sales ? "Sales   " : "Purchase") + " => " + shown)}));
                 lists[5].add(row(flag));
             }

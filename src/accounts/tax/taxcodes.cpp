@@ -6,6 +6,13 @@
 #include "accounts/rewrite.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -32,8 +39,8 @@ const char* const kTables[] = {"TAXTYPE", "STOCK",   "PRODUCT", "CMHDR",  "SIHDR
 
 std::vector<std::string> principal_codes() {
     std::vector<std::string> out;
-    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
-        const Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) {
+        const Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
         if (list.is_array())
             for (const Value& row : list.array_value())
                 if (row.is_array()) out.push_back(rt::string_or_empty(row.array_value().get(1)));
@@ -47,11 +54,11 @@ std::vector<std::string> principal_codes() {
 // so the current principal is switched for the opening only.
 rt::Ref<DBFSERVER> open_for(const char* cls, const std::string& principal, const Value& order = Value()) {
     const bool switch_current = GOKNCONST.is_object();
-    const Value was = switch_current ? rt::access(GOKNCONST, "PCOMP"_sym) : Value();
-    if (switch_current) rt::assign(GOKNCONST, "PCOMP"_sym, Value(principal));
+    const Value was = switch_current ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : Value();
+    if (switch_current) rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), Value(principal));
     auto t = tables::open_table(rt::Symbol(cls),
                                 {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
-    if (switch_current) rt::assign(GOKNCONST, "PCOMP"_sym, was);
+    if (switch_current) rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), was);
     return t;
 }
 
@@ -167,9 +174,10 @@ rt::Array GETTAXARRAY() {
                 if (rt::string_or_empty(row.array_value().get(2)) == stored) listed = true;
             if (listed) continue;
             rows.add(Value(rt::Array{Value(false), Value(stored), Value(parts.type), Value(parts.slab),
-                                     t->get("TXCSTFLAG"_sym), Value(parts.form), Value(parts.rate_digit),
-                                     t->get("TXABTRATE"_sym), t->get("TXRSTRATE"_sym), Value(suggestion),
-                                     Value(category), t->get("TXMRPFLAG"_sym),
+                                     t->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()), Value(parts.form),
+                                     Value(parts.rate_digit), t->get(names::tables_common::TAXTYPE::field::TXABTRATE()),
+                                     t->get(names::settings::field::TXRSTRATE()), Value(suggestion), Value(category),
+                                     t->get(names::settings::field::TXMRPFLAG()),
                                      Value(suggestion.empty() ? "Insufficient Data to Suggest Code" : "")}));
         }
         tables::close_table(t);
@@ -253,12 +261,12 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     long step = 0;
 
     run.step(++step, total, "Changing TaxType In Format");
-    if (DBFSERVER* formats = keep(tables::open_checked("FORMAT"_sym, Value()))) {
+    if (DBFSERVER* formats = keep(tables::open_checked(names::settings::cls::FORMAT(), Value()))) {
         tables::each_record_natural(*formats, [&] {
             const std::string was = text(*formats, "FMTLINE");
             std::string now = was;
             for (const Change& c : changes) now = trade::format_line_with_new_code(now, c.from, c.to);
-            if (now != was) run.change(*formats, "FMTLINE"_sym, Value(now));
+            if (now != was) run.change(*formats, names::settings::FORMAT::field::FMTLINE(), Value(now));
         });
     } else {
         all_open = false;
@@ -307,15 +315,16 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     }
 
     // The VAT invoice headers' code lists, once per principal pass and row.
-    if (all_open && tables::kn_flag("DBLINVOPT"_sym)) {
+    if (all_open && tables::kn_flag(names::trade::setting::DBLINVOPT())) {
         run.step(++step, total, "Changing TaxType In VinVhdr ");
-        if (DBFSERVER* inv = keep(tables::open_checked("VINVHDR"_sym, Value()))) {
+        if (DBFSERVER* inv = keep(tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value()))) {
             tables::each_record_natural(*inv, [&] {
                 const std::string was = text(*inv, "VIHTXSEQNO");
                 std::string now = was;
                 for (size_t p = 0; p < principals.size(); ++p)
                     for (const Change& c : changes) now = trade::code_list_with_new_code(now, c.from, c.to);
-                if (rt::alltrim(now) != rt::alltrim(was)) run.change(*inv, "VIHTXSEQNO"_sym, Value(now));
+                if (rt::alltrim(now) != rt::alltrim(was))
+                    run.change(*inv, names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO(), Value(now));
             });
         }
     }
@@ -332,30 +341,30 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     if (!done) return false;
 
     // The settings of each principal's constants store.
-    const bool multi = tables::sys_flag("MULTIPCOMP"_sym);
-    const std::string kept = tables::kn_text("CONSTDBF"_sym);
+    const bool multi = tables::sys_flag(names::util::setting::MULTIPCOMP());
+    const std::string kept = tables::kn_text(names::trade::setting::CONSTDBF());
     auto reload = [] {
-        if (rt::is_function("RESKNCONST"_sym)) rt::call_function("RESKNCONST"_sym, {});
+        if (rt::is_function(names::trade::fn::RESKNCONST())) rt::call_function(names::trade::fn::RESKNCONST(), {});
     };
     for (const std::string& principal : principals) {
         const std::string store = ::GETPCODE(Value(principal)) + "WUCONST.DBF";
-        if (multi && tables::kn_text("CONSTDBF"_sym) != store && GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, "CONSTDBF"_sym, Value(store));
+        if (multi && tables::kn_text(names::trade::setting::CONSTDBF()) != store && GOKNCONST.is_object()) {
+            rt::assign(GOKNCONST, names::trade::setting::CONSTDBF(), Value(store));
             reload();
         }
         for (const Change& c : changes) {
-            if (rt::rtrim(tables::sys_text("STD_TXTYPE"_sym)) == rt::rtrim(c.from))
-                rt::assign(GOSYSCONST, "STD_TXTYPE"_sym, Value(c.to));
-            const std::string list = upper(tables::sys_text("VATINVTXSEQNO"_sym));
+            if (rt::rtrim(tables::sys_text(names::trade::setting::STD_TXTYPE())) == rt::rtrim(c.from))
+                rt::assign(GOSYSCONST, names::trade::setting::STD_TXTYPE(), Value(c.to));
+            const std::string list = upper(tables::sys_text(names::trade::setting::VATINVTXSEQNO()));
             std::string out = list;
             const std::string from = "/" + upper(first3(c.from)) + "/", to = "/" + upper(first3(c.to)) + "/";
             for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
                 out.replace(at, from.size(), to);
-            rt::assign(GOSYSCONST, "VATINVTXSEQNO"_sym, Value(out));
+            rt::assign(GOSYSCONST, names::trade::setting::VATINVTXSEQNO(), Value(out));
         }
-        if (rt::is_function("SAVEKNCONST"_sym)) rt::call_function("SAVEKNCONST"_sym, {});
+        if (rt::is_function(names::trade::fn::SAVEKNCONST())) rt::call_function(names::trade::fn::SAVEKNCONST(), {});
         if (multi && GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, "CONSTDBF"_sym, Value(kept));
+            rt::assign(GOKNCONST, names::trade::setting::CONSTDBF(), Value(kept));
             reload();
         }
     }

@@ -8,6 +8,16 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -69,22 +79,23 @@ bool seek_code(DBFSERVER* t, const char* field, const std::string& code) {
     return t->seek(Value(rt::rtrim(code)), true) && !t->eof() && rt::rtrim(text(*t, field)) == rt::rtrim(code);
 }
 
-std::string current_principal() { return rt::alltrim(tables::kn_text("PCOMP"_sym)); }
+std::string current_principal() { return rt::alltrim(tables::kn_text(::names::core::DBFSERVER::PCOMP())); }
 
 // The principal made current: its code, file names and settings.
 void make_current(const std::string& code) {
-    rt::assign(GOKNCONST, "PCOMP"_sym, Value(code));
-    rt::send(GOKNCONST, "INITFILENAME"_sym, {Value(code)});
+    rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(code));
+    rt::send(GOKNCONST, ::names::settings::KNCONSTCLASS::INITFILENAME(), {Value(code)});
     RESKNCONST();
 }
 
 // TRUE when the parameter table holds fewer than two rows of the
 // principal (it has no settings of its own).
 bool without_settings(const std::string& principal) {
-    if (rt::is_function("CHKDEFCONST"_sym))
-        return rt::is_true(rt::call_function("CHKDEFCONST"_sym, {Value(principal)}));
+    if (rt::is_function(::names::accounts::fn::CHKDEFCONST()))
+        return rt::is_true(rt::call_function(::names::accounts::fn::CHKDEFCONST(), {Value(principal)}));
     const std::string code = principal.empty() ? "1" : principal;
-    auto t = rt::ref_cast<DBFSERVER>(rt::try_create("KNPARAM"_sym, {Value(), Value(true), Value(true)}));
+    auto t =
+        rt::ref_cast<DBFSERVER>(rt::try_create(::names::settings::cls::KNPARAM(), {Value(), Value(true), Value(true)}));
     if (!t || !t->used()) return true;
     t->lib_setorder(Value("PP_FP"));
     int count = 0;
@@ -96,7 +107,7 @@ bool without_settings(const std::string& principal) {
 // The principal current at the start of a builder, current again at its end.
 class PrincipalRun {
 public:
-    PrincipalRun() : was_(current_principal()), multi_(tables::sys_flag("MULTIPCOMP"_sym)) {}
+    PrincipalRun() : was_(current_principal()), multi_(tables::sys_flag(::names::util::setting::MULTIPCOMP())) {}
     ~PrincipalRun() {
         if (multi_ && switched_) make_current(was_);
     }
@@ -158,7 +169,7 @@ struct PartyTables {
             }
             if (seek_code(addresses.get(), "ACISNO", out.account)) {
                 out.tin = text(*addresses, "ACTIN");
-                tin_date = addresses->get("ACTINDT"_sym);
+                tin_date = addresses->get(::names::util::field::ACTINDT());
             }
         }
         if (!rt::alltrim(out.tin).empty() && day_of(tin_date) != 0 && day_of(tin_date) > date)
@@ -313,9 +324,9 @@ struct SaleGroup {
         taxes = source("TAXTYPE", "TX_NO");
         customers = source("CUSTOMER", "CU_CD");
         batches = source("BATCH", "BH_PB");
-        if (tables::kn_flag("DBLINVOPT"_sym)) split = source("VINVHDR", nullptr);
-        info = Value(rt::create("PMINFO"_sym));
-        if (taxes) engine = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+        if (tables::kn_flag(::names::trade::setting::DBLINVOPT())) split = source("VINVHDR", nullptr);
+        info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
+        if (taxes) engine = rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
     }
     ~SaleGroup() {
         for (auto* t : {&note_headers, &note_lines, &stock, &taxes, &customers, &batches, &split}) close(*t);
@@ -334,7 +345,7 @@ bool UPDVATSIDATA(rt::Args a) {
     using namespace vatdata_sales_cpp;
     const int32_t from = day_of(a[0]), to = day_of(a[1]);
     const bool include = rt::is_true(a[4]), surcharge = rt::is_true(a[5]);
-    const bool split_on = tables::kn_flag("DBLINVOPT"_sym);
+    const bool split_on = tables::kn_flag(::names::trade::setting::DBLINVOPT());
     const std::vector<std::string> codes = codes_of(a[2]);
     PrincipalRun run;
     PartyTables parties;
@@ -360,13 +371,13 @@ bool UPDVATSIDATA(rt::Args a) {
                 auto headers = source(kind->table, kind->order);
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from) + s), true); !h.eof() && day_of(h.get("SIDATE"_sym)) <= to;
-                     h.skip(1)) {
+                for (h.seek(Value(rt::dtos(from) + s), true);
+                     !h.eof() && day_of(h.get(::names::tables_kn_documents::CASHDTL::SIDATE())) <= to; h.skip(1)) {
                     if (text(h, "SISERIES") != s) continue;
-                    if (letter == 'O' && !rt::is_true(h.get("SIPOSTING"_sym)) && !include) continue;
-                    const int32_t date = day_of(h.get("SIDATE"_sym));
+                    if (letter == 'O' && !rt::is_true(h.get(::names::trade::field::SIPOSTING())) && !include) continue;
+                    const int32_t date = day_of(h.get(::names::tables_kn_documents::CASHDTL::SIDATE()));
                     const Party party = parties.of(g.customers.get(), "CU", text(h, "SISTOCKIST"), date);
-                    const Value no = h.get("SINO"_sym);
+                    const Value no = h.get(::names::tables_kn_documents::field::SINO());
                     const std::string key = std::string(1, letter) + s + six(no);
                     // The VAT and MRP parts of a split invoice.
                     bool vat_part = false, mrp_part = false;
@@ -376,7 +387,8 @@ bool UPDVATSIDATA(rt::Args a) {
                     if (split_on) {
                         DBFSERVER* v = g.split.get();
                         if (v && v->seek(Value(pcomp + key), false)) {
-                            vat_no = v->get("VIHVATNO"_sym), mrp_no = v->get("VIHMRPNO"_sym);
+                            vat_no = v->get(::names::tables_kn_documents::VINVHDR::field::VIHVATNO()),
+                            mrp_no = v->get(::names::tables_kn_documents::VINVHDR::field::VIHMRPNO());
                             vat_amount = num(*v, "VIHVATAMT"), mrp_amount = num(*v, "VIHMRPAMT");
                             vat_part = tables::num(vat_no) != 0 && vat_amount != 0;
                             mrp_part = tables::num(mrp_no) != 0 && mrp_amount != 0;
@@ -385,7 +397,8 @@ bool UPDVATSIDATA(rt::Args a) {
                     }
                     for (int pass = 1; pass <= (split_on ? 2 : 1); ++pass) {
                         double base = num(h, "SINETAMT"), other = num(h, "SIOTHADJ");
-                        const double header_discount = tables::num(rt::access(h, "SIHDRDISC"_sym));
+                        const double header_discount =
+                            tables::num(rt::access(h, ::names::tables_kn_stock::msg::SIHDRDISC()));
                         std::string cash_credit =
                             letter == 'C' ? (num(h, "SICASHAMT") > 0 ? "C" : "R") : trim(h, "SICASHCR");
                         std::string part_letter(1, letter);
@@ -407,7 +420,7 @@ bool UPDVATSIDATA(rt::Args a) {
                              st.skip(1)) {
                             if (split_on && in_vat_list(vat_list, st, "STTXSEQNO") != (pass == 1)) continue;
                             rt::send(
-                                st, "CALCITVALUE"_sym,
+                                st, ::names::tables_kn_stock::PACKING::CALCITVALUE(),
                                 {Value(g.engine), Value(g.taxes), g.batches ? Value(g.batches) : Value(), Value(1)});
                         }
                         if (DBFSERVER* nl = g.note_lines.get()) {
@@ -460,18 +473,18 @@ bool UPDVATSIDATA(rt::Args a) {
                         r.type = "SI";
                         r.series = pcomp + part_letter + s;
                         r.number = six(part_no);
-                        r.date = h.get("SIDATE"_sym);
+                        r.date = h.get(::names::tables_kn_documents::CASHDTL::SIDATE());
                         r.party = party;
                         r.amount = base + other;
                         r.cash_credit = cash_credit;
                         r.ref_no = Value(letter == 'C' ? std::string(10, ' ') : rt::padr(text(h, "SIMTRNO"), 10));
-                        r.ref_date = letter == 'C' ? Value::empty_date() : h.get("SIMTRDATE"_sym);
+                        r.ref_date = letter == 'C' ? Value::empty_date() : h.get(::names::accounts::field::SIMTRDATE());
                         const std::string prefix = split_on                       ? pcomp + part_letter
                                                    : run.multi() && letter != 'C' ? g.alias
                                                                                   : std::string(1, letter);
                         r.inv_no = Value(prefix + s + six(no));
-                        r.inv_date = h.get("SIDATE"_sym);
-                        r.permit = h.get("SIPERMITNO"_sym);
+                        r.inv_date = h.get(::names::tables_kn_documents::CASHDTL::SIDATE());
+                        r.permit = h.get(::names::accounts::field::SIPERMITNO());
                         r.lines = lines;
                         w.write(r);
                     }
@@ -512,7 +525,8 @@ bool UPDVATPIDATA(rt::Args a) {
             auto suppliers = source("SUPPLIER", "SU_CD");
             const std::string pcomp = current_principal();
             rt::Ref<PITAXSYSTEM> engine =
-                taxes ? rt::ref_cast<PITAXSYSTEM>(rt::create("PITAXSYSTEM"_sym, {Value(taxes)})) : nullptr;
+                taxes ? rt::ref_cast<PITAXSYSTEM>(rt::create(::names::trade::cls::PITAXSYSTEM(), {Value(taxes)}))
+                      : nullptr;
             const Value batch_value = batches ? Value(batches) : Value();
             for (size_t c = first; engine && stock && c < last; ++c) {
                 const char letter = codes[c][1];
@@ -521,17 +535,22 @@ bool UPDVATPIDATA(rt::Args a) {
                 auto headers = source(letter == 'P' ? "PIHDR" : "TIHDR", letter == 'P' ? "PI_DT" : "TI_DT");
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from) + s), true); !h.eof() && day_of(h.get("PIDATE"_sym)) <= to;
-                     h.skip(1)) {
+                for (h.seek(Value(rt::dtos(from) + s), true);
+                     !h.eof() && day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIDATE())) <= to; h.skip(1)) {
                     if (text(h, "PISERIES") != s) continue;
                     if (num(h, "PINETAMT") == 0) continue;
-                    if (letter == 'I' && !rt::is_true(h.get("PIPOSTING"_sym)) && !include) continue;
-                    const int32_t date = day_of(h.get("PIDATE"_sym));
+                    if (letter == 'I' && !rt::is_true(h.get(::names::tables_kn_documents::PIHDR::field::PIPOSTING())) &&
+                        !include)
+                        continue;
+                    const int32_t date = day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIDATE()));
                     const Party party = parties.of(suppliers.get(), "SU", text(h, "PISPCD"), date);
-                    Value info = types ? rt::send(*types, "GETPMINFO"_sym, {h.get("PIPMNAME"_sym)}) : Value();
-                    if (!info.is_object()) info = Value(rt::create("PMINFO"_sym));
-                    const bool undivided = rt::string_or_empty(rt::access(info, "MTDFLAG"_sym)) == "A";
-                    const Value no = h.get("PISEQNO"_sym);
+                    Value info = types ? rt::send(*types, ::names::tables_common::msg::GETPMINFO(),
+                                                  {h.get(::names::tables_kn_documents::PIHDR::field::PIPMNAME())})
+                                       : Value();
+                    if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
+                    const bool undivided =
+                        rt::string_or_empty(rt::access(info, ::names::tables_common::msg::MTDFLAG())) == "A";
+                    const Value no = h.get(::names::tables_kn_documents::PIHDR::field::PISEQNO());
                     const std::string key = l + s + six(no);
                     engine->INITWITHZERO();
                     DBFSERVER& st = *stock;
@@ -541,15 +560,18 @@ bool UPDVATPIDATA(rt::Args a) {
                         const double box = std::max(1.0, num(st, "STBOXSIZE"));
                         const Value line(&st);
                         std::vector<Value> p(34);
-                        p[0] = Value(taxes), p[1] = batch_value, p[2] = st.get("STTXSEQNO"_sym);
-                        p[3] = st.get("STQTYIN"_sym), p[4] = st.get("STFREEQTY"_sym);
+                        p[0] = Value(taxes), p[1] = batch_value,
+                        p[2] = st.get(::names::tables_kn_stock::STOCK::field::STTXSEQNO());
+                        p[3] = st.get(::names::tables_kn_stock::STOCK::field::STQTYIN()),
+                        p[4] = st.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY());
                         p[5] = Value(num(st, "STRATE") / box);
                         p[6] = Value(num(st, "STEXTDON") / (undivided ? 1 : box));
-                        p[7] = st.get("STDISCOUNT"_sym);
+                        p[7] = st.get(::names::tables_kn_stock::STOCK::field::STDISCOUNT());
                         p[8] = Value(trade::GETDISCTYPE(line)), p[9] = Value(trade::GETSCHDISC(line));
                         p[10] = Value(trade::GETSDISCTYPE(line)), p[11] = Value(trade::GETLOTDISC(line));
                         p[18] = Value(num(st, "STDISCTPR") / box);
-                        p[28] = st.get("STPDCODE"_sym), p[29] = st.get("STBHNO"_sym);
+                        p[28] = st.get(::names::tables_kn_stock::STOCK::field::STPDCODE()),
+                        p[29] = st.get(::names::tables_kn_stock::STOCK::field::STBHNO());
                         p[32] = info, p[33] = Value(1);
                         engine->PCALCAMTTX(rt::Args(p));
                     }
@@ -564,7 +586,7 @@ bool UPDVATPIDATA(rt::Args a) {
                                                       Value(taxes), batch_value, Value(6), Value(engine), info,
                                                       Value()});
                             }
-                    const Value header_discount = h.get("PIDISCOUNT"_sym);
+                    const Value header_discount = h.get(::names::tables_kn_documents::PIHDR::field::PIDISCOUNT());
                     engine->finish(tables::num(header_discount), num(h, "PIFREIGHT"), num(h, "PIOTHADJ"));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<TaxRow> rows;
@@ -619,16 +641,19 @@ bool UPDVATPIDATA(rt::Args a) {
                     rec.type = "PI";
                     rec.series = pcomp + l + s;
                     rec.number = six(no);
-                    rec.date = h.get("PIDATE"_sym);
+                    rec.date = h.get(::names::tables_kn_documents::PIHDR::field::PIDATE());
                     rec.party = party;
                     rec.amount = num(h, "PINETAMT");
-                    rec.cash_credit = rt::is_true(h.get("PICASH"_sym)) ? "C" : "R";
-                    rec.ref_no = rec.inv_no = h.get("PIINVNO"_sym);
-                    rec.ref_date = rec.inv_date = h.get("PIINVDATE"_sym);
-                    rec.permit = h.get("PIPERMITNO"_sym);
+                    rec.cash_credit =
+                        rt::is_true(h.get(::names::tables_kn_documents::PIHDR::field::PICASH())) ? "C" : "R";
+                    rec.ref_no = rec.inv_no = h.get(::names::tables_kn_documents::PIHDR::field::PIINVNO());
+                    rec.ref_date = rec.inv_date = h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE());
+                    rec.permit = h.get(::names::tables_kn_documents::PIHDR::field::PIPERMITNO());
                     if (letter == 'P') {
                         rec.part = "Bill No. " + trim(h, "PIINVNO");
-                        if (day_of(h.get("PIINVDATE"_sym)) != 0) rec.part += " Dated " + DTOC2(h.get("PIINVDATE"_sym));
+                        if (day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE())) != 0)
+                            rec.part +=
+                                " Dated " + DTOC2(h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE()));
                     } else {
                         rec.part = "Transfer In ";
                         if (!trim(h, "PIINVNO").empty()) rec.part += " Document No. " + text(h, "PIINVNO");
@@ -653,8 +678,10 @@ bool GETTAXAC(const Value& kinds, rt::Array& rows) {
     for (t->go_top(); !t->eof(); t->skip(1)) {
         const std::string flag = text(*t, "TXFLAG");
         if (rt::alltrim(flag).empty() || k.find(rt::alltrim(flag)) == std::string::npos) continue;
-        rows.add(Value(
-            rt::Array{t->get("TXSEQNO"_sym), t->get("TXPOSTAC"_sym), t->get("TXTAXAC"_sym), t->get("TXFLAG"_sym)}));
+        rows.add(Value(rt::Array{t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()),
+                                 t->get(::names::tables_common::TAXTYPE::field::TXPOSTAC()),
+                                 t->get(::names::tables_common::TAXTYPE::field::TXTAXAC()),
+                                 t->get(::names::tables_common::TAXTYPE::field::TXFLAG())}));
     }
     close(t);
     return true;
@@ -705,21 +732,25 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 GETTAXAC(Value(returns ? "P" : "S"), accounts);
                 const int option = letter == 'o' ? 1 : letter == 'm' ? 3 : 4;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from)), true); !h.eof() && day_of(h.get("CHDATE"_sym)) <= to; h.skip(1)) {
+                for (h.seek(Value(rt::dtos(from)), true);
+                     !h.eof() && day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE())) <= to; h.skip(1)) {
                     const double net = num(h, "CHNETAMT");
-                    if (net == 0 || !rt::is_true(h.get("CHPOSTING"_sym)) || text(h, "CHSERIES") != l ||
-                        text(h, "CHSSR") != s)
+                    if (net == 0 || !rt::is_true(h.get(::names::tables_kn_stock::CR2HDR::field::CHPOSTING())) ||
+                        text(h, "CHSERIES") != l || text(h, "CHSSR") != s)
                         continue;
-                    const int32_t date = day_of(h.get("CHDATE"_sym));
-                    Value info = types ? rt::send(*types, "GETPMINFO"_sym, {h.get("CHPMNAME"_sym)}) : Value();
-                    if (!info.is_object()) info = Value(rt::create("PMINFO"_sym));
+                    const int32_t date = day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE()));
+                    Value info = types ? rt::send(*types, ::names::tables_common::msg::GETPMINFO(),
+                                                  {h.get(::names::tables_kn_stock::CR2HDR::field::CHPMNAME())})
+                                       : Value();
+                    if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
                     const Party party = parties.of(returns ? suppliers.get() : customers.get(), returns ? "SU" : "CU",
                                                    text(h, "CHSTOCKIST"), date);
-                    const Value no = h.get("CHSEQNO"_sym);
+                    const Value no = h.get(::names::tables_kn_stock::CR2HDR::field::CHSEQNO());
                     std::string part = returns ? "Ret.to Sup." : net > 0 ? "Cr." : "Dr.";
                     part += " Note No. " + GETPCODE(Value(pcomp)) + s + six(no);
                     if (!trim(h, "CHREFNO").empty())
-                        part += " Ref.No." + text(h, "CHREFNO") + " dt." + rt::dtoc(day_of(h.get("CHREFDATE"_sym)));
+                        part += " Ref.No." + text(h, "CHREFNO") + " dt." +
+                                rt::dtoc(day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHREFDATE())));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<NoteTax> note_taxes;
                     std::vector<Referred> referred;
@@ -785,7 +816,8 @@ bool UPDVATCRDRDATA(rt::Args a) {
                         if (!added) note_taxes.push_back({Value(code), share, line_tax, taxable, rate});
                         if (in_list(kReferredClasses, trim(d, "CDTXSEQNO").substr(0, 3) + "/") &&
                             trim(d, "CDTXSEQNO").size() >= 3) {
-                            const Value ref = d.get("CDREFINVNO"_sym), ref_date = d.get("CDREFINVDT"_sym);
+                            const Value ref = d.get(::names::tables_kn_stock::CR2DTL::field::CDREFINVNO()),
+                                        ref_date = d.get(::names::tables_kn_stock::CR2DTL::field::CDREFINVDT());
                             added = false;
                             for (Referred& r : referred)
                                 if (rt::rtrim(rt::string_or_empty(r.no)) == rt::rtrim(rt::string_or_empty(ref)) &&
@@ -811,14 +843,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                     rec.type = returns ? (net < 0 ? "PI" : "PR") : (net < 0 ? "SI" : "SR");
                     rec.series = pcomp + l + s;
                     rec.number = six(no);
-                    rec.date = h.get("CHDATE"_sym);
+                    rec.date = h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE());
                     rec.party = party;
                     rec.amount = net;
                     rec.cash_credit = "R";
-                    rec.ref_no = h.get("CHREFNO"_sym);
-                    rec.ref_date = h.get("CHREFDATE"_sym);
+                    rec.ref_no = h.get(::names::tables_kn_stock::CR2HDR::field::CHREFNO());
+                    rec.ref_date = h.get(::names::tables_kn_stock::CR2HDR::field::CHREFDATE());
                     rec.inv_no = Value(pcomp + l + s + six(no));
-                    rec.inv_date = h.get("CHDATE"_sym);
+                    rec.inv_date = h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE());
                     rec.permit = Value("");
                     rec.part = part;
                     for (const NoteTax& t : note_taxes)
@@ -891,7 +923,7 @@ Value KNTRNDATATOVATHDR(TBWINREPORT& report, rt::Args a) {
             lists[k].add(Value(code));
             report.TRNVATSERIES += code + "/";
         }
-        if (k == 0 && tables::kn_flag("DBLINVOPT"_sym)) {
+        if (k == 0 && tables::kn_flag(::names::trade::setting::DBLINVOPT())) {
             // The series under which the VAT and MRP parts of split
             // invoices are written.
             auto series = source("SERIES", "SR_SR");
@@ -931,8 +963,8 @@ namespace accounts {
 
 void add_vat_work_methods(const rt::Class& report_base) {
     rt::Class& c = const_cast<rt::Class&>(report_base);
-    if (c.find_method("KNTRNDATATOVATHDR"_sym)) return;
-    c.add_method("KNTRNDATATOVATHDR"_sym, [](rt::Object& o, rt::Args a) {
+    if (c.find_method(::names::reports::msg::KNTRNDATATOVATHDR())) return;
+    c.add_method(::names::reports::msg::KNTRNDATATOVATHDR(), [](rt::Object& o, rt::Args a) {
         auto* report = dynamic_cast<TBWINREPORT*>(&o);
         return report ? vatdata_build_cpp::KNTRNDATATOVATHDR(*report, a) : Value(false);
     });

@@ -6,6 +6,10 @@
 #include "accounts/vouchers/numberturn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -32,21 +36,23 @@ const std::string& vat_payable_code() {
 }
 
 bool vat_payable_exists() {
-    rt::Ref<DBFSERVER> a = tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> a =
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
     const bool found = a && a->seek(Value(vat_payable_code()), false);
     if (a) a->CLOSE();
     return found;
 }
 
 bool add_vat_payable_account() {
-    rt::Ref<DBFSERVER> a = tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> a = tables::open_table(names::util::upper::ACCOUNT(),
+                                              {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
     if (!a) return false;
     const bool added = a->APPEND(Value());
     if (added) {
-        a->put("ACNAME"_sym, Value("VAT PAYABLE A/C"));
-        a->put("ACPNAME"_sym, Value("VAT PAYABLE A/C"));
-        a->put("ACISNO"_sym, Value("VPAYAC"));
-        a->put("ACSCISNO"_sym, Value(11));
+        a->put(names::util::field::ACNAME(), Value("VAT PAYABLE A/C"));
+        a->put(names::admin::field::ACPNAME(), Value("VAT PAYABLE A/C"));
+        a->put(names::admin::field::ACISNO(), Value("VPAYAC"));
+        a->put(names::admin::field::ACSCISNO(), Value(11));
         a->COMMITANDUNLOCK();
     }
     a->CLOSE();
@@ -61,8 +67,8 @@ int32_t delay_days(int32_t deposited, int32_t due) {
 bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::string* error) {
     const std::string series = rt::padr(p.series, 3);
     const double paid = p.deposit + p.late_fee + p.interest, interest = p.late_fee + p.interest;
-    const std::string interest_ac =
-        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, "INTRAC"_sym, Value("INTREST"))), 7);
+    const std::string interest_ac = rt::padr(
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::INTRAC(), Value("INTREST"))), 7);
     PostVoucher v;
     v.series = series;
     v.date = Value::date(p.due);
@@ -88,8 +94,8 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
         written = session.usable() && session.post(v, error);
     }
     if (written) {
-        rt::Ref<VHEADER> headers =
-            rt::ref_cast<VHEADER>(tables::open_table("VHEADER"_sym, {Value(), Value(true), Value(false), Value(), Value("VH_SR")}));
+        rt::Ref<VHEADER> headers = rt::ref_cast<VHEADER>(tables::open_table(
+            names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(false), Value(), Value("VH_SR")}));
         if (headers) {
             headers->UPDATERECORD({Value(true), Value(series), Value(number), Value::date(p.due), Value(number),
                                    Value::date(0), Value(paid), Value(""), Value(p.remark)});

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -57,20 +58,24 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
     for (const std::string& code : codes) {
         headers.seek(Value(rt::dtos(from)), true);
         for (; !headers.eof(); headers.skip(1)) {
-            const int32_t date = vsl_day(headers.get("GLDATE"_sym));
+            const int32_t date = vsl_day(headers.get(names::tables_accounts::BLEDGER::field::GLDATE()));
             if (date > to) break;
-            const std::string series = rt::string_or_empty(headers.get("GLVTSERIES"_sym));
+            const std::string series =
+                rt::string_or_empty(headers.get(names::tables_accounts::BLEDGER::field::GLVTSERIES()));
             if (series.substr(0, 2) != code) continue;
-            const std::string number = rt::string_or_empty(headers.get("GLVHNO"_sym));
+            const std::string number =
+                rt::string_or_empty(headers.get(names::tables_accounts::BLEDGER::field::GLVHNO()));
             const std::string voucher = series + "-" + number;
             const int month = rt::day_to_ymd(date).month;
             lines.seek(Value(series + number), true);
             for (; !lines.eof(); lines.skip(1)) {
-                if (rt::string_or_empty(lines.get("GLVTSERIES"_sym)) != series ||
-                    rt::string_or_empty(lines.get("GLVHNO"_sym)) != number)
+                if (rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLVTSERIES())) != series ||
+                    rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLVHNO())) != number)
                     break;
-                if (rt::rtrim(rt::string_or_empty(lines.get("GLACISNO"_sym))) != wanted) continue;
-                const double amount = vsl_number(lines.get("GLAMOUNT"_sym));
+                if (rt::rtrim(rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLACISNO()))) !=
+                    wanted)
+                    continue;
+                const double amount = vsl_number(lines.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
                 auto same = [&](const Row& r) {
                     return kind == Kind::Month  ? r.month == month
                            : kind == Kind::Date ? r.date == date
@@ -93,7 +98,7 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
                 } else {
                     r.voucher = voucher;
                     r.date = date;
-                    r.party = rt::string_or_empty(headers.get("GLACISNO"_sym));
+                    r.party = rt::string_or_empty(headers.get(names::tables_accounts::BLEDGER::field::GLACISNO()));
                 }
                 out.push_back(std::move(r));
             }

@@ -2,6 +2,8 @@
 
 #include "accounts/tds/fieldvalues.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -13,13 +15,14 @@ using namespace accounts::tds::fields;
 namespace certificates_cpp {
 
 rt::Ref<DBFSERVER> entries(const char* order) {
-    return tables::open_table("TDSDTL"_sym, {Value(), Value(true), Value(false), Value(), Value(order)});
+    return tables::open_table(names::tables_accounts::cls::TDSDTL(),
+                              {Value(), Value(true), Value(false), Value(), Value(order)});
 }
 
 // Sets the entry's certificate number under its record lock.
 bool relink(DBFSERVER& t, int64_t certificate) {
     if (!t.RECLOCK(Value())) return false;
-    t.put("TFRMSEQNO"_sym, Value(static_cast<double>(certificate)));
+    t.put(names::tables_accounts::TDSDTL::field::TFRMSEQNO(), Value(static_cast<double>(certificate)));
     t.COMMITANDUNLOCK();
     return true;
 }
@@ -36,17 +39,19 @@ std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, i
     if (!t) return out;
     const std::string party = rt::padr(party_in, 7);
     for (t->seek(Value(party + rt::dtos(from)), true); !t->eof(); t->skip(1)) {
-        if (rt::string_or_empty(t->get("ACISNO"_sym)) != party || date_of(t->get("TDSDATE"_sym)) > to) break;
-        if (number_of(t->get("TFRMSEQNO"_sym)) != 0) continue;
+        if (rt::string_or_empty(t->get(names::admin::field::ACISNO())) != party ||
+            date_of(t->get(names::tables_accounts::TDSDTL::field::TDSDATE())) > to)
+            break;
+        if (number_of(t->get(names::tables_accounts::TDSDTL::field::TFRMSEQNO())) != 0) continue;
         FreeEntry e;
         e.party = party;
-        e.series = rt::padr(rt::string_or_empty(t->get("TDSVHVTSR"_sym)), 3);
-        e.number = rt::padr(rt::string_or_empty(t->get("TDSVHNO"_sym)), 6);
+        e.series = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::TDSVHVTSR())), 3);
+        e.number = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::TDSVHNO())), 6);
         bool listed = false;
         for (const FreeEntry& o : out) listed = listed || (o.series == e.series && o.number == e.number);
         if (listed) continue;
-        e.amount = number_of(t->get("WDAMOUNT"_sym));
-        e.entry_no = static_cast<int64_t>(number_of(t->get("TDSSEQNO"_sym)));
+        e.amount = number_of(t->get(names::tables_accounts::TDSDTL::field::WDAMOUNT()));
+        e.entry_no = static_cast<int64_t>(number_of(t->get(names::tables_accounts::TDSDTL::field::TDSSEQNO())));
         e.text = party + " " + e.series + "-" + e.number + TRAN(Value(e.amount), Value("99999999.99"));
         out.push_back(e);
     }
@@ -75,7 +80,8 @@ int release_entries(int64_t certificate) {
     // One that cannot be locked is passed over.
     std::vector<uint32_t> refused;
     for (t->seek(Value(key), false);
-         !t->eof() && static_cast<int64_t>(number_of(t->get("TFRMSEQNO"_sym))) == certificate;) {
+         !t->eof() &&
+         static_cast<int64_t>(number_of(t->get(names::tables_accounts::TDSDTL::field::TFRMSEQNO()))) == certificate;) {
         const uint32_t rec = static_cast<uint32_t>(t->recno());
         bool skip = false;
         for (uint32_t r : refused) skip = skip || r == rec;

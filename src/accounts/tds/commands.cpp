@@ -1,5 +1,6 @@
 #include "accounts/tds/commands.h"
 
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/value.h"
 
@@ -15,7 +16,8 @@ void add_tds_commands(const rt::Class& main_window) {
         main.add_method(command, [command](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> r = rt::try_create(command, {Value(&m), Value(false), Value(false)});
             if (!r) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(r));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
             rt::send(*r, gui::msg::EXPOSE(), {Value(false), Value("")});
             return Value(true);
         });

@@ -8,6 +8,14 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/accounts.h"
+#include "names/accounts_tds.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -109,8 +117,8 @@ std::string centred(const std::string& s, int width) { return NPADC(Value(s), Va
 // The account's line in the list: print name cut to 30 and trimmed, then
 // "," and the station as stored when it has one.
 std::string list_text(DBFSERVER& a) {
-    const std::string station = rt::string_or_empty(a.get("ACSTATION"_sym));
-    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get("ACPNAME"_sym)), 30));
+    const std::string station = rt::string_or_empty(a.get(::names::util::field::ACSTATION()));
+    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get(::names::admin::field::ACPNAME())), 30));
     if (!rt::alltrim(station).empty()) t += "," + station;
     return t;
 }
@@ -123,27 +131,30 @@ namespace accounts::tds {
 
 AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
     AccountList out;
-    rt::Ref<DBFSERVER> schedules =
-        tables::open_table("SCHEDULE"_sym, {Value(), Value(true), Value(true), Value(), Value("SC_SR")});
-    rt::Ref<DBFSERVER> a =
-        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_NM")});
+    rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
+                                                      {Value(), Value(true), Value(true), Value(), Value("SC_SR")});
+    rt::Ref<DBFSERVER> a = tables::open_table(::names::util::upper::ACCOUNT(),
+                                              {Value(), Value(true), Value(true), Value(), Value("AC_NM")});
     if (!a) return out;
     auto add = [&] {
         out.names.add(Value(rt::Array{Value(list_text(*a))}));
-        out.ticks.add(Value(rt::Array{a->get("ACISNO"_sym), Value(initial_tick), a->get("ACOPBAL"_sym)}));
+        out.ticks.add(Value(rt::Array{a->get(::names::admin::field::ACISNO()), Value(initial_tick),
+                                      a->get(::names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
     };
     if (schedule == 0) {
         for (a->go_top(); !a->eof(); a->skip(1)) {
             if (gl_only && schedules) {
-                const bool found = schedules->seek(a->get("ACSCISNO"_sym), false);
-                if (found && !rt::is_true(schedules->get("SCGLFLAG"_sym))) continue;
+                const bool found = schedules->seek(a->get(::names::admin::field::ACSCISNO()), false);
+                if (found && !rt::is_true(schedules->get(::names::tables_accounts::SCHEDULE::field::SCGLFLAG())))
+                    continue;
             }
             add();
         }
     } else {
         a->lib_setorder(Value("AC_SC"));
         for (a->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
-             !a->eof() && static_cast<int64_t>(number_of(a->get("ACSCISNO"_sym))) == schedule; a->skip(1))
+             !a->eof() && static_cast<int64_t>(number_of(a->get(::names::admin::field::ACSCISNO()))) == schedule;
+             a->skip(1))
             add();
     }
     a->CLOSE();
@@ -157,7 +168,8 @@ const reports::ReportDecl* FORMTDS16A::declared_report() const { return &kDeduct
 
 void FORMTDS16A::open_accounts() {
     if (table(OACCOUNT) && table(OACCOUNT)->used()) return;
-    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    OACCOUNT = Value(tables::open_table(::names::util::upper::ACCOUNT(),
+                                        {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -172,25 +184,27 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
         const std::string code = rt::padr(rt::string_or_empty(a[1]), 7);
         if (t && t->seek(Value(code), false)) {
             ACARRAY.add(Value(rt::Array{Value(list_text(*t))}));
-            ACFLGARRAY.add(Value(rt::Array{t->get("ACISNO"_sym), Value(true), t->get("ACOPBAL"_sym)}));
+            ACFLGARRAY.add(Value(rt::Array{t->get(::names::admin::field::ACISNO()), Value(true),
+                                           t->get(::names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
         } else {
             // An account gone from the chart still has its certificate.
             ACARRAY.add(Value(rt::Array{Value("")}));
             ACFLGARRAY.add(Value(rt::Array{Value(code), Value(true), Value(0.0)}));
         }
         MSEQNO = static_cast<int64_t>(number_of(a[2]));
-        DATEFROM = core::setting(GOGLOBALCONST, "STARTFY"_sym);
-        DATEUPTO = core::setting(GOGLOBALCONST, "ENDFY"_sym);
-        rt::send(*this, "DIRECTRUN"_sym);
+        DATEFROM = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY());
+        DATEUPTO = core::setting(GOGLOBALCONST, ::names::core::setting::ENDFY());
+        rt::send(*this, ::names::reports::TBWINREPORT::DIRECTRUN());
         rt::send(*this, gui::msg::DESTROY());
         return Value(true);
     }
-    return TBWINREPORT::EXPOSE({Value("FORM TDS-16A"), Value(rt::create("POINT"_sym, {Value(0), Value(0)})), Value(),
+    return TBWINREPORT::EXPOSE({Value("FORM TDS-16A"),
+                                Value(rt::create(::names::platform_gui::cls::POINT(), {Value(0), Value(0)})), Value(),
                                 Value(), Value(), Value(true)});
 }
 
 Value FORMTDS16A::DRAWWINDOW(rt::Args a) {
-    DOSBASED = rt::is_true(core::setting(GOGLOBALCONST, "LUSEDOTMATRIX"_sym));
+    DOSBASED = rt::is_true(core::setting(GOGLOBALCONST, ::names::reports::setting::LUSEDOTMATRIX()));
     LADDGRID = false;
     if (LDIRECT) return Value(true);
     LGETDATERANGE = true;
@@ -222,10 +236,11 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
 
 Value FORMTDS16A::POSTINIT(rt::Args a) {
     if (!LDIRECT) {
-        const Value edit = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
-        if (edit.is_object() && rt::is_method(*edit.object_value(), "CREATETABLE"_sym)) {
-            rt::send(edit, "CREATETABLE"_sym);
-            rt::assign(edit, "DISPLAYVALUE"_sym, Value(rt::space(40)));
+        const Value edit = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                    {Value(::names::accounts_tds::FORMTDS16A::MSCNAME())});
+        if (edit.is_object() && rt::is_method(*edit.object_value(), ::names::reports::msg::CREATETABLE())) {
+            rt::send(edit, ::names::reports::msg::CREATETABLE());
+            rt::assign(edit, ::names::reports::var::DISPLAYVALUE(), Value(rt::space(40)));
         }
         open_accounts();
     }
@@ -235,20 +250,22 @@ Value FORMTDS16A::POSTINIT(rt::Args a) {
 Value FORMTDS16A::PBACLIST(rt::Args a) {
     const bool show = !(a[0].is_logical() && !a[0].logical_value());
     const bool tick = a[1].is_logical() && a[1].logical_value();
-    const Value edit = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
+    const Value edit = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                {Value(::names::accounts_tds::FORMTDS16A::MSCNAME())});
     if (edit.is_object()) {
-        MSCNAME = rt::string_or_empty(rt::access(edit, "DISPLAYVALUE"_sym));
-        MSCISNO = static_cast<int64_t>(number_of(rt::access(edit, "RETURNVALUE"_sym)));
+        MSCNAME = rt::string_or_empty(rt::access(edit, ::names::reports::var::DISPLAYVALUE()));
+        MSCISNO = static_cast<int64_t>(number_of(rt::access(edit, ::names::reports::var::RETURNVALUE())));
     }
     accounts::tds::AccountList list = accounts::tds::account_list(MSCISNO, false, tick);
     bool ok = true;
     if (show) {
-        const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+        const Value window = rt::access(*this, ::names::reports::TBWINREPORT::PARAMWINDOW());
         Value origin;
         // The list beside the parameter window.
-        if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()) && rt::is_class("POINT"_sym))
-            origin = Value(
-                rt::create("POINT"_sym, {Value(gui::to_size(rt::access(window, gui::msg::SIZE())).width), Value(0)}));
+        if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()) &&
+            rt::is_class(::names::platform_gui::cls::POINT()))
+            origin = Value(rt::create(::names::platform_gui::cls::POINT(),
+                                      {Value(gui::to_size(rt::access(window, gui::msg::SIZE())).width), Value(0)}));
         ok = util::ui().select_rows_at(window, list.names, list.ticks, "ACCOUNT LIST", origin, 20, 40);
     }
     if (ok) {
@@ -276,7 +293,7 @@ Value FORMTDS16A::DESTROY(rt::Args a) {
 
 Value FORMTDS16A::DEFINECOLUMNS_(rt::Args) {
     SET_COLCOMPRESS(Value(!DOSBASED));
-    if (number_of(core::setting(GOGLOBALCONST, "PRINTERCOL"_sym)) > 80) PAGEWIDTH = 85;
+    if (number_of(core::setting(GOGLOBALCONST, ::names::accounts::setting::PRINTERCOL())) > 80) PAGEWIDTH = 85;
     reports::define_columns(*this, kDeductor);
     CHANGEPAGEWIDTH = false;
     return Value(true);
@@ -284,7 +301,7 @@ Value FORMTDS16A::DEFINECOLUMNS_(rt::Args) {
 
 Value FORMTDS16A::DEFINECOLUMNSPYMTDTL(rt::Args) {
     SET_COLCOMPRESS(Value(true));
-    if (number_of(core::setting(GOGLOBALCONST, "PRINTERCOL"_sym)) > 80) PAGEWIDTH = 85;
+    if (number_of(core::setting(GOGLOBALCONST, ::names::accounts::setting::PRINTERCOL())) > 80) PAGEWIDTH = 85;
     reports::define_columns(*this, kPayment);
     CHANGEPAGEWIDTH = false;
     return Value(true);
@@ -304,7 +321,7 @@ Value FORMTDS16A::DETAILLINEPYMTDTL(rt::Args a) {
 }
 
 void FORMTDS16A::out_cell(const std::string& s, double width, int alignment, const char* attribute) {
-    Value font("FONTNORMAL"_sym);
+    Value font(::names::reports::value::FONTNORMAL());
     if (attribute && *attribute) {
         const rt::Array attr = this->attribute(rt::Symbol(attribute));
         if (attr.size() >= 3 && attr.get(3).is_symbol()) font = attr.get(3);
@@ -313,11 +330,11 @@ void FORMTDS16A::out_cell(const std::string& s, double width, int alignment, con
     const std::string t = alignment == 2   ? rt::padl(s, n)
                           : alignment == 3 ? centred(s, static_cast<int>(n))
                                            : rt::padr(s, n);
-    rt::send(*this, "QQOUTROW"_sym, {Value(t), Value(n), Value(alignment), font});
+    rt::send(*this, ::names::reports::TBWINREPORT::QQOUTROW(), {Value(t), Value(n), Value(alignment), font});
 }
 
 void FORMTDS16A::out_row(const std::string& s, double width, int alignment, const char* attribute) {
-    rt::send(*this, "QOUTROW"_sym, {Value(""), Value(0)});
+    rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
     out_cell(s, width, alignment, attribute);
 }
 
@@ -325,12 +342,14 @@ Value FORMTDS16A::START(rt::Args) {
     REPONAME.clear();
     UPDATEFORFORMAT(Value());
     open_accounts();
-    rt::Ref<DBFSERVER> headers = tables::open_table(
-        "TFRMHDR"_sym, {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TFR_NO" : "TFR_AC")});
-    rt::Ref<DBFSERVER> entries = tables::open_table(
-        "TDSDTL"_sym, {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TDS_FR" : "TDS_AC")});
-    rt::Ref<DBFSERVER> addresses =
-        tables::open_table("ACADDRES"_sym, {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
+    rt::Ref<DBFSERVER> headers =
+        tables::open_table(::names::tables_accounts::cls::TFRMHDR(),
+                           {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TFR_NO" : "TFR_AC")});
+    rt::Ref<DBFSERVER> entries =
+        tables::open_table(::names::tables_accounts::cls::TDSDTL(),
+                           {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TDS_FR" : "TDS_AC")});
+    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::util::upper::ACADDRES(),
+                                                      {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
     DBFSERVER* accounts = table(OACCOUNT);
     const Value company = GOCURCOMPANY;
     auto company_text = [&](const char* field) {
@@ -347,7 +366,7 @@ Value FORMTDS16A::START(rt::Args) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO);
     for (size_t n = 0; n < codes.size() && CONTINUED; ++n) {
         const std::string& code = codes[n];
-        if (n > 0) rt::send(*this, "DEFINECOLUMNS"_sym);
+        if (n > 0) rt::send(*this, ::names::accounts_tds::FORMTDS16A::DEFINECOLUMNS());
         HEADLINE = rt::Array();
 
         const bool has_header = headers && headers->seek(Value(LDIRECT ? six(MSEQNO) : code), false);
@@ -358,18 +377,18 @@ Value FORMTDS16A::START(rt::Args) {
         const double width = PAGEWIDTH;
         out_row("FORM NO. 16A" + rt::space(10) + "Certificate No. 57", std::floor(width / 2), 3, "_EXP");
         out_row("[See rule 31(1)(b)]", width * 1.7, 3, "_COMPRESS");
-        rt::send(*this, "QOUTROW"_sym);
+        rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW());
         out_row("Certificate of deduction of tax at source under section 203 of the Income-tax Act, 1961", width * 1.2,
                 3, "_COMPRESS");
         for (const char* line : kStatute) out_row(line, width * 1.7, 1, "_COMPRESS");
 
-        rt::send(*this, "PRINTHEADLINE"_sym);
+        rt::send(*this, ::names::reports::TBWINREPORT::PRINTHEADLINE());
         auto ack = [&](const char* quarter, int w, const char* field) {
             return centred(quarter, w) + centred(trimmed(h, has_header, field), 20);
         };
         auto deductee = [&](DBFSERVER* t, bool found, const char* field) { return trimmed(t, found, field); };
         auto line = [&](const std::string& a, const std::string& b, const std::string& c) {
-            rt::send(*this, "DETAILLINE"_sym, {Value(a), Value(b), Value(c)});
+            rt::send(*this, ::names::accounts_tds::FORMTDS16A::DETAILLINE(), {Value(a), Value(b), Value(c)});
         };
         line(company_text("NAME"), centred("Quarter", 21) + centred("Acknowledgement No.", 21),
              deductee(accounts, has_account, "ACNAME"));
@@ -382,12 +401,12 @@ Value FORMTDS16A::START(rt::Args) {
              deductee(addresses.get(), has_address, "ACPINCODE"));
         line(company_text("PIN"), ack("Fourth Quarter", 19, "FTHACKOW"), "");
         line("", "", "");
-        rt::send(*this, "QOUTCOLHZLINE"_sym);
+        rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE());
         line("TAX DEDUCTION A/C NO.", "NATURE OF PAYMENT", "PAN NO. OF THE PAYEE");
         line("OF THE DEDUCTOR", "", "");
         line(company_text("TDSACNO"), trimmed(h, has_header, "NATURE"),
              deductee(addresses.get(), has_address, "ACPAN"));
-        rt::send(*this, "QOUTCOLHZLINE"_sym);
+        rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE());
         line("PAN NO. OF THE DEDUCTOR", "", "For the Period");
 
         // The payments: of the period in parameter mode; in direct mode the
@@ -400,23 +419,29 @@ Value FORMTDS16A::START(rt::Args) {
         int32_t first = 0, last = 0;
         if (entries) {
             auto take = [&] {
-                const int32_t d = date_of(entries->get("TDSDATE"_sym));
+                const int32_t d = date_of(entries->get(::names::tables_accounts::TDSDTL::field::TDSDATE()));
                 if (first == 0 || (d != 0 && d < first)) first = d;
                 if (d > last) last = d;
-                payments.push_back(
-                    {entries->get("WDAMOUNT"_sym), entries->get("TDSDATE"_sym), entries->get("TDSAMT"_sym),
-                     entries->get("TDSSCAMT"_sym), entries->get("TDSEDUCESS"_sym), entries->get("CHEQUENO"_sym),
-                     entries->get("BSRCODE"_sym), entries->get("DEPOSITDT"_sym), entries->get("TRNCHLNNO"_sym)});
+                payments.push_back({entries->get(::names::tables_accounts::TDSDTL::field::WDAMOUNT()),
+                                    entries->get(::names::tables_accounts::TDSDTL::field::TDSDATE()),
+                                    entries->get(::names::tables_accounts::TDSDTL::field::TDSAMT()),
+                                    entries->get(::names::tables_accounts::TDSDTL::field::TDSSCAMT()),
+                                    entries->get(::names::tables_accounts::TDSDTL::field::TDSEDUCESS()),
+                                    entries->get(::names::tables_accounts::TDSDTL::field::CHEQUENO()),
+                                    entries->get(::names::tables_accounts::TDSDTL::field::BSRCODE()),
+                                    entries->get(::names::tables_accounts::TDSDTL::field::DEPOSITDT()),
+                                    entries->get(::names::tables_accounts::TDSDTL::field::TRNCHLNNO())});
             };
             if (LDIRECT) {
                 for (entries->seek(Value(six(MSEQNO)), false);
-                     !entries->eof() && static_cast<int64_t>(number_of(entries->get("TFRMSEQNO"_sym))) == MSEQNO;
+                     !entries->eof() && static_cast<int64_t>(number_of(entries->get(
+                                            ::names::tables_accounts::TDSDTL::field::TFRMSEQNO()))) == MSEQNO;
                      entries->skip(1))
                     take();
             } else {
                 for (entries->seek(Value(code + rt::dtos(from)), true);
-                     !entries->eof() && rt::string_or_empty(entries->get("ACISNO"_sym)) == code &&
-                     date_of(entries->get("TDSDATE"_sym)) <= upto;
+                     !entries->eof() && rt::string_or_empty(entries->get(::names::admin::field::ACISNO())) == code &&
+                     date_of(entries->get(::names::tables_accounts::TDSDTL::field::TDSDATE())) <= upto;
                      entries->skip(1))
                     take();
             }
@@ -424,37 +449,41 @@ Value FORMTDS16A::START(rt::Args) {
         const std::string period = LDIRECT && first != 0 ? rt::dtoc(first) + " To " + rt::dtoc(last)
                                                          : rt::dtoc(from) + " To " + rt::dtoc(upto);
         line(company_text("PANNO"), "", period);
-        rt::send(*this, "QOUTCOLHZLINE"_sym, {Value(), Value("NONE"_sym)});
-        rt::send(*this, "CLEARCOLUMNLIST"_sym);
-        rt::send(*this, "QOUTROW"_sym, {Value(""), Value(0)});
+        rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE(),
+                 {Value(), Value(::names::reports::value::NONE())});
+        rt::send(*this, ::names::reports::TBWINREPORT::CLEARCOLUMNLIST());
+        rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
 
         HEADLINE = rt::Array();
         for (const char* title :
              {"Details of payment, tax deduction and deposited of tax into Central", "Government Account"})
-            HEADLINE.add(Value(
-                rt::Array{Value(centred(title, PAGEWIDTH)), Value(PAGEWIDTH), Value(3), Value("FONTMEDIUM"_sym)}));
-        rt::send(*this, "DEFINECOLUMNSPYMTDTL"_sym);
-        rt::send(*this, "PRINTHEADLINE"_sym);
+            HEADLINE.add(Value(rt::Array{Value(centred(title, PAGEWIDTH)), Value(PAGEWIDTH), Value(3),
+                                         Value(::names::reports::value::FONTMEDIUM())}));
+        rt::send(*this, ::names::accounts_tds::FORMTDS16A::DEFINECOLUMNSPYMTDTL());
+        rt::send(*this, ::names::reports::TBWINREPORT::PRINTHEADLINE());
         double certified = 0;
         for (const Payment& p : payments) {
             const double total = number_of(p.tds) + number_of(p.higher) + number_of(p.edu);
             certified += total;
-            rt::send(*this, "DETAILLINEPYMTDTL"_sym,
+            rt::send(*this, ::names::accounts_tds::FORMTDS16A::DETAILLINEPYMTDTL(),
                      {p.paid, Value(rt::dtoc(date_of(p.date))), p.tds, p.higher, p.edu, Value(total),
                       Value(rt::alltrim(rt::string_or_empty(p.cheque))), Value(rt::alltrim(rt::string_or_empty(p.bsr))),
                       Value(rt::dtoc(date_of(p.deposited))), Value(rt::alltrim(rt::string_or_empty(p.challan)))});
         }
-        rt::send(*this, "PRINTTOTALS"_sym, {Value(1)});
-        rt::send(*this, "QOUTCOLHZLINE"_sym, {Value(), Value("NONE"_sym)});
-        rt::send(*this, "CLEARCOLUMNLIST"_sym);
+        rt::send(*this, ::names::reports::TBWINREPORT::PRINTTOTALS(), {Value(1)});
+        rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE(),
+                 {Value(), Value(::names::reports::value::NONE())});
+        rt::send(*this, ::names::reports::TBWINREPORT::CLEARCOLUMNLIST());
 
         out_row("Certified that a sum of Rs.(in words) [" + rt::upper(rt::alltrim(AMTW(Value(certified)))) + " ONLY]",
                 width * 1.7, 1, "_COMPRESS");
         out_row("has been deducted at source and paid to the credit of the Central Government", width * 1.7, 1,
                 "_COMPRESS");
         out_row("as per details given above", width * 1.7, 1, "_COMPRESS");
-        rt::send(*this, "QOUTROW"_sym, {Value(""), Value(0)});
-        const std::string issued = has_header ? rt::dtoc(date_of(h->get("TFRISDATE"_sym))) : std::string();
+        rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
+        const std::string issued =
+            has_header ? rt::dtoc(date_of(h->get(::names::tables_accounts::TFRMHDR::field::TFRISDATE())))
+                       : std::string();
         const std::pair<std::string, std::string> signature[] = {
             {"", "Signature of person responsible for the deuction of Tax"},
             {"Place:" + trimmed(h, has_header, "TFRPLACE"), "Full Name   :" + trimmed(h, has_header, "TFRNAME")},
@@ -464,13 +493,13 @@ Value FORMTDS16A::START(rt::Args) {
             out_row(left, 30, 1, "");
             out_cell(right, 60, 1, "_COMPRESS");
         }
-        rt::send(*this, "QOUTROW"_sym, {Value(""), Value(0)});
-        if (n + 1 < codes.size()) rt::send(*this, "SKIPPAGE"_sym);
+        rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
+        if (n + 1 < codes.size()) rt::send(*this, ::names::reports::TBWINFMTREPORT::SKIPPAGE());
     }
     if (headers) headers->CLOSE();
     if (entries) entries->CLOSE();
     if (addresses) addresses->CLOSE();
-    rt::send(*this, "PRINTOFF"_sym, {Value(true), Value(false), Value(false)});
+    rt::send(*this, ::names::reports::TBWINFMTREPORT::PRINTOFF(), {Value(true), Value(false), Value(false)});
     return Value(true);
 }
 

@@ -6,6 +6,7 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numberturn.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -35,13 +36,15 @@ TdsAmounts calculate(double amount, double tds_percent, double edu_percent, doub
 }
 
 std::string journal_series() {
-    rt::Ref<DBFSERVER> types = tables::open_table("VNTYPE"_sym, {Value(), Value(true), Value(true)});
+    rt::Ref<DBFSERVER> types = tables::open_table(names::admin::upper::VNTYPE(), {Value(), Value(true), Value(true)});
     if (!types) return {};
     std::string series;
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(types->get("VTBLOCK"_sym))).empty()) continue;
-        if (rt::upper(rt::string_or_empty(types->get("VTNAME"_sym))).find("JOURNAL") == std::string::npos) continue;
-        series = rt::padr(rt::string_or_empty(types->get("VTSERIES"_sym)), 3).substr(0, 3);
+        if (!rt::alltrim(rt::string_or_empty(types->get(names::admin::field::VTBLOCK()))).empty()) continue;
+        if (rt::upper(rt::string_or_empty(types->get(names::admin::field::VTNAME()))).find("JOURNAL") ==
+            std::string::npos)
+            continue;
+        series = rt::padr(rt::string_or_empty(types->get(names::admin::field::VTSERIES())), 3).substr(0, 3);
         break;
     }
     types->CLOSE();

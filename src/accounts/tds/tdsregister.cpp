@@ -6,6 +6,10 @@
 #include "accounts/tds/fieldvalues.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -106,7 +110,8 @@ Value TDSREGISTER::EXPOSE(rt::Args) { return TBWINREPORT::EXPOSE({}); }
 
 void TDSREGISTER::open_entries() {
     if (table(TDSDTL_) && table(TDSDTL_)->used()) return;
-    TDSDTL_ = Value(tables::open_table("TDSDTL"_sym, {Value(), Value(true), Value(true), Value(), Value("TDS_NO")}));
+    TDSDTL_ = Value(tables::open_table(names::tables_accounts::cls::TDSDTL(),
+                                       {Value(), Value(true), Value(true), Value(), Value("TDS_NO")}));
     if (TDSDTL_.is_object()) rt::send(TDSDTL_, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -151,19 +156,19 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     std::vector<Entry> entries;
     if (DBFSERVER* t = table(TDSDTL_)) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const int32_t d = date_of(t->get("TDSDATE"_sym));
+            const int32_t d = date_of(t->get(names::tables_accounts::TDSDTL::field::TDSDATE()));
             if (d < from || d > upto) continue;
             Entry e;
-            e.account = rt::padr(rt::string_or_empty(t->get("ACISNO"_sym)), 7);
+            e.account = rt::padr(rt::string_or_empty(t->get(names::admin::field::ACISNO())), 7);
             e.key = rt::dtos(d) + e.account;
             e.recno = t->recno();
-            e.payer = rt::padr(rt::string_or_empty(t->get("WDACISNO"_sym)), 7);
-            e.bsr = rt::string_or_empty(t->get("BSRCODE"_sym));
-            e.challan = rt::string_or_empty(t->get("TRNCHLNNO"_sym));
-            e.date = t->get("TDSDATE"_sym);
-            e.deposited = t->get("DEPOSITDT"_sym);
-            e.paid = number_of(t->get("WDAMOUNT"_sym));
-            e.tds = number_of(t->get("TDSAMT"_sym));
+            e.payer = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::WDACISNO())), 7);
+            e.bsr = rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::BSRCODE()));
+            e.challan = rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::TRNCHLNNO()));
+            e.date = t->get(names::tables_accounts::TDSDTL::field::TDSDATE());
+            e.deposited = t->get(names::tables_accounts::TDSDTL::field::DEPOSITDT());
+            e.paid = number_of(t->get(names::tables_accounts::TDSDTL::field::WDAMOUNT()));
+            e.tds = number_of(t->get(names::tables_accounts::TDSDTL::field::TDSAMT()));
             entries.push_back(e);
         }
     }
@@ -171,9 +176,9 @@ void TDSREGISTER::produce(reports::Rows& rows) {
               [](const Entry& x, const Entry& y) { return x.key != y.key ? x.key < y.key : x.recno < y.recno; });
 
     rt::Ref<DBFSERVER> accounts =
-        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
-    rt::Ref<DBFSERVER> addresses =
-        tables::open_table("ACADDRES"_sym, {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> addresses = tables::open_table(names::util::upper::ACADDRES(),
+                                                      {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
     struct Challan {
         std::string bank, bsr, challan;
         Value deposited;
@@ -183,11 +188,12 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     int serial = 1;
     for (const Entry& e : entries) {
         if (!rows.going()) break;
-        const std::string name = looked_up(accounts.get(), e.account, "ACNAME"_sym);
-        const std::string pan = looked_up(addresses.get(), e.account, "ACPAN"_sym);
-        const std::string station = looked_up(addresses.get(), e.account, "ACSTATION"_sym);
-        const std::string bank =
-            rt::alltrim(e.payer).empty() ? std::string() : looked_up(accounts.get(), e.payer, "ACNAME"_sym);
+        const std::string name = looked_up(accounts.get(), e.account, names::util::field::ACNAME());
+        const std::string pan = looked_up(addresses.get(), e.account, names::tables_accounts::ACADDRES::field::ACPAN());
+        const std::string station = looked_up(addresses.get(), e.account, names::util::field::ACSTATION());
+        const std::string bank = rt::alltrim(e.payer).empty()
+                                     ? std::string()
+                                     : looked_up(accounts.get(), e.payer, names::util::field::ACNAME());
         rows.add({Value(std::to_string(serial)), Value(pan), Value(name), Value(station), e.date, Value(e.paid),
                   Value("10.00%"), Value(e.tds), Value(e.challan), e.deposited, Value(bank), Value("")});
         ++serial;
@@ -198,19 +204,20 @@ void TDSREGISTER::produce(reports::Rows& rows) {
 
     rows.totals(1);
     rows.add({});
-    rt::send(*this, "QOUTROW"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
     auto rule = [this] {
-        rt::send(*this, "QOUTHZLINE"_sym, {Value(79), Value(), Value(), Value(), Value(rt::Array())});
+        rt::send(*this, names::reports::TBWINFMTREPORT::QOUTHZLINE(),
+                 {Value(79), Value(), Value(), Value(), Value(rt::Array())});
     };
     rule();
 
-    const Value normal("FONTNORMAL"_sym);
-    rt::send(*this, "QOUTROW"_sym,
+    const Value normal(names::reports::value::FONTNORMAL());
+    rt::send(*this, names::reports::TBWINREPORT::QOUTROW(),
              {Value(font_code(*this, "UL") + rt::padc("Challan Details", PAGEWIDTH) + font_code(*this, "UL_OFF")),
               Value(PAGEWIDTH), Value(3), normal});
-    rt::send(*this, "QOUTROW"_sym);
-    rt::send(*this, "QOUTROW"_sym);
-    rt::send(*this, "QOUTROW"_sym, {Value(font_code(*this, "COMPRESS"))});
+    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+    rt::send(*this, names::reports::TBWINREPORT::QOUTROW(), {Value(font_code(*this, "COMPRESS"))});
 
     struct Cell {
         int width, alignment;
@@ -219,7 +226,7 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     auto row = [&](const std::vector<std::string>& texts) {
         for (size_t i = 0; i < 6; ++i) {
             const std::string t = i == 0 ? rt::padr(texts[i], cells[i].width) : rt::padl(texts[i], cells[i].width);
-            rt::send(*this, i == 0 ? "QOUTROW"_sym : "QQOUTROW"_sym,
+            rt::send(*this, i == 0 ? names::reports::TBWINREPORT::QOUTROW() : names::reports::TBWINREPORT::QQOUTROW(),
                      {Value(t), Value(cells[i].width), Value(cells[i].alignment), normal});
         }
     };

@@ -10,6 +10,14 @@
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_transfer.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -177,29 +185,31 @@ Value company(const char* name) {
 }
 
 Value control(const Value& dialog, const char* field) {
-    return dialog.is_object() ? rt::send(dialog, "GETCONTROL"_sym, {Value(rt::Symbol(field))}) : Value();
+    return dialog.is_object() ? rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))}) : Value();
 }
 
 // The company list's row of a code: its folder; "" when there is none.
 std::string company_folder(const std::string& code, std::string* found_code) {
-    Value app = util::setting_of(GOGLOBALCONST, "APPID"_sym, Value());
+    Value app = util::setting_of(GOGLOBALCONST, names::core::setting::APPID(), Value());
     std::string program;
-    if (app.is_object() && rt::is_access(*app.object_value(), "EXECUTABLEDIR"_sym))
-        program = rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym));
+    if (app.is_object() && rt::is_access(*app.object_value(), names::core::APPLICATIONID::EXECUTABLEDIR()))
+        program = rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR()));
     std::string kept = rt::settings().default_dir;
     struct Restore {
         std::string folder;
         ~Restore() { rt::settings().default_dir = folder; }
     } restore{kept};
     rt::settings().default_dir = with_backslash(program);
-    rt::Ref<rt::Object> made = rt::try_create("COMPANY"_sym);
+    rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
     auto* table = dynamic_cast<DBFSERVER*>(made.get());
     std::string folder;
     if (table && table->used()) {
         table->lib_setorder(Value("CO_SR"));
         if (table->seek(Value(rt::alltrim(code)), false)) {
             const std::string dir = rt::alltrim(im_text(*table, "CODIR"));
-            folder = app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)})) : dir;
+            folder = app.is_object()
+                         ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
+                         : dir;
             if (found_code) *found_code = im_text(*table, "COISNO");
         }
         table->CLOSE();
@@ -322,7 +332,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                     .field_width = 0,
                     .value = caption,
                     .kind = core::ParamKind::Text});
-    CCAPTION = Value("CCAPTION"_sym);
+    CCAPTION = Value(names::accounts_transfer::IMPORTDATA::CCAPTION());
     const std::string title = (kind == "X" ? "Check " : "Import ") + rt::string_or_empty(caption);
     return core::show_param_dialog({.owner = owner,
                                     .rows = std::move(rows),
@@ -347,7 +357,8 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
         OpenTables t;
         if (DBFSERVER* sc = t.current("SCHEDULE", "SC_SR"))
             for (sc->go_top(); !sc->eof(); sc->skip(1))
-                entries.add(Value(rt::Array{sc->get("SCNAME"_sym), sc->get("SCISNO"_sym)}));
+                entries.add(Value(rt::Array{sc->get(names::tables_accounts::SCHEDULE::field::SCNAME()),
+                                            sc->get(names::tables_accounts::SCHEDULE::field::SCISNO())}));
         const Value list = control(dialog, "MSCISNO");
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     } else if (kind == "P") {
@@ -355,7 +366,8 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
         OpenTables t;
         if (DBFSERVER* vt = t.current("VNTYPE", "VT_NM"))
             for (vt->go_top(); !vt->eof(); vt->skip(1))
-                entries.add(Value(rt::Array{vt->get("VTNAME"_sym), vt->get("VTSERIES"_sym)}));
+                entries.add(
+                    Value(rt::Array{vt->get(names::admin::field::VTNAME()), vt->get(names::admin::field::VTSERIES())}));
         const Value list = control(dialog, "MVTSERIES");
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     }
@@ -395,7 +407,9 @@ bool IMPORTDATA::check_source(const Value& dialog) {
 }
 
 bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
-    auto get = [&](const char* f) { return rt::send(dialog, "GETPARAMVALUE"_sym, {Value(rt::Symbol(f))}); };
+    auto get = [&](const char* f) {
+        return rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+    };
     const Value chosen = get("MCOMPANY");
     if (rt::alltrim(rt::string_or_empty(chosen)).empty()) {
         core::ui().error_box(dialog, "Select Source Company");
@@ -473,11 +487,21 @@ bool IMPORTDATA::START() {
         if (kind == "B") _IMPORTBK();
         if (kind == "I") _IMPORTIVC();
         if (kind == "K") _IMPORTBR();
-        if (kind == "D") _ACDATAIMPORT(Value("ACADDRES"_sym), Value("ACADD_SR"), Value("ACISNO"_sym));
-        if (kind == "E") _ACDATAIMPORT(Value("AREA"_sym), Value("AR_NM"), Value("ARNAME"_sym));
-        if (kind == "T") _ACDATAIMPORT(Value("STATION"_sym), Value("SN_NM"), Value("SNNAME"_sym));
-        if (kind == "R") _ACDATAIMPORT(Value("REGION"_sym), Value("RG_NM"), Value("RGNAME"_sym));
-        if (kind == "L") _ACDATAIMPORT(Value("LOCALITY"_sym), Value("LOC_NM"), Value("LOCNAME"_sym));
+        if (kind == "D")
+            _ACDATAIMPORT(Value(names::util::upper::ACADDRES()), Value("ACADD_SR"),
+                          Value(names::admin::field::ACISNO()));
+        if (kind == "E")
+            _ACDATAIMPORT(Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
+                          Value(names::tables_accounts::AREA::field::ARNAME()));
+        if (kind == "T")
+            _ACDATAIMPORT(Value(names::core::var::STATION()), Value("SN_NM"),
+                          Value(names::tables_accounts::STATION::field::SNNAME()));
+        if (kind == "R")
+            _ACDATAIMPORT(Value(names::tables_accounts::cls::REGION()), Value("RG_NM"),
+                          Value(names::tables_accounts::REGION::field::RGNAME()));
+        if (kind == "L")
+            _ACDATAIMPORT(Value(names::tables_qx_masters::CARDMAS::field::LOCALITY()), Value("LOC_NM"),
+                          Value(names::tables_accounts::LOCALITY::field::LOCNAME()));
         if (kind == "O") _IMPORTOB();
         if (kind == "P") _IMPORTPV();
         if (kind == "C") _IMPORTPDC();
@@ -561,12 +585,12 @@ bool IMPORTDATA::_IMPORTAC() {
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             if (schedule != 0 && static_cast<long>(im_num(*src, "ACSCISNO")) != schedule) continue;
-            if (cur->seek(src->get("ACISNO"_sym), false)) {
+            if (cur->seek(src->get(names::admin::field::ACISNO()), false)) {
                 if (differs(*cur, *src, {"ACNAME", "ACSCISNO"}))
                     clashes.push_back(rt::rtrim(im_text(*src, "ACISNO")) + " " + rt::rtrim(im_text(*src, "ACNAME")));
                 continue;
             }
-            if (!sc->seek(src->get("ACSCISNO"_sym), false)) continue;
+            if (!sc->seek(src->get(names::admin::field::ACSCISNO()), false)) continue;
             say(kWait + " Importing " + im_text(*src, "ACNAME"));
             w.append(*cur);
             copy_fields(w, *cur, *src, {"ACISNO", "ACNAME", "ACPNAME", "ACSTATION", "ACCREDITDY", "ACSCISNO"});
@@ -591,13 +615,15 @@ bool IMPORTDATA::_IMPORTSC() {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             const long parent = static_cast<long>(im_num(*src, "SCMISNO"));
             if (master != 0 && parent != master) continue;
-            if (cur->seek(src->get("SCISNO"_sym), false)) {
+            if (cur->seek(src->get(names::tables_accounts::SCHEDULE::field::SCISNO()), false)) {
                 if (differs(*cur, *src, {"SCNAME", "SCCODE", "SCMISNO"}))
-                    clashes.push_back(rt::alltrim(rt::str(src->get("SCISNO"_sym))) + " " +
-                                      rt::rtrim(im_text(*src, "SCNAME")));
+                    clashes.push_back(
+                        rt::alltrim(rt::str(src->get(names::tables_accounts::SCHEDULE::field::SCISNO()))) + " " +
+                        rt::rtrim(im_text(*src, "SCNAME")));
                 continue;
             }
-            if (parent != 0 && !cur->seek(src->get("SCMISNO"_sym), false)) continue;
+            if (parent != 0 && !cur->seek(src->get(names::tables_accounts::SCHEDULE::field::SCMISNO()), false))
+                continue;
             say(kWait + " Importing " + im_text(*src, "SCNAME"));
             w.append(*cur);
             copy_fields(w, *cur, *src, {"SCISNO", "SCNAME", "SCCODE", "SCGLFLAG", "SCSDFLAG", "SCMISNO"});
@@ -618,22 +644,25 @@ bool IMPORTDATA::_IMPORTVT() {
         tables_missing();
         return true;
     }
-    const bool tally = src->ISFIELDEXIST(Value("VTTALLYID"_sym)) && src->get("VTTALLYID"_sym).is_string();
+    const bool tally = src->ISFIELDEXIST(Value(names::admin::field::VTTALLYID())) &&
+                       src->get(names::admin::field::VTTALLYID()).is_string();
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (cur->seek(src->get("VTSERIES"_sym), false)) {
+            if (cur->seek(src->get(names::admin::field::VTSERIES()), false)) {
                 if (differs(*cur, *src, {"VTNAME", "VTACISNO"}))
                     clashes.push_back(im_text(*src, "VTSERIES") + " " + rt::rtrim(im_text(*src, "VTNAME")));
                 continue;
             }
-            if (!im_blank(im_text(*src, "VTACISNO")) && !ac->seek(src->get("VTACISNO"_sym), false)) continue;
+            if (!im_blank(im_text(*src, "VTACISNO")) &&
+                !ac->seek(src->get(names::tables_accounts::VNTYPE::field::VTACISNO()), false))
+                continue;
             say(kWait + " Importing " + im_text(*src, "VTNAME"));
             w.append(*cur);
             // Both standard narrations are carried, each into its own field.
             copy_fields(w, *cur, *src,
                         {"VTSERIES", "VTNAME", "VTSTDPART", "VTSTDEPART", "VTACISNO", "VTACDRCRFL", "VTACEDITFL",
                          "VTPARTCONT", "VTPRNPART", "VTPRNEPART", "VTCREDITDY", "VTWBLOCK"});
-            if (tally) w.put(*cur, "VTTALLYID", src->get("VTTALLYID"_sym));
+            if (tally) w.put(*cur, "VTTALLYID", src->get(names::admin::field::VTTALLYID()));
             w.done(*cur);
         }
     });
@@ -653,9 +682,13 @@ bool IMPORTDATA::_IMPORTSP() {
     }
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (cur->seek(src->get("SPPART"_sym), false)) continue;
-            if (!im_blank(im_text(*src, "SPACISNO")) && !ac->seek(src->get("SPACISNO"_sym), false)) continue;
-            if (!im_blank(im_text(*src, "SPVTSERIES")) && !vt->seek(src->get("SPVTSERIES"_sym), false)) continue;
+            if (cur->seek(src->get(names::tables_accounts::STDPART::field::SPPART()), false)) continue;
+            if (!im_blank(im_text(*src, "SPACISNO")) &&
+                !ac->seek(src->get(names::tables_accounts::STDPART::field::SPACISNO()), false))
+                continue;
+            if (!im_blank(im_text(*src, "SPVTSERIES")) &&
+                !vt->seek(src->get(names::tables_accounts::STDPART::field::SPVTSERIES()), false))
+                continue;
             say(kWait + " Importing " + im_text(*src, "SPPART"));
             w.append(*cur);
             copy_fields(w, *cur, *src, {"SPVTSERIES", "SPACISNO", "SPPART"});
@@ -715,7 +748,7 @@ bool IMPORTDATA::_IMPORTBK() {
                 continue;
             }
             if (type == "A") {
-                if (!ac->seek(src->get("BKACISNO"_sym), false)) continue;
+                if (!ac->seek(src->get(names::tables_accounts::BKTYPE::field::BKACISNO()), false)) continue;
             } else if (!im_blank(im_text(*src, "BKVTSERIES")) &&
                        !vt->seek(Value(rt::rtrim(im_text(*src, "BKVTSERIES"))), false)) {
                 continue;
@@ -732,8 +765,8 @@ bool IMPORTDATA::_IMPORTBK() {
                  src_cols->skip(1)) {
                 if (cols->seek(Value(code + im_text(*src_cols, "BDISNO")), false)) continue;
                 const bool by_account = rt::alltrim(im_text(*src_cols, "BDTYPE")) == "A";
-                if (by_account ? !ac->seek(src_cols->get("BDACISNO"_sym), false)
-                               : !sc->seek(src_cols->get("BDSCISNO"_sym), false))
+                if (by_account ? !ac->seek(src_cols->get(names::tables_accounts::BKDETAIL::field::BDACISNO()), false)
+                               : !sc->seek(src_cols->get(names::tables_accounts::BKDETAIL::field::BDSCISNO()), false))
                     continue;
                 w.append(*cols);
                 copy_fields(w, *cols, *src_cols,
@@ -762,13 +795,15 @@ bool IMPORTDATA::_IMPORTIVC() {
     const int32_t closing = im_day(FDATE);
     logged([&](Writer& w) {
         for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-            if (im_day(cur->get("VSDATE"_sym)) > closing) continue;
+            if (im_day(cur->get(names::tables_accounts::VATSUM::field::VSDATE())) > closing) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
         }
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (im_day(src->get("VSDATEUPTO"_sym)) <= closing && im_day(src->get("VSDATE"_sym)) <= closing) continue;
+            if (im_day(src->get(names::tables_accounts::VATSUM::field::VSDATEUPTO())) <= closing &&
+                im_day(src->get(names::tables_accounts::VATSUM::field::VSDATE())) <= closing)
+                continue;
             copy_row(w, *cur, *src);
             w.done(*cur);
         }
@@ -790,17 +825,17 @@ bool IMPORTDATA::_IMPORTBR() {
     logged([&](Writer& w) {
         cur->lib_setorder(Value(0));
         for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-            if (im_day(cur->get("GLDATE"_sym)) > closing) continue;
+            if (im_day(cur->get(names::tables_accounts::BLEDGER::field::GLDATE())) > closing) continue;
             if (rt::rtrim(im_text(*cur, "GLVTSERIES")) == generated) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
         }
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            const int32_t cleared = im_day(src->get("GLBDATE"_sym));
+            const int32_t cleared = im_day(src->get(names::tables_accounts::BLEDGER::field::GLBDATE()));
             if (cleared != 0 && cleared <= closing) continue;
             copy_row(w, *cur, *src);
-            w.put(*cur, "GLVHNO", Value(NEWVHNOTOIMPORT(src->get("GLVHNO"_sym))));
+            w.put(*cur, "GLVHNO", Value(NEWVHNOTOIMPORT(src->get(names::tables_accounts::BLEDGER::field::GLVHNO()))));
             w.done(*cur);
         }
     });
@@ -835,8 +870,10 @@ bool IMPORTDATA::_IMPORTOB() {
             cur->lib_setorder(Value("AC_SR"));
         }
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (!cur->seek(src->get("ACISNO"_sym), false)) continue;
-            if (!sc->seek(cur->get("ACSCISNO"_sym), false) || rt::alltrim(im_text(*sc, "SCCODE")) != "B") continue;
+            if (!cur->seek(src->get(names::admin::field::ACISNO()), false)) continue;
+            if (!sc->seek(cur->get(names::admin::field::ACSCISNO()), false) ||
+                rt::alltrim(im_text(*sc, "SCCODE")) != "B")
+                continue;
             say(kWait + " Replacing " + im_text(*cur, "ACNAME"));
             const double closing = im_num(*src, "ACCURBAL");
             w.lock(*cur);
@@ -894,18 +931,20 @@ bool IMPORTDATA::_IMPORTPV() {
     const std::string blank_item(2, static_cast<char>(127));
     const bool done = logged([&](Writer& w) {
         for (src->seek(Value(series), true); !src->eof() && im_text(*src, "GLVTSERIES") == series; src->skip(1)) {
-            const int32_t day = im_day(src->get("GLDATE"_sym));
+            const int32_t day = im_day(src->get(names::tables_accounts::BLEDGER::field::GLDATE()));
             if (day < from || day > upto || (start && day >= start)) continue;
             const double amount = im_num(*src, "GLAMOUNT"), linked = im_num(*src, "GLLINKED");
             if (std::abs(amount + linked) < eps) continue;
             const double pending =
                 tables::accounts::round2(amount + im_num(*src, "GLLINK") + linked - cheque_linked(*links, *src));
             if (std::abs(pending) <= eps) continue;
-            if (!ac->seek(src->get("GLACISNO"_sym), false) || im_num(*ac, "ACCREDITDY") <= 0) continue;
-            const std::string number = NEWVHNOTOIMPORT(src->get("GLVHNO"_sym));
+            if (!ac->seek(src->get(names::tables_accounts::BLEDGER::field::GLACISNO()), false) ||
+                im_num(*ac, "ACCREDITDY") <= 0)
+                continue;
+            const std::string number = NEWVHNOTOIMPORT(src->get(names::tables_accounts::BLEDGER::field::GLVHNO()));
             std::string item = im_text(*src, "GLISNO");
             if (im_blank(item)) item = blank_item;
-            item = GETGLISNO(src->get("GLDATE"_sym), Value(item));
+            item = GETGLISNO(src->get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(item));
             if (cur->seek(Value(series + number + item), false)) continue;
             say(kWait + " Importing " + series);
             const std::string narration =
@@ -967,7 +1006,8 @@ bool IMPORTDATA::_IMPORTPV() {
                         w.lock(*cur);
                         w.put(*cur, "GLISNO", Value(blank_item));
                         w.done(*cur);
-                        put_narration(w, *parts, cur->get("GLVTSERIES"_sym), cur->get("GLVHNO"_sym), Value(blank_item),
+                        put_narration(w, *parts, cur->get(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                                      cur->get(names::tables_accounts::BLEDGER::field::GLVHNO()), Value(blank_item),
                                       text);
                     }
                 }
@@ -1058,8 +1098,10 @@ bool IMPORTDATA::IMPORTAC() {
     logged([&](Writer& w) {
         int balancing = 0;
         for (ac->go_top(); !ac->eof(); ac->skip(1)) {
-            if (!sc->seek(ac->get("ACSCISNO"_sym), false) || rt::alltrim(im_text(*sc, "SCCODE")) != "B") continue;
-            if (!src_ac->seek(ac->get("ACISNO"_sym), false)) continue;
+            if (!sc->seek(ac->get(names::admin::field::ACSCISNO()), false) ||
+                rt::alltrim(im_text(*sc, "SCCODE")) != "B")
+                continue;
+            if (!src_ac->seek(ac->get(names::admin::field::ACISNO()), false)) continue;
             const std::string code = im_text(*ac, "ACISNO");
             const double closing = im_num(*src_ac, "ACCURBAL");
             say(kWait + " Importing " + im_text(*src_ac, "ACNAME"));
@@ -1072,7 +1114,8 @@ bool IMPORTDATA::IMPORTAC() {
                 // The opening bills of an earlier run.
                 gl->lib_setorder(Value("GL_AC"));
                 for (gl->seek(Value(code), true);
-                     !gl->eof() && im_text(*gl, "GLACISNO") == code && im_day(gl->get("GLDATE"_sym)) <= start;) {
+                     !gl->eof() && im_text(*gl, "GLACISNO") == code &&
+                     im_day(gl->get(names::tables_accounts::BLEDGER::field::GLDATE())) <= start;) {
                     const std::string no = im_text(*gl, "GLVHNO");
                     if (!no.empty() && no[0] == ' ') {
                         w.lock(*gl);
@@ -1085,7 +1128,7 @@ bool IMPORTDATA::IMPORTAC() {
             }
             double balance = closing;
             bool have = last_line_of(*src_gl, code);
-            while (have && im_day(src_gl->get("GLDATE"_sym)) > last) {
+            while (have && im_day(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE())) > last) {
                 balance -= im_num(*src_gl, "GLAMOUNT");
                 have = step_back(*src_gl, code);
             }
@@ -1115,7 +1158,8 @@ bool IMPORTDATA::IMPORTAC() {
                     w.put(*gl, "GLAMOUNT", Value(amount));
                     w.put(*gl, "GLLINKED", Value(cheque));
                     w.done(*gl);
-                    put_narration(w, *parts, Value(sr), Value(new_no), src_gl->get("GLISNO"_sym), text);
+                    put_narration(w, *parts, Value(sr), Value(new_no),
+                                  src_gl->get(names::tables_accounts::BLEDGER::field::GLISNO()), text);
                     carried = true;
                 }
                 have = step_back(*src_gl, code);
@@ -1174,11 +1218,13 @@ bool IMPORTDATA::_IMPORTPDC() {
         return true;
     }
     auto gl_day = [&](const std::string& key) {
-        return src_gl->seek(Value(key), false) ? src_gl->get("GLDATE"_sym) : Value::empty_date();
+        return src_gl->seek(Value(key), false) ? src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE())
+                                               : Value::empty_date();
     };
     const bool done = logged([&](Writer& w) {
         for (src_hdr->go_top(); !src_hdr->eof(); src_hdr->skip(1)) {
-            if (rt::is_true(src_hdr->get("PDCPRESENT"_sym)) || rt::alltrim(im_text(*src_hdr, "PDCACISNO")) == "CANCL")
+            if (rt::is_true(src_hdr->get(names::tables_accounts::PDCHDR::field::PDCPRESENT())) ||
+                rt::alltrim(im_text(*src_hdr, "PDCACISNO")) == "CANCL")
                 continue;
             const std::string s = im_text(*src_hdr, "PDCSR");
             const long n = static_cast<long>(im_num(*src_hdr, "PDCSEQNO")), m = -n;
@@ -1214,7 +1260,8 @@ bool IMPORTDATA::_IMPORTPDC() {
                 w.put(*dtl, "PD2ISNO", Value(line_no));
                 w.put(*dtl, "PD2GLVHNO", Value(v2));
                 if (src_gl->seek(Value(b + v + i), false)) {
-                    const std::string i2 = GETGLISNO(src_gl->get("GLDATE"_sym), Value(i));
+                    const std::string i2 =
+                        GETGLISNO(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(i));
                     double others = 0;
                     for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); src_settled->skip(1)) {
                         if (im_text(*src_settled, "LINKEDGLSR") + im_text(*src_settled, "LINKEDGLVN") +
@@ -1272,8 +1319,9 @@ bool IMPORTDATA::_IMPORTPDC() {
             }
         }
     });
-    if (done && GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "UPDATEPDC"_sym))
-        rt::send(GOMAINWINDOW, "UPDATEPDC"_sym);
+    if (done && GOMAINWINDOW.is_object() &&
+        rt::is_method(*GOMAINWINDOW.object_value(), names::accounts::msg::UPDATEPDC()))
+        rt::send(GOMAINWINDOW, names::accounts::msg::UPDATEPDC());
     say("Completed...");
     if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
     return true;
@@ -1328,9 +1376,11 @@ void add_import_commands(const rt::Class& main_window) {
         if (main.find_method(rt::Symbol(c.name))) continue;
         const std::string code = c.code, caption = c.caption;
         main.add_method(rt::Symbol(c.name), [code, caption](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> r = rt::try_create("IMPORTDATA"_sym, {Value(&m), Value(false), Value(false)});
+            rt::Ref<rt::Object> r =
+                rt::try_create(names::accounts_transfer::cls::IMPORTDATA(), {Value(&m), Value(false), Value(false)});
             if (!r) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(r));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
             rt::send(*r, gui::msg::SHOW(), {Value(code), Value(caption), Value(&m)});
             return Value(true);
         });

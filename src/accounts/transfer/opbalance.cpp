@@ -6,6 +6,12 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -54,11 +60,11 @@ int setting_int(const char* name, int dflt) {
     return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : dflt;
 }
 std::string suspense_account() {
-    const Value v = core::setting(GOGLOBALCONST, "SUSOB"_sym);
+    const Value v = core::setting(GOGLOBALCONST, names::settings::setting::SUSOB());
     return v.is_string() ? rt::padr(std::string(v.string_value()), 7) : std::string(kSuspense);
 }
 int32_t start_of_year() {
-    const Value v = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+    const Value v = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
     return v.is_date() ? v.date_value() : 0;
 }
 
@@ -105,7 +111,7 @@ void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::str
         DBFSERVER* s = r.year == 'O' ? last.get() : current.get();
         if (!s || !s->seek(Value(r.number), false) || !s->RECLOCK(Value())) continue;
         const std::string code = rt::alltrim(r.code);
-        s->put("SCCODE"_sym, Value(code.empty() ? std::string("B") : code));
+        s->put(names::tables_accounts::SCHEDULE::field::SCCODE(), Value(code.empty() ? std::string("B") : code));
         s->COMMITANDUNLOCK();
     }
     tables::close_table(last);
@@ -176,13 +182,13 @@ int update_accounts(const std::vector<OpBalRow>& rows) {
         ++written;
         if (find_account(*cur, r.no)) {
             if (!cur->RECLOCK(Value())) continue;
-            cur->put("ACOPBAL"_sym, Value(r.last_balance));
+            cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.last_balance));
             cur->COMMITANDUNLOCK();
         } else if (cur->APPEND(Value())) {
-            cur->put("ACNAME"_sym, Value(r.name));
-            cur->put("ACISNO"_sym, Value(r.no));
-            cur->put("ACSCISNO"_sym, Value(r.schedule));
-            cur->put("ACOPBAL"_sym, Value(r.balance));
+            cur->put(names::util::field::ACNAME(), Value(r.name));
+            cur->put(names::admin::field::ACISNO(), Value(r.no));
+            cur->put(names::admin::field::ACSCISNO(), Value(r.schedule));
+            cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.balance));
             cur->COMMITANDUNLOCK();
         }
     }
@@ -239,17 +245,17 @@ void update_opening_stock(const std::vector<OpBalRow>& rows) {
     for (const OpBalRow& r : rows) {
         if (cl->seek(Value(rt::dtos(first_day) + rt::padr(r.last_no, 7)), false)) {
             if (cl->RECLOCK(Value())) {
-                cl->put("ACBAL"_sym, Value(r.last_balance));
+                cl->put(names::tables_accounts::CLDTL::field::ACBAL(), Value(r.last_balance));
                 cl->COMMITANDUNLOCK();
             }
         } else if (cl->APPEND(Value())) {
-            cl->put("ACDATE"_sym, Value::date(first_day));
-            cl->put("ACISNO"_sym, Value(r.last_no));
-            cl->put("ACBAL"_sym, Value(r.last_balance));
+            cl->put(names::tables_accounts::CLDTL::field::ACDATE(), Value::date(first_day));
+            cl->put(names::admin::field::ACISNO(), Value(r.last_no));
+            cl->put(names::tables_accounts::CLDTL::field::ACBAL(), Value(r.last_balance));
             cl->COMMITANDUNLOCK();
         }
         if (!rt::alltrim(r.no).empty() && find_account(*cur, r.no) && cur->RECLOCK(Value())) {
-            cur->put("ACOPBAL"_sym, Value(r.last_balance));
+            cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.last_balance));
             cur->COMMITANDUNLOCK();
         }
     }
@@ -272,10 +278,10 @@ bool take_last_years_result(const std::string& source) {
     double closing = 0;
     rt::send(*last_cl, dbf::msg::GOBOTTOM());
     if (!last_cl->eof()) {
-        const Value latest = last_cl->get("ACDATE"_sym);
+        const Value latest = last_cl->get(names::tables_accounts::CLDTL::field::ACDATE());
         const int32_t day = latest.is_date() ? latest.date_value() : 0;
         for (last_cl->go_top(); !last_cl->eof(); last_cl->skip(1)) {
-            const Value d = last_cl->get("ACDATE"_sym);
+            const Value d = last_cl->get(names::tables_accounts::CLDTL::field::ACDATE());
             if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, "ACBAL");
         }
     }
@@ -294,11 +300,11 @@ bool take_last_years_result(const std::string& source) {
                 return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
             };
             const std::string name = "P&L A/c (" + yy(year - 1) + "-" + yy(year) + ")";
-            cur->put("ACISNO"_sym, Value(rt::padr(kProfitAndLoss, 7)));
-            cur->put("ACNAME"_sym, Value(name));
-            cur->put("ACPNAME"_sym, Value(name));
-            cur->put("ACSCISNO"_sym, Value(1));
-            cur->put("ACOPBAL"_sym, Value(-result));
+            cur->put(names::admin::field::ACISNO(), Value(rt::padr(kProfitAndLoss, 7)));
+            cur->put(names::util::field::ACNAME(), Value(name));
+            cur->put(names::admin::field::ACPNAME(), Value(name));
+            cur->put(names::admin::field::ACSCISNO(), Value(1));
+            cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(-result));
             cur->COMMITANDUNLOCK();
             made = true;
         }
@@ -310,6 +316,6 @@ bool take_last_years_result(const std::string& source) {
     return made;
 }
 
-void validate_balances() { rt::try_send(GOMAINWINDOW, "BAL_VALID"_sym, {Value(true)}); }
+void validate_balances() { rt::try_send(GOMAINWINDOW, names::accounts::msg::BAL_VALID(), {Value(true)}); }
 
 }  // namespace accounts::carry

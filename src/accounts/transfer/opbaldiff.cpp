@@ -3,6 +3,10 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -29,16 +33,16 @@ namespace accounts::transfer {
 
 std::string company_folder(const std::string& code) {
     if (rt::alltrim(code).empty()) return {};
-    rt::Ref<rt::Object> o = rt::try_create("COMPANY"_sym, {Value(), Value(true), Value(true)});
+    rt::Ref<rt::Object> o = rt::try_create(names::core::upper::COMPANY(), {Value(), Value(true), Value(true)});
     auto* companies = dynamic_cast<DBFSERVER*>(o.get());
     if (!companies || !companies->used()) return {};
     std::string folder;
     companies->lib_setorder(Value("CO_SR"));
     if (companies->seek(Value(rt::padr(code, 5)), false))
-        folder = rt::alltrim(rt::string_or_empty(companies->get("CODIR"_sym)));
+        folder = rt::alltrim(rt::string_or_empty(companies->get(names::admin::COMPANY::field::CODIR())));
     companies->CLOSE();
     if (folder.empty()) return {};
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr;
     if (a && !a->EXECUTABLEDIR().empty()) folder = a->ADDEXECPATH(Value(folder));
     return folder;
@@ -48,20 +52,21 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
     std::vector<OpeningDifference> out;
     if (last_year_folder.empty()) return out;
     rt::Ref<DBFSERVER> current =
-        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
     rt::Ref<DBFSERVER> groups = open_in("SCHEDULE", last_year_folder, "SC_SR");
     rt::Ref<DBFSERVER> old = open_in("ACCOUNT", last_year_folder, nullptr);
     if (current && groups && old) {
         for (old->go_top(); !old->eof(); old->skip(1)) {
-            if (!groups->seek(old->get("ACSCISNO"_sym), false) || rt::string_or_empty(groups->get("SCCODE"_sym)) != "B")
+            if (!groups->seek(old->get(names::admin::field::ACSCISNO()), false) ||
+                rt::string_or_empty(groups->get(names::tables_accounts::SCHEDULE::field::SCCODE())) != "B")
                 continue;
-            const Value code = old->get("ACISNO"_sym);
+            const Value code = old->get(names::admin::field::ACISNO());
             if (!current->seek(code, false)) continue;
-            const double closing = number_of(old->get("ACCURBAL"_sym)),
-                         opening = number_of(current->get("ACOPBAL"_sym));
+            const double closing = number_of(old->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
+                         opening = number_of(current->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
             if (closing == opening) continue;
-            out.push_back({true, rt::string_or_empty(code), rt::string_or_empty(old->get("ACNAME"_sym)), closing,
-                           opening, rt::string_or_empty(current->get("ACISNO"_sym))});
+            out.push_back({true, rt::string_or_empty(code), rt::string_or_empty(old->get(names::util::field::ACNAME())),
+                           closing, opening, rt::string_or_empty(current->get(names::admin::field::ACISNO()))});
         }
     }
     for (auto* t : {&old, &groups, &current})
@@ -70,15 +75,15 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
 }
 
 int copy_closing_balances(const std::vector<OpeningDifference>& rows) {
-    rt::Ref<DBFSERVER> accounts =
-        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> accounts = tables::open_table(names::util::upper::ACCOUNT(),
+                                                     {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
     if (!accounts) return 0;
     int updated = 0;
     for (const OpeningDifference& r : rows) {
         if (!r.selected || !accounts->seek(Value(r.old_code), false)) continue;
         ++updated;
         if (!accounts->RECLOCK(Value())) continue;
-        accounts->put("ACOPBAL"_sym, Value(r.closing));
+        accounts->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.closing));
         accounts->COMMITANDUNLOCK();
     }
     accounts->CLOSE();

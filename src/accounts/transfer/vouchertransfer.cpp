@@ -13,6 +13,13 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts_daybooks.h"
+#include "names/accounts_transfer.h"
+#include "names/accounts_vouchers.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
@@ -166,9 +173,9 @@ ExportResult export_vouchers(const TransferChoice& c) {
         out.error = "The folder " + rt::alltrim(c.folder) + " does not exist: nothing was exported.";
         return out;
     }
-    auto ledger = tables::open_checked("GRLEDGER"_sym, Value("GL_DT"), true);
-    auto parts = tables::open_checked("GLPART"_sym, Value("GP_SR"), true);
-    auto headers = tables::open_checked("VHEADER"_sym, Value("VH_SR"), true);
+    auto ledger = tables::open_checked(names::accounts_vouchers::LINKBROWSERSERVER::GRLEDGER(), Value("GL_DT"), true);
+    auto parts = tables::open_checked(names::tables_accounts::BLEDGER::field::GLPART(), Value("GP_SR"), true);
+    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR"), true);
     if (!ledger || !parts || !headers || !ledger->used() || !parts->used() || !headers->used()) {
         out.error = "The voucher tables cannot be opened: nothing was exported.";
         for (auto* t : {&ledger, &parts, &headers}) tables::close_table(*t);
@@ -189,7 +196,7 @@ ExportResult export_vouchers(const TransferChoice& c) {
         if (by_headers) {
             ledger->lib_setorder(Value("GL_SR"));
             for (; !headers->eof() && txt(*headers, "VHVTSERIES") == S; headers->skip(1)) {
-                const int32_t d = day_of(headers->get("VHDATE"_sym));
+                const int32_t d = day_of(headers->get(names::tables_accounts::VHEADER::field::VHDATE()));
                 if (d < c.from || d > c.to) continue;
                 const std::string key = S + txt(*headers, "VHNO");
                 vh.copy();
@@ -205,7 +212,8 @@ ExportResult export_vouchers(const TransferChoice& c) {
             std::set<std::string> narrated;
             ledger->seek(Value(S + rt::dtos(c.from)), true);
             auto in_range = [&] {
-                return !ledger->eof() && txt(*ledger, "GLVTSERIES") == S && day_of(ledger->get("GLDATE"_sym)) <= c.to;
+                return !ledger->eof() && txt(*ledger, "GLVTSERIES") == S &&
+                       day_of(ledger->get(names::tables_accounts::BLEDGER::field::GLDATE())) <= c.to;
             };
             while (in_range()) {
                 const std::string no = txt(*ledger, "GLVHNO");
@@ -269,11 +277,11 @@ ImportResult import_vouchers(const TransferChoice& c) {
         return it == by_voucher.end() ? std::vector<const Row*>() : it->second;
     };
 
-    auto accounts = tables::open_checked("ACCOUNT"_sym, Value("AC_SR"));
-    auto schedules = tables::open_checked("SCHEDULE"_sym, Value("SC_SR"));
-    auto ledger = tables::open_checked("GRLEDGER"_sym, Value("GL_SR"));
-    auto headers = tables::open_checked("VHEADER"_sym, Value("VH_SR"));
-    auto parts = tables::open_checked("GLPART"_sym, Value("GP_SR"));
+    auto accounts = tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SR"));
+    auto schedules = tables::open_checked(names::accounts_daybooks::DAYBOOKDETAILSERVER::SCHEDULE(), Value("SC_SR"));
+    auto ledger = tables::open_checked(names::accounts_vouchers::LINKBROWSERSERVER::GRLEDGER(), Value("GL_SR"));
+    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR"));
+    auto parts = tables::open_checked(names::tables_accounts::BLEDGER::field::GLPART(), Value("GP_SR"));
     auto close_all = [&] {
         for (auto* t : {&accounts, &schedules, &ledger, &headers, &parts}) tables::close_table(*t);
     };
@@ -352,7 +360,8 @@ ImportResult import_vouchers(const TransferChoice& c) {
             ledger->lib_setorder(Value("GL_SR"));
             for (ledger->seek(Value(key), true);
                  !ledger->eof() && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == key; ledger->skip(1)) {
-                taken_back[txt(*ledger, "GLACISNO")] += tables::num(ledger->get("GLAMOUNT"_sym));
+                taken_back[txt(*ledger, "GLACISNO")] +=
+                    tables::num(ledger->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
                 run.remove(*ledger);
             }
             for (parts->seek(Value(key), true);
@@ -372,8 +381,9 @@ ImportResult import_vouchers(const TransferChoice& c) {
     }
     for (const auto& [code, amount] : taken_back)
         if (accounts->seek(Value(code), false))
-            run.change(*accounts, "ACCURBAL"_sym,
-                       Value(tables::accounts::round2(tables::num(accounts->get("ACCURBAL"_sym)) - amount)));
+            run.change(*accounts, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
+                       Value(tables::accounts::round2(
+                           tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) - amount)));
     const bool need_group = !out.missing.empty() && !schedules->seek(Value(99), false);
     run.appending(*accounts);
     run.appending(*schedules);
@@ -399,10 +409,10 @@ ImportResult import_vouchers(const TransferChoice& c) {
     for (const std::string& code : out.missing) {
         if (!accounts->APPEND(Value()))
             return fail("The account " + rt::alltrim(code) + " could not be added: nothing was imported.");
-        accounts->put("ACISNO"_sym, Value(code));
-        accounts->put("ACNAME"_sym, Value(std::string(1, static_cast<char>(255)) + "To be updated"));
-        accounts->put("ACSCISNO"_sym, Value(99));
-        accounts->put("ACCURBAL"_sym, Value(0.0));
+        accounts->put(names::admin::field::ACISNO(), Value(code));
+        accounts->put(names::util::field::ACNAME(), Value(std::string(1, static_cast<char>(255)) + "To be updated"));
+        accounts->put(names::admin::field::ACSCISNO(), Value(99));
+        accounts->put(names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(0.0));
         accounts->COMMITANDUNLOCK();
         say(c, code + " not found in A/c Master File");
     }
@@ -447,8 +457,9 @@ ImportResult import_vouchers(const TransferChoice& c) {
             l.lib_setorder(Value("GL_SR"));
             for (const Row* r : p.lines)
                 if (l.seek(Value(S + p.number + r->text("GLISNO")), false) && l.RECLOCK(Value())) {
-                    l.put("GLDATE"_sym, r->get("GLDATE"));
-                    if (!r->get("GLPRTOLD").is_nil()) l.put("GLPRTOLD"_sym, r->get("GLPRTOLD"));
+                    l.put(names::tables_accounts::GRLEDGER::field::GLDATE(), r->get("GLDATE"));
+                    if (!r->get("GLPRTOLD").is_nil())
+                        l.put(names::tables_accounts::GRLEDGER::field::GLPRTOLD(), r->get("GLPRTOLD"));
                     l.COMMITANDUNLOCK();
                 }
             ++out.vouchers;
@@ -486,7 +497,8 @@ TransferChoice FASTIMPORT::choice() {
 void FASTIMPORT::status(const std::string& text) {
     CCAPTION = Value(text);
     if (OPARAMWINDOW.is_object()) {
-        Value ctl = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("CCAPTION"_sym)});
+        Value ctl = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
+                             {Value(names::accounts_transfer::FASTIMPORT::CCAPTION())});
         if (ctl.is_object()) rt::assign(ctl, gui::msg::CAPTION(), Value(text));
     }
     core::ui().status_text(text);
@@ -500,12 +512,14 @@ static std::string without_closing_separator(std::string f) {
 
 bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value& owner) {
     MFILENAME = Value(""), MVTSERIES = Value("");
-    RESTPARAMSOFCLASSUSER(Value(this), Value("RezuExp.Rep"), {Value("MFILENAME"_sym), Value("MVTSERIES"_sym)});
+    RESTPARAMSOFCLASSUSER(Value(this), Value("RezuExp.Rep"),
+                          {Value(names::accounts_transfer::FASTIMPORT::MFILENAME()),
+                           Value(names::accounts_transfer::FASTIMPORT::MVTSERIES())});
     MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
     SR = direction;
     const bool import = rt::alltrim(rt::string_or_empty(direction)) == "I";
-    IDATE = util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value::empty_date());
+    IDATE = util::setting_of(GOGLOBALCONST, names::accounts_transfer::FASTIMPORT::IDATE(), Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, names::trade::setting::LDATE(), Value::empty_date());
     return rt::is_true(core::show_param_dialog(
         {.owner = owner,
          .rows =
@@ -561,12 +575,14 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
 }
 
 Value FASTIMPORT::POSTINIT(const Value& dialog) {
-    Value combo = rt::send(dialog, "GETCONTROL"_sym, {Value("MVTSERIES"_sym)});
-    auto types = tables::open_checked("VNTYPE"_sym, Value(), true);
+    Value combo =
+        rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(names::accounts_transfer::FASTIMPORT::MVTSERIES())});
+    auto types = tables::open_checked(names::admin::upper::VNTYPE(), Value(), true);
     if (combo.is_object() && types && types->used()) {
         rt::Array entries;
         for (types->go_top(); !types->eof(); types->skip(1))
-            entries.add(Value(rt::Array{types->get("VTNAME"_sym), types->get("VTSERIES"_sym)}));
+            entries.add(Value(
+                rt::Array{types->get(names::admin::field::VTNAME()), types->get(names::admin::field::VTSERIES())}));
         rt::send(combo, gui::msg::FILLUSING(), {Value(entries)});
         if (!rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) rt::assign(combo, gui::msg::VALUE(), MVTSERIES);
     }
@@ -575,23 +591,28 @@ Value FASTIMPORT::POSTINIT(const Value& dialog) {
 }
 
 bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
-    const Value series = rt::send(dialog, "GETPARAMVALUE"_sym, {Value("MVTSERIES"_sym)});
+    const Value series = rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
+                                  {Value(names::accounts_transfer::FASTIMPORT::MVTSERIES())});
     if (rt::alltrim(rt::string_or_empty(series)).empty()) {
         core::ui().error_box(GOMAINWINDOW, "Select Voucher Series");
-        Value combo = rt::send(dialog, "GETCONTROL"_sym, {Value("MVTSERIES"_sym)});
+        Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(),
+                               {Value(names::accounts_transfer::FASTIMPORT::MVTSERIES())});
         if (combo.is_object()) rt::send(combo, gui::msg::SETFOCUS());
         return false;
     }
     MVTSERIES = series;
-    IDATE = rt::send(dialog, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-    LDATE = rt::send(dialog, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
-    MFILENAME =
-        Value(rt::alltrim(rt::string_or_empty(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("MFILENAME"_sym)}))));
+    IDATE =
+        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_transfer::FASTIMPORT::IDATE())});
+    LDATE = rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+    MFILENAME = Value(rt::alltrim(rt::string_or_empty(rt::send(
+        dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_transfer::FASTIMPORT::MFILENAME())}))));
     if (rt::alltrim(rt::string_or_empty(SR)) == "I") {
-        MIMPORTED = Value(rt::is_true(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("MIMPORTED"_sym)})));
+        MIMPORTED = Value(rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
+                                               {Value(names::accounts_transfer::FASTIMPORT::MIMPORTED())})));
         IMPORTTRANSACTION();
     } else {
-        MEXPORTED = Value(rt::is_true(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("MEXPORTED"_sym)})));
+        MEXPORTED = Value(rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
+                                               {Value(names::accounts_transfer::FASTIMPORT::MEXPORTED())})));
         EXPORTTRANSACTION();
     }
     MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
@@ -634,9 +655,11 @@ void add_transfer_commands(const rt::Class& main_window) {
         if (main.find_method(rt::Symbol(name))) continue;
         const std::string d = dir, cap = caption;
         main.add_method(rt::Symbol(name), [d, cap](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> f = rt::try_create("FASTIMPORT"_sym, {Value(&m), Value(false), Value(false)});
+            rt::Ref<rt::Object> f =
+                rt::try_create(names::accounts_transfer::cls::FASTIMPORT(), {Value(&m), Value(false), Value(false)});
             if (!f) return Value();
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(f));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(f));
             rt::send(*f, gui::msg::SHOW(), {Value(d), Value(cap), Value(&m)});
             return Value();
         });

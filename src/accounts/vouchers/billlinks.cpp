@@ -5,6 +5,7 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
@@ -60,11 +61,11 @@ LineTotals read_line(DBFSERVER& ledger, const LineKey& key) {
     ledger.lib_setorder(Value("GL_SR"));
     if (!ledger.seek(Value(key.text()), false)) return t;
     t.found = true;
-    t.account = fixed(ledger.get("GLACISNO"_sym), 7);
-    t.date = ledger.get("GLDATE"_sym);
-    t.amount = tables::num(ledger.get("GLAMOUNT"_sym));
-    t.link = tables::num(ledger.get("GLLINK"_sym));
-    t.linked = tables::num(ledger.get("GLLINKED"_sym));
+    t.account = fixed(ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO()), 7);
+    t.date = ledger.get(names::tables_accounts::BLEDGER::field::GLDATE());
+    t.amount = tables::num(ledger.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+    t.link = tables::num(ledger.get(names::tables_accounts::BLEDGER::field::GLLINK()));
+    t.linked = tables::num(ledger.get(names::tables_accounts::BLEDGER::field::GLLINKED()));
     return t;
 }
 
@@ -94,20 +95,20 @@ bool save_bill_link(DBFSERVER& links, DBFSERVER& ledger, const LineKey& line, co
         return fail(error, "Available Amount of this voucher is" + amount_text(std::fabs(due)));
     if (h * due <= 0) return fail(error, "Invalid Amount");
 
-    if (!add_to_line(ledger, bill, "GLLINKED"_sym, -h))
+    if (!add_to_line(ledger, bill, names::tables_accounts::BLEDGER::field::GLLINKED(), -h))
         return fail(error, "The bill is in use at another node: nothing was saved");
-    if (!add_to_line(ledger, line, "GLLINK"_sym, h)) {
-        add_to_line(ledger, bill, "GLLINKED"_sym, h);
+    if (!add_to_line(ledger, line, names::tables_accounts::BLEDGER::field::GLLINK(), h)) {
+        add_to_line(ledger, bill, names::tables_accounts::BLEDGER::field::GLLINKED(), h);
         return fail(error, "The adjusted line is in use at another node: nothing was saved");
     }
-    links.put("LINKGLSR"_sym, Value(line.series));
-    links.put("LINKGLVN"_sym, Value(line.number));
-    links.put("LINKGLIS"_sym, Value(line.serial));
-    links.put("LINKEDGLSR"_sym, Value(bill.series));
-    links.put("LINKEDGLVN"_sym, Value(bill.number));
-    links.put("LINKEDGLIS"_sym, Value(bill.serial));
-    links.put("LINKAMOUNT"_sym, Value(h));
-    links.put("LINKREMARK"_sym, Value(fixed(Value(remark), 40)));
+    links.put(names::tables_accounts::LINK::field::LINKGLSR(), Value(line.series));
+    links.put(names::tables_accounts::LINK::field::LINKGLVN(), Value(line.number));
+    links.put(names::tables_accounts::LINK::field::LINKGLIS(), Value(line.serial));
+    links.put(names::tables_accounts::LINK::field::LINKEDGLSR(), Value(bill.series));
+    links.put(names::tables_accounts::LINK::field::LINKEDGLVN(), Value(bill.number));
+    links.put(names::tables_accounts::LINK::field::LINKEDGLIS(), Value(bill.serial));
+    links.put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(h));
+    links.put(names::tables_accounts::LINK::field::LINKREMARK(), Value(fixed(Value(remark), 40)));
     links.commit();
     GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
     return true;
@@ -144,18 +145,21 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     bool have_from = false, have_to = false;
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(from.series + from.number), true);
-    for (; !l.eof() && field_text(l, "GLVTSERIES"_sym) == from.series && field_text(l, "GLVHNO"_sym) == from.number;
+    for (; !l.eof() && field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == from.series &&
+           field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == from.number;
          l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, "GLISNO"_sym);
-        p.account = field_text(l, "GLACISNO"_sym);
-        p.amount = tables::num(l.get("GLAMOUNT"_sym));
-        p.narration = l.GETNARRATION(
-            {l.get("GLVTSERIES"_sym), l.get("GLVHNO"_sym), l.get("GLISNO"_sym), Value(false), Value(true)});
-        p.ref = field_text(l, "GLREFVNO"_sym);
+        p.serial = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO());
+        p.account = field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO());
+        p.amount = tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        p.narration =
+            l.GETNARRATION({l.get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                            l.get(names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                            l.get(names::tables_accounts::GRLEDGER::field::GLISNO()), Value(false), Value(true)});
+        p.ref = field_text(l, names::tables_accounts::GRLEDGER::field::GLREFVNO());
         if (p.serial == from.serial) {
             have_from = true;
-            v.date = l.get("GLDATE"_sym);
+            v.date = l.get(names::tables_accounts::GRLEDGER::field::GLDATE());
             p.amount = round2(p.amount - h);
         }
         if (p.serial == to) {
@@ -184,7 +188,8 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     l.lib_setorder(Value("GL_SR"));
     for (const std::string& serial : emptied)
         if (l.seek(Value(from.series + from.number + serial), false) &&
-            std::fabs(tables::num(l.get("GLAMOUNT"_sym))) < tables::accounts::epsilon())
+            std::fabs(tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()))) <
+                tables::accounts::epsilon())
             l.DELETEWITHPART(Value(false));
     return true;
 }
@@ -196,8 +201,9 @@ bool save_account_adjustment(DBFSERVER& links, const LineKey& line, const std::s
     const std::string code = rt::alltrim(account);
     if (code.empty() || code.size() > 6) return fail(error, "Length of Account Code Must be 1 to 6");
     if (rt::alltrim(serial).empty()) {
-        auto l = rt::ref_cast<DBFSERVER>(rt::create(
-            "GRLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
+        auto l = rt::ref_cast<DBFSERVER>(
+            rt::create(names::tables_accounts::cls::GRLEDGER(),
+                       {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
         if (!l || !l->used()) return fail(error, "The general ledger cannot be opened");
         serial = free_generated_serial(*l, line.series, line.number);
         l->CLOSE();
@@ -206,14 +212,14 @@ bool save_account_adjustment(DBFSERVER& links, const LineKey& line, const std::s
     // The line's amount goes to the generated line as h of its own: the
     // current line loses h, the account's line gains it.
     if (!move_within_voucher(line, serial, code, h, remark, error)) return false;
-    links.put("LINKGLSR"_sym, Value(line.series));
-    links.put("LINKGLVN"_sym, Value(line.number));
-    links.put("LINKGLIS"_sym, Value(line.serial));
-    links.put("LINKEDGLSR"_sym, Value(std::string(3, ' ')));
-    links.put("LINKEDGLVN"_sym, Value(rt::padr(code, 6)));
-    links.put("LINKEDGLIS"_sym, Value(serial));
-    links.put("LINKAMOUNT"_sym, Value(h));
-    links.put("LINKREMARK"_sym, Value(fixed(Value(remark), 40)));
+    links.put(names::tables_accounts::LINK::field::LINKGLSR(), Value(line.series));
+    links.put(names::tables_accounts::LINK::field::LINKGLVN(), Value(line.number));
+    links.put(names::tables_accounts::LINK::field::LINKGLIS(), Value(line.serial));
+    links.put(names::tables_accounts::LINK::field::LINKEDGLSR(), Value(std::string(3, ' ')));
+    links.put(names::tables_accounts::LINK::field::LINKEDGLVN(), Value(rt::padr(code, 6)));
+    links.put(names::tables_accounts::LINK::field::LINKEDGLIS(), Value(serial));
+    links.put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(h));
+    links.put(names::tables_accounts::LINK::field::LINKREMARK(), Value(fixed(Value(remark), 40)));
     links.commit();
     GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
     return true;
@@ -221,25 +227,29 @@ bool save_account_adjustment(DBFSERVER& links, const LineKey& line, const std::s
 
 bool reverse_link(DBFSERVER& links, DBFSERVER& ledger, std::string* error) {
     if (links.eof()) return true;
-    const LineKey line = LineKey::of(links.get("LINKGLSR"_sym), links.get("LINKGLVN"_sym), links.get("LINKGLIS"_sym));
-    const std::string bill_sr = fixed(links.get("LINKEDGLSR"_sym), 3);
-    const std::string bill_is = fixed(links.get("LINKEDGLIS"_sym), 2);
-    const double amount = tables::num(links.get("LINKAMOUNT"_sym));
+    const LineKey line = LineKey::of(links.get(names::tables_accounts::LINK::field::LINKGLSR()),
+                                     links.get(names::tables_accounts::LINK::field::LINKGLVN()),
+                                     links.get(names::tables_accounts::LINK::field::LINKGLIS()));
+    const std::string bill_sr = fixed(links.get(names::tables_accounts::LINK::field::LINKEDGLSR()), 3);
+    const std::string bill_is = fixed(links.get(names::tables_accounts::LINK::field::LINKEDGLIS()), 2);
+    const double amount = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()));
     if (rt::alltrim(bill_sr).empty()) {
         // The generated line gives the amount back to the current line.
         const LineKey gen{line.series, line.number, bill_is};
         return move_within_voucher(gen, line.serial, std::string(), amount, std::string(), error);
     }
-    const LineKey bill{bill_sr, fixed(links.get("LINKEDGLVN"_sym), 6), bill_is};
+    const LineKey bill{bill_sr, fixed(links.get(names::tables_accounts::LINK::field::LINKEDGLVN()), 6), bill_is};
     // A bill that is gone has nothing to give back; the line still does.
-    add_to_line(ledger, bill, "GLLINKED"_sym, amount);
-    add_to_line(ledger, line, "GLLINK"_sym, -amount);
+    add_to_line(ledger, bill, names::tables_accounts::BLEDGER::field::GLLINKED(), amount);
+    add_to_line(ledger, line, names::tables_accounts::BLEDGER::field::GLLINK(), -amount);
     return true;
 }
 
 bool remove_link(DBFSERVER& links, DBFSERVER& ledger, std::string* error) {
     if (links.eof()) return true;
-    const LineKey line = LineKey::of(links.get("LINKGLSR"_sym), links.get("LINKGLVN"_sym), links.get("LINKGLIS"_sym));
+    const LineKey line = LineKey::of(links.get(names::tables_accounts::LINK::field::LINKGLSR()),
+                                     links.get(names::tables_accounts::LINK::field::LINKGLVN()),
+                                     links.get(names::tables_accounts::LINK::field::LINKGLIS()));
     if (!reverse_link(links, ledger, error)) return false;
     if (links.RECLOCK(Value())) {
         links.delete_record();

@@ -4,6 +4,8 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -31,7 +33,8 @@ rt::Ref<DBFSERVER> open_shared(const char* cls, const char* order) {
 }
 
 bool same_voucher(DBFSERVER& l, const std::string& series, const std::string& number) {
-    return !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && field_text(l, "GLVHNO"_sym) == number;
+    return !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+           field_text(l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
 }
 
 bool add_to_line(DBFSERVER& l, const std::string& key, rt::Symbol field, double amount) {
@@ -56,24 +59,26 @@ std::vector<BankedReceipt> banked_receipts(const std::string& bank_given, const 
     const std::string party = rt::padr(party_given, 7), bank = rt::padr(bank_given, 7);
     const int32_t last = upto.is_date() ? upto.date_value() : 0;
     lines->seek(Value(party + (from.is_date() && from.date_value() ? rt::dtos(from.date_value()) : "")), true);
-    for (; !lines->eof() && field_text(*lines, "GLACISNO"_sym) == party; lines->skip(1)) {
-        const Value day = lines->get("GLDATE"_sym);
+    for (; !lines->eof() && field_text(*lines, names::tables_accounts::BLEDGER::field::GLACISNO()) == party;
+         lines->skip(1)) {
+        const Value day = lines->get(names::tables_accounts::BLEDGER::field::GLDATE());
         if (last && day.is_date() && day.date_value() > last) break;
-        const double amount = tables::num(lines->get("GLAMOUNT"_sym));
+        const double amount = tables::num(lines->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
         if (amount <= 0) continue;
         BankedReceipt r;
-        r.series = field_text(*lines, "GLVTSERIES"_sym);
-        r.number = field_text(*lines, "GLVHNO"_sym);
-        r.serial = field_text(*lines, "GLISNO"_sym);
+        r.series = field_text(*lines, names::tables_accounts::BLEDGER::field::GLVTSERIES());
+        r.number = field_text(*lines, names::tables_accounts::BLEDGER::field::GLVHNO());
+        r.serial = field_text(*lines, names::tables_accounts::BLEDGER::field::GLISNO());
         r.account = party;
         r.amount = amount;
         r.date = day;
-        r.refvno = field_text(*lines, "GLREFVNO"_sym);
+        r.refvno = field_text(*lines, names::tables_accounts::BLEDGER::field::GLREFVNO());
         r.narration = gl ? gl->GLNARRATION() : std::string();
         bool banked = false;
         voucher->seek(Value(r.series + r.number), true);
         for (; !banked && same_voucher(*voucher, r.series, r.number); voucher->skip(1))
-            banked = field_text(*voucher, "GLACISNO"_sym) == bank && tables::num(voucher->get("GLAMOUNT"_sym)) < 0;
+            banked = field_text(*voucher, names::tables_accounts::BLEDGER::field::GLACISNO()) == bank &&
+                     tables::num(voucher->get(names::tables_accounts::BLEDGER::field::GLAMOUNT())) < 0;
         if (banked) out.push_back(std::move(r));
     }
     lines->CLOSE();
@@ -122,9 +127,9 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     l.seek(Value(receipt.series + receipt.number), true);
     for (; same_voucher(l, receipt.series, receipt.number); l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, "GLISNO"_sym);
-        p.account = field_text(l, "GLACISNO"_sym);
-        const double m = tables::num(l.get("GLAMOUNT"_sym));
+        p.serial = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO());
+        p.account = field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO());
+        const double m = tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
         if (m > 0) total += m;
         p.amount = round2(-m);
         p.narration = std::string(kDishonored) + " " + receipt.narration;
@@ -143,12 +148,14 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
 
     // A cash line that leaves the cash account in credit is told, as every
     // change of a balance with the cash warning is.
-    const std::string cash = tables::global_text("CASH"_sym);
+    const std::string cash = tables::global_text(names::settings::setting::CASH());
     for (const PostLine& p : v.lines) {
         if (cash.empty() || p.account != cash) continue;
         ACCOUNT& a = session.accounts();
         a.lib_setorder(Value("AC_SR"));
-        const double balance = a.seek(Value(p.account), false) ? tables::num(a.get("ACCURBAL"_sym)) : 0;
+        const double balance = a.seek(Value(p.account), false)
+                                   ? tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACCURBAL()))
+                                   : 0;
         if (balance > 0)
             core::ui().info_box(GOMAINWINDOW, "Cash Balance",
                                 "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
@@ -166,15 +173,17 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
             const std::string key = receipt.series + receipt.number + serial;
             links->lib_setorder(Value("LINK_SR"));
             links->seek(Value(key), false);
-            for (; !links->eof() && field_text(*links, "LINKGLSR"_sym) + field_text(*links, "LINKGLVN"_sym) +
-                                            field_text(*links, "LINKGLIS"_sym) ==
+            for (; !links->eof() && field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()) +
+                                            field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()) +
+                                            field_text(*links, names::tables_accounts::LINK::field::LINKGLIS()) ==
                                         key;
                  links->skip(1)) {
-                const std::string lsr = field_text(*links, "LINKEDGLSR"_sym),
-                                  lvn = field_text(*links, "LINKEDGLVN"_sym),
-                                  lis = field_text(*links, "LINKEDGLIS"_sym);
-                mirrored.push_back(rt::Array{Value(serial), Value(lsr), Value(lvn), Value(lis),
-                                             Value(tables::num(links->get("LINKAMOUNT"_sym)))});
+                const std::string lsr = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR()),
+                                  lvn = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN()),
+                                  lis = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS());
+                mirrored.push_back(
+                    rt::Array{Value(serial), Value(lsr), Value(lvn), Value(lis),
+                              Value(tables::num(links->get(names::tables_accounts::LINK::field::LINKAMOUNT())))});
             }
         }
         for (const rt::Array& m : mirrored) {
@@ -183,11 +192,12 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
             // An adjustment against an account was reversed with the lines
             // of the voucher; a bill gets its amount back.
             if (!rt::alltrim(lsr).empty()) {
-                add_to_line(l, series + number + serial, "GLLINK"_sym, -x);
-                add_to_line(l, lsr + rt::string_or_empty(m.get(3)) + rt::string_or_empty(m.get(4)), "GLLINKED"_sym, x);
+                add_to_line(l, series + number + serial, names::tables_accounts::BLEDGER::field::GLLINK(), -x);
+                add_to_line(l, lsr + rt::string_or_empty(m.get(3)) + rt::string_or_empty(m.get(4)),
+                            names::tables_accounts::BLEDGER::field::GLLINKED(), x);
             }
             links->lib_setorder(Value("LINK_SR"));
-            rt::send(*links, "UPDATERECORD"_sym,
+            rt::send(*links, names::tables_accounts::GRLEDGER::UPDATERECORD(),
                      {Value(true), Value(series), Value(number), Value(serial), m.get(2), m.get(3), m.get(4),
                       Value(round2(-x))});
         }
@@ -197,7 +207,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     }
 
     {
-        rt::send(*headers, "UPDATERECORD"_sym,
+        rt::send(*headers, names::tables_accounts::GRLEDGER::UPDATERECORD(),
                  {Value(true), Value(series), Value(number), date, Value(receipt.series + receipt.number),
                   Value::empty_date(), Value(round2(total)), Value(rt::padr(master, 7)), Value(kDishonored)});
         headers->CLOSE();

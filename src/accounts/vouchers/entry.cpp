@@ -9,6 +9,10 @@
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/checked.h"
@@ -65,9 +69,12 @@ std::vector<StoredLine> stored_lines(const std::string& series, const std::strin
     Closing l(open_entry_table("GRLEDGER", "GL_SR"));
     if (!l.used()) return out;
     l->seek(Value(series + number), true);
-    for (; !l->eof() && field_text(*l, "GLVTSERIES"_sym) == series && field_text(*l, "GLVHNO"_sym) == number;
+    for (; !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+           field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
          l->skip(1))
-        out.push_back({field_text(*l, "GLISNO"_sym), field_text(*l, "GLACISNO"_sym), field_text(*l, "GLREFVNO"_sym)});
+        out.push_back({field_text(*l, names::tables_accounts::BLEDGER::field::GLISNO()),
+                       field_text(*l, names::tables_accounts::BLEDGER::field::GLACISNO()),
+                       field_text(*l, names::tables_accounts::BLEDGER::field::GLREFVNO())});
     return out;
 }
 
@@ -82,13 +89,14 @@ std::string entry_number_text(double n) {
 void release_links(const std::string& series, const std::string& number, const std::string& serial) {
     Closing pdc(open_entry_table("PDCHDR", "PDC_SR"));
     if (pdc.used() && pdc->seek(Value(series + number + serial), false)) {
-        const std::string entry_series = field_text(*pdc, "PDCSR"_sym);
-        const std::string entry = entry_number_text(tables::num(pdc->get("PDCSEQNO"_sym)));
+        const std::string entry_series = field_text(*pdc, names::tables_accounts::PDCHDR::field::PDCSR());
+        const std::string entry =
+            entry_number_text(tables::num(pdc->get(names::tables_accounts::PDCHDR::field::PDCSEQNO())));
         if (pdc->RECLOCK(Value())) {
-            pdc->put("PDCPRESENT"_sym, Value(false));
-            pdc->put("PDCGLVTSR"_sym, Value(std::string(3, ' ')));
-            pdc->put("PDCGLVHNO"_sym, Value(std::string(6, ' ')));
-            pdc->put("PDCGLISNO"_sym, Value(std::string(2, ' ')));
+            pdc->put(names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(false));
+            pdc->put(names::tables_accounts::PDCHDR::field::PDCGLVTSR(), Value(std::string(3, ' ')));
+            pdc->put(names::tables_accounts::PDCHDR::field::PDCGLVHNO(), Value(std::string(6, ' ')));
+            pdc->put(names::tables_accounts::PDCHDR::field::PDCGLISNO(), Value(std::string(2, ' ')));
             pdc->COMMITANDUNLOCK();
         }
         MOVELINKSTOPDC({Value(series), Value(number), Value(serial), Value(entry_series), Value(entry)});
@@ -102,8 +110,8 @@ void free_leaf(const std::string& series, const std::string& number, const std::
     if (rt::alltrim(cheque).empty()) return;
     Closing c(open_entry_table("CHQISSUE", "CH_NO"));
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
-    if (field_text(*c, "CHQVHSR"_sym).substr(0, 2) != series.substr(0, 2) ||
-        rt::alltrim(field_text(*c, "CHQVHNO"_sym)) != rt::alltrim(number))
+    if (field_text(*c, names::tables_accounts::CHQISSUE::field::CHQVHSR()).substr(0, 2) != series.substr(0, 2) ||
+        rt::alltrim(field_text(*c, names::tables_accounts::CHQISSUE::field::CHQVHNO())) != rt::alltrim(number))
         return;
     EntryVoucher v;
     cheque_leaf(true, cheque, v, nullptr);
@@ -125,15 +133,17 @@ int64_t highest_line_number(const std::string& series) {
         rt::send(Value(l.t.get()), dbf::msg::GOBOTTOM());
     else
         l->skip(-1);
-    if (l->eof() || l->bof() || field_text(*l, "GLVTSERIES"_sym) != series) return 0;
-    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, "GLVHNO"_sym))));
+    if (l->eof() || l->bof() || field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) != series)
+        return 0;
+    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()))));
 }
 
 bool has_lines(const std::string& series, const std::string& number) {
     Closing l(open_entry_table("GRLEDGER", "GL_SR"));
     if (!l.used()) return false;
     l->seek(Value(series + number), true);
-    return !l->eof() && field_text(*l, "GLVTSERIES"_sym) == series && field_text(*l, "GLVHNO"_sym) == number;
+    return !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
+           field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
 }
 
 // Runs the write; an error that breaks it off (a full disk) is raised
@@ -175,15 +185,21 @@ std::string header_faults(LedgerSession& session, const PostVoucher& v) {
     int rows = 0;
     std::string out;
     h->seek(Value(v.series + v.number), true);
-    for (; !h->eof() && field_text(*h, "VHVTSERIES"_sym) + field_text(*h, "VHNO"_sym) == v.series + v.number;
+    for (; !h->eof() && field_text(*h, names::tables_accounts::VHEADER::field::VHVTSERIES()) +
+                                field_text(*h, names::tables_accounts::VHEADER::field::VHNO()) ==
+                            v.series + v.number;
          h->skip(1)) {
         ++rows;
         if (v.removal) continue;
-        const Value d = h->get("VHDATE"_sym);
+        const Value d = h->get(names::tables_accounts::VHEADER::field::VHDATE());
         if (!d.is_date() || !v.date.is_date() || d.date_value() != v.date.date_value()) out += "header date\n";
-        if (std::llround(tables::num(h->get("VHAMOUNT"_sym)) * 100) != std::llround(v.header.amount * 100))
-            out += "header amount " + money(tables::num(h->get("VHAMOUNT"_sym))) + "\n";
-        if (field_text(*h, "VHACISNO"_sym) != rt::padr(v.header.master, 7).substr(0, 7)) out += "header account\n";
+        if (std::llround(tables::num(h->get(names::tables_accounts::VHEADER::field::VHAMOUNT())) * 100) !=
+            std::llround(v.header.amount * 100))
+            out += "header amount " + money(tables::num(h->get(names::tables_accounts::VHEADER::field::VHAMOUNT()))) +
+                   "\n";
+        if (field_text(*h, names::tables_accounts::VHEADER::field::VHACISNO()) !=
+            rt::padr(v.header.master, 7).substr(0, 7))
+            out += "header account\n";
     }
     const bool lines = has_lines(v.series, v.number);
     if (v.removal && (rows || lines)) out += "voucher " + v.series + v.number + " left behind\n";
@@ -215,9 +231,10 @@ Proposal next_number(const Value& vheader, const std::string& series) {
     }
     Value last;
     Value rule(rt::make_block([&last](rt::Args b) {
-        last = rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHDATE"_sym)});
-        return Value(
-            tables::num(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)})))) + 1);
+        last = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHDATE())});
+        return Value(tables::num(rt::val(rt::string_or_empty(rt::send(
+                         b[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHNO())})))) +
+                     1);
     }));
     Value n = GENSEQNO(server, rule, Value("VH_SR"), series_filter(server, series));
     p.number = n.is_number() ? std::max<int64_t>(1, static_cast<int64_t>(n.number_value())) : 1;
@@ -284,8 +301,8 @@ std::string amount_refusal(const std::string& field, double amount) {
 std::string date_refusal(const Value& date) {
     const int32_t day = rt::date_or_zero(date);
     if (day == 0) return "Empty Date Not Allowed.";
-    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, "STARTFY"_sym));
-    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, "ENDFY"_sym));
+    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
     // Before a company is made current both are the day the program
     // started: there is no year to hold the date to.
     if (start == end) return "";
@@ -423,29 +440,32 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
     v = EntryVoucher();
     v.series = series;
     v.number = number;
-    v.date = h->get("VHDATE"_sym);
-    v.ref_no = field_text(*h, "VHREFVNO"_sym);
-    v.ref_date = h->get("VHREFDATE"_sym);
-    v.master = field_text(*h, "VHACISNO"_sym);
-    v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), "VHNARRATION"_sym)));
+    v.date = h->get(names::tables_accounts::VHEADER::field::VHDATE());
+    v.ref_no = field_text(*h, names::tables_accounts::VHEADER::field::VHREFVNO());
+    v.ref_date = h->get(names::tables_accounts::VHEADER::field::VHREFDATE());
+    v.master = field_text(*h, names::tables_accounts::VHEADER::field::VHACISNO());
+    v.narration =
+        rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), names::tables_accounts::VHEADER::VHNARRATION())));
     auto l = rt::ref_cast<GRLEDGER>(open_entry_table("GRLEDGER", "GL_SR"));
     if (!l || !l->used()) return true;
     l->seek(Value(series + number), true);
     const bool has_master = !rt::alltrim(v.master).empty();
-    for (; !l->eof() && field_text(*l, "GLVTSERIES"_sym) == series && field_text(*l, "GLVHNO"_sym) == number;
+    for (; !l->eof() && field_text(*l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
+           field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number;
          l->skip(1)) {
-        const std::string serial = field_text(*l, "GLISNO"_sym);
-        if (has_master && serial == master_serial() && field_text(*l, "GLACISNO"_sym) == rt::padr(v.master, 7)) {
-            v.master_ref = field_text(*l, "GLREFVNO"_sym);
+        const std::string serial = field_text(*l, names::tables_accounts::GRLEDGER::field::GLISNO());
+        if (has_master && serial == master_serial() &&
+            field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO()) == rt::padr(v.master, 7)) {
+            v.master_ref = field_text(*l, names::tables_accounts::GRLEDGER::field::GLREFVNO());
             continue;
         }
         EntryLine e;
         e.serial = serial;
-        e.account = field_text(*l, "GLACISNO"_sym);
-        e.amount = tables::num(l->get("GLAMOUNT"_sym));
+        e.account = field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO());
+        e.amount = tables::num(l->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
         e.narration = rt::alltrim(l->GLNARRATIONDTL());
-        e.ref = field_text(*l, "GLREFVNO"_sym);
-        e.due = l->get("GLDUEDATE"_sym);
+        e.ref = field_text(*l, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+        e.due = l->get(names::tables_accounts::GRLEDGER::field::GLDUEDATE());
         v.lines.push_back(e);
     }
     l->CLOSE();
@@ -457,31 +477,32 @@ void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, c
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
     if (!c->RECLOCK(Value())) return;
     if (clear || !line) {
-        c->put("CHQFORPDC"_sym, Value(false));
-        c->put("CHQDATE"_sym, Value::empty_date());
-        c->put("CHQAMOUNT"_sym, Value(0));
-        c->put("CHQPACISNO"_sym, Value(std::string(7, ' ')));
-        c->put("CHQPAYEE"_sym, Value(""));
-        c->put("CHQVHSR"_sym, Value("  "));
-        c->put("CHQVHNO"_sym, Value(""));
-        c->put("CHQREMARK"_sym, Value(""));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQFORPDC(), Value(false));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQDATE(), Value::empty_date());
+        c->put(names::tables_accounts::CHQISSUE::field::CHQAMOUNT(), Value(0));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQPACISNO(), Value(std::string(7, ' ')));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQPAYEE(), Value(""));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQVHSR(), Value("  "));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQVHNO(), Value(""));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQREMARK(), Value(""));
     } else {
         std::string name, print_name;
         {
             Closing a(open_entry_table("ACCOUNT", "AC_SR"));
             if (a.used() && a->seek(Value(rt::padr(line->account, 7)), false)) {
-                name = field_text(*a, "ACNAME"_sym);
-                print_name = field_text(*a, "ACPNAME"_sym);
+                name = field_text(*a, names::util::field::ACNAME());
+                print_name = field_text(*a, names::admin::field::ACPNAME());
             }
         }
-        c->put("CHQFORPDC"_sym, Value(true));
-        c->put("CHQDATE"_sym, v.ref_date.is_date() ? v.ref_date : Value::empty_date());
-        c->put("CHQAMOUNT"_sym, Value(std::fabs(line->amount)));
-        c->put("CHQPACISNO"_sym, Value(rt::padr(line->account, 7)));
-        c->put("CHQPAYEE"_sym, Value(name));
-        c->put("CHQVHSR"_sym, Value(rt::padr(v.series, 3).substr(0, 3)));
-        c->put("CHQVHNO"_sym, Value(six(Value(v.number))));
-        c->put("CHQREMARK"_sym, Value(print_name));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQFORPDC(), Value(true));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQDATE(),
+               v.ref_date.is_date() ? v.ref_date : Value::empty_date());
+        c->put(names::tables_accounts::CHQISSUE::field::CHQAMOUNT(), Value(std::fabs(line->amount)));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQPACISNO(), Value(rt::padr(line->account, 7)));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQPAYEE(), Value(name));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQVHSR(), Value(rt::padr(v.series, 3).substr(0, 3)));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQVHNO(), Value(six(Value(v.number))));
+        c->put(names::tables_accounts::CHQISSUE::field::CHQREMARK(), Value(print_name));
     }
     c->COMMITANDUNLOCK();
 }
@@ -504,9 +525,9 @@ bool MOVELINKSTOPDC(rt::Args a) {
         if (!first) item = NEXTISNO(Value(item));
         first = false;
         if (!links->RECLOCK(Value())) break;
-        links->put("LINKGLSR"_sym, Value(entry_series));
-        links->put("LINKGLVN"_sym, Value(entry));
-        links->put("LINKGLIS"_sym, Value(item));
+        links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value(entry_series));
+        links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(entry));
+        links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(item));
         links->COMMITANDUNLOCK();
     }
     return true;

@@ -1,5 +1,6 @@
 #include "accounts/vouchers/linkserver.h"
 
+#include "names/tables_accounts.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -24,17 +25,19 @@ Value LINKBROWSERSERVER::LINKDATE() {
     GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
     if (!l || eof()) return Value::empty_date();
     l->lib_setorder(Value("GL_SR"));
-    const std::string key = tables::field_text(*this, "LINKGLSR"_sym) + tables::field_text(*this, "LINKGLVN"_sym) +
-                            tables::field_text(*this, "LINKGLIS"_sym);
+    const std::string key = tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLSR()) +
+                            tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLVN()) +
+                            tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLIS());
     l->seek(Value(key), true);
-    return l->eof() ? Value::empty_date() : l->get("GLDATE"_sym);
+    return l->eof() ? Value::empty_date() : l->get(names::tables_accounts::GRLEDGER::field::GLDATE());
 }
 
 std::string LINKBROWSERSERVER::LINKPART() {
     GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
     if (!l || eof()) return std::string(35, ' ');
-    const std::string text =
-        l->GETNARRATION({get("LINKGLSR"_sym), get("LINKGLVN"_sym), get("LINKGLIS"_sym), Value(false)});
+    const std::string text = l->GETNARRATION({get(names::tables_accounts::LINK::field::LINKGLSR()),
+                                              get(names::tables_accounts::LINK::field::LINKGLVN()),
+                                              get(names::tables_accounts::LINK::field::LINKGLIS()), Value(false)});
     return rt::padr(text, 35).substr(0, 35);
 }
 

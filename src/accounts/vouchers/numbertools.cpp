@@ -11,6 +11,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -82,8 +83,9 @@ std::string series_key(const std::string& series) { return rt::padr(series, 3).s
 rt::Value series_filter(const rt::Value& headers, const std::string& series) {
     const std::string key = series_key(series);
     return rt::Value(rt::make_block([headers, key](rt::Args) {
-        return rt::Value(rt::string_or_empty(rt::send(headers, dbf::msg::FIELDGET(), {rt::Value("VHVTSERIES"_sym)})) ==
-                         key);
+        return rt::Value(
+            rt::string_or_empty(rt::send(headers, dbf::msg::FIELDGET(),
+                                         {rt::Value(names::tables_accounts::VHEADER::field::VHVTSERIES())})) == key);
     }));
 }
 
@@ -102,8 +104,8 @@ bool number_free(const std::string& series, const std::string& number) {
     if (!l) return true;
     l->lib_setorder(Value("GL_SR"));
     l->seek(Value(series_key(series) + normal_number(number)), true);
-    return l->eof() || field_text(*l, "GLVTSERIES"_sym) != series_key(series) ||
-           field_text(*l, "GLVHNO"_sym) != normal_number(number);
+    return l->eof() || field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) != series_key(series) ||
+           field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) != normal_number(number);
 }
 
 bool change_voucher_number(const std::string& series_in, const std::string& old_in, const std::string& new_in,
@@ -128,29 +130,37 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
     Rewrite run;
     const Value to(w);
     run.step(1, 2, "Changing Voucher No. in Voucher");
-    each_of_voucher(*headers, "VH_SR", "VHVTSERIES"_sym, "VHNO"_sym, s, o,
-                    [&] { run.change(*headers, "VHNO"_sym, to); });
+    each_of_voucher(*headers, "VH_SR", names::tables_accounts::VHEADER::field::VHVTSERIES(),
+                    names::tables_accounts::VHEADER::field::VHNO(), s, o,
+                    [&] { run.change(*headers, names::tables_accounts::VHEADER::field::VHNO(), to); });
     run.step(2, 2, "Changing Voucher No. in GrLedger");
-    each_of_voucher(*ledger, "GL_SR", "GLVTSERIES"_sym, "GLVHNO"_sym, s, o,
-                    [&] { run.change(*ledger, "GLVHNO"_sym, to); });
+    each_of_voucher(*ledger, "GL_SR", names::tables_accounts::BLEDGER::field::GLVTSERIES(),
+                    names::tables_accounts::BLEDGER::field::GLVHNO(), s, o,
+                    [&] { run.change(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO(), to); });
     if (DBFSERVER* parts = t.open("GLPART"))
-        each_of_voucher(*parts, "GP_SR", "GPVTSERIES"_sym, "GPVHNO"_sym, s, o,
-                        [&] { run.change(*parts, "GPVHNO"_sym, to); });
+        each_of_voucher(*parts, "GP_SR", names::tables_accounts::GLPART::field::GPVTSERIES(),
+                        names::tables_accounts::GLPART::field::GPVHNO(), s, o,
+                        [&] { run.change(*parts, names::tables_accounts::GLPART::field::GPVHNO(), to); });
     // The bill links name the voucher's lines on either side; the packed
     // summaries of the lines follow.
     std::set<Key> summaries;
     if (DBFSERVER* links = t.open("LINK")) {
-        each_of_voucher(*links, "LINK_SR", "LINKGLSR"_sym, "LINKGLVN"_sym, s, o,
-                        [&] { run.change(*links, "LINKGLVN"_sym, to); });
-        each_of_voucher(*links, "LINKD_SR", "LINKEDGLSR"_sym, "LINKEDGLVN"_sym, s, o, [&] {
-            run.change(*links, "LINKEDGLVN"_sym, to);
-            const std::string lsr = field_text(*links, "LINKGLSR"_sym), lno = field_text(*links, "LINKGLVN"_sym);
-            summaries.insert({lsr, lsr == s && lno == o ? w : lno, field_text(*links, "LINKGLIS"_sym)});
-        });
+        each_of_voucher(*links, "LINK_SR", names::tables_accounts::LINK::field::LINKGLSR(),
+                        names::tables_accounts::LINK::field::LINKGLVN(), s, o,
+                        [&] { run.change(*links, names::tables_accounts::LINK::field::LINKGLVN(), to); });
+        each_of_voucher(*links, "LINKD_SR", names::tables_accounts::LINK::field::LINKEDGLSR(),
+                        names::tables_accounts::LINK::field::LINKEDGLVN(), s, o, [&] {
+                            run.change(*links, names::tables_accounts::LINK::field::LINKEDGLVN(), to);
+                            const std::string lsr = field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()),
+                                              lno = field_text(*links, names::tables_accounts::LINK::field::LINKGLVN());
+                            summaries.insert({lsr, lsr == s && lno == o ? w : lno,
+                                              field_text(*links, names::tables_accounts::LINK::field::LINKGLIS())});
+                        });
     }
     if (DBFSERVER* summary = t.open("GLLINK"))
-        each_of_voucher(*summary, "GL_LKNO", "GLVHSR"_sym, "GLVHNO"_sym, s, o,
-                        [&] { run.change(*summary, "GLVHNO"_sym, to); });
+        each_of_voucher(*summary, "GL_LKNO", names::tables_accounts::GLLINK::field::GLVHSR(),
+                        names::tables_accounts::BLEDGER::field::GLVHNO(), s, o,
+                        [&] { run.change(*summary, names::tables_accounts::BLEDGER::field::GLVHNO(), to); });
     if (!run.apply(progress)) return false;
     run.commit();
     refresh_link_summaries(summaries);
@@ -169,8 +179,8 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
         util::ui().error_box(owner, "Voucher No. Already Exists");
         return false;
     }
-    rt::Ref<DBFSERVER> header_ref = tables::table_by_name("VHEADER"_sym);
-    rt::Ref<DBFSERVER> ledger_ref = tables::table_by_name("GRLEDGER"_sym);
+    rt::Ref<DBFSERVER> header_ref = tables::table_by_name(names::tables_accounts::cls::VHEADER());
+    rt::Ref<DBFSERVER> ledger_ref = tables::table_by_name(names::tables_accounts::cls::GRLEDGER());
     auto* headers = dynamic_cast<VHEADER*>(header_ref.get());
     auto* ledger = dynamic_cast<GRLEDGER*>(ledger_ref.get());
     struct Close {
@@ -187,9 +197,11 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
     if (progress) progress->update(1, 2, "Copying Voucher No. in Voucher", false);
     headers->lib_setorder(Value("VH_SR"));
     headers->seek(Value(s + o), false);
-    const Value date = headers->get("VHDATE"_sym), account = headers->get("VHACISNO"_sym),
-                ref = headers->get("VHREFVNO"_sym), amount = headers->get("VHAMOUNT"_sym),
-                ref_date = headers->get("VHREFDATE"_sym);
+    const Value date = headers->get(names::tables_accounts::VHEADER::field::VHDATE()),
+                account = headers->get(names::tables_accounts::VHEADER::field::VHACISNO()),
+                ref = headers->get(names::tables_accounts::VHEADER::field::VHREFVNO()),
+                amount = headers->get(names::tables_accounts::VHEADER::field::VHAMOUNT()),
+                ref_date = headers->get(names::tables_accounts::VHEADER::field::VHREFDATE());
     PostVoucher v;
     v.series = s;
     v.number = w;
@@ -197,17 +209,18 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
     v.narration = headers->VHNARRATION();
     v.serials_given = true;
     // The copied lines start without bill links: no link rows are copied.
-    each_of_voucher(*ledger, "GL_SR", "GLVTSERIES"_sym, "GLVHNO"_sym, s, o, [&] {
-        PostLine p;
-        p.serial = field_text(*ledger, "GLISNO"_sym);
-        p.account = rt::rtrim(field_text(*ledger, "GLACISNO"_sym));
-        p.amount = tables::num(ledger->get("GLAMOUNT"_sym));
-        p.narration = ledger->GLNARRATIONDTL();
-        p.ref = rt::rtrim(field_text(*ledger, "GLREFVNO"_sym));
-        p.due = ledger->get("GLDUEDATE"_sym);
-        p.set_due = true;
-        v.lines.push_back(std::move(p));
-    });
+    each_of_voucher(*ledger, "GL_SR", names::tables_accounts::BLEDGER::field::GLVTSERIES(),
+                    names::tables_accounts::BLEDGER::field::GLVHNO(), s, o, [&] {
+                        PostLine p;
+                        p.serial = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
+                        p.account = rt::rtrim(field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLACISNO()));
+                        p.amount = tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+                        p.narration = ledger->GLNARRATIONDTL();
+                        p.ref = rt::rtrim(field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLREFVNO()));
+                        p.due = ledger->get(names::tables_accounts::GRLEDGER::field::GLDUEDATE());
+                        p.set_due = true;
+                        v.lines.push_back(std::move(p));
+                    });
     Rewrite run;
     run.appending(*headers);
     run.posting(s, w);
@@ -249,8 +262,9 @@ std::vector<std::string> missing_voucher_numbers(const std::string& series_in, c
     Tables t;
     if (DBFSERVER* h = t.open("VHEADER")) {
         h->lib_setorder(Value("VH_SR"));
-        for (h->seek(Value(s), true); !h->eof() && field_text(*h, "VHVTSERIES"_sym) == s; h->skip(1)) {
-            const long n = number_at_start(field_text(*h, "VHNO"_sym));
+        for (h->seek(Value(s), true);
+             !h->eof() && field_text(*h, names::tables_accounts::VHEADER::field::VHVTSERIES()) == s; h->skip(1)) {
+            const long n = number_at_start(field_text(*h, names::tables_accounts::VHEADER::field::VHNO()));
             if (n < from) continue;
             // The From number itself counts as missing when the series
             // goes on beyond it without it.
@@ -300,11 +314,13 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
                      f_new = vt->field_pos("GLNEWVHNO");
         ledger->lib_setorder(Value(0));
         for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
-            const std::string no = field_text(*ledger, "GLVHNO"_sym);
-            if (field_text(*ledger, "GLVTSERIES"_sym) != s || no.empty() || no[0] == ' ') continue;
+            const std::string no = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
+            if (field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) != s || no.empty() ||
+                no[0] == ' ')
+                continue;
             vt->append();
             vt->put(f_sr, Value(s));
-            vt->put(f_dt, ledger->get("GLDATE"_sym));
+            vt->put(f_dt, ledger->get(names::tables_accounts::BLEDGER::field::GLDATE()));
             vt->put(f_no, Value(no));
         }
         vt->commit();
@@ -336,9 +352,10 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
     // the new numbers would fall on it.
     std::set<std::string> fresh_numbers;
     for (const auto& [old_no, fresh] : renumber) fresh_numbers.insert(fresh);
-    for (headers->seek(Value(s), true); !headers->eof() && field_text(*headers, "VHVTSERIES"_sym) == s;
+    for (headers->seek(Value(s), true);
+         !headers->eof() && field_text(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) == s;
          headers->skip(1)) {
-        const std::string no = field_text(*headers, "VHNO"_sym);
+        const std::string no = field_text(*headers, names::tables_accounts::VHEADER::field::VHNO());
         if (!renumber.count(no) && fresh_numbers.count(no)) {
             util::ui().info_box(owner, "ReSequencing Not Possible",
                                 "Voucher No. " + no + " of the Selected Series has no Entries in GrLedger.");
@@ -360,20 +377,28 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         }
     };
     run.step(1, 5, "ReSequencing Voucher No. in Voucher");
-    plan(*headers, "VHVTSERIES"_sym, "VHNO"_sym, nullptr);
+    plan(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES(), names::tables_accounts::VHEADER::field::VHNO(),
+         nullptr);
     run.step(2, 5, "ReSequencing Voucher No. in GrLedger");
-    plan(*ledger, "GLVTSERIES"_sym, "GLVHNO"_sym, nullptr);
+    plan(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES(),
+         names::tables_accounts::BLEDGER::field::GLVHNO(), nullptr);
     run.step(3, 5, "ReSequencing Voucher No. in Narration");
-    if (DBFSERVER* parts = t.open("GLPART")) plan(*parts, "GPVTSERIES"_sym, "GPVHNO"_sym, nullptr);
+    if (DBFSERVER* parts = t.open("GLPART"))
+        plan(*parts, names::tables_accounts::GLPART::field::GPVTSERIES(),
+             names::tables_accounts::GLPART::field::GPVHNO(), nullptr);
     run.step(4, 5, "ReSequencing Voucher No. in Link");
     std::set<long> link_rows;
     DBFSERVER* links = t.open("LINK");
     if (links) {
-        plan(*links, "LINKGLSR"_sym, "LINKGLVN"_sym, &link_rows);
-        plan(*links, "LINKEDGLSR"_sym, "LINKEDGLVN"_sym, &link_rows);
+        plan(*links, names::tables_accounts::LINK::field::LINKGLSR(), names::tables_accounts::LINK::field::LINKGLVN(),
+             &link_rows);
+        plan(*links, names::tables_accounts::LINK::field::LINKEDGLSR(),
+             names::tables_accounts::LINK::field::LINKEDGLVN(), &link_rows);
     }
     run.step(5, 5, "ReSequencing Voucher No. in Link Summary");
-    if (DBFSERVER* summary = t.open("GLLINK")) plan(*summary, "GLVHSR"_sym, "GLVHNO"_sym, nullptr);
+    if (DBFSERVER* summary = t.open("GLLINK"))
+        plan(*summary, names::tables_accounts::GLLINK::field::GLVHSR(),
+             names::tables_accounts::BLEDGER::field::GLVHNO(), nullptr);
     if (!run.apply(progress)) return false;
     run.commit();
     // The packed summaries of the lines whose links changed name the new
@@ -383,8 +408,9 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         links->lib_setorder(Value(0));
         for (long r : link_rows) {
             links->go_to(r);
-            summaries.insert({field_text(*links, "LINKGLSR"_sym), field_text(*links, "LINKGLVN"_sym),
-                              field_text(*links, "LINKGLIS"_sym)});
+            summaries.insert({field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()),
+                              field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()),
+                              field_text(*links, names::tables_accounts::LINK::field::LINKGLIS())});
         }
     }
     refresh_link_summaries(summaries);

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -24,13 +25,15 @@ namespace numberturn_cpp {
 
 // The series' last voucher number plus one (at least 1).
 long next_number(const std::string& series) {
-    rt::Ref<DBFSERVER> headers = tables::open_table("VHEADER"_sym, {Value(), Value(true), Value(true)});
+    rt::Ref<DBFSERVER> headers =
+        tables::open_table(names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(true)});
     if (!headers) return 1;
     Value next = GENSEQNO(
         Value(headers), Value(rt::make_block([](rt::Args b) {
-            return Value(
-                rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)}))).number_value() +
-                1);
+            return Value(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                              {Value(names::tables_accounts::VHEADER::field::VHNO())})))
+                             .number_value() +
+                         1);
         })),
         Value("VH_SR"), accounts::vouchers::series_filter(Value(headers), series));
     headers->CLOSE();

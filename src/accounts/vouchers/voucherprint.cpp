@@ -6,6 +6,17 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_bank.h"
+#include "names/accounts_daybooks.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -16,7 +27,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "core/ui.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
@@ -34,17 +44,18 @@ namespace accounts::vouchers {
 
 VoucherType VNTYPENAME(const std::string& series) {
     VoucherType t;
-    auto types = tables::open_table("VNTYPE"_sym, {Value(), Value(true), Value(true), Value(), Value("VT_SR")});
+    auto types = tables::open_table(::names::admin::upper::VNTYPE(),
+                                    {Value(), Value(true), Value(true), Value(), Value("VT_SR")});
     if (!types || !types->used()) return t;
     if (types->seek(Value(rt::padr(series, 3).substr(0, 3)), false)) {
-        t.name = rt::alltrim(field_text(*types, "VTNAME"_sym));
-        t.master = field_text(*types, "VTACISNO"_sym);
-        t.prompt = field_text(*types, "VTRVPROMPT"_sym);
-        t.user_block = rt::alltrim(field_text(*types, "VTWBLOCK"_sym));
-        t.print_block = rt::alltrim(field_text(*types, "VTWPRNBLOC"_sym));
-        t.print_narration = rt::is_true(types->get("VTPRNPART"_sym));
-        t.print_line_narrations = rt::is_true(types->get("VTPRNEPART"_sym));
-        t.debits_master = rt::is_true(types->get("VTACDRCRFL"_sym));
+        t.name = rt::alltrim(field_text(*types, ::names::admin::field::VTNAME()));
+        t.master = field_text(*types, ::names::tables_accounts::VNTYPE::field::VTACISNO());
+        t.prompt = field_text(*types, ::names::admin::field::VTRVPROMPT());
+        t.user_block = rt::alltrim(field_text(*types, ::names::admin::field::VTWBLOCK()));
+        t.print_block = rt::alltrim(field_text(*types, ::names::tables_accounts::VNTYPE::field::VTWPRNBLOC()));
+        t.print_narration = rt::is_true(types->get(::names::admin::field::VTPRNPART()));
+        t.print_line_narrations = rt::is_true(types->get(::names::tables_accounts::VNTYPE::field::VTPRNEPART()));
+        t.debits_master = rt::is_true(types->get(::names::admin::field::VTACDRCRFL()));
     }
     types->CLOSE();
     return t;
@@ -198,14 +209,15 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
 void VOUCHERPRINT::take_request(const reports::Request& q) {
     from_number = q.number("INO");
     to_number = q.number("LNO");
-    Value lookup = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+    Value lookup = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                            {Value(::names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
     const std::string shown = q.text("MACNAME");
     if (shown.empty()) {
         account_name.clear();
         account_code = std::string(7, ' ');
     } else {
         account_name = shown;
-        Value code = lookup.is_object() ? rt::access(lookup, "RETURNVALUE"_sym) : Value();
+        Value code = lookup.is_object() ? rt::access(lookup, ::names::reports::var::RETURNVALUE()) : Value();
         account_code = rt::padr(code.is_string() ? rt::string_or_empty(code) : std::string(), 7);
     }
     PRINTRVNO = q.flag("PRINTRVNO");
@@ -217,8 +229,9 @@ Value VOUCHERPRINT::EXPOSE_(rt::Args a) {
     MVSR = rt::padr(a[0].is_string() ? rt::string_or_empty(a[0]) : std::string(), 3).substr(0, 3);
     const Value no = a[1];
     from_number = to_number = no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str());
-    rt::Value names[] = {Value("FONTFACE"_sym), Value("FONTFAMILY"_sym), Value("FONTSIZE"_sym), Value("LEFTMARGIN"_sym),
-                         Value("PGMARGIN"_sym)};
+    rt::Value names[] = {Value(::names::trade::msg::FONTFACE()), Value(::names::trade::msg::FONTFAMILY()),
+                         Value(::names::trade::msg::FONTSIZE()), Value(::names::reports::TBWINREPORT::LEFTMARGIN()),
+                         Value(::names::trade::msg::PGMARGIN())};
     RESTPARAMSOFCLASSUSER(Value(this), Value(kSaved), rt::Args(names, 5));
     return TBWINREPORT::EXPOSE({Value("Voucher Printing")});
 }
@@ -239,7 +252,7 @@ Value VOUCHERPRINT::DRAWWINDOW_(rt::Args a) {
 Value VOUCHERPRINT::UPDATEPARAM_(rt::Args a) {
     rt::Value saved[] = {Value(FONTFACE), Value(FONTFAMILY), Value(FONTSIZE), Value(LEFTMARGIN)};
     // Per user where the program keeps users' sets, else in the company's file.
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym))
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE()))
         SAVEPARAMSUSER(Value(kSaved), rt::Args(saved, 4));
     else
         SAVEPARAMSREP(Value(kSaved), rt::Args(saved, 4));
@@ -255,25 +268,31 @@ Value VOUCHERPRINT::DESTROY_(rt::Args a) {
 }
 
 void VOUCHERPRINT::DETAILLINE(const Value& particulars, double amount, double debit, double credit, const Value& ref) {
-    const rt::Symbol names[] = {"DESCCOL"_sym, "AMTCOL"_sym, "DRAMTCOL"_sym, "CRAMTCOL"_sym, "VHNOCOL"_sym};
+    const rt::Symbol names[] = {::names::accounts_daybooks::BK_PRINTACJ::DESCCOL(), ::names::accounts::value::AMTCOL(),
+                                ::names::accounts_daybooks::BK_PRINTACJ::DRAMTCOL(),
+                                ::names::accounts_daybooks::BK_PRINTACJ::CRAMTCOL(),
+                                ::names::accounts_bank::PDCPRINT::VHNOCOL()};
     const Value values[] = {particulars, Value(amount), Value(debit), Value(credit), ref};
     for (size_t k = 0; k < 5; ++k) {
         Value col = GETCOLUMN(Value(names[k]));
         if (col.is_object()) rt::assign(col, gui::msg::VALUE(), values[k]);
     }
-    QOUTCOLS(Value("DATA"_sym));
+    QOUTCOLS(Value(::names::platform_gui::BARRAYSERVER::DATA()));
 }
 
 rt::Array VOUCHERPRINT::GETLINKINFO(const std::string& series, const std::string& number) {
     rt::Array rows;
-    auto links = tables::open_table("LINK"_sym, {Value(), Value(true), Value(true), Value(), Value("LINK_SR")});
+    auto links = tables::open_table(::names::tables_accounts::cls::LINK(),
+                                    {Value(), Value(true), Value(true), Value(), Value("LINK_SR")});
     if (!links || !links->used()) return rows;
     links->seek(Value(series + number), true);
-    for (;
-         !links->eof() && field_text(*links, "LINKGLSR"_sym) == series && field_text(*links, "LINKGLVN"_sym) == number;
+    for (; !links->eof() && field_text(*links, ::names::tables_accounts::LINK::field::LINKGLSR()) == series &&
+           field_text(*links, ::names::tables_accounts::LINK::field::LINKGLVN()) == number;
          links->skip(1))
-        rows.add(Value(rt::Array{links->get("LINKEDGLSR"_sym), links->get("LINKEDGLVN"_sym),
-                                 links->get("LINKAMOUNT"_sym), links->get("LINKREMARK"_sym)}));
+        rows.add(Value(rt::Array{links->get(::names::tables_accounts::LINK::field::LINKEDGLSR()),
+                                 links->get(::names::tables_accounts::LINK::field::LINKEDGLVN()),
+                                 links->get(::names::tables_accounts::LINK::field::LINKAMOUNT()),
+                                 links->get(::names::tables_accounts::LINK::field::LINKREMARK())}));
     links->CLOSE();
     return rows;
 }
@@ -285,7 +304,8 @@ Value VOUCHERPRINT::START_(rt::Args) {
     if (header) {
         header->lib_setorder(Value("VH_SR"));
         header->seek(Value(from_key), true);
-        const std::string series = header->eof() ? MVSR : field_text(*header, "VHVTSERIES"_sym);
+        const std::string series =
+            header->eof() ? MVSR : field_text(*header, ::names::tables_accounts::VHEADER::field::VHVTSERIES());
         const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(series);
         if (!t.print_block.empty()) {
             if (const std::string fault = tables::type_block_fault(series, t.print_block); !fault.empty()) {
@@ -297,21 +317,24 @@ Value VOUCHERPRINT::START_(rt::Args) {
             // The type's print block is a stored text (the restricted set).
             rt::CompileOptions options;
             options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));
-            rt::eval(rt::macro(t.print_block, options), {Value(series), Value(from_key), header->get("VHDATE"_sym),
-                                                header->get("VHACISNO"_sym), Value(to_key)});
+            rt::eval(rt::macro(t.print_block, options),
+                     {Value(series), Value(from_key), header->get(::names::tables_accounts::VHEADER::field::VHDATE()),
+                      header->get(::names::tables_accounts::VHEADER::field::VHACISNO()), Value(to_key)});
             return Value(true);
         }
         PAGELENGTH = 72;
         header->seek(Value(from_key), true);
         while (!header->eof() && CONTINUED &&
-               field_text(*header, "VHVTSERIES"_sym) + field_text(*header, "VHNO"_sym) <= to_key) {
+               field_text(*header, ::names::tables_accounts::VHEADER::field::VHVTSERIES()) +
+                       field_text(*header, ::names::tables_accounts::VHEADER::field::VHNO()) <=
+                   to_key) {
             const long at = header->recno();
             print_voucher(*header);
             header->go_to(at);
             header->skip(1);
         }
     }
-    rt::send(*this, "PRINTOFF"_sym);
+    rt::send(*this, ::names::reports::TBWINREPORT::PRINTOFF());
     return Value(true);
 }
 
@@ -319,32 +342,34 @@ void VOUCHERPRINT::print_voucher(DBFSERVER& h) {
     auto* ledger = dynamic_cast<GRLEDGER*>(table_of(GRLEDGER_));
     DBFSERVER* accounts = table_of(ACCOUNT_);
     if (!ledger) return;
-    const std::string series = field_text(h, "VHVTSERIES"_sym), number = field_text(h, "VHNO"_sym);
-    const std::string master = field_text(h, "VHACISNO"_sym);
+    const std::string series = field_text(h, ::names::tables_accounts::VHEADER::field::VHVTSERIES()),
+                      number = field_text(h, ::names::tables_accounts::VHEADER::field::VHNO());
+    const std::string master = field_text(h, ::names::tables_accounts::VHEADER::field::VHACISNO());
     const bool has_master = !rt::alltrim(MVTACISNO).empty();
     auto lines_of = [&] {
         ledger->lib_setorder(Value("GL_SR"));
         ledger->seek(Value(series + number), true);
     };
     auto in_voucher = [&] {
-        return !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == MVSR &&
-               field_text(*ledger, "GLVHNO"_sym) == number;
+        return !ledger->eof() && field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == MVSR &&
+               field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) == number;
     };
 
     // The account asked for: only vouchers that have a line of it.
     if (!rt::alltrim(account_code).empty()) {
         bool found = false;
         for (lines_of(); !found && in_voucher(); ledger->skip(1))
-            found = tables::accounts::same(field_text(*ledger, "GLACISNO"_sym), account_code);
+            found = tables::accounts::same(field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO()),
+                                           account_code);
         if (!found) return;
     }
 
     // The heading.
-    const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
-    const std::string ref = rt::rtrim(field_text(h, "VHREFVNO"_sym));
+    const bool own_number = core::flag(GOGLOBALCONST, ::names::settings::setting::PRINTVNO());
+    const std::string ref = rt::rtrim(field_text(h, ::names::tables_accounts::VHEADER::field::VHREFVNO()));
     const bool by_ref = !own_number && !ref.empty();
     const std::string shown_no = by_ref ? ref : number;
-    const Value date = h.get("VHDATE"_sym);
+    const Value date = h.get(::names::tables_accounts::VHEADER::field::VHDATE());
     const std::string date_text =
         date.is_date() && date.date_value() ? rt::dtoc(date.date_value(), rt::settings().date_format) : std::string();
     rt::Array head;
@@ -368,21 +393,23 @@ void VOUCHERPRINT::print_voucher(DBFSERVER& h) {
     lines_of();
     PRINTGROUPHEADING({});
     bool adjustments_done = false;
-    const bool with_codes = core::flag(GOGLOBALCONST, "WITHCODES"_sym);
+    const bool with_codes = core::flag(GOGLOBALCONST, ::names::settings::setting::WITHCODES());
     for (; in_voucher() && CONTINUED; ledger->skip(1)) {
-        const std::string ac = field_text(*ledger, "GLACISNO"_sym);
-        const double amount = tables::num(ledger->get("GLAMOUNT"_sym));
+        const std::string ac = field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO());
+        const double amount = tables::num(ledger->get(::names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
         const bool found = accounts && accounts->seek(Value(ac), false);
         const bool master_line = has_master && tables::accounts::same(ac, master);
         if (!master_line) {
             std::string particulars =
-                with_codes ? "(" + (found ? field_text(*accounts, "ACISNO"_sym) : std::string(7, ' ')) + ")"
-                           : std::string();
-            particulars += found ? rt::alltrim(field_text(*accounts, "ACPNAME"_sym)) : std::string();
-            const std::string station = found ? rt::alltrim(field_text(*accounts, "ACSTATION"_sym)) : std::string();
+                with_codes
+                    ? "(" + (found ? field_text(*accounts, ::names::admin::field::ACISNO()) : std::string(7, ' ')) + ")"
+                    : std::string();
+            particulars += found ? rt::alltrim(field_text(*accounts, ::names::admin::field::ACPNAME())) : std::string();
+            const std::string station =
+                found ? rt::alltrim(field_text(*accounts, ::names::util::field::ACSTATION())) : std::string();
             if (!station.empty() && !PRINTRVNO) particulars += "," + station;
             DETAILLINE(Value(particulars), amount, amount < 0 ? -amount : 0, amount > 0 ? amount : 0,
-                       ledger->get("GLREFVNO"_sym));
+                       ledger->get(::names::tables_accounts::GRLEDGER::field::GLREFVNO()));
             if (MPRNEPART) {
                 for (const std::string& l : wrapped(ledger->GLNARRATION(), 132))
                     if (!rt::alltrim(l).empty())
@@ -450,8 +477,8 @@ void VOUCHERPRINT::print_voucher(DBFSERVER& h) {
         QOUTROW({Value(words), Value(79), Value(1), Value("FONTNORMAL")});
     QOUTHZLINE({});
     if (has_master) {
-        Value desc = GETCOLUMN(Value("DESCCOL"_sym));
-        if (desc.is_object()) rt::assign(desc, "FOOTER"_sym, Value("Total"));
+        Value desc = GETCOLUMN(Value(::names::accounts_daybooks::BK_PRINTACJ::DESCCOL()));
+        if (desc.is_object()) rt::assign(desc, ::names::trade::var::FOOTER(), Value("Total"));
         PRINTTOTALS({Value(1)});
     } else {
         PRINTTOTALS({Value(1), Value(false)});
@@ -460,8 +487,8 @@ void VOUCHERPRINT::print_voucher(DBFSERVER& h) {
     QOUTROW({});
     QOUTROW({});
     const int cell = PAGEWIDTH / 3 - 1;
-    const bool cash =
-        tables::accounts::same(master, rt::string_or_empty(core::setting(GOGLOBALCONST, "CASH"_sym, Value("CASH"))));
+    const bool cash = tables::accounts::same(
+        master, rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::CASH(), Value("CASH"))));
     QOUTROW({Value(rt::padr(cash ? "Recd. By" : "Prepared By", cell)), Value(cell), Value(1)});
     QQOUTROW({Value(rt::padc("Checked By", cell)), Value(cell), Value(3)});
     QQOUTROW({Value(rt::padl("Passed By", cell)), Value(cell), Value(2)});
