@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "names/core.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -46,7 +47,7 @@ std::vector<FieldInfo> field_list(std::string_view table_class) {
     const std::string name = rt::alltrim(table_class);
     if (name.empty()) return out;
     const rt::Class* c = rt::find_class(rt::Symbol(name));
-    if (c == nullptr || !c->is("DBFSERVER"_sym)) return out;
+    if (c == nullptr || !c->is(names::core::cls::DBFSERVER())) return out;
     // An instance that opens no file: only its declared structure is read.
     rt::Ref<rt::Object> o =
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});

@@ -1,6 +1,7 @@
 #include "designer/query/commands.h"
 
 #include "designer/query/runner.h"
+#include "names/designer_query.h"
 #include "platform/gui/messages.h"
 
 using rt::Value;
@@ -19,13 +20,13 @@ Value query_runner() { return kept_runner(); }
 
 void add_query_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (main.find_method("QRY_PRINT"_sym)) return;
-    main.add_method("QRY_PRINT"_sym, [](rt::Object& m, rt::Args a) {
-        if (!rt::is_class("QRY_PRINT"_sym)) return Value(&m);
+    if (main.find_method(names::designer_query::cls::QRY_PRINT())) return;
+    main.add_method(names::designer_query::cls::QRY_PRINT(), [](rt::Object& m, rt::Args a) {
+        if (!rt::is_class(names::designer_query::cls::QRY_PRINT())) return Value(&m);
         Value previous = kept_runner();
         kept_runner() = Value();
-        if (previous.is_object()) rt::send(previous, "PBEXIT"_sym);
-        Value runner(rt::create("QRY_PRINT"_sym, {Value(&m), Value(false), Value(false)}));
+        if (previous.is_object()) rt::send(previous, names::designer_query::QRY_PRINT::PBEXIT());
+        Value runner(rt::create(names::designer_query::cls::QRY_PRINT(), {Value(&m), Value(false), Value(false)}));
         kept_runner() = runner;
         return rt::send(runner, gui::msg::SHOW(), {Value(), Value(&m), a[0]});
     });

@@ -9,6 +9,14 @@
 #include "designer/query/tables.h"
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
+#include "names/core.h"
+#include "names/designer.h"
+#include "names/designer_query.h"
+#include "names/designer_report.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -44,7 +52,7 @@ bool takes_no_value(const std::string& cls) {
 // opens by default.
 Value open_table(const std::string& name) {
     const rt::Class* c = rt::find_class(rt::Symbol(name));
-    if (c == nullptr || !c->is("DBFSERVER"_sym))
+    if (c == nullptr || !c->is(::names::core::cls::DBFSERVER()))
         throw rt::Error::make(rt::EG_ARG, "QRY_PRINT", "File " + name + " is not a table of the program");
     return Value(rt::create(rt::Symbol(name)));
 }
@@ -119,7 +127,7 @@ Value QRY_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) {
 
 Value QRY_PRINT::SHOW(rt::Args a) {
     rt::dyn::PrivateFrame frame;
-    frame.declare("OTBR"_sym);
+    frame.declare(::names::reports::var::OTBR());
     const std::string code = rt::string_or_empty(a[2]);
     if (rt::alltrim(code).empty()) return Value(false);
     OOWNER = a[1];
@@ -134,18 +142,19 @@ Value QRY_PRINT::SHOW(rt::Args a) {
 bool QRY_PRINT::set_up() {
     const std::string key = rt::padr(rt::alltrim(MQRYCODE), 6);
     const std::string mine = rt::alltrim(MQRYCODE);
-    Value mast = Value(rt::create("QRYMAST"_sym));
+    Value mast = Value(rt::create(::names::designer_query::cls::QRYMAST()));
     rt::send(mast, dbf::msg::SETORDER(), {Value("Qry_CD")});
     rt::send(mast, dbf::msg::GOTOP());
     CAPTION = rt::is_true(rt::send(mast, dbf::msg::SEEK(), {Value(key)}))
-                  ? rt::rtrim(rt::string_or_empty(rt::send(mast, dbf::msg::FIELDGET(), {Value("QRYNAME"_sym)})))
+                  ? rt::rtrim(rt::string_or_empty(rt::send(
+                        mast, dbf::msg::FIELDGET(), {Value(::names::designer_query::QRYMAST::field::QRYNAME())})))
                   : std::string();
-    auto note = rt::ref_cast<QRYNOTE>(rt::create("QRYNOTE"_sym));
+    auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
     note->SETORDER(Value("Qry_No"), Value());
     note->go_top();
     NOTETBL = Value(note);
-    auto dtl = rt::ref_cast<DBFSERVER>(rt::create("QRYDTL"_sym));
-    auto files = rt::ref_cast<DBFSERVER>(rt::create("QRYFILES"_sym));
+    auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYDTL()));
+    auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYFILES()));
     dtl->SETORDER(Value("Qry_Cd"), Value());
     files->SETORDER(Value("Qry_Cd"), Value());
     dtl->go_top();
@@ -160,19 +169,20 @@ bool QRY_PRINT::set_up() {
         // Files, in level order: the first is the main file.
         OMASTTBL = rt::Array();
         files->seek(Value(key), true);
-        while (!files->eof() && trimmed(files->get("QRYCODE"_sym)) == mine) {
-            const std::string file = trimmed(files->get("FILENAME"_sym));
-            rt::Array entry{Value(""), Value(file), Value(""), Value(trimmed(files->get("CBRELATION"_sym)))};
+        while (!files->eof() && trimmed(files->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
+            const std::string file = trimmed(files->get(::names::designer_query::QRYFILES::field::FILENAME()));
+            rt::Array entry{Value(""), Value(file), Value(""),
+                            Value(trimmed(files->get(::names::designer_query::QRYFILES::field::CBRELATION())))};
             OMASTTBL.add(Value(entry));
             rt::Array self = OMASTTBL.get(OMASTTBL.size()).array_value();
             Value table = open_table(file);
-            const std::string tag = trimmed(files->get("INDEXORDER"_sym));
+            const std::string tag = trimmed(files->get(::names::designer_query::QRYFILES::field::INDEXORDER()));
             if (!tag.empty()) rt::send(table, dbf::msg::SETORDER(), {Value(tag)});
             rt::send(table, dbf::msg::GOTOP());
             self.at(1) = table;
             NOIVARPUT(rt::Symbol(rt::upper(file)), table);
             if (!rt::string_or_empty(self.get(4)).empty()) {
-                const std::string parent = trimmed(files->get("RELATION"_sym));
+                const std::string parent = trimmed(files->get(::names::designer_query::QRYFILES::field::RELATION()));
                 Value found;
                 for (const Value& e : OMASTTBL)
                     if (rt::string_or_empty(e.array_value().get(2)) == parent) {
@@ -187,7 +197,7 @@ bool QRY_PRINT::set_up() {
                                                  "0123456789_") != std::string::npos)
                         throw rt::Error::make(rt::EG_ARG, "QRY_PRINT",
                                               "Relation With of " + file + " is no table name: " + parent);
-                    found = Value(rt::create("DBFSERVER"_sym, {Value(parent + ".DBF")}));
+                    found = Value(rt::create(::names::core::cls::DBFSERVER(), {Value(parent + ".DBF")}));
                     rt::send(found, dbf::msg::GOTOP());
                     NOIVARPUT(rt::Symbol(rt::upper(parent)), found);
                 } else {
@@ -204,43 +214,47 @@ bool QRY_PRINT::set_up() {
         DTLARRAY = rt::Array();
         double total_width = 0;
         dtl->seek(Value(key), true);
-        while (!dtl->eof() && trimmed(dtl->get("QRYCODE"_sym)) == mine) {
-            const std::string kind = rt::string_or_empty(dtl->get("TYPE"_sym));
+        while (!dtl->eof() && trimmed(dtl->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
+            const std::string kind = rt::string_or_empty(dtl->get(::names::designer_query::QRYDTL::field::TYPE()));
             const std::string caption = rt::string_or_empty(dtl->get(gui::msg::CAPTION()));
             std::string file, name;
             Value script;
             if (kind == "F") {
-                const std::string field = rt::string_or_empty(dtl->get("FIELDNAME"_sym));
+                const std::string field = rt::string_or_empty(dtl->get(::names::platform_dbf::DBSERVER::FIELDNAME()));
                 if (!is_qualified(field))
-                    throw rt::Error::make(rt::EG_ARG, "QRY_PRINT",
-                                          "Column " + rt::alltrim(rt::str(dtl->get("COLUMNNO"_sym))) +
-                                              " names no file: " + rt::rtrim(field));
+                    throw rt::Error::make(
+                        rt::EG_ARG, "QRY_PRINT",
+                        "Column " + rt::alltrim(rt::str(dtl->get(::names::designer_query::QRYDTL::field::COLUMNNO()))) +
+                            " names no file: " + rt::rtrim(field));
                 file = rt::alltrim(table_part(field));
                 name = rt::alltrim(field_part(field));
                 if (table_of(file).is_nil())
-                    throw rt::Error::make(rt::EG_ARG, "QRY_PRINT",
-                                          "Column " + rt::alltrim(rt::str(dtl->get("COLUMNNO"_sym))) + " reads " +
-                                              file + ", which is no file of the query");
+                    throw rt::Error::make(
+                        rt::EG_ARG, "QRY_PRINT",
+                        "Column " + rt::alltrim(rt::str(dtl->get(::names::designer_query::QRYDTL::field::COLUMNNO()))) +
+                            " reads " + file + ", which is no file of the query");
             } else {
                 name = rt::strtran(caption, " ", "");
-                const std::string text =
-                    rt::alltrim(note->GETNOTE(Value(MQRYCODE), Value("C"), dtl->get("COLUMNNO"_sym)));
+                const std::string text = rt::alltrim(note->GETNOTE(
+                    Value(MQRYCODE), Value("C"), dtl->get(::names::designer_query::QRYDTL::field::COLUMNNO())));
                 const bool compiled = without_errors([&](const bool&) {
-                    script = Value(rt::create("MYCOMPILER"_sym, {Value(text), Value(false)}));
+                    script =
+                        Value(rt::create(::names::designer_report::cls::MYCOMPILER(), {Value(text), Value(false)}));
                 });
                 if (!compiled)
                     throw rt::Error::make(rt::EG_NOVARMETHOD, "QRY_PRINT", "");  // reported by the interpreter
             }
-            DTLARRAY.add(Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get("WIDTH"_sym),
-                                         dtl->get(dbf::msg::DECIMALS()), dtl->get("PRINT"_sym),
-                                         dtl->get("FIELDTYPE"_sym), Value(file), Value(kind), script}));
-            total_width += num(dtl->get("WIDTH"_sym));
+            DTLARRAY.add(Value(rt::Array{
+                Value(caption), Value(rt::alltrim(name)), dtl->get(::names::core::msg::WIDTH()),
+                dtl->get(dbf::msg::DECIMALS()), dtl->get(::names::designer_report::REPDTL::field::PRINT()),
+                dtl->get(::names::designer_query::QRYDTL::field::FIELDTYPE()), Value(file), Value(kind), script}));
+            total_width += num(dtl->get(::names::core::msg::WIDTH()));
             dtl->skip(1);
         }
 
         OPARAMWINDOW = core::make_param_window(OOWNER, true);
         DRAWWINDOW(Value(total_width));
-        rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
+        rt::send(OPARAMWINDOW, ::names::core::msg::DRAWPARAM(),
                  {Value(CAPTION), Value(), Value(this), Value(false), Value(""), Value(), Value()});
         shown = true;
     } catch (const rt::Error& e) {
@@ -261,19 +275,19 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
     double right = num(right_in);
     const std::string key = rt::padr(rt::alltrim(MQRYCODE), 6);
     const std::string mine = rt::alltrim(MQRYCODE);
-    auto params = rt::ref_cast<DBFSERVER>(rt::create("QRYPARAM"_sym));
+    auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYPARAM()));
     params->SETORDER(Value("Qry_Cd"), Value());
     params->go_top();
     params->seek(Value(key), true);
     double max_row = 1;
     int buttons = 0;
     PARAMARRAY = rt::Array();
-    while (!params->eof() && trimmed(params->get("QRYCODE"_sym)) == mine) {
-        const std::string cls = trimmed(params->get("VARTYPE"_sym));
-        const std::string var = trimmed(params->get("VARNAME"_sym));
-        const std::string spec = trimmed(params->get("FIELDSPC"_sym));
-        const std::string extra = rt::string_or_empty(params->get("UEXTRA"_sym));
-        const std::string actual = trimmed(params->get("ACTCLASS"_sym));
+    while (!params->eof() && trimmed(params->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
+        const std::string cls = trimmed(params->get(::names::designer_query::QRYPARAM::field::VARTYPE()));
+        const std::string var = trimmed(params->get(::names::designer_query::QRYPARAM::field::VARNAME()));
+        const std::string spec = trimmed(params->get(::names::designer_query::QRYPARAM::field::FIELDSPC()));
+        const std::string extra = rt::string_or_empty(params->get(::names::designer_query::QRYPARAM::field::UEXTRA()));
+        const std::string actual = trimmed(params->get(::names::designer_query::QRYPARAM::field::ACTCLASS()));
         std::string name;
         if (cls == "TBPushButton") {
             name = "PB" + std::to_string(++buttons);
@@ -291,36 +305,40 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
         if ((cls == "TBComboBox" || cls == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
             choices = compile_text(extra)->eval({});
         const bool lookup = cls == "TBSingleLineEdit" && !actual.empty();
-        rt::Array entry{params->get("ROW"_sym),
-                        params->get("COLUMN"_sym),
+        rt::Array entry{params->get(::names::platform_gui::value::ROW()),
+                        params->get(::names::designer_query::QRYPARAM::field::COLUMN()),
                         Value(trimmed(params->get(gui::msg::CAPTION()))),
                         Value(name),
                         Value(rt::Symbol(name)),
-                        params->get("VARTYPE"_sym),
-                        params->get("WIDTH"_sym),
+                        params->get(::names::designer_query::QRYPARAM::field::VARTYPE()),
+                        params->get(::names::core::msg::WIDTH()),
                         initial,
                         spec_obj,
                         choices,
                         lookup ? Value(rt::Symbol(actual)) : Value(),
                         Value(extra),
-                        lookup ? params->get("LRETVAL"_sym) : Value(),
+                        lookup ? params->get(::names::designer_query::QRYPARAM::field::LRETVAL()) : Value(),
                         (cls == "TBRadioButtonGroup" || cls == "TBGroupBox") ? Value(1.2) : Value(),
-                        params->get("CAPWIDTH"_sym),
+                        params->get(::names::designer_query::QRYPARAM::field::CAPWIDTH()),
                         Value(cls == "TBPushButton" ? std::string() : rt::alltrim(table_part(var))),
-                        params->get("PARAMTYPE"_sym)};
+                        params->get(::names::designer_query::QRYPARAM::field::PARAMTYPE())};
         PARAMARRAY.add(Value(entry));
-        max_row = std::max(max_row, num(params->get("ROW"_sym)));
-        right = std::max(
-            right, num(params->get("COLUMN"_sym)) + num(params->get("CAPWIDTH"_sym)) + num(params->get("WIDTH"_sym)));
+        max_row = std::max(max_row, num(params->get(::names::platform_gui::value::ROW())));
+        right = std::max(right, num(params->get(::names::designer_query::QRYPARAM::field::COLUMN())) +
+                                    num(params->get(::names::designer_query::QRYPARAM::field::CAPWIDTH())) +
+                                    num(params->get(::names::core::msg::WIDTH())));
         if (!takes_no_value(cls)) {
             NOIVARPUT(rt::Symbol("L" + name), initial);
-            if (rt::string_or_empty(params->get("PARAMTYPE"_sym)) == "R") NOIVARPUT(rt::Symbol("G" + name), initial);
+            if (rt::string_or_empty(params->get(::names::designer_query::QRYPARAM::field::PARAMTYPE())) == "R")
+                NOIVARPUT(rt::Symbol("G" + name), initial);
         }
         params->skip(1);
     }
     params->CLOSE();
 
-    auto add = [this](std::initializer_list<Value> args) { rt::send(OPARAMWINDOW, "ADDPARAM"_sym, rt::Args(args)); };
+    auto add = [this](std::initializer_list<Value> args) {
+        rt::send(OPARAMWINDOW, ::names::core::msg::ADDPARAM(), rt::Args(args));
+    };
     for (const Value& p : PARAMARRAY) {
         const rt::Array e = p.array_value();
         const double row = num(e.get(1));
@@ -336,14 +354,18 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
                  e.get(9), cls, e.get(10), e.get(14), Value(), e.get(11), Value()});
     }
     right = std::min(right, 100.0);
-    add({Value(max_row + 3), Value(right - 8), Value("Show Details"), Value(10), Value("PBSHOWDETAILS"_sym), Value(0),
-         Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
-    add({Value(max_row + 4), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(right), Value(), Value(),
-         reports::param_kind(core::ParamKind::Browser), Value(), Value(10), Value(), Value(), Value()});
-    add({Value(max_row + 14), Value(right - 18), Value("Print"), Value(10), Value("PBPRINT"_sym), Value(0), Value(),
-         Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
-    add({Value(max_row + 14), Value(right - 8), Value("Exit"), Value(10), Value("PBEXIT"_sym), Value(0), Value(),
-         Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
+    add({Value(max_row + 3), Value(right - 8), Value("Show Details"), Value(10),
+         Value(::names::designer_query::QRY_PRINT::PBSHOWDETAILS()), Value(0), Value(), Value(),
+         reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
+    add({Value(max_row + 4), Value(1), Value(""), Value(0), Value(::names::designer_report::GRIDREP_PRINT::MBROWSER()),
+         Value(right), Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(10), Value(),
+         Value(), Value()});
+    add({Value(max_row + 14), Value(right - 18), Value("Print"), Value(10),
+         Value(::names::designer_query::QRY_PRINT::PBPRINT()), Value(0), Value(), Value(),
+         reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
+    add({Value(max_row + 14), Value(right - 8), Value("Exit"), Value(10),
+         Value(::names::designer_query::QRY_PRINT::PBEXIT()), Value(0), Value(), Value(),
+         reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
     return Value();
 }
 
@@ -352,11 +374,11 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
         const rt::Array e = p.array_value();
         if (e.get(11).is_nil() || trimmed(e.get(6)) != "TBSingleLineEdit") continue;
         const std::string name = rt::string_or_empty(e.get(4));
-        Value low = rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol("l" + name))});
-        if (low.is_object()) rt::send(low, "CREATETABLE"_sym, {Value()});
+        Value low = rt::send(window, ::names::trade::msg::GETCONTROL(), {Value(rt::Symbol("l" + name))});
+        if (low.is_object()) rt::send(low, ::names::reports::msg::CREATETABLE(), {Value()});
         if (rt::string_or_empty(e.get(17)) == "R") {
-            Value high = rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol("g" + name))});
-            if (high.is_object()) rt::send(high, "CREATETABLE"_sym, {Value()});
+            Value high = rt::send(window, ::names::trade::msg::GETCONTROL(), {Value(rt::Symbol("g" + name))});
+            if (high.is_object()) rt::send(high, ::names::reports::msg::CREATETABLE(), {Value()});
         }
     }
     ASTRU = rt::Array();
@@ -376,25 +398,29 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
                  {Value("SERVER:FIELDGET('" + rt::string_or_empty(DTLARRAY.get(1).array_value().get(2)) + "')")});
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {Value(1)});
     }
-    Value grid = rt::send(window, "GETCONTROL"_sym, {Value("MBROWSER"_sym)});
-    if (grid.is_object()) rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+    Value grid = rt::send(window, ::names::trade::msg::GETCONTROL(),
+                          {Value(::names::designer_report::GRIDREP_PRINT::MBROWSER())});
+    if (grid.is_object())
+        rt::send(grid, ::names::designer::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(true);
 }
 
 Value QRY_PRINT::CELLDOUBLECLICK(const Value&, const Value&) {
     auto texts = definition_scope("query", MQRYCODE);
     rt::dyn::PrivateFrame frame;
-    frame.declare("OTBR"_sym, Value(this));
+    frame.declare(::names::reports::var::OTBR(), Value(this));
     auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
     if (note == nullptr || !NOTETBL.is_object()) return Value();
     const std::string text = rt::alltrim(note->GETNOTE(Value(MQRYCODE), Value("B"), Value(0)));
-    Value script(rt::create("MYCOMPILER"_sym, {Value(text), Value(false)}));
-    return rt::send(script, "RUN"_sym);
+    Value script(rt::create(::names::designer_report::cls::MYCOMPILER(), {Value(text), Value(false)}));
+    return rt::send(script, ::names::designer_report::MYCOMPILER::RUN());
 }
 
 Value QRY_PRINT::PBPRINT() {
-    Value grid = OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MBROWSER"_sym)}) : Value();
-    if (grid.is_object()) return rt::send(grid, "TBBROWSERPRINT"_sym, {OOWNER, Value(CAPTION)});
+    Value grid = OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, ::names::trade::msg::GETCONTROL(),
+                                                     {Value(::names::designer_report::GRIDREP_PRINT::MBROWSER())})
+                                          : Value();
+    if (grid.is_object()) return rt::send(grid, ::names::designer::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }
 
@@ -434,8 +460,9 @@ std::string QRY_PRINT::term_value(const Value& v) const {
 Value QRY_PRINT::PBSHOWDETAILS() {
     auto texts = definition_scope("query", MQRYCODE);
     rt::dyn::PrivateFrame frame;
-    frame.declare("OTBR"_sym, Value(this));
-    Value button = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("PBSHOWDETAILS"_sym)});
+    frame.declare(::names::reports::var::OTBR(), Value(this));
+    Value button = rt::send(OPARAMWINDOW, ::names::trade::msg::GETCONTROL(),
+                            {Value(::names::designer_query::QRY_PRINT::PBSHOWDETAILS())});
     const std::string caption =
         button.is_object() ? rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) : std::string();
     std::string next;
@@ -453,7 +480,7 @@ Value QRY_PRINT::PBSHOWDETAILS() {
 
 void QRY_PRINT::clear_query() {
     ADATA = rt::Array();
-    rt::send(OPARAMWINDOW, "CLEARALL"_sym);
+    rt::send(OPARAMWINDOW, ::names::designer::msg::CLEARALL());
 }
 
 void QRY_PRINT::run_query() {
@@ -467,13 +494,14 @@ void QRY_PRINT::run_query() {
         // Relations, set again on every run.
         for (const Value& f : OMASTTBL) {
             const rt::Array e = f.array_value();
-            if (e.get(3).is_object()) rt::send(e.get(3), "CLEARRELATION"_sym);
+            if (e.get(3).is_object()) rt::send(e.get(3), ::names::platform_dbf::DBSERVER::CLEARRELATION());
         }
         for (const Value& f : OMASTTBL) {
             const rt::Array e = f.array_value();
             if (!e.get(3).is_object()) continue;
             const std::string text = rt::string_or_empty(e.get(4));
-            rt::send(e.get(3), "SETRELATION"_sym, {e.get(1), Value(compile_text(text)), Value(text)});
+            rt::send(e.get(3), ::names::platform_dbf::DBSERVER::SETRELATION(),
+                     {e.get(1), Value(compile_text(text)), Value(text)});
         }
 
         // The filter from the prompts; a prompt on the main file's key
@@ -482,7 +510,7 @@ void QRY_PRINT::run_query() {
         Value top, bottom;
         std::string key_text;
         if (!main_tag_.empty())
-            for (const Value& t : rt::send(main, "LISINDEXVIEW"_sym).array_value())
+            for (const Value& t : rt::send(main, ::names::core::DBFSERVER::LISINDEXVIEW()).array_value())
                 if (rt::upper(trimmed(t.array_value().get(1))) == rt::upper(main_tag_))
                     key_text = rt::upper(trimmed(t.array_value().get(2)));
         auto add_term = [this](const std::string& alias, const std::string& name, const char* op, const Value& v) {
@@ -502,7 +530,7 @@ void QRY_PRINT::run_query() {
             const std::string name = rt::string_or_empty(e.get(4));
             const bool range = rt::string_or_empty(e.get(17)) == "R";
             const bool on_key = file == main_file && !key_text.empty() && rt::upper(name) == key_text;
-            Value low = rt::send(OPARAMWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol("l" + name))});
+            Value low = rt::send(OPARAMWINDOW, ::names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol("l" + name))});
             if (!low.is_empty()) {
                 add_term(alias, name, range ? ">=" : "=", low);
                 if (on_key) {
@@ -511,7 +539,8 @@ void QRY_PRINT::run_query() {
                 }
             }
             if (range) {
-                Value high = rt::send(OPARAMWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol("g" + name))});
+                Value high =
+                    rt::send(OPARAMWINDOW, ::names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol("g" + name))});
                 if (!high.is_empty()) {
                     add_term(alias, name, "<=", high);
                     if (on_key) bottom = high;
@@ -547,7 +576,7 @@ void QRY_PRINT::run_query() {
                             row.at(i) =
                                 rt::send(table_of(rt::string_or_empty(c.get(7))), dbf::msg::FIELDGET(), {c.get(2)});
                         else
-                            row.at(i) = rt::send(c.get(9), "RUN"_sym);
+                            row.at(i) = rt::send(c.get(9), ::names::designer_report::MYCOMPILER::RUN());
                     }
                     rows.add(Value(row));
                     rt::send(main, dbf::msg::SKIP(), {Value(1)});

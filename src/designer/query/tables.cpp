@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/tabledecl.h"
+#include "names/admin.h"
+#include "names/designer_query.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
@@ -102,9 +104,10 @@ std::string QRYNOTE::GETNOTE(const Value& code, const Value& kind, const Value& 
     const long n = designer::level_of(level);
     if (!seek(Value(designer::note_key(c, k, n)), false)) return std::string(designer::kPiece, ' ');
     std::string text;
-    while (!eof() && rt::alltrim(rt::string_or_empty(get("QRYCODE"_sym))) == c &&
-           rt::string_or_empty(get("QRYBLOCK"_sym)) == k && designer::level_of(get("LEVEL"_sym)) == n) {
-        text = rt::alltrim(text) + rt::alltrim(rt::string_or_empty(get("NOTE"_sym)));
+    while (!eof() && rt::alltrim(rt::string_or_empty(get(names::designer_query::QRYDTL::field::QRYCODE()))) == c &&
+           rt::string_or_empty(get(names::designer_query::QRYNOTE::field::QRYBLOCK())) == k &&
+           designer::level_of(get(names::designer_query::QRYNOTE::field::LEVEL())) == n) {
+        text = rt::alltrim(text) + rt::alltrim(rt::string_or_empty(get(names::admin::upper::NOTE())));
         skip(1);
     }
     return text;
@@ -122,8 +125,9 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
     // any is rewritten: a piece moved to the new number leaves the old key.
     std::vector<long> pieces;
     if (seek(Value(designer::note_key(code, kind, old_level)), false)) {
-        while (!eof() && rt::string_or_empty(get("QRYCODE"_sym)) == code &&
-               rt::string_or_empty(get("QRYBLOCK"_sym)) == kind && designer::level_of(get("LEVEL"_sym)) == old_level) {
+        while (!eof() && rt::string_or_empty(get(names::designer_query::QRYDTL::field::QRYCODE())) == code &&
+               rt::string_or_empty(get(names::designer_query::QRYNOTE::field::QRYBLOCK())) == kind &&
+               designer::level_of(get(names::designer_query::QRYNOTE::field::LEVEL())) == old_level) {
             pieces.push_back(recno());
             skip(1);
         }
@@ -134,18 +138,19 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
         if (rest.empty()) {
             delete_record();
         } else {
-            if (old_level != level) put("LEVEL"_sym, Value(static_cast<double>(level)));
-            put("NOTE"_sym, Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
+            if (old_level != level)
+                put(names::designer_query::QRYNOTE::field::LEVEL(), Value(static_cast<double>(level)));
+            put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
             rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
         }
         COMMITANDUNLOCK();
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) return false;
-        put("QRYCODE"_sym, Value(code));
-        put("QRYBLOCK"_sym, Value(kind));
-        put("LEVEL"_sym, Value(static_cast<double>(level)));
-        put("NOTE"_sym, Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
+        put(names::designer_query::QRYDTL::field::QRYCODE(), Value(code));
+        put(names::designer_query::QRYNOTE::field::QRYBLOCK(), Value(kind));
+        put(names::designer_query::QRYNOTE::field::LEVEL(), Value(static_cast<double>(level)));
+        put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
         rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
         COMMITANDUNLOCK();
     }

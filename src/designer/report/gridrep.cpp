@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
-#include "designer/report/runcore.h"
 #include "core/paramrows.h"
+#include "designer/report/runcore.h"
+#include "names/core.h"
+#include "names/designer.h"
+#include "names/designer_report.h"
+#include "names/reports.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
@@ -19,7 +24,7 @@ Value GRIDREP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put
 
 Value GRIDREP_PRINT::control(const char* name) const {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
 }
 
 bool GRIDREP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
@@ -46,7 +51,7 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     OOWNER = a[1];
     MREPCODE = rt::string_or_empty(a[2]);
     LDECLARINGLOCALS = true;
-    rt::Ref<DBFSERVER> mast = rc::open_table("REPMAST"_sym, "Rep_CD");
+    rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     // The main window hands over a report code only: without a client code
     // the first definition of that report code is the one shown.
     client_ = rt::string_or_empty(a[3]);
@@ -61,9 +66,9 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     auto texts = designer::definition_scope("report", MREPCODE, client_);
     const std::string k = rc::key(client_, MREPCODE);
     if (mast && mast->used() && mast->seek(Value(k), false)) CAPTION = rt::alltrim(rc::text(*mast, "REPNAME"));
-    NOTETBL = Value(rc::open_table("REPNOTE"_sym, "Rep_No"));
-    rt::Ref<DBFSERVER> files = rc::open_table("REPFILES"_sym, "Rep_Cd");
-    rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
+    NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
+    rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
+    rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
     rc::declare_variables(*this, client_);
     bool shown = false;
     rt::recover([&] {
@@ -85,7 +90,8 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
         if (!window.is_object()) return Value();
         OPARAMWINDOW = window;
         DRAWWINDOW(width);
-        rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {Value(CAPTION), gui::make_point({0, 0}), Value(this), Value(false)});
+        rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
+                 {Value(CAPTION), gui::make_point({0, 0}), Value(this), Value(false)});
         rt::send(OPARAMWINDOW, gui::msg::SHOW());
         shown = true;
         return Value();
@@ -112,14 +118,14 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
     w = std::min(w, 100);
     rc::add_parameter_rows(PARAMARRAY, OPARAMWINDOW);
     auto button = [&](int row, int column, const char* caption, const char* name) {
-        rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
+        rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
                  {Value(row), Value(column), Value(caption), Value(10), Value(rt::Symbol(name)), Value(), Value(),
                   Value(), reports::param_kind(core::ParamKind::PushButton)});
     };
     button(last + 1, w - 8, "Show Details", "PBSHOWDETAILS");
-    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
-             {Value(last + 2), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(w), Value(), Value(),
-              reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
+    rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
+             {Value(last + 2), Value(1), Value(""), Value(0), Value(names::designer_report::GRIDREP_PRINT::MBROWSER()),
+              Value(w), Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
     button(last + 12, w - 18, "Print", "PBPRINT");
     button(last + 12, w - 8, "Exit", "PBEXIT");
     return Value();
@@ -127,7 +133,7 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
 
 Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     rc::create_lookups(*this, [&](const Value& name) {
-        return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {name}) : Value();
+        return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {name}) : Value();
     });
     ASTRU = rt::Array();
     ACOL = rt::Array();
@@ -143,7 +149,8 @@ Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {ASTRU.get(1).array_value().get(1)});
     rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
     Value grid = control("MBROWSER");
-    if (grid.is_object()) rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+    if (grid.is_object())
+        rt::send(grid, names::designer::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(this);
 }
 
@@ -167,8 +174,8 @@ Value GRIDREP_PRINT::PB(int n) {
 Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
     auto texts = designer::definition_scope("report", MREPCODE, client_);
     rt::dyn::PrivateFrame frame;
-    frame.declare("OTBR"_sym, Value(this));
-    frame.declare("GLCONST"_sym, GOGLOBALCONST);
+    frame.declare(names::reports::var::OTBR(), Value(this));
+    frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     const Value button = control("PBSHOWDETAILS");
     const size_t before = COLARRAY.size();
     const int32_t count = COLCOUNT;
@@ -182,11 +189,12 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
         if (clearing) {
             COLARRAY = rt::Array();
             COLCOUNT = 1;
-            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, "CLEARALL"_sym);
+            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, names::designer::msg::CLEARALL());
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Show Details"));
         } else {
             MYCOMPILER::make(rc::note(*this, client_, "P", 0))->RUN();
-            rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
+            rt::send(*this, names::designer_report::GRIDREP_PRINT::LOOPNESTING(),
+                     {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(rc::note(*this, client_, "E", 0))->RUN();
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Done"));
         }
@@ -211,7 +219,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
 
 Value GRIDREP_PRINT::PBPRINT(rt::Args) {
     Value grid = control("MBROWSER");
-    if (grid.is_object()) rt::send(grid, "TBBROWSERPRINT"_sym, {OOWNER, Value(CAPTION)});
+    if (grid.is_object()) rt::send(grid, names::designer::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }
 

@@ -2,8 +2,14 @@
 
 #include <cstdio>
 
-#include "designer/report/runcore.h"
 #include "core/paramrows.h"
+#include "designer/report/runcore.h"
+#include "names/core.h"
+#include "names/designer.h"
+#include "names/designer_report.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -51,7 +57,7 @@ std::string REP_PRINTBROWSE::cell(const Value& v, int width, int decimals) {
 
 void REP_PRINTBROWSE::first_pass() {
     if (!FIRSTTIME) return;
-    rt::send(*this, "PRINTHEADING"_sym);
+    rt::send(*this, names::reports::TBREPORT::PRINTHEADING());
     FIRSTTIME = false;
 }
 
@@ -77,20 +83,20 @@ bool REP_PRINTBROWSE::PRINTCOLUMNS() {
 
 Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     rt::dyn::PrivateFrame frame;
-    frame.declare("OTBR"_sym, Value(this));
-    frame.declare("OFONT"_sym, FONT);
-    frame.declare("GLCONST"_sym, GOGLOBALCONST);
+    frame.declare(names::reports::var::OTBR(), Value(this));
+    frame.declare(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
+    frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     LDECLARINGLOCALS = true;
     MREPCODE = rt::string_or_empty(a[0]);
     MREPCLCODE = rt::string_or_empty(a[1]);
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     const std::string k = rc::key(MREPCLCODE, MREPCODE);
-    rt::Ref<DBFSERVER> mast = rc::open_table("REPMAST"_sym, "Rep_CD");
+    rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(k), false)) REPONAME = rt::alltrim(rc::text(*mast, "REPNAME"));
     LPRINTLINE = false;
-    NOTETBL = Value(rc::open_table("REPNOTE"_sym, "Rep_No"));
-    rt::Ref<DBFSERVER> files = rc::open_table("REPFILES"_sym, "Rep_Cd");
+    NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
+    rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
     if (files && files->used()) files->seek(Value(k), true);
     rc::declare_variables(*this, MREPCLCODE);
     bool read = false;
@@ -98,7 +104,7 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
         if (files && files->used()) rc::build_files(*this, MREPCLCODE, *files);
         // Every column's blocks are compiled once here, so that a faulty
         // one fails before the parameter window opens.
-        rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
+        rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
         DTLARRAY = rt::Array();
         if (cols && cols->used()) {
             cols->seek(Value(k), false);
@@ -108,7 +114,7 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
             }
             cols->CLOSE();
         }
-        rt::send(*this, "DRAWWINDOW"_sym);
+        rt::send(*this, names::designer_report::REP_PRINTBROWSE::DRAWWINDOW());
         read = true;
         return Value();
     });
@@ -150,16 +156,16 @@ Value REP_PRINTBROWSE::UPDATEPARAM(rt::Args a) {
 Value REP_PRINTBROWSE::RUN() {
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
-    frame.declare("OTBR"_sym, Value(this));
-    frame.declare("OFONT"_sym, FONT);
-    frame.declare("GLCONST"_sym, GOGLOBALCONST);
+    frame.declare(names::reports::var::OTBR(), Value(this));
+    frame.declare(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
+    frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     bool failed = false, stopped = false;
     {
         // The wait window's Quit reaches the notes' statements too.
         designer::RunWatch watch([this] { return CONTINUED; }, OOWNER, false);
         rt::RecoveryScope recovery;
         try {
-            rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
+            rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
             DTLARRAY = rt::Array();
             if (cols && cols->used()) {
                 cols->seek(Value(rc::key(MREPCLCODE, MREPCODE)), false);
@@ -189,8 +195,8 @@ Value REP_PRINTBROWSE::RUN() {
             MYCOMP.clear();
             MYCOMPOFF.clear();
             if (PAGEWIDTH > 79 && FONT.is_object()) {
-                MYCOMP = rt::string_or_empty(rt::access(FONT, "COMPRESS"_sym));
-                MYCOMPOFF = rt::string_or_empty(rt::access(FONT, "COMP_OFF"_sym));
+                MYCOMP = rt::string_or_empty(rt::access(FONT, names::core::FONTCONSTCLASS::COMPRESS()));
+                MYCOMPOFF = rt::string_or_empty(rt::access(FONT, names::core::FONTCONSTCLASS::COMP_OFF()));
             }
             const std::string rule = UNDERLINE({Value(PAGEWIDTH)});
             rt::Array head{Value(rule), Value(MYCOMP + t1 + MYCOMPOFF)};
@@ -200,7 +206,8 @@ Value REP_PRINTBROWSE::RUN() {
             COLARRAY = rt::Array();
             ROWCOUNT = 1;
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "P", 0))->RUN();
-            rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
+            rt::send(*this, names::designer_report::REP_PRINTBROWSE::LOOPNESTING(),
+                     {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "E", 0))->RUN();
         } catch (const rt::Break& b) {
             // An undeclared name (said already) ends the collection and the
@@ -221,7 +228,7 @@ Value REP_PRINTBROWSE::RUN() {
         if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::SHOW());
         return Value(true);
     }
-    rt::send(*this, "PRINTOFF"_sym, {Value(), Value(true)});
+    rt::send(*this, names::designer_report::REP_PRINTBROWSE::PRINTOFF(), {Value(), Value(true)});
     return Value(true);
 }
 
@@ -234,9 +241,9 @@ Value REP_PRINTBROWSE::PRINTOFF(rt::Args a) {
         return SHOWBROWSER();
     }
     for (const Value& r : COLARRAY) {
-        rt::send(*this, "QOUT"_sym, {Value(MYCOMP)});
-        for (const Value& c : r.array_value()) rt::send(*this, "QQOUT"_sym, {c});
-        rt::send(*this, "QQOUT"_sym, {Value(MYCOMPOFF)});
+        rt::send(*this, names::reports::TBREPORT::QOUT(), {Value(MYCOMP)});
+        for (const Value& c : r.array_value()) rt::send(*this, names::reports::TBREPORT::QQOUT(), {c});
+        rt::send(*this, names::reports::TBREPORT::QQOUT(), {Value(MYCOMPOFF)});
     }
     return Value(TBREPORT::PRINTOFF(a));
 }
@@ -262,19 +269,22 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
     }
     OPARAMWINDOW = core::make_param_window(OOWNER, true);
     if (!OPARAMWINDOW.is_object()) return Value(true);
-    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
-             {Value(1), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(100), Value(), Value(),
-              reports::param_kind(core::ParamKind::Browser), Value(), Value(21)});
-    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
-             {Value(21), Value(82), Value("Print"), Value(10), Value("PBPRINT"_sym), Value(), Value(), Value(),
-              reports::param_kind(core::ParamKind::PushButton)});
-    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
-             {Value(21), Value(92), Value("Exit"), Value(10), Value("PBEXIT"_sym), Value(), Value(), Value(),
-              reports::param_kind(core::ParamKind::PushButton)});
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {Value(REPONAME), gui::make_point({0, 0}), Value(this), Value(false)});
-    Value grid = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MBROWSER"_sym)});
+    rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
+             {Value(1), Value(1), Value(""), Value(0), Value(names::designer_report::REP_PRINTBROWSE::MBROWSER()),
+              Value(100), Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(21)});
+    rt::send(
+        OPARAMWINDOW, names::core::msg::ADDPARAM(),
+        {Value(21), Value(82), Value("Print"), Value(10), Value(names::designer_report::REP_PRINTBROWSE::PBPRINT()),
+         Value(), Value(), Value(), reports::param_kind(core::ParamKind::PushButton)});
+    rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
+             {Value(21), Value(92), Value("Exit"), Value(10), Value(names::designer_report::REP_PRINTBROWSE::PBEXIT()),
+              Value(), Value(), Value(), reports::param_kind(core::ParamKind::PushButton)});
+    rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
+             {Value(REPONAME), gui::make_point({0, 0}), Value(this), Value(false)});
+    Value grid = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
+                          {Value(names::designer_report::REP_PRINTBROWSE::MBROWSER())});
     if (grid.is_object()) {
-        rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+        rt::send(grid, names::designer::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
         rt::try_send(grid, gui::msg::REFRESH());
     }
     rt::send(OPARAMWINDOW, gui::msg::SHOW());
@@ -283,8 +293,10 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
 
 Value REP_PRINTBROWSE::PBPRINT(rt::Args) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    Value grid = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MBROWSER"_sym)});
-    return grid.is_object() ? rt::send(grid, "TBBROWSERPRINT"_sym, {OOWNER, Value(REPONAME)}) : Value();
+    Value grid = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
+                          {Value(names::designer_report::REP_PRINTBROWSE::MBROWSER())});
+    return grid.is_object() ? rt::send(grid, names::designer::msg::TBBROWSERPRINT(), {OOWNER, Value(REPONAME)})
+                            : Value();
 }
 
 Value REP_PRINTBROWSE::PBEXIT(rt::Args) {

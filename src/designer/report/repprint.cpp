@@ -1,16 +1,24 @@
 #include "designer/report/repprint.h"
 
-#include "designer/report/runcore.h"
-
 #include <cmath>
 #include <cstdio>
 
 #include "core/dbfserver.h"
-#include "designer/report/commands.h"
 #include "designer/lists.h"
+#include "designer/report/commands.h"
+#include "designer/report/runcore.h"
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
+#include "names/core.h"
+#include "names/designer.h"
+#include "names/designer_report.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -104,16 +112,16 @@ Value REP_PRINT::EXPOSE(rt::Args a) {
     MREPCODE = rt::string_or_empty(a[0]);
     MREPCLCODE = rt::string_or_empty(a[1]);
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
-    rt::Ref<DBFSERVER> mast = open_table("REPMAST"_sym, "Rep_CD");
+    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(key(MREPCLCODE, MREPCODE)), false))
         REPONAME = rt::alltrim(text(*mast, "REPNAME"));
     LPRINTLINE = false;
     auto* m = dynamic_cast<REPMAST*>(mast.get());
     SYMFONTNAME = Value(m && m->used() && !m->eof() ? m->SYMFONTNAME() : REPMAST::font_symbol(""));
-    rt::Ref<DBFSERVER> notes = open_table("REPNOTE"_sym, "Rep_No");
+    rt::Ref<DBFSERVER> notes = open_table(names::designer_report::cls::REPNOTE(), "Rep_No");
     NOTETBL = Value(notes);
-    rt::Ref<DBFSERVER> files = open_table("REPFILES"_sym, "Rep_Cd");
+    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
     if (files && files->used()) files->seek(Value(key(MREPCLCODE, MREPCODE)), true);
     declare_variables();
     rt::recover([&] {
@@ -137,7 +145,7 @@ int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_val
 Value REP_PRINT::DRAWWINDOW(rt::Args a) {
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     PARAMARRAY = rt::Array();
-    rt::Ref<DBFSERVER> params = open_table("REPPARAM"_sym, "Rep_Cd");
+    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), "Rep_Cd");
     if (params && params->used()) {
         params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
         int buttons = 0;
@@ -151,18 +159,19 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
             if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
             Value initial;
             if (spec == "DATEFS")
-                initial = rt::access(GOGLOBALCONST, "CURRENTDATE"_sym);
+                initial = rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE());
             else if (spec == "LOGICALFS")
                 initial = Value(false);
             const rt::Class* spec_class = spec.empty() ? nullptr : rt::find_class(rt::Symbol(spec));
-            Value fs =
-                spec_class && spec_class->is("FIELDSPEC"_sym) ? Value(rt::try_create(rt::Symbol(spec))) : Value();
+            Value fs = spec_class && spec_class->is(names::platform_dbf::cls::FIELDSPEC())
+                           ? Value(rt::try_create(rt::Symbol(spec)))
+                           : Value();
             Value choices;
             if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
                 choices = evaluate(rt::alltrim(extra));
             const bool lookup = type == "TBSingleLineEdit" && !act.empty();
-            rt::Array entry{Value(whole(params->get("ROW"_sym))),
-                            Value(whole(params->get("COLUMN"_sym))),
+            rt::Array entry{Value(whole(params->get(names::platform_gui::value::ROW()))),
+                            Value(whole(params->get(names::designer_report::REPDTL::COLUMN()))),
                             Value(rt::alltrim(text(*params, "CAPTION"))),
                             Value(name),
                             Value(rt::Symbol(name)),
@@ -173,7 +182,7 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
                             choices,
                             lookup ? Value(rt::Symbol(act)) : Value(),
                             Value(extra),
-                            lookup ? params->get("LRETVAL"_sym) : Value(),
+                            lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : Value(),
                             (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
                             Value(number(*params, "CAPWIDTH"))};
             PARAMARRAY.add(Value(entry));
@@ -185,7 +194,7 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
     for (const Value& e : PARAMARRAY) {
         const rt::Array p = e.array_value();
         rt::send(
-            *this, "ADDPARAM"_sym,
+            *this, names::reports::TBWINREPORT::ADDPARAM(),
             {p.get(1), p.get(2), p.get(3), p.get(15), p.get(5), p.get(7), p.get(8), p.get(9),
              Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))), p.get(10), p.get(14), Value(), p.get(11)});
     }
@@ -196,8 +205,8 @@ Value REP_PRINT::POSTINIT(rt::Args a) {
     for (const Value& e : PARAMARRAY) {
         const rt::Array p = e.array_value();
         if (p.get(11).is_nil() || rt::alltrim(rt::string_or_empty(p.get(6))) != "TBSingleLineEdit") continue;
-        Value control = rt::send(*this, "GETCONTROL"_sym, {p.get(5)});
-        if (control.is_object()) rt::try_send(control, "CREATETABLE"_sym);
+        Value control = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {p.get(5)});
+        if (control.is_object()) rt::try_send(control, names::reports::msg::CREATETABLE());
     }
     return TBWINREPORT::POSTINIT(a);
 }
@@ -216,11 +225,12 @@ Value REP_PRINT::UPDATEPARAM(rt::Args a) {
             continue;
         }
         if (!owns_value(type)) continue;
-        set_variable(p.get(5).symbol_value(), rt::send(*this, "GETPARAMVALUE"_sym, {p.get(5)}));
+        set_variable(p.get(5).symbol_value(),
+                     rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {p.get(5)}));
         if (on(p.get(13))) {
-            Value control = rt::send(*this, "GETCONTROL"_sym, {p.get(5)});
+            Value control = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {p.get(5)});
             set_variable(rt::Symbol(rt::string_or_empty(p.get(4)) + "Ret"),
-                         control.is_object() ? rt::access(control, "RETURNVALUE"_sym) : Value());
+                         control.is_object() ? rt::access(control, names::reports::var::RETURNVALUE()) : Value());
         }
     }
     return TBWINREPORT::UPDATEPARAM(a);
@@ -242,7 +252,7 @@ Value REP_PRINT::PBMETHOD(const Value& position) {
     const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
     const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
     const rt::Class* c = rt::find_class(rt::Symbol(cls));
-    if (cls.empty() || !c || !c->is("DBFSERVER"_sym)) {
+    if (cls.empty() || !c || !c->is(names::core::cls::DBFSERVER())) {
         util::ui().error_box(GOMAINWINDOW, cls + " : Not a Table of the Company");
         return Value();
     }
@@ -272,16 +282,17 @@ Value REP_PRINT::PBMETHOD(const Value& position) {
 Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
-    frame.declare("OTBR"_sym, Value(this));
-    frame.declare("OFONT"_sym, FONT);
-    frame.declare("GLCONST"_sym, GOGLOBALCONST);
+    frame.declare(names::reports::var::OTBR(), Value(this));
+    frame.declare(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
+    frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     declare_cargo(frame, 10);
     CHANGEPAGEWIDTH = true;
-    const rt::Symbol font = SYMFONTNAME.is_symbol() ? SYMFONTNAME.symbol_value() : "FONTNORMAL"_sym;
-    if (font == "FONTSMALL"_sym || font == "FONTSMALLUL"_sym) SET_COLCOMPRESS(Value(true));
-    rt::send(*this, "CLEARCOLUMNLIST"_sym);
+    const rt::Symbol font = SYMFONTNAME.is_symbol() ? SYMFONTNAME.symbol_value() : names::reports::value::FONTNORMAL();
+    if (font == names::reports::value::FONTSMALL() || font == names::reports::value::FONTSMALLUL())
+        SET_COLCOMPRESS(Value(true));
+    rt::send(*this, names::reports::TBWINREPORT::CLEARCOLUMNLIST());
     DTLARRAY = rt::Array();
-    rt::Ref<DBFSERVER> cols = open_table("REPDTL"_sym, "Rep_Cd");
+    rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
     if (!cols || !cols->used()) return Value(true);
     auto* dtl = dynamic_cast<REPDTL*>(cols.get());
     cols->seek(Value(key(MREPCLCODE, MREPCODE)), false);
@@ -313,11 +324,13 @@ Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
         char name[16];
         std::snprintf(name, sizeof name, "Col%04d", p);
         Value column =
-            rt::send(*this, "ADDCOLUMN"_sym,
+            rt::send(*this, names::reports::TBWINREPORT::ADDCOLUMN(),
                      {Value(rt::Symbol(name)), Value(captions), dtl ? dtl->DATAFS() : Value(), Value(),
-                      Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print, cols->get("PRINTTOTAL"_sym),
-                      valblock, role.empty() ? Value() : Value(rt::Symbol(role)), cols->get("EXTRASPACE"_sym),
-                      cols->get("DRAWBAR"_sym), cls.empty() ? Value() : Value(rt::Symbol(cls))});
+                      Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print,
+                      cols->get(names::designer_report::REPDTL::field::PRINTTOTAL()), valblock,
+                      role.empty() ? Value() : Value(rt::Symbol(role)),
+                      cols->get(names::designer_report::REPDTL::field::EXTRASPACE()),
+                      cols->get(names::reports::value::DRAWBAR()), cls.empty() ? Value() : Value(rt::Symbol(cls))});
         DTLARRAY.add(Value(rt::Array{Value(type), evaluator, column}));
         cols->skip(1);
     }
@@ -329,12 +342,13 @@ Value REP_PRINT::STARTPRINTING(rt::Args) {
     rt::dyn::PrivateFrame frame;
     for (const char* n : kRunVariables) frame.declare(rt::Symbol(n));
     declare_cargo(frame, 20);
-    frame.declare("USEDOSLENGTH"_sym, Value(true));
-    frame.declare("LDOSBASED"_sym, Value(true));
-    rt::dyn::set("GLCONST"_sym, GOGLOBALCONST);
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "INITFORREPUTILITYPRINTING"_sym))
-        rt::send(GOMAINWINDOW, "INITFORREPUTILITYPRINTING"_sym, {Value(this)});
-    return rt::send(*this, "START"_sym);
+    frame.declare(names::reports::var::USEDOSLENGTH(), Value(true));
+    frame.declare(names::reports::var::LDOSBASED(), Value(true));
+    rt::dyn::set(names::designer::var::GLCONST(), GOGLOBALCONST);
+    if (GOMAINWINDOW.is_object() &&
+        rt::is_method(*GOMAINWINDOW.object_value(), names::designer::msg::INITFORREPUTILITYPRINTING()))
+        rt::send(GOMAINWINDOW, names::designer::msg::INITFORREPUTILITYPRINTING(), {Value(this)});
+    return rt::send(*this, names::designer_report::REP_PRINT::START());
 }
 
 Value REP_PRINT::START(rt::Args) {
@@ -345,9 +359,10 @@ Value REP_PRINT::START(rt::Args) {
         designer::RunWatch watch([this] { return CONTINUED; }, OOWNER, false);
         rt::RecoveryScope recovery;
         try {
-            rt::send(*this, "UPDATEFORFORMAT"_sym, {Value(true)});
+            rt::send(*this, names::reports::TBWINFMTREPORT::UPDATEFORFORMAT(), {Value(true)});
             MYCOMPILER::make(note("P", 0))->RUN();
-            rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
+            rt::send(*this, names::designer_report::REP_PRINT::LOOPNESTING(),
+                     {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(note("E", 0))->RUN();
         } catch (const rt::Break& b) {
             // An undeclared name abandons the run, and a stopped run ends
@@ -360,7 +375,7 @@ Value REP_PRINT::START(rt::Args) {
         }
         stopped = watch.stopped();
     }
-    rt::send(*this, "PRINTOFF"_sym, {Value(), Value(true)});
+    rt::send(*this, names::reports::TBWINFMTREPORT::PRINTOFF(), {Value(), Value(true)});
     if (stopped) designer::tell_stopped();
     return Value(true);
 }
@@ -387,15 +402,15 @@ bool REP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
         }
         if (!go.logical_value()) return true;
         if (FIRSTTIME) {
-            rt::send(*this, "PRINTHEADING"_sym);
+            rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
             FIRSTTIME = false;
         }
         Value passed = record ? record->RUN() : Value();
         if (!passed.is_logical() || passed.logical_value()) {
             if (l < n)
-                rt::send(*this, "LOOPNESTING"_sym, {Value(l + 1), Value(n)});
+                rt::send(*this, names::designer_report::REP_PRINT::LOOPNESTING(), {Value(l + 1), Value(n)});
             else
-                rt::send(*this, "PRINTCOLUMNS"_sym);
+                rt::send(*this, names::designer_report::REP_PRINT::PRINTCOLUMNS());
         }
         if (skip) skip->RUN();
     }
@@ -413,12 +428,12 @@ bool REP_PRINT::PRINTCOLUMNS() {
         }
         if (row.get(3).is_object()) rt::assign(row.get(3), gui::msg::VALUE(), v);
     }
-    rt::send(*this, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+    rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
     return true;
 }
 
-Value REP_PRINT::QOUT(rt::Args a) { return base("QOUTROW"_sym, a); }
-Value REP_PRINT::QQOUT(rt::Args a) { return base("QQOUTROW"_sym, a); }
+Value REP_PRINT::QOUT(rt::Args a) { return base(names::trade::msg::QOUTROW(), a); }
+Value REP_PRINT::QQOUT(rt::Args a) { return base(names::trade::msg::QQOUTROW(), a); }
 
 Value REP_PRINT::DESTROY(rt::Args a) {
     for (const Value& t : OMASTTBL)
@@ -439,10 +454,12 @@ const rt::Class& REP_PRINT::static_class() {
             .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
             .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
             // The page width follows the columns, as in every report of the engine.
-            .method("COLSPRNWIDTH",
-                    std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) { return r.base("COLSPRNWIDTH"_sym, a); }))
-            .method("COLSPRNWIDTHRESET", std::function<Value(T&, rt::Args)>(
-                                             [](T& r, rt::Args a) { return r.base("COLSPRNWIDTHRESET"_sym, a); }))
+            .method("COLSPRNWIDTH", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
+                        return r.base(names::designer_report::REP_PRINT::COLSPRNWIDTH(), a);
+                    }))
+            .method("COLSPRNWIDTHRESET", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
+                        return r.base(names::designer_report::REP_PRINT::COLSPRNWIDTHRESET(), a);
+                    }))
             .build();
     return c;
 }
@@ -453,22 +470,25 @@ namespace designer {
 
 void add_report_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (!main.find_method("REP_PRINT"_sym)) {
-        main.add_method("REP_PRINT"_sym, [](rt::Object& m, rt::Args a) {
-            if (!rt::is_class("REP_PRINT"_sym)) return Value(&m);
-            rt::Ref<rt::Object> r = rt::create("REP_PRINT"_sym, {Value(&m), Value(false), Value(false)});
-            if (rt::is_assign(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(r));
+    if (!main.find_method(names::designer_report::cls::REP_PRINT())) {
+        main.add_method(names::designer_report::cls::REP_PRINT(), [](rt::Object& m, rt::Args a) {
+            if (!rt::is_class(names::designer_report::cls::REP_PRINT())) return Value(&m);
+            rt::Ref<rt::Object> r =
+                rt::create(names::designer_report::cls::REP_PRINT(), {Value(&m), Value(false), Value(false)});
+            if (rt::is_assign(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
             return rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1]});
         });
     }
-    if (!main.find_method("ONEREPUTLPRINT"_sym)) {
-        main.add_method("ONEREPUTLPRINT"_sym, [](rt::Object& m, rt::Args a) {
+    if (!main.find_method(names::designer::msg::ONEREPUTLPRINT())) {
+        main.add_method(names::designer::msg::ONEREPUTLPRINT(), [](rt::Object& m, rt::Args a) {
             if (!a[0].is_string() || rt::alltrim(a[0].string_value()).empty()) {
                 util::ui().error_box(Value(&m), "Invalid Argument");
                 return Value(&m);
             }
             const std::string s(a[0].string_value());
-            return rt::send(m, "REP_PRINT"_sym, {Value(rt::right(s, 6)), Value(rt::left(s, 6))});
+            return rt::send(m, names::designer_report::cls::REP_PRINT(),
+                            {Value(rt::right(s, 6)), Value(rt::left(s, 6))});
         });
     }
 }

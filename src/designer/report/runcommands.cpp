@@ -1,5 +1,7 @@
 #include "designer/report/runcommands.h"
 
+#include "names/designer_report.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 
 using rt::Value;
@@ -8,23 +10,23 @@ namespace designer {
 
 rt::Ref<rt::Object> make_called(rt::Object& main, rt::Symbol cls) {
     rt::Ref<rt::Object> r = rt::create(cls, {Value(&main), Value(false), Value(false)});
-    if (rt::is_assign(main, "CALLCLASS"_sym)) rt::assign(main, "CALLCLASS"_sym, Value(r));
+    if (rt::is_assign(main, names::trade::msg::CALLCLASS())) rt::assign(main, names::trade::msg::CALLCLASS(), Value(r));
     return r;
 }
 
 void add_runner_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (!main.find_method("REP_PRINTBROWSE"_sym)) {
-        main.add_method("REP_PRINTBROWSE"_sym, [](rt::Object& m, rt::Args a) {
-            if (!rt::is_class("REP_PRINTBROWSE"_sym)) return Value(&m);
-            rt::Ref<rt::Object> r = make_called(m, "REP_PRINTBROWSE"_sym);
+    if (!main.find_method(names::designer_report::cls::REP_PRINTBROWSE())) {
+        main.add_method(names::designer_report::cls::REP_PRINTBROWSE(), [](rt::Object& m, rt::Args a) {
+            if (!rt::is_class(names::designer_report::cls::REP_PRINTBROWSE())) return Value(&m);
+            rt::Ref<rt::Object> r = make_called(m, names::designer_report::cls::REP_PRINTBROWSE());
             return rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1], Value(&m)});
         });
     }
-    if (!main.find_method("GRIDREP_PRINT"_sym)) {
-        main.add_method("GRIDREP_PRINT"_sym, [](rt::Object& m, rt::Args a) {
-            if (!rt::is_class("GRIDREP_PRINT"_sym)) return Value(&m);
-            rt::Ref<rt::Object> r = make_called(m, "GRIDREP_PRINT"_sym);
+    if (!main.find_method(names::designer_report::cls::GRIDREP_PRINT())) {
+        main.add_method(names::designer_report::cls::GRIDREP_PRINT(), [](rt::Object& m, rt::Args a) {
+            if (!rt::is_class(names::designer_report::cls::GRIDREP_PRINT())) return Value(&m);
+            rt::Ref<rt::Object> r = make_called(m, names::designer_report::cls::GRIDREP_PRINT());
             return rt::send(*r, gui::msg::SHOW(), {Value(), Value(&m), a[0], a[1]});
         });
     }

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/tabledecl.h"
+#include "names/admin.h"
+#include "names/designer_report.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -107,7 +109,9 @@ rt::Symbol REPMAST::font_symbol(std::string_view code) {
     return rt::Symbol("FONTNORMAL");
 }
 
-rt::Symbol REPMAST::SYMFONTNAME() { return font_symbol(rt::alltrim(tables::field_text(*this, "FONTNAME"_sym))); }
+rt::Symbol REPMAST::SYMFONTNAME() {
+    return font_symbol(rt::alltrim(tables::field_text(*this, names::designer_report::REPMAST::field::FONTNAME())));
+}
 
 const rt::Class& REPMAST::static_class() {
     static const rt::Class& c = core::table_class<REPMAST>("REPMAST", DBFSERVER::static_class(), REPMAST_decl::kTable)
@@ -119,13 +123,13 @@ const rt::Class& REPMAST::static_class() {
 // ---- REPDTL --------------------------------------------------------------------
 
 std::string REPDTL::COLUMN() {
-    if (tables::field_text(*this, "TYPE"_sym) == "C") return "Code Block";
-    return tables::field_text(*this, "FIELDNAME"_sym);
+    if (tables::field_text(*this, names::designer_report::REPDTL::field::TYPE()) == "C") return "Code Block";
+    return tables::field_text(*this, names::designer_report::REPDTL::field::FIELDNAME());
 }
 
 Value REPDTL::DATAFS() {
-    std::string type = tables::field_text(*this, "FIELDTYPE"_sym);
-    int width = number_of(*this, "WIDTH"_sym);
+    std::string type = tables::field_text(*this, names::designer_report::REPDTL::field::FIELDTYPE());
+    int width = number_of(*this, names::designer_report::REPDTL::field::WIDTH());
     int decimals = number_of(*this, dbf::msg::DECIMALS());
     char buf[64];
     if (type == "N") {
@@ -140,19 +144,21 @@ Value REPDTL::DATAFS() {
 }
 
 int32_t REPDTL::DWALIGNMENT() {
-    std::string a = tables::field_text(*this, "ALIGNMENT"_sym);
+    std::string a = tables::field_text(*this, names::designer_report::REPDTL::field::ALIGNMENT());
     if (a == "R") return 2;
     if (a == "C") return 3;
     return 1;
 }
 
 std::string REPDTL::BLOCK() {
-    if (tables::field_text(*this, "TYPE"_sym) != "C") return tables::field_text(*this, "CDBLOCK"_sym);
+    if (tables::field_text(*this, names::designer_report::REPDTL::field::TYPE()) != "C")
+        return tables::field_text(*this, names::designer_report::REPDTL::field::CDBLOCK());
     REPNOTE* notes = note_table(NOTETBL);
     if (!notes) return std::string();
-    return designer::flattened(notes->note(tables::field_text(*this, "REPCODE"_sym),
-                                           tables::field_text(*this, "REPCLCODE"_sym), "C",
-                                           number_of(*this, "COLUMNNO"_sym)));
+    return designer::flattened(
+        notes->note(tables::field_text(*this, names::designer_report::REPDTL::field::REPCODE()),
+                    tables::field_text(*this, names::designer_report::REPDTL::field::REPCLCODE()), "C",
+                    number_of(*this, names::designer_report::REPDTL::field::COLUMNNO())));
 }
 
 const rt::Class& REPDTL::static_class() {
@@ -166,13 +172,14 @@ const rt::Class& REPDTL::static_class() {
 // ---- REPFILES ------------------------------------------------------------------
 
 std::string REPFILES::loop_note(const char* block) {
-    Value loop = get("ISLOOP"_sym);
+    Value loop = get(names::designer_report::REPFILES::field::ISLOOP());
     if (!loop.is_logical() || !loop.logical_value()) return std::string();
     REPNOTE* notes = note_table(NOTETBL);
     if (!notes) return std::string();
-    return designer::flattened(notes->note(tables::field_text(*this, "REPCODE"_sym),
-                                           tables::field_text(*this, "REPCLCODE"_sym), block,
-                                           number_of(*this, "LOOPLEVEL"_sym)));
+    return designer::flattened(
+        notes->note(tables::field_text(*this, names::designer_report::REPFILES::field::REPCODE()),
+                    tables::field_text(*this, names::designer_report::REPFILES::field::REPCLCODE()), block,
+                    number_of(*this, names::designer_report::REPFILES::field::LOOPLEVEL())));
 }
 
 std::string REPFILES::PERRECCOND() { return loop_note("R"); }
@@ -204,20 +211,24 @@ std::string REPNOTE::seek_key(std::string_view rep, std::string_view client, std
 }
 
 bool REPNOTE::same_block(std::string_view rep, std::string_view client, std::string_view block, int level) {
-    return !eof() && rt::rtrim(tables::field_text(*this, "REPCODE"_sym)) == rt::rtrim(rep) &&
-           rt::rtrim(tables::field_text(*this, "REPCLCODE"_sym)) == rt::rtrim(client) &&
-           rt::rtrim(tables::field_text(*this, "REPBLOCK"_sym)) == rt::rtrim(block) &&
-           number_of(*this, "LEVEL"_sym) == level;
+    return !eof() &&
+           rt::rtrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPCODE())) == rt::rtrim(rep) &&
+           rt::rtrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPCLCODE())) ==
+               rt::rtrim(client) &&
+           rt::rtrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPBLOCK())) ==
+               rt::rtrim(block) &&
+           number_of(*this, names::designer_report::REPNOTE::field::LEVEL()) == level;
 }
 
 std::string REPNOTE::note(std::string_view rep, std::string_view client, std::string_view block, int level) {
     if (!seek(Value(seek_key(rep, client, block, level)), false)) return std::string(kPiece, ' ');
     std::string text;
     std::string r = rt::alltrim(rep), c = rt::alltrim(client);
-    while (!eof() && rt::alltrim(tables::field_text(*this, "REPCODE"_sym)) == r &&
-           rt::alltrim(tables::field_text(*this, "REPCLCODE"_sym)) == c &&
-           tables::field_text(*this, "REPBLOCK"_sym) == block && number_of(*this, "LEVEL"_sym) == level) {
-        text += rt::padr(tables::field_text(*this, "NOTE"_sym), kPiece);
+    while (!eof() && rt::alltrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPCODE())) == r &&
+           rt::alltrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPCLCODE())) == c &&
+           tables::field_text(*this, names::designer_report::REPNOTE::field::REPBLOCK()) == block &&
+           number_of(*this, names::designer_report::REPNOTE::field::LEVEL()) == level) {
+        text += rt::padr(tables::field_text(*this, names::designer_report::REPNOTE::field::NOTE()), kPiece);
         skip(1);
     }
     return text;
@@ -235,8 +246,8 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
             if (rest.empty()) {
                 delete_record();
             } else {
-                if (old_level != level) put("LEVEL"_sym, Value(level));
-                put("NOTE"_sym, Value(rest.substr(0, std::min(kPiece, rest.size()))));
+                if (old_level != level) put(names::designer_report::REPNOTE::field::LEVEL(), Value(level));
+                put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
                 rest.erase(0, std::min(kPiece, rest.size()));
             }
             COMMITANDUNLOCK();
@@ -254,11 +265,11 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) break;
-        put("REPCODE"_sym, Value(rep));
-        put("REPCLCODE"_sym, Value(client));
-        put("REPBLOCK"_sym, Value(block));
-        put("LEVEL"_sym, Value(level));
-        put("NOTE"_sym, Value(rest.substr(0, std::min(kPiece, rest.size()))));
+        put(names::designer_report::REPDTL::field::REPCODE(), Value(rep));
+        put(names::designer_report::REPDTL::field::REPCLCODE(), Value(client));
+        put(names::designer_report::REPNOTE::field::REPBLOCK(), Value(block));
+        put(names::designer_report::REPNOTE::field::LEVEL(), Value(level));
+        put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
         rest.erase(0, std::min(kPiece, rest.size()));
         COMMITANDUNLOCK();
     }
