@@ -2,6 +2,11 @@
 
 #include <initializer_list>
 
+#include "names/admin.h"
+#include "names/formats.h"
+#include "names/formats_print.h"
+#include "names/settings.h"
+#include "names/tables.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
@@ -88,11 +93,12 @@ std::string caption_setting(rt::Symbol name, const char* fallback) {
 
 DefaultChoice first_edition_variant(const std::string& code) {
     if (code == "SI") {
-        const std::string kind = ask_variant("Invoice Type", 80,
-                                             {{caption_setting("WSALEPRMPT"_sym, "Wholesale"), "C"},
-                                              {caption_setting("DISTPRMPT"_sym, "Distribution"), "S"},
-                                              {"Transfer Out", "O"}},
-                                             "C");
+        const std::string kind =
+            ask_variant("Invoice Type", 80,
+                        {{caption_setting(names::admin::setting::WSALEPRMPT(), "Wholesale"), "C"},
+                         {caption_setting(names::admin::setting::DISTPRMPT(), "Distribution"), "S"},
+                         {"Transfer Out", "O"}},
+                        "C");
         if (kind == "C") return {"CREATECMFMT", Value()};
         return {"CREATESIFMT", Value(kind)};
     }
@@ -140,27 +146,27 @@ DefaultChoice choose_default_writer(const std::string& code, bool second_edition
 Value create_default_format(FORMAT& table, const Value& variant) {
     using namespace createfmt_cpp;
     rt::dyn::PrivateFrame frame;
-    frame.declare("FMTARRAY"_sym, Value(rt::Array()));
-    const std::string code = rt::string_or_empty(table.get("FMTSR"_sym));
-    const Value id = table.get("FMTID"_sym);
+    frame.declare(names::formats::var::FMTARRAY(), Value(rt::Array()));
+    const std::string code = rt::string_or_empty(table.get(names::settings::FORMAT::field::FMTSR()));
+    const Value id = table.get(names::settings::FORMAT::field::FMTID());
     StatusText status("Creating Format");
-    const bool second_edition = rt::alltrim(tables::sys_text("PACKAGE"_sym)) == "QX";
+    const bool second_edition = rt::alltrim(tables::sys_text(names::tables::setting::PACKAGE())) == "QX";
     const DefaultChoice choice = choose_default_writer(code, second_edition, variant);
     if (choice.method.empty() || !rt::is_method(table, rt::Symbol(choice.method))) return Value(true);
     if (choice.argument.is_nil())
         rt::send(table, rt::Symbol(choice.method));
     else
         rt::send(table, rt::Symbol(choice.method), {choice.argument});
-    const Value written = rt::dyn::get("FMTARRAY"_sym);
+    const Value written = rt::dyn::get(names::formats::var::FMTARRAY());
     if (!written.is_array() || written.array_value().size() == 0) return Value(true);
-    rt::call_function("UPDATEFORMAT"_sym, {Value(code), id, written});
+    rt::call_function(names::formats::fn::UPDATEFORMAT(), {Value(code), id, written});
     return Value(true);
 }
 
 void register_format_creation() {
     rt::Class& cls = const_cast<rt::Class&>(FORMAT::static_class());
-    cls.add_method("CREATEFMT"_sym, &createfmt_cpp::FORMAT_CREATEFMT);
-    cls.add_method("GETFMTTYPE"_sym, &createfmt_cpp::FORMAT_GETFMTTYPE);
+    cls.add_method(names::formats_print::TBWINFMTREPORTAC::CREATEFMT(), &createfmt_cpp::FORMAT_CREATEFMT);
+    cls.add_method(names::formats::msg::GETFMTTYPE(), &createfmt_cpp::FORMAT_GETFMTTYPE);
     add_default_writers(counter_format_writers());
     add_default_writers(stock_entry_format_writers());
 }

@@ -10,6 +10,7 @@
 
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
+#include "names/settings.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -512,7 +513,7 @@ Value write_sr(FORMAT&, rt::Args) {
 
 Value write_na(FORMAT& table, rt::Args) {
     const CopyLayout layout = ask_copy_layout();
-    const Value stationery = table.get("FMTLINEINO"_sym);
+    const Value stationery = table.get(names::settings::FORMAT::field::FMTLINEINO());
     const bool preprinted = stationery.is_number() && stationery.number_value() == 1;
     if (layout == CopyLayout::Single)
         write_na_single(preprinted);

@@ -1,12 +1,13 @@
 #include "formats/defaults/rowparts.h"
 
 #include "formats/defaults/writers.h"
+#include "names/settings.h"
 #include "settings/format.h"
 
 namespace formats::rowparts {
 
 int stationery(FORMAT& table) {
-    const rt::Value v = table.get("FMTLINEINO"_sym);
+    const rt::Value v = table.get(names::settings::FORMAT::field::FMTLINEINO());
     return v.is_number() ? static_cast<int>(v.as_int()) : 0;
 }
 

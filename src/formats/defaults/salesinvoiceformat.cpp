@@ -4,6 +4,8 @@
 #include <string>
 
 #include "formats/defaults/tradeformats.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
@@ -378,8 +380,8 @@ Value CREATESIFMT(FORMAT& table, rt::Args a) {
     Variant v;
     v.plain = !pre_printed(table);
     v.transfer = a[0].is_string() && a[0].string_value() == "O";
-    v.more_companies = tables::sys_flag("MULTIPCOMP"_sym);
-    v.medical = tables::sys_flag("MEDICAL"_sym);
+    v.more_companies = tables::sys_flag(names::util::setting::MULTIPCOMP());
+    v.medical = tables::sys_flag(names::tables_accounts::setting::MEDICAL());
     const std::string kind = ask_invoice_kind(20);
     v.vat = std::string("VM").find(kind) != std::string::npos;
 

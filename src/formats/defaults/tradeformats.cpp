@@ -1,6 +1,7 @@
 #include "formats/defaults/tradeformats.h"
 
 #include "formats/defaults/writers.h"
+#include "names/settings.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -35,7 +36,7 @@ void Block::operator()(std::string_view piece) const {
 void Block::raw(std::string_view text) const { fwrite(name_, text); }
 
 bool pre_printed(FORMAT& table) {
-    const Value layout = table.get("FMTLINEINO"_sym);
+    const Value layout = table.get(names::settings::FORMAT::field::FMTLINEINO());
     return layout.is_number() && layout.number_value() != 0;
 }
 

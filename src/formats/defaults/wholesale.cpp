@@ -12,6 +12,7 @@
 #include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -37,16 +38,18 @@ struct SalesTaxes {
 SalesTaxes sales_taxes() {
     SalesTaxes t;
     auto types = rt::ref_cast<DBFSERVER>(
-        rt::create("TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
+        rt::create(names::tables_common::cls::TAXTYPE(),
+                   {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
     if (!types || !types->used()) return t;
     auto num = [&](rt::Symbol f) {
         const Value v = types->get(f);
         return v.is_number() ? v.number_value() : 0.0;
     };
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        if (rt::alltrim(rt::string_or_empty(types->get("TXFLAG"_sym))) != "S") continue;
-        if (num("TXABATERT"_sym) > 0) t.abatement = true;
-        if (num("TXSCHRG"_sym) > 0) t.surcharge = true;
+        if (rt::alltrim(rt::string_or_empty(types->get(names::tables_common::TAXTYPE::field::TXFLAG()))) != "S")
+            continue;
+        if (num(names::tables_common::TAXTYPE::field::TXABATERT()) > 0) t.abatement = true;
+        if (num(names::tables_common::TAXTYPE::field::TXSCHRG()) > 0) t.surcharge = true;
     }
     types->CLOSE();
     return t;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "formats/defaults/tradeformats.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -23,12 +24,13 @@ struct Charges {
 Charges sale_charges() {
     Charges c;
     auto taxes = rt::ref_cast<DBFSERVER>(
-        rt::create("TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
+        rt::create(names::tables_common::cls::TAXTYPE(),
+                   {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
     if (!taxes || !taxes->used()) return c;
     taxes->lib_setorder(Value("TX_NO"));
     auto rate = [&](const char* field) { return tables::num(taxes->get(rt::Symbol(field))); };
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        if (rt::string_or_empty(taxes->get("TXFLAG"_sym)) != "S") continue;
+        if (rt::string_or_empty(taxes->get(names::tables_common::TAXTYPE::field::TXFLAG())) != "S") continue;
         if (rate("TXABTRATE") > 0) c.incidental = true;
         if (rate("TXSCHRG") > 0) c.surcharge = true;
         if (rate("TXADSCHRG") > 0) c.additional = true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/formats.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -35,10 +36,10 @@ bool continued(const std::string& text) {
 void fwrite(std::string_view block, std::string_view text) {
     // The array is declared by CREATEFMT; reading it elsewhere raises the
     // runtime's "Variable does not exist".
-    Value arr = rt::dyn::get("FMTARRAY"_sym);
+    Value arr = rt::dyn::get(names::formats::var::FMTARRAY());
     if (!arr.is_array()) {
         arr = Value(rt::Array());
-        rt::dyn::set("FMTARRAY"_sym, arr);
+        rt::dyn::set(names::formats::var::FMTARRAY(), arr);
     }
     rt::Array blocks = arr.array_value();
     const std::string key = block_key(block);

@@ -6,6 +6,8 @@
 
 #include "core/context.h"
 #include "formats/print/callables.h"
+#include "names/core.h"
+#include "names/tables.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/settings.h"
 
@@ -234,9 +236,11 @@ const Callable kBlockLists[] = {{"GETFMTBLOCKS", &GETFMTBLOCKS, 2}};
 
 }  // namespace blocklists_cpp
 
-bool second_edition() { return tables::sys_text("PACKAGE"_sym) == "QX"; }
+bool second_edition() { return tables::sys_text(names::tables::setting::PACKAGE()) == "QX"; }
 
-std::string principal_prefix() { return rt::string_or_empty(core::setting(GOKNCONST, "PCOMP"_sym)); }
+std::string principal_prefix() {
+    return rt::string_or_empty(core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP()));
+}
 
 rt::Array text_format_blocks(const rt::Value& doc_type, const rt::Value& cash_memo) {
     const std::string code = rt::string_or_empty(doc_type);

@@ -4,6 +4,9 @@
 
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
+#include "names/core.h"
+#include "names/formats.h"
+#include "names/formats_exchange.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -80,7 +83,7 @@ Value FORMATCONVERTWINDOW::GETFIELDSARRAYOFSERVER(const Value& table, const Valu
     using namespace convert_cpp;
     const std::string old_p = rt::string_or_empty(old_prefix);
     const std::string new_p = rt::string_or_empty(new_prefix);
-    Value desc = rt::access(table, "FIELDDESC"_sym);
+    Value desc = rt::access(table, names::core::msg::FIELDDESC());
     if (!desc.is_array()) return Value(true);
     for (const Value& r : desc.array_value()) {
         if (!r.is_array()) continue;
@@ -138,7 +141,7 @@ bool FORMATCONVERTWINDOW::GETFIELDSARRAY() {
         return true;
     }
 
-    const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text("PCOMP"_sym))));
+    const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()))));
     const std::string crdrhdr = p + "CRDRHDR->";
     const std::string crdrdtl = p + "CRDRDTL->";
     fields_of("CMHDR", {{"&CMHTBL->", "CMHTBL"}});
@@ -225,8 +228,10 @@ bool FORMATCONVERTWINDOW::convert_file(const Value& file, rt::Array& lines) {
     }
     // The pair builders in their order; those of fonts, bar lines, commands
     // and the rest run when the converter has them.
-    for (rt::Symbol builder : {"GETFIELDSARRAY"_sym, "GETFONTARRAY"_sym, "GETBARARRAY"_sym, "GETCOMMANARRAY"_sym,
-                               "GETEXTRAARRAY"_sym, "GETOTHERARRAY"_sym})
+    for (rt::Symbol builder :
+         {names::formats_exchange::FORMATCONVERTWINDOW::GETFIELDSARRAY(), names::formats::msg::GETFONTARRAY(),
+          names::formats::msg::GETBARARRAY(), names::formats::msg::GETCOMMANARRAY(),
+          names::formats_exchange::FORMATCONVERTWINDOW::GETEXTRAARRAY(), names::formats::msg::GETOTHERARRAY()})
         rt::try_send(*this, builder);
     std::string text = MDATA;
     for (const Value& p : MREPLSTRARR) {
@@ -234,7 +239,7 @@ bool FORMATCONVERTWINDOW::convert_file(const Value& file, rt::Array& lines) {
         text = STRTRAN(Value(text), p.array_value().get(1), p.array_value().get(2));
     }
     MDATA = text;
-    rt::try_send(*this, "SEEKTRAN"_sym);
+    rt::try_send(*this, names::formats::msg::SEEKTRAN());
     // Beside the DOS file, under its name with ".Win" in place of its
     // extension (the point of the file's own name, not of a folder's).
     const size_t slash = name.find_last_of("\\/");

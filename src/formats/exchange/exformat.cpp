@@ -10,6 +10,12 @@
 #include "formats/exchange/formatguard.h"
 #include "formats/exchange/textexport.h"
 #include "formats/exchange/textimport.h"
+#include "names/accounts.h"
+#include "names/formats.h"
+#include "names/formats_exchange.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -92,7 +98,7 @@ bool write_exchange_table(FORMAT& fmt, int id, const std::string& folder) {
         fmt.lib_setorder(Value("FMT_DTL"));
         Value fields(fmt.FIELDCOPYARRAY());
         if (fmt.seek(Value(id_key(id)), false)) {
-            for (; !fmt.eof() && whole(fmt.get("FMTID"_sym)) == id; fmt.skip(1)) {
+            for (; !fmt.eof() && whole(fmt.get(names::settings::FORMAT::field::FMTID())) == id; fmt.skip(1)) {
                 fmt.COPYTOFIELDARRAY(fields);
                 if (!ex->APPEND(Value())) continue;
                 ex->COPYFROMFIELDARRAY(fields);
@@ -174,43 +180,50 @@ Value list_export_format(rt::Object& list, rt::Args) {
         {.owner = rt::access(list, gui::msg::OWNER()),
          .modeless = true,
          .rows = {{.row = 1,
-                              .col = 2,
-                              .caption = Value("Export Path"),
-                              .caption_width = 12,
-                              .field = "MPATH",
-                              .field_width = 35,
-                              .value = Value(rt::string_or_empty(rt::access(list, "MPATH"_sym))),
-                              .spec = DBFSERVER::spec("CHARACTER50"),
-                              .kind = core::ParamKind::Edit,
-                              .editor = core::ParamEditor::Folder},
-                             {.row = 2,
-                              .col = 2,
-                              .caption = Value("File Name (If want to Export as Text File)"),
-                              .caption_width = 35,
-                              .field = "MFILENAME",
-                              .field_width = 15,
-                              .value = Value(rt::string_or_empty(rt::access(list, "MFILENAME"_sym))),
-                              .spec = DBFSERVER::spec("CHARACTER12"),
-                              .kind = core::ParamKind::Edit}},
+                   .col = 2,
+                   .caption = Value("Export Path"),
+                   .caption_width = 12,
+                   .field = "MPATH",
+                   .field_width = 35,
+                   .value = Value(rt::string_or_empty(rt::access(list, names::formats::var::MPATH()))),
+                   .spec = DBFSERVER::spec("CHARACTER50"),
+                   .kind = core::ParamKind::Edit,
+                   .editor = core::ParamEditor::Folder},
+                  {.row = 2,
+                   .col = 2,
+                   .caption = Value("File Name (If want to Export as Text File)"),
+                   .caption_width = 35,
+                   .field = "MFILENAME",
+                   .field_width = 15,
+                   .value =
+                       Value(rt::string_or_empty(rt::access(list, names::formats_exchange::IMPORTFORMAT::MFILENAME()))),
+                   .spec = DBFSERVER::spec("CHARACTER12"),
+                   .kind = core::ParamKind::Edit}},
          .draw = {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")},
-         .made = [&list](const Value& w) { rt::assign(list, "OPARAMWINDOW"_sym, w); }});
+         .made = [&list](const Value& w) {
+             rt::assign(list, names::formats_exchange::IMPORTFORMAT::OPARAMWINDOW(), w);
+         }});
 }
 
 Value list_export_start(rt::Object& list, rt::Args) {
     Value server = rt::access(list, gui::msg::SERVER());
-    const std::string doc_type = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("FMTSR"_sym)}));
-    const int id = whole(rt::send(server, dbf::msg::FIELDGET(), {Value("FMTID"_sym)}));
-    export_format(doc_type, id, rt::string_or_empty(rt::access(list, "MPATH"_sym)),
-                  rt::string_or_empty(rt::access(list, "MFILENAME"_sym)));
+    const std::string doc_type =
+        rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}));
+    const int id = whole(rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())}));
+    export_format(doc_type, id, rt::string_or_empty(rt::access(list, names::formats::var::MPATH())),
+                  rt::string_or_empty(rt::access(list, names::formats_exchange::IMPORTFORMAT::MFILENAME())));
     return Value(true);
 }
 
 Value list_export_update_param(rt::Object& list, rt::Args a) {
-    Value w = a[0].is_object() ? a[0] : rt::access(list, "OPARAMWINDOW"_sym);
-    rt::assign(list, "MPATH"_sym, Value(rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {Value("MPATH"_sym)}))));
-    rt::assign(list, "MFILENAME"_sym,
-               Value(rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {Value("MFILENAME"_sym)}))));
-    if (rt::alltrim(rt::string_or_empty(rt::access(list, "MPATH"_sym))).empty()) {
+    Value w = a[0].is_object() ? a[0] : rt::access(list, names::formats_exchange::IMPORTFORMAT::OPARAMWINDOW());
+    rt::assign(list, names::formats::var::MPATH(),
+               Value(rt::string_or_empty(
+                   rt::send(w, names::trade::msg::GETPARAMVALUE(), {Value(names::formats::var::MPATH())}))));
+    rt::assign(list, names::formats_exchange::IMPORTFORMAT::MFILENAME(),
+               Value(rt::string_or_empty(rt::send(w, names::trade::msg::GETPARAMVALUE(),
+                                                  {Value(names::formats_exchange::IMPORTFORMAT::MFILENAME())}))));
+    if (rt::alltrim(rt::string_or_empty(rt::access(list, names::formats::var::MPATH()))).empty()) {
         core::ui().error_box(GOMAINWINDOW, "Please Specify Path");
         return Value(false);
     }
@@ -234,7 +247,7 @@ Value list_get_one_block(rt::Object&, rt::Args a) {
 }
 
 Value list_import_format(rt::Object&, rt::Args) {
-    rt::Ref<rt::Object> w = rt::create("IMPORTFORMAT"_sym, {GOMAINWINDOW});
+    rt::Ref<rt::Object> w = rt::create(names::formats_exchange::cls::IMPORTFORMAT(), {GOMAINWINDOW});
     return rt::send(*w, gui::msg::SHOW());
 }
 
@@ -313,8 +326,8 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
         invalid_file();
         return ImportEnd::Stopped;
     }
-    const Value file_type = ex->get("FMTSR"_sym);
-    const Value file_id = ex->get("FMTID"_sym);
+    const Value file_type = ex->get(names::settings::FORMAT::field::FMTSR());
+    const Value file_id = ex->get(names::settings::FORMAT::field::FMTID());
     if (fmt->ISFORMATEXIST(file_id) &&
         !core::ui().yes_no_box(GOMAINWINDOW, "Import Format", "Format allready exist\r\nDo you want to overwrite it")) {
         close_both();
@@ -325,8 +338,8 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
             return Value(rt::Array{b[1], b[0]});
         },
         "{|cLine,nLine| {nLine,cLine}}", 3));
-    Value loaded =
-        rt::call_function("LOADONEFORMAT"_sym, {file_type, file_id, GOMAINWINDOW, Value(false), builder, Value(ex)});
+    Value loaded = rt::call_function(names::formats::fn::LOADONEFORMAT(),
+                                     {file_type, file_id, GOMAINWINDOW, Value(false), builder, Value(ex)});
     if (!loaded.is_array() || loaded.array_value().empty()) {
         close_both();
         invalid_file();
@@ -334,8 +347,9 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
     }
     fmt->CLOSE();
     const WriteOutcome outcome = guarded_write(id, array_content(loaded), [&] {
-        const Value answer = rt::call_function(
-            "UPDATEFORMAT"_sym, {Value(doc_type), Value(static_cast<int32_t>(id)), loaded, Value(false)});
+        const Value answer =
+            rt::call_function(names::formats::fn::UPDATEFORMAT(),
+                              {Value(doc_type), Value(static_cast<int32_t>(id)), loaded, Value(false)});
         return !answer.is_logical() || answer.logical_value();
     });
     status_message("Importing Files...........");
@@ -345,12 +359,12 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
 
 void add_list_exchange_methods(rt::Class& list_class) {
     using namespace exformat_cpp;
-    list_class.add_method("EXPORTFORMAT"_sym, &list_export_format);
-    list_class.add_method("EXPORTUPDATEPARAM"_sym, &list_export_update_param);
-    list_class.add_method("EXPORTSTART"_sym, &list_export_start);
-    list_class.add_method("GETBLOCKID"_sym, &list_get_block_id);
-    list_class.add_method("GETONEBLOCK"_sym, &list_get_one_block);
-    list_class.add_method("IMPORTFORMAT"_sym, &list_import_format);
+    list_class.add_method(names::formats::msg::EXPORTFORMAT(), &list_export_format);
+    list_class.add_method(names::formats::msg::EXPORTUPDATEPARAM(), &list_export_update_param);
+    list_class.add_method(names::formats::msg::EXPORTSTART(), &list_export_start);
+    list_class.add_method(names::formats::msg::GETBLOCKID(), &list_get_block_id);
+    list_class.add_method(names::formats::msg::GETONEBLOCK(), &list_get_one_block);
+    list_class.add_method(names::formats_exchange::cls::IMPORTFORMAT(), &list_import_format);
 }
 
 }  // namespace formats::exchange
@@ -386,73 +400,75 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
         {.owner = OWNER,
          .modeless = true,
          .rows = {{.row = 1,
-                           .col = 2,
-                           .caption = Value("Import From"),
-                           .caption_width = 12,
-                           .field = "MFILENAME",
-                           .field_width = 35,
-                           .value = Value(""),
-                           .spec = DBFSERVER::spec("CHARACTER80"),
-                           .kind = ParamKind::Edit,
-                           .editor = core::ParamEditor::FileOpen},
-                          {.row = 2,
-                           .col = 2,
-                           .caption = Value("Import As"),
-                           .caption_width = 12,
-                           .field = "MFMTDESC",
-                           .field_width = 35,
-                           .value = Value(""),
-                           .spec = DBFSERVER::spec("CHARACTER40"),
-                           .kind = ParamKind::Edit,
-                           .actual = with_lookup ? description_lookup : nullptr},
-                          {.row = 4,
-                           .col = 2,
-                           .caption = Value("DOS"),
-                           .caption_width = 7,
-                           .field = "MDOSFORMAT",
-                           .field_width = 1,
-                           .value = Value(false),
-                           .spec = DBFSERVER::spec("LOGICALFS"),
-                           .kind = ParamKind::RadioButton},
-                          {.row = 4,
-                           .col = 11,
-                           .caption = Value("Windows"),
-                           .caption_width = 10,
-                           .field = "MWINFORMAT",
-                           .field_width = 1,
-                           .value = Value(true),
-                           .spec = DBFSERVER::spec("LOGICALFS"),
-                           .kind = ParamKind::RadioButton},
-                          {.row = 3,
-                           .col = 1,
-                           .caption = Value("Import From"),
-                           .caption_width = 5,
-                           .field = "MFORMATTYPE",
-                           .field_width = 20,
-                           .value = Value(""),
-                           .spec = DBFSERVER::spec("CHARACTER1"),
-                           .kind = ParamKind::RadioGroup,
-                           .extra = Value(rt::Array{Value("D"), Value("W")}),
-                           .extra_lines = 1}},
+                   .col = 2,
+                   .caption = Value("Import From"),
+                   .caption_width = 12,
+                   .field = "MFILENAME",
+                   .field_width = 35,
+                   .value = Value(""),
+                   .spec = DBFSERVER::spec("CHARACTER80"),
+                   .kind = ParamKind::Edit,
+                   .editor = core::ParamEditor::FileOpen},
+                  {.row = 2,
+                   .col = 2,
+                   .caption = Value("Import As"),
+                   .caption_width = 12,
+                   .field = "MFMTDESC",
+                   .field_width = 35,
+                   .value = Value(""),
+                   .spec = DBFSERVER::spec("CHARACTER40"),
+                   .kind = ParamKind::Edit,
+                   .actual = with_lookup ? description_lookup : nullptr},
+                  {.row = 4,
+                   .col = 2,
+                   .caption = Value("DOS"),
+                   .caption_width = 7,
+                   .field = "MDOSFORMAT",
+                   .field_width = 1,
+                   .value = Value(false),
+                   .spec = DBFSERVER::spec("LOGICALFS"),
+                   .kind = ParamKind::RadioButton},
+                  {.row = 4,
+                   .col = 11,
+                   .caption = Value("Windows"),
+                   .caption_width = 10,
+                   .field = "MWINFORMAT",
+                   .field_width = 1,
+                   .value = Value(true),
+                   .spec = DBFSERVER::spec("LOGICALFS"),
+                   .kind = ParamKind::RadioButton},
+                  {.row = 3,
+                   .col = 1,
+                   .caption = Value("Import From"),
+                   .caption_width = 5,
+                   .field = "MFORMATTYPE",
+                   .field_width = 20,
+                   .value = Value(""),
+                   .spec = DBFSERVER::spec("CHARACTER1"),
+                   .kind = ParamKind::RadioGroup,
+                   .extra = Value(rt::Array{Value("D"), Value("W")}),
+                   .extra_lines = 1}},
          .draw = {Value("Import Format"), gui::make_point({0, 1}), Value(this), Value(), Value("")},
          .made = [this](const Value& w) { OPARAMWINDOW = w; },
          .drawn =
              [](const Value& w) {
-                 Value lookup = rt::send(w, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)});
-                 if (lookup.is_object()) rt::try_send(lookup, "CREATETABLE"_sym);
-                 rt::try_send(w, "STARTEDITCHANGE"_sym);
-                 if (w.is_object() && rt::is_assign(*w.as_object(), "LASTCONTROLOK"_sym))
-                     rt::assign(w, "LASTCONTROLOK"_sym, Value(true));
+                 Value lookup = rt::send(w, names::trade::msg::GETCONTROL(),
+                                         {Value(names::formats_exchange::IMPORTFORMAT::MFMTDESC())});
+                 if (lookup.is_object()) rt::try_send(lookup, names::reports::msg::CREATETABLE());
+                 rt::try_send(w, names::formats::msg::STARTEDITCHANGE());
+                 if (w.is_object() && rt::is_assign(*w.as_object(), names::formats::var::LASTCONTROLOK()))
+                     rt::assign(w, names::formats::var::LASTCONTROLOK(), Value(true));
              }});
 }
 
 Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
-    Value server = a[1].is_object() ? rt::access(a[1], "TBSERVER"_sym) : Value();
+    Value server = a[1].is_object() ? rt::access(a[1], names::accounts::var::TBSERVER()) : Value();
     if (server.is_object()) {
-        MFMTSR = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("FMTSR"_sym)}));
-        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value("FMTID"_sym)});
+        MFMTSR = rt::string_or_empty(
+            rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}));
+        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())});
         MFMTID = id.is_number() ? static_cast<int32_t>(id.as_int()) : 0;
-        Value blocks = rt::try_send(server, "GETFMTBLOCKS"_sym).value_or(Value());
+        Value blocks = rt::try_send(server, names::formats::msg::GETFMTBLOCKS()).value_or(Value());
         BLOCKSARRAY = blocks.is_array() ? blocks.array_value() : rt::Array();
     }
     return Value(true);
@@ -461,7 +477,7 @@ Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
 bool IMPORTFORMAT::PUSHOKBUTTON(const Value& window) {
     Value w = window.is_object() ? window : OPARAMWINDOW;
     auto entered = [&](const char* name) {
-        return rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}));
+        return rt::string_or_empty(rt::send(w, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))}));
     };
     MFILENAME = entered("MFILENAME");
     MFMTDESC = entered("MFMTDESC");

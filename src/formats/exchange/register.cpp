@@ -3,6 +3,7 @@
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
+#include "names/formats_exchange.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 
@@ -29,14 +30,16 @@ using register_cpp::start_class;
 
 void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
-    c.add_method("TRANSFERFORMATDESC"_sym, [](rt::Object& w, rt::Args a) {
-        return start_class(w, "TRANSFERFORMATDESC"_sym, "START"_sym, {}, {a[0]});
+    c.add_method(names::formats_exchange::cls::TRANSFERFORMATDESC(), [](rt::Object& w, rt::Args a) {
+        return start_class(w, names::formats_exchange::cls::TRANSFERFORMATDESC(),
+                           names::formats_exchange::CTRANSFERFORMATDESC::START(), {}, {a[0]});
     });
-    c.add_method("CTRANSFERFORMATDESC"_sym, [](rt::Object& w, rt::Args) {
-        return start_class(w, "CTRANSFERFORMATDESC"_sym, "START"_sym, {}, {});
+    c.add_method(names::formats_exchange::cls::CTRANSFERFORMATDESC(), [](rt::Object& w, rt::Args) {
+        return start_class(w, names::formats_exchange::cls::CTRANSFERFORMATDESC(),
+                           names::formats_exchange::CTRANSFERFORMATDESC::START(), {}, {});
     });
-    c.add_method("IMPORTFORMAT"_sym, [](rt::Object& w, rt::Args) {
-        return start_class(w, "IMPORTFORMAT"_sym, gui::msg::SHOW(), {rt::Value(&w)}, {});
+    c.add_method(names::formats_exchange::cls::IMPORTFORMAT(), [](rt::Object& w, rt::Args) {
+        return start_class(w, names::formats_exchange::cls::IMPORTFORMAT(), gui::msg::SHOW(), {rt::Value(&w)}, {});
     });
 }
 

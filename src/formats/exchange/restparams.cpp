@@ -4,6 +4,7 @@
 
 #include "admin/urfile.h"
 #include "formats/print/callables.h"
+#include "names/util.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
@@ -22,7 +23,7 @@ constexpr size_t kMaxParams = 50;
 // The user's set, through the per-user table the main window opens (and
 // this closes again).
 bool from_user_table(const Value& name, std::vector<Value>& params) {
-    std::optional<Value> t = rt::try_send(GOMAINWINDOW, "GETURFILETABLE"_sym, {Value("UR_CN")});
+    std::optional<Value> t = rt::try_send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {Value("UR_CN")});
     if (!t || !t->is_object()) return false;
     auto* table = dynamic_cast<URFILESERVER*>(t->object_value());
     if (!table) return false;

@@ -9,6 +9,9 @@
 #include "formats/exchange/formatguard.h"
 #include "formats/print/callables.h"
 #include "formats/store/doctypes.h"
+#include "names/formats.h"
+#include "names/formats_exchange.h"
+#include "names/formats_print.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
@@ -137,7 +140,7 @@ long count_of(const Value& row) { return row.is_array() ? static_cast<long>(row.
 rt::Array load_lines(const Value& file, const std::string& kind) {
     rt::Array lines;
     if (kind == "D") {
-        rt::Ref<rt::Object> w = rt::create("FORMATCONVERTWINDOW"_sym, {Value()});
+        rt::Ref<rt::Object> w = rt::create(names::formats_exchange::cls::FORMATCONVERTWINDOW(), {Value()});
         if (auto* conv = dynamic_cast<FORMATCONVERTWINDOW*>(w.get())) conv->convert_file(file, lines);
         return lines;
     }
@@ -308,8 +311,8 @@ bool import_with(RowsOf rows_of, const Value& doc_type, const Value& id, const V
     const Value rows_value(rows);
     const Value lines_value(lines);
     const WriteOutcome outcome = guarded_write(number, array_content(regroup_lines(rows_value, lines_value)), [&] {
-        const Value answer =
-            rt::call_function("UPDATEFMTFILE"_sym, {doc_type, id, rows_value, lines_value, Value(rt::is_true(ask))});
+        const Value answer = rt::call_function(names::formats::fn::UPDATEFMTFILE(),
+                                               {doc_type, id, rows_value, lines_value, Value(rt::is_true(ask))});
         return !answer.is_logical() || answer.logical_value();
     });
     if (stored) *stored = outcome == WriteOutcome::Written;
@@ -391,7 +394,8 @@ bool create_with(Importer import, const Value& id, const Value& doc_type, const 
     status_message("Creating Format");
     // Without a master row there is no document type to write the
     // defaults of.
-    if (t->seek(Value(rt::padl(std::to_string(number), 3, '0')), false)) rt::send(*t, "CREATEFMT"_sym, {argument});
+    if (t->seek(Value(rt::padl(std::to_string(number), 3, '0')), false))
+        rt::send(*t, names::formats_print::TBWINFMTREPORTAC::CREATEFMT(), {argument});
     t->CLOSE();
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
@@ -164,9 +167,9 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
     OFORMAT = Value(open_format());
     FORMAT* f = format_of(OFORMAT);
     if (!f || !f->used()) return Value(false);
-    const std::string current = GETPCODE(Value(rt::alltrim(tables::kn_text("PCOMP"_sym))));
+    const std::string current = GETPCODE(Value(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()))));
     auto invoice_files = [&] {
-        const bool named_agent = !rt::alltrim(tables::sys_text("PKINVNAME"_sym)).empty();
+        const bool named_agent = !rt::alltrim(tables::sys_text(names::admin::setting::PKINVNAME())).empty();
         for (const char* rep : {"WSINVPRN.REP", "WCINVPRN.REP", "WAINVPRN.REP", "WOINVPRN.REP", "WPKPRN.REP"}) {
             if (std::string(rep) == "WAINVPRN.REP" && !named_agent) continue;
             TRANSFERDESC({Value(current + rep), Value(), Value(std::string(rep) == "WPKPRN.REP" ? "PK" : "SI")});
@@ -178,7 +181,7 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
             invoice_files();
             return;
         }
-        Value table(rt::create("DBSERVER"_sym, {Value(file), Value(false), Value(true)}));
+        Value table(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(file), Value(false), Value(true)}));
         for (rt::send(table, dbf::msg::GOTOP()); !rt::is_true(rt::access(table, dbf::msg::EOF_()));
              rt::send(table, dbf::msg::SKIP())) {
             auto field = [&](const char* name) {
@@ -191,11 +194,12 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
         rt::send(table, dbf::msg::CLOSE());
     };
     if (util::multi_principal()) {
-        Value principals(rt::create("PCOMPANY"_sym));
+        Value principals(rt::create(names::admin::cls::PCOMPANY()));
         std::vector<std::string> codes;
         for (rt::send(principals, dbf::msg::GOTOP()); !rt::is_true(rt::access(principals, dbf::msg::EOF_()));
              rt::send(principals, dbf::msg::SKIP()))
-            codes.push_back(rt::string_or_empty(rt::send(principals, dbf::msg::FIELDGET(), {Value("PCCODE"_sym)})));
+            codes.push_back(rt::string_or_empty(
+                rt::send(principals, dbf::msg::FIELDGET(), {Value(names::admin::CURPCOMPANYCLASS::PCCODE())})));
         rt::send(principals, dbf::msg::CLOSE());
         for (const std::string& code : codes) description_table(GETPCODE(Value(code)));
     } else {

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "formats/exchange/textimport.h"
-#include "settings/format.h"
+#include "names/formats.h"
+#include "names/settings.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/format.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -26,9 +29,9 @@ bool TRANSFERFORMATS() {
     // The rows read first: the import writes into the same table.
     std::vector<Row> rows;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const Value id = t->get("FMTID"_sym);
-        rows.push_back({t->get("FMTSR"_sym), id.is_number() ? static_cast<int32_t>(id.as_int()) : 0,
-                        rt::alltrim(t->FMTFILE())});
+        const Value id = t->get(names::settings::FORMAT::field::FMTID());
+        rows.push_back({t->get(names::settings::FORMAT::field::FMTSR()),
+                        id.is_number() ? static_cast<int32_t>(id.as_int()) : 0, rt::alltrim(t->FMTFILE())});
     }
     t->CLOSE();
     for (const Row& r : rows)
@@ -39,15 +42,17 @@ bool TRANSFERFORMATS() {
 void add_transfer_formats_command(const rt::Class& main_window, const rt::Class& command_class) {
     auto& main = const_cast<rt::Class&>(main_window);
     auto& commands = const_cast<rt::Class&>(command_class);
-    if (!commands.find_method("TRANSFERFORMATS"_sym))
-        commands.add_method("TRANSFERFORMATS"_sym, [](rt::Object&, rt::Args) { return Value(TRANSFERFORMATS()); });
+    if (!commands.find_method(names::formats::msg::TRANSFERFORMATS()))
+        commands.add_method(names::formats::msg::TRANSFERFORMATS(),
+                            [](rt::Object&, rt::Args) { return Value(TRANSFERFORMATS()); });
     const rt::Symbol cls(command_class.name());
-    if (!main.find_method("TRANSFERFORMATS"_sym))
-        main.add_method("TRANSFERFORMATS"_sym, [cls](rt::Object& m, rt::Args) {
+    if (!main.find_method(names::formats::msg::TRANSFERFORMATS()))
+        main.add_method(names::formats::msg::TRANSFERFORMATS(), [cls](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create(cls);
             if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-            return rt::send(*o, "TRANSFERFORMATS"_sym);
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            return rt::send(*o, names::formats::msg::TRANSFERFORMATS());
         });
 }
 

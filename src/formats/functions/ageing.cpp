@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "formats/functions/bills.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -122,7 +124,9 @@ Value OSAGEINGARRAY(rt::Args a) {
 
     std::string code = rt::string_or_empty(a[0]);
     if (code.size() < 7) code = rt::padr(code, 7);
-    if (!account->seek(Value(code), false) || tables::num(account->get("ACCURBAL"_sym)) >= 0) return Value(rt::Array());
+    if (!account->seek(Value(code), false) ||
+        tables::num(account->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) >= 0)
+        return Value(rt::Array());
 
     // The bills, newest first: {record, absolute due, bucket, due}.
     DBFSERVER& gl = *ledger;
@@ -136,7 +140,7 @@ Value OSAGEINGARRAY(rt::Args a) {
                             account.value(),
                             links.value(),
                             Value(1),
-                            amount(tables::num(account->get("ACCURBAL"_sym))),
+                            amount(tables::num(account->get(names::tables_accounts::ACCOUNT::field::ACCURBAL()))),
                             Value(rt::Array()),
                             Value(""),
                             Value::date(date),
@@ -155,7 +159,7 @@ Value OSAGEINGARRAY(rt::Args a) {
 
     // A debit the bills leave unexplained is the opening balance, aged from
     // the start of the financial year.
-    const Value year_start = util::setting_of(GOGLOBALCONST, "SDATE"_sym, Value::empty_date());
+    const Value year_start = util::setting_of(GOGLOBALCONST, names::core::setting::SDATE(), Value::empty_date());
     const int32_t start = rt::date_or_zero(year_start);
     if (tables::accounts::round2(balance) <= -0.01 && balance_only) {
         size_t bucket = 0;
@@ -183,15 +187,18 @@ Value OSAGEINGARRAY(rt::Args a) {
             bill_amount = std::fabs(balance);
         } else {
             gl.go_to(rec);
-            std::string ref = field_text(gl, "GLREFVNO"_sym);
-            if (rt::alltrim(ref).empty()) ref = field_text(gl, "GLVTSERIES"_sym) + "-" + field_text(gl, "GLVHNO"_sym);
-            const int32_t bill_date = rt::date_or_zero(gl.get("GLDATE"_sym)),
-                          due_date = rt::date_or_zero(gl.get("GLDUEDATE"_sym));
+            std::string ref = field_text(gl, names::tables_accounts::BLEDGER::field::GLREFVNO());
+            if (rt::alltrim(ref).empty())
+                ref = field_text(gl, names::tables_accounts::BLEDGER::field::GLVTSERIES()) + "-" +
+                      field_text(gl, names::tables_accounts::BLEDGER::field::GLVHNO());
+            const int32_t bill_date = rt::date_or_zero(gl.get(names::tables_accounts::BLEDGER::field::GLDATE())),
+                          due_date = rt::date_or_zero(gl.get(names::tables_accounts::BLEDGER::field::GLDUEDATE()));
             row.at(1) = Value(rt::padr(ref, 12));
             row.at(2) = Value(rt::dtoc(bill_date));
             row.at(3) = Value(rt::dtoc(due_date != 0 ? due_date : bill_date));
             row.at(4) = Value(days(int64_t(date) - bill_date));
-            bill_amount = std::fabs(tables::num(gl.get("GLAMOUNT"_sym)) + tables::num(gl.get("GLLINK"_sym)));
+            bill_amount = std::fabs(tables::num(gl.get(names::tables_accounts::BLEDGER::field::GLAMOUNT())) +
+                                    tables::num(gl.get(names::tables_accounts::BLEDGER::field::GLLINK())));
         }
         row.at(5) = Value(shown(bill_amount));
         if (bucket >= 1 && bucket <= 5) row.at(5 + bucket) = Value(shown(due_abs));

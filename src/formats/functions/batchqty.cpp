@@ -13,6 +13,12 @@
 
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
+#include "names/core.h"
+#include "names/reports_kn.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -75,8 +81,10 @@ private:
 
 // The stock line's quantity: charged + whole free + replacement.
 Value line_qty(DBFSERVER& st) {
-    const Value free_whole(static_cast<int64_t>(std::trunc(num(st.get("STFREEQTY"_sym)))));
-    return rt::add(rt::add(st.get("STQTYIN"_sym), free_whole), st.get("STREPLQTY"_sym));
+    const Value free_whole(
+        static_cast<int64_t>(std::trunc(num(st.get(names::tables_exchange::EXSTOCK::field::STFREEQTY())))));
+    return rt::add(rt::add(st.get(names::tables_kn_stock::STOCK::field::STQTYIN()), free_whole),
+                   st.get(names::tables_exchange::EXSTOCK::field::STREPLQTY()));
 }
 
 // A number a caller's by-reference total starts from: its own, 0 for
@@ -86,7 +94,8 @@ Value start_total(const Value& v) { return v.is_number() ? v : Value(int64_t{0})
 // The first day of the year the stock lines count from: the C&F agent's
 // start date, else the financial year's.
 int32_t year_start() {
-    const rt::Symbol which = tables::kn_flag("CNFFLAG"_sym) ? "SDATE"_sym : "STARTFY"_sym;
+    const rt::Symbol which = tables::kn_flag(names::core::setting::CNFFLAG()) ? names::core::setting::SDATE()
+                                                                              : names::core::setting::STARTFY();
     return rt::date_or_zero(util::setting_of(GOGLOBALCONST, which, Value()));
 }
 
@@ -112,12 +121,13 @@ Sums challan_lines(DBFSERVER& st, const Value& date, const Value& code, const Va
     KeepPlace keep(st);
     st.lib_setorder(Value("ST_PB"));
     st.seek(batch_lines_key(code, batch_no), true);
-    while (!st.eof() && same_text(st.get("STPDCODE"_sym), code) && same_text(st.get("STBHNO"_sym), batch_no)) {
-        const int32_t day = rt::date_or_zero(st.get("STDATE"_sym));
-        const std::string sr = rt::string_or_empty(st.get("STSR"_sym));
+    while (!st.eof() && same_text(st.get(names::tables_kn_stock::STOCK::field::STPDCODE()), code) &&
+           same_text(st.get(names::tables_kn_stock::STOCK::field::STBHNO()), batch_no)) {
+        const int32_t day = rt::date_or_zero(st.get(names::tables_exchange::EXSTOCK::field::STDATE()));
+        const std::string sr = rt::string_or_empty(st.get(names::tables_exchange::EXSTOCK::field::STSR()));
         if ((day < start && tables::letter_in(sr, "SCAOK")) || (day >= start && sr == "K" && with_slips)) {
             s.qty = rt::add(s.qty, line_qty(st));
-            s.free = rt::add(s.free, st.get("STFREEQTY"_sym));
+            s.free = rt::add(s.free, st.get(names::tables_exchange::EXSTOCK::field::STFREEQTY()));
         }
         st.skip(1);
     }
@@ -151,31 +161,32 @@ rt::Value GETBHCURQTY(rt::Args a) {
     DBFSERVER& bt = table_arg("GETBHCURQTY", a[0], "batch");
     DBFSERVER& st = table_arg("GETBHCURQTY", a[1], "stock");
     const bool with_slips = rt::is_true(a[6]);
-    const Value code = bt.get("BHPDCODE"_sym);
-    const Value batch_no = bt.get("BHNO"_sym);
+    const Value code = bt.get(names::tables_common::BATCH::field::BHPDCODE());
+    const Value batch_no = bt.get(names::reports_kn::SSTBHARRAY::BHNO());
     const int32_t working = rt::date_or_zero(a[5]) ? rt::date_or_zero(a[5]) : util::current_date();
     const int32_t as_on = rt::date_or_zero(a[2]);
 
     const Sums challans = challan_lines(st, a[2], code, batch_no, with_slips);
     Value qty, free;
     if (as_on == 0 || as_on >= working) {
-        qty = rt::add(bt.get("BHCURQTY"_sym), challans.qty);
-        free = rt::add(bt.get("BHCURFRQTY"_sym), challans.free);
+        qty = rt::add(bt.get(names::tables_common::BATCH::field::BHCURQTY()), challans.qty);
+        free = rt::add(bt.get(names::tables_common::BATCH::field::BHCURFRQTY()), challans.free);
     } else {
         // From the opening, the year's lines up to the date.
-        qty = rt::add(bt.get("BHOPQTY"_sym), challans.qty);
-        free = rt::add(bt.get("BHOPFRQTY"_sym), challans.free);
+        qty = rt::add(bt.get(names::tables_common::BATCH::field::BHOPQTY()), challans.qty);
+        free = rt::add(bt.get(names::tables_common::BATCH::field::BHOPFRQTY()), challans.free);
         const std::string receipts = kn_stock::receipt_series() + (with_slips ? "K" : "");
         const int32_t start = year_start();
         KeepPlace keep(st);
         st.lib_setorder(Value("ST_PB"));
         st.seek(batch_lines_key(code, batch_no), true);
-        while (!st.eof() && same_trimmed(st.get("STPDCODE"_sym), code) && same_text(st.get("STBHNO"_sym), batch_no)) {
-            const int32_t day = rt::date_or_zero(st.get("STDATE"_sym));
-            const std::string sr = rt::string_or_empty(st.get("STSR"_sym));
+        while (!st.eof() && same_trimmed(st.get(names::tables_kn_stock::STOCK::field::STPDCODE()), code) &&
+               same_text(st.get(names::tables_kn_stock::STOCK::field::STBHNO()), batch_no)) {
+            const int32_t day = rt::date_or_zero(st.get(names::tables_exchange::EXSTOCK::field::STDATE()));
+            const std::string sr = rt::string_or_empty(st.get(names::tables_exchange::EXSTOCK::field::STSR()));
             if (day <= as_on && day >= start && sr != "D" && sr != "N") {
                 const Value q = line_qty(st);
-                const Value f = st.get("STFREEQTY"_sym);
+                const Value f = st.get(names::tables_exchange::EXSTOCK::field::STFREEQTY());
                 if (tables::letter_in(sr, receipts)) {
                     qty = rt::add(qty, q);
                     free = rt::add(free, f);
@@ -219,13 +230,14 @@ rt::Value GETLASTTRANS(rt::Args a) {
             std::string key = rt::padr(rt::string_or_empty(code), kCodeWidth);
             if (batch_given) key += rt::padr(rt::string_or_empty(batch_no), tables::bhno_width()) + letter;
             st.seek(Value(key + rt::dtos(rt::date_or_zero(from))), true);
-            while (!st.eof() && same_trimmed(st.get("STPDCODE"_sym), code) &&
-                   rt::date_or_zero(st.get("STDATE"_sym)) <= to_day &&
+            while (!st.eof() && same_trimmed(st.get(names::tables_kn_stock::STOCK::field::STPDCODE()), code) &&
+                   rt::date_or_zero(st.get(names::tables_exchange::EXSTOCK::field::STDATE())) <= to_day &&
                    (!batch_given ||
-                    (same_text(st.get("STBHNO"_sym), batch_no) && rt::string_or_empty(st.get("STSR"_sym)) == letter))) {
-                const Value sr = st.get("STSR"_sym);
+                    (same_text(st.get(names::tables_kn_stock::STOCK::field::STBHNO()), batch_no) &&
+                     rt::string_or_empty(st.get(names::tables_exchange::EXSTOCK::field::STSR())) == letter))) {
+                const Value sr = st.get(names::tables_exchange::EXSTOCK::field::STSR());
                 body(sr, rt::contains(sr, letter_set), rt::contains(sr, kReceipts),
-                     rt::contains(st.get("STSERIES"_sym), sub_series));
+                     rt::contains(st.get(names::tables_kn_stock::STOCK::field::STSERIES()), sub_series));
                 st.skip(1);
             }
         };
@@ -262,8 +274,9 @@ rt::Value GETFQTY(rt::Args a) {
     Value sum(int64_t{0});
     KeepPlace keep(ft);
     ft.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
-    while (!ft.eof() && same_trimmed(ft.get("FRPDCODE"_sym), code) && rt::date_or_zero(ft.get("FRDATE"_sym)) <= day) {
-        sum = rt::add(sum, ft.get("FRQTY"_sym));
+    while (!ft.eof() && same_trimmed(ft.get(names::tables_kn_masters::FREE::field::FRPDCODE()), code) &&
+           rt::date_or_zero(ft.get(names::tables_kn_masters::FREE::field::FRDATE())) <= day) {
+        sum = rt::add(sum, ft.get(names::tables_kn_masters::FREE::field::FRQTY()));
         tables::let_window_events_run();
         ft.skip(1);
     }
@@ -279,15 +292,15 @@ rt::Value CHECKBHSTATE(rt::Args a) {
     const Value code = a[2], batch_no = a[4];
     if (code.is_nil() || batch_no.is_nil()) return Value(true);
 
-    const bool found =
-        rt::is_true(rt::send(bt, "SEEKBATCH"_sym, {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), batch_no}));
+    const bool found = rt::is_true(rt::send(bt, names::tables_common::BATCH::SEEKBATCH(),
+                                            {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), batch_no}));
     if (!same_text(code, a[3]) || !same_text(batch_no, a[5])) {
         // Another batch than the line had: free unless it exists already.
         rt::store(a, 6, Value(!found));
         return Value(true);
     }
     // A batch with an opening quantity is never free.
-    if (!bt.get("BHOPQTY"_sym).is_empty()) return Value(true);
+    if (!bt.get(names::tables_common::BATCH::field::BHOPQTY()).is_empty()) return Value(true);
 
     Value state = a[6];
     QuietMoves quiet(st);
@@ -305,10 +318,12 @@ rt::Value CHECKBHSTATE(rt::Args a) {
             ~PutRecordBack() { t.go_to(recno); }
         } back_to_line{st, line};
         auto of_batch = [&](const Value& pd, const Value& bh) {
-            return !st.eof() && same_trimmed(st.get("STPDCODE"_sym), pd) && same_text(st.get("STBHNO"_sym), bh);
+            return !st.eof() && same_trimmed(st.get(names::tables_kn_stock::STOCK::field::STPDCODE()), pd) &&
+                   same_text(st.get(names::tables_kn_stock::STOCK::field::STBHNO()), bh);
         };
         st.lib_setorder(Value("ST_PB"));
-        const Value batch_code = bt.get("BHPDCODE"_sym), batch_bhno = bt.get("BHNO"_sym);
+        const Value batch_code = bt.get(names::tables_common::BATCH::field::BHPDCODE()),
+                    batch_bhno = bt.get(names::reports_kn::SSTBHARRAY::BHNO());
         st.seek(Value(rt::string_or_empty(batch_code) + rt::string_or_empty(batch_bhno)), false);
         if (new_line) {
             state = Value(!of_batch(batch_code, batch_bhno));

@@ -9,6 +9,9 @@
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
+#include "names/formats.h"
+#include "names/tables_common.h"
+#include "names/util.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
@@ -47,13 +50,15 @@ Value BOXLOOSEARR(Args) {
 Value ASSIGNBOXSIZE(Args a) {
     const char* fn = "ASSIGNBOXSIZE";
     double qty_factor = 1, box_factor = 1;
-    const bool sales = tables::sys_flag("SALESINBOX"_sym), purchase = tables::sys_flag("PURCHINBOX"_sym);
+    const bool sales = tables::sys_flag(names::util::setting::SALESINBOX()),
+               purchase = tables::sys_flag(names::util::setting::PURCHINBOX());
     if (sales || purchase) {
         const bool first = rt::is_true(a[2]), second = rt::is_true(a[3]);
         const std::string unit = rt::string_or_empty(a[6]), unit2 = rt::string_or_empty(a[7]);
         // The box size of the batch in sales, of the product in purchases only.
         auto master_box = [&] {
-            return sales ? field_number(a[1], "BHBOXSIZE"_sym) : field_number(a[0], "PDBOXSIZE"_sym);
+            return sales ? field_number(a[1], names::tables_common::BATCH::field::BHBOXSIZE())
+                         : field_number(a[0], names::tables_common::PRODUCT::field::PDBOXSIZE());
         };
         if (first && second) {
             const double box = number(a, 4, fn);
@@ -156,7 +161,8 @@ Value GETPRNQTYFMT(Args a) {
     const std::string mixed = (boxes == 0 && loose == 0 ? rt::space(pic_len + 3) : boxes_text) + sep +
                               (free_boxes == 0 && free_loose == 0 ? rt::space(pic_len + 2) : free_text) + r;
 
-    if (tables::sys_flag("SALESINBOX"_sym)) rt::store(a, 9, Value(rt::padr(mixed, compressed(width))));
+    if (tables::sys_flag(names::util::setting::SALESINBOX()))
+        rt::store(a, 9, Value(rt::padr(mixed, compressed(width))));
 
     std::string text, box_part, loose_part;
     Value mode;
@@ -164,17 +170,17 @@ Value GETPRNQTYFMT(Args a) {
         text = rt::padr(tran(loose, "9999") + sep + trimmed(free_loose, loose_pic) + r, width);
         box_part = rt::padr(tran(loose, "9999"), 5);
         loose_part = rt::padr(trimmed(free_loose, loose_pic) + r, 4);
-        mode = print_mode("_NORMAL"_sym);
+        mode = print_mode(names::formats::var::_NORMAL());
     } else if (loose == 0 && free_loose == 0) {
         text = rt::padr("*" + tran(boxes, "999") + sep + trimmed(free_boxes, loose_pic) + r, width);
         box_part = rt::padr("*" + tran(boxes, "999"), 5);
         loose_part = rt::padr(trimmed(free_boxes, loose_pic) + r, 4);
-        mode = print_mode("_NORMAL"_sym);
+        mode = print_mode(names::formats::var::_NORMAL());
     } else {
         text = rt::padr(mixed, compressed(width));
         box_part = rt::padr(boxes_text, 8);
         loose_part = rt::padr(free_text + r, 6);
-        mode = print_mode("_COMPRESS"_sym);
+        mode = print_mode(names::formats::var::_COMPRESS());
     }
     rt::store(a, 5, Value(text));
     rt::store(a, 6, Value(box_part));

@@ -10,6 +10,12 @@
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
+#include "names/core.h"
+#include "names/formats.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
@@ -25,7 +31,7 @@ namespace lineamounts_cpp {
 using namespace formats::stockkit;
 
 // The discount decimals of the settings: 2 x DISCWIDTH + 2.
-int discount_decimals() { return 2 * tables::sys_int("DISCWIDTH"_sym, 0) + 2; }
+int discount_decimals() { return 2 * tables::sys_int(names::core::setting::DISCWIDTH(), 0) + 2; }
 
 // Positions of the net-rate calculation's 23 values in GETPINETRT's 27
 // arguments (one-based); 0 marks the quantity worked out first.
@@ -57,9 +63,9 @@ Value NETDISCRATE(Args a) {
 }
 
 Value CALCPDDISC(Args a) {
-    const Value disc = field(a[0], "STDISCOUNT"_sym);
+    const Value disc = field(a[0], names::tables_kn_stock::STOCK::field::STDISCOUNT());
     if (kn_stock::rate_wise(trade::GETDISCTYPE(a[0]))) return disc;
-    return Value(field_number(a[0], "STRATE"_sym) * tables::num(disc) / 100);
+    return Value(field_number(a[0], names::tables_kn_stock::STOCK::field::STRATE()) * tables::num(disc) / 100);
 }
 
 Value CALCSTDISCOUNT(Args a) {
@@ -67,15 +73,15 @@ Value CALCSTDISCOUNT(Args a) {
     const double disc = number(a, 0, fn);
     const double pack = std::max(number(a, 3, fn), 1.0);
     if (kn_stock::rate_wise(rt::string_or_empty(a[1]))) return Value(disc / pack);
-    const std::string basis = tables::sys_text("DISCBASIS"_sym, "B");
+    const std::string basis = tables::sys_text(names::tables_kn_masters::setting::DISCBASIS(), "B");
     if (disc <= 0 && basis != "T") return a[0];
 
     const double rate = number(a, 2, fn);
     const Value& batch = a[7];
-    const double box = std::trunc(std::max(field_number(batch, "BHBOXSIZE"_sym), 1.0));
+    const double box = std::trunc(std::max(field_number(batch, names::tables_common::BATCH::field::BHBOXSIZE()), 1.0));
     double base = rate;
     if (basis == "T") {
-        const double price = tables::num(rt::send(batch, "GETBHPRICE"_sym, {a[6]}));
+        const double price = tables::num(rt::send(batch, names::tables_common::BATCH::GETBHPRICE(), {a[6]}));
         double trade_value = number(a, 4, fn);
         if (price != rate) trade_value = tables::num(ADVDIV(Value(trade_value), Value(price))) * rate;
         base = trade_value;
@@ -83,14 +89,15 @@ Value CALCSTDISCOUNT(Args a) {
         DBFSERVER& taxes = table(a, 8, fn);
         const long record = taxes.recno();
         taxes.seek(a[9], false);
-        if (rt::is_true(taxes.get("TXLESSMRP"_sym)))
-            base =
-                rate - (field_number(batch, "BHMRP"_sym) / box * pack) * tables::num(taxes.get("TXLESSBY"_sym)) / 100;
+        if (rt::is_true(taxes.get(names::tables_common::TAXTYPE::field::TXLESSMRP())))
+            base = rate - (field_number(batch, names::tables_common::BATCH::field::BHMRP()) / box * pack) *
+                              tables::num(taxes.get(names::tables_common::TAXTYPE::field::TXLESSBY())) / 100;
         taxes.go_to(record);
     } else if (basis == "M") {
-        base = field_number(batch, "BHMRP"_sym) / box * pack;
+        base = field_number(batch, names::tables_common::BATCH::field::BHMRP()) / box * pack;
     }
-    if (tables::sys_flag("DISCLESSEX"_sym)) base -= field_number(batch, "BHEXDUTY"_sym) / box * pack;
+    if (tables::sys_flag(names::formats::setting::DISCLESSEX()))
+        base -= field_number(batch, names::tables_common::BATCH::field::BHEXDUTY()) / box * pack;
     const double d = base * disc * number(a, 5, fn) / std::max(rate, 0.01);
     const int decimals = discount_decimals();
     return Value::number(rt::round_half_away(d, decimals), decimals);
@@ -102,7 +109,7 @@ Value GETPINETRT(Args a) {
     bool found = false;
     if (a[0].is_array())
         for (const Value& row : a[0].array_value())
-            if (rt::exact_equal(rt::access(row, "TAXCD"_sym), code)) {
+            if (rt::exact_equal(rt::access(row, names::trade::KNTAXSYSITEM::TAXCD()), code)) {
                 found = true;
                 break;
             }
@@ -115,7 +122,7 @@ Value GETPINETRT(Args a) {
     }
     // A count not given is one.
     if (values[22].is_nil()) values[22] = Value(1);
-    result = rt::call_function("CALCBHNETRT"_sym, Args(values.data(), values.size()));
+    result = rt::call_function(names::formats::fn::CALCBHNETRT(), Args(values.data(), values.size()));
     rt::store(a, 21, result);
     return result;
 }

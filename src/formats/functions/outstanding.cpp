@@ -10,6 +10,9 @@
 
 #include "formats/functions/bills.h"
 #include "formats/print/callables.h"
+#include "names/admin.h"
+#include "names/formats.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -68,8 +71,8 @@ public:
           date_(date),
           filter_(std::move(filter)),
           balance_only_(balance_only),
-          code_(rt::padr(field_text(account, "ACISNO"_sym), 7)),
-          balance_(tables::num(account.get("ACCURBAL"_sym))) {}
+          code_(rt::padr(field_text(account, names::admin::field::ACISNO()), 7)),
+          balance_(tables::num(account.get(names::tables_accounts::ACCOUNT::field::ACCURBAL()))) {}
 
     // For the Windows twin: called for every line of the second walk before
     // its linked amount is worked out (the post-dated cheques, the
@@ -99,8 +102,9 @@ public:
         ledger_.skip(-1);
 
         // Lines after the date come off the balance.
-        while (on_account() && rt::date_or_zero(ledger_.get("GLDATE"_sym)) > date_) {
-            balance_ -= tables::num(ledger_.get("GLAMOUNT"_sym));
+        while (on_account() &&
+               rt::date_or_zero(ledger_.get(names::tables_accounts::BLEDGER::field::GLDATE())) > date_) {
+            balance_ -= tables::num(ledger_.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
             later_ = true;
             tables::let_window_events_run();
             ledger_.skip(-1);
@@ -120,13 +124,14 @@ public:
                 }
                 linked = linked_as_of_date();
             } else {
-                linked = tables::num(ledger_.get("GLLINKED"_sym)) + extra;
+                linked = tables::num(ledger_.get(names::tables_accounts::BLEDGER::field::GLLINKED())) + extra;
             }
             Line line;
-            line.bill = tables::num(ledger_.get("GLAMOUNT"_sym)) + tables::num(ledger_.get("GLLINK"_sym));
+            line.bill = tables::num(ledger_.get(names::tables_accounts::BLEDGER::field::GLAMOUNT())) +
+                        tables::num(ledger_.get(names::tables_accounts::BLEDGER::field::GLLINK()));
             line.open = line.bill + linked;
             const bool debit_line = line.open < 0;
-            const std::string series = field_text(ledger_, "GLVTSERIES"_sym);
+            const std::string series = field_text(ledger_, names::tables_accounts::BLEDGER::field::GLVTSERIES());
             bool counts = (filter_.empty() || filter_.find(series) != std::string::npos) && std::fabs(line.open) >= eps;
             if (counts && balance_only_) counts = std::fabs(balance_) >= eps && debit_line == debit_balance;
             if (counts) {
@@ -141,25 +146,32 @@ public:
     }
 
 private:
-    bool on_account() { return !ledger_.bof() && !ledger_.eof() && field_text(ledger_, "GLACISNO"_sym) == code_; }
+    bool on_account() {
+        return !ledger_.bof() && !ledger_.eof() &&
+               field_text(ledger_, names::tables_accounts::BLEDGER::field::GLACISNO()) == code_;
+    }
 
     // The links that settle the current line with a ledger line dated on or
     // before the date.
     double linked_as_of_date() {
         const long here = ledger_.recno();
-        const std::string key = field_text(ledger_, "GLVTSERIES"_sym) + field_text(ledger_, "GLVHNO"_sym) +
-                                field_text(ledger_, "GLISNO"_sym);
+        const std::string key = field_text(ledger_, names::tables_accounts::BLEDGER::field::GLVTSERIES()) +
+                                field_text(ledger_, names::tables_accounts::BLEDGER::field::GLVHNO()) +
+                                field_text(ledger_, names::tables_accounts::BLEDGER::field::GLISNO());
         ledger_.lib_setorder(Value("GL_SR"));
         double linked = 0;
         links_->seek(Value(key), false);
-        while (!links_->eof() && field_text(*links_, "LINKEDGLSR"_sym) + field_text(*links_, "LINKEDGLVN"_sym) +
-                                         field_text(*links_, "LINKEDGLIS"_sym) ==
+        while (!links_->eof() && field_text(*links_, names::tables_accounts::LINK::field::LINKEDGLSR()) +
+                                         field_text(*links_, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+                                         field_text(*links_, names::tables_accounts::LINK::field::LINKEDGLIS()) ==
                                      key) {
-            const std::string settling = field_text(*links_, "LINKGLSR"_sym) + field_text(*links_, "LINKGLVN"_sym) +
-                                         field_text(*links_, "LINKGLIS"_sym);
+            const std::string settling = field_text(*links_, names::tables_accounts::LINK::field::LINKGLSR()) +
+                                         field_text(*links_, names::tables_accounts::LINK::field::LINKGLVN()) +
+                                         field_text(*links_, names::tables_accounts::LINK::field::LINKGLIS());
             if (ledger_.seek(Value(settling), false)) {
-                const int32_t d = rt::date_or_zero(ledger_.get("GLDATE"_sym));
-                if (d != 0 && d <= date_) linked -= tables::num(links_->get("LINKAMOUNT"_sym));
+                const int32_t d = rt::date_or_zero(ledger_.get(names::tables_accounts::BLEDGER::field::GLDATE()));
+                if (d != 0 && d <= date_)
+                    linked -= tables::num(links_->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
             }
             links_->skip(1);
             if (events_per_link) tables::let_window_events_run();
@@ -237,7 +249,8 @@ Value PRINTOSDTL(rt::Args a) {
     Walk walk(fn, ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[13]));
     bool any = false;
     walk.run([&](Line& line) {
-        const int64_t age = int64_t(date) - rt::date_or_zero(ledger.get("GLDATE"_sym));
+        const int64_t age =
+            int64_t(date) - rt::date_or_zero(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()));
         if (totals_mode) {
             size_t bucket = 0;
             if (ageing) {
@@ -257,9 +270,12 @@ Value PRINTOSDTL(rt::Args a) {
         any = true;
         add_to(totals, 1, line.due);
         add_to(totals, 2, line.bill);
-        std::string ref = rt::alltrim(field_text(ledger, "GLREFVNO"_sym));
-        if (ref.empty()) ref = field_text(ledger, "GLVTSERIES"_sym) + "-" + field_text(ledger, "GLVHNO"_sym);
-        rows.add(Value(rt::padr(ref, 9) + " " + rt::dtoc(rt::date_or_zero(ledger.get("GLDATE"_sym))) +
+        std::string ref = rt::alltrim(field_text(ledger, names::tables_accounts::BLEDGER::field::GLREFVNO()));
+        if (ref.empty())
+            ref = field_text(ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) + "-" +
+                  field_text(ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
+        rows.add(Value(rt::padr(ref, 9) + " " +
+                       rt::dtoc(rt::date_or_zero(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()))) +
                        rt::transform(amount(std::fabs(line.bill)), "99999999.99") +
                        rt::transform(amount(std::fabs(line.due)), "9999999.99")));
     });
@@ -285,8 +301,9 @@ Value PRINTOSDTLWIN(rt::Args a) {
         buckets = a[11].array_value();
     }
     const double min_age = number_or_zero(a[13], fn), min_amount = number_or_zero(a[14], fn);
-    const std::string reference =
-        a[15].is_nil() ? tables::sys_text("REPAGEINGBYDATE"_sym, "GLDATE") : rt::string_or_empty(a[15]);
+    const std::string reference = a[15].is_nil()
+                                      ? tables::sys_text(names::formats::setting::REPAGEINGBYDATE(), "GLDATE")
+                                      : rt::string_or_empty(a[15]);
     const bool from_bill_date = rt::rtrim(reference) == "GLDATE";
 
     rt::Array rows;
@@ -295,14 +312,16 @@ Value PRINTOSDTLWIN(rt::Args a) {
     walk.events_per_link = false;
     double pdc = 0, discount = 0;
     walk.examine = [&] {
-        const Value series = ledger->get("GLVTSERIES"_sym), no = ledger->get("GLVHNO"_sym),
-                    item = ledger->get("GLISNO"_sym);
+        const Value series = ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                    no = ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                    item = ledger->get(names::tables_accounts::GRLEDGER::field::GLISNO());
         pdc = 0;
         if (link_table)
             pdc = link_table->pdc_amount(rt::string_or_empty(series), rt::string_or_empty(no),
                                          rt::string_or_empty(item), nullptr);
         else if (links)
-            pdc = number_or_zero(rt::send(*links, "GETPDCAMT"_sym, {series, no, item}), fn);
+            pdc =
+                number_or_zero(rt::send(*links, names::tables_accounts::GRLEDGER::GETPDCAMT(), {series, no, item}), fn);
         rt::store(a, 17, amount(pdc));
         discount = GETDISCAMT(ledger->GETNARRATION({series, no, item, Value(true), Value(true)}));
         rt::store(a, 18, amount(discount));
@@ -310,7 +329,8 @@ Value PRINTOSDTLWIN(rt::Args a) {
     };
     bool any = false;
     walk.run([&](Line& line) {
-        const Value aged_from = from_bill_date ? ledger->get("GLDATE"_sym) : ledger->GLPRNDUEDATE();
+        const Value aged_from =
+            from_bill_date ? ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE()) : ledger->GLPRNDUEDATE();
         const int64_t age = int64_t(date) - rt::date_or_zero(aged_from);
         if (call_back_mode) {
             size_t bucket = 0;
@@ -328,9 +348,11 @@ Value PRINTOSDTLWIN(rt::Args a) {
         walk.balance() -= line.due;
         if (static_cast<double>(age) < min_age || std::fabs(line.due) < min_amount) return;
         any = true;
-        rows.add(Value(rt::Array{Value(ledger->GLREFVNOELSEVNO()), ledger->get("GLDATE"_sym),
+        rows.add(Value(rt::Array{Value(ledger->GLREFVNOELSEVNO()),
+                                 ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE()),
                                  amount(std::fabs(line.bill)), amount(std::fabs(line.due)), amount(line.bill),
-                                 amount(line.due), ledger->get("GLREFVNO"_sym), ledger->get("GLVTSERIES"_sym),
+                                 amount(line.due), ledger->get(names::tables_accounts::GRLEDGER::field::GLREFVNO()),
+                                 ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
                                  amount(std::fabs(pdc)), amount(discount)}));
     });
     rt::store(a, 4, amount(walk.balance()));

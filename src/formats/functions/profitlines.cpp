@@ -4,6 +4,11 @@
 #include <string>
 
 #include "formats/functions/reportfunctions.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -38,7 +43,8 @@ struct Line {
 Line read_line(const Value& line, bool packing) {
     auto f = [&](const char* stock, const char* slip) { return table_field(line, packing ? slip : stock); };
     Line l;
-    l.charged = tables::num(rt::access(line, packing ? "PKCHARGEDQTY"_sym : "STCHARGEDQTY"_sym));
+    l.charged = tables::num(rt::access(
+        line, packing ? names::tables_kn_stock::PACKING::PKCHARGEDQTY() : names::tables_common::msg::STCHARGEDQTY()));
     l.free = tables::num(f("STFREEQTY", "PKFREEQTY"));
     l.replaced = tables::num(f("STREPLQTY", "PKREPLQTY"));
     l.rate = tables::num(f("STRATE", "PKRATE"));
@@ -58,8 +64,8 @@ Line read_line(const Value& line, bool packing) {
 
 // The batch table on the batch of the product and batch number.
 void seek_batch(const Value& batches, const Value& product, const Value& batch) {
-    if (batches.is_object() && rt::is_method(*batches.object_value(), "SEEKBATCH"_sym))
-        rt::send(batches, "SEEKBATCH"_sym, {product, batch});
+    if (batches.is_object() && rt::is_method(*batches.object_value(), names::tables_common::BATCH::SEEKBATCH()))
+        rt::send(batches, names::tables_common::BATCH::SEEKBATCH(), {product, batch});
     else
         rt::send(batches, dbf::msg::SEEK(), {Value(tables::batch_key(rt::string_or_empty(product), batch))});
 }
@@ -84,9 +90,10 @@ Sale sale_amount(const Switches& s, const Value& invoice_discount, const Value& 
     const Line line = read_line(line_value, s.packing);
     seek_batch(batches, line.product, line.batch);
     const bool own_rate = rate_code.is_string() && rate_code.string_value() == "C";
-    double rate =
-        own_rate ? line.rate : tables::num(rt::send(batches, "GETBHPRICE"_sym, {rate_code, Value(), Value(true)}));
-    if (tables::kn_flag("CNFFLAG"_sym) && s.less_excise) rate -= table_number(batches, "BHEXDUTY");
+    double rate = own_rate ? line.rate
+                           : tables::num(rt::send(batches, names::tables_common::BATCH::GETBHPRICE(),
+                                                  {rate_code, Value(), Value(true)}));
+    if (tables::kn_flag(names::core::setting::CNFFLAG()) && s.less_excise) rate -= table_number(batches, "BHEXDUTY");
     double gross = trade::round2(line.charged * rate / line.box);
 
     // The line through the sales tax system of its own tax type, at the
@@ -95,7 +102,7 @@ Sale sale_amount(const Switches& s, const Value& invoice_discount, const Value& 
                                line.disc_type, Value(line.scheme), line.scheme_type, line.product, line.batch,
                                line.date, Value(line.lot), Value(1), line.mrp});
     SaleLineTotals t;
-    rt::Ref<rt::Object> system = rt::create("SITAXSYSTEM"_sym, {taxes, Value(), line.tax_code});
+    rt::Ref<rt::Object> system = rt::create(names::trade::cls::SITAXSYSTEM(), {taxes, Value(), line.tax_code});
     if (auto* sales = dynamic_cast<SITAXSYSTEM*>(system.get()))
         sales->add_line(taxes, batches, line.tax_code, item, &invoice_discount, &t);
 
@@ -166,10 +173,10 @@ Value PRINTPFDTL(Args a) {
     auto property = [&](const char* name) { return rt::access(report, rt::Symbol(name)); };
     auto on = [&](const char* name) { return rt::is_true(property(name)); };
     auto width = [&](const char* name) { return static_cast<int64_t>(tables::num(property(name))); };
-    auto put = [&](const std::string& text) { rt::send(report, "QQOUT"_sym, {Value(text)}); };
+    auto put = [&](const std::string& text) { rt::send(report, names::reports::TBREPORT::QQOUT(), {Value(text)}); };
     auto padded = [](const Value& v) { return v.is_nil() ? std::string() : rt::pad_text(v); };
 
-    rt::send(report, "QOUT"_sym);
+    rt::send(report, names::reports::TBREPORT::QOUT());
     rt::Array values, labels;
     if (rt::is_true(a[9])) {
         put(rt::padl(padded(a[1]), width("BLWIDTH") + width("DTWIDTH") + width("CUWIDTH") + width("SNWIDTH")));
@@ -200,7 +207,7 @@ Value PRINTPFDTL(Args a) {
     if (on("PRINTPERMARGIN"))
         put(cost < 0.01 ? std::string("NetRt.=0")
                         : rt::transform(ADVDIV(Value(margin * 100), Value(sale)), "999.99 %"));
-    if (!labels.empty()) rt::send(report, "GRAPHQOUT"_sym, {Value(labels), Value(values)});
+    if (!labels.empty()) rt::send(report, names::reports::TBREPORT::GRAPHQOUT(), {Value(labels), Value(values)});
     return Value(true);
 }
 

@@ -7,6 +7,8 @@
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/taxtype.h"
@@ -27,19 +29,22 @@ std::string trimmed_code(const Value& v) { return rt::alltrim(rt::string_or_empt
 double net_purchase_rate(DBFSERVER& batch, DBFSERVER& taxes, double discount, const Value& tax_key, double* box) {
     KeptPlace keep(taxes);
     taxes.seek(tax_key, false);
-    const double price = tables::num(batch.get("BHPPRICE"_sym));
+    const double price = tables::num(batch.get(names::tables_common::BATCH::field::BHPPRICE()));
     double rate = price - price * discount / 100;
-    *box = tables::at_least_one(batch.get("BHBOXSIZE"_sym));
+    *box = tables::at_least_one(batch.get(names::tables_common::BATCH::field::BHBOXSIZE()));
     double base = rate;
-    if (rt::is_true(taxes.get("TXMRPFLAG"_sym))) {
-        base = tables::num(batch.get("BHMRP"_sym));
-        if (rt::is_true(batch.get("BHLTI"_sym)) || rt::is_true(taxes.get("TXLTEFLAG"_sym)))
-            base -= base * tables::num(taxes.get("TXABATERT"_sym)) / 100;
+    if (rt::is_true(taxes.get(names::settings::field::TXMRPFLAG()))) {
+        base = tables::num(batch.get(names::tables_common::BATCH::field::BHMRP()));
+        if (rt::is_true(batch.get(names::tables_common::BATCH::field::BHLTI())) ||
+            rt::is_true(taxes.get(names::tables_common::TAXTYPE::field::TXLTEFLAG())))
+            base -= base * tables::num(taxes.get(names::tables_common::TAXTYPE::field::TXABATERT())) / 100;
     }
     const TAXTYPE::Amounts t =
-        TAXTYPE::tax_amounts(base, tables::num(taxes.get("TXRSTRATE"_sym)), tables::num(taxes.get("TXSCHRG"_sym)),
-                             tables::num(taxes.get("TXADSCHRG"_sym)), rt::string_or_empty(taxes.get("TXSCON"_sym)),
-                             rt::string_or_empty(taxes.get("TXADSCON"_sym)), 5, 5);
+        TAXTYPE::tax_amounts(base, tables::num(taxes.get(names::settings::field::TXRSTRATE())),
+                             tables::num(taxes.get(names::tables_common::TAXTYPE::field::TXSCHRG())),
+                             tables::num(taxes.get(names::tables_common::TAXTYPE::field::TXADSCHRG())),
+                             rt::string_or_empty(taxes.get(names::tables_common::TAXTYPE::field::TXSCON())),
+                             rt::string_or_empty(taxes.get(names::tables_common::TAXTYPE::field::TXADSCON())), 5, 5);
     return rate + t.tax + t.surcharge + t.additional;
 }
 
@@ -76,25 +81,27 @@ Value GETPDPURCHRATE(Args a) {
         KeptPlace product_place(products);
         products.lib_setorder(Value("PD_CD"));
         products.seek(code, false);
-        kts = products.get("PDKTSRATE"_sym);
+        kts = products.get(names::tables_common::PRODUCT::field::PDKTSRATE());
 
         KeptPlace batch_place(batches);
-        const bool on_product = trimmed_code(batches.get("BHPDCODE"_sym)) == wanted;
+        const bool on_product = trimmed_code(batches.get(names::tables_common::BATCH::field::BHPDCODE())) == wanted;
         batches.lib_setorder(Value("BH_PX"));
         if (!(keep_current && on_product)) {
             // The first key past the product's, then one back: its last batch.
             batches.seek(Value(tables::after_code(rt::string_or_empty(code))), true);
             batches.skip(-1);
         }
-        if (trimmed_code(batches.get("BHPDCODE"_sym)) != wanted || batches.eof()) {
+        if (trimmed_code(batches.get(names::tables_common::BATCH::field::BHPDCODE())) != wanted || batches.eof()) {
             if (report)
-                util::error_box("No " + rt::alltrim(tables::sys_text("BTNAME"_sym)) + " found for Product " +
-                                rt::string_or_empty(code));
+                util::error_box("No " + rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME())) +
+                                " found for Product " + rt::string_or_empty(code));
         } else {
             // The batch priced brings its own purchase tax type.
             double per_box = 1;
-            box = tables::at_least_one(batches.get("BHBOXSIZE"_sym));
-            rate = net_purchase_rate(batches, taxes, 0, batches.get("BHPTXSEQNO"_sym), &per_box) / box;
+            box = tables::at_least_one(batches.get(names::tables_common::BATCH::field::BHBOXSIZE()));
+            rate = net_purchase_rate(batches, taxes, 0, batches.get(names::tables_common::BATCH::field::BHPTXSEQNO()),
+                                     &per_box) /
+                   box;
         }
     }
     rt::store(a, 4, Value(rate));

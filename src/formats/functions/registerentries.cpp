@@ -5,6 +5,9 @@
 
 #include "core/dbfserver.h"
 #include "formats/functions/reportfunctions.h"
+#include "names/accounts.h"
+#include "names/core.h"
+#include "names/formats.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -117,7 +120,7 @@ Value OPENGLQXBROWSER(Args a) {
     const std::string series = rt::string_or_empty(field("GLVTSERIES"));
     const std::string number = rt::pad_text(field("GLVHNO"));
     const std::optional<Document> doc =
-        document_of(series, number, field("GLDATE"), tables::sys_flag("POSTBILLBYBILL"_sym));
+        document_of(series, number, field("GLDATE"), tables::sys_flag(::names::accounts::setting::POSTBILLBYBILL()));
     if (!doc) {
         const double record = tables::num(rt::send(ledger, dbf::msg::RECNO()));
         if (is_fallback_of(ledger, record)) {
@@ -130,15 +133,16 @@ Value OPENGLQXBROWSER(Args a) {
             Fallback saved;
             ~Restore() { g_fallback = saved; }
         } restore{outer};
-        rt::send(ledger, "OPENBROWSER"_sym, {owner});
+        rt::send(ledger, ::names::core::fn::OPENBROWSER(), {owner});
         return Value(true);
     }
-    if (!rt::is_function("OPENQXBROWSER"_sym)) {
+    if (!rt::is_function(::names::formats::fn::OPENQXBROWSER())) {
         util::error_box("The second edition's document lists (OPENQXBROWSER) are not available in this version");
         return Value(true);
     }
-    rt::call_function("OPENQXBROWSER"_sym, {owner, Value(doc->kind), Value(doc->sub_series), Value(doc->number),
-                                            Value(""), doc->date, Value(), Value(), Value(), a[5], Value()});
+    rt::call_function(::names::formats::fn::OPENQXBROWSER(),
+                      {owner, Value(doc->kind), Value(doc->sub_series), Value(doc->number), Value(""), doc->date,
+                       Value(), Value(), Value(), a[5], Value()});
     return Value(true);
 }
 

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_kn_masters.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -78,15 +81,17 @@ Value MRNAME(Args a) {
     if (!found) found = mapping->seek(Value(base), false);
     if (!found) return Value(answer);
 
-    const bool rep_found = reps->seek(mapping->get("MSMRCODE"_sym), false);
-    if (rep_found) answer = tables::field_text(*reps, by_name ? "MRNAME"_sym : "MRCODE"_sym);
+    const bool rep_found = reps->seek(mapping->get(names::tables_kn_masters::MS::field::MSMRCODE()), false);
+    if (rep_found)
+        answer = tables::field_text(*reps, by_name ? names::tables_kn_masters::MSR::field::MRNAME()
+                                                   : names::tables_kn_masters::MSR::field::MRCODE());
     if (wants_manager) {
         std::string name(kNameWidth, ' '), region(20, ' '), regional(kNameWidth, ' ');
         OwnTable managers("DM", "DM_CD");
-        if (managers && rep_found && managers->seek(reps->get("MRDM"_sym), false)) {
-            name = tables::field_text(*managers, "DMNAME"_sym);
-            region = tables::field_text(*managers, "DMREGION"_sym);
-            regional = tables::field_text(*managers, "DMRM"_sym);
+        if (managers && rep_found && managers->seek(reps->get(names::tables_kn_masters::MSR::field::MRDM()), false)) {
+            name = tables::field_text(*managers, names::tables_kn_masters::DM::field::DMNAME());
+            region = tables::field_text(*managers, names::tables_kn_masters::DM::field::DMREGION());
+            regional = tables::field_text(*managers, names::tables_kn_masters::DM::field::DMRM());
         }
         rt::store(a, 4, Value(name));
         rt::store(a, 5, Value(region));
@@ -103,8 +108,9 @@ Value GETPDDESC(Args a) {
         tables::accounts::KeepOrder keep(*lines, true);
         const std::string code = rt::alltrim(rt::string_or_empty(a[1]));
         lines->seek(a[1], true);
-        for (; !lines->eof() && tables::trimmed(*lines, "PLPDCODE"_sym) == code; lines->skip(1)) {
-            description += tables::field_text(*lines, "PLPDDESC"_sym);
+        for (; !lines->eof() && tables::trimmed(*lines, names::tables_kn_masters::PRODDTL::field::PLPDCODE()) == code;
+             lines->skip(1)) {
+            description += tables::field_text(*lines, names::tables_kn_masters::PRODDTL::field::PLPDDESC());
             tables::let_window_events_run();
         }
     }
@@ -120,14 +126,14 @@ Value PRINTDESC(Args a) {
     std::string on, off;
     if (compress) {
         const Value codes = rt::access(report, gui::msg::FONT());
-        on = rt::string_or_empty(rt::access(codes, "COMPRESS"_sym));
-        off = rt::string_or_empty(rt::access(codes, "COMP_OFF"_sym));
+        on = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::COMPRESS()));
+        off = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::COMP_OFF()));
     }
     const int64_t count = rt::mlcount(text, kDescWidth);
     for (int64_t n = 1; n <= count; ++n) {
         const std::string line = rt::memoline(text, kDescWidth, n);
         if (rt::alltrim(line).empty()) continue;
-        rt::send(report, "QOUT"_sym, {Value(rt::space(kDescIndent) + on + line + off)});
+        rt::send(report, names::reports::TBREPORT::QOUT(), {Value(rt::space(kDescIndent) + on + line + off)});
     }
     return Value(true);
 }

@@ -7,6 +7,10 @@
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
+#include "names/admin.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
@@ -28,7 +32,7 @@ std::string own_caption(char letter) {
         case 'S':
             return "Dist.Inv";
         case 'A':
-            return rt::padr(rt::left(tables::sys_text("PKINVNAME"_sym), 5), 5) + "Inv";
+            return rt::padr(rt::left(tables::sys_text(names::admin::setting::PKINVNAME()), 5), 5) + "Inv";
         case 'K':
             return "PackSlip";
         case 'P':
@@ -79,16 +83,18 @@ Value GETSRDESC(Args a) {
     const Value& line = a[3];
     double rate = 0;
     Value value(0);
-    const std::string series = rt::string_or_empty(field(line, "STSR"_sym));
+    const std::string series = rt::string_or_empty(field(line, names::tables_exchange::EXSTOCK::field::STSR()));
     std::string caption = "U.Def.  ";
     if (tables::letter_in(series, settings::ISSUESERIES() + settings::RECEIPTSERIES())) {
         const char letter = series[0];
         if (tables::letter_in(series, "RHUBLD")) {
-            value = field(line, "STRATE"_sym);
+            value = field(line, names::tables_kn_stock::STOCK::field::STRATE());
             caption = adjustment_caption(letter);
         } else {
-            rate = field_number(line, "STRATE"_sym) / tables::at_least_one(field(line, "STBOXSIZE"_sym));
-            value = Value::number(round2(tables::num(rt::access(line, "STCHARGEDQTY"_sym)) * rate), 2);
+            rate = field_number(line, names::tables_kn_stock::STOCK::field::STRATE()) /
+                   tables::at_least_one(field(line, names::tables_exchange::EXSTOCK::field::STBOXSIZE()));
+            value = Value::number(
+                round2(tables::num(rt::access(line, names::tables_common::msg::STCHARGEDQTY())) * rate), 2);
             caption = own_caption(letter);
             if (caption.empty()) {
                 if (tables::letter_in(series, settings::SRETSERIES()))

@@ -7,6 +7,9 @@
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
 #include "tables/kit/events.h"
@@ -23,7 +26,7 @@ using namespace formats::stockkit;
 class ShortStock {
 public:
     ShortStock() {
-        t_ = rt::ref_cast<DBFSERVER>(rt::create("SHORTSTK"_sym));
+        t_ = rt::ref_cast<DBFSERVER>(rt::create(names::tables_kn_stock::cls::SHORTSTK()));
         if (!t_ || !t_->used()) return;
         rt::send(*t_, dbf::msg::SUSPENDNOTIFICATION());
         t_->lib_setorder(Value("SS_NO"));
@@ -62,20 +65,24 @@ Value SSLIST(Args a) {
         if (DBFSERVER* ss = shortages.table()) {
             rt::send(*ss, dbf::msg::GOBOTTOM());
             // Newest documents first, down to the first one dated before the range.
-            while (!ss->bof() && !ss->eof() && ss->get("SSDATE"_sym).date_value() >= from) {
-                if (ss->get("SSDATE"_sym).date_value() <= upto && products.seek(ss->get("SSPDCODE"_sym), false)) {
-                    const Value name = products.get("PDNAME"_sym);
-                    const Value invoiced = ss->get("SSINVQTY"_sym), in_stock = ss->get("SSSTKQTY"_sym);
+            while (!ss->bof() && !ss->eof() &&
+                   ss->get(names::tables_kn_stock::SHORTSTK::field::SSDATE()).date_value() >= from) {
+                if (ss->get(names::tables_kn_stock::SHORTSTK::field::SSDATE()).date_value() <= upto &&
+                    products.seek(ss->get(names::tables_kn_stock::SHORTSTK::field::SSPDCODE()), false)) {
+                    const Value name = products.get(names::tables_common::BATCHPD::PDNAME());
+                    const Value invoiced = ss->get(names::tables_kn_stock::SHORTSTK::field::SSINVQTY()),
+                                in_stock = ss->get(names::tables_kn_stock::SHORTSTK::field::SSSTKQTY());
                     auto same = std::find_if(rows.begin(), rows.end(),
                                              [&](const Row& r) { return rt::exact_equal(r.product_name, name); });
                     if (same != rows.end()) {
                         same->invoiced = rt::add(same->invoiced, invoiced);
                         same->in_stock = rt::add(same->in_stock, in_stock);
                     } else {
-                        groups.seek(products.get("PDGPCODE"_sym), false);
-                        master_groups.seek(groups.get("GPMGPCODE"_sym), false);
-                        rows.push_back({master_groups.get("MGNAME"_sym), name,
-                                        rt::access(products, "PACKINGDETAIL"_sym), invoiced, in_stock});
+                        groups.seek(products.get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
+                        master_groups.seek(groups.get(names::tables_common::GROUP::field::GPMGPCODE()), false);
+                        rows.push_back({master_groups.get(names::tables_kn_masters::MSGROUP::field::MGNAME()), name,
+                                        rt::access(products, names::tables_common::PRODUCT::PACKINGDETAIL()), invoiced,
+                                        in_stock});
                     }
                 }
                 ss->skip(-1);

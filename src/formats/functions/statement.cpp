@@ -5,6 +5,10 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -45,7 +49,7 @@ std::string yymmdd(int32_t day) { return rt::right(day ? rt::dtos(day) : std::st
 bool day_wise_sale(const std::string& series, const std::string& number, const std::string& narration,
                    const Value& date) {
     if (rt::substr(series, 2, 1) != "C") return false;
-    if (rt::is_true(util::setting_of(GOGLOBALCONST, "PRINTVNO"_sym, Value(false))) &&
+    if (rt::is_true(util::setting_of(GOGLOBALCONST, names::settings::setting::PRINTVNO(), Value(false))) &&
         rt::rtrim(number) != yymmdd(day_of(date)))
         return false;
     return begins(narration, "Sales Invoice No. C") ||
@@ -68,8 +72,8 @@ int digits(const std::string& six, size_t at) { return static_cast<int>(rt::val(
 
 std::string bill_key(const std::string& series_letter, const Value& number, const Value& date, bool number_code,
                      const std::string& sub_series) {
-    const std::string series =
-        rt::padr(rt::alltrim(tables::kn_text("PCOMP"_sym)) + series_letter + sub_series, kSeriesWidth);
+    const std::string series = rt::padr(
+        rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP())) + series_letter + sub_series, kSeriesWidth);
     const std::string six = bill_number6(number);
     if (series_letter == "C")
         return series + yymmdd(day_of(date)) + serial(digits(six, 2) + (number_code ? 100 : 0)) +
@@ -78,12 +82,14 @@ std::string bill_key(const std::string& series_letter, const Value& number, cons
 }
 
 std::string adjusted_side(DBFSERVER& l) {
-    return tables::field_text(l, "LINKEDGLSR"_sym) + tables::field_text(l, "LINKEDGLVN"_sym) +
-           tables::field_text(l, "LINKEDGLIS"_sym);
+    return tables::field_text(l, names::tables_accounts::LINK::field::LINKEDGLSR()) +
+           tables::field_text(l, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+           tables::field_text(l, names::tables_accounts::LINK::field::LINKEDGLIS());
 }
 std::string adjusting_side(DBFSERVER& l) {
-    return tables::field_text(l, "LINKGLSR"_sym) + tables::field_text(l, "LINKGLVN"_sym) +
-           tables::field_text(l, "LINKGLIS"_sym);
+    return tables::field_text(l, names::tables_accounts::LINK::field::LINKGLSR()) +
+           tables::field_text(l, names::tables_accounts::LINK::field::LINKGLVN()) +
+           tables::field_text(l, names::tables_accounts::LINK::field::LINKGLIS());
 }
 
 DBFSERVER& table_arg(const Value& v, const char* what) {
@@ -115,8 +121,8 @@ Value PRINTSTENTRY(Args a) {
 
     const bool debit = amount < 0;
     const Value absolute(std::fabs(amount));
-    auto qout = [&](const std::string& line) { rt::send(report, "QOUT"_sym, {Value(line)}); };
-    if (rt::is_true(rt::access(report, "ONSCREEN"_sym))) {
+    auto qout = [&](const std::string& line) { rt::send(report, names::reports::TBREPORT::QOUT(), {Value(line)}); };
+    if (rt::is_true(rt::access(report, names::reports::TBREPORT::ONSCREEN()))) {
         qout(DTOC2(date) + " " + shown + " " + (debit ? "To" : "By") + " " + rt::padr(narration, kScreenNarration) +
              (debit ? "" : rt::space(11)) + " " + rt::transform(absolute, "########.##") + " " +
              (amount <= 0 ? rt::space(11) : "") + " " + ACTTRANS(balance, Value("99999999.99")));
@@ -125,8 +131,8 @@ Value PRINTSTENTRY(Args a) {
         if (!rt::alltrim(rest).empty()) qout(rt::space(18) + rest);
         return Value();
     }
-    const std::string on = rt::string_or_empty(rt::access(codes, "COMPRESS"_sym));
-    const std::string off = rt::string_or_empty(rt::access(codes, "COMP_OFF"_sym));
+    const std::string on = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::COMPRESS()));
+    const std::string off = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::COMP_OFF()));
     const bool joined = !rt::alltrim(series).empty() && !rt::alltrim(shown).empty();
     qout(on + rt::dtoc(day_of(date)) + " " + series + (joined ? "-" : " ") + shown + (debit ? "  To " : "  By ") +
          rt::padr(rt::memoline(narration, kPrintNarration, 1), kPrintNarration) + rt::space(5) +
@@ -159,8 +165,9 @@ Value GETPYMTCOMM(Args a) {
     links.seek(Value(key), false);
     for (; !links.eof() && adjusted_side(links) == key; links.skip(1)) {
         ledger.seek(Value(adjusting_side(links)), false);
-        const double days = static_cast<double>(day_of(ledger.get("GLDATE"_sym))) - start;
-        const double payment = tables::num(links.get("LINKAMOUNT"_sym)) * -1;
+        const double days =
+            static_cast<double>(day_of(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()))) - start;
+        const double payment = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT())) * -1;
         const double rate = days <= limit1 ? rate1 : days <= limit2 ? rate2 : days <= limit3 ? rate3 : rate4;
         commission += payment * rate / 100;
         paid += payment;
@@ -173,7 +180,7 @@ Value GETPYMTCOMM(Args a) {
         links.seek(Value(key), false);
         for (; !links.eof() && adjusting_side(links) == key; links.skip(1)) {
             ledger.seek(Value(adjusted_side(links)), false);
-            const double settled = tables::num(links.get("LINKAMOUNT"_sym));
+            const double settled = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()));
             commission += settled * rate1 / 100;
             paid += settled;
         }

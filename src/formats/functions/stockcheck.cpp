@@ -17,6 +17,15 @@
 
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
+#include "names/admin.h"
+#include "names/formats.h"
+#include "names/reports_kn.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
@@ -95,7 +104,7 @@ private:
 // The stock per location, opened for one check and closed on every path.
 class Locations {
 public:
-    Locations() : t_(tables::open_table("STKLOC"_sym, {})) {
+    Locations() : t_(tables::open_table(names::tables_kn_stock::cls::STKLOC(), {})) {
         if (t_) t_->lib_setorder(Value("STK_LC"));
     }
     ~Locations() { close(); }
@@ -115,15 +124,17 @@ public:
         t_->seek(
             Value(prefix(location, code) + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), tables::bhno_width())),
             false);
-        return t_->eof() ? 0 : num(t_->get("CURQTY"_sym));
+        return t_->eof() ? 0 : num(t_->get(names::tables_common::BATCH::CURQTY()));
     }
     // Each row of the product at the location, in batch-number order.
     template <class Body>
     void each_row(const std::string& location, const Value& code, Body&& body) {
         if (!t_) return;
         t_->seek(Value(prefix(location, code)), true);
-        while (!t_->eof() && rt::rtrim(rt::string_or_empty(t_->get("LCLOCCODE"_sym))) == rt::rtrim(location) &&
-               same_trimmed(t_->get("LCPDCODE"_sym), code)) {
+        while (!t_->eof() &&
+               rt::rtrim(rt::string_or_empty(t_->get(names::tables_kn_stock::STKLOC::field::LCLOCCODE()))) ==
+                   rt::rtrim(location) &&
+               same_trimmed(t_->get(names::tables_kn_stock::STKLOC::field::LCPDCODE()), code)) {
             body(*t_);
             t_->skip(1);
         }
@@ -139,7 +150,7 @@ private:
 // A batch may still be sold: expiry dates are not in use, or it has none,
 // or it lies after the working date.
 bool usable_expiry(const Value& expiry) {
-    if (!tables::sys_flag("USEEXPIRY"_sym)) return true;
+    if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) return true;
     const int32_t day = rt::date_or_zero(expiry);
     return day == 0 || day > util::current_date();
 }
@@ -147,7 +158,7 @@ bool usable_expiry(const Value& expiry) {
 // The stock held back on hold lines ("D") of the product.
 Value hold_stock(const Value& code) {
     Value hold(int64_t{0});
-    rt::Ref<DBFSERVER> st = tables::open_table("STOCK"_sym, {});
+    rt::Ref<DBFSERVER> st = tables::open_table(names::tables_kn_stock::cls::STOCK(), {});
     if (!st) return hold;
     struct Close {
         rt::Ref<DBFSERVER>& t;
@@ -155,9 +166,10 @@ Value hold_stock(const Value& code) {
     } close{st};
     st->lib_setorder(Value("St_no"));
     st->seek(Value("D"), false);
-    while (!st->eof() && rt::string_or_empty(st->get("STSR"_sym)) == "D") {
-        if (rt::rtrim(rt::string_or_empty(st->get("STPDCODE"_sym))) == rt::rtrim(rt::string_or_empty(code)))
-            hold = rt::add(hold, st->get("STQTYIN"_sym));
+    while (!st->eof() && rt::string_or_empty(st->get(names::tables_exchange::EXSTOCK::field::STSR())) == "D") {
+        if (rt::rtrim(rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STPDCODE()))) ==
+            rt::rtrim(rt::string_or_empty(code)))
+            hold = rt::add(hold, st->get(names::tables_kn_stock::STOCK::field::STQTYIN()));
         st->skip(1);
     }
     return hold;
@@ -205,13 +217,13 @@ Transfer offer_transfer(const Value& owner, const Value& code, const Value& batc
             }
         }
     } destroy{*dialog};
-    rt::assign(*dialog, "TRNQTY"_sym, Value(wanted));
-    const Value rows = rt::access(*dialog, "OARRSERVER"_sym);
+    rt::assign(*dialog, names::formats::var::TRNQTY(), Value(wanted));
+    const Value rows = rt::access(*dialog, names::formats::var::OARRSERVER());
     if (rows.is_object() && num(rt::access(rows, dbf::msg::RECCOUNT())) > 0) {
         rt::send(*dialog, gui::msg::SHOW());
         out.shown = true;
-        out.stock = num(rt::access(*dialog, "MPDCURQTY"_sym));
-        out.cancelled = rt::is_true(rt::access(*dialog, "LCANCEL"_sym));
+        out.stock = num(rt::access(*dialog, names::formats::var::MPDCURQTY()));
+        out.cancelled = rt::is_true(rt::access(*dialog, names::formats::var::LCANCEL()));
     }
     destroy.now();
     return out;
@@ -280,20 +292,21 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     const Value owner = a[0];
     const std::string kind = rt::string_or_empty(a[1]);
     const Value code = a[9];
-    const Value doc_series_code = a[27].is_nil() ? Value("S" + rt::alltrim(tables::sys_text("DEFAULTSSR"_sym))) : a[27];
+    const Value doc_series_code =
+        a[27].is_nil() ? Value("S" + rt::alltrim(tables::sys_text(names::admin::setting::DEFAULTSSR()))) : a[27];
 
-    const std::string control = rt::alltrim(tables::sys_text("STOCKCTRL"_sym, "1"));
-    if (control == "3" || control == "4" || tables::sys_flag("STFALLOW"_sym)) return Value(true);
+    const std::string control = rt::alltrim(tables::sys_text(names::tables::setting::STOCKCTRL(), "1"));
+    if (control == "3" || control == "4" || tables::sys_flag(names::tables::setting::STFALLOW())) return Value(true);
 
     const std::string location = a[26].is_nil() ? std::string("01") : rt::string_or_empty(a[26]);
     const bool report_short = rt::is_true(a[2]);
     const std::string series_letter = a[7].is_nil() ? std::string("S") : rt::string_or_empty(a[7]);
-    const bool by_batch = tables::sys_flag("STOCKBYBATCH"_sym);
-    const bool multi = tables::sys_flag("MULTIGODOWN"_sym);
-    const std::string batch_word = rt::alltrim(tables::sys_text("BTNAME"_sym));
+    const bool by_batch = tables::sys_flag(names::formats::setting::STOCKBYBATCH());
+    const bool multi = tables::sys_flag(names::tables::setting::MULTIGODOWN());
+    const std::string batch_word = rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME()));
 
     std::string hold_part;
-    if (tables::sys_flag("SHOWHOLDMSG"_sym)) {
+    if (tables::sys_flag(names::formats::setting::SHOWHOLDMSG())) {
         const Value hold = hold_stock(code);
         if (num(hold) > 0) hold_part = " Hold Stock is " + rt::alltrim(rt::str(hold));
     }
@@ -314,10 +327,11 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     if (!a[19].is_empty() && orders) {
         KeepPlace keep(*orders);
         orders->lib_setorder(Value("PO_IN"));
-        if (orders->seek(a[19], false) && !same_value(orders->get("POINVNO"_sym), a[21]) &&
-            !same_value(orders->get("POINVSR"_sym), doc_series_code)) {
+        if (orders->seek(a[19], false) &&
+            !same_value(orders->get(names::tables_kn_documents::PORDER::field::POINVNO()), a[21]) &&
+            !same_value(orders->get(names::tables_kn_documents::PORDER::field::POINVSR()), doc_series_code)) {
             const double needed = q.this_new - (same_value(a[19], a[20]) ? q.this_prev : 0);
-            const double due = num(orders->get("PODUEQTY"_sym));
+            const double due = num(orders->get(names::tables_kn_documents::PORDER::field::PODUEQTY()));
             if (needed > due) {
                 util::error_box("Only " + n7(due + q.this_prev) + " Units available on this order.");
                 result = false;
@@ -336,28 +350,31 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     const Value products_value = a[22];
     DBFSERVER* products = tables::table_of(products_value);
     // Codes shorter than their field find their batch all the same.
-    rt::send(batches, "SEEKBATCH"_sym, {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), a[10], products_value});
+    rt::send(batches, names::tables_common::BATCH::SEEKBATCH(),
+             {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), a[10], products_value});
     auto product_field = [&](rt::Symbol f) { return products && !products->eof() ? products->get(f) : Value(); };
-    const double case_lot = std::trunc(num(product_field("PDCASELOT"_sym)));
+    const double case_lot = std::trunc(num(product_field(names::tables_common::PRODUCT::field::PDCASELOT())));
 
-    const bool auto_alloc = control == "1" && tables::sys_flag("AUTOBATCHSEL"_sym) &&
-                            (is_a(owner, "STOCKWINDOW"_sym) || is_a(owner, "PACKINGWINDOW"_sym)) &&
-                            rt::is_true(rt::send(owner, "ISAPPENDMODE"_sym));
+    const bool auto_alloc =
+        control == "1" && tables::sys_flag(names::trade::setting::AUTOBATCHSEL()) &&
+        (is_a(owner, names::formats::window::STOCKWINDOW()) || is_a(owner, names::formats::window::PACKINGWINDOW())) &&
+        rt::is_true(rt::send(owner, names::formats::msg::ISAPPENDMODE()));
 
     double stock = 0, free_stock = 0;
     bool dialog_shown = false;
     rt::Array list;
     if (!auto_alloc) {
-        stock = num(product_field("PDCURQTY"_sym));
-        free_stock = num(product_field("PDCURFRQTY"_sym));
+        stock = num(product_field(names::tables_common::PRODUCT::field::PDCURQTY()));
+        free_stock = num(product_field(names::tables_common::PRODUCT::field::PDCURFRQTY()));
     } else {
-        const Value held = rt::access(owner, "AUTOBHARRAY"_sym);
+        const Value held = rt::access(owner, names::formats::var::AUTOBHARRAY());
         if (held.is_array()) list = held.array_value();
         bool location_short = false;
         if (multi && locations.open()) {
             locations.each_row(location, code, [&](DBFSERVER& row) {
-                if (num(row.get("CURQTY"_sym)) > 0 && usable_expiry(row.get("LCBHEXPIRY"_sym)))
-                    stock += num(row.get("CURQTY"_sym));
+                if (num(row.get(names::tables_common::BATCH::CURQTY())) > 0 &&
+                    usable_expiry(row.get(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY())))
+                    stock += num(row.get(names::tables_common::BATCH::CURQTY()));
             });
             location_short = wanted > stock;
         }
@@ -373,14 +390,17 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
             int64_t n = 0;
             if (!multi) {
                 stock = free_stock = 0;
-                while (!batches.eof() && same_trimmed(batches.get("BHPDCODE"_sym), code)) {
-                    const Value cur = batches.get("BHCURQTY"_sym);
-                    if (num(cur) > 0 && usable_expiry(batches.get("BHEXPIRY"_sym))) {
-                        const Value cur_free = batches.get("BHCURFRQTY"_sym);
-                        const Value price = rt::send(batches, "GETBHPRICE"_sym, {a[8], Value(), Value(true)});
-                        rows.add(Value(rt::Array{code, batches.get("BHNO"_sym), cur, cur_free, Value(int64_t{0}),
-                                                 Value(int64_t{0}), Value(int64_t{0}), Value(++n), price,
-                                                 batches.get("BHBOXSIZE"_sym)}));
+                while (!batches.eof() &&
+                       same_trimmed(batches.get(names::tables_common::BATCH::field::BHPDCODE()), code)) {
+                    const Value cur = batches.get(names::tables_common::BATCH::field::BHCURQTY());
+                    if (num(cur) > 0 && usable_expiry(batches.get(names::tables_common::BATCH::field::BHEXPIRY()))) {
+                        const Value cur_free = batches.get(names::tables_common::BATCH::field::BHCURFRQTY());
+                        const Value price =
+                            rt::send(batches, names::tables_common::BATCH::GETBHPRICE(), {a[8], Value(), Value(true)});
+                        rows.add(
+                            Value(rt::Array{code, batches.get(names::reports_kn::SSTBHARRAY::BHNO()), cur, cur_free,
+                                            Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}), Value(++n), price,
+                                            batches.get(names::tables_common::BATCH::field::BHBOXSIZE())}));
                         stock += num(cur);
                         free_stock += num(cur_free);
                     }
@@ -388,9 +408,11 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                 }
             } else {
                 if (wanted > stock && control == "1") {
-                    const Value first_batch = !batches.eof() && same_trimmed(batches.get("BHPDCODE"_sym), code)
-                                                  ? batches.get("BHNO"_sym)
-                                                  : Value("");
+                    const Value first_batch =
+                        !batches.eof() &&
+                                same_trimmed(batches.get(names::tables_common::BATCH::field::BHPDCODE()), code)
+                            ? batches.get(names::reports_kn::SSTBHARRAY::BHNO())
+                            : Value("");
                     const Transfer t = offer_transfer(owner, code, first_batch, location, wanted);
                     if (t.shown) {
                         dialog_shown = true;
@@ -399,11 +421,13 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     }
                 }
                 locations.each_row(location, code, [&](DBFSERVER& row) {
-                    const Value cur = row.get("CURQTY"_sym);
-                    if (num(cur) > 0 && usable_expiry(row.get("LCBHEXPIRY"_sym)))
-                        rows.add(Value(rt::Array{code, row.get("LCBHNO"_sym), cur, Value(int64_t{0}), Value(int64_t{0}),
-                                                 Value(int64_t{0}), Value(int64_t{0}), Value(++n),
-                                                 row.get("LCBHMRP"_sym), row.get("LCBBOXSIZE"_sym)}));
+                    const Value cur = row.get(names::tables_common::BATCH::CURQTY());
+                    if (num(cur) > 0 && usable_expiry(row.get(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY())))
+                        rows.add(
+                            Value(rt::Array{code, row.get(names::tables_kn_stock::STKLOC::field::LCBHNO()), cur,
+                                            Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}),
+                                            Value(++n), row.get(names::tables_kn_stock::STKLOC::field::LCBHMRP()),
+                                            row.get(names::tables_kn_stock::STKLOC::field::LCBBOXSIZE())}));
                 });
             }
             list = rows;
@@ -434,8 +458,8 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     bool warn_minimum = false;
     double batch_qty = 0, batch_free = 0;
     if (!dialog_shown && control == "1") {
-        batch_qty = num(batches.get("BHCURQTY"_sym));
-        batch_free = num(batches.get("BHCURFRQTY"_sym));
+        batch_qty = num(batches.get(names::tables_common::BATCH::field::BHCURQTY()));
+        batch_free = num(batches.get(names::tables_common::BATCH::field::BHCURFRQTY()));
         line_loc_qty = locations.seek_batch(location, code, a[10]);
         batch_short = (!auto_alloc && (multi ? wanted > line_loc_qty : wanted > batch_qty)) || wanted > stock;
         if (batch_short) {
@@ -443,8 +467,9 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                                     : "Not enough Stock, Only " + n7(batch_qty - adjustment) + " Units ";
             if (by_batch) msg += "of this " + batch_word + " Product Stock is " + n7(stock - adjustment) + " Units.";
             util::error_box(msg + "\r\n" + hold_part);
-            if (wanted > stock && report_short && owner.is_object() && !is_a(owner, "PACKINGWINDOW"_sym))
-                rt::send(owner, "SHORTITEMS"_sym, {Value(wanted)});
+            if (wanted > stock && report_short && owner.is_object() &&
+                !is_a(owner, names::formats::window::PACKINGWINDOW()))
+                rt::send(owner, names::formats::msg::SHORTITEMS(), {Value(wanted)});
             result = false;
 
             if (wanted <= stock && by_batch) {
@@ -459,12 +484,14 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     before = keep.recno();
                     batches.lib_setorder(Value("BH_PX"));
                     batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
-                    while (!batches.eof() && same_trimmed(batches.get("BHPDCODE"_sym), code)) {
-                        const Value batch_no = batches.get("BHNO"_sym);
-                        const double holds =
-                            multi ? locations.seek_batch(location, code, batch_no) : num(batches.get("BHCURQTY"_sym));
+                    while (!batches.eof() &&
+                           same_trimmed(batches.get(names::tables_common::BATCH::field::BHPDCODE()), code)) {
+                        const Value batch_no = batches.get(names::reports_kn::SSTBHARRAY::BHNO());
+                        const double holds = multi ? locations.seek_batch(location, code, batch_no)
+                                                   : num(batches.get(names::tables_common::BATCH::field::BHCURQTY()));
                         if (holds >= case_lot && holds >= wanted) {
-                            const Value rate = rt::send(batches, "GETBHPRICE"_sym, {a[8], Value(), Value(false)});
+                            const Value rate = rt::send(batches, names::tables_common::BATCH::GETBHPRICE(),
+                                                        {a[8], Value(), Value(false)});
                             rt::store(a, 10, batch_no);
                             rt::store(a, 4, rate);
                             rt::store(a, 3, Value(rt::round_half_away(num(rate) * num(a[18]), 2)));
@@ -486,7 +513,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     }
 
     if (!dialog_shown && (control != "1" || !batch_short)) {
-        const double minimum = num(product_field("PDMINSTOCK"_sym));
+        const double minimum = num(product_field(names::tables_common::PRODUCT::field::PDMINSTOCK()));
         if (control == "2" && wanted > stock) {
             util::error_box("Not enough Stock. Product Stock is " + n7(stock - full_adjustment) + " Units.\r\n" +
                             hold_part);
@@ -498,7 +525,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     }
 
     // Charged and free quantities each against their own stock.
-    if (!dialog_shown && result && tables::sys_int("BOTHSTKCTRL"_sym, 0) == 1 &&
+    if (!dialog_shown && result && tables::sys_int(names::formats::setting::BOTHSTKCTRL(), 0) == 1 &&
         (series_letter == "S" || series_letter == "K")) {
         const double free_new = num(a[13]), free_prev = num(a[16]);
         const double new_free = free_new - (same_batch ? free_prev : 0);
@@ -542,7 +569,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
         util::ui().info_box(
             owner.is_object() ? owner : GOMAINWINDOW, "Warning",
             "Stock is Below Minimum Level Only " + n7(stock - adjustment) + " Units available.\r\n" + hold_part);
-    if (auto_alloc) rt::assign(owner, "AUTOBHARRAY"_sym, Value(list));
+    if (auto_alloc) rt::assign(owner, names::formats::var::AUTOBHARRAY(), Value(list));
     return Value(result);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "formats/functions/reportfunctions.h"
+#include "names/core.h"
+#include "names/reports.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -92,7 +94,7 @@ Value PRINTBOTTOM(Args a) {
     const Value& codes = a[1];
     const std::string compress = code_of(codes, "COMPRESS"), comp_off = code_of(codes, "COMP_OFF");
     const rt::Array rows = a[2].is_array() ? a[2].array_value() : rt::Array();
-    auto out = [&](const Value& text) { rt::send(*report, "QOUT"_sym, {text}); };
+    auto out = [&](const Value& text) { rt::send(*report, names::reports::TBREPORT::QOUT(), {text}); };
 
     size_t n = 1;
     if (rows.size() > n) out(Value(compress + numbered(1, row_of(rows, n++))));
@@ -112,7 +114,7 @@ Value PRINTBOTTOM(Args a) {
     const std::string ul = code_of(codes, "UL"), ul_off = code_of(codes, "UL_OFF");
     report->HEADLINE = Value(rt::Array{Value(compress + std::string(145, '_')), Value(kHeading[0]), Value(kHeading[1]),
                                        Value(ul + kHeading[2]), Value(kHeading[3] + ul_off + comp_off)});
-    rt::send(*report, "PRINTHEADLINE"_sym);
+    rt::send(*report, names::reports::TBREPORT::PRINTHEADLINE());
 
     if (a[3].is_array()) {
         const rt::Array body = a[3].array_value();
@@ -127,7 +129,8 @@ Value PRINTBOTTOM(Args a) {
 
 Value CHKMONTH(Args a) {
     if (!a[0].is_date()) throw rt::Error::arg("CHKMONTH", a);
-    const Value reference = a[1].is_nil() ? util::setting_of(GOGLOBALCONST, "SDATE"_sym, Value()) : a[1];
+    const Value reference =
+        a[1].is_nil() ? util::setting_of(GOGLOBALCONST, names::core::setting::SDATE(), Value()) : a[1];
     const rt::Ymd d = rt::day_to_ymd(a[0].date_value());
     const int reference_year = reference.is_date() ? rt::day_to_ymd(reference.date_value()).year : 0;
     return Value(d.year == reference_year ? d.month : d.month + 12);

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
+#include "names/formats.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
@@ -20,13 +23,15 @@ namespace taxitems_cpp {
 // The item's position in TAXSYS for the tax type code of the call (padded
 // or cut to the seven characters of a tax type code), 0 when none matches.
 int64_t find_item(Args a) {
-    const Value system = rt::dyn::get("TAXSYS"_sym);
+    const Value system = rt::dyn::get(names::formats::var::TAXSYS());
     const std::string code = rt::padr(rt::string_or_empty(a[0]), 7);
-    const Value n = rt::send(system, "SCANCURITEM"_sym, {Value(code)});
+    const Value n = rt::send(system, names::trade::KNTAXSYSTEM::SCANCURITEM(), {Value(code)});
     return n.is_number() ? n.as_int() : 0;
 }
 
-Value current_item() { return rt::access(rt::dyn::get("TAXSYS"_sym), "CURITEM"_sym); }
+Value current_item() {
+    return rt::access(rt::dyn::get(names::formats::var::TAXSYS()), names::trade::KNTAXSYSTEM::CURITEM());
+}
 
 double field(const Value& item, rt::Symbol name) { return rt::access(item, name).as_number(name.name().c_str()); }
 double method(const Value& item, rt::Symbol name) { return rt::send(item, name).as_number(name.name().c_str()); }
@@ -56,7 +61,9 @@ Value element(Args a, rt::Symbol array_name) {
     return arr.get(static_cast<size_t>(n));
 }
 
-double credit_notes(const Value& i) { return field(i, "CDVAL"_sym) + method(i, "ITXCDNOTVAL"_sym); }
+double credit_notes(const Value& i) {
+    return field(i, names::trade::KNTAXSYSITEM::CDVAL()) + method(i, names::trade::KNTAXSYSITEM::ITXCDNOTVAL());
+}
 
 }  // namespace taxitems_cpp
 
@@ -67,52 +74,58 @@ using taxitems_cpp::field;
 using taxitems_cpp::method;
 
 Value SI_SALEAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, "WODISCVAL"_sym); });
+    return amount(a, [](const Value& i) { return field(i, names::trade::SITAXSYSITEM::WODISCVAL()); });
 }
 
 Value SI_PRODDISCAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, "WODISCVAL"_sym) - field(i, "DISCTVAL"_sym); });
+    return amount(a, [](const Value& i) {
+        return field(i, names::trade::SITAXSYSITEM::WODISCVAL()) - field(i, names::trade::SITAXSYSITEM::DISCTVAL());
+    });
 }
 
 Value SI_CRNOTEAMT(Args a) { return amount(a, taxitems_cpp::credit_notes); }
 
 Value SI_INVDISCAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return field(i, "DISCTVAL"_sym) - taxitems_cpp::credit_notes(i) - field(i, "DISTDISC"_sym);
+        return field(i, names::trade::SITAXSYSITEM::DISCTVAL()) - taxitems_cpp::credit_notes(i) -
+               field(i, names::trade::SITAXSYSITEM::DISTDISC());
     });
 }
 
 Value SI_TAXAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, "TAXVAL"_sym); });
+    return amount(
+        a, [](const Value& i) { return field(i, names::tables_second_edition_stock::C_SVDTL1::field::TAXVAL()); });
 }
 
 Value SI_SCAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, "SCVAL"_sym); });
+    return amount(a, [](const Value& i) { return field(i, names::trade::SITAXSYSITEM::SCVAL()); });
 }
 
 Value SI_ADSCAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, "ADSCVAL"_sym); });
+    return amount(a, [](const Value& i) { return field(i, names::trade::SITAXSYSITEM::ADSCVAL()); });
 }
 
 Value SI_NETAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return field(i, "DISTDISC"_sym) + field(i, "TAXVAL"_sym) + field(i, "SCVAL"_sym) + field(i, "ADSCVAL"_sym);
+        return field(i, names::trade::SITAXSYSITEM::DISTDISC()) +
+               field(i, names::tables_second_edition_stock::C_SVDTL1::field::TAXVAL()) +
+               field(i, names::trade::SITAXSYSITEM::SCVAL()) + field(i, names::trade::SITAXSYSITEM::ADSCVAL());
     });
 }
 
 Value SI_TAXABLEAMT(Args a) {
-    return amount(a, [](const Value& i) { return method(i, "STAXABLE"_sym); });
+    return amount(a, [](const Value& i) { return method(i, names::trade::SITAXSYSITEM::STAXABLE()); });
 }
 
 Value SI_FTAXABLEAMT(Args a) {
-    return amount(a, [](const Value& i) { return method(i, "STAXABLEOFFREE"_sym); });
+    return amount(a, [](const Value& i) { return method(i, names::trade::SITAXSYSITEM::STAXABLEOFFREE()); });
 }
 
 Value SI_FTAXAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, "FTAXVAL"_sym); });
+    return amount(a, [](const Value& i) { return field(i, names::trade::SITAXSYSITEM::FTAXVAL()); });
 }
 
-Value SI_MRPVALUE(Args a) { return taxitems_cpp::element(a, "AMRPVALUES"_sym); }
-Value SI_FMRPVALUE(Args a) { return taxitems_cpp::element(a, "AFMRPVALUES"_sym); }
+Value SI_MRPVALUE(Args a) { return taxitems_cpp::element(a, names::formats::var::AMRPVALUES()); }
+Value SI_FMRPVALUE(Args a) { return taxitems_cpp::element(a, names::formats::var::AFMRPVALUES()); }
 
 }  // namespace formats

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
+#include "names/tables.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -49,7 +50,8 @@ Value EXPIRYPRINT(Args a) {
     }
     const bool short_month = style.is_number() && style.number_value() == 1;
     const int32_t day = rt::date_or_zero(a[0]);
-    if (day == 0 || !tables::sys_flag("USEEXPIRY"_sym)) return Value(rt::space(short_month ? 6 : 5));
+    if (day == 0 || !tables::sys_flag(names::tables::setting::USEEXPIRY()))
+        return Value(rt::space(short_month ? 6 : 5));
     // Month and two-digit year of the date's dd/mm/yy text.
     const std::string month_year = tables::month_year2(a[0]);
     if (short_month)

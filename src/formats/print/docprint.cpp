@@ -3,6 +3,8 @@
 #include "core/context.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/store/loader.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -72,7 +74,7 @@ std::vector<std::string> FormatBlocks::names() const {
 }
 
 int format_copies() {
-    const Value* copies = rt::dyn::find("COPIES"_sym);
+    const Value* copies = rt::dyn::find(names::platform_gui::PRINTINGDEVICE::COPIES());
     const int n = copies && copies->is_number() ? static_cast<int>(copies->as_long()) : 1;
     return std::max(1, n);
 }
@@ -83,7 +85,7 @@ bool in_range(const TBWINFMTREPORTKN& print, std::string_view series, const Valu
     const double first = print.FIRSTNO.is_number() ? print.FIRSTNO.number_value() : 0;
     const double last = print.LASTNO.is_number() ? print.LASTNO.number_value() : 0;
     if (n < first || n > last) return false;
-    if (!core::flag(GOSYSCONST, "MULTISERIES"_sym)) return true;
+    if (!core::flag(GOSYSCONST, names::admin::setting::MULTISERIES())) return true;
     return rt::alltrim(std::string(series)) == rt::alltrim(print.MSERIES);
 }
 

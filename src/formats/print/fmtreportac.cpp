@@ -7,6 +7,12 @@
 #include "core/paramrows.h"
 #include "formats/lookups.h"
 #include "formats/print/fmtreportkn.h"
+#include "names/formats.h"
+#include "names/formats_print.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -29,7 +35,8 @@ Value setting(const Value& holder, const char* name) { return util::setting_of(h
 // The per-user sets live in the main window's user table; a run without a
 // main window keeps none.
 bool user_sets_reachable() {
-    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+    return GOMAINWINDOW.is_object() &&
+           rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
 }
 
 int32_t whole(const Value& v, int32_t fallback) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : fallback; }
@@ -59,16 +66,17 @@ Value TBWINFMTREPORTAC::inherited(rt::Symbol method, rt::Args a) {
 Value TBWINFMTREPORTAC::STARTPRINTING() {
     rt::dyn::PrivateFrame frame;
     formats::declare_format_environment(frame);
-    return rt::send(*this, "START"_sym);
+    return rt::send(*this, ::names::reports::TBWINREPORT::START());
 }
 
 Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) {
     DOSBASED = true;
     if (DIRECTRUN) {
-        if (ASKFILENAME) rt::send(*this, "RESTOREFORMATNAME"_sym);
-        rt::send(*this, "LOADFMT"_sym);
-        rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, "DIRECTRUN"_sym);
+        if (ASKFILENAME) rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::RESTOREFORMATNAME());
+        rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::LOADFMT());
+        rt::send(*this, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+                 {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+        return rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::DIRECTRUN());
     }
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
     args.resize(5);
@@ -77,12 +85,15 @@ Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) {
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
-bool TBWINFMTREPORTAC::LOADFMT() { return rt::is_true(rt::send(*this, "DEFINEFMT"_sym)); }
+bool TBWINFMTREPORTAC::LOADFMT() {
+    return rt::is_true(rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::DEFINEFMT()));
+}
 
 Value TBWINFMTREPORTAC::UPDATEPARAM(const Value& window) {
-    rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send(*this, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+             {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited("UPDATEPARAM"_sym, {window});
+    return inherited(::names::formats_print::TBWINFMTREPORTAC::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTAC::update_for_format() {
@@ -97,17 +108,19 @@ bool TBWINFMTREPORTAC::update_for_format() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    set("COPIES"_sym, Value(NOOFCOPIES));
-    set("FIRST"_sym, FIRSTNO);
-    set("LAST"_sym, LASTNO);
+    set(::names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NOOFCOPIES));
+    set(::names::reports::TBWINFMTREPORTQX::FIRST(), FIRSTNO);
+    set(::names::reports::TBWINFMTREPORTQX::LAST(), LASTNO);
     // The company itself, not its principal.
-    set("CPCOMPANY"_sym, GOCURCOMPANY);
-    set("PREMARKS"_sym, Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, "REMARKS"))));
+    set(::names::formats::var::CPCOMPANY(), GOCURCOMPANY);
+    set(::names::formats::var::PREMARKS(), Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, "REMARKS"))));
     return true;
 }
 
 bool TBWINFMTREPORTAC::UPDATEFMTPARAM() {
-    auto param = [this](const char* field) { return rt::send(*this, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))}); };
+    auto param = [this](const char* field) {
+        return rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+    };
     if (ASKFILENAME) {
         TSTATIONARY = ac::whole(param("TSTATIONARY"), TSTATIONARY);
         MFMTDESC = rt::string_or_empty(param("MFMTDESC"));
@@ -117,8 +130,10 @@ bool TBWINFMTREPORTAC::UPDATEFMTPARAM() {
     NOOFCOPIES = ac::whole(param("NOOFCOPIES"), NOOFCOPIES);
     PAGEWIDTH = ac::whole(param("PAGEWIDTH"), PAGEWIDTH);
     PAGELENGTH = ac::whole(param("PAGELENGTH"), PAGELENGTH);
-    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, "ISVALID"_sym)))
-        NORIENTATION = ac::whole(rt::access(OPRINTINGDEVICE, "ORIENTATION"_sym), NORIENTATION);
+    if (OPRINTINGDEVICE.is_object() &&
+        rt::is_true(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTER::ISVALID())))
+        NORIENTATION =
+            ac::whole(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION()), NORIENTATION);
     if (!PARAMFILENAME.empty()) {
         MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, "F2PRINTERPORT"));
         if (ac::user_sets_reachable()) {
@@ -138,7 +153,7 @@ bool TBWINFMTREPORTAC::RESTOREFORMATNAME() {
         for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
         RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
     }
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value(MPORT));
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT(), Value(MPORT));
     if (!MSTATIONARY.empty()) {
         TSTATIONARY = MSTATIONARY[0] == 'P' ? 0 : 1;
         MSTATIONARY.clear();
@@ -148,16 +163,20 @@ bool TBWINFMTREPORTAC::RESTOREFORMATNAME() {
 }
 
 Value TBWINFMTREPORTAC::POSTINIT(const Value& arg) {
-    const Value ok = rt::send(*this, "GETCONTROL"_sym, {Value("PUSHREPOKBUTTON"_sym)});
+    const Value ok = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                              {Value(::names::reports::TBWINREPORT::PUSHREPOKBUTTON())});
     if (ok.is_object()) {
         rt::send(ok, gui::msg::SETFOCUS());
-        if (OPRINTINGDEVICE.is_object()) rt::assign(OPRINTINGDEVICE, "ORIENTATION"_sym, Value(NORIENTATION));
+        if (OPRINTINGDEVICE.is_object())
+            rt::assign(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION(), Value(NORIENTATION));
     }
     // The format row picks an accounts format by its description.
-    const Value format = ASKFILENAME ? rt::send(*this, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)}) : Value();
-    if (format.is_object() && rt::is_method(*format.object_value(), "CREATETABLE"_sym) &&
+    const Value format = ASKFILENAME ? rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                                {Value(::names::formats_print::TBWINFMTREPORTAC::MFMTDESC())})
+                                     : Value();
+    if (format.is_object() && rt::is_method(*format.object_value(), ::names::reports::msg::CREATETABLE()) &&
         fmtreportac_lookup::has_format_list())
-        rt::send(format, "CREATETABLE"_sym);
+        rt::send(format, ::names::reports::msg::CREATETABLE());
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 
@@ -171,7 +190,7 @@ Value TBWINFMTREPORTAC::DRAWFMTWINDOW(rt::Args a) {
     const Value self(this);
     ASKFILENAME = ask;
     if (ASKFILENAME) {
-        rt::send(*this, "RESTOREFORMATNAME"_sym);
+        rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::RESTOREFORMATNAME());
         const rt::Array kinds{Value(rt::Array{Value("Plain"), Value(0)}),
                               Value(rt::Array{Value("Pre-Printed"), Value(1)})};
         core::add_param_rows(self, {{.row = row,
@@ -269,7 +288,7 @@ Value TBWINFMTREPORTAC::DRAWFMTWINDOW(rt::Args a) {
 }
 
 bool TBWINFMTREPORTAC::DEFINEFMT() {
-    rt::call_function("CREATEDEFAULTFMTAC"_sym, {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
+    rt::call_function(::names::formats::fn::CREATEDEFAULTFMTAC(), {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
     return true;
 }
 

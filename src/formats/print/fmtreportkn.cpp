@@ -7,6 +7,16 @@
 #include "core/context.h"
 #include "core/paramrows.h"
 #include "formats/lookups.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/formats.h"
+#include "names/formats_print.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/settings.h"
+#include "names/trade_labels.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -71,7 +81,8 @@ Value setting(const Value& holder, const char* name) { return util::setting_of(h
 // The per-user sets live in the main window's user table; a run without a
 // main window (a print started by the program itself) keeps none.
 bool user_sets_reachable() {
-    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+    return GOMAINWINDOW.is_object() &&
+           rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
 }
 
 int32_t whole(const Value& v, int32_t fallback) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : fallback; }
@@ -99,19 +110,23 @@ Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
 }
 
 bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
-    inherited("ADDDEFAULTFONTS"_sym, a);
-    rt::send(*this, "ADDBARFONT"_sym);
+    inherited(::names::formats_print::TBWINFMTREPORTKN::ADDDEFAULTFONTS(), a);
+    rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::ADDBARFONT());
     return true;
 }
 
 bool TBWINFMTREPORTKN::ADDBARFONT() {
     if (!OBLD.is_object()) return true;
-    rt::send(*this, "ADDTBFONT"_sym,
-             {Value("ZIPBARFONT"_sym), Value(), rt::access(OBLD, "BARFONTSIZE"_sym), rt::access(OBLD, "BARFONTNAME"_sym)});
+    rt::send(*this, ::names::reports::TBWINFMTREPORT::ADDTBFONT(),
+             {Value(::names::reports::value::ZIPBARFONT()), Value(),
+              rt::access(OBLD, ::names::trade_labels::CBARLABELDEVICE::BARFONTSIZE()),
+              rt::access(OBLD, ::names::trade_labels::CBARLABELDEVICE::BARFONTNAME())});
     return true;
 }
 
-rt::Array TBWINFMTREPORTKN::ZIPBARFONT() const { return rt::Array{Value(""), Value(""), Value("ZIPBARFONT"_sym)}; }
+rt::Array TBWINFMTREPORTKN::ZIPBARFONT() const {
+    return rt::Array{Value(""), Value(""), Value(::names::reports::value::ZIPBARFONT())};
+}
 
 namespace formats {
 
@@ -125,19 +140,19 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kCompany);
     declare(frame, kRange);
     for (int i = 1; i <= 20; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
-    frame.declare("OFONT"_sym);
-    frame.declare("USEDOSLENGTH"_sym, Value(true));
-    frame.declare("LDOSBASED"_sym, Value(true));
+    frame.declare(::names::reports_pages::TBREPORTTEXTLINE::OFONT());
+    frame.declare(::names::reports::var::USEDOSLENGTH(), Value(true));
+    frame.declare(::names::reports::var::LDOSBASED(), Value(true));
     declare(frame, kPrincipal);
     declare(frame, kSettingsObjects);
     declare(frame, kAttributes);
     declare(frame, kSystemSettings);
-    frame.declare("INTRATE"_sym);
-    frame.declare("NCMNOWIDTH"_sym);
+    frame.declare(::names::settings::setting::INTRATE());
+    frame.declare(::names::formats::var::NCMNOWIDTH());
     declare(frame, kBoxCharacters);
     declare(frame, kDosCodes);
-    frame.declare("_USELESS"_sym, Value(0));
-    frame.declare("_ZIPBARFONT"_sym);
+    frame.declare(::names::reports::var::_USELESS(), Value(0));
+    frame.declare(::names::formats_print::TBWINFMTREPORTKN::_ZIPBARFONT());
 }
 
 }  // namespace formats
@@ -145,16 +160,17 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
 Value TBWINFMTREPORTKN::STARTPRINTING() {
     rt::dyn::PrivateFrame frame;
     formats::declare_format_environment(frame);
-    return rt::send(*this, "START"_sym);
+    return rt::send(*this, ::names::reports::TBWINREPORT::START());
 }
 
 Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) {
     DOSBASED = true;
     if (DIRECTRUN) {
-        if (ASKFILENAME) rt::send(*this, "RESTOREFORMATNAME"_sym);
-        rt::send(*this, "LOADFMT"_sym);
-        rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, "DIRECTRUN"_sym);
+        if (ASKFILENAME) rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::RESTOREFORMATNAME());
+        rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::LOADFMT());
+        rt::send(*this, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+                 {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+        return rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::DIRECTRUN());
     }
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
     args.resize(5);
@@ -163,18 +179,21 @@ Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) {
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
-bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(rt::send(*this, "DEFINEFMT"_sym)); }
+bool TBWINFMTREPORTKN::LOADFMT() {
+    return rt::is_true(rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::DEFINEFMT()));
+}
 
 Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
-    rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send(*this, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+             {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited("UPDATEPARAM"_sym, {window});
+    return inherited(::names::formats_print::TBWINFMTREPORTKN::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTKN::UPDATESYSCONST() {
     for (const char* name : kSystemSettings) rt::dyn::set(rt::Symbol(name), setting(GOSYSCONST, name));
-    rt::dyn::set("INTRATE"_sym, setting(GOGLOBALCONST, "INTRATE"));
-    rt::dyn::set("NCMNOWIDTH"_sym, Value(kDocNoWidth));
+    rt::dyn::set(::names::settings::setting::INTRATE(), setting(GOGLOBALCONST, "INTRATE"));
+    rt::dyn::set(::names::formats::var::NCMNOWIDTH(), Value(kDocNoWidth));
     return true;
 }
 
@@ -182,7 +201,7 @@ bool TBWINFMTREPORTKN::update_for_format() {
     using rt::dyn::set;
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    rt::send(*this, "UPDATESYSCONST"_sym);
+    rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::UPDATESYSCONST());
     // DOS text repeats itself for each copy; Windows pages are printed
     // that many times by the device.
     if (DOSBASED) {
@@ -191,37 +210,43 @@ bool TBWINFMTREPORTKN::update_for_format() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    set("COPIES"_sym, Value(NOOFCOPIES));
-    set("FIRST"_sym, FIRSTNO);
-    set("LAST"_sym, LASTNO);
-    set("SCONST"_sym, GOSYSCONST);
-    set("UCONST"_sym, GOKNCONST);
-    set("_ZIPBARFONT"_sym, rt::access(*this, "_ZIPBARFONT"_sym));
-    set("CPCOMPANY"_sym, GOCURPCOMPANY);
-    set("PCOALIAS"_sym, setting(GOCURPCOMPANY, "ALIAS"));
-    set("PADDRESS1"_sym, setting(GOCURPCOMPANY, "ADDR1"));
-    set("PADDRESS2"_sym, setting(GOCURPCOMPANY, "ADDR2"));
+    set(::names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NOOFCOPIES));
+    set(::names::reports::TBWINFMTREPORTQX::FIRST(), FIRSTNO);
+    set(::names::reports::TBWINFMTREPORTQX::LAST(), LASTNO);
+    set(::names::reports::var::SCONST(), GOSYSCONST);
+    set(::names::formats::var::UCONST(), GOKNCONST);
+    set(::names::formats_print::TBWINFMTREPORTKN::_ZIPBARFONT(),
+        rt::access(*this, ::names::formats_print::TBWINFMTREPORTKN::_ZIPBARFONT()));
+    set(::names::formats::var::CPCOMPANY(), GOCURPCOMPANY);
+    set(::names::formats::var::PCOALIAS(), setting(GOCURPCOMPANY, "ALIAS"));
+    set(::names::formats::var::PADDRESS1(), setting(GOCURPCOMPANY, "ADDR1"));
+    set(::names::formats::var::PADDRESS2(), setting(GOCURPCOMPANY, "ADDR2"));
     std::string remarks;
-    if (core::flag(GOKNCONST, "CNFFLAG"_sym)) remarks = rt::string_or_empty(setting(GOCURCOMPANY, "REMARKS"));
+    if (core::flag(GOKNCONST, ::names::core::setting::CNFFLAG()))
+        remarks = rt::string_or_empty(setting(GOCURCOMPANY, "REMARKS"));
     if (rt::alltrim(remarks).empty()) remarks = rt::string_or_empty(setting(GOCURPCOMPANY, "REMARKS"));
-    set("PREMARKS"_sym, Value(remarks));
+    set(::names::formats::var::PREMARKS(), Value(remarks));
     return true;
 }
 
 bool TBWINFMTREPORTKN::UPDATEFMTPARAM() {
-    auto param = [this](const char* field) { return rt::send(*this, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))}); };
+    auto param = [this](const char* field) {
+        return rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+    };
     if (ASKFILENAME) {
         TSTATIONARY = whole(param("TSTATIONARY"), TSTATIONARY);
         MFMTDESC = rt::string_or_empty(param("MFMTDESC"));
     }
-    if (core::flag(GOSYSCONST, "MULTISERIES"_sym)) MSERIES = rt::string_or_empty(param("MSERIES"));
+    if (core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES())) MSERIES = rt::string_or_empty(param("MSERIES"));
     FIRSTNO = param("FIRSTNO");
     LASTNO = param("LASTNO");
     NOOFCOPIES = whole(param("NOOFCOPIES"), NOOFCOPIES);
     PAGEWIDTH = whole(param("PAGEWIDTH"), PAGEWIDTH);
     PAGELENGTH = whole(param("PAGELENGTH"), PAGELENGTH);
-    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, "ISVALID"_sym)))
-        NORIENTATION = whole(rt::access(OPRINTINGDEVICE, "ORIENTATION"_sym), NORIENTATION);
+    if (OPRINTINGDEVICE.is_object() &&
+        rt::is_true(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTER::ISVALID())))
+        NORIENTATION =
+            whole(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION()), NORIENTATION);
     if (!PARAMFILENAME.empty()) {
         MPORT = rt::string_or_empty(setting(GOGLOBALCONST, "F2PRINTERPORT"));
         if (user_sets_reachable()) {
@@ -241,7 +266,7 @@ bool TBWINFMTREPORTKN::RESTOREFORMATNAME() {
         for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
         RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
     }
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value(MPORT));
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT(), Value(MPORT));
     if (!MSTATIONARY.empty()) {
         TSTATIONARY = MSTATIONARY[0] == 'P' ? 0 : 1;
         MSTATIONARY.clear();
@@ -257,16 +282,20 @@ bool TBWINFMTREPORTKN::RESTOREFORMATNAME() {
 }
 
 Value TBWINFMTREPORTKN::POSTINIT(const Value& arg) {
-    const Value ok = rt::send(*this, "GETCONTROL"_sym, {Value("PUSHREPOKBUTTON"_sym)});
+    const Value ok = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                              {Value(::names::reports::TBWINREPORT::PUSHREPOKBUTTON())});
     if (ok.is_object()) {
         rt::send(ok, gui::msg::SETFOCUS());
-        if (OPRINTINGDEVICE.is_object()) rt::assign(OPRINTINGDEVICE, "ORIENTATION"_sym, Value(NORIENTATION));
+        if (OPRINTINGDEVICE.is_object())
+            rt::assign(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION(), Value(NORIENTATION));
     }
     // The format row picks a format by its description from the format list.
-    const Value format = ASKFILENAME ? rt::send(*this, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)}) : Value();
-    if (format.is_object() && rt::is_method(*format.object_value(), "CREATETABLE"_sym) &&
+    const Value format = ASKFILENAME ? rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                                {Value(::names::formats_print::TBWINFMTREPORTKN::MFMTDESC())})
+                                     : Value();
+    if (format.is_object() && rt::is_method(*format.object_value(), ::names::reports::msg::CREATETABLE()) &&
         fmtreportkn_lookup::has_format_list())
-        rt::send(format, "CREATETABLE"_sym);
+        rt::send(format, ::names::reports::msg::CREATETABLE());
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 
@@ -281,7 +310,7 @@ Value TBWINFMTREPORTKN::DRAWFMTWINDOW(rt::Args a) {
     const Value self(this);
     ASKFILENAME = ask;
     if (ASKFILENAME) {
-        rt::send(*this, "RESTOREFORMATNAME"_sym);
+        rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::RESTOREFORMATNAME());
         const rt::Array kinds{Value(rt::Array{Value("Plain"), Value(0)}), Value(rt::Array{Value("Pre-Printed"), Value(1)})};
         core::add_param_rows(
             self, {{.row = row, .col = 2, .caption = Value("Format"), .caption_width = 10, .field = "MFMTDESC",
@@ -300,7 +329,7 @@ Value TBWINFMTREPORTKN::DRAWFMTWINDOW(rt::Args a) {
     ++row;
     const Value from(MPROMPT + " From:");
     const Value range_help("Report Parameters, Range");
-    if (core::flag(GOSYSCONST, "MULTISERIES"_sym)) {
+    if (core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES())) {
         core::add_param_rows(
             self, {{.row = row, .col = 2, .caption = from, .caption_width = 10, .field = "MSERIES", .field_width = 4,
                     .value = Value(MSERIES), .spec = spec("CHARACTER1"), .kind = ParamKind::Edit, .help = range_help},
@@ -332,7 +361,7 @@ Value TBWINFMTREPORTKN::DRAWFMTWINDOW(rt::Args a) {
 }
 
 bool TBWINFMTREPORTKN::DEFINEFMT() {
-    rt::call_function("CREATEDEFAULTFMT"_sym, {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
+    rt::call_function(::names::reports::fn::CREATEDEFAULTFMT(), {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "formats/print/callables.h"
+#include "names/formats.h"
+#include "names/reports.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -26,7 +28,8 @@ Value page_field(int32_t& field, const Value& v) {
 
 // A row of values as text, each at its own length.
 void values_on_row(TBWINFMTREPORT& r, Args a) {
-    for (const Value& v : a) rt::send(r, "QQOUTROW"_sym, {Value(v.is_string() ? v : Value(v.to_text()))});
+    for (const Value& v : a)
+        rt::send(r, names::reports::TBWINREPORT::QQOUTROW(), {Value(v.is_string() ? v : Value(v.to_text()))});
 }
 
 const formats::Callable kPrintFunctions[] = {
@@ -57,7 +60,7 @@ Value ROUTUNDERLINE(Args a) {
     std::vector<Value> rule{a[0], a[1], a[2], a[3], a[4], a[5]};
     if (rule[5].is_string()) rule[5] = Value(rt::Symbol(rule[5].string_value()));
     RROUT({Value("")});
-    rt::send(r, "QOUTHZLINE"_sym, Args(rule));
+    rt::send(r, names::reports::TBWINFMTREPORT::QOUTHZLINE(), Args(rule));
     return Value(true);
 }
 
@@ -78,7 +81,7 @@ Value BAROUT(Args a) {
 
 Value ROUT_VALUES(Args a) {
     TBWINFMTREPORT& r = running_report();
-    rt::send(r, "QOUTROW"_sym, {Value(""), Value(0)});
+    rt::send(r, names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
     output_cpp::values_on_row(r, a);
     return Value(true);
 }
@@ -94,7 +97,7 @@ Value CV(Args a) {
     const Value name = a[1].is_string() ? Value(rt::Symbol(a[1].string_value())) : a[1];
     const rt::Symbol property = name.as_symbol("CV");
     // For a stored text, as obj:NAME and obj:NAME := v would be.
-    rt::check_stored_member("CV"_sym, a[0], property, !a[2].is_nil());
+    rt::check_stored_member(names::formats::fn::CV(), a[0], property, !a[2].is_nil());
     if (a[2].is_nil()) return rt::access(a[0], property);
     return rt::assign(a[0], property, a[2]);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formats/print/output.h"
+#include "names/reports.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
@@ -85,7 +86,7 @@ double chars_of(Pitch p, double columns) {
 }
 
 bool dos_length() {
-    const Value* v = rt::dyn::find("USEDOSLENGTH"_sym);
+    const Value* v = rt::dyn::find(::names::reports::var::USEDOSLENGTH());
     return v && rt::is_true(*v);
 }
 
@@ -99,7 +100,9 @@ Value alignment_of(const Value& a) {
     return Value(1);
 }
 
-Value normal_attribute() { return Value(rt::Array{Value(""), Value(""), Value("FONTNORMAL"_sym)}); }
+Value normal_attribute() {
+    return Value(rt::Array{Value(""), Value(""), Value(::names::reports::value::FONTNORMAL())});
+}
 
 // The attribute argument resolved on the report: an array, or what could
 // not be made one.
@@ -119,7 +122,7 @@ Value attribute_of(TBWINFMTREPORT& r, Value attr) {
 namespace formats {
 
 TBWINFMTREPORT& running_report() {
-    if (const Value* v = rt::dyn::find("OTBR"_sym); v && v->is_object())
+    if (const Value* v = rt::dyn::find(::names::reports::var::OTBR()); v && v->is_object())
         if (auto* r = dynamic_cast<TBWINFMTREPORT*>(v->object_value())) return *r;
     throw rt::Error::make(rt::EG_ARG, "OTBR", "OTBR holds no format report");
 }
@@ -128,7 +131,7 @@ Value ROUT(Args a) {
     TBWINFMTREPORT& r = running_report();
     // The bars of the row before, then a new row.
     r.end_bar_row();
-    rt::send(r, "QOUTROW"_sym, {Value(""), Value(0)});
+    rt::send(r, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
     const Value args[] = {a[0], a[1], a[2], a[3], a[4], a[5]};
     RROUT(Args(args, 6));
     return Value(true);
@@ -208,7 +211,8 @@ Value RROUT(Args a) {
     const std::string lead = on == r.PDOSFONTON && off == r.PDOSFONTOFF ? std::string() : r.PDOSFONTOFF + on;
     r.PDOSFONTON = on;
     r.PDOSFONTOFF = off;
-    rt::send(r, "QQOUTROW"_sym, {Value(lead + text), Value(columns), alignment, font, a[4], a[5], face});
+    rt::send(r, ::names::reports::TBWINREPORT::QQOUTROW(),
+             {Value(lead + text), Value(columns), alignment, font, a[4], a[5], face});
     return Value(true);
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/context.h"
+#include "names/formats_exchange.h"
+#include "names/settings.h"
+#include "names/tables.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -200,7 +203,9 @@ bool has_field(const Value& structure, std::string_view name) {
 
 }  // namespace doctypes_cpp
 
-bool edition_is_qx() { return rt::rtrim(rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym))) == "QX"; }
+bool edition_is_qx() {
+    return rt::rtrim(rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE()))) == "QX";
+}
 
 rt::Array format_types() {
     using namespace doctypes_cpp;
@@ -223,7 +228,7 @@ rt::Array format_blocks(std::string_view code) {
 
 rt::Array format_blocks_of(FORMAT& table, const Value& code) {
     std::string c = rt::string_or_empty(code);
-    if (rt::alltrim(c).empty()) c = rt::string_or_empty(table.get("FMTSR"_sym));
+    if (rt::alltrim(c).empty()) c = rt::string_or_empty(table.get(names::settings::FORMAT::field::FMTSR()));
     return format_blocks(c);
 }
 
@@ -240,7 +245,8 @@ bool format_table_upgraded(FORMAT&, const Value& old_structure) {
         };
         std::vector<Row> rows;
         f->lib_setorder(Value(0));
-        for (f->go_top(); !f->eof(); f->skip(1)) rows.push_back({rt::string_or_empty(f->get("FMTSR"_sym)), f->recno()});
+        for (f->go_top(); !f->eof(); f->skip(1))
+            rows.push_back({rt::string_or_empty(f->get(names::settings::FORMAT::field::FMTSR())), f->recno()});
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.type < b.type; });
         int32_t id = 0;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -248,17 +254,18 @@ bool format_table_upgraded(FORMAT&, const Value& old_structure) {
             f->go_to(rows[i].recno);
             // A row whose lock is refused keeps its number; the count goes on.
             if (!f->RECLOCK(Value())) continue;
-            f->put("FMTID"_sym, Value(id));
+            f->put(names::settings::FORMAT::field::FMTID(), Value(id));
             f->COMMITANDUNLOCK();
         }
         f->CLOSE();
     }
-    main_window_command("TRANSFERFORMATDESC"_sym);
+    main_window_command(names::formats_exchange::cls::TRANSFERFORMATDESC());
     return true;
 }
 
 bool format_table_created(FORMAT&) {
-    doctypes_cpp::main_window_command(edition_is_qx() ? "CTRANSFERFORMATDESC"_sym : "TRANSFERFORMATDESC"_sym);
+    doctypes_cpp::main_window_command(edition_is_qx() ? names::formats_exchange::cls::CTRANSFERFORMATDESC()
+                                                      : names::formats_exchange::cls::TRANSFERFORMATDESC());
     return true;
 }
 

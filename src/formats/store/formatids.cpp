@@ -1,6 +1,7 @@
 #include "formats/store/formatids.h"
 
 #include "formats/print/callables.h"
+#include "names/settings.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
@@ -27,7 +28,7 @@ int32_t GEN_FMTID() {
 bool has_format_file(FORMAT& table, const std::string& doc_type, const std::string& file) {
     const std::string wanted = formatids_cpp::key(file);
     for (table.go_top(); !table.eof(); table.skip(1)) {
-        if (rt::string_or_empty(table.get("FMTSR"_sym)) != doc_type) continue;
+        if (rt::string_or_empty(table.get(names::settings::FORMAT::field::FMTSR())) != doc_type) continue;
         if (formatids_cpp::key(table.FMTFILE()) == wanted) return true;
     }
     return false;

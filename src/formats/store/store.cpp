@@ -7,6 +7,8 @@
 #include "formats/store/loader.h"
 #include "formats/store/splitting.h"
 #include "formats/store/writer.h"
+#include "names/core.h"
+#include "names/formats.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -66,13 +68,13 @@ void register_store() {
     using namespace store_cpp;
     add_callables(kStoreFunctions);
     rt::Class& cls = const_cast<rt::Class&>(FORMAT::static_class());
-    cls.add_method("GETFMTSR"_sym, [](rt::Object&, rt::Args) { return Value(format_types()); });
-    cls.add_method("GETFMTBLOCKS"_sym,
+    cls.add_method(names::formats::msg::GETFMTSR(), [](rt::Object&, rt::Args) { return Value(format_types()); });
+    cls.add_method(names::formats::msg::GETFMTBLOCKS(),
                    [](rt::Object& o, rt::Args a) { return Value(format_blocks_of(static_cast<FORMAT&>(o), a[0])); });
-    cls.add_method("POSTCHANGE"_sym, [](rt::Object& o, rt::Args a) {
+    cls.add_method(names::core::msg::POSTCHANGE(), [](rt::Object& o, rt::Args a) {
         return Value(format_table_upgraded(static_cast<FORMAT&>(o), a[0]));
     });
-    cls.add_method("POSTCHANGENEWDBF"_sym,
+    cls.add_method(names::core::msg::POSTCHANGENEWDBF(),
                    [](rt::Object& o, rt::Args) { return Value(format_table_created(static_cast<FORMAT&>(o))); });
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "names/platform_dbf.h"
+#include "names/settings.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -67,8 +69,11 @@ std::vector<Piece> pieces_of(const Value& format) {
 }
 
 const std::array<rt::Symbol, 7>& fields() {
-    static const std::array<rt::Symbol, 7> f{"FMTSR"_sym,      "FMTID"_sym,   "FMTBLOCK"_sym, "FMTLINENO"_sym,
-                                             "FMTLINEINO"_sym, "FMTLINE"_sym, "FMTACTIVE"_sym};
+    static const std::array<rt::Symbol, 7> f{
+        names::settings::FORMAT::field::FMTSR(),      names::settings::FORMAT::field::FMTID(),
+        names::settings::FORMAT::field::FMTBLOCK(),   names::settings::FORMAT::field::FMTLINENO(),
+        names::settings::FORMAT::field::FMTLINEINO(), names::settings::FORMAT::field::FMTLINE(),
+        names::settings::FORMAT::field::FMTACTIVE()};
     return f;
 }
 
@@ -104,7 +109,8 @@ public:
     // The format's line rows, in the order FMT_DTL gives them.
     void read_old_rows() {
         f_.lib_setorder(Value("FMT_DTL"));
-        for (bool found = f_.seek(key(), false); found && !f_.eof() && id_of(f_.get("FMTID"_sym)) == id_; f_.skip(1)) {
+        for (bool found = f_.seek(key(), false);
+             found && !f_.eof() && id_of(f_.get(names::settings::FORMAT::field::FMTID())) == id_; f_.skip(1)) {
             OldRow row{f_.recno(), {}};
             for (size_t i = 0; i < fields().size(); ++i) row.values[i] = f_.get(fields()[i]);
             old_.push_back(std::move(row));
@@ -120,8 +126,8 @@ public:
             const bool appended = f_.APPEND(Value());
             if (appended) added_.push_back(f_.recno());
             if (!appended || trap_.failed()) return undo();
-            f_.put("FMTSR"_sym, doc_type_);
-            f_.put("FMTID"_sym, Value(id_));
+            f_.put(names::settings::FORMAT::field::FMTSR(), doc_type_);
+            f_.put(names::settings::FORMAT::field::FMTID(), Value(id_));
             fill(pieces[k]);
             f_.delete_record();
             if (!f_.COMMITANDUNLOCK() || trap_.failed()) return undo();
@@ -134,7 +140,7 @@ public:
                 fill(pieces[k]);
             } else {
                 if (!lock(added_[k - old_.size()])) return undo();
-                rt::send(f_, "RECALL"_sym);
+                rt::send(f_, names::platform_dbf::DBSERVER::RECALL());
             }
             if (!f_.COMMITANDUNLOCK() || trap_.failed()) return undo();
         }
@@ -157,7 +163,7 @@ public:
         for (auto it = old_.rbegin(); it != old_.rend(); ++it) {
             if (!it->touched || !lock_again(it->recno)) continue;
             for (size_t i = 0; i < fields().size(); ++i) f_.put(fields()[i], it->values[i]);
-            if (f_.area() && f_.area()->deleted()) rt::send(f_, "RECALL"_sym);
+            if (f_.area() && f_.area()->deleted()) rt::send(f_, names::platform_dbf::DBSERVER::RECALL());
             f_.COMMITANDUNLOCK();
         }
         for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
@@ -173,10 +179,10 @@ private:
     static int32_t id_of(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0; }
 
     void fill(const Piece& p) {
-        f_.put("FMTBLOCK"_sym, p.block);
-        f_.put("FMTLINENO"_sym, Value(p.line));
-        f_.put("FMTLINEINO"_sym, Value(p.piece));
-        f_.put("FMTLINE"_sym, Value(p.text));
+        f_.put(names::settings::FORMAT::field::FMTBLOCK(), p.block);
+        f_.put(names::settings::FORMAT::field::FMTLINENO(), Value(p.line));
+        f_.put(names::settings::FORMAT::field::FMTLINEINO(), Value(p.piece));
+        f_.put(names::settings::FORMAT::field::FMTLINE(), Value(p.text));
     }
 
     bool holds_lock(long recno) const {
