@@ -3,6 +3,10 @@
 #include "admin/company_setup/setupkit.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
@@ -108,21 +112,21 @@ constexpr ChartBook kChartBooks[] = {
     {"BB", "BANK BOOK", "A", false, "BANK", "", "    Deposits", "  Withdrawls", true},
 };
 
-Value cash_code() { return Value(rt::string_or_empty(core::setting(GOGLOBALCONST, "CASH"_sym))); }
+Value cash_code() { return Value(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::CASH()))); }
 
 }  // namespace chart_cpp
 using namespace chart_cpp;
 
 void CREATEACDATA() {
-    rt::Ref<DBFSERVER> schedules = open_table("SCHEDULE"_sym);
-    rt::Ref<DBFSERVER> accounts = open_table("ACCOUNT"_sym);
-    rt::Ref<DBFSERVER> vouchers = open_table("VNTYPE"_sym);
-    rt::Ref<DBFSERVER> books = open_table("BKTYPE"_sym);
+    rt::Ref<DBFSERVER> schedules = open_table(names::tables_accounts::cls::SCHEDULE());
+    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT());
+    rt::Ref<DBFSERVER> vouchers = open_table(names::admin::upper::VNTYPE());
+    rt::Ref<DBFSERVER> books = open_table(names::admin::upper::BKTYPE());
 
     if (schedules) {
         if (record_count(*schedules) == 0)
             for (const Schedule& s : kSchedules) {
-                rt::send(*schedules, "APPENDRECORD"_sym,
+                rt::send(*schedules, names::settings::FORMAT::APPENDRECORD(),
                          {Value(s.number), Value(s.name), Value(s.code), Value(s.posting), Value(s.details),
                           Value(s.master), Value(s.nature)});
                 schedules->COMMITANDUNLOCK();
@@ -147,14 +151,14 @@ void CREATEACDATA() {
     if (vouchers) {
         vouchers->SETORDER(Value("VT_SR"), Value());
         for (const VoucherType& v : kVoucherTypes) {
-            rt::send(*vouchers, "APPENDRECORD"_sym,
+            rt::send(*vouchers, names::settings::FORMAT::APPENDRECORD(),
                      {Value(v.code), Value(v.name), Value(v.drcr), Value(v.edit), Value(v.part), Value(v.print_part),
                       Value(""), Value(v.prompt), Value(v.type), Value(v.export_id), Value(0),
                       v.cash ? cash_code() : Value(v.account), Value(), Value(), Value(), Value(v.extra_print),
                       Value(""), Value(v.particulars)});
             vouchers->COMMITANDUNLOCK();
         }
-        rt::send(*vouchers, "APPENDRECORD"_sym,
+        rt::send(*vouchers, names::settings::FORMAT::APPENDRECORD(),
                  {Value("CB"), Value("CASH BOOK ENTRIES"), Value(true), Value(true), Value(true), Value(true),
                   Value(kChartCashBookEntry), Value("REF.V.No. "), Value("C"), Value("JRNL"), Value(), Value(), Value(),
                   Value(), Value(), Value(), Value(), Value(), Value(kChartCashBookBrowse)});
@@ -165,14 +169,14 @@ void CREATEACDATA() {
         books->SETORDER(Value("BK_SR"), Value());
         for (const ChartBook& b : kChartBooks) {
             if (books->seek(Value(b.code), false) || !books->APPEND(Value())) continue;
-            books->put("BKISNO"_sym, Value(b.code));
-            books->put("BKNAME"_sym, Value(b.name));
-            books->put("BKTYPE"_sym, Value(b.type));
-            books->put("BKACISNO"_sym, b.cash ? cash_code() : Value(b.account));
-            books->put("BKVTSERIES"_sym, Value(b.series));
-            books->put("BKDRAMT"_sym, Value(b.debit));
-            books->put("BKCRAMT"_sym, Value(b.credit));
-            books->put("BKPAGESKIP"_sym, Value(b.page_skip));
+            books->put(names::tables_accounts::BKTYPE::field::BKISNO(), Value(b.code));
+            books->put(names::admin::field::BKNAME(), Value(b.name));
+            books->put(names::admin::upper::BKTYPE(), Value(b.type));
+            books->put(names::tables_accounts::BKTYPE::field::BKACISNO(), b.cash ? cash_code() : Value(b.account));
+            books->put(names::tables_accounts::BKTYPE::field::BKVTSERIES(), Value(b.series));
+            books->put(names::tables_accounts::BKTYPE::field::BKDRAMT(), Value(b.debit));
+            books->put(names::tables_accounts::BKTYPE::field::BKCRAMT(), Value(b.credit));
+            books->put(names::tables_accounts::BKTYPE::field::BKPAGESKIP(), Value(b.page_skip));
             books->COMMITANDUNLOCK();
         }
         books->CLOSE();

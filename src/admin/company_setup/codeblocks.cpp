@@ -3,6 +3,8 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -54,8 +56,8 @@ std::string series_bound(const char* prefix, const std::string& s) { return pref
 // The principals {code, alias}: one {"1", empty} without the option.
 std::vector<std::pair<std::string, std::string>> principals() {
     std::vector<std::pair<std::string, std::string>> out;
-    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
-        const Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) {
+        const Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
         if (list.is_array())
             for (const Value& p : list.array_value())
                 if (p.is_array())
@@ -72,12 +74,14 @@ using namespace codeblocks_cpp;
 bool ADDDEFAULTCB() {
     auto& ui = util::ui();
     if (!ui.yes_no_box(GOMAINWINDOW, "Default CodeBlocks", "Do you want to add default CodeBlock ?")) return false;
-    const bool third_invoice = !rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "PKINVNAME"_sym))).empty();
-    const bool by_reference = rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "WPOSTMETHOD"_sym))) == "D";
+    const bool third_invoice =
+        !rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::admin::setting::PKINVNAME()))).empty();
+    const bool by_reference =
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::admin::setting::WPOSTMETHOD()))) == "D";
     std::vector<std::string> letters;
-    if (rt::Ref<DBFSERVER> series = open_table("SERIES"_sym, "SR_SR")) {
+    if (rt::Ref<DBFSERVER> series = open_table(names::admin::upper::SERIES(), "SR_SR")) {
         for (series->go_top(); !series->eof(); series->skip(1))
-            letters.push_back(rt::string_or_empty(series->get("SRSERIES"_sym)));
+            letters.push_back(rt::string_or_empty(series->get(names::admin::field::SRSERIES())));
         series->CLOSE();
     }
     std::vector<Blocks> vouchers, books;
@@ -106,22 +110,22 @@ bool ADDDEFAULTCB() {
         vouchers.push_back({"Rc", browse("RcHdrBrowser", kReceiptKey), kReceipt});
         vouchers.push_back({"CB", browse("CashBookBrowser", kCashBookKey), kCashBook});
     }
-    if (rt::Ref<DBFSERVER> vt = open_table("VNTYPE"_sym, "VT_SR")) {
+    if (rt::Ref<DBFSERVER> vt = open_table(names::admin::upper::VNTYPE(), "VT_SR")) {
         for (const Blocks& b : vouchers) {
             if (!vt->seek(Value(b.code), false) || !vt->RECLOCK(Value())) continue;
-            vt->put("VTWBLOCK"_sym, Value(b.browse));
-            vt->put("VTBLOCK"_sym, Value(b.entry));
+            vt->put(names::admin::field::VTWBLOCK(), Value(b.browse));
+            vt->put(names::admin::field::VTBLOCK(), Value(b.entry));
             vt->COMMITANDUNLOCK();
         }
         vt->CLOSE();
     }
-    if (rt::Ref<DBFSERVER> bk = open_table("BKTYPE"_sym, "BK_SR")) {
+    if (rt::Ref<DBFSERVER> bk = open_table(names::admin::upper::BKTYPE(), "BK_SR")) {
         for (const Blocks& b : books) {
             if (!bk->seek(Value(b.code), false) || !bk->RECLOCK(Value())) continue;
-            if (rt::alltrim(rt::string_or_empty(bk->get("BKWBLOCK"_sym))).empty())
-                bk->put("BKWBLOCK"_sym, Value(b.browse));
-            if (rt::alltrim(rt::string_or_empty(bk->get("BKBLOCK"_sym))).empty())
-                bk->put("BKBLOCK"_sym, Value(b.entry));
+            if (rt::alltrim(rt::string_or_empty(bk->get(names::tables_accounts::BKTYPE::field::BKWBLOCK()))).empty())
+                bk->put(names::tables_accounts::BKTYPE::field::BKWBLOCK(), Value(b.browse));
+            if (rt::alltrim(rt::string_or_empty(bk->get(names::tables_accounts::BKTYPE::field::BKBLOCK()))).empty())
+                bk->put(names::tables_accounts::BKTYPE::field::BKBLOCK(), Value(b.entry));
             bk->COMMITANDUNLOCK();
         }
         bk->CLOSE();

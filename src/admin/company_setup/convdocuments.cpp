@@ -8,6 +8,20 @@
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "names/accounts.h"
+#include "names/admin_company_setup.h"
+#include "names/core.h"
+#include "names/reports_kn.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -27,7 +41,7 @@ namespace company_setup {
 
 namespace convdocuments_cpp {
 
-Value working_date() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym); }
+Value working_date() { return core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()); }
 
 // Copies the named fields of the old row into the target's current row.
 void same_names(OldTable& old, DBFSERVER& t, std::initializer_list<const char*> fields, ConversionReport& r) {
@@ -60,9 +74,10 @@ std::vector<std::string> files_of(std::initializer_list<rt::Symbol> classes) {
 
 // Re-posts the cash-memo invoices of the financial year for a series.
 void repost_invoices(const std::string& series) {
-    if (rt::alltrim(series).empty() || !rt::is_function("SALEPOST"_sym)) return;
-    rt::call_function("SALEPOST"_sym, {Value("C"), Value(true), core::setting(GOGLOBALCONST, "STARTFY"_sym),
-                                       core::setting(GOGLOBALCONST, "ENDFY"_sym), Value(), Value(series)});
+    if (rt::alltrim(series).empty() || !rt::is_function(names::admin_company_setup::fn::SALEPOST())) return;
+    rt::call_function(names::admin_company_setup::fn::SALEPOST(),
+                      {Value("C"), Value(true), core::setting(GOGLOBALCONST, names::core::setting::STARTFY()),
+                       core::setting(GOGLOBALCONST, names::core::setting::ENDFY()), Value(), Value(series)});
 }
 
 }  // namespace convdocuments_cpp
@@ -72,11 +87,12 @@ using namespace convdocuments_cpp;
 
 bool UPDATEDATAINKNSALEORDER() {
     Conversion run("UPDATEDATAINKNSALEORDER", "C_ORDHDR.DBF and C_ORDDTL.DBF into POHDR and PORDER",
-                   {"C_ORDHDR.DBF", "C_ORDDTL.DBF"}, files_of({"POHDR"_sym, "PORDER"_sym}));
+                   {"C_ORDHDR.DBF", "C_ORDDTL.DBF"},
+                   files_of({names::tables_kn_documents::cls::POHDR(), names::tables_kn_documents::cls::PORDER()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> headers = open_table("POHDR"_sym, "PO_NO", false, true);
-    rt::Ref<DBFSERVER> lines = open_table("PORDER"_sym, "PO_IN", false, true);
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_documents::cls::POHDR(), "PO_NO", false, true);
+    rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_documents::cls::PORDER(), "PO_IN", false, true);
     if (!headers || !lines) {
         run.stop("POHDR or PORDER could not be opened");
         return true;
@@ -84,7 +100,7 @@ bool UPDATEDATAINKNSALEORDER() {
     status("Appending in Sales Order Please Wait.....");
     long header_rows = 0, line_rows = 0;
     if (in_company("C_ORDHDR.DBF")) {
-        OldTable old(open_table("C_ORDHDR"_sym));
+        OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDHDR()));
         if (old.is_open())
             old.each([&] {
                 ++r.read;
@@ -93,7 +109,7 @@ bool UPDATEDATAINKNSALEORDER() {
                     return;
                 }
                 const RowWrite row;
-                headers->put("ORDSR"_sym, Value("G"));
+                headers->put(names::tables_kn_documents::POHDR::field::ORDSR(), Value("G"));
                 same_names(
                     old, *headers,
                     {"ORDSSR", "ORDSEQNO", "DOCNAME", "ORDDATE", "REFNO", "REFDATE", "ADDR1", "ADDR2", "RATEFLAG",
@@ -101,16 +117,16 @@ bool UPDATEDATAINKNSALEORDER() {
                     r);
                 put_given(*headers, "ORDCUCODE", old.get("CUCD", &r));
                 put_given(*headers, "URCODE", old.get("URCD", &r));
-                headers->put("ORDLOCCODE"_sym, default_location());
-                headers->put("ORDTIME"_sym, Value(tables::time_hhmm()));
-                headers->put("ORDCASELOT"_sym, Value(true));
+                headers->put(names::tables_kn_documents::POHDR::field::ORDLOCCODE(), default_location());
+                headers->put(names::tables_exchange::EPOHDR::field::ORDTIME(), Value(tables::time_hhmm()));
+                headers->put(names::tables_kn_documents::POHDR::field::ORDCASELOT(), Value(true));
                 headers->COMMITANDUNLOCK();
                 if (r.written(old.recno(), row, "POHDR")) ++header_rows;
             });
     }
     if (in_company("C_ORDDTL.DBF")) {
-        OldTable old(open_table("C_ORDDTL"_sym));
-        rt::Ref<DBFSERVER> products = open_table("PRODUCT"_sym, "PD_CD");
+        OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDDTL()));
+        rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
         if (old.is_open())
             old.each([&] {
                 ++r.read;
@@ -120,25 +136,31 @@ bool UPDATEDATAINKNSALEORDER() {
                 }
                 const RowWrite row;
                 const Value qty = old.get("QTY1", &r);
-                lines->put("POORDSR"_sym, Value("G"));
+                lines->put(names::tables_kn_documents::PORDER::field::POORDSR(), Value("G"));
                 put_given(*lines, "POORDSSR", old.get("ORDSSR", &r));
                 put_given(*lines, "POSEQNO", old.get("ORDSEQNO", &r));
                 put_given(*lines, "PODATE", old.get("ORDDATE", &r));
                 put_given(*lines, "POCUCODE", old.get("CUCD", &r));
                 put_given(*lines, "POPDCODE", old.get("PDCD", &r));
                 for (const char* f : {"POORDQTY", "POCASES", "POQTY3"}) put_given(*lines, f, qty);
-                lines->put("PODUEQTY"_sym, rt::is_true(old.get("SUPPLIED", &r)) ? Value(0) : qty);
+                lines->put(names::tables_kn_documents::PORDER::field::PODUEQTY(),
+                           rt::is_true(old.get("SUPPLIED", &r)) ? Value(0) : qty);
                 put_given(*lines, "POISEQNO", old.get("ORDISEQNO", &r));
                 put_given(*lines, "PORATE", old.get("RATE", &r));
                 const std::string key =
                     "G" + rt::string_or_empty(old.get("ORDSSR", &r)) + tables::six_digits(old.get("ORDSEQNO", &r));
-                lines->put("POORDNO"_sym, headers->seek(Value(key), false) ? headers->get("REFNO"_sym) : Value(""));
+                lines->put(names::tables_kn_documents::PORDER::field::POORDNO(),
+                           headers->seek(Value(key), false)
+                               ? headers->get(names::tables_kn_documents::POHDR::field::REFNO())
+                               : Value(""));
                 if (products && products->seek(Value(rt::padr(rt::string_or_empty(old.get("PDCD", &r)), 12)), false)) {
-                    lines->put("POTXSEQNO"_sym, products->get("PDSTXSEQNO"_sym));
-                    lines->put("POBOXSIZE"_sym, products->get("PDBOXSIZE"_sym));
+                    lines->put(names::tables_kn_documents::PORDER::field::POTXSEQNO(),
+                               products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
+                    lines->put(names::tables_kn_documents::PORDER::field::POBOXSIZE(),
+                               products->get(names::tables_common::PRODUCT::field::PDBOXSIZE()));
                 }
-                lines->put("POREMARK"_sym, Value("From Retail"));
-                lines->put("POLOCCODE"_sym, default_location());
+                lines->put(names::tables_exchange::EPODTL::field::POREMARK(), Value("From Retail"));
+                lines->put(names::tables_kn_documents::PORDER::field::POLOCCODE(), default_location());
                 lines->COMMITANDUNLOCK();
                 if (r.written(old.recno(), row, "PORDER")) ++line_rows;
             });
@@ -154,21 +176,23 @@ bool UPDATEDATAINKNSALEORDER() {
 // ---- Packing slips --------------------------------------------------------------------------------
 
 bool UPDATEDATAINKNPACKING() {
-    Conversion run("UPDATEDATAINKNPACKING", "C_SPKHDR.DBF and C_SPKDTL.DBF into PKHDR, PACKING and STOCK",
-                   {"C_SPKHDR.DBF", "C_SPKDTL.DBF"},
-                   files_of({"PKHDR"_sym, "PACKING"_sym, "STOCK"_sym, "C_STOCK"_sym}));
+    Conversion run(
+        "UPDATEDATAINKNPACKING", "C_SPKHDR.DBF and C_SPKDTL.DBF into PKHDR, PACKING and STOCK",
+        {"C_SPKHDR.DBF", "C_SPKDTL.DBF"},
+        files_of({names::tables_kn_stock::cls::PKHDR(), names::tables_common::BATCHPD::PACKING(),
+                  names::tables_common::C_CNDTLSTOCK::STOCK(), names::tables_second_edition_stock::cls::C_STOCK()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> headers = open_table("PKHDR"_sym, "PH_NO", false, true);
-    rt::Ref<DBFSERVER> packing = open_table("PACKING"_sym, "PK_NO", false, true);
-    rt::Ref<DBFSERVER> stock = open_table("STOCK"_sym, "ST_NO", false, true);
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), "PH_NO", false, true);
+    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), "PK_NO", false, true);
+    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), "ST_NO", false, true);
     if (!headers || !packing || !stock) {
         run.stop("PKHDR, PACKING or STOCK could not be opened");
         return true;
     }
     status("Appending in Packing Please Wait.....");
     if (in_company("C_SPKHDR.DBF")) {
-        OldTable old(open_table("C_SPKHDR"_sym, "PK_NO"));
+        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKHDR(), "PK_NO"));
         if (old.is_open())
             old.each([&] {
                 ++r.read;
@@ -178,28 +202,28 @@ bool UPDATEDATAINKNPACKING() {
                 }
                 const RowWrite row;
                 put_given(*headers, "PHSERIES", old.get("PKSSR", &r));
-                headers->put("PHLOCCODE"_sym, default_location());
+                headers->put(names::tables_kn_stock::PKHDR::field::PHLOCCODE(), default_location());
                 put_given(*headers, "PHSEQNO", old.get("PKSEQNO", &r));
                 put_given(*headers, "PHDATE", old.get("PKDATE", &r));
                 const Value chalan_date = old.get("CHALANDT", &r);
-                headers->put("PHREMARKS"_sym,
+                headers->put(names::tables_kn_stock::PKHDR::field::PHREMARKS(),
                              Value("ChallanNo:" + trimmed(old.get("CHALANNO", &r)) + ";ChallanDt:" +
                                    (chalan_date.is_date() ? rt::dtos(chalan_date.date_value()) : std::string())));
                 put_given(*headers, "PHSTOCKIST", old.get("CUCD", &r));
                 put_given(*headers, "PHURCODE", old.get("URCD", &r));
-                headers->put("PHTIME"_sym, Value(tables::time_hhmm()));
-                headers->put("PHPRINTED"_sym, Value(false));
-                headers->put("PHCASHCR"_sym, Value("R"));
-                headers->put("PHMODIFYDT"_sym, working_date());
-                headers->put("PHMODIFYTM"_sym, Value(tables::time_hhmmss()));
+                headers->put(names::tables_kn_stock::PKHDR::field::PHTIME(), Value(tables::time_hhmm()));
+                headers->put(names::tables_kn_stock::PKHDR::field::PHPRINTED(), Value(false));
+                headers->put(names::tables_kn_stock::PKHDR::field::PHCASHCR(), Value("R"));
+                headers->put(names::tables_kn_stock::PKHDR::field::PHMODIFYDT(), working_date());
+                headers->put(names::tables_kn_stock::PKHDR::field::PHMODIFYTM(), Value(tables::time_hhmmss()));
                 headers->COMMITANDUNLOCK();
                 r.written(old.recno(), row, "PKHDR");
             });
     }
     long failed_lines = 0;
     if (in_company("C_SPKDTL.DBF")) {
-        OldTable old(open_table("C_SPKDTL"_sym, "PK_NO"));
-        rt::Ref<DBFSERVER> batches = open_table("BATCH"_sym, "BH_PB");
+        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKDTL(), "PK_NO"));
+        rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PB");
         if (old.is_open())
             old.each([&] {
                 ++r.read;
@@ -209,12 +233,15 @@ bool UPDATEDATAINKNPACKING() {
                 const bool invoiced = !trimmed(invoice).empty();
                 // The next line number of the packing lines.
                 rt::send(*packing, dbf::msg::GOBOTTOM());
-                const double line_no = packing->eof() ? 1 : std::max(1.0, number(packing->get("PKISEQNO"_sym)) + 1);
+                const double line_no =
+                    packing->eof()
+                        ? 1
+                        : std::max(1.0, number(packing->get(names::tables_kn_stock::PACKING::field::PKISEQNO())) + 1);
                 const auto [qty, free] = quantities(old, r);
                 Value mrp, lot;
                 if (batches && batches->seek(Value(tables::batch_key(rt::string_or_empty(code), batch_no)), false)) {
-                    mrp = batches->get("BHMRP"_sym);
-                    lot = batches->get("LOTNO"_sym);
+                    mrp = batches->get(names::tables_common::BATCH::field::BHMRP());
+                    lot = batches->get(names::tables_common::BATCH::field::LOTNO());
                 }
                 if (!packing->APPEND(Value())) {
                     ++failed_lines;
@@ -225,7 +252,7 @@ bool UPDATEDATAINKNPACKING() {
                 put_given(*packing, "PKSERIES", series);
                 put_given(*packing, "PKSEQNO", slip);
                 put_given(*packing, "PKDATE", old.get("PKDATE", &r));
-                packing->put("PKISEQNO"_sym, Value(line_no));
+                packing->put(names::tables_kn_stock::PACKING::field::PKISEQNO(), Value(line_no));
                 put_given(*packing, "PKPART", old.get("CHALANNO", &r));
                 put_given(*packing, "PKSTOCKIST", old.get("CUCD", &r));
                 put_given(*packing, "PKPDCODE", code);
@@ -233,7 +260,8 @@ bool UPDATEDATAINKNPACKING() {
                 put_given(*packing, "PKQTY", qty);
                 put_given(*packing, "PKFREEQTY", free);
                 put_given(*packing, "PKTXSEQNO", old.get("TXCD", &r));
-                packing->put("PKBOXSIZE"_sym, Value(tables::at_least_one(old.get("CONVFACTOR", &r))));
+                packing->put(names::tables_kn_stock::PACKING::field::PKBOXSIZE(),
+                             Value(tables::at_least_one(old.get("CONVFACTOR", &r))));
                 put_given(*packing, "PKRATE", old.get("RATE", &r));
                 put_given(*packing, "PKDISCOUNT", old.get("DISCRT", &r));
                 put_given(*packing, "PKDISCTPR", old.get("NETDISCRT", &r));
@@ -242,11 +270,11 @@ bool UPDATEDATAINKNPACKING() {
                 put_given(*packing, "PKSDISCTYP", old.get("SDISCTYPE", &r));
                 put_given(*packing, "PKLOTDISC", old.get("LOTDISC", &r));
                 if (invoiced) {
-                    packing->put("PKSTSR"_sym, Value("C"));
-                    packing->put("PKSTSEQNO"_sym, number_in(invoice));
+                    packing->put(names::tables_kn_stock::PACKING::field::PKSTSR(), Value("C"));
+                    packing->put(names::tables_kn_stock::PACKING::field::PKSTSEQNO(), number_in(invoice));
                     put_given(*packing, "PKSTSERIES", series);
                 }
-                packing->put("PKLOCCODE"_sym, default_location());
+                packing->put(names::tables_kn_stock::PACKING::field::PKLOCCODE(), default_location());
                 put_given(*packing, "PKMRP", mrp);
                 packing->COMMITANDUNLOCK();
                 if (!stock->APPEND(Value())) {
@@ -254,23 +282,23 @@ bool UPDATEDATAINKNPACKING() {
                     r.fail(old.recno(), "its stock line could not be appended (the packing line was)");
                     return;
                 }
-                stock->put("STSR"_sym, Value(invoiced ? "C" : "K"));
+                stock->put(names::tables_exchange::EXSTOCK::field::STSR(), Value(invoiced ? "C" : "K"));
                 put_given(*stock, "STSERIES", series);
-                stock->put("STSEQNO"_sym, invoiced ? number_in(invoice) : slip);
+                stock->put(names::tables_exchange::EXSTOCK::field::STSEQNO(), invoiced ? number_in(invoice) : slip);
                 if (invoiced) {
                     put_given(*stock, "STCHSERIES", series);
                     put_given(*stock, "STCHSEQNO", slip);
                 }
-                stock->put("STLOCCODE"_sym, default_location());
+                stock->put(names::tables_exchange::EXSTOCK::field::STLOCCODE(), default_location());
                 put_given(*stock, "STDATE", old.get("PKDATE", &r));
-                stock->put("STOSEQNO"_sym, Value(line_no));
+                stock->put(names::tables_exchange::EXSTOCK::field::STOSEQNO(), Value(line_no));
                 put_given(*stock, "STPDCODE", code);
                 put_given(*stock, "STBHNO", batch_no);
                 put_given(*stock, "STRATE", old.get("RATE", &r));
                 put_given(*stock, "STQTYIN", qty);
                 put_given(*stock, "STFREEQTY", free);
                 put_given(*stock, "STTXSEQNO", old.get("TXCD", &r));
-                stock->put("STBOXSIZE"_sym, Value(1));
+                stock->put(names::tables_exchange::EXSTOCK::field::STBOXSIZE(), Value(1));
                 put_given(*stock, "STDISCOUNT", old.get("DISCRT", &r));
                 put_given(*stock, "STDISCTPR", old.get("NETDISCRT", &r));
                 put_given(*stock, "STDISCTYPE", old.get("DISCTYPE", &r));
@@ -288,10 +316,11 @@ bool UPDATEDATAINKNPACKING() {
     // The old packing stock lines go, unless a line could not be written:
     // then they stay beside the old lines for what was not converted.
     if (failed_lines == 0) {
-        if (rt::Ref<DBFSERVER> old_stock = open_table("C_STOCK"_sym)) {
+        if (rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK())) {
             old_stock->lib_setorder(Value(0));
             for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1))
-                if (trimmed(old_stock->get("STSR"_sym)) == "H" && old_stock->RECLOCK(Value())) {
+                if (trimmed(old_stock->get(names::tables_exchange::EXSTOCK::field::STSR())) == "H" &&
+                    old_stock->RECLOCK(Value())) {
                     old_stock->delete_record();
                     old_stock->COMMITANDUNLOCK();
                 }
@@ -309,19 +338,22 @@ bool UPDATEDATAINKNPACKING() {
 }
 
 bool UPDATEPACKINGNETAMT() {
-    rt::Ref<DBFSERVER> packing = open_table("PACKING"_sym, "PK_NO");
-    rt::Ref<DBFSERVER> headers = open_table("PKHDR"_sym, "PH_NO");
-    rt::Ref<DBFSERVER> batches = open_table("BATCH"_sym, "BH_PB");
-    rt::Ref<DBFSERVER> taxes = open_table("TAXTYPE"_sym, "TX_NO");
+    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), "PK_NO");
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), "PH_NO");
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PB");
+    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
     if (packing && headers && batches && taxes) {
-        rt::Ref<SITAXSYSTEM> engine = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+        rt::Ref<SITAXSYSTEM> engine =
+            rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
         for (headers->go_top(); engine && !headers->eof(); headers->skip(1)) {
             status("Please Wait .... calculate Packing Slip Amount", 1);
             const double amount = trade::packing_slip_net_amount(
-                *packing, *engine, Value(taxes), Value(batches), rt::string_or_empty(headers->get("PHSERIES"_sym)),
-                number(headers->get("PHSEQNO"_sym)), headers->get("PHDATE"_sym));
+                *packing, *engine, Value(taxes), Value(batches),
+                rt::string_or_empty(headers->get(names::tables_kn_stock::PKHDR::field::PHSERIES())),
+                number(headers->get(names::tables_exchange::EXPIHDR::field::PHSEQNO())),
+                headers->get(names::tables_exchange::PIHDRLP::field::PHDATE()));
             if (headers->RECLOCK(Value())) {
-                headers->put("PHNETAMT"_sym, Value::number(amount, 2));
+                headers->put(names::tables_kn_stock::PKHDR::field::PHNETAMT(), Value::number(amount, 2));
                 headers->COMMITANDUNLOCK();
             }
         }
@@ -336,14 +368,16 @@ bool UPDATEPACKINGNETAMT() {
 
 bool UPDATEDATAINKNINVOICE() {
     Conversion run("UPDATEDATAINKNINVOICE", "C_INVHDR.DBF and the invoice lines of C_STOCK into CMHDR and STOCK",
-                   {"C_INVHDR.DBF"}, files_of({"CMHDR"_sym, "STOCK"_sym, "C_STOCK"_sym}));
+                   {"C_INVHDR.DBF"},
+                   files_of({names::tables_kn_documents::cls::CMHDR(), names::tables_common::C_CNDTLSTOCK::STOCK(),
+                             names::tables_second_edition_stock::cls::C_STOCK()}));
     if (!run.start()) return false;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> memos = open_table("CMHDR"_sym, "CM_NO", false, true);
-    rt::Ref<DBFSERVER> stock = open_table("STOCK"_sym, "ST_NO", false, true);
-    rt::Ref<DBFSERVER> old_stock = open_table("C_STOCK"_sym, "ST_NO", true);
-    rt::Ref<DBFSERVER> batches = open_table("BATCH"_sym, "BH_PB");
-    OldTable old(open_table("C_INVHDR"_sym, "SI_NO"));
+    rt::Ref<DBFSERVER> memos = open_table(names::tables_kn_documents::cls::CMHDR(), "CM_NO", false, true);
+    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), "ST_NO", false, true);
+    rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO", true);
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PB");
+    OldTable old(open_table(names::tables_second_edition_sales::cls::C_INVHDR(), "SI_NO"));
     if (!memos || !stock || !old_stock || !old.is_open()) {
         run.stop("CMHDR, STOCK, C_STOCK (exclusively) or C_INVHDR could not be opened");
         return false;
@@ -357,12 +391,12 @@ bool UPDATEDATAINKNINVOICE() {
         }
         const RowWrite row;
         const Value mode = old.get("PYMTMODE", &r), net = old.get("NETAMT", &r);
-        memos->put("SILOCCODE"_sym, default_location());
+        memos->put(names::tables::field::SILOCCODE(), default_location());
         put_given(*memos, "SISERIES", old.get("SISSR", &r));
         put_given(*memos, "SINO", old.get("SISEQNO", &r));
         put_given(*memos, "SIDATE", old.get("SIDATE", &r));
         put_given(*memos, "SICASHCR", mode);
-        memos->put("SICASHAMT"_sym, trimmed(mode) == "C" ? net : Value(0));
+        memos->put(names::tables_kn_documents::field::SICASHAMT(), trimmed(mode) == "C" ? net : Value(0));
         put_given(*memos, "SIDDBANK", old.get("BANKNM", &r));
         put_given(*memos, "SIDDNO", old.get("CHEQUENO", &r));
         put_given(*memos, "SIDDDT", old.get("CHEQUEDT", &r));
@@ -373,7 +407,7 @@ bool UPDATEDATAINKNINVOICE() {
         put_given(*memos, "SIOTHADJ", old.get("OTHADJ", &r));
         put_given(*memos, "SIDISCTPR", old.get("DISCRT", &r));
         put_given(*memos, "SIURCODE", old.get("URCD", &r));
-        memos->put("SITIME"_sym, Value(tables::time_hhmm()));
+        memos->put(names::admin_company_setup::field::SITIME(), Value(tables::time_hhmm()));
         put_given(*memos, "SIPRINTED", old.get("PRINTED", &r));
         put_given(*memos, "SICRDRSR", old.get("SRETSR", &r));
         put_given(*memos, "SICRDRNO", old.get("SRETSEQNO", &r));
@@ -383,7 +417,8 @@ bool UPDATEDATAINKNINVOICE() {
     // The invoice lines that came from no packing slip.
     std::vector<long> moving;
     for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1))
-        if (trimmed(old_stock->get("STSR"_sym)) == "I" && trimmed(old_stock->get("STOSEQNO"_sym)).empty())
+        if (trimmed(old_stock->get(names::tables_exchange::EXSTOCK::field::STSR())) == "I" &&
+            trimmed(old_stock->get(names::tables_exchange::EXSTOCK::field::STOSEQNO())).empty())
             moving.push_back(old_stock->recno());
     long moved = 0;
     for (long rec : moving) {
@@ -394,18 +429,26 @@ bool UPDATEDATAINKNINVOICE() {
             continue;
         }
         const RowWrite row;
-        const Value base = o.get("SCHBASEQTY"_sym), free = o.get("SCHFREEQTY"_sym);
+        const Value base = o.get(names::tables_exchange::EORDER::field::SCHBASEQTY()),
+                    free = o.get(names::tables_exchange::EORDER::field::SCHFREEQTY());
         const bool scheme = number(base) > 0 || number(free) > 0;
-        stock->put("STSR"_sym, Value("C"));
+        stock->put(names::tables_exchange::EXSTOCK::field::STSR(), Value("C"));
         copy_stock_fields(o, *stock);
-        stock->put("STQTYIN"_sym, scheme ? base : o.get("TOTQTY1"_sym));
-        if (scheme) stock->put("STFREEQTY"_sym, free);
-        const std::string invoice =
-            rt::string_or_empty(o.get("STSEQSR"_sym)) + tables::six_digits(o.get("STSEQNO"_sym));
-        stock->put("STSTOCKIST"_sym, old.table().seek(Value(invoice), false) ? old.table().get("CUCD"_sym) : Value(""));
-        if (batches &&
-            batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get("PDCD"_sym)), o.get("BHNO"_sym))), false))
-            stock->put("STMRP"_sym, batches->get("BHMRP"_sym));
+        stock->put(names::tables_kn_stock::STOCK::field::STQTYIN(),
+                   scheme ? base : o.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
+        if (scheme) stock->put(names::tables_exchange::EXSTOCK::field::STFREEQTY(), free);
+        const std::string invoice = rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSEQSR())) +
+                                    tables::six_digits(o.get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+        stock->put(names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                   old.table().seek(Value(invoice), false)
+                       ? old.table().get(names::tables_exchange::EXINVHDR::field::CUCD())
+                       : Value(""));
+        if (batches && batches->seek(Value(tables::batch_key(
+                                         rt::string_or_empty(o.get(names::tables_common::C_CNDTLSTOCK::PDCD())),
+                                         o.get(names::reports_kn::SSTBHARRAY::BHNO()))),
+                                     false))
+            stock->put(names::tables_exchange::EXSTOCK::field::STMRP(),
+                       batches->get(names::tables_common::BATCH::field::BHMRP()));
         stock->COMMITANDUNLOCK();
         if (!row.clean()) {
             r.fail(rec,
@@ -428,8 +471,8 @@ bool UPDATEDATAINKNINVOICE() {
     if (moved > 0 && r.failed == 0) {
         status("Posting of Sales Invoice Please Wait.....");
         repost_invoices("A");
-        repost_invoices(tables::sys_text("TROSR"_sym));
-        repost_invoices(tables::sys_text("TROSREXP"_sym));
+        repost_invoices(tables::sys_text(names::accounts::setting::TROSR()));
+        repost_invoices(tables::sys_text(names::accounts::setting::TROSREXP()));
     }
     const bool posted = moved > 0 && r.failed == 0;
     run.finish();
@@ -439,20 +482,26 @@ bool UPDATEDATAINKNINVOICE() {
 // ---- The masters after the invoices -------------------------------------------------------------
 
 bool UPDATEBATCHTABLE() {
-    rt::Ref<DBFSERVER> products = open_table("PRODUCT"_sym, "PD_CD");
-    rt::Ref<DBFSERVER> batches = open_table("BATCH"_sym, "BH_PX");
+    rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PX");
     if (products && batches) {
         for (products->go_top(); !products->eof(); products->skip(1)) {
-            const std::string code = rt::string_or_empty(products->get("PDCODE"_sym));
+            const std::string code = rt::string_or_empty(products->get(names::tables_common::CRDRARRAY::PDCODE()));
             batches->seek(Value(code), false);
-            for (; !batches->eof() && rt::string_or_empty(batches->get("BHPDCODE"_sym)) == code; batches->skip(1)) {
+            for (; !batches->eof() &&
+                   rt::string_or_empty(batches->get(names::tables_common::BATCH::field::BHPDCODE())) == code;
+                 batches->skip(1)) {
                 // The wholesale rate reached the institutional price when the
                 // batches were converted; the current table has no column of it.
-                const bool sale = trimmed(batches->get("BHSTXSEQNO"_sym)).empty(),
-                           purchase = trimmed(batches->get("BHPTXSEQNO"_sym)).empty();
+                const bool sale = trimmed(batches->get(names::tables_common::BATCH::field::BHSTXSEQNO())).empty(),
+                           purchase = trimmed(batches->get(names::tables_common::BATCH::field::BHPTXSEQNO())).empty();
                 if ((!sale && !purchase) || !batches->RECLOCK(Value())) continue;
-                if (sale) batches->put("BHSTXSEQNO"_sym, products->get("PDSTXSEQNO"_sym));
-                if (purchase) batches->put("BHPTXSEQNO"_sym, products->get("PDPTXSEQNO"_sym));
+                if (sale)
+                    batches->put(names::tables_common::BATCH::field::BHSTXSEQNO(),
+                                 products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
+                if (purchase)
+                    batches->put(names::tables_common::BATCH::field::BHPTXSEQNO(),
+                                 products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
                 batches->COMMITANDUNLOCK();
             }
         }
@@ -464,13 +513,15 @@ bool UPDATEBATCHTABLE() {
 }
 
 bool UPDATECUSTOMER() {
-    if (rt::Ref<DBFSERVER> t = open_table("CUSTOMER"_sym, "CU_CD")) {
+    if (rt::Ref<DBFSERVER> t = open_table(names::tables_common::cls::CUSTOMER(), "CU_CD")) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
             if (!t->RECLOCK(Value())) continue;
-            t->put("CUSRT"_sym, Value("I"));
-            t->put("CUPNAME"_sym, t->get("CUNAME"_sym));
-            t->put("CUSTATUS"_sym, Value(trimmed(t->get("CUSTATUS"_sym)) == "A" ? "C" : "D"));
-            t->put("CUCATEGORY"_sym, Value("C"));
+            t->put(names::tables_common::CUSTOMER::field::CUSRT(), Value("I"));
+            t->put(names::tables_common::CUSTOMER::field::CUPNAME(),
+                   t->get(names::tables_common::CUSTOMER::field::CUNAME()));
+            t->put(names::tables_common::CUSTOMER::field::CUSTATUS(),
+                   Value(trimmed(t->get(names::tables_common::CUSTOMER::field::CUSTATUS())) == "A" ? "C" : "D"));
+            t->put(names::tables_common::CUSTOMER::field::CUCATEGORY(), Value("C"));
             t->COMMITANDUNLOCK();
         }
         t->commit();
@@ -480,22 +531,23 @@ bool UPDATECUSTOMER() {
 }
 
 bool UPDATEGROUP() {
-    rt::Ref<DBFSERVER> groups = open_table("GROUP"_sym, "GP_CD");
-    rt::Ref<DBFSERVER> masters = open_table("MSGROUP"_sym, "MG_CD", false, true);
+    rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP(), "GP_CD");
+    rt::Ref<DBFSERVER> masters = open_table(names::tables_kn_masters::cls::MSGROUP(), "MG_CD", false, true);
     if (groups && masters) {
         for (groups->go_top(); !groups->eof(); groups->skip(1)) {
-            const Value code = groups->get("GPCODE"_sym);
+            const Value code = groups->get(names::tables_common::GROUP::field::GPCODE());
             if (!masters->seek(code, false) && masters->APPEND(Value())) {
-                masters->put("MGCODE"_sym, code);
-                masters->put("MGNAME"_sym, groups->get("GPNAME"_sym));
+                masters->put(names::tables_exchange::GSRVFRQ::field::MGCODE(), code);
+                masters->put(names::tables_kn_masters::MSGROUP::field::MGNAME(),
+                             groups->get(names::tables_common::GROUP::field::GPNAME()));
                 masters->COMMITANDUNLOCK();
             }
             if (!groups->RECLOCK(Value())) continue;
-            groups->put("GPLELESSBY"_sym, Value(20));
-            groups->put("GPLILESSBY"_sym, Value(27));
-            groups->put("GPPMNAME"_sym, Value("GENERAL"));
-            groups->put("GPADDVAL"_sym, Value(true));
-            groups->put("GPMGPCODE"_sym, code);
+            groups->put(names::tables_common::GROUP::field::GPLELESSBY(), Value(20));
+            groups->put(names::tables_common::GROUP::field::GPLILESSBY(), Value(27));
+            groups->put(names::tables_common::GROUP::field::GPPMNAME(), Value("GENERAL"));
+            groups->put(names::tables_common::GROUP::field::GPADDVAL(), Value(true));
+            groups->put(names::tables_common::GROUP::field::GPMGPCODE(), code);
             groups->COMMITANDUNLOCK();
         }
     }

@@ -8,6 +8,12 @@
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "names/accounts.h"
+#include "names/core.h"
+#include "names/reports_kn.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -294,7 +300,7 @@ void Conversion::finish() {
 OldTable::OldTable(const std::string& file, bool exclusive) {
     const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
     if (!core::file_exists(path)) return;
-    t_ = tables::open_table("DBFSERVER"_sym, {Value(path), Value(!exclusive)});
+    t_ = tables::open_table(names::core::cls::DBFSERVER(), {Value(path), Value(!exclusive)});
     if (!t_) return;
     t_->lib_setorder(Value(0));
     for (const Value& r : t_->GETDBSTRUCT())
@@ -346,22 +352,28 @@ void OldTable::close() {
 }
 
 void copy_stock_fields(DBFSERVER& o, DBFSERVER& stock) {
-    stock.put("STSERIES"_sym, o.get("STSEQSR"_sym));
-    stock.put("STRATE"_sym, o.get("RATE"_sym));
-    stock.put("STLOCCODE"_sym, default_location());
+    stock.put(names::tables_kn_stock::STOCK::field::STSERIES(),
+              o.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
+    stock.put(names::tables_kn_stock::STOCK::field::STRATE(), o.get(names::tables_common::CRDRARRAY::RATE()));
+    stock.put(names::tables_exchange::EXSTOCK::field::STLOCCODE(), default_location());
     for (const char* f : {"STSEQNO", "STDATE", "STEXTDON", "STCARGO"}) stock.put(rt::Symbol(f), o.get(rt::Symbol(f)));
-    stock.put("STPDCODE"_sym, o.get("PDCD"_sym));
-    stock.put("STBHNO"_sym, o.get("BHNO"_sym));
-    stock.put("STTXSEQNO"_sym, o.get("TXCD"_sym));
-    stock.put("STBOXSIZE"_sym, Value(1));
-    stock.put("STDISCOUNT"_sym, o.get("DISCRT"_sym));
-    stock.put("STDISCTPR"_sym, o.get("NETDISCRT"_sym));
-    stock.put("STDISCTYPE"_sym, o.get("DISCTYPE"_sym));
-    stock.put("STSDISCTYP"_sym, o.get("SDISCTYPE"_sym));
-    stock.put("STSDISCOUN"_sym, o.get("SDISCRT"_sym));
-    stock.put("STLOTDISC"_sym, o.get("LOTDISC"_sym));
-    stock.put("STPART"_sym, o.get("PART"_sym));
-    stock.put("STLOTNO"_sym, o.get("LOTNO"_sym));
+    stock.put(names::tables_kn_stock::STOCK::field::STPDCODE(), o.get(names::tables_common::C_CNDTLSTOCK::PDCD()));
+    stock.put(names::tables_kn_stock::STOCK::field::STBHNO(), o.get(names::reports_kn::SSTBHARRAY::BHNO()));
+    stock.put(names::tables_kn_stock::STOCK::field::STTXSEQNO(),
+              o.get(names::tables_exchange::EXINVDTL::field::TXCD()));
+    stock.put(names::tables_exchange::EXSTOCK::field::STBOXSIZE(), Value(1));
+    stock.put(names::tables_kn_stock::STOCK::field::STDISCOUNT(), o.get(names::tables_common::C_CNDTLSTOCK::DISCRT()));
+    stock.put(names::tables_kn_stock::STOCK::field::STDISCTPR(),
+              o.get(names::tables_exchange::EXSTOCK::field::NETDISCRT()));
+    stock.put(names::tables_kn_stock::STOCK::field::STDISCTYPE(), o.get(names::core::setting::DISCTYPE()));
+    stock.put(names::tables_kn_stock::STOCK::field::STSDISCTYP(),
+              o.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
+    stock.put(names::tables_kn_stock::STOCK::field::STSDISCOUN(),
+              o.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
+    stock.put(names::tables_kn_stock::STOCK::field::STLOTDISC(),
+              o.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
+    stock.put(names::tables_kn_stock::STOCK::field::STPART(), o.get(names::accounts::SHPOSTING::PART()));
+    stock.put(names::tables_kn_stock::STOCK::field::STLOTNO(), o.get(names::tables_common::BATCH::field::LOTNO()));
 }
 
 std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {
@@ -391,7 +403,7 @@ rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Colum
     } catch (const std::exception&) {
         return {};
     }
-    return tables::open_table("DBFSERVER"_sym, {Value(windows), Value(false)});
+    return tables::open_table(names::core::cls::DBFSERVER(), {Value(windows), Value(false)});
 }
 
 void main_window(const char* command, std::vector<Value> args) {

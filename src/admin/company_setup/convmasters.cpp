@@ -7,6 +7,15 @@
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/reports_kn.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_second_edition_sales.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -204,8 +213,8 @@ std::function<rt::Ref<DBFSERVER>()> old_by_class(const char* cls) {
 using namespace convmasters_cpp;
 
 bool UPDATEDATAINNEWGROUP() {
-    Master m("UPDATEDATAINNEWGROUP", "C_GROUP.DBF", "GROUP", "GROUP"_sym);
-    keyed(m, "GPCD", "GPCODE"_sym);
+    Master m("UPDATEDATAINNEWGROUP", "C_GROUP.DBF", "GROUP", ::names::tables_common::cls::GROUP());
+    keyed(m, "GPCD", ::names::tables_common::GROUP::field::GPCODE());
     m.first_wins = true;
     m.status = "Appending in Group Please Wait.....";
     m.map = {{"GPCD", "GPCODE"},         {"GPNAME", "GPNAME"},   {"SHORTNAME", "SHORTNAME"},
@@ -220,8 +229,8 @@ bool UPDATEDATAINNEWPRODUCT() {
     // The products a company holds already stay as they are: an old product
     // table that comes back (a restore, a copy by hand) adds only the codes
     // the company lacks.
-    Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", "PRODUCT"_sym, true);
-    keyed(m, "PDCD", "PDCODE"_sym);
+    Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", ::names::tables_accounts::IDETAIL::PRODUCT(), true);
+    keyed(m, "PDCD", ::names::tables_common::CRDRARRAY::PDCODE());
     m.first_wins = true;
     m.status = "Appending in Product Please Wait.....";
     m.map = {{"PDCD", "PDCODE"},
@@ -252,19 +261,22 @@ bool UPDATEDATAINNEWPRODUCT() {
              {"SCHEDULE", "SCHEDULE"},
              {"LOTNO", "LOTNO"},
              {"RECONDATE", "RECONDATE", true}};
-    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) { t.put("PDBOXSIZE"_sym, Value(1)); };
+    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
+        t.put(::names::tables_common::PRODUCT::field::PDBOXSIZE(), Value(1));
+    };
     return run_master(m);
 }
 
 bool UPDATEDATAINNEWBATCH() {
-    Master m("UPDATEDATAINNEWBATCH", "C_BATCH.DBF", "BATCH", "BATCH"_sym);
+    Master m("UPDATEDATAINNEWBATCH", "C_BATCH.DBF", "BATCH", ::names::tables_exchange::INV_DTL::field::BATCH());
     m.status = "Appending in Batch Please Wait.....";
     // A batch the table holds already (product and batch number) stays.
     m.old_key = [](OldTable& o, ConversionReport& r) {
         return "product " + trimmed(o.get("PDCD", &r)) + " batch " + trimmed(o.get("BHNO", &r));
     };
     m.target_key = [](DBFSERVER& t) {
-        return "product " + trimmed(t.get("BHPDCODE"_sym)) + " batch " + trimmed(t.get("BHNO"_sym));
+        return "product " + trimmed(t.get(::names::tables_common::BATCH::field::BHPDCODE())) + " batch " +
+               trimmed(t.get(::names::reports_kn::SSTBHARRAY::BHNO()));
     };
     m.map = {{"BHNO", "BHNO"},
              {"PDCD", "BHPDCODE"},
@@ -291,15 +303,18 @@ bool UPDATEDATAINNEWBATCH() {
              {"CURFRQTY", "BHCURFRQTY"},
              {"LOTNO", "LOTNO"},
              {"EXDUTY", "BHEXDUTY", true}};
-    rt::Ref<DBFSERVER> products = open_table("PRODUCT"_sym, "PD_CD");
+    rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), "PD_CD");
     m.more = [&products](OldTable& old, DBFSERVER& t, ConversionReport& r) {
         const Value code = old.get("PDCD", &r);
         if (products && products->seek(Value(rt::padr(rt::string_or_empty(code), 12)), false)) {
-            t.put("BHBOXSIZE"_sym, Value(tables::at_least_one(products->get("PDBOXSIZE"_sym))));
-            t.put("BHSTXSEQNO"_sym, products->get("PDSTXSEQNO"_sym));
-            t.put("BHPTXSEQNO"_sym, products->get("PDPTXSEQNO"_sym));
+            t.put(::names::tables_common::BATCH::field::BHBOXSIZE(),
+                  Value(tables::at_least_one(products->get(::names::tables_common::PRODUCT::field::PDBOXSIZE()))));
+            t.put(::names::tables_common::BATCH::field::BHSTXSEQNO(),
+                  products->get(::names::tables_common::PRODUCT::field::PDSTXSEQNO()));
+            t.put(::names::tables_common::BATCH::field::BHPTXSEQNO(),
+                  products->get(::names::tables_common::PRODUCT::field::PDPTXSEQNO()));
         } else {
-            t.put("BHBOXSIZE"_sym, Value(1));
+            t.put(::names::tables_common::BATCH::field::BHBOXSIZE(), Value(1));
         }
     };
     run_master(m);
@@ -308,10 +323,10 @@ bool UPDATEDATAINNEWBATCH() {
 }
 
 bool UPDATEDATAINNEWGENMAST() {
-    Master m("UPDATEDATAINNEWGENMAST", "C_GENMST.DBF", "GENMAST", "GENMAST"_sym, true);
+    Master m("UPDATEDATAINNEWGENMAST", "C_GENMST.DBF", "GENMAST", ::names::tables_common::cls::GENMAST(), true);
     m.fresh_file = "GENMAST.dbf";
     m.layout = kGenericLayout;
-    keyed(m, "GENCD", "GENCODE"_sym);
+    keyed(m, "GENCD", ::names::tables_common::GENMAST::field::GENCODE());
     m.first_wins = true;
     m.status = "Appending in Genmast Please Wait.....";
     m.map = {{"GENCD", "GENCODE"}, {"GENNAME", "GENNAME"}};
@@ -319,10 +334,10 @@ bool UPDATEDATAINNEWGENMAST() {
 }
 
 bool UPDATEDATAINNEWTAX() {
-    Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", "TAXTYPE"_sym, true);
+    Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", ::names::tables_exchange::TXSUM::field::TAXTYPE(), true);
     m.fresh_file = "TAXTYPE.dbf";
     m.layout = kTaxLayout;
-    keyed(m, "TXCD", "TXSEQNO"_sym);
+    keyed(m, "TXCD", ::names::tables_common::TAXTYPE::field::TXSEQNO());
     m.status = "Appending in Tax Please Wait.....";
     m.map = {{"TXCD", "TXSEQNO"},
              {"DESC", "TXDESC"},
@@ -355,14 +370,14 @@ bool UPDATEDATAINNEWTAX() {
         // Tax before discount: always without the old flag, and whenever VAT is included.
         const bool before = !old.has("BEFOREDS") || (old.has("TXVATINCL") && rt::is_true(old.get("TXVATINCL", &r))) ||
                             rt::is_true(old.get("BEFOREDS", &r));
-        t.put("TXBEFOREDS"_sym, Value(before));
+        t.put(::names::tables_common::TAXTYPE::field::TXBEFOREDS(), Value(before));
     };
     return run_master(m);
 }
 
 bool UPDATEDATAINPDCAT() {
-    Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", "CATMST"_sym);
-    keyed(m, "PDCATCD", "PDCATCD"_sym);
+    Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", ::names::admin::upper::CATMST());
+    keyed(m, "PDCATCD", ::names::admin::field::PDCATCD());
     m.first_wins = true;
     m.status = "Appending in Category Please Wait.....";
     m.map = {{"PDCATCD", "PDCATCD"}, {"PDCATNAME", "PDCATNAME"},   {"TXSCD", "TXSCD"},
@@ -371,10 +386,10 @@ bool UPDATEDATAINPDCAT() {
 }
 
 bool UPDATEDATAINNEWCUSTOMER() {
-    Master m("UPDATEDATAINNEWCUSTOMER", "C_CUMST.DBF", "CUSTOMER", "CUSTOMER"_sym, true);
+    Master m("UPDATEDATAINNEWCUSTOMER", "C_CUMST.DBF", "CUSTOMER", ::names::tables_common::cls::CUSTOMER(), true);
     m.fresh_file = "Customer.dbf";
     m.layout = kCustomerLayout;
-    keyed(m, "CUCD", "CUCODE"_sym);
+    keyed(m, "CUCD", ::names::tables_common::CUDLTBL::field::CUCODE());
     m.status = "Appending in Customer Please Wait.....";
     m.old_by_class = old_party("C_CUMST", "C_CUMST.Dbf");
     m.map = {
@@ -384,17 +399,17 @@ bool UPDATEDATAINNEWCUSTOMER() {
         {"EMAIL", "CUEMAIL"},        {"CUSTATUS", "CUSTATUS"}, {"CSTNO", "CUCSTNO"},       {"STNO", "CUSTNO"},
         {"STDT", "CUSTDT"},          {"RNDOFF", "RNDOFF"},     {"CUDAY", "CUDAY"}};
     m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
-        t.put("CUSCISNO"_sym, Value(9));
-        t.put("CUSRT"_sym, Value("S"));
+        t.put(::names::tables_common::CUSTOMER::field::CUSCISNO(), Value(9));
+        t.put(::names::tables_common::CUSTOMER::field::CUSRT(), Value("S"));
     };
     return run_master(m);
 }
 
 bool UPDATEDATAINNEWSUPPLIER() {
-    Master m("UPDATEDATAINNEWSUPPLIER", "C_SUPMST.DBF", "SUPPLIER", "SUPPLIER"_sym, true);
+    Master m("UPDATEDATAINNEWSUPPLIER", "C_SUPMST.DBF", "SUPPLIER", ::names::tables_common::cls::SUPPLIER(), true);
     m.fresh_file = "Supplier.dbf";
     m.layout = kSupplierLayout;
-    keyed(m, "SUPCD", "SUCODE"_sym);
+    keyed(m, "SUPCD", ::names::tables_common::SUPPLIER::field::SUCODE());
     m.status = "Appending in Supplier Please Wait.....";
     m.old_by_class = old_party("C_SUPMST", "C_SUPMST.Dbf");
     // The supplier's name is the old print name.
@@ -404,7 +419,9 @@ bool UPDATEDATAINNEWSUPPLIER() {
         {"CREDITDAY", "SUCREDITDY"}, {"DLNO", "SUDLNO"},        {"PAGERNO", "PAGERNO"},     {"MOBILENO", "SUMOBILE"},
         {"EMAIL", "SUEMAIL"},        {"SUPSTATUS", "SUSTATUS"}, {"CSTNO", "SUCSTNO"},       {"STNO", "SUSTNO"},
         {"STDT", "SUSTDT"},          {"RNDOFF", "RNDOFF"},      {"SUPNAME", "SUPNAME"},     {"SUPDAY", "SUPDAY"}};
-    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) { t.put("SUSCISNO"_sym, Value(10)); };
+    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
+        t.put(::names::tables_common::SUPPLIER::field::SUSCISNO(), Value(10));
+    };
     return run_master(m);
 }
 
@@ -414,14 +431,14 @@ bool ADDDATATOCOUNTER() {
         main_window("CREATENTX", {Value(true), Value(false)});
     }
     if (!in_company("C_Counter.DBF")) return true;
-    Master m("ADDDATATOCOUNTER", "C_Counter.DBF", "C_COUNT", "C_COUNT"_sym);
+    Master m("ADDDATATOCOUNTER", "C_Counter.DBF", "C_COUNT", ::names::tables_second_edition_sales::cls::C_COUNT());
     m.map = {{"SEQNO", "SEQNO"},   {"SDATE", "SDATE"}, {"PTNAME", "PTNAME"}, {"URCD", "URCD"},
              {"SSEQNO", "SSEQNO"}, {"CTIME", "CTIME"}, {"PMTRCD", "PMTRCD"}, {"DUEAMT", "DUEAMT"}};
     return run_master(m);
 }
 
 bool UPDATEDATAINNEWPERFORMA() {
-    Master m("UPDATEDATAINNEWPERFORMA", "C_PerDtl.DBF", "PERDTL", "PERDTL"_sym);
+    Master m("UPDATEDATAINNEWPERFORMA", "C_PerDtl.DBF", "PERDTL", ::names::tables_second_edition_sales::cls::PERDTL());
     m.status = "Appending in Performa Please Wait.....";
     m.map = {{"STSR", "STSR"},
              {"STSEQSR", "STSEQSR"},
@@ -448,25 +465,26 @@ bool UPDATEDATAINNEWPERFORMA() {
              {"CDISCBASIS", "CDISCBASIS"},
              {"NDISCBASIS", "NDISCBASIS"}};
     // The fields the settings give the table.
-    if (tables::sys_flag("EDITDISCTYPE"_sym)) m.map.push_back({"DISCTYPE", "DISCTYPE"});
+    if (tables::sys_flag(::names::tables::setting::EDITDISCTYPE())) m.map.push_back({"DISCTYPE", "DISCTYPE"});
     m.map.push_back({"NETDISCRT", "NETDISCRT"});
-    if (tables::sys_flag("EDITSCHDISC"_sym)) {
+    if (tables::sys_flag(::names::tables::setting::EDITSCHDISC())) {
         m.map.push_back({"SDISCRT", "SDISCRT"});
         m.map.push_back({"SDISCTYPE", "SDISCTYPE"});
     }
-    if (tables::sys_flag("EDITLOTDISC"_sym)) m.map.push_back({"LOTDISC", "LOTDISC"});
+    if (tables::sys_flag(::names::tables::setting::EDITLOTDISC())) m.map.push_back({"LOTDISC", "LOTDISC"});
     m.map.push_back({"LOTNO", "LOTNO"});
-    if (tables::sys_int("EXTRAFWIDTH"_sym, 0) > 0) m.map.push_back({"PART", "PART"});
+    if (tables::sys_int(::names::core::setting::EXTRAFWIDTH(), 0) > 0) m.map.push_back({"PART", "PART"});
     // The entry number, kept as text in the old table.
     m.more = [](OldTable& old, DBFSERVER& t, ConversionReport& r) {
         const Value no = old.get("STSEQNO", &r);
-        t.put("STSEQNO"_sym, Value(no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str())));
+        t.put(::names::tables_exchange::EXSTOCK::field::STSEQNO(),
+              Value(no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str())));
     };
     return run_master(m);
 }
 
 bool UPDATEDATAINKNDISCOUNT() {
-    Master m("UPDATEDATAINKNDISCOUNT", "C_DICMST.DBF", "DISCMAS", "DISCMAS"_sym);
+    Master m("UPDATEDATAINKNDISCOUNT", "C_DICMST.DBF", "DISCMAS", ::names::tables_kn_masters::cls::DISCMAS());
     m.status = "Appending in Discount Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class("C_DICMST");
@@ -476,14 +494,14 @@ bool UPDATEDATAINKNDISCOUNT() {
 }
 
 bool UPDATEDATAINKNSCHEME() {
-    Master m("UPDATEDATAINKNSCHEME", "C_CSCHMS.DBF", "SCHMAS", "SCHMAS"_sym);
+    Master m("UPDATEDATAINKNSCHEME", "C_CSCHMS.DBF", "SCHMAS", ::names::tables_kn_masters::cls::SCHMAS());
     m.status = "Appending in Scheme Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class("C_CSCHMS");
     m.map = {{"PDCD", "SMPDCODE"}, {"IDATE", "SMIDATE"}, {"BASEQTY", "SMBASEQTY"}, {"FREEQTY", "SMFREEQTY"}};
     m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
-        t.put("SMSR"_sym, Value("S"));
-        t.put("SMCATEGORY"_sym, Value("ABC"));
+        t.put(::names::tables_kn_masters::SCHMAS::field::SMSR(), Value("S"));
+        t.put(::names::tables_kn_masters::SCHMAS::field::SMCATEGORY(), Value("ABC"));
     };
     return run_master(m);
 }

@@ -12,6 +12,22 @@
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "names/accounts.h"
+#include "names/accounts_vouchers.h"
+#include "names/admin.h"
+#include "names/admin_company_setup.h"
+#include "names/core.h"
+#include "names/reports_kn.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -36,9 +52,15 @@ std::unique_ptr<Conversion>& returns_run() {
 
 std::vector<std::string> returns_files() {
     std::vector<std::string> out;
-    for (rt::Symbol c : {"CRDRHDR"_sym, "CRDRDTL"_sym, "C_CNDTL"_sym, "C_STOCK"_sym, "STOCK"_sym, "RCHDR"_sym,
-                         "RCDTL1"_sym, "RCDTL2"_sym, "C_RCHDR"_sym, "C_RCDTL"_sym, "GRLEDGER"_sym, "GLPART"_sym,
-                         "LINK"_sym, "ACCOUNT"_sym, "CUSTOMER"_sym, "SUPPLIER"_sym})
+    for (rt::Symbol c :
+         {names::tables_kn_stock::cls::CRDRHDR(), names::tables_kn_stock::cls::CRDRDTL(),
+          names::tables_second_edition_sales::cls::C_CNDTL(), names::tables_second_edition_stock::cls::C_STOCK(),
+          names::tables_common::C_CNDTLSTOCK::STOCK(), names::tables_kn_documents::cls::RCHDR(),
+          names::tables_kn_documents::cls::RCDTL1(), names::tables_kn_documents::cls::RCDTL2(),
+          names::tables_second_edition_sales::cls::C_RCHDR(), names::tables_second_edition_sales::cls::C_RCDTL(),
+          names::accounts_vouchers::LINKBROWSERSERVER::GRLEDGER(), names::tables_accounts::BLEDGER::field::GLPART(),
+          names::tables_accounts::cls::LINK(), names::util::upper::ACCOUNT(), names::tables_common::cls::CUSTOMER(),
+          names::tables_common::cls::SUPPLIER()})
         for (std::string& f : class_files(c)) out.push_back(std::move(f));
     return out;
 }
@@ -52,12 +74,15 @@ std::string note_series(const std::string& old) {
 }
 
 void repost() {
-    const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym), end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
-    if (rt::is_function("CRDRREPOST"_sym))
+    const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY()),
+                end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    if (rt::is_function(names::admin_company_setup::fn::CRDRREPOST()))
         for (const char* series : {"o", "m"})
-            rt::call_function("CRDRREPOST"_sym, {Value(series), Value(true), start, end, Value("A")});
-    if (rt::is_function("SALEPOST"_sym))
-        rt::call_function("SALEPOST"_sym, {Value("C"), Value(true), start, end, Value(), Value("A")});
+            rt::call_function(names::admin_company_setup::fn::CRDRREPOST(),
+                              {Value(series), Value(true), start, end, Value("A")});
+    if (rt::is_function(names::admin_company_setup::fn::SALEPOST()))
+        rt::call_function(names::admin_company_setup::fn::SALEPOST(),
+                          {Value("C"), Value(true), start, end, Value(), Value("A")});
 }
 
 }  // namespace convreturns_cpp
@@ -71,12 +96,12 @@ bool UPDATEDATAINKNSRETURN() {
     returns_run().reset();
     if (!run->start()) return true;
     ConversionReport& r = run->report;
-    rt::Ref<DBFSERVER> headers = open_table("CRDRHDR"_sym, "CH_NO", false, true);
-    rt::Ref<DBFSERVER> lines = open_table("CRDRDTL"_sym, "CD_NO", false, true);
-    rt::Ref<DBFSERVER> old_lines = open_table("C_CNDTL"_sym, "CD_NO", true);
-    rt::Ref<DBFSERVER> old_stock = open_table("C_STOCK"_sym, "ST_NO", true);
-    rt::Ref<DBFSERVER> stock = open_table("STOCK"_sym, "ST_NO", false, true);
-    rt::Ref<DBFSERVER> taxes = open_table("TAXTYPE"_sym, "TX_NO");
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO", false, true);
+    rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_stock::cls::CRDRDTL(), "CD_NO", false, true);
+    rt::Ref<DBFSERVER> old_lines = open_table(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO", true);
+    rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO", true);
+    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), "ST_NO", false, true);
+    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
     if (!headers || !lines || !stock || !old_stock) {
         run->stop("CRDRHDR, CRDRDTL, STOCK or C_STOCK (exclusively) could not be opened");
         return true;
@@ -97,7 +122,7 @@ bool UPDATEDATAINKNSRETURN() {
                 }
                 const RowWrite row;
                 put_given(*headers, "CHSSR", old.get("SRETSSR", &r));
-                headers->put("CHSERIES"_sym, Value(series));
+                headers->put(names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value(series));
                 put_given(*headers, "CHSEQNO", old.get("SRETSEQNO", &r));
                 put_given(*headers, "CHDATE", old.get("SRETDATE", &r));
                 put_given(*headers, "CHREFNO", old.get("REFNO", &r));
@@ -109,17 +134,18 @@ bool UPDATEDATAINKNSRETURN() {
                 const Value invoice = old.get("SISEQNO", &r);
                 if (number(invoice) != 0) {
                     put_given(*headers, "CHSICMSERI", old.get("SISSR", &r));
-                    headers->put("CHSICMSR"_sym, Value("C"));
-                    headers->put("CHSICMNO"_sym, invoice);
+                    headers->put(names::tables_kn_stock::CR2HDR::field::CHSICMSR(), Value("C"));
+                    headers->put(names::tables_kn_stock::CR2HDR::field::CHSICMNO(), invoice);
                 }
                 put_given(*headers, "CHNETAMT", old.get("NETAMT", &r));
                 put_given(*headers, "CHURCODE", old.get("URCD", &r));
-                headers->put("CHTIME"_sym, Value(tables::time_hhmm()));
-                headers->put("CHPRINTED"_sym, Value(false));
-                headers->put("CHLOCCODE"_sym, default_location());
+                headers->put(names::tables_kn_stock::CR2HDR::field::CHTIME(), Value(tables::time_hhmm()));
+                headers->put(names::tables_kn_stock::CR2HDR::field::CHPRINTED(), Value(false));
+                headers->put(names::tables_kn_stock::CR2HDR::field::CHLOCCODE(), default_location());
                 put_given(*headers, "CHREPLBAL", old.get("REPLBALMAT", &r));
-                headers->put("CHMODIFYDT"_sym, core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
-                headers->put("CHMODIFYTM"_sym, Value(tables::time_hhmmss()));
+                headers->put(names::tables_kn_stock::CR2HDR::field::CHMODIFYDT(),
+                             core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+                headers->put(names::tables_kn_stock::CR2HDR::field::CHMODIFYTM(), Value(tables::time_hhmmss()));
                 headers->COMMITANDUNLOCK();
                 r.written(old.recno(), row, "CRDRHDR");
             });
@@ -130,11 +156,13 @@ bool UPDATEDATAINKNSRETURN() {
     std::vector<long> note_rows;
     if (old_lines) {
         for (old_lines->go_top(); !old_lines->eof(); old_lines->skip(1)) {
-            const std::string s = trimmed(old_lines->get("CNSERIES"_sym));
+            const std::string s = trimmed(old_lines->get(names::tables_exchange::CNDTLLP::field::CNSERIES()));
             const std::string key =
-                rt::string_or_empty(old_lines->get("CNSERIES"_sym)) + rt::string_or_empty(old_lines->get("CDSSR"_sym)) +
-                tables::six_digits(old_lines->get("CDSEQNO"_sym)) + rt::string_or_empty(old_lines->get("CDISEQNO"_sym));
-            parties.emplace(key, old_lines->get("CDPARTYCD"_sym));
+                rt::string_or_empty(old_lines->get(names::tables_exchange::CNDTLLP::field::CNSERIES())) +
+                rt::string_or_empty(old_lines->get(names::tables_exchange::CNDTLLP::field::CDSSR())) +
+                tables::six_digits(old_lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) +
+                rt::string_or_empty(old_lines->get(names::tables_exchange::CNDTLLP::field::CDISEQNO()));
+            parties.emplace(key, old_lines->get(names::tables_exchange::CNDTLLP::field::CDPARTYCD()));
             if (!note_series(s).empty()) note_rows.push_back(old_lines->recno());
         }
         for (long rec : note_rows) {
@@ -147,49 +175,54 @@ bool UPDATEDATAINKNSRETURN() {
             }
             const RowWrite row;
             for (const char* f : {"CDSSR", "CDSEQNO", "CDDATE", "CDRTTYPE"}) put_given(*lines, f, o.get(rt::Symbol(f)));
-            lines->put("CDSERIES"_sym, Value(note_series(trimmed(o.get("CNSERIES"_sym)))));
-            lines->put("CDTYPE"_sym, Value(rt::upper(rt::string_or_empty(o.get("TYPE"_sym)))));
-            put_given(*lines, "CDLOWUNIT", o.get("LOWUNIT"_sym));
-            put_given(*lines, "CDBASEQTY", o.get("BASEQTY"_sym));
-            put_given(*lines, "CDFREEQTY", o.get("FREEQTY"_sym));
-            put_given(*lines, "CDAMOUNT", o.get("AMOUNT"_sym));
-            put_given(*lines, "CDPOSTAC", o.get("POSTAC"_sym));
-            put_given(*lines, "CDTAXAC", o.get("TAXAC"_sym));
-            put_given(*lines, "CDLESSBY", o.get("LESSBY"_sym));
-            put_given(*lines, "CDMRP", o.get("MRP"_sym));
-            put_given(*lines, "CDTPR", o.get("TPR"_sym));
-            put_given(*lines, "CDSTOCKIST", o.get("CDPARTYCD"_sym));
-            put_given(*lines, "CDREMARKS", o.get("REMARKS"_sym));
-            lines->put("CDLOCCODE"_sym, default_location());
-            lines->put("CDTXMETHOD"_sym, Value("T"));
+            lines->put(names::tables_kn_stock::CR2DTL::field::CDSERIES(),
+                       Value(note_series(trimmed(o.get(names::tables_exchange::CNDTLLP::field::CNSERIES())))));
+            lines->put(names::tables_kn_stock::CR2DTL::field::CDTYPE(),
+                       Value(rt::upper(rt::string_or_empty(o.get(names::tables_common::BRAND::field::TYPE())))));
+            put_given(*lines, "CDLOWUNIT", o.get(names::tables_exchange::CNDTLLP::field::LOWUNIT()));
+            put_given(*lines, "CDBASEQTY", o.get(names::tables_exchange::CNDTLLP::field::BASEQTY()));
+            put_given(*lines, "CDFREEQTY", o.get(names::tables_exchange::CNDTLLP::field::FREEQTY()));
+            put_given(*lines, "CDAMOUNT", o.get(names::tables_common::STOCKDETAILSERVER::AMOUNT()));
+            put_given(*lines, "CDPOSTAC", o.get(names::tables_common::SUPPLIER::POSTAC()));
+            put_given(*lines, "CDTAXAC", o.get(names::tables_exchange::CNDTLLP::field::TAXAC()));
+            put_given(*lines, "CDLESSBY", o.get(names::tables_exchange::CNDTLLP::field::LESSBY()));
+            put_given(*lines, "CDMRP", o.get(names::reports_kn::SSTBHARRAY::MRP()));
+            put_given(*lines, "CDTPR", o.get(names::tables_exchange::CNDTLLP::field::TPR()));
+            put_given(*lines, "CDSTOCKIST", o.get(names::tables_exchange::CNDTLLP::field::CDPARTYCD()));
+            put_given(*lines, "CDREMARKS", o.get(names::admin::CURPCOMPANYCLASS::REMARKS()));
+            lines->put(names::tables_kn_stock::CR2DTL::field::CDLOCCODE(), default_location());
+            lines->put(names::tables_kn_stock::CR2DTL::field::CDTXMETHOD(), Value("T"));
             // The note line's own stock line.
-            const std::string key = rt::string_or_empty(o.get("CNSERIES"_sym)) +
-                                    rt::string_or_empty(o.get("CDSSR"_sym)) + tables::six_digits(o.get("CDSEQNO"_sym)) +
-                                    rt::string_or_empty(o.get("CDISEQNO"_sym));
+            const std::string key = rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CNSERIES())) +
+                                    rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CDSSR())) +
+                                    tables::six_digits(o.get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) +
+                                    rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CDISEQNO()));
             if (old_stock->seek(Value(key), false)) {
                 DBFSERVER& s = *old_stock;
-                put_given(*lines, "CDPART", s.get("PART"_sym));
-                put_given(*lines, "CDPRICE", s.get("RATE"_sym));
-                put_given(*lines, "CDQTY", s.get("TOTQTY1"_sym));
-                put_given(*lines, "CDBHNO", s.get("BHNO"_sym));
-                put_given(*lines, "CDPDCODE", s.get("PDCD"_sym));
-                put_given(*lines, "CDTXSEQNO", s.get("TXCD"_sym));
-                put_given(*lines, "CDBOXSIZE", s.get("CONVFACTOR"_sym));
-                put_given(*lines, "CDDISCOUNT", s.get("DISCRT"_sym));
-                put_given(*lines, "CDDISCTPR", s.get("DISCRT"_sym));
-                put_given(*lines, "CDLOTDISC", s.get("LOTDISC"_sym));
-                put_given(*lines, "CDDISCTYPE", s.get("DISCTYPE"_sym));
-                put_given(*lines, "CDSDISCOUN", s.get("SDISCRT"_sym));
-                put_given(*lines, "CDSDISCTYP", s.get("SDISCTYPE"_sym));
-                put_given(*lines, "CDLOTNO", s.get("LOTNO"_sym));
-                if (!trimmed(o.get("CDINVSTSR"_sym)).empty()) {
-                    lines->put("CDSICMSR"_sym, Value("C"));
-                    put_given(*lines, "CDSICMNO", o.get("CDINVNO"_sym));
-                    put_given(*lines, "CDSICMSERI", s.get("STSEQSR"_sym));
+                put_given(*lines, "CDPART", s.get(names::accounts::SHPOSTING::PART()));
+                put_given(*lines, "CDPRICE", s.get(names::tables_common::CRDRARRAY::RATE()));
+                put_given(*lines, "CDQTY", s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
+                put_given(*lines, "CDBHNO", s.get(names::reports_kn::SSTBHARRAY::BHNO()));
+                put_given(*lines, "CDPDCODE", s.get(names::tables_common::C_CNDTLSTOCK::PDCD()));
+                put_given(*lines, "CDTXSEQNO", s.get(names::tables_exchange::EXINVDTL::field::TXCD()));
+                put_given(*lines, "CDBOXSIZE", s.get(names::tables_common::BATCHPD::CONVFACTOR()));
+                put_given(*lines, "CDDISCOUNT", s.get(names::tables_common::C_CNDTLSTOCK::DISCRT()));
+                put_given(*lines, "CDDISCTPR", s.get(names::tables_common::C_CNDTLSTOCK::DISCRT()));
+                put_given(*lines, "CDLOTDISC", s.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
+                put_given(*lines, "CDDISCTYPE", s.get(names::core::setting::DISCTYPE()));
+                put_given(*lines, "CDSDISCOUN", s.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
+                put_given(*lines, "CDSDISCTYP", s.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
+                put_given(*lines, "CDLOTNO", s.get(names::tables_common::BATCH::field::LOTNO()));
+                if (!trimmed(o.get(names::tables_exchange::CNDTLLP::field::CDINVSTSR())).empty()) {
+                    lines->put(names::tables_kn_stock::CR2DTL::field::CDSICMSR(), Value("C"));
+                    put_given(*lines, "CDSICMNO", o.get(names::tables_common::STOCKDETAILSERVER::CDINVNO()));
+                    put_given(*lines, "CDSICMSERI", s.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
                 }
-                if (taxes && taxes->seek(s.get("TXCD"_sym), false)) {
-                    lines->put("CDPOSTAC"_sym, taxes->get("TXPOSTAC"_sym));
-                    lines->put("CDTAXAC"_sym, taxes->get("TXTAXAC"_sym));
+                if (taxes && taxes->seek(s.get(names::tables_exchange::EXINVDTL::field::TXCD()), false)) {
+                    lines->put(names::tables_common::TAXTYPE::CDPOSTAC(),
+                               taxes->get(names::tables_common::TAXTYPE::field::TXPOSTAC()));
+                    lines->put(names::tables_kn_stock::CR2DTL::field::CDTAXAC(),
+                               taxes->get(names::tables_common::TAXTYPE::field::TXTAXAC()));
                 }
             }
             lines->COMMITANDUNLOCK();
@@ -215,7 +248,8 @@ bool UPDATEDATAINKNSRETURN() {
                                  {"N", "R", "m", "STQTYIN"}};
     std::vector<std::pair<long, const Kind*>> stock_rows;
     for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1)) {
-        const std::string sr = trimmed(old_stock->get("STSR"_sym)), seq = trimmed(old_stock->get("STISEQSR"_sym));
+        const std::string sr = trimmed(old_stock->get(names::tables_exchange::EXSTOCK::field::STSR())),
+                          seq = trimmed(old_stock->get(names::tables_common::C_CNDTLSTOCK::STISEQSR()));
         for (const Kind& k : kinds)
             if (sr == k.sr && seq == k.seq) stock_rows.emplace_back(old_stock->recno(), &k);
     }
@@ -228,16 +262,20 @@ bool UPDATEDATAINKNSRETURN() {
             continue;
         }
         const RowWrite row;
-        const Value qty = o.get("TOTQTY1"_sym);
-        stock->put("STSR"_sym, Value(kind->to));
-        stock->put("STQTYOUT"_sym, qty);
+        const Value qty = o.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1());
+        stock->put(names::tables_exchange::EXSTOCK::field::STSR(), Value(kind->to));
+        stock->put(names::tables_exchange::EXSTOCK::field::STQTYOUT(), qty);
         stock->put(rt::Symbol(kind->quantity), qty);
         copy_stock_fields(o, *stock);
-        stock->put("STFREEQTY"_sym, o.get("STFREEQTY"_sym));
-        const std::string key = rt::string_or_empty(o.get("STSR"_sym)) + rt::string_or_empty(o.get("STSEQSR"_sym)) +
-                                tables::six_digits(o.get("STSEQNO"_sym)) + rt::string_or_empty(o.get("STISEQNO"_sym));
+        stock->put(names::tables_exchange::EXSTOCK::field::STFREEQTY(),
+                   o.get(names::tables_exchange::EXSTOCK::field::STFREEQTY()));
+        const std::string key = rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSR())) +
+                                rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSEQSR())) +
+                                tables::six_digits(o.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) +
+                                rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STISEQNO()));
         auto party = parties.find(key);
-        stock->put("STSTOCKIST"_sym, party != parties.end() ? party->second : Value(""));
+        stock->put(names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                   party != parties.end() ? party->second : Value(""));
         stock->COMMITANDUNLOCK();
         if (!r.written(rec, row, "STOCK; it stays in C_STOCK")) continue;
         if (o.RECLOCK(Value())) {
@@ -265,44 +303,53 @@ bool UPDATEDATAINKNRECEIPT() {
     r.routine = "UPDATEDATAINKNRECEIPT";
     r.what = "C_RCHDR and C_RCDTL into RCHDR, RCDTL1 and RCDTL2";
     status("Appending for Receipt Please Wait.....");
-    rt::Ref<DBFSERVER> entries = open_table("RCHDR"_sym, "RH_NO", false, true);
-    rt::Ref<DBFSERVER> receipts = open_table("RCDTL1"_sym, "RD1_NO", false, true);
-    rt::Ref<DBFSERVER> bills = open_table("RCDTL2"_sym, "RD2_SR", false, true);
-    rt::Ref<DBFSERVER> old_entries = open_table("C_RCHDR"_sym, "RCH_NO");
-    rt::Ref<DBFSERVER> old_lines = open_table("C_RCDTL"_sym, "RCD_NO");
-    rt::Ref<DBFSERVER> accounts = open_table("ACCOUNT"_sym, "AC_SR");
-    rt::Ref<DBFSERVER> ledger = open_table("GRLEDGER"_sym, "GL_SR");
-    rt::Ref<DBFSERVER> links = open_table("LINK"_sym, "LINK_SR");
+    rt::Ref<DBFSERVER> entries = open_table(names::tables_kn_documents::cls::RCHDR(), "RH_NO", false, true);
+    rt::Ref<DBFSERVER> receipts = open_table(names::tables_kn_documents::cls::RCDTL1(), "RD1_NO", false, true);
+    rt::Ref<DBFSERVER> bills = open_table(names::tables_kn_documents::cls::RCDTL2(), "RD2_SR", false, true);
+    rt::Ref<DBFSERVER> old_entries = open_table(names::tables_second_edition_sales::cls::C_RCHDR(), "RCH_NO");
+    rt::Ref<DBFSERVER> old_lines = open_table(names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_NO");
+    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), "AC_SR");
+    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    rt::Ref<DBFSERVER> links = open_table(names::tables_accounts::cls::LINK(), "LINK_SR");
     if (entries && receipts && bills && old_entries && old_lines && accounts) {
-        const double customers = tables::sys_int("CUST_SCH"_sym, 0);
-        const Value rebate(tables::sys_text("REBATEAC"_sym)), interest(tables::sys_text("INTRAC"_sym));
+        const double customers = tables::sys_int(names::admin_company_setup::setting::CUST_SCH(), 0);
+        const Value rebate(tables::sys_text(names::settings::setting::REBATEAC())),
+            interest(tables::sys_text(names::settings::setting::INTRAC()));
         std::vector<long> rows;
         for (old_entries->go_top(); !old_entries->eof(); old_entries->skip(1)) rows.push_back(old_entries->recno());
         long counter = 1;
         for (long rec : rows) {
             old_entries->go_to(rec);
             DBFSERVER& e = *old_entries;
-            const Value account = e.get("ACISNO"_sym);
+            const Value account = e.get(names::admin::field::ACISNO());
             if (!accounts->seek(Value(rt::padr(rt::string_or_empty(account), 7)), false) ||
-                number(accounts->get("ACSCISNO"_sym)) != customers)
+                number(accounts->get(names::admin::field::ACSCISNO())) != customers)
                 continue;
             ++r.read;
             bool whole = true;
             if (entries->APPEND(Value())) {
                 const RowWrite row;
-                entries->put("RHSEQNO"_sym, e.get("RCNO"_sym));
-                entries->put("RHDATE"_sym, e.get("RCDATE"_sym));
-                entries->put("RHCASHAC"_sym, e.get("CASHBANKAC"_sym));
-                entries->put("RHREBATEAC"_sym, rebate);
-                entries->put("RHINTRAC"_sym, interest);
-                entries->put("RHTOTAMT"_sym, e.get("CASHRECD"_sym));
-                entries->put("RHREBATAMT"_sym, e.get("REBATE"_sym));
-                entries->put("RHINTRAMT"_sym, e.get("INTEREST"_sym));
-                entries->put("RHURCODE"_sym, e.get("URCD"_sym));
-                entries->put("RHTIME"_sym, Value(tables::time_hhmm()));
-                entries->put("RHPRINTED"_sym, Value(false));
-                entries->put("RHMODIFYDT"_sym, core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
-                entries->put("RHMODIFYTM"_sym, Value(tables::time_hhmmss()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHSEQNO(),
+                             e.get(names::tables_second_edition_sales::C_RCDTL::field::RCNO()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHDATE(),
+                             e.get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHCASHAC(),
+                             e.get(names::tables_second_edition_sales::C_RCHDR::field::CASHBANKAC()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHREBATEAC(), rebate);
+                entries->put(names::tables_kn_documents::RCHDR::field::RHINTRAC(), interest);
+                entries->put(names::tables_kn_documents::RCHDR::field::RHTOTAMT(),
+                             e.get(names::tables_second_edition_sales::CCASHDTL::CASHRECD()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHREBATAMT(),
+                             e.get(names::tables_second_edition_sales::C_RCHDR::field::REBATE()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHINTRAMT(),
+                             e.get(names::tables_accounts::IDETAIL::INTEREST()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHURCODE(),
+                             e.get(names::tables_exchange::PIHDRLP::field::URCD()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHTIME(), Value(tables::time_hhmm()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHPRINTED(), Value(false));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHMODIFYDT(),
+                             core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+                entries->put(names::tables_kn_documents::RCHDR::field::RHMODIFYTM(), Value(tables::time_hhmmss()));
                 entries->COMMITANDUNLOCK();
                 if (!row.clean()) {
                     whole = false;
@@ -312,58 +359,74 @@ bool UPDATEDATAINKNRECEIPT() {
                 whole = false;
                 r.fail(rec, "the receipt entry could not be appended");
             }
-            const Value entry_no = e.get("RCNO"_sym);
+            const Value entry_no = e.get(names::tables_second_edition_sales::C_RCDTL::field::RCNO());
             std::vector<long> line_rows;
             if (old_lines->seek(entry_no, false))
-                for (; !old_lines->eof() && number(old_lines->get("RCNO"_sym)) == number(entry_no); old_lines->skip(1))
+                for (; !old_lines->eof() &&
+                       number(old_lines->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())) ==
+                           number(entry_no);
+                     old_lines->skip(1))
                     line_rows.push_back(old_lines->recno());
             for (long line : line_rows) {
                 old_lines->go_to(line);
                 DBFSERVER& l = *old_lines;
                 const Value no(static_cast<double>(counter++));
-                const std::string kind = trimmed(l.get("SR"_sym));
-                const Value amount = l.get("AMOUNT"_sym);
+                const std::string kind = trimmed(l.get(names::accounts::SHPOSTING::SR()));
+                const Value amount = l.get(names::tables_common::STOCKDETAILSERVER::AMOUNT());
                 if (!receipts->APPEND(Value())) {
                     whole = false;
                     r.fail(line, "the receipt line of C_RCDTL could not be appended; it stays in C_RCDTL");
                     continue;
                 }
                 const RowWrite row;
-                receipts->put("RD1SEQNO"_sym, entry_no);
-                receipts->put("RD1TYPE"_sym, Value("B"));
-                receipts->put("RD1SR"_sym, l.get("SRSSR"_sym));
-                receipts->put("RD1RCPTNO"_sym, no);
-                receipts->put("RD1CUCODE"_sym, l.get("PTCD"_sym));
-                receipts->put("RD1AMTRECD"_sym, amount);
-                receipts->put("RD1CHQNO"_sym, e.get("CHEQUENO"_sym));
-                receipts->put("RD1CHQDT"_sym, e.get("CHEQUEDT"_sym));
-                receipts->put("RD1BANK"_sym, e.get("BANKNM"_sym));
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1SEQNO(), entry_no);
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1TYPE(), Value("B"));
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1SR(),
+                              l.get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR()));
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1RCPTNO(), no);
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1CUCODE(),
+                              l.get(names::tables_qx_masters::C_PATMST::field::PTCD()));
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1AMTRECD(), amount);
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1CHQNO(),
+                              e.get(names::tables_accounts::TDSDTL::field::CHEQUENO()));
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1CHQDT(),
+                              e.get(names::tables_exchange::PIHDRLP::field::CHEQUEDT()));
+                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1BANK(),
+                              e.get(names::tables_exchange::EXINVHDR::field::BANKNM()));
                 receipts->COMMITANDUNLOCK();
                 if (!bills->APPEND(Value())) {
                     whole = false;
                     r.fail(line, "the bill line of the receipt could not be appended; the line stays in C_RCDTL");
                     continue;
                 }
-                bills->put("RD2SEQNO"_sym, entry_no);
-                bills->put("RD2SR"_sym, l.get("SRSSR"_sym));
-                bills->put("RD2RCPTNO"_sym, no);
-                bills->put("RD2BILLSR"_sym, Value("1" + std::string(kind == "I" ? "C" : kind) +
-                                                  rt::string_or_empty(l.get("SRSSR"_sym))));
-                bills->put("RD2BILLNO"_sym, l.get("SRNO"_sym));
-                bills->put("RD2GLVHNO"_sym, Value(tables::six_digits(l.get("SRNO"_sym))));
-                bills->put("RD2GLISNO"_sym, Value(std::string("\x80\x81")));
-                bills->put("RD2DUEAMT"_sym, amount);
-                bills->put("RD2AMTRECD"_sym, Value(kind == "I" ? number(amount) : -number(amount)));
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2SEQNO(), entry_no);
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2SR(),
+                           l.get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR()));
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2RCPTNO(), no);
+                bills->put(
+                    names::tables_kn_documents::RCDTL2::field::RD2BILLSR(),
+                    Value("1" + std::string(kind == "I" ? "C" : kind) +
+                          rt::string_or_empty(l.get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR()))));
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2BILLNO(),
+                           l.get(names::tables_common::DXIHDR::field::SRNO()));
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2GLVHNO(),
+                           Value(tables::six_digits(l.get(names::tables_common::DXIHDR::field::SRNO()))));
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2GLISNO(), Value(std::string("\x80\x81")));
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2DUEAMT(), amount);
+                bills->put(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD(),
+                           Value(kind == "I" ? number(amount) : -number(amount)));
                 bills->COMMITANDUNLOCK();
                 if (!row.clean()) {
                     whole = false;
                     r.fail(line, "an error was raised while the receipt line was written; it stays in C_RCDTL");
                     continue;
                 }
-                rt::send(*receipts, "POSTVOUCHER"_sym,
-                         {Value(accounts), Value(ledger), Value(links), Value(bills), e.get("RCDATE"_sym),
-                          e.get("CASHBANKAC"_sym), rebate, interest, Value(true), e.get("RCDATE"_sym),
-                          e.get("RCDATE"_sym), account});
+                rt::send(*receipts, names::tables_kn_documents::RCDTL1::POSTVOUCHER(),
+                         {Value(accounts), Value(ledger), Value(links), Value(bills),
+                          e.get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()),
+                          e.get(names::tables_second_edition_sales::C_RCHDR::field::CASHBANKAC()), rebate, interest,
+                          Value(true), e.get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()),
+                          e.get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()), account});
                 if (l.RECLOCK(Value())) {
                     l.delete_record();
                     l.COMMITANDUNLOCK();
@@ -397,11 +460,13 @@ bool UPDATEDATAINKNRECEIPT() {
 bool DELETEFROMGRLEDGER() {
     if (!returns_run()) return true;
     std::set<std::string> touched;
-    if (rt::Ref<DBFSERVER> ledger = open_table("GRLEDGER"_sym, "GL_SR")) {
+    if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR")) {
         for (const char* prefix : {"rC", "ro", "rI"}) {
             ledger->seek(Value(prefix), true);
-            while (!ledger->eof() && rt::string_or_empty(ledger->get("GLVTSERIES"_sym)).rfind(prefix, 0) == 0) {
-                touched.insert(trimmed(ledger->get("GLACISNO"_sym)));
+            while (!ledger->eof() &&
+                   rt::string_or_empty(ledger->get(names::tables_accounts::BLEDGER::field::GLVTSERIES()))
+                           .rfind(prefix, 0) == 0) {
+                touched.insert(trimmed(ledger->get(names::tables_accounts::BLEDGER::field::GLACISNO())));
                 if (ledger->RECLOCK(Value())) {
                     ledger->delete_record();
                     ledger->COMMITANDUNLOCK();
@@ -411,23 +476,25 @@ bool DELETEFROMGRLEDGER() {
         }
         ledger->CLOSE();
     }
-    if (rt::Ref<DBFSERVER> ledger = open_table("GRLEDGER"_sym, nullptr, true)) {
+    if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), nullptr, true)) {
         ledger->lib_setorder(Value(0));
         ledger->pack();
         ledger->CLOSE();
     }
     // The lines went without their amounts leaving the balances: each
     // account they named gets its balance back from its lines.
-    rt::Ref<DBFSERVER> ledger = open_table("GRLEDGER"_sym, "GL_SR");
-    rt::Ref<DBFSERVER> accounts = open_table("ACCOUNT"_sym, "AC_SR");
+    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), "AC_SR");
     auto* l = dynamic_cast<GRLEDGER*>(ledger.get());
     auto* a = dynamic_cast<ACCOUNT*>(accounts.get());
     if (l && a && !touched.empty()) {
         for (const auto& [code, drift] : tables::accounts::account_drift(*l, *a, touched)) {
             if (drift == 0 || !a->seek(Value(rt::padr(code, 7)), false) || !a->RECLOCK(Value())) continue;
-            a->put(
-                "ACCURBAL"_sym,
-                Value::number(std::round(number(a->get("ACCURBAL"_sym)) * 100 - static_cast<double>(drift)) / 100, 2));
+            a->put(names::tables_accounts::ACCOUNT::field::ACCURBAL(),
+                   Value::number(std::round(number(a->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) * 100 -
+                                            static_cast<double>(drift)) /
+                                     100,
+                                 2));
             a->COMMITANDUNLOCK();
         }
     }
@@ -437,25 +504,26 @@ bool DELETEFROMGRLEDGER() {
 }
 
 bool UPDATEPARTYDATA() {
-    if (rt::Ref<DBFSERVER> customers = open_table("CUSTOMER"_sym)) {
+    if (rt::Ref<DBFSERVER> customers = open_table(names::tables_common::cls::CUSTOMER())) {
         customers->lib_setorder(Value(0));
-        const Value group(tables::sys_int("CUST_SCH"_sym, 0));
+        const Value group(tables::sys_int(names::admin_company_setup::setting::CUST_SCH(), 0));
         for (customers->go_top(); !customers->eof(); customers->skip(1)) {
-            const bool rate = trimmed(customers->get("CUSRT"_sym)).empty();
-            const bool schedule = number(customers->get("CUSCISNO"_sym)) == 0;
+            const bool rate = trimmed(customers->get(names::tables_common::CUSTOMER::field::CUSRT())).empty();
+            const bool schedule = number(customers->get(names::tables_common::CUSTOMER::field::CUSCISNO())) == 0;
             if ((!rate && !schedule) || !customers->RECLOCK(Value())) continue;
-            if (rate) customers->put("CUSRT"_sym, Value("I"));
-            if (schedule) customers->put("CUSCISNO"_sym, group);
+            if (rate) customers->put(names::tables_common::CUSTOMER::field::CUSRT(), Value("I"));
+            if (schedule) customers->put(names::tables_common::CUSTOMER::field::CUSCISNO(), group);
             customers->COMMITANDUNLOCK();
         }
         customers->CLOSE();
     }
-    if (rt::Ref<DBFSERVER> suppliers = open_table("SUPPLIER"_sym)) {
+    if (rt::Ref<DBFSERVER> suppliers = open_table(names::tables_common::cls::SUPPLIER())) {
         suppliers->lib_setorder(Value(0));
-        const Value group(tables::sys_int("SUP_SCH"_sym, 0));
+        const Value group(tables::sys_int(names::admin_company_setup::setting::SUP_SCH(), 0));
         for (suppliers->go_top(); !suppliers->eof(); suppliers->skip(1))
-            if (number(suppliers->get("SUSCISNO"_sym)) == 0 && suppliers->RECLOCK(Value())) {
-                suppliers->put("SUSCISNO"_sym, group);
+            if (number(suppliers->get(names::tables_common::SUPPLIER::field::SUSCISNO())) == 0 &&
+                suppliers->RECLOCK(Value())) {
+                suppliers->put(names::tables_common::SUPPLIER::field::SUSCISNO(), group);
                 suppliers->COMMITANDUNLOCK();
             }
         suppliers->CLOSE();

@@ -2,6 +2,7 @@
 #include "admin/company_setup/setupkit.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
+#include "names/settings.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -42,9 +43,11 @@ bool CONVERTFORMAT() {
     };
     // The formats, from their header rows in number order.
     std::vector<std::pair<Value, Value>> list;
-    if (rt::Ref<DBFSERVER> t = open_table("FORMAT"_sym, "FMT_MST")) {
+    if (rt::Ref<DBFSERVER> t = open_table(names::settings::cls::FORMAT(), "FMT_MST")) {
         for (t->go_top(); !t->eof(); t->skip(1))
-            if (tables::num(t->get("FMTLINENO"_sym)) == -1) list.emplace_back(t->get("FMTSR"_sym), t->get("FMTID"_sym));
+            if (tables::num(t->get(names::settings::FORMAT::field::FMTLINENO())) == -1)
+                list.emplace_back(t->get(names::settings::FORMAT::field::FMTSR()),
+                                  t->get(names::settings::FORMAT::field::FMTID()));
         t->CLOSE();
     }
     const Value line_block(rt::make_block(

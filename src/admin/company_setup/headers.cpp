@@ -4,6 +4,16 @@
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/admin_company_setup.h"
+#include "names/core.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -29,29 +39,30 @@ std::string MYTIME(const std::string& time) {
 
 bool CREATEHEADERFILES() {
     constexpr const char* kMissing = "MISSING HEAD";
-    const Value user = core::setting(GOGLOBALCONST, "CUSERCODE"_sym);
+    const Value user = core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE());
     // The placeholder patient, found by name or made with its account.
     Value patient_code;
     {
-        rt::Ref<DBFSERVER> patients = open_table("C_PATMST"_sym, "PT_NM");
-        rt::Ref<DBFSERVER> accounts = open_table("ACCOUNT"_sym, "AC_NM");
+        rt::Ref<DBFSERVER> patients = open_table(names::tables_qx_masters::cls::C_PATMST(), "PT_NM");
+        rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), "AC_NM");
         if (patients && patients->seek(Value(rt::padr(kMissing, 40)), false)) {
-            patient_code = patients->get("PTCD"_sym);
+            patient_code = patients->get(names::tables_qx_masters::C_PATMST::field::PTCD());
         } else if (patients) {
             if (accounts && !accounts->seek(Value(rt::padr(kMissing, 40)), false) && accounts->APPEND(Value())) {
-                accounts->put("ACISNO"_sym, Value("MISHEAD"));
-                accounts->put("ACNAME"_sym, Value(kMissing));
-                accounts->put("ACSCISNO"_sym, Value(tables::sys_int("PAT_SCH"_sym, 0)));
+                accounts->put(names::admin::field::ACISNO(), Value("MISHEAD"));
+                accounts->put(names::util::field::ACNAME(), Value(kMissing));
+                accounts->put(names::admin::field::ACSCISNO(),
+                              Value(tables::sys_int(names::admin_company_setup::setting::PAT_SCH(), 0)));
                 accounts->COMMITANDUNLOCK();
             }
-            patient_code = rt::send(*patients, "NEWPTCD"_sym);
+            patient_code = rt::send(*patients, names::tables_qx_masters::C_PATMST::NEWPTCD());
             if (patients->APPEND(Value())) {
-                patients->put("PTCD"_sym, patient_code);
-                patients->put("PTNAME"_sym, Value(kMissing));
-                patients->put("ACISNO"_sym, Value("MISHEAD"));
-                patients->put("RATEFLAG"_sym, Value("S"));
-                patients->put("PTSTATUS"_sym, Value("A"));
-                patients->put("CASHCR"_sym, Value("C"));
+                patients->put(names::tables_qx_masters::C_PATMST::field::PTCD(), patient_code);
+                patients->put(names::tables_qx_masters::C_PATMST::field::PTNAME(), Value(kMissing));
+                patients->put(names::admin::field::ACISNO(), Value("MISHEAD"));
+                patients->put(names::tables_kn_documents::POHDR::field::RATEFLAG(), Value("S"));
+                patients->put(names::tables_qx_masters::C_PATMST::field::PTSTATUS(), Value("A"));
+                patients->put(names::tables_qx_masters::C_PATMST::field::CASHCR(), Value("C"));
                 patients->COMMITANDUNLOCK();
             }
         }
@@ -62,40 +73,49 @@ bool CREATEHEADERFILES() {
         Value date, series, number;
     };
     std::vector<Invoice> rebuilt;
-    rt::Ref<DBFSERVER> stock = open_table("C_STOCK"_sym, "ST_NO");
+    rt::Ref<DBFSERVER> stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
     if (stock) {
         status("Generating Sales Invoice Please Wait ");
-        rt::Ref<DBFSERVER> headers = open_table("C_SIHDR"_sym, "SH_NO");
+        rt::Ref<DBFSERVER> headers = open_table(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO");
         if (headers) {
             std::set<std::string> done;
             stock->seek(Value("S"), true);
-            for (; !stock->eof() && rt::string_or_empty(stock->get("STSR"_sym)) == "S"; stock->skip(1)) {
+            for (; !stock->eof() &&
+                   rt::string_or_empty(stock->get(names::tables_exchange::EXSTOCK::field::STSR())) == "S";
+                 stock->skip(1)) {
                 const std::string key =
-                    rt::string_or_empty(stock->get("STSEQSR"_sym)) + tables::six_digits(stock->get("STSEQNO"_sym));
+                    rt::string_or_empty(stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR())) +
+                    tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
                 // A header is made for an invoice's first line; an invoice
                 // whose header could not be written is posted once.
                 if (done.count(key) || headers->seek(Value(key), false)) continue;
                 done.insert(key);
                 if (headers->APPEND(Value())) {
-                    headers->put("SHSSR"_sym, stock->get("STSEQSR"_sym));
-                    headers->put("SHINVNO"_sym, stock->get("STSEQNO"_sym));
-                    headers->put("SHDATE"_sym, stock->get("STDATE"_sym));
-                    headers->put("RATEFLAG"_sym, Value("S"));
-                    headers->put("DTCD"_sym, Value("ZZZZZZZ"));
-                    headers->put("URCD"_sym, user);
-                    headers->put("PATIENT"_sym, patient_code);
-                    headers->put("SHTIME"_sym, Value(MYTIME(rt::time_of_day()).substr(0, 5)));
+                    headers->put(names::tables_second_edition_sales::CCASHDTL::SHSSR(),
+                                 stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
+                    headers->put(names::tables_second_edition_sales::CASHDTLC::SHINVNO(),
+                                 stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+                    headers->put(names::tables_kn_documents::SVHDR::field::SHDATE(),
+                                 stock->get(names::tables_exchange::EXSTOCK::field::STDATE()));
+                    headers->put(names::tables_kn_documents::POHDR::field::RATEFLAG(), Value("S"));
+                    headers->put(names::tables_qx_masters::C_DOCTOR::field::DTCD(), Value("ZZZZZZZ"));
+                    headers->put(names::tables_exchange::PIHDRLP::field::URCD(), user);
+                    headers->put(names::tables_second_edition_sales::CCASHDTL::PATIENT(), patient_code);
+                    headers->put(names::tables_second_edition_sales::C_NCHDR::field::SHTIME(),
+                                 Value(MYTIME(rt::time_of_day()).substr(0, 5)));
                     headers->COMMITANDUNLOCK();
                 }
-                rebuilt.push_back({stock->get("STDATE"_sym), stock->get("STSEQSR"_sym), stock->get("STSEQNO"_sym)});
+                rebuilt.push_back({stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
+                                   stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR()),
+                                   stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())});
             }
             headers->CLOSE();
         }
         for (const Invoice& inv : rebuilt) {
             status("Posting of Sales Invoice No" + rt::alltrim(rt::string_or_empty(inv.series)) +
                    tables::number_text(inv.number) + " Please Wait ");
-            if (rt::Ref<rt::Object> posting = rt::try_create("SHPOSTING"_sym))
-                rt::send(*posting, "START"_sym,
+            if (rt::Ref<rt::Object> posting = rt::try_create(names::accounts::cls::SHPOSTING()))
+                rt::send(*posting, names::accounts::SHPOSTING::START(),
                          {GOMAINWINDOW, inv.date, inv.date, Value(false), Value("S"), inv.series, inv.number});
         }
         stock->CLOSE();

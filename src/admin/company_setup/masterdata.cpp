@@ -3,6 +3,13 @@
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "names/accounts.h"
+#include "names/admin_company_setup.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -19,8 +26,9 @@ namespace company_setup {
 namespace masterdata_cpp {
 
 std::string program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    std::string folder = app.is_object() ? rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)) : "";
+    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    std::string folder =
+        app.is_object() ? rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR())) : "";
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder;
 }
@@ -28,7 +36,8 @@ std::string program_folder() {
 // Whether a table file of the company holds a record (deleted ones too).
 bool holds_records(const std::string& file) {
     if (!in_company(file)) return false;
-    rt::Ref<DBFSERVER> t = tables::open_table("DBFSERVER"_sym, {Value(DEFAULTDIR(Value(file), Value(), Value("")))});
+    rt::Ref<DBFSERVER> t =
+        tables::open_table(::names::core::cls::DBFSERVER(), {Value(DEFAULTDIR(Value(file), Value(), Value("")))});
     if (!t) return true;  // a table that does not open is not known to be empty
     const bool any = record_count(*t) > 0;
     t->CLOSE();
@@ -54,7 +63,7 @@ bool leaves_folder(const std::string& name) {
 using namespace masterdata_cpp;
 
 bool company_is_empty() {
-    const std::string prefix = GETPCODE(core::setting(GOKNCONST, "PCOMP"_sym));
+    const std::string prefix = GETPCODE(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP()));
     for (const std::string& f : {prefix + "PRODUCT.DBF", prefix + "BATCH.DBF", std::string("C_STOCK.DBF"),
                                  std::string("STOCK.DBF"), std::string("GRLEDGER.DBF")})
         if (holds_records(f)) return false;
@@ -102,14 +111,14 @@ bool UNZIPMASTERDATA() {
 }
 
 bool BRASKVATPARAMS() {
-    rt::assign(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(true));
-    rt::assign(GOGLOBALCONST, "DIRECTADDMODE"_sym, Value(true));
-    rt::assign(GOSYSCONST, "CONTROLSTOCK"_sym, Value("3"));
-    rt::assign(GOSYSCONST, "DISCAC"_sym, Value(padded("DISCAC", 7)));
-    rt::assign(GOSYSCONST, "OTHADJAC"_sym, Value("OTHADAC"));
-    rt::assign(GOSYSCONST, "TRNLOGSERIES"_sym, Value(""));
-    rt::assign(GOSYSCONST, "INCLUDETPR"_sym, Value(true));
-    rt::assign(GOSYSCONST, "BHSELECTION"_sym, Value(true));
+    rt::assign(GOGLOBALCONST, ::names::reports::setting::LUSEDOTMATRIX(), Value(true));
+    rt::assign(GOGLOBALCONST, ::names::settings::setting::DIRECTADDMODE(), Value(true));
+    rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::CONTROLSTOCK(), Value("3"));
+    rt::assign(GOSYSCONST, ::names::tables_second_edition_sales::C_NCHDR::field::DISCAC(), Value(padded("DISCAC", 7)));
+    rt::assign(GOSYSCONST, ::names::accounts::setting::OTHADJAC(), Value("OTHADAC"));
+    rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::TRNLOGSERIES(), Value(""));
+    rt::assign(GOSYSCONST, ::names::trade::setting::INCLUDETPR(), Value(true));
+    rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::BHSELECTION(), Value(true));
     return true;
 }
 

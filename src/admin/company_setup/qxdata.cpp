@@ -2,6 +2,16 @@
 #include "admin/company_setup/setupkit.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -81,16 +91,16 @@ void voucher_type(DBFSERVER& vt, const std::string& code, const std::string& nam
                   bool print_part, const char* block, bool replace) {
     vt.SETORDER(Value("VT_SR"), Value());
     if (vt.seek(Value(code), false)) {
-        const bool empty = rt::alltrim(rt::string_or_empty(vt.get("VTWBLOCK"_sym))).empty();
+        const bool empty = rt::alltrim(rt::string_or_empty(vt.get(names::admin::field::VTWBLOCK()))).empty();
         if ((replace || empty) && vt.RECLOCK(Value())) {
-            vt.put("VTWBLOCK"_sym, Value(kLedgerBrowse));
+            vt.put(names::admin::field::VTWBLOCK(), Value(kLedgerBrowse));
             vt.COMMITANDUNLOCK();
         }
         return;
     }
     const Value stored_name(name.substr(0, std::min<size_t>(name.size(), 20)));
     if (code == "CB ") {
-        rt::send(vt, "APPENDRECORD"_sym,
+        rt::send(vt, names::settings::FORMAT::APPENDRECORD(),
                  {Value("CB"),
                   stored_name,
                   Value(drcr),
@@ -112,7 +122,7 @@ void voucher_type(DBFSERVER& vt, const std::string& code, const std::string& nam
                   Value(kCashBookBrowse),
                   Value("")});
     } else {
-        rt::send(vt, "APPENDRECORD"_sym,
+        rt::send(vt, names::settings::FORMAT::APPENDRECORD(),
                  {Value(code),
                   stored_name,
                   Value(drcr),
@@ -202,29 +212,32 @@ rt::Array GETSRDATA() {
         if (!t) return;
         t->SETORDER(Value(1), Value());
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string sr = rt::string_or_empty(t->get("STSR"_sym));
+            const std::string sr = rt::string_or_empty(t->get(names::tables_exchange::EXSTOCK::field::STSR()));
             if (sr.size() != 1 || std::string(letters).find(sr) == std::string::npos) continue;
             add(Value(sr), t->get(series));
         }
         t->CLOSE();
     };
-    if (in_company("C_STOCK.DBF")) walk("C_STOCK"_sym, "SRPT", "STSEQSR"_sym);
-    if (in_company("STOCK.DBF")) walk("STOCK"_sym, "CoM", "STSERIES"_sym);
+    if (in_company("C_STOCK.DBF"))
+        walk(names::tables_second_edition_stock::cls::C_STOCK(), "SRPT",
+             names::tables_exchange::EXSTOCK::field::STSEQSR());
+    if (in_company("STOCK.DBF"))
+        walk(names::tables_common::C_CNDTLSTOCK::STOCK(), "CoM", names::tables_kn_stock::STOCK::field::STSERIES());
     return pairs;
 }
 
 bool CREATEQXDATANEW(const Value& replace_arg) {
     const bool replace = rt::is_true(replace_arg);
-    rt::Ref<DBFSERVER> accounts = open_table("ACCOUNT"_sym);
-    rt::Ref<DBFSERVER> schedules = open_table("SCHEDULE"_sym);
-    rt::Ref<DBFSERVER> vouchers = open_table("VNTYPE"_sym);
-    rt::Ref<DBFSERVER> books = open_table("BKTYPE"_sym);
-    rt::Ref<DBFSERVER> columns = open_table("BKDETAIL"_sym);
-    rt::Ref<DBFSERVER> formats = open_table("FORMAT"_sym);
-    rt::Ref<DBFSERVER> groups = open_table("GROUP"_sym);
-    rt::Ref<DBFSERVER> units = open_table("C_UNIT"_sym);
-    rt::Ref<DBFSERVER> masters = open_table("MSGROUP"_sym);
-    rt::Ref<DBFSERVER> categories = open_table("C_PATCAT"_sym);
+    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT());
+    rt::Ref<DBFSERVER> schedules = open_table(names::tables_accounts::cls::SCHEDULE());
+    rt::Ref<DBFSERVER> vouchers = open_table(names::admin::upper::VNTYPE());
+    rt::Ref<DBFSERVER> books = open_table(names::admin::upper::BKTYPE());
+    rt::Ref<DBFSERVER> columns = open_table(names::admin::upper::BKDETAIL());
+    rt::Ref<DBFSERVER> formats = open_table(names::settings::cls::FORMAT());
+    rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP());
+    rt::Ref<DBFSERVER> units = open_table(names::tables_common::cls::C_UNIT());
+    rt::Ref<DBFSERVER> masters = open_table(names::tables_kn_masters::cls::MSGROUP());
+    rt::Ref<DBFSERVER> categories = open_table(names::tables_qx_masters::cls::C_PATCAT());
 
     // The seeds of the other areas.
     run_seed("UPDATESERIESLOCATION");
@@ -239,12 +252,14 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         accounts->SETORDER(Value("AC_SR"), Value());
         const Value table(accounts);
         static const Account tax_accounts[] = {
-            {nullptr, "EDUCESSAC"_sym, false, "EDUCATION CESS", 11, "EDUCATION CESS"},
-            {nullptr, "HEDUCESSAC"_sym, false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
+            {nullptr, names::settings::setting::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
+            {nullptr, names::settings::setting::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11,
+             "HIGHER EDUCATION CESS"},
             {"VPAYAC", {}, false, "VAT PAYABLE A/C", 11, "VAT PAYABLE A/C"},
             {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
-            {nullptr, "INTRAC"_sym, true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
-            {nullptr, "REBATEAC"_sym, true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
+            {nullptr, names::settings::setting::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
+            {nullptr, names::settings::setting::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16,
+             "REBATE (CASH DISCOUNT)"},
         };
         for (const Account& a : tax_accounts) {
             const std::string code =
@@ -268,12 +283,13 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
                                   Value(a.print));
     }
 
-    if (rt::is_function("CREATTXTYPES"_sym)) rt::call_function("CREATTXTYPES"_sym, {Value(false)});
+    if (rt::is_function(names::admin::fn::CREATTXTYPES()))
+        rt::call_function(names::admin::fn::CREATTXTYPES(), {Value(false)});
 
     if (schedules) {
         schedules->SETORDER(Value("SC_SR"), Value());
         if (!schedules->seek(Value(23), false)) {
-            rt::send(*schedules, "APPENDRECORD"_sym,
+            rt::send(*schedules, names::settings::FORMAT::APPENDRECORD(),
                      {Value(23), Value("CUSTOMERS (RETAILER)"), Value("B"), Value(false), Value(false), Value(9),
                       Value("S")});
             schedules->COMMITANDUNLOCK();
@@ -296,42 +312,42 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
 
     if (books) {
         books->SETORDER(Value("BK_SR"), Value());
-        const Value cash(rt::string_or_empty(core::setting(GOGLOBALCONST, "CASH"_sym)));
+        const Value cash(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::CASH())));
         for (const Book& b : kBooks) {
             if (books->seek(Value(b.code), false)) continue;
             if (books->APPEND(Value())) {
                 const std::pair<rt::Symbol, Value> fields[] = {
-                    {"BKNAME"_sym, Value(b.name)},
-                    {"BKISNO"_sym, Value(b.code)},
-                    {"BKTYPE"_sym, Value("M")},
-                    {"BKACISNO"_sym, Value("")},
-                    {"BKVTSERIES"_sym, Value(b.series)},
-                    {"BKDRAMT"_sym, Value("")},
-                    {"BKCRAMT"_sym, Value("")},
-                    {"BKPAGESKIP"_sym, Value(b.page_skip)},
-                    {"BKPRNDATE"_sym, Value(true)},
-                    {"BKPRNVNO"_sym, Value(true)},
-                    {"BKPRNREFNO"_sym, Value(false)},
-                    {"BKPRNREFDT"_sym, Value(false)},
-                    {"BKPRNDREF"_sym, Value(false)},
-                    {"BKPRNACNM"_sym, Value(true)},
-                    {"BKPRNACST"_sym, Value(false)},
-                    {"BKPRNSTLEN"_sym, Value(b.station_width)},
-                    {"BKPRNPART"_sym, Value(true)},
-                    {"BKPRNNET"_sym, Value(b.print_net)},
-                    {"BKPRNNETFL"_sym, Value(b.net_flag)},
-                    {"BKPRNNETCW"_sym, Value(b.net_width)},
-                    {"BKDTCD"_sym, Value(b.date_heading)},
-                    {"BKVNOCD"_sym, Value("S.No.")},
-                    {"BKREFCD"_sym, Value(b.ref_heading)},
-                    {"BKDREFCD"_sym, Value("")},
-                    {"BKREFDTCD"_sym, Value(b.ref_date_heading)},
-                    {"BKACCD"_sym, Value(b.account_heading)},
-                    {"BKSTCD"_sym, Value("Station")},
-                    {"BKPARTCD"_sym, Value(b.particulars_heading)},
-                    {"BKPARTFL"_sym, Value(true)},
-                    {"BKNETCD"_sym, Value("Net Amount")},
-                    {"BKWBLOCK"_sym, Value(b.browse)},
+                    {names::admin::field::BKNAME(), Value(b.name)},
+                    {names::tables_accounts::BKTYPE::field::BKISNO(), Value(b.code)},
+                    {names::admin::upper::BKTYPE(), Value("M")},
+                    {names::tables_accounts::BKTYPE::field::BKACISNO(), Value("")},
+                    {names::tables_accounts::BKTYPE::field::BKVTSERIES(), Value(b.series)},
+                    {names::tables_accounts::BKTYPE::field::BKDRAMT(), Value("")},
+                    {names::tables_accounts::BKTYPE::field::BKCRAMT(), Value("")},
+                    {names::tables_accounts::BKTYPE::field::BKPAGESKIP(), Value(b.page_skip)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNDATE(), Value(true)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNVNO(), Value(true)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNREFNO(), Value(false)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNREFDT(), Value(false)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNDREF(), Value(false)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNACNM(), Value(true)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNACST(), Value(false)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNSTLEN(), Value(b.station_width)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNPART(), Value(true)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNNET(), Value(b.print_net)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNNETFL(), Value(b.net_flag)},
+                    {names::tables_accounts::BKTYPE::field::BKPRNNETCW(), Value(b.net_width)},
+                    {names::tables_accounts::BKTYPE::field::BKDTCD(), Value(b.date_heading)},
+                    {names::tables_accounts::BKTYPE::field::BKVNOCD(), Value("S.No.")},
+                    {names::tables_accounts::BKTYPE::field::BKREFCD(), Value(b.ref_heading)},
+                    {names::tables_accounts::BKTYPE::field::BKDREFCD(), Value("")},
+                    {names::tables_accounts::BKTYPE::field::BKREFDTCD(), Value(b.ref_date_heading)},
+                    {names::tables_accounts::BKTYPE::field::BKACCD(), Value(b.account_heading)},
+                    {names::tables_accounts::BKTYPE::field::BKSTCD(), Value("Station")},
+                    {names::tables_accounts::BKTYPE::field::BKPARTCD(), Value(b.particulars_heading)},
+                    {names::tables_accounts::BKTYPE::field::BKPARTFL(), Value(true)},
+                    {names::tables_accounts::BKTYPE::field::BKNETCD(), Value("Net Amount")},
+                    {names::tables_accounts::BKTYPE::field::BKWBLOCK(), Value(b.browse)},
                 };
                 for (const auto& [f, v] : fields) books->put(f, v);
                 books->COMMITANDUNLOCK();
@@ -340,7 +356,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             if (columns)
                 for (const Column& c : kColumns) {
                     if (std::string(c.book) != b.code) continue;
-                    rt::send(*columns, "APPENDRECORD"_sym,
+                    rt::send(*columns, names::settings::FORMAT::APPENDRECORD(),
                              {Value(c.book), Value(c.column), Value("A"), c.cash ? cash : Value(c.account), Value(0),
                               Value(c.debit), Value(c.credit), Value(c.heading), Value(c.width), Value("")});
                     columns->COMMITANDUNLOCK();
@@ -352,7 +368,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
 
     if (formats && record_count(*formats) == 0) {
         auto add = [&formats](const char* type, const char* name) {
-            rt::send(*formats, "APPENDRECORD"_sym, {Value(type), Value(name), Value(""), Value(0)});
+            rt::send(*formats, names::settings::FORMAT::APPENDRECORD(),
+                     {Value(type), Value(name), Value(""), Value(0)});
         };
         for (const char* type : {"SI", "NA", "PF", "SR"})
             for (const char* name : {"SINGLE COPY", "DOUBLE COPY", "SINGLE 40 COL"}) add(type, name);
@@ -370,8 +387,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     if (masters) {
         masters->SETORDER(Value("MG_CD"), Value());
         if (!masters->seek(Value(padded("***", 7)), false) && masters->APPEND(Value())) {
-            masters->put("MGCODE"_sym, Value("***"));
-            masters->put("MGNAME"_sym, Value("*DEFAULT*"));
+            masters->put(names::tables_exchange::GSRVFRQ::field::MGCODE(), Value("***"));
+            masters->put(names::tables_kn_masters::MSGROUP::field::MGNAME(), Value("*DEFAULT*"));
             masters->COMMITANDUNLOCK();
         }
         masters->CLOSE();
@@ -380,10 +397,18 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         groups->SETORDER(Value("GP_CD"), Value());
         if (!groups->seek(Value(padded("***", 7)), false) && groups->APPEND(Value())) {
             const std::pair<rt::Symbol, Value> fields[] = {
-                {"GPCODE"_sym, Value("***")},    {"GPNAME"_sym, Value("*DEFAULT*")}, {"LT"_sym, Value("E")},
-                {"LTRT"_sym, Value(0)},          {"LTELESSBY"_sym, Value(20)},       {"LTILESSBY"_sym, Value(27)},
-                {"GPLELESSBY"_sym, Value(20)},   {"GPLILESSBY"_sym, Value(27)},      {"MARGIN"_sym, Value(16)},
-                {"GPMGPCODE"_sym, Value("***")}, {"GPPMNAME"_sym, Value("GENERAL")}, {"GPADDVAL"_sym, Value(true)},
+                {names::tables_common::GROUP::field::GPCODE(), Value("***")},
+                {names::tables_common::GROUP::field::GPNAME(), Value("*DEFAULT*")},
+                {names::tables_common::BATCH::field::LT(), Value("E")},
+                {names::tables_common::BATCH::field::LTRT(), Value(0)},
+                {names::tables_common::GROUP::field::LTELESSBY(), Value(20)},
+                {names::tables_common::GROUP::field::LTILESSBY(), Value(27)},
+                {names::tables_common::GROUP::field::GPLELESSBY(), Value(20)},
+                {names::tables_common::GROUP::field::GPLILESSBY(), Value(27)},
+                {names::tables_common::GROUP::field::MARGIN(), Value(16)},
+                {names::tables_common::GROUP::field::GPMGPCODE(), Value("***")},
+                {names::tables_common::GROUP::field::GPPMNAME(), Value("GENERAL")},
+                {names::tables_common::GROUP::field::GPADDVAL(), Value(true)},
             };
             for (const auto& [f, v] : fields) groups->put(f, v);
             groups->COMMITANDUNLOCK();
@@ -392,10 +417,10 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     if (units) {
         units->SETORDER(Value("UN_CD"), Value());
         if (!units->seek(Value(padded("***", 5)), false) && units->APPEND(Value())) {
-            units->put("UNITCD"_sym, Value("***"));
-            units->put("UNIT1"_sym, Value("*DEFAULT*"));
-            units->put("UNIT2"_sym, Value("*DEFAULT*"));
-            units->put("CONVFACTOR"_sym, Value(1));
+            units->put(names::tables_common::C_UNIT::field::UNITCD(), Value("***"));
+            units->put(names::tables_common::C_UNIT::field::UNIT1(), Value("*DEFAULT*"));
+            units->put(names::tables_common::C_UNIT::field::UNIT2(), Value("*DEFAULT*"));
+            units->put(names::tables_common::BATCHPD::CONVFACTOR(), Value(1));
             units->COMMITANDUNLOCK();
         }
     }
@@ -404,8 +429,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             {"PT", "All Patient"}, {"PA", "Pensioner"}, {"GN", "Generalist"}, {"IN", "Institute"}, {"BP", "BPL"}};
         for (const auto& [code, name] : rows)
             if (categories->APPEND(Value())) {
-                categories->put("CATCD"_sym, Value(code));
-                categories->put("CATNAME"_sym, Value(name));
+                categories->put(names::tables_qx_masters::C_PATCAT::field::CATCD(), Value(code));
+                categories->put(names::tables_qx_masters::C_PATCAT::field::CATNAME(), Value(name));
             }
         categories->COMMITANDUNLOCK();
     }

@@ -8,6 +8,9 @@
 #include "admin/company_setup/masterdata.h"
 #include "admin/register.h"
 #include "formats/register.h"
+#include "names/admin.h"
+#include "names/admin_company_setup.h"
+#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -83,7 +86,7 @@ void forwarder(rt::Class& main, rt::Symbol command_cls, rt::Symbol name) {
     main.add_method(name, [command_cls, name](rt::Object& m, rt::Args a) {
         rt::Ref<rt::Object> o = rt::try_create(command_cls);
         if (!o) return Value(true);
-        if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
         rt::send(*o, name, a);
         return Value(true);
     });
@@ -97,22 +100,29 @@ void add_setup_commands(const rt::Class& main_window, const rt::Class& command_c
     rt::Class& main = const_cast<rt::Class&>(main_window);
     rt::Class& commands = const_cast<rt::Class&>(command_class);
     const rt::Symbol cls(command_class.name());
-    command(commands, "CREATEACDATA"_sym, [](rt::Args) {
+    command(commands, names::admin_company_setup::msg::CREATEACDATA(), [](rt::Args) {
         CREATEACDATA();
         return Value(true);
     });
-    command(commands, "CREATEQXDATANEW"_sym, [](rt::Args a) { return Value(CREATEQXDATANEW(a[0])); });
-    command(commands, "CREATEUNITMASTER"_sym, [](rt::Args) { return Value(CREATEUNITMASTER()); });
-    command(commands, "UNITMASTERUPDATED"_sym, [](rt::Args) { return Value(UNITMASTERUPDATED()); });
-    command(commands, "ADDDEFAULTCB"_sym, [](rt::Args) { return Value(ADDDEFAULTCB()); });
-    command(commands, "CREATEHEADERFILES"_sym, [](rt::Args) { return Value(CREATEHEADERFILES()); });
-    for (rt::Symbol name : {"CREATEACDATA"_sym, "CREATEQXDATANEW"_sym, "CREATEUNITMASTER"_sym, "UNITMASTERUPDATED"_sym,
-                            "ADDDEFAULTCB"_sym, "CREATEHEADERFILES"_sym})
+    command(commands, names::admin_company_setup::msg::CREATEQXDATANEW(),
+            [](rt::Args a) { return Value(CREATEQXDATANEW(a[0])); });
+    command(commands, names::admin::msg::CREATEUNITMASTER(), [](rt::Args) { return Value(CREATEUNITMASTER()); });
+    command(commands, names::admin_company_setup::msg::UNITMASTERUPDATED(),
+            [](rt::Args) { return Value(UNITMASTERUPDATED()); });
+    command(commands, names::admin_company_setup::msg::ADDDEFAULTCB(), [](rt::Args) { return Value(ADDDEFAULTCB()); });
+    command(commands, names::admin_company_setup::msg::CREATEHEADERFILES(),
+            [](rt::Args) { return Value(CREATEHEADERFILES()); });
+    for (rt::Symbol name :
+         {names::admin_company_setup::msg::CREATEACDATA(), names::admin_company_setup::msg::CREATEQXDATANEW(),
+          names::admin::msg::CREATEUNITMASTER(), names::admin_company_setup::msg::UNITMASTERUPDATED(),
+          names::admin_company_setup::msg::ADDDEFAULTCB(), names::admin_company_setup::msg::CREATEHEADERFILES()})
         forwarder(main, cls, name);
-    if (!main.find_method("UNZIPMASTERDATA"_sym))
-        main.add_method("UNZIPMASTERDATA"_sym, [](rt::Object&, rt::Args) { return Value(UNZIPMASTERDATA()); });
-    if (!main.find_method("BRASKVATPARAMS"_sym))
-        main.add_method("BRASKVATPARAMS"_sym, [](rt::Object&, rt::Args) { return Value(BRASKVATPARAMS()); });
+    if (!main.find_method(names::admin_company_setup::msg::UNZIPMASTERDATA()))
+        main.add_method(names::admin_company_setup::msg::UNZIPMASTERDATA(),
+                        [](rt::Object&, rt::Args) { return Value(UNZIPMASTERDATA()); });
+    if (!main.find_method(names::admin_company_setup::msg::BRASKVATPARAMS()))
+        main.add_method(names::admin_company_setup::msg::BRASKVATPARAMS(),
+                        [](rt::Object&, rt::Args) { return Value(BRASKVATPARAMS()); });
 }
 
 }  // namespace company_setup

@@ -1,6 +1,7 @@
 #include "admin/company_setup/setupkit.h"
 
 #include "core/tabletools.h"
+#include "names/tables.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -40,6 +41,6 @@ void put_given(DBFSERVER& t, const char* field, const Value& v) {
     if (!v.is_nil()) t.put(rt::Symbol(field), v);
 }
 
-Value default_location() { return Value(tables::sys_text("DEFLOCATION"_sym)); }
+Value default_location() { return Value(tables::sys_text(names::tables::setting::DEFLOCATION())); }
 
 }  // namespace company_setup

@@ -4,6 +4,7 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.h"
@@ -64,11 +65,11 @@ std::string unit_key(const std::string& pack, const std::string& contents, doubl
 std::string add_unit(C_UNIT& units, const DerivedUnit& u) {
     const std::string code = units.NEWUNITCD();
     if (units.APPEND(Value())) {
-        units.put("UNITCD"_sym, Value(code));
-        units.put("UNIT1"_sym, Value(u.pack));
-        units.put("UNIT2"_sym, Value(u.contents));
-        units.put("CONVFACTOR"_sym, Value(u.factor));
-        units.put("SELL_LOOSE"_sym, Value(u.loose));
+        units.put(::names::tables_common::C_UNIT::field::UNITCD(), Value(code));
+        units.put(::names::tables_common::C_UNIT::field::UNIT1(), Value(u.pack));
+        units.put(::names::tables_common::C_UNIT::field::UNIT2(), Value(u.contents));
+        units.put(::names::tables_common::C_UNIT::field::CONVFACTOR(), Value(u.factor));
+        units.put(::names::tables_common::C_UNIT::field::SELL_LOOSE(), Value(u.loose));
     }
     return code;
 }
@@ -83,7 +84,7 @@ bool has(const std::string& text, std::initializer_list<const char*> parts) {
 using namespace units_cpp;
 
 bool CREATEUNITMASTER() {
-    rt::Ref<C_UNIT> units = rt::ref_cast<C_UNIT>(open_table("C_UNIT"_sym, "UN_NM"));
+    rt::Ref<C_UNIT> units = rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), "UN_NM"));
     if (!units) return true;
     for (const UnitRow& row : built_in_units())
         for (int f : row.factors) {
@@ -135,25 +136,30 @@ DerivedUnit derive_unit(const std::string& name_text, const std::string& packing
 
 bool UNITMASTERUPDATED() {
     util::ui().run_progress(GOMAINWINDOW, "Please Wait...", true, [](util::Progress& progress) {
-        rt::Ref<DBFSERVER> products = open_table("PRODUCT"_sym, "PD_CD");
-        rt::Ref<C_UNIT> units = rt::ref_cast<C_UNIT>(open_table("C_UNIT"_sym, "UN_NM"));
+        rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), "PD_CD");
+        rt::Ref<C_UNIT> units = rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), "UN_NM"));
         if (products && units) {
             for (products->go_top(); !products->eof() && progress.ok(); products->skip(1)) {
-                progress.update(0, 0, "Checking " + rt::alltrim(rt::string_or_empty(products->get("PDNAME"_sym))),
+                progress.update(0, 0,
+                                "Checking " + rt::alltrim(rt::string_or_empty(
+                                                  products->get(::names::tables_common::BATCHPD::PDNAME()))),
                                 true);
-                if (!rt::alltrim(rt::string_or_empty(products->get("UNITCD"_sym))).empty()) continue;
-                const DerivedUnit u = derive_unit(rt::string_or_empty(products->get("PDNAME"_sym)),
-                                                  rt::string_or_empty(products->get("PDPACKING"_sym)),
-                                                  tables::num(products->get("PDLOWUNIT"_sym)));
+                if (!rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::C_UNIT::field::UNITCD())))
+                         .empty())
+                    continue;
+                const DerivedUnit u =
+                    derive_unit(rt::string_or_empty(products->get(::names::tables_common::BATCHPD::PDNAME())),
+                                rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDPACKING())),
+                                tables::num(products->get(::names::tables_common::PRODUCT::field::PDLOWUNIT())));
                 std::string code;
                 if (units->seek(Value(unit_key(u.pack, u.contents, u.factor)), false)) {
-                    code = rt::string_or_empty(units->get("UNITCD"_sym));
+                    code = rt::string_or_empty(units->get(::names::tables_common::C_UNIT::field::UNITCD()));
                 } else {
                     code = add_unit(*units, u);
                     units->COMMITANDUNLOCK();
                 }
                 if (products->RECLOCK(Value())) {
-                    products->put("UNITCD"_sym, Value(code));
+                    products->put(::names::tables_common::C_UNIT::field::UNITCD(), Value(code));
                     products->COMMITANDUNLOCK();
                 }
             }
