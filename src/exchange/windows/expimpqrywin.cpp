@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "exchange/csv/queries.h"
 #include "exchange/windows/exportcsv.h"
+#include "names/tables_common.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -87,12 +88,14 @@ std::vector<std::string> EXPIMPQRYWIN::chosen() const {
 bool EXPIMPQRYWIN::PBEXPORTFILES() {
     CSVARRAY = rt::Array();
     CSVRNGARRAY = rt::Array();
-    auto h = tables::open_checked("QUERYHDR"_sym, Value("QH_TN"));
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_TN"));
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
-            const Value name = h->get("QRYNAME"_sym), type = h->get("QRYTYPE"_sym);
+            const Value name = h->get(names::tables_common::QUERYHDR::field::QRYNAME()),
+                        type = h->get(names::tables_common::QUERYHDR::field::QRYTYPE());
             CSVARRAY.add(Value(rt::Array{Value(rt::string_or_text(type) + " " + rt::string_or_text(name))}));
-            CSVRNGARRAY.add(Value(rt::Array{name, Value(true), type, h->get("QRYCODE"_sym)}));
+            CSVRNGARRAY.add(
+                Value(rt::Array{name, Value(true), type, h->get(names::tables_common::QUERYDTL::field::QRYCODE())}));
         }
         tables::close_table(h);
     }
