@@ -8,6 +8,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/exchange_windows_mailing.h"
+#include "names/platform_gui.h"
+#include "names/tables_kn_masters.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -62,7 +66,8 @@ int next_extra_number(const Value& server) {
     const long rec = s->recno();
     int highest = 0;
     for (s->go_top(); !s->eof(); s->skip(1)) {
-        const std::string name = rt::alltrim(rt::string_or_empty(s->get("NENAME"_sym)));
+        const std::string name =
+            rt::alltrim(rt::string_or_empty(s->get(names::exchange_windows_mailing::NAMEEXTWINDOW::NENAME())));
         if (name.size() <= 5 || name.rfind("EXTRA", 0) != 0) continue;
         bool digits = true;
         for (size_t i = 5; i < name.size(); ++i) digits = digits && std::isdigit(static_cast<unsigned char>(name[i]));
@@ -136,7 +141,8 @@ Value NAMEEXTWINDOW::TBINIT(rt::Args a) {
 
 Value NAMEEXTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    NENAME = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("NENAME"_sym)}));
+    NENAME = rt::string_or_empty(
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::exchange_windows_mailing::NAMEEXTWINDOW::NENAME())}));
     ui::read_fields(*this, nxw::kFields, s);
     ENABLEDISABLECTRL();
     rt::send(ctl("ODCNETYPE"), gui::msg::DISABLE());
@@ -167,15 +173,16 @@ Value NAMEEXTWINDOW::TBUPDATE(rt::Args a) {
     // Another station may have saved a field of the name drawn when this
     // form opened: the new field then takes the next free name.
     if (LAPPENDMODE) NENAME = nmw::extra_name(nmw::next_extra_number(s));
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("NENAME"_sym), Value(NENAME)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::exchange_windows_mailing::NAMEEXTWINDOW::NENAME()), Value(NENAME)});
     ui::write_fields(*this, nxw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("NEDEFAULT"_sym), Value(false)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_kn_masters::NAMEEXT::field::NEDEFAULT()), Value(false)});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value NAMEEXTWINDOW::TBDELETE(rt::Args a) {
     const Value s = server_value();
-    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value("NEDEFAULT"_sym)}))) {
+    if (rt::is_true(
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::NAMEEXT::field::NEDEFAULT())}))) {
         util::ui().error_box(GOMAINWINDOW, "Default Field");
         return Value(false);
     }
@@ -193,8 +200,9 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
     if (!defs || !defs->used()) return true;
     // Only the declaration is read: the address book's file need not exist.
     rt::Ref<rt::Object> book =
-        rt::create("NAME"_sym, {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
-    const Value rows = book ? rt::access(*book, "FIELDDESC"_sym) : Value();
+        rt::create(names::tables_kn_masters::cls::NAME(),
+                   {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
+    const Value rows = book ? rt::access(*book, names::core::msg::FIELDDESC()) : Value();
     if (!rows.is_array()) return true;
     defs->lib_setorder(Value("NE_NM"));
     for (const Value& rv : rows.array_value()) {
@@ -203,16 +211,16 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
         if (name.find("EXTRA") != std::string::npos) continue;
         if (defs->seek(Value(rt::upper(name)), false)) continue;
         const Value spec = row.get(3);
-        std::string type = rt::string_or_empty(rt::access(spec, "VALTYPE"_sym));
+        std::string type = rt::string_or_empty(rt::access(spec, names::platform_gui::msg::VALTYPE()));
         if (type == "F") type = "N";
         if (!defs->APPEND(Value())) continue;
-        defs->put("NENAME"_sym, Value(name));
-        defs->put("NETYPE"_sym, Value(type));
-        defs->put("NEWIDTH"_sym, rt::access(spec, dbf::msg::LENGTH()));
-        defs->put("NEDECIMAL"_sym, rt::access(spec, dbf::msg::DECIMALS()));
-        defs->put("NEDESC"_sym, row.size() >= 4 ? row.get(4) : Value(""));
-        defs->put("NEDEFAULT"_sym, Value(true));
-        defs->put("NEINDEX"_sym, Value(false));
+        defs->put(names::exchange_windows_mailing::NAMEEXTWINDOW::NENAME(), Value(name));
+        defs->put(names::tables_kn_masters::NAMEEXT::field::NETYPE(), Value(type));
+        defs->put(names::tables_kn_masters::NAMEEXT::field::NEWIDTH(), rt::access(spec, dbf::msg::LENGTH()));
+        defs->put(names::tables_kn_masters::NAMEEXT::field::NEDECIMAL(), rt::access(spec, dbf::msg::DECIMALS()));
+        defs->put(names::tables_kn_masters::NAMEEXT::field::NEDESC(), row.size() >= 4 ? row.get(4) : Value(""));
+        defs->put(names::tables_kn_masters::NAMEEXT::field::NEDEFAULT(), Value(true));
+        defs->put(names::tables_kn_masters::NAMEEXT::field::NEINDEX(), Value(false));
         defs->COMMITANDUNLOCK();
     }
     defs->go_top();
@@ -221,10 +229,10 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
 
 Value NAMEEXTBROWSER::POSTINIT(rt::Args a) {
     // The definitions are made when the company has none yet.
-    Value s(
-        rt::create("NAMEEXT"_sym, {Value(), Value(), Value(READONLY), Value(), Value(), Value(), Value(), Value(2)}));
+    Value s(rt::create(names::tables_kn_masters::cls::NAMEEXT(),
+                       {Value(), Value(), Value(READONLY), Value(), Value(), Value(), Value(), Value(2)}));
     rt::send(s, dbf::msg::SETORDER(), {Value("NE_NM")});
-    TBWINDOWSYM = Value("NAMEEXTWINDOW"_sym);
+    TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::NAMEEXTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Extra Fields List"));
     DBLIBSTYLE = true;
     POSTCHANGE(s);
