@@ -58,9 +58,10 @@ Usage: command_rows.py OUT.cpp FILE.rows...
 The output is written only when its text changes.
 """
 
-import os
 import re
 import sys
+
+from generated_files import write_if_changed
 
 NAME = re.compile(r"[A-Z_][A-Z0-9_]*\Z")
 FORMS = {
@@ -518,20 +519,6 @@ def generate(rows):
     out += lines
     out += ["};", "const std::size_t kCommandRowCount = %d;" % len(rows), "", "}  // namespace app", ""]
     return "\n".join(out)
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(tmp, path)
 
 
 def main(argv):

@@ -34,9 +34,10 @@ Usage: field_classes.py OUT.cpp OUT.h FILE.fields...
 The outputs are written only when their text changes.
 """
 
-import os
 import re
 import sys
+
+from generated_files import write_if_changed
 
 NAME = re.compile(r"[A-Z_][A-Z0-9_]*\Z")
 # The program's classes a field class may derive from, and their headers.
@@ -258,20 +259,6 @@ def generate(classes):
     cpp.append("}  // namespace app")
     cpp.append("")
     return "\n".join(cpp), "\n".join(h)
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(tmp, path)
 
 
 def main(argv):

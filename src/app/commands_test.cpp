@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mainwindow.h"
+#include "app/mainwindow_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/robot.h"
@@ -24,29 +25,11 @@ using rt::Value;
 
 namespace {
 
-class MainCommands : public ::testing::Test {
+class MainCommands : public appkit::MainWindowAlone {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company;
-    std::unique_ptr<gui::test::Robot> robot;
-    std::unique_ptr<ui::WindowBoxes> boxes;
-
-    void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        robot = std::make_unique<gui::test::Robot>();
-        boxes = std::make_unique<ui::WindowBoxes>();
-        rt::settings().default_dir = company.win();
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
-    }
     void TearDown() override {
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
         rt::dyn::set_public("GCSTOCKIST"_sym, Value());
-        boxes.reset();
-        robot.reset();
+        MainWindowAlone::TearDown();
     }
     MAINWINDOW& main() { return *dynamic_cast<MAINWINDOW*>(GOMAINWINDOW.object_value()); }
     const rt::Object* call_class() { return main().CALLCLASS.is_object() ? main().CALLCLASS.object_value() : nullptr; }
@@ -121,7 +104,8 @@ void add_form_commands() {
     added = true;
     using app::add_main_command;
     add_main_command("TESTOPENWINDOW"_sym, [](rt::Object& m, rt::Args) {
-        return app::open_with_messages(m, "VIEWFILEWINDOW"_sym, {}, {app::send_msg("SHOW"_sym, kSales)}, Keep::CallClass);
+        return app::open_with_messages(m, "VIEWFILEWINDOW"_sym, {}, {app::send_msg("SHOW"_sym, kSales)},
+                                       Keep::CallClass);
     });
     add_main_command("TESTOPENMISSING"_sym, [](rt::Object& m, rt::Args) {
         return app::open_with_messages(m, "STOCKAGEINGREPORT"_sym, {Value(false), Value(false)},
@@ -140,7 +124,8 @@ void add_form_commands() {
     add_main_command("TESTASK"_sym, [](rt::Object& m, rt::Args) {
         if (!app::question_answer("TBYESNOBOX"_sym, "Head Office", "Open the purchase transaction file?"))
             return Value(true);
-        return app::open_with_messages(m, "VIEWFILEWINDOW"_sym, {}, {app::send_msg("SHOW"_sym, kPurchase)}, Keep::Local);
+        return app::open_with_messages(m, "VIEWFILEWINDOW"_sym, {}, {app::send_msg("SHOW"_sym, kPurchase)},
+                                       Keep::Local);
     });
     add_main_command("TESTNOTICE"_sym, [](rt::Object&, rt::Args) {
         return app::notice_command("Closing Stock ProForma", "This Option is available in Dos Version");

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/mainwindow.h"
+#include "app/mainwindow_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/menu.h"
@@ -126,30 +127,15 @@ bool opens_a_class(const app::CommandRow& r) {
     return r.form == app::Form::Open || r.form == app::Form::Local || r.form == app::Form::Return;
 }
 
-class CommandTable : public ::testing::Test {
+class CommandTable : public appkit::MainWindowAlone {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company;
-    std::unique_ptr<gui::test::Robot> robot;
-    std::unique_ptr<ui::WindowBoxes> boxes;
-
     void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        robot = std::make_unique<gui::test::Robot>();
-        boxes = std::make_unique<ui::WindowBoxes>();
-        rt::settings().default_dir = company.win();
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        MainWindowAlone::SetUp();
         g_main = GOMAINWINDOW.object_value();
     }
     void TearDown() override {
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
         g_main = nullptr;
-        boxes.reset();
-        robot.reset();
+        MainWindowAlone::TearDown();
     }
 };
 

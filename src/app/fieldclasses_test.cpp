@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "app/mainwindow_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "field_classes/app.h"
@@ -36,29 +37,8 @@ std::string written(const Value& v) {
     return "OBJECT";
 }
 
-class FieldClasses : public ::testing::Test {
+class FieldClasses : public appkit::MainWindowAlone {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company;
-    std::unique_ptr<gui::test::Robot> robot;
-    std::unique_ptr<ui::WindowBoxes> boxes;
-
-    void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        robot = std::make_unique<gui::test::Robot>();
-        boxes = std::make_unique<ui::WindowBoxes>();
-        rt::settings().default_dir = company.win();
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
-    }
-    void TearDown() override {
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
-        boxes.reset();
-        robot.reset();
-    }
     // As the report commands make them: the main window, FALSE, FALSE.
     static Value make(rt::Symbol cls) { return Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)})); }
 };

@@ -16,9 +16,38 @@
 #include "platform/gui/robot.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
+#include "ui/boxes.h"
 #include "util/testkit.h"
 
 namespace appkit {
+
+// The main window over the first edition's settings objects, with no
+// company open: for the main window's commands themselves. The boxes shown
+// are the window library's; modal windows are met by the robot.
+class MainWindowAlone : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<gui::test::Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<gui::test::Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = company.win();
+        GOSYSCONST = rt::Value(rt::create("SYSCONSTCLASS"_sym, {rt::Value("KN")}));
+        GOKNCONST = rt::Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
+        GOMAINWINDOW = rt::Value(rt::create("MAINWINDOW"_sym, {rt::Value(rt::create("APP"_sym))}));
+    }
+    void TearDown() override {
+        for (rt::Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = rt::Value();
+        boxes.reset();
+        robot.reset();
+    }
+};
 
 class MainWindowCompany : public ::testing::Test {
 protected:
