@@ -1,6 +1,7 @@
 #include "exchange/windows/ombrelservers.h"
 
 #include <string_view>
+#include <vector>
 
 namespace exchange_windows {
 
@@ -97,6 +98,71 @@ Value PRICESERVER::NOIVARGET(rt::Symbol name) {
 Value PRICESERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
     if (unkept(name)) return v;
     return gui::BARRAYSERVER::NOIVARPUT(name, v);
+}
+
+std::string availability_text(const Value& code) {
+    std::string_view t = code.is_string() ? code.as_string() : std::string_view();
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    if (t == "1") return "Available";
+    if (t == "-1") return "Not Applicable";
+    return "Not Available";
+}
+
+Value PRICESERVER1::INIT(rt::Args) {
+    return gui::BARRAYSERVER::INIT({structure_of({{"SupplierId", "C", 20, 0},
+                                                  {"Supplier", "C", 20, 0},
+                                                  {"CrDays", "N", 6, 0},
+                                                  {"UPC", "C", 20, 0},
+                                                  {"SupplierProductCode", "C", 20, 0},
+                                                  {"SupplierProductName", "C", 30, 0},
+                                                  {"SupplierProductPack", "C", 20, 0},
+                                                  {"SchemeRemarks", "C", 40, 0},
+                                                  {"Price", "N", 15, 2},
+                                                  {"SchemeQuantity", "N", 15, 0},
+                                                  {"FreeQuantity", "N", 10, 2},
+                                                  {"MinQuantity", "N", 10, 2},
+                                                  {"SchemePercentage", "N", 10, 0},
+                                                  {"StockAvailability", "C", 15, 0},
+                                                  {"MRP", "N", 15, 2},
+                                                  {"StockQty", "N", 10, 2},
+                                                  {"SchemeStart", "D", 10, 0},
+                                                  {"SchemeExpires", "D", 10, 0},
+                                                  {"StockLastUpdated", "D", 10, 0},
+                                                  {"PSUPCODE", "C", 7, 0}}),
+                                    Value(rt::Array())});
+}
+
+Value PRICESERVER1::UPDATEDATA(rt::Args a) {
+    // The arguments after the flag, with the availability code (13th) as
+    // its text; the next-fetch flag (21st) has no column.
+    static constexpr const char* kNames[] = {
+        "SUPPLIERID", "SUPPLIER",  "UPC",           "SUPPLIERPRODUCTCODE", "SUPPLIERPRODUCTNAME", "SUPPLIERPRODUCTPACK",
+        "SCHEMEREMARKS", "PRICE",  "SCHEMEQUANTITY", "FREEQUANTITY",       "MINQUANTITY",         "SCHEMEPERCENTAGE",
+        "STOCKAVAILABILITY", "MRP", "STOCKQTY",     "SCHEMESTART",         "SCHEMEEXPIRES",       "STOCKLASTUPDATED",
+        "CRDAYS",     "PSUPCODE"};
+    std::vector<Value> values(a.begin(), a.begin() + a.size());
+    values.resize(22);
+    values[13] = Value(availability_text(values[13]));
+    write_row(*this, rt::Args(values.data(), values.size()), kNames, std::size(kNames));
+    next_fetch_ = values[21];
+    return Value();
+}
+
+Value PRICESERVER1::NOIVARGET(rt::Symbol name) {
+    if (name == rt::Symbol("ISNEXTFETCH")) return next_fetch_;
+    return gui::BARRAYSERVER::NOIVARGET(name);
+}
+
+Value PRICESERVER1::NOIVARPUT(rt::Symbol name, const Value& v) {
+    if (name == rt::Symbol("ISNEXTFETCH")) return next_fetch_ = v;
+    return gui::BARRAYSERVER::NOIVARPUT(name, v);
+}
+
+const rt::Class& PRICESERVER1::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PRICESERVER1>("PRICESERVER1", gui::BARRAYSERVER::static_class()).creatable().declared().build();
+    return c;
 }
 
 Value ORDERSERVER::INIT(rt::Args a) {

@@ -5,6 +5,8 @@
 // Each column reads and writes as a property of the current row.
 #pragma once
 
+#include <string>
+
 #include "platform/gui/arrayserver.h"
 
 namespace exchange_windows {
@@ -34,6 +36,28 @@ public:
     rt::Value NOIVARGET(rt::Symbol name) override;
     rt::Value NOIVARPUT(rt::Symbol name, const rt::Value& v) override;
 };
+
+// PRICESERVER1(): the twenty columns of the supplier comparison grid;
+// UPDATEDATA(append, 21 values, the last optional) writes one offer, its
+// availability code turned into "Available", "Not Applicable" or "Not
+// Available". ISNEXTFETCH has no column: the server keeps the last value
+// written to it.
+class PRICESERVER1 : public gui::BARRAYSERVER {
+    RT_CLASS(PRICESERVER1)
+    RT_METHOD(INIT, UPDATEDATA)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value UPDATEDATA(rt::Args a);
+    rt::Value NOIVARGET(rt::Symbol name) override;
+    rt::Value NOIVARPUT(rt::Symbol name, const rt::Value& v) override;
+
+private:
+    rt::Value next_fetch_;
+};
+
+// The availability text of an offer's stock code, trimmed of blanks:
+// "1" "Available", "-1" "Not Applicable", anything else "Not Available".
+std::string availability_text(const rt::Value& code);
 
 // ORDERSERVER(rows): the sixteen order-line columns over the given array
 // of rows itself.

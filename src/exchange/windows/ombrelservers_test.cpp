@@ -117,4 +117,42 @@ TEST_F(OmbrelServers, UpcRowsAndTheOrderRowsOfTheWindowsArray) {
     EXPECT_DOUBLE_EQ(rows.get(1).array_value().get(13).as_number(), 40.0);
 }
 
+TEST_F(OmbrelServers, ComparisonRowsWithTheirAvailabilityText) {
+    struct Case {
+        const char* code;
+        const char* text;
+    } cases[] = {{"1", "Available"},         {" 1 ", "Available"},     {"-1", "Not Applicable"},
+                 {"0", "Not Available"},     {"-", "Not Available"},   {"", "Not Available"},
+                 {"2", "Not Available"},     {"1.0", "Not Available"}};
+    Value p = make("PRICESERVER1");
+    gui::BARRAYSERVER& s = server(p);
+    ASSERT_EQ(s.structure().size(), 20u);
+    // Overwriting with no row there adds none.
+    std::vector<Value> row = {Value(false), Value("SUP001"), Value("MEDI DISTRIBUTORS"), Value("8901234567890"),
+                              Value("AB12"), Value("Paracetamol 500 Tab"), Value("10's"), Value("Buy 10 get 1"),
+                              Value(12.5), Value(10), Value(1.0), Value(5.0), Value(2), Value("1"), Value(20.0),
+                              Value(150.0), Value(), Value(), Value(), Value(30), Value("S001"), Value(1)};
+    rt::send(p, rt::Symbol("UPDATEDATA"), rt::Args(row.data(), row.size()));
+    EXPECT_EQ(s.last_rec(), 0);
+    row[0] = Value(true);
+    for (const Case& c : cases) {
+        row[13] = Value(c.code);
+        rt::send(p, rt::Symbol("UPDATEDATA"), rt::Args(row.data(), row.size()));
+        EXPECT_EQ(get(p, "STOCKAVAILABILITY").as_string(), c.text) << "'" << c.code << "'";
+    }
+    EXPECT_EQ(s.last_rec(), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(get(p, "SUPPLIERPRODUCTNAME").as_string(), "Paracetamol 500 Tab");
+    EXPECT_DOUBLE_EQ(get(p, "MINQUANTITY").as_number(), 5);
+    EXPECT_DOUBLE_EQ(get(p, "CRDAYS").as_number(), 30);
+    EXPECT_EQ(get(p, "PSUPCODE").as_string(), "S001");
+    EXPECT_DOUBLE_EQ(get(p, "ISNEXTFETCH").as_number(), 1);
+    // The next-fetch flag may be left out.
+    row.pop_back();
+    rt::send(p, rt::Symbol("UPDATEDATA"), rt::Args(row.data(), row.size()));
+    EXPECT_TRUE(get(p, "ISNEXTFETCH").is_nil());
+    s.use(rt::Array());
+    EXPECT_EQ(s.last_rec(), 0);
+    EXPECT_EQ(s.structure().size(), 20u);
+}
+
 }  // namespace
