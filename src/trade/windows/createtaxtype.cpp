@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/context.h"
+#include "names/settings.h"
+#include "names/trade_windows.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -137,7 +139,8 @@ Value CREATETAXTYPE::POSTINIT(rt::Args a) {
     using namespace CREATETAXTYPE_decl;
     LREAD = Value(rt::is_true(a[3]));
     const bool shown = rt::is_true(LREAD);
-    const std::string t1 = rate_text("TAXRATE4"_sym), t2 = rate_text("TAXRATE12"_sym);
+    const std::string t1 = rate_text(names::settings::setting::TAXRATE4()),
+                      t2 = rate_text(names::settings::setting::TAXRATE12());
     for (const char* code : kCodes) {
         const std::string c = code;
         const Value box = ui::control(*this, member(c));
@@ -190,11 +193,11 @@ namespace trade_windows {
 
 Value CREATTXTYPES(const Value& show_value) {
     const bool show = show_value.is_nil() || rt::is_true(show_value);
-    Value window(rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(show)}));
+    Value window(rt::create(names::trade_windows::cls::CREATETAXTYPE(), {Value(), Value(), Value(), Value(show)}));
     if (show)
         rt::send(window, gui::msg::SHOW());
     else
-        rt::send(window, "PBOK"_sym);
+        rt::send(window, names::trade_windows::CREATETAXTYPE::PBOK());
     return Value(true);
 }
 

@@ -7,6 +7,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/trade_windows.h"
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -65,16 +70,16 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
         return set("QZSALESINVOICEBROWSER", Place::KeyOrDate, key);
     }
     if (kind == "I") {
-        const char* list = series == constant("TROSR"_sym)      ? "TRANSFEROUTBROWSER"
-                           : series == constant("TROSREXP"_sym) ? "TRANSFEROUTEXPIRYBROWSER"
-                                                                : "WHSALESINVOICEBROWSER";
+        const char* list = series == constant(names::accounts::setting::TROSR())      ? "TRANSFEROUTBROWSER"
+                           : series == constant(names::accounts::setting::TROSREXP()) ? "TRANSFEROUTEXPIRYBROWSER"
+                                                                                      : "WHSALESINVOICEBROWSER";
         return set(list, Place::Key, key);
     }
     if (kind == "H") return set("PKHDRBROWSER", Place::Key, key);
     if (kind == "P") {
-        const char* list = series == constant("TRISR"_sym)      ? "CTRANSFERINBROWSER"
-                           : series == constant("TRISREXP"_sym) ? "TRANSFERINEXPIRYBROWSER"
-                                                                : "QZPURCHASEINVOICEBROWSER";
+        const char* list = series == constant(names::accounts::setting::TRISR())      ? "CTRANSFERINBROWSER"
+                           : series == constant(names::accounts::setting::TRISREXP()) ? "TRANSFERINEXPIRYBROWSER"
+                                                                                      : "QZPURCHASEINVOICEBROWSER";
         return set(list, Place::Key, key);
     }
     if (kind == "K") return set("PURCHASECHALLANBROWSER", Place::Key, key);
@@ -88,7 +93,7 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
     if (kind == "M") return set("PINVREPLNOTEBROWSER", Place::ListSeek, key);
     if (kind == "U") return set("CSTOCKADJBROWSER", Place::Key, "U" + key);
     if (kind == "C") {
-        const bool counter = rt::is_true(core::setting(GOQXCONST, "USERCNTSALES"_sym));
+        const bool counter = rt::is_true(core::setting(GOQXCONST, names::trade_windows::setting::USERCNTSALES()));
         return set(counter ? "CASHSALEBROWSER" : "CASHSALEOBROWSER", Place::Scope, "");
     }
     if (kind == "Q") return set("CASHPURCHASEBROWSER", Place::Scope, "");
@@ -173,11 +178,11 @@ Value OPENQXBROWSER(rt::Args a) {
     if (table && !column.is_nil()) {
         Value second_column, second_value;
         if (rt::upper(rt::alltrim(rt::string_or_name(column))) == "PDCD" && !a[10].is_nil()) {
-            second_column = Value("PDNAME"_sym);
+            second_column = Value(names::ui_lookups::field::PDNAME());
             second_value = a[10];
         }
         table->ODTLSEARCHCOLUMN =
-            Value(rt::create("SEARCHCOLUMN"_sym, {column, a[7], a[8], second_column, second_value}));
+            Value(rt::create(names::ui_window::cls::SEARCHCOLUMN(), {column, a[7], a[8], second_column, second_value}));
     }
     gui::Element* placing = table ? element(a[9]) : nullptr;
     if (placing) {
@@ -194,9 +199,11 @@ Value OPENQXBROWSER(rt::Args a) {
     if (c.place == Place::Scope && table) {
         const bool sale = kind == "C";
         const Value window = table->TBWINDOW.is_object() ? table->TBWINDOW : list;
-        rt::assign(window, sale ? "ODCMCSDATE"_sym : "ODCMCPDATE"_sym, date);
-        rt::assign(window, sale ? "ODCMCSNO"_sym : "ODCMCPNO"_sym, Value(DECBY128(rt::string_or_empty(a[4]))));
-        rt::send(window, "SETSCOPE"_sym, {Value(true)});
+        rt::assign(window, sale ? names::trade_windows::var::ODCMCSDATE() : names::trade_windows::var::ODCMCPDATE(),
+                   date);
+        rt::assign(window, sale ? names::trade_windows::var::ODCMCSNO() : names::trade_windows::var::ODCMCPNO(),
+                   Value(DECBY128(rt::string_or_empty(a[4]))));
+        rt::send(window, names::ui_framework::TBFORM::SETSCOPE(), {Value(true)});
     }
     return Value(true);
 }

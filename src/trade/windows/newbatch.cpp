@@ -7,6 +7,17 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
+#include "names/trade_labels.h"
+#include "names/trade_windows.h"
+#include "names/ui_framework.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -167,8 +178,9 @@ std::string nb_code(const Value& v) { return rt::rtrim(rt::string_or_empty(v)); 
 void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
     const Value font = ui::bold_font();
     for (const char* n : names) {
-        const Value c =
-            std::string(n).rfind("RETURNTOOWNER", 0) == 0 ? ui::control(w, "OCCRETURNTOOWNER"_sym) : nb_control(w, n);
+        const Value c = std::string(n).rfind("RETURNTOOWNER", 0) == 0
+                            ? ui::control(w, ::names::trade_windows::CNEWBATCHWINDOW::control::OCCRETURNTOOWNER())
+                            : nb_control(w, n);
         rt::assign(c, gui::msg::FONT(), font);
     }
 }
@@ -205,7 +217,7 @@ void nb_field_specs(rt::Object& w) {
     };
     for (const Help& h : helps) {
         const Value label = rt::access(nb_control(w, h.name), gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(h.help));
+        if (label.is_object()) rt::assign(label, ::names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value(h.help));
     }
 }
 
@@ -217,21 +229,25 @@ void nb_fill_lt(rt::Object& w) {
 
 Value nb_sys(rt::Symbol name) { return core::setting(GOSYSCONST, name, Value()); }
 std::string nb_sys_text(rt::Symbol name) { return rt::string_or_empty(nb_sys(name)); }
-std::string nb_batch_prompt() { return rt::alltrim(nb_sys_text("BHPRMPT"_sym)); }
-Value nb_working_date() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value()); }
+std::string nb_batch_prompt() { return rt::alltrim(nb_sys_text(::names::tables::setting::BHPRMPT())); }
+Value nb_working_date() { return core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE(), Value()); }
 
 // The three tables the windows work on: batches by lot number, products by
 // code, and the purchase tax types by code (filling the tax code list).
 template <class W>
 void nb_open_tables(W& w) {
-    w.BATCHTBL = Value(tables::open_table("BATCH"_sym, {Value(), Value(), Value(), Value(), Value("BH_LN")}));
-    w.PD1MSTTBL = Value(tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")}));
-    w.TAXMSTTBL = Value(tables::open_table("TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value("TX_NO")}));
+    w.BATCHTBL = Value(
+        tables::open_table(::names::tables_common::cls::BATCH(), {Value(), Value(), Value(), Value(), Value("BH_LN")}));
+    w.PD1MSTTBL = Value(tables::open_table(::names::tables_common::cls::PRODUCT(),
+                                           {Value(), Value(), Value(), Value(), Value("PD_CD")}));
+    w.TAXMSTTBL = Value(tables::open_table(::names::tables_common::cls::TAXTYPE(),
+                                           {Value(), Value(), Value(), Value(), Value("TX_NO")}));
     if (w.TAXMSTTBL.is_object()) {
         rt::send(w.TAXMSTTBL, dbf::msg::SETFILTER(), {Value(), Value("TXFLAG=='P'")});
         rt::send(w.TAXMSTTBL, dbf::msg::GOTOP());
         rt::send(nb_control(w, "MTXCD"), gui::msg::FILLUSING(),
-                 {w.TAXMSTTBL, Value("TXSEQNO"_sym), Value("TXSEQNO"_sym)});
+                 {w.TAXMSTTBL, Value(::names::tables_common::TAXTYPE::field::TXSEQNO()),
+                  Value(::names::tables_common::TAXTYPE::field::TXSEQNO())});
     }
 }
 
@@ -247,7 +263,8 @@ void nb_close_tables(W& w) {
 // it was given that the list does not hold.
 template <class W>
 Value nb_tax_code(W& w) {
-    if (rt::access(nb_control(w, "MTXCD"), "CURRENTITEMNO"_sym).as_int() == 0) return w.PTXCD;
+    if (rt::access(nb_control(w, "MTXCD"), ::names::platform_gui::LISTBOX::CURRENTITEMNO()).as_int() == 0)
+        return w.PTXCD;
     return nb_value(w, "MTXCD");
 }
 
@@ -277,13 +294,15 @@ void nb_init_rates(W& w, rt::Args a, bool pad) {
     nb_put(w, "MMFGDATE", Value::empty_date());
     nb_put(w, "MEXPIRY", a[10].is_nil() ? Value::empty_date() : a[10]);
     const Value product_code =
-        w.PD1MSTTBL.is_object() ? rt::send(w.PD1MSTTBL, dbf::msg::FIELDGET(), {Value("PDPTXSEQNO"_sym)}) : Value("");
+        w.PD1MSTTBL.is_object()
+            ? rt::send(w.PD1MSTTBL, dbf::msg::FIELDGET(), {Value(::names::tables_common::PRODUCT::field::PDPTXSEQNO())})
+            : Value("");
     Value code = a[11].is_nil() ? product_code : a[11];
     // The list holds the codes as stored, blank-padded.
     code = Value(rt::padr(rt::string_or_empty(code), 7));
     nb_put(w, "MTXCD", code);
     w.PTXCD = code;
-    if (!pad && rt::access(nb_control(w, "MTXCD"), "CURRENTITEMNO"_sym).as_int() == 0) {
+    if (!pad && rt::access(nb_control(w, "MTXCD"), ::names::platform_gui::LISTBOX::CURRENTITEMNO()).as_int() == 0) {
         const Value fallback(rt::padr(rt::string_or_empty(product_code), 7));
         nb_put(w, "MTXCD", fallback);
         w.PTXCD = fallback;
@@ -295,10 +314,11 @@ void nb_init_rates(W& w, rt::Args a, bool pad) {
 // sale-rate basis, when the inputs it depends on changed.
 template <class W>
 void nb_derive_sale_rate(W& w, rt::Symbol name) {
-    const std::string basis = nb_sys_text("SALRTBASIS"_sym);
+    const std::string basis = nb_sys_text(::names::trade::setting::SALRTBASIS());
     const bool mlt = basis == "MLT";
-    if (!(name == "MMRP"_sym || name == "MTPR"_sym || name == "MPURRT"_sym || name == "MTXCD"_sym ||
-          (mlt && name == "MLTRT"_sym)))
+    if (!(name == ::names::trade_labels::BATCHRECORD::MMRP() || name == ::names::trade_labels::BATCHRECORD::MTPR() ||
+          name == ::names::trade_labels::BATCHRECORD::MPURRT() || name == ::names::trade_windows::control::MTXCD() ||
+          (mlt && name == ::names::trade_labels::BATCHRECORD::MLTRT())))
         return;
     const double sale = nb_number(w, "MSALRT"), purchase = nb_number(w, "MPURRT"), mrp = nb_number(w, "MMRP"),
                  tpr = nb_number(w, "MTPR"), ltrt = nb_number(w, "MLTRT");
@@ -320,12 +340,13 @@ void nb_derive_sale_rate(W& w, rt::Symbol name) {
 // Rule C: the VAT of one unit at the purchase rate.
 template <class W>
 bool nb_vat_due(W& w, rt::Symbol name, double current) {
-    return name == "MPURRT"_sym && (nb_differs(nb_number(w, "MPURRT"), nb_num(w.PPURRT)) || current == 0);
+    return name == ::names::trade_labels::BATCHRECORD::MPURRT() &&
+           (nb_differs(nb_number(w, "MPURRT"), nb_num(w.PPURRT)) || current == 0);
 }
 template <class W>
 double nb_vat_per_unit(W& w) {
     return nb_num(rt::send(
-        GOSYSCONST, "GETVATTXAMT"_sym,
+        GOSYSCONST, ::names::settings::SYSCONSTCLASS::GETVATTXAMT(),
         {w.TAXMSTTBL, nb_tax_code(w), Value(nb_number(w, "MPURRT")), Value(nb_number(w, "MMRP")), Value(false)}));
 }
 
@@ -334,7 +355,8 @@ double nb_vat_per_unit(W& w) {
 template <class W>
 void nb_expiry_warnings(W& w) {
     const Value expiry = nb_value(w, "MEXPIRY");
-    if (!expiry.is_date() || expiry.date_value() == 0 || !tables::sys_flag("USEEXPIRY"_sym)) return;
+    if (!expiry.is_date() || expiry.date_value() == 0 || !tables::sys_flag(::names::tables::setting::USEEXPIRY()))
+        return;
     if (trade::ISCEXPIREDBH(expiry, nb_working_date()))
         core::ui().info_box(Value(&w), "Message", nb_batch_prompt() + " Already Expired !");
     else if (trade::ISNEAREXPBH(expiry, Value(), Value()))
@@ -347,8 +369,8 @@ Value nb_return_to_owner(W& w) {
     nb_expiry_warnings(w);
     const Value owner = w.OWNERWINDOW;
     if (owner.is_object()) {
-        if (rt::is_method(*owner.object_value(), "INITFROMBHWINDOW"_sym))
-            rt::send(owner, "INITFROMBHWINDOW"_sym, {Value(&w)});
+        if (rt::is_method(*owner.object_value(), ::names::trade_windows::msg::INITFROMBHWINDOW()))
+            rt::send(owner, ::names::trade_windows::msg::INITFROMBHWINDOW(), {Value(&w)});
         if (rt::is_method(*owner.object_value(), gui::msg::SETFOCUS())) rt::send(owner, gui::msg::SETFOCUS());
     }
     w.RTNVAL = Value(true);
@@ -398,13 +420,13 @@ Value CNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     const std::string prompt = nb_batch_prompt();
     rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
     nb_caption(*this, "SC_BHNO", prompt);
-    nb_caption(*this, "MLT", nb_sys_text("LTPRMPT"_sym));
-    nb_caption(*this, "SC_LTRT", nb_sys_text("LTPRMPT"_sym) + "Rt.");
-    nb_caption(*this, "SC_TRADERT", rt::alltrim(nb_sys_text("TRADERTPRMPT"_sym)));
-    const bool expiry = tables::sys_flag("USEEXPIRY"_sym);
+    nb_caption(*this, "MLT", nb_sys_text(::names::trade_windows::setting::LTPRMPT()));
+    nb_caption(*this, "SC_LTRT", nb_sys_text(::names::trade_windows::setting::LTPRMPT()) + "Rt.");
+    nb_caption(*this, "SC_TRADERT", rt::alltrim(nb_sys_text(::names::trade_windows::setting::TRADERTPRMPT())));
+    const bool expiry = tables::sys_flag(::names::tables::setting::USEEXPIRY());
     nb_show(*this, "SC_EXPIRY", expiry);
     nb_show(*this, "MEXPIRY", expiry);
-    nb_enable(*this, "MTPR", tables::sys_flag("INCLUDETPR"_sym));
+    nb_enable(*this, "MTPR", tables::sys_flag(::names::trade::setting::INCLUDETPR()));
     nb_show(*this, "SC_WSALRT", true);
     nb_show(*this, "MWSALRT", true);
     nb_open_tables(*this);
@@ -417,7 +439,7 @@ Value CNEWBATCHWINDOW::INITRATES(rt::Args a) {
 }
 
 Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
-    rt::send(*this, "ENABLESYSTEMMENU"_sym, {Value(false)});
+    rt::send(*this, ::names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {Value(false)});
     const char* editable[] = {"MMRP",    "MTPR", "MSALRT", "MPURRT",   "MNETRT",
                               "MWSALRT", "MLT",  "MLTRT",  "MMFGDATE", "MEXPIRY"};
     for (size_t i = 0; i < 10; ++i)
@@ -438,7 +460,7 @@ Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
 }
 
 Value CNEWBATCHWINDOW::CALCPURCHRATE(rt::Args) {
-    const std::string basis = nb_sys_text("PURRTBASIS"_sym);
+    const std::string basis = nb_sys_text(::names::trade_windows::setting::PURRTBASIS());
     const double mrp = nb_number(*this, "MMRP");
     if (basis == "MRT") {
         nb_put(*this, "MPURRT", Value(trade::round2(nb_num(ADVDIV(PPURRT, PMRP)) * mrp)));
@@ -455,19 +477,22 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     ui::TBDATADIALOG::EDITFOCUSCHANGE(e);
     const rt::Symbol name = nb_lost_focus(e);
     if (!name || !alive()) return Value();
-    const std::string purchase_basis = nb_sys_text("PURRTBASIS"_sym);
+    const std::string purchase_basis = nb_sys_text(::names::trade_windows::setting::PURRTBASIS());
     // A: the purchase rate from the trade rate.
-    if (purchase_basis == "TAT" && (name == "MTRADERT"_sym || name == "MTXCD"_sym) &&
+    if (purchase_basis == "TAT" &&
+        (name == ::names::trade_labels::BATCHRECORD::MTRADERT() || name == ::names::trade_windows::control::MTXCD()) &&
         (nb_differs(nb_number(*this, "MTRADERT"), nb_num(PTRADERT)) || nb_code(nb_tax_code(*this)) != nb_code(PTXCD)))
         CALCPURCHRATE({});
     // B: sale rate, wholesale rate, and the rates in proportion to the MRP.
-    const bool sale_basis_mlt = nb_sys_text("SALRTBASIS"_sym) == "MLT";
-    if (name == "MMRP"_sym || name == "MTPR"_sym || name == "MPURRT"_sym || name == "MTXCD"_sym ||
-        (sale_basis_mlt && name == "MLTRT"_sym)) {
+    const bool sale_basis_mlt = nb_sys_text(::names::trade::setting::SALRTBASIS()) == "MLT";
+    if (name == ::names::trade_labels::BATCHRECORD::MMRP() || name == ::names::trade_labels::BATCHRECORD::MTPR() ||
+        name == ::names::trade_labels::BATCHRECORD::MPURRT() || name == ::names::trade_windows::control::MTXCD() ||
+        (sale_basis_mlt && name == ::names::trade_labels::BATCHRECORD::MLTRT())) {
         nb_derive_sale_rate(*this, name);
         const double mrp = nb_number(*this, "MMRP");
         nb_put(*this, "MWSALRT", Value(trade::round2(nb_num(ADVDIV(PWSALRT, PMRP)) * mrp)));
-        if (purchase_basis == "MRT" && (name == "MMRP"_sym || name == "MTPR"_sym)) {
+        if (purchase_basis == "MRT" && (name == ::names::trade_labels::BATCHRECORD::MMRP() ||
+                                        name == ::names::trade_labels::BATCHRECORD::MTPR())) {
             nb_put(*this, "MTRADERT", Value(trade::round2(nb_num(ADVDIV(PTRADERT, PMRP)) * mrp)));
             CALCPURCHRATE({});
         }
@@ -475,7 +500,7 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     // C: the VAT of one unit.
     if (nb_vat_due(*this, name, nb_num(MVATPERUNIT))) MVATPERUNIT = Value(nb_vat_per_unit(*this));
     // D: no manufacturing month after the working month.
-    if (name == "MMFGDATE"_sym) {
+    if (name == ::names::trade_labels::BATCHRECORD::MMFGDATE()) {
         const Value mfg = nb_value(*this, "MMFGDATE"), today = nb_working_date();
         if (mfg.is_date() && mfg.date_value() != 0 && today.is_date()) {
             const rt::Ymd m = rt::day_to_ymd(mfg.date_value()), t = rt::day_to_ymd(today.date_value());
@@ -493,10 +518,10 @@ Value CNEWBATCHWINDOW::BUTTONCLICK(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c) return Value();
     const rt::Symbol name = c->NAMESYM();
-    if (name == "MRBINC"_sym) {
+    if (name == ::names::trade_windows::control::MRBINC()) {
         nb_put(*this, "MLTRT", Value(0.0));
         nb_enable(*this, "MLTRT", false);
-    } else if (name == "MRBEXEC"_sym) {
+    } else if (name == ::names::trade_windows::control::MRBEXEC()) {
         nb_enable(*this, "MLTRT", true);
     }
     return Value();
@@ -535,15 +560,18 @@ Value QZNEWBATCHWINDOW::INIT(rt::Args a) {
 
 Value QZNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
-    if (!OWNERWINDOW.is_object() && a[0].is_object() && rt::is_method(*a[0].object_value(), "INITFROMBHWINDOW"_sym))
+    if (!OWNERWINDOW.is_object() && a[0].is_object() &&
+        rt::is_method(*a[0].object_value(), ::names::trade_windows::msg::INITFROMBHWINDOW()))
         OWNERWINDOW = a[0];
     const std::string prompt = nb_batch_prompt();
     rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
     nb_caption(*this, "SC_BHNO", "New " + prompt);
     nb_open_tables(*this);
-    nb_enable(*this, "MVATPERUNIT", tables::sys_flag("COMPOSITION"_sym) && tables::sys_flag("INCLUDEVAT"_sym));
-    if (!tables::sys_flag("USEEXPIRY"_sym)) nb_enable(*this, "MEXPIRY", false);
-    if (!tables::sys_flag("INCLUDETPR"_sym)) nb_enable(*this, "MTPR", false);
+    nb_enable(*this, "MVATPERUNIT",
+              tables::sys_flag(::names::tables_second_edition_stock::setting::COMPOSITION()) &&
+                  tables::sys_flag(::names::tables_second_edition_stock::setting::INCLUDEVAT()));
+    if (!tables::sys_flag(::names::tables::setting::USEEXPIRY())) nb_enable(*this, "MEXPIRY", false);
+    if (!tables::sys_flag(::names::trade::setting::INCLUDETPR())) nb_enable(*this, "MTPR", false);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -560,7 +588,8 @@ Value QZNEWBATCHWINDOW::SHOW(rt::Args a) {
     static constexpr Flag flags[] = {{0, "MMRP"},   {1, "MTPR"},    {2, "MSALRT"}, {3, "MPURRT"},
                                      {4, "MNETRT"}, {9, "MEXPIRY"}, {12, "MTXCD"}};
     for (const Flag& f : flags) {
-        const bool on = rt::is_true(a[f.arg]) && (f.arg != 1 || tables::sys_flag("INCLUDETPR"_sym));
+        const bool on =
+            rt::is_true(a[f.arg]) && (f.arg != 1 || tables::sys_flag(::names::trade::setting::INCLUDETPR()));
         if (!on) nb_enable(*this, f.edit, false);
     }
     LUPDATEMRPRATIO = Value(rt::is_true(a[10]));

@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "core/context.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/trade.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_validation.h"
+#include "names/ui_grid.h"
+#include "names/util.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -65,7 +72,7 @@ rt::Array tc_structure(const ui::ColumnDecl (&cols)[N]) {
 }
 
 double tc_epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, "EPSILON"_sym);
+    const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 bool tc_zero(double v) { return std::fabs(v) < tc_epsilon(); }
@@ -93,10 +100,13 @@ using namespace taxcalcwin_cpp;
 Value TAXCALCWINDOW::INIT(rt::Args a) {
     using namespace TAXCALCWINDOW_decl;
     begin(kWindow, a, true);
-    rt::assign(ui::control(*this, "OCCDESTROY"_sym), gui::msg::FONT(), ui::bold_font());
-    for (rt::Symbol t : {"ODCTXTFOOTER"_sym, "ODCTXTCDACAMT"_sym})
+    rt::assign(ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::OCCDESTROY()), gui::msg::FONT(),
+               ui::bold_font());
+    for (rt::Symbol t : {names::trade_windows::TAXCALCWINDOW::control::ODCTXTFOOTER(),
+                         names::trade_windows::TAXCALCWINDOW::control::ODCTXTCDACAMT()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), ui::bold_font(10, "MS Sans Serif"));
-    rt::send(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym), "SETOPTION"_sym, {Value(20)});
+    rt::send(ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER()),
+             names::platform_gui::BBROWSER::SETOPTION(), {Value(20)});
     finish(kWindow, a);
     return Value();
 }
@@ -113,16 +123,16 @@ namespace taxcalcwin_cpp {
 template <size_t N>
 void tc_bind(rt::Object& w, const ui::ColumnDecl (&cols)[N], const rt::Array& rows, const Value& fit,
              const std::vector<std::string>& footers) {
-    const Value grid = ui::control(w, "ODCTAXBREAKUPBROWSER"_sym);
-    const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(tc_structure(cols)), Value(rows)}));
+    const Value grid = ui::control(w, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER());
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(tc_structure(cols)), Value(rows)}));
     ui::use_columns(grid, server, cols);
     if (fit.is_nil())
-        rt::send(grid, "SETCOLUMNWIDTHTOFIT"_sym);
+        rt::send(grid, names::ui_grid::TBBROWSER::SETCOLUMNWIDTHTOFIT());
     else
-        rt::send(grid, "SETCOLUMNWIDTHTOFIT"_sym, {fit});
+        rt::send(grid, names::ui_grid::TBBROWSER::SETCOLUMNWIDTHTOFIT(), {fit});
     for (size_t i = 0; i < footers.size(); ++i) {
         const Value column = rt::send(grid, gui::msg::GETCOLUMN(), {Value(static_cast<int64_t>(i + 1))});
-        if (column.is_object()) rt::assign(column, "FOOTER"_sym, Value(footers[i]));
+        if (column.is_object()) rt::assign(column, names::trade::var::FOOTER(), Value(footers[i]));
     }
 }
 
@@ -133,7 +143,8 @@ void tc_show_text(rt::Object& w, rt::Symbol member, const std::string& text) {
 }  // namespace taxcalcwin_cpp
 
 Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
-    auto* ts = dynamic_cast<SITAXSYSTEM*>(rt::access(OHDR, "TAXSYSTEM"_sym).object_value());
+    auto* ts = dynamic_cast<SITAXSYSTEM*>(
+        rt::access(OHDR, names::trade_windows_validation::PACKINGREPOSTING::TAXSYSTEM()).object_value());
     rt::Array rows;
     double on_account = 0, taxable = 0;
     const uint32_t count = ts ? ts->TAXITEMCOUNT : 0;
@@ -163,12 +174,15 @@ Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
              tc_picture(notes - on_account, pic), tc_picture(total - notes, pic),
              tc_picture(total - notes - gross - lot, pic), tc_picture(taxable, pic), tc_picture(tax, pic),
              tc_picture(sc + adsc, pic), tc_picture(lot, pic), tc_picture(gross + tax + sc + adsc + on_account, pic)});
-    if (!tc_zero(on_account)) tc_show_text(*this, "ODCTXTCDACAMT"_sym, "On Ac==" + tc_picture(on_account, pic));
+    if (!tc_zero(on_account))
+        tc_show_text(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTXTCDACAMT(),
+                     "On Ac==" + tc_picture(on_account, pic));
     return Value(true);
 }
 
 Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
-    auto* ts = dynamic_cast<PITAXSYSTEM*>(rt::access(OHDR, "TAXSYSTEM"_sym).object_value());
+    auto* ts = dynamic_cast<PITAXSYSTEM*>(
+        rt::access(OHDR, names::trade_windows_validation::PACKINGREPOSTING::TAXSYSTEM()).object_value());
     const double d = tc_header_control(OHDR, "ODCMPIDISCOUNT");
     PurchaseDocumentTotals r;
     if (ts) r = ts->finish(d, 0, 0);
@@ -193,20 +207,23 @@ Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
              tc_picture(r.tax, pic), tc_picture(r.surcharge + r.additional, pic), tc_picture(r.lot, pic),
              tc_picture(r.net + r.on_account, pic)});
     const char* amount = "99999999.99";
-    if (!tc_zero(r.on_account)) tc_show_text(*this, "ODCTXTCDACAMT"_sym, "On Ac==" + tc_picture(r.on_account, amount));
+    if (!tc_zero(r.on_account))
+        tc_show_text(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTXTCDACAMT(),
+                     "On Ac==" + tc_picture(r.on_account, amount));
     const double c = r.net - tc_header_control(OHDR, "ODCMPIFREIGHT") + tc_header_control(OHDR, "ODCMPIOTHADJ");
     const double net = tc_header_control(OHDR, "ODCMPINETAMT");
     if (!tc_zero(c - net))
-        tc_show_text(*this, "ODCTXTFOOTER"_sym,
+        tc_show_text(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTXTFOOTER(),
                      "Difference in Calculation == " + tc_picture(net, amount) + " - " + tc_picture(c, amount) + " = " +
                          tc_picture(net - c, amount));
     else
-        tc_show_text(*this, "ODCTXTFOOTER"_sym, NPADC(Value("No Difference in Calculation"), Value(58)));
+        tc_show_text(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTXTFOOTER(),
+                     NPADC(Value("No Difference in Calculation"), Value(58)));
     return Value(true);
 }
 
 Value TAXCALCWINDOW::SHOW(rt::Args) {
-    rt::send(ui::control(*this, "OCCDESTROY"_sym), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::OCCDESTROY()), gui::msg::SETFOCUS());
     RESIZEBROWSER({});
     rt::Ref<TAXCALCWINDOW> keep(this);
     ui::TBDIALOGWINDOW::SHOW({Value(3)});
@@ -214,11 +231,14 @@ Value TAXCALCWINDOW::SHOW(rt::Args) {
 }
 
 Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
-    auto* grid = dynamic_cast<gui::Element*>(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym).object_value());
-    auto* exit = dynamic_cast<gui::Element*>(ui::control(*this, "OCCDESTROY"_sym).object_value());
+    auto* grid = dynamic_cast<gui::Element*>(
+        ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER()).object_value());
+    auto* exit = dynamic_cast<gui::Element*>(
+        ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::OCCDESTROY()).object_value());
     if (!grid) return Value();
-    const int w = static_cast<int>(
-                      tables::num(rt::send(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym), "TOTALCOLUMNWIDTH"_sym))) +
+    const int w = static_cast<int>(tables::num(
+                      rt::send(ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER()),
+                               names::ui_grid::TBBROWSER::TOTALCOLUMNWIDTH()))) +
                   22;
     rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({w + 26, size().height}));
     rt::assign(Value(grid), gui::msg::SIZE(), gui::make_dimension({w, grid->size().height}));
@@ -229,9 +249,10 @@ Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
 }
 
 Value TAXCALCWINDOW::DESTROY(rt::Args a) {
-    const Value grid = ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym);
+    const Value grid = ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER());
     const Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
-    if (server.is_object()) RTNVAL = static_cast<int32_t>(tables::num(rt::access(server, "ORDERKEYNO"_sym)));
+    if (server.is_object())
+        RTNVAL = static_cast<int32_t>(tables::num(rt::access(server, names::platform_dbf::DBSERVER::ORDERKEYNO())));
     return ui::TBDIALOGWINDOW::DESTROY(a);
 }
 

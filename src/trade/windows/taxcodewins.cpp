@@ -5,6 +5,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/trade_windows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -160,21 +165,24 @@ void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
     }
 }
 
-rt::Ref<DBFSERVER> tcw_taxes() { return tables::open_checked("TAXTYPE"_sym, Value("TX_NO")); }
+rt::Ref<DBFSERVER> tcw_taxes() {
+    return tables::open_checked(names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE(), Value("TX_NO"));
+}
 
 // Binds the old-code lookup to the tax master's list (a list of its own
 // while the program has none).
 void tcw_bind_lookup(gui::WINDOW& w, const Value& edit) {
     rt::Ref<DBFSERVER> server = tcw_taxes();
     if (!server) return;
-    const Value list_class = rt::access(edit, "TBTABLESYM"_sym);
+    const Value list_class = rt::access(edit, names::accounts::var::TBTABLESYM());
     if (list_class.is_symbol() && rt::is_class(list_class.symbol_value())) {
-        rt::send(edit, "CREATETABLE"_sym, {Value(), Value(server)});
+        rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(server)});
         return;
     }
-    const Value list(rt::create("TAXCODELIST"_sym, {Value(&w), Value(), Value(server),
-                                                    Value(rt::Array{Value(true), Value(true), edit, Value("TX_NO")})}));
-    rt::send(edit, "CREATETABLE"_sym, {list, Value(server)});
+    const Value list(rt::create(
+        names::trade_windows::cls::TAXCODELIST(),
+        {Value(&w), Value(), Value(server), Value(rt::Array{Value(true), Value(true), edit, Value("TX_NO")})}));
+    rt::send(edit, names::reports::msg::CREATETABLE(), {list, Value(server)});
 }
 
 bool tcw_seek(const Value& taxes, const std::string& code) {
@@ -269,7 +277,7 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || !alive()) return r;
     const rt::Symbol name = f->NAMESYM();
-    if (name == "MOLDTAXTYPE"_sym) {
+    if (name == names::trade_windows::control::MOLDTAXTYPE()) {
         auto* t = tables::table_of(TAXTYPE);
         if (t && tcw_seek(TAXTYPE, tcw_text(*this, "MOLDTAXTYPE"))) {
             const trade::CodeParts p = trade::standard_code_of(*t);
@@ -299,9 +307,9 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
             }
             tcw_first_edition_compose(*this);
         }
-    } else if (name == "MNEWTAXTYPE2"_sym && f->gotfocus) {
+    } else if (name == names::trade_windows::control::MNEWTAXTYPE2() && f->gotfocus) {
         tcw_first_edition_compose(*this);
-    } else if (name == "MTXFORMTYPE"_sym) {
+    } else if (name == names::trade_windows::control::MTXFORMTYPE()) {
         if (tcw_trim(tcw_value(*this, "MTXFORMTYPE")) == "C") {
             if (tcw_trim(tcw_value(*this, "MTXRATE")).empty()) {
                 tcw_enable(*this, "MTXRATE", true);
@@ -317,7 +325,7 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 Value CHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
-    if (tcw_name(e) != "MINTERSTATE"_sym) return r;
+    if (tcw_name(e) != names::trade_windows::control::MINTERSTATE()) return r;
     if (tcw_checked(*this, "MINTERSTATE")) {
         tcw_enable(*this, "MTXFORMTYPE", true);
         const std::string form = tcw_trim(tcw_value(*this, "MTXFORMTYPE"));
@@ -408,9 +416,9 @@ Value CCHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
                        {"Sales Tax", "S"},
                        {"Transfer", "T"}}));
     rt::Array rates = tcw_rows({{"0%", "0"}});
-    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE4"_sym)), Value("1")}));
-    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE12"_sym)), Value("2")}));
-    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE1"_sym)), Value("3")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::settings::setting::TAXRATE4())), Value("1")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::settings::setting::TAXRATE12())), Value("2")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::settings::setting::TAXRATE1())), Value("3")}));
     for (const Value& r : tcw_rows({{"OTHER", "4"}, {"Undefined", "5"}})) rates.add(r);
     tcw_fill(*this, "MTAXRATESELECTION", rates);
     tcw_fill(*this, "MFORMTYPESELECTION", trade::FILLFORMTYPEARRAY(true));
@@ -435,14 +443,14 @@ Value CCHANGETAXCODEWINDOW::SHOW(rt::Args a) {
 Value CCHANGETAXCODEWINDOW::GETTAXINFO(rt::Args) {
     auto* t = tables::table_of(TAXMSTTBL);
     if (!t || !tcw_seek(TAXMSTTBL, tcw_text(*this, "MOLDTAXTYPE"))) return Value(false);
-    const Value seq = t->get("TXSEQNO"_sym);
-    const double rate = tables::num(t->get("TXRSTRATE"_sym));
-    tcw_put(*this, "MCATEGORY", t->get("TXFLAG"_sym));
+    const Value seq = t->get(names::tables_common::TAXTYPE::field::TXSEQNO());
+    const double rate = tables::num(t->get(names::settings::field::TXRSTRATE()));
+    tcw_put(*this, "MCATEGORY", t->get(names::tables_common::TAXTYPE::field::TXFLAG()));
     tcw_put(*this, "MTAXTYPESELECTION", Value(trade::CGETTAXTYPE(seq)));
-    const bool between = rt::is_true(t->get("TXCSTFLAG"_sym));
+    const bool between = rt::is_true(t->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
     tcw_put(*this, "MTXCSTFLAG", Value(between));
     if (between) {
-        const std::string form = tcw_trim(t->get("TXFORM"_sym));
+        const std::string form = tcw_trim(t->get(names::tables_common::TAXTYPE::field::TXFORM()));
         tcw_put(*this, "MFORMTYPESELECTION", Value(form));
         tcw_enable(*this, "MFORMTYPESELECTION", true);
         if (form == "C") {
@@ -483,11 +491,14 @@ Value CCHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     if (!alive()) return r;
     const rt::Symbol name = tcw_name(e);
-    if (name == "MOLDTAXTYPE"_sym) {
+    if (name == names::trade_windows::control::MOLDTAXTYPE()) {
         GETTAXINFO({});
         GETTAXCODE({});
-    } else if (name == "MTAXRATESELECTION"_sym || name == "MTAXTYPESELECTION"_sym || name == "MNEWTAXTYPELAST"_sym ||
-               name == "MFORMTYPESELECTION"_sym || name == "MFORMRATESELECTION"_sym) {
+    } else if (name == names::trade_windows::control::MTAXRATESELECTION() ||
+               name == names::trade_windows::control::MTAXTYPESELECTION() ||
+               name == names::trade_windows::control::MNEWTAXTYPELAST() ||
+               name == names::trade_windows::control::MFORMTYPESELECTION() ||
+               name == names::trade_windows::control::MFORMRATESELECTION()) {
         GETTAXCODE({});
     }
     return r;
@@ -496,11 +507,13 @@ Value CCHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 Value CCHANGETAXCODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     const rt::Symbol name = tcw_name(e);
-    if (name != "MTAXRATESELECTION"_sym && name != "MTAXTYPESELECTION"_sym && name != "MFORMTYPESELECTION"_sym &&
-        name != "MFORMRATESELECTION"_sym)
+    if (name != names::trade_windows::control::MTAXRATESELECTION() &&
+        name != names::trade_windows::control::MTAXTYPESELECTION() &&
+        name != names::trade_windows::control::MFORMTYPESELECTION() &&
+        name != names::trade_windows::control::MFORMRATESELECTION())
         return r;
     GETTAXCODE({});
-    if (name == "MFORMTYPESELECTION"_sym)
+    if (name == names::trade_windows::control::MFORMTYPESELECTION())
         tcw_enable(*this, "MFORMRATESELECTION", tcw_trim(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
     return r;
 }
@@ -508,9 +521,9 @@ Value CCHANGETAXCODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 Value CCHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
     const rt::Symbol name = tcw_name(e);
-    if (name == "RBSALES"_sym || name == "RBPURCHASE"_sym) {
+    if (name == names::trade_windows::control::RBSALES() || name == names::trade_windows::control::RBPURCHASE()) {
         GETTAXCODE({});
-    } else if (name == "MTXCSTFLAG"_sym) {
+    } else if (name == names::trade_windows::control::MTXCSTFLAG()) {
         const bool on = tcw_checked(*this, "MTXCSTFLAG");
         tcw_enable(*this, "MFORMTYPESELECTION", on);
         tcw_enable(*this, "MFORMRATESELECTION", on && tcw_trim(tcw_value(*this, "MFORMTYPESELECTION")) == "C");

@@ -4,6 +4,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/tables_common.h"
+#include "names/trade_windows.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -79,15 +84,16 @@ rt::Array utc_structure() {
 
 // The values each pick-list column stores.
 const char* utc_allowed(rt::Symbol field) {
-    if (field == "TAXTYPE"_sym) return "VMRCST";
-    if (field == "CTAXRT"_sym) return "01234";
-    if (field == "TXFORM"_sym) return "CWEFABT";
-    if (field == "TXFORMRT"_sym) return "01234";
+    if (field == names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE()) return "VMRCST";
+    if (field == names::trade_windows::field::CTAXRT()) return "01234";
+    if (field == names::tables_common::TAXTYPE::field::TXFORM()) return "CWEFABT";
+    if (field == names::trade_windows::field::TXFORMRT()) return "01234";
     return nullptr;
 }
 
 ui::TBBROWSER* utc_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCTAXBROWSER"_sym).object_value());
+    return dynamic_cast<ui::TBBROWSER*>(
+        ui::control(w, names::trade_windows::CUPDATETAXCODE::control::ODCTAXBROWSER()).object_value());
 }
 
 void utc_editable(rt::Object& w, const char* field, bool on) {
@@ -105,11 +111,12 @@ Value CUPDATETAXCODE::INIT(rt::Args a) {
     using namespace CUPDATETAXCODE_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {"OCCPBOK"_sym, "OCCDESTROY"_sym}) {
+    for (rt::Symbol b : {names::trade_windows::CUPDATETAXCODE::control::OCCPBOK(),
+                         names::trade_windows::CUPDATETAXCODE::control::OCCDESTROY()}) {
         const Value button = ui::control(*this, b);
         rt::assign(button, gui::msg::FONT(), bold);
         const Value label = rt::access(button, gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Change"));
+        if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value("Change"));
     }
     finish(kWindow, a);
     return Value();
@@ -128,13 +135,13 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
         rt::assign(*this, gui::msg::CAPTION(), Value("Update Tax Code"));
         rows = trade::GENTAXCODE();
     }
-    const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(utc_structure()), Value(rows)}));
-    const Value grid = ui::control(*this, "ODCTAXBROWSER"_sym);
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(utc_structure()), Value(rows)}));
+    const Value grid = ui::control(*this, names::trade_windows::CUPDATETAXCODE::control::ODCTAXBROWSER());
     if (clean)
         ui::use_columns(grid, server, kCleanColumns);
     else
         ui::use_columns(grid, server, kUpdateColumns);
-    rt::assign(grid, "EDITABLE"_sym, Value(true));
+    rt::assign(grid, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
     const char* const clean_fixed[] = {"TXSEQNO", "TXRATE",    "TXSCHRG",   "TXABTRATE", "TXPOSTAC",
                                        "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"};
     const char* const update_fixed[] = {"TXSEQNO", "NTXCD",     "TXRATE",    "TXSCHRG", "TXPOSTAC",
@@ -145,7 +152,7 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
         utc_editable(*this, "TXFORMRT", false);
         rt::send(grid, gui::msg::REFRESH());
     }
-    TAXMSTTBL = Value(tables::open_checked("TAXTYPE"_sym, Value("TX_NO")));
+    TAXMSTTBL = Value(tables::open_checked(names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE(), Value("TX_NO")));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -168,8 +175,9 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         const std::string v = utc_text(e->VALUE);
         return Value(!allowed || (v.size() == 1 && std::string(allowed).find(v) != std::string::npos));
     }
-    if (field != "TAXTYPE"_sym && field != "CTAXRT"_sym && field != "TXCSTFLAG"_sym && field != "TXFORM"_sym &&
-        field != "TXFORMRT"_sym)
+    if (field != names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE() &&
+        field != names::trade_windows::field::CTAXRT() && field != names::tables_common::TAXTYPE::field::TXCSTFLAG() &&
+        field != names::tables_common::TAXTYPE::field::TXFORM() && field != names::trade_windows::field::TXFORMRT())
         return Value(true);
     const Value server = rt::access(Value(g), gui::msg::SERVER());
     auto get = [&](const char* f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
@@ -177,7 +185,7 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
     };
     bool between;
-    if (field == "TXCSTFLAG"_sym) {
+    if (field == names::tables_common::TAXTYPE::field::TXCSTFLAG()) {
         between = rt::is_true(e->VALUE);
         if (between) {
             utc_editable(*this, "TXFORM", true);
@@ -194,7 +202,7 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         between = rt::is_true(get("TXCSTFLAG"));
     }
     std::string form;
-    if (field == "TXFORM"_sym) {
+    if (field == names::tables_common::TAXTYPE::field::TXFORM()) {
         form = utc_text(e->VALUE);
         if (form == "C") {
             utc_editable(*this, "TXFORMRT", true);
@@ -205,9 +213,9 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
     } else {
         form = utc_text(get("TXFORM"));
     }
-    const Value form_rate = field == "TXFORMRT"_sym ? e->VALUE : get("TXFORMRT");
-    const Value type = field == "TAXTYPE"_sym ? e->VALUE : get("TAXTYPE");
-    const Value slab = field == "CTAXRT"_sym ? e->VALUE : get("CTAXRT");
+    const Value form_rate = field == names::trade_windows::field::TXFORMRT() ? e->VALUE : get("TXFORMRT");
+    const Value type = field == names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE() ? e->VALUE : get("TAXTYPE");
+    const Value slab = field == names::trade_windows::field::CTAXRT() ? e->VALUE : get("CTAXRT");
     put("NTXCD", GETTAXCODE({type, slab, Value(between), Value(form), form_rate}));
     rt::send(Value(g), gui::msg::REFRESH());
     return Value(true);

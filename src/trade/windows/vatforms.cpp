@@ -1,5 +1,6 @@
 #include "trade/windows/vatforms.h"
 
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 #include "trade/vatforms.h"
@@ -20,8 +21,8 @@ void open_window(const char* cls) {
 }
 
 Value vat_progress() {
-    if (!rt::is_class("SCROLLBARPROCESS"_sym)) return Value();
-    Value w(rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW}));
+    if (!rt::is_class(names::ui_dialogs::cls::SCROLLBARPROCESS())) return Value();
+    Value w(rt::create(names::ui_dialogs::cls::SCROLLBARPROCESS(), {GOMAINWINDOW}));
     rt::send(w, gui::msg::SHOW());
     return w;
 }

@@ -5,6 +5,11 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/tables_common.h"
+#include "names/trade_windows.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -144,7 +149,7 @@ void bw_spec(rt::Object& w, const char* name, const char* spec) {
 }
 void bw_help(const Value& c, const char* help) {
     const Value label = rt::access(c, gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(help));
+    if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value(help));
 }
 bool bw_setting(const char* name) { return rt::is_true(util::setting_of(GOSYSCONST, rt::Symbol(name), Value(false))); }
 std::string bw_text_setting(const char* name, const char* fallback) {
@@ -234,7 +239,7 @@ Value NEWBATCHWINDOW::INIT(rt::Args a) {
     bw_put(*this, "MBHLTI", Value("I"));
     // The dialog never writes the batch table it works over: a table object
     // is opened only when the opener gave none, to be its data server.
-    const Value table = a[2].is_object() ? a[2] : Value(rt::create("BATCH"_sym));
+    const Value table = a[2].is_object() ? a[2] : Value(rt::create(names::tables_common::cls::BATCH()));
     finish(kWindow, {a[0], a[1], table, a[3]});
     return Value();
 }
@@ -284,7 +289,7 @@ Value NEWBATCHWINDOW::INITRATES(rt::Args a) {
 
 Value NEWBATCHWINDOW::SHOW(rt::Args a) {
     rt::Ref<NEWBATCHWINDOW> keep(this);
-    rt::send(*this, "ENABLESYSTEMMENU"_sym, {Value(false)});
+    rt::send(*this, names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {Value(false)});
     LCHANGENPRICE = a[13].is_nil() || bw_flag(a[13]);
     struct Flag {
         const char* name;
@@ -307,7 +312,7 @@ Value NEWBATCHWINDOW::SHOW(rt::Args a) {
 
 Value NEWBATCHWINDOW::RETURNTOOWNER() {
     rt::Ref<NEWBATCHWINDOW> keep(this);
-    if (OWNERWINDOW.is_object()) rt::send(OWNERWINDOW, "INITFROMBHWINDOW"_sym, {Value(this)});
+    if (OWNERWINDOW.is_object()) rt::send(OWNERWINDOW, names::trade_windows::msg::INITFROMBHWINDOW(), {Value(this)});
     if (alive()) rt::send(*this, gui::msg::DESTROY());
     return Value(true);
 }
@@ -318,8 +323,10 @@ Value NEWBATCHWINDOW::BUTTONCLICK(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c || !alive()) return r;
     const rt::Symbol name = c->NAMESYM();
-    if ((name == "MBHBOX"_sym || name == "MBHLOOSE"_sym) && OWNERWINDOW.is_object())
-        rt::send(OWNERWINDOW, "ASSIGNRATES"_sym, {Value(true), bw_value(*this, "MBHBOXLOOSE"), Value(this)});
+    if ((name == names::trade_windows::control::MBHBOX() || name == names::trade_windows::control::MBHLOOSE()) &&
+        OWNERWINDOW.is_object())
+        rt::send(OWNERWINDOW, names::trade_windows::msg::ASSIGNRATES(),
+                 {Value(true), bw_value(*this, "MBHBOXLOOSE"), Value(this)});
     return r;
 }
 
@@ -335,7 +342,7 @@ Value NEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
             if (name == rt::Symbol(kRateEdits[i])) *entry[i] = bw_number(*this, kRateEdits[i]);
         return r;
     }
-    if (name != "MBHMRP"_sym) return r;
+    if (name != names::trade_windows::control::MBHMRP()) return r;
     const trade::entry::BatchRates initial{TMPBHMRP,    TMPBHTPRICE, TMPBHSPRICE, TMPBHIPRICE,
                                            TMPBHPPRICE, TMPBHEXDUTY, TMPBHNPRICE, TMPBHTPR};
     const trade::entry::BatchRates shown = bw_screen(*this);
@@ -393,7 +400,7 @@ Value DISPBHMARGINWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (!alive()) return r;
     if (bw_plain(e, gui::VK_ESCAPE)) {
         rt::send(*this, gui::msg::DESTROY());
-    } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, "SUPERUSER"_sym)) {
+    } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER())) {
         LEDIT = true;
         bw_enable(*this, "MARGIN7", true);
         rt::send(bw_control(*this, "MARGIN7"), gui::msg::SETFOCUS());

@@ -3,6 +3,11 @@
 #include <string>
 
 #include "core/fieldtypes.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/trade_windows_entrydialogs.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -63,14 +68,14 @@ rt::Symbol rw_clicked(gui::EVENT* e) {
 }
 
 int rw_batch_width() {
-    const Value v = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    const Value v = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
     const int w = v.is_number() ? static_cast<int>(v.number_value()) : 10;
     return w > 0 ? w : 10;
 }
 
 // The batch term as the settings store it, padded to its stored width.
 std::string rw_batch_term() {
-    const Value v = util::setting_of(GOSYSCONST, "BTNAME"_sym, Value("Batch"));
+    const Value v = util::setting_of(GOSYSCONST, names::tables_common::setting::BTNAME(), Value("Batch"));
     return v.is_string() ? std::string(v.string_value()) : std::string("Batch");
 }
 
@@ -90,10 +95,11 @@ using namespace remarkwins_cpp;
 
 Value REMARKWINDOW::INIT(rt::Args a) {
     using namespace REMARKWINDOW_decl;
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], Value(kWindow.layout), Value(true)});
     ui::create_controls(*this, kWindow);
-    rt::assign(ui::control(*this, "ODCMREMARKS"_sym), dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER80"));
+    rt::assign(ui::control(*this, names::trade_windows_entrydialogs::REMARKWINDOW::control::ODCMREMARKS()),
+               dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER80"));
     rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return Value();
@@ -128,14 +134,14 @@ const rt::Class& REMARKWINDOW::static_class() {
 Value REMARKWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Ref<REMARKWINDOW> keep(this);
     Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
-    if (alive() && rw_clicked(e) == "PBOK"_sym) PBOK();
+    if (alive() && rw_clicked(e) == names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::PBOK()) PBOK();
     return r;
 }
 
 // The opener reads the edit once the dialog is gone: its text is kept as
 // its value and as the dialog's REMARK.
 void REMARKWINDOW::KEEPTEXT() {
-    const Value edit = ui::control(*this, "ODCMREMARKS"_sym);
+    const Value edit = ui::control(*this, names::trade_windows_entrydialogs::REMARKWINDOW::control::ODCMREMARKS());
     REMARK = rt::rtrim(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
     rt::assign(edit, gui::msg::VALUE(), Value(REMARK));
 }
@@ -144,10 +150,11 @@ void REMARKWINDOW::KEEPTEXT() {
 
 Value AUTOBATCHSELECTIONWINDOW::INIT(rt::Args a) {
     using namespace AUTOBATCHSELECTIONWINDOW_decl;
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
     gui::DATADIALOG::INIT({a[0], Value(kWindow.layout), a[1]});
     ui::create_controls(*this, kWindow);
-    rt::assign(ui::control(*this, "OCCPBOK"_sym), gui::msg::FONT(), ui::bold_font());
+    rt::assign(ui::control(*this, names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::control::OCCPBOK()),
+               gui::msg::FONT(), ui::bold_font());
     rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
     if (a[2].is_object()) rt::send(*this, gui::msg::USE(), {a[2]});
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
@@ -163,15 +170,17 @@ Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
         Value(rw_field("BhReplQty", "N", 10, 1)), Value(rw_field("BhOrder", "N", 3, 0)),
         Value(rw_field("BhPrice", "N", 10, 2)),   Value(rw_field("BhBoxsize", "N", 5, 0)),
     };
-    OSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rt::Array())}));
+    OSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
     const rt::Array columns{
         Value(rw_column(rw_batch_term(), "BHNO", bw, 1)),    Value(rw_column("Cur Qty", "BHCURQTY", 13, 2)),
         Value(rw_column("Cur Fr Qty", "BHCURFRQTY", 13, 2)), Value(rw_column("Sold Qty", "BHQTY", 13, 2)),
         Value(rw_column("Sold Fr Qty", "BHFRQTY", 13, 2)),   Value(rw_column("Sold Repl Qty", "BHREPLQTY", 13, 2)),
         Value(rw_column("Price", "BHPRICE", 13, 2)),         Value(rw_column("Boxsize", "BHBOXSIZE", 5, 2)),
     };
-    rt::send(ui::control(*this, "ODCAUTOBATCHSELECTIONBROWSER"_sym), "USEWITHFS"_sym,
-             {OSERVER, Value(), Value(), Value(), Value(columns)});
+    rt::send(ui::control(
+                 *this,
+                 names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::control::ODCAUTOBATCHSELECTIONBROWSER()),
+             names::ui_grid::TBBROWSER::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});
     return gui::DATADIALOG::POSTINIT(a);
 }
 
@@ -180,14 +189,17 @@ Value AUTOBATCHSELECTIONWINDOW::SHOW(rt::Args a) {
     const Value rows = a[1].is_array() ? a[1] : Value(rt::Array());
     rt::send(OSERVER, gui::msg::USE(), {rows});
     rt::send(OSERVER, dbf::msg::GOTOP());
-    rt::send(ui::control(*this, "ODCAUTOBATCHSELECTIONBROWSER"_sym), gui::msg::REFRESH());
+    rt::send(ui::control(
+                 *this,
+                 names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::control::ODCAUTOBATCHSELECTIONBROWSER()),
+             gui::msg::REFRESH());
     return gui::DATADIALOG::SHOW({a[0]});
 }
 
 Value AUTOBATCHSELECTIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Ref<AUTOBATCHSELECTIONWINDOW> keep(this);
     Value r = gui::DATADIALOG::BUTTONCLICK(e);
-    if (alive() && rw_clicked(e) == "PBOK"_sym) PBOK();
+    if (alive() && rw_clicked(e) == names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::PBOK()) PBOK();
     return r;
 }
 

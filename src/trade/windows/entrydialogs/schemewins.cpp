@@ -6,6 +6,8 @@
 
 #include "core/fieldtypes.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/trade_windows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
@@ -94,7 +96,7 @@ void sw_bold(rt::Object& w, std::initializer_list<const char*> members, const Va
 }
 bool sw_setting(const char* name) { return rt::is_true(util::setting_of(GOSYSCONST, rt::Symbol(name), Value(false))); }
 int sw_qty_width() {
-    const Value v = util::setting_of(GOSYSCONST, "STQTYWIDTH"_sym, Value(5));
+    const Value v = util::setting_of(GOSYSCONST, names::core::setting::STQTYWIDTH(), Value(5));
     const int w = v.is_number() ? static_cast<int>(v.number_value()) : 5;
     return w < 2 ? 2 : w;
 }
@@ -150,7 +152,9 @@ Value LOTRATEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || !alive()) return r;
     const rt::Symbol name = f->NAMESYM();
-    if (name == "MLOTQTY"_sym || name == "MLOTFRQTY"_sym || name == "MRATE"_sym) CALCLOTRATE();
+    if (name == names::trade_windows::control::MLOTQTY() || name == names::trade_windows::control::MLOTFRQTY() ||
+        name == names::trade_windows::control::MRATE())
+        CALCLOTRATE();
     return r;
 }
 

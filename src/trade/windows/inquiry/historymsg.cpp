@@ -3,6 +3,14 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/trade.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_inquiry.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -71,7 +79,8 @@ Value HISTORYMSG::INIT(rt::Args a) {
     using namespace HISTORYMSG_decl;
     begin(kWindow, a, true);
     const Value bold9 = ui::bold_font(9, "Microsoft Sans Serif");
-    const Value plain9(rt::create("FONT"_sym, {Value(), Value(9), Value("Microsoft Sans Serif")}));
+    const Value plain9(
+        rt::create(names::platform_gui::cls::FONT(), {Value(), Value(9), Value("Microsoft Sans Serif")}));
     const Value bold8 = ui::bold_font(8, "Microsoft Sans Serif");
     for (const char* m : {"ODCTXTNETSOLD", "ODCTXTBATCHNOTFOUND"})
         rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold9);
@@ -101,17 +110,19 @@ Value HISTORYMSG::SHOW(rt::Args a) {
 }
 
 bool HISTORYMSG::PBPRODUCT() {
-    auto history = tables::open_checked("HISTORY"_sym, Value("HT_CUPD"), true);
-    auto product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
+    auto history = tables::open_checked(names::tables_kn_masters::cls::HISTORY(), Value("HT_CUPD"), true);
+    auto product = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
     double strip = 0;
-    if (product && product->seek(Value(PRODCODE), false)) strip = tables::num(product->get("PDLOWUNIT"_sym));
+    if (product && product->seek(Value(PRODCODE), false))
+        strip = tables::num(product->get(names::tables_common::PRODUCT::field::PDLOWUNIT()));
     PRODUCTFLAG = true;
     double q[4] = {0, 0, 0, 0};  // sold, returned, breakage, expiry
     const bool found = history && history->seek(Value(CUSTCODE + PRODCODE), false);
     if (found) {
         const std::string code = rt::alltrim(PRODCODE);
-        for (; !history->eof() && tables::field_text(*history, "HTCUCODE"_sym) == CUSTCODE &&
-               rt::alltrim(tables::field_text(*history, "HTPDCODE"_sym)) == code;
+        for (; !history->eof() &&
+               tables::field_text(*history, names::tables_kn_masters::HISTORY::field::HTCUCODE()) == CUSTCODE &&
+               rt::alltrim(tables::field_text(*history, names::tables_kn_masters::HISTORY::field::HTPDCODE())) == code;
              history->skip(1)) {
             const char* fields[] = {"HTSALEQTY", "HTRTNQTY", "HTBKGQTY", "HTEXPQTY"};
             for (int i = 0; i < 4; ++i) q[i] += tables::num(history->get(rt::Symbol(fields[i])));
@@ -131,10 +142,11 @@ bool HISTORYMSG::PBPRODUCT() {
 }
 
 bool HISTORYMSG::PBF6() {
-    Value query(rt::create("QUERYFORSALESWINDOW"_sym, {Value(this)}));
+    Value query(rt::create(names::trade_windows_inquiry::cls::QUERYFORSALESWINDOW(), {Value(this)}));
     rt::send(query, gui::msg::SHOW(),
-             {Value("CURRENT"_sym), OCALLINGWIN, Value(CUSTCODE), Value(PRODCODE),
-              Value(PRODUCTFLAG ? std::string() : BATCHNO), Value("CUST"_sym), Value(""), Value("SALES"_sym)});
+             {Value(names::trade_windows::value::CURRENT()), OCALLINGWIN, Value(CUSTCODE), Value(PRODCODE),
+              Value(PRODUCTFLAG ? std::string() : BATCHNO), Value(names::reports::value::CUST()), Value(""),
+              Value(names::trade::value::SALES())});
     return true;
 }
 

@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "names/platform_gui.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
+#include "names/trade_inquiry.h"
+#include "names/trade_windows.h"
+#include "names/util.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -19,7 +25,7 @@ using rt::Value;
 
 namespace lasttrans_cpp {
 
-bool boxes() { return rt::is_true(util::setting_of(GOSYSCONST, "SALESINBOX"_sym, Value(false))); }
+bool boxes() { return rt::is_true(util::setting_of(GOSYSCONST, names::util::setting::SALESINBOX(), Value(false))); }
 
 }  // namespace lasttrans_cpp
 
@@ -29,7 +35,8 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
     ui::TBBROWSER::INIT(a);
     const bool b = boxes();
     static std::string batch;
-    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, "BTNAME"_sym, Value(""))));
+    batch = rt::alltrim(
+        rt::string_or_text(util::setting_of(GOSYSCONST, names::tables_common::setting::BTNAME(), Value(""))));
     const ui::ColumnDecl cols[] = {{"Type", "STTRNTYPE", 7, 0},
                                    {"No.", "STSEQNO", 6, 0},
                                    {"Date", "STDATE", 11, 0},
@@ -41,17 +48,17 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
                                    {"Rate", "STRATE", 9, 0},
                                    {"Disc.", "STDISCOUNT", 6, 0},
                                    {"Amount", "STAMT", 10, 0}};
-    ui::use_columns(Value(this), Value(rt::create("LASTTRNARRSERVER"_sym)), cols);
+    ui::use_columns(Value(this), Value(rt::create(names::trade_inquiry::cls::LASTTRNARRSERVER())), cols);
     rt::try_send(Value(this), gui::msg::HIDE());
-    rt::try_send(Value(this), "SETOPTION"_sym, {Value(20)});  // read-only
+    rt::try_send(Value(this), names::platform_gui::BBROWSER::SETOPTION(), {Value(20)});  // read-only
     return Value();
 }
 
 bool LASTTRNBROWSER::show_last(rt::Args a, rt::Symbol kind) {
-    Value collected(rt::create("LASTTRNARRSERVER"_sym));
+    Value collected(rt::create(names::trade_inquiry::cls::LASTTRNARRSERVER()));
     trade::GETLASTSIPIDTL({a[0], a[1], a[2], collected, Value(kind)});
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(collected.object_value());
-    const Value group = rt::access(owner(), "ODCLASTRCPTGROUP"_sym);
+    const Value group = rt::access(owner(), names::trade_windows::control::ODCLASTRCPTGROUP());
     if (rows && rows->last_rec() > 0) {
         const bool b = boxes();
         rt::Array shown;
@@ -79,8 +86,8 @@ bool LASTTRNBROWSER::show_last(rt::Args a, rt::Symbol kind) {
     return true;
 }
 
-bool LASTTRNBROWSER::SHOWLASTPIDTL(rt::Args a) { return show_last(a, "PURCHASE"_sym); }
-bool LASTTRNBROWSER::SHOWLASTSIDTL(rt::Args a) { return show_last(a, "SALES"_sym); }
+bool LASTTRNBROWSER::SHOWLASTPIDTL(rt::Args a) { return show_last(a, names::trade_windows::value::PURCHASE()); }
+bool LASTTRNBROWSER::SHOWLASTSIDTL(rt::Args a) { return show_last(a, names::trade::value::SALES()); }
 
 const rt::Class& LASTTRNBROWSER::static_class() {
     using B = LASTTRNBROWSER;

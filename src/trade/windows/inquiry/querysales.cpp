@@ -5,6 +5,19 @@
 #include <vector>
 
 #include "core/context.h"
+#include "names/accounts.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
+#include "names/trade_inquiry.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_inquiry.h"
+#include "names/ui_grid.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
@@ -137,16 +150,18 @@ std::string SETCAPTION(const Value& caption) {
 Value QUERYFORSALESWINDOW::INIT(rt::Args a) {
     using namespace QUERYFORSALESWINDOW_decl;
     begin(kWindow, a, true);
-    for (rt::Symbol t : {"ODCTXTCAPTION"_sym, "ODCTXTCAPTION1"_sym})
+    for (rt::Symbol t : {names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION(),
+                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION1()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), ui::bold_font(10, "Microsoft Sans Serif"));
-    rt::assign(ui::control(*this, "ODCTXTCAPTION1"_sym), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(225, 63, 45)));
+    rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION1()),
+               gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(225, 63, 45)));
     finish(kWindow, a);
     return Value();
 }
 
 Value QUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBDIALOGWINDOW::POSTINIT(a);
-    OSTARRSERVER = Value(rt::create("STSERVER"_sym));
+    OSTARRSERVER = Value(rt::create(names::trade_inquiry::cls::STSERVER()));
     std::vector<ui::ColumnDecl> cols;
     static std::vector<std::string> captions;
     const rt::Array c = GETBROWSERCOL();
@@ -160,12 +175,13 @@ Value QUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     for (size_t i = 1; i <= c.size(); ++i)
         cols.push_back({captions[i - 1].c_str(), fields[i - 1].c_str(),
                         static_cast<int>(c.get(i).as_array().get(3).as_number()), 0});
-    ui::use_columns(ui::control(*this, "ODCQUERYBROWSER"_sym), OSTARRSERVER, cols);
+    ui::use_columns(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCQUERYBROWSER()),
+                    OSTARRSERVER, cols);
     return r;
 }
 
 rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
-    const bool boxes = rt::is_true(util::setting_of(GOSYSCONST, "SALESINBOX"_sym, Value(false)));
+    const bool boxes = rt::is_true(util::setting_of(GOSYSCONST, names::util::setting::SALESINBOX(), Value(false)));
     auto col = [](const std::string& caption, const char* field, int width) {
         return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
     };
@@ -196,9 +212,13 @@ Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
     MPDCODE = rt::string_or_text(a[3]);
     BHNOPASSED = rt::string_or_text(a[4]);
     CTXTCAPTION = rt::string_or_text(a[6]);
-    rt::assign(ui::control(*this, "ODCTXTCAPTION"_sym), gui::msg::CAPTION(), Value(rt::alltrim(CTXTCAPTION)));
-    for (rt::Symbol c :
-         {"OCCPBLASTYEAR"_sym, "ODCALLPARTIES"_sym, "ODCINCRETURNS"_sym, "ODCINCEXPBREAK"_sym, "OCCMREFRESH"_sym})
+    rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION()),
+               gui::msg::CAPTION(), Value(rt::alltrim(CTXTCAPTION)));
+    for (rt::Symbol c : {names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::OCCPBLASTYEAR(),
+                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES(),
+                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCRETURNS(),
+                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCEXPBREAK(),
+                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::OCCMREFRESH()})
         rt::try_send(ui::control(*this, c), gui::msg::SHOW());
     FILLSTDETAILS({a[5], a[7], a[6], a[0]});
     rt::Ref<QUERYFORSALESWINDOW> keep(this);
@@ -206,12 +226,12 @@ Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
 }
 
 bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
-    if (OCALLINGWIN.is_object() && rt::is_class("TBTABLE"_sym) &&
-        rt::is_instance_of(*OCALLINGWIN.object_value(), "TBTABLE"_sym)) {
-        const Value lookup = rt::access(OCALLINGWIN, "FOREIGNSLE"_sym);
+    if (OCALLINGWIN.is_object() && rt::is_class(names::ui_window::cls::TBTABLE()) &&
+        rt::is_instance_of(*OCALLINGWIN.object_value(), names::accounts::var::TBTABLE())) {
+        const Value lookup = rt::access(OCALLINGWIN, names::ui_window::TBTABLE::FOREIGNSLE());
         if (lookup.is_object()) OCALLINGWIN = rt::access(lookup, gui::msg::OWNER());
     }
-    const rt::Symbol year = a[3].is_symbol() ? a[3].as_symbol() : "CURRENT"_sym;
+    const rt::Symbol year = a[3].is_symbol() ? a[3].as_symbol() : names::trade_windows::value::CURRENT();
     std::string code, next;
     const Year* earlier = nullptr;
     for (const Year& y : kYears)
@@ -224,7 +244,7 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         }
         next = earlier->next ? SETCAPTION(Value(sys_text(earlier->next))) : sys_text(earlier->caption);
     } else {
-        if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, "ISNO"_sym));
+        if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, names::core::var::ISNO()));
         next = rt::alltrim(sys_text("LASTYEARCOIS")).empty() ? std::string("N/A")
                                                              : SETCAPTION(Value(sys_text("SLASTYEARCO")));
     }
@@ -235,27 +255,29 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         util::ui().info_box(GOMAINWINDOW, "Information", earlier->no_folder);
         return false;
     }
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object() && !dir.empty())
-        dir = rt::string_or_text(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)}));
+        dir = rt::string_or_text(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}));
     else if (!dir.empty() && !os::has_folder(dir))
         dir = rt::settings().default_dir + dir;                     // no application object: under the default folder
     if (!earlier && dir.empty()) dir = rt::settings().default_dir;  // the current company without a list row
 
-    const bool sales = a[1].is_symbol() && a[1].as_symbol() == "SALES"_sym;
-    SYMPARTYFLAG = a[0].is_symbol() ? a[0].as_symbol() : "CUST"_sym;
-    SYMQUERYFLAG = a[1].is_symbol() ? a[1].as_symbol() : "SALES"_sym;
+    const bool sales = a[1].is_symbol() && a[1].as_symbol() == names::trade::value::SALES();
+    SYMPARTYFLAG = a[0].is_symbol() ? a[0].as_symbol() : names::reports::value::CUST();
+    SYMQUERYFLAG = a[1].is_symbol() ? a[1].as_symbol() : names::trade::value::SALES();
     TOTALSALE = TOTALRET = 0;
     auto check = [&](rt::Symbol box, bool v) { rt::assign(ui::control(*this, box), gui::msg::VALUE(), Value(v)); };
-    check("ODCALLPARTIES"_sym, ALLPARTYFLAG);
-    check("ODCINCEXPBREAK"_sym, INCEXPBREAKFLAG);
-    check("ODCINCRETURNS"_sym, INCRETURNFLAG);
+    check(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES(), ALLPARTYFLAG);
+    check(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
+    check(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCRETURNS(), INCRETURNFLAG);
     MLASTYEARCAPTION = next;
-    const bool every_party = (SYMPARTYFLAG == "CUST"_sym && !sales) || (SYMPARTYFLAG == "SUP"_sym && sales);
-    const Value all_box = ui::control(*this, "ODCALLPARTIES"_sym);
+    const bool every_party = (SYMPARTYFLAG == names::reports::value::CUST() && !sales) ||
+                             (SYMPARTYFLAG == names::trade_windows::value::SUP() && sales);
+    const Value all_box =
+        ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES());
     if (every_party) {
         ALLPARTYFLAG = true;
-        check("ODCALLPARTIES"_sym, true);
+        check(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES(), true);
         rt::try_send(all_box, gui::msg::DISABLE());
     } else {
         rt::try_send(all_box, gui::msg::ENABLE());
@@ -266,17 +288,21 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         const std::string key = "STSR+DTOS(STDATE)";
         rows->set_order(rows->create_order(Value(key), false, key));
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-            const double q = tables::num(rows->NOIVARGET("STQTYIN"_sym)) +
-                             tables::num(rows->NOIVARGET("STFREEQTY"_sym)) +
-                             tables::num(rows->NOIVARGET("STREPLQTY"_sym));
-            (in_set(rt::string_or_text(rows->NOIVARGET("STSR"_sym)), kIssueKinds) ? TOTALSALE : TOTALRET) += q;
+            const double q = tables::num(rows->NOIVARGET(names::tables_kn_stock::STOCK::field::STQTYIN())) +
+                             tables::num(rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STFREEQTY())) +
+                             tables::num(rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STREPLQTY()));
+            (in_set(rt::string_or_text(rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSR())), kIssueKinds)
+                 ? TOTALSALE
+                 : TOTALRET) += q;
         }
         rows->go_top();
     }
-    rt::assign(ui::control(*this, "ODCTXTCAPTION1"_sym), gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION1()),
+               gui::msg::CAPTION(),
                Value("Tot." + std::string(sales ? "Issue" : "Receipt") + ":" + plain(TOTALSALE) +
                      " Total Ret.:" + plain(TOTALRET)));
-    rt::assign(ui::control(*this, "OCCPBLASTYEAR"_sym), gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::OCCPBLASTYEAR()),
+               gui::msg::CAPTION(),
                Value(next == "N/A" ? next : std::string(sales ? "Sales" : "Purchase") + " Of " + next + " Year"));
     SETCOLORFORROW();
     return true;
@@ -302,7 +328,9 @@ bool QUERYFORSALESWINDOW::DROPFORM(rt::Args a) {
 }
 
 Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
-    auto* grid = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCQUERYBROWSER"_sym).object_value());
+    auto* grid = dynamic_cast<ui::TBBROWSER*>(
+        ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCQUERYBROWSER())
+            .object_value());
     if (!grid) return Value();
     const Value server = OSTARRSERVER;
     using Test = std::function<bool(const Value&)>;
@@ -312,8 +340,8 @@ Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
     };
     auto condition = [&](Test t, int r, int g, int b) {
         Value block(rt::make_block([t](rt::Args args) { return Value(t(args[0])); }, {}, 1));
-        Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(r, g, b))}));
-        return Value(rt::create("BCOLORCONDITION"_sym, {block, server, Value(), brush}));
+        Value brush(rt::create(names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(r, g, b))}));
+        return Value(rt::create(names::platform_gui::cls::BCOLORCONDITION(), {block, server, Value(), brush}));
     };
     grid->color_conditions->items = rt::Array();
     if (auto* first = grid->open_column(Value(1))) {
@@ -344,23 +372,26 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c) return r;
     const rt::Symbol name = c->NAMESYM();
-    if (name == "PBLASTYEAR"_sym) {
+    if (name == names::trade_windows::control::PBLASTYEAR()) {
         for (const Year& y : kYears) {
             if (MLASTYEARCAPTION != sys_text(y.caption) || MLASTYEARCAPTION == "N/A") continue;
             FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION), Value(rt::Symbol(y.symbol))});
             return r;
         }
         util::ui().info_box(Value(this), "Information", "Company Not Found");
-    } else if (name == "MREFRESH"_sym) {
+    } else if (name == names::trade_windows::control::MREFRESH()) {
         if (gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER)) rows->use(rt::Array());
         auto value = [&](rt::Symbol box) {
             return rt::is_true(rt::access(ui::control(*this, box), gui::msg::VALUE()));
         };
-        ALLPARTYFLAG = value("ODCALLPARTIES"_sym);
-        INCEXPBREAKFLAG = value("ODCINCEXPBREAK"_sym);
-        INCRETURNFLAG = value("ODCINCRETURNS"_sym);
-        FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION), Value("CURRENT"_sym)});
-    } else if (name == "ALLPARTIES"_sym || name == "INCRETURNS"_sym || name == "INCEXPBREAK"_sym) {
+        ALLPARTYFLAG = value(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES());
+        INCEXPBREAKFLAG = value(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCEXPBREAK());
+        INCRETURNFLAG = value(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCRETURNS());
+        FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION),
+                       Value(names::trade_windows::value::CURRENT())});
+    } else if (name == names::trade_windows::control::ALLPARTIES() ||
+               name == names::trade_windows::control::INCRETURNS() ||
+               name == names::trade_windows::control::INCEXPBREAK()) {
         util::ui().info_box(Value(this), "Information", "Please Press Refresh");
     }
     return r;
@@ -369,9 +400,11 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
 Value QUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
     if (!rows || rows->eof()) return Value();
-    const Value sr = rows->NOIVARGET("STSR"_sym), no = rows->NOIVARGET("STSEQNO"_sym),
-                day = rows->NOIVARGET("STDATE"_sym), series = rows->NOIVARGET("STSERIES"_sym);
-    const int32_t start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value()));
+    const Value sr = rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSR()),
+                no = rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSEQNO()),
+                day = rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STDATE()),
+                series = rows->NOIVARGET(names::tables_kn_stock::STOCK::field::STSERIES());
+    const int32_t start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value()));
     if (rt::date_or_zero(day) < start) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
         return Value();
@@ -379,8 +412,8 @@ Value QUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     rt::Ref<QUERYFORSALESWINDOW> keep(this);
     const Value self(this);
     DESTROY({});
-    if (rt::is_function("OPENKNBROWSER"_sym))
-        rt::call_function("OPENKNBROWSER"_sym,
+    if (rt::is_function(names::trade_windows::fn::OPENKNBROWSER()))
+        rt::call_function(names::trade_windows::fn::OPENKNBROWSER(),
                           {GOMAINWINDOW, sr, no, self, Value("STPDCODE"), Value(), Value(true), series});
     return Value();
 }
@@ -395,17 +428,24 @@ Value QUERYFORSALESWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 }
 
 Value QUERYFORSALESWINDOW::KEYF9() {
-    if (!OCALLINGWIN.is_object() || !ui::has_method(OCALLINGWIN, "PARTYQUERYUPDATE"_sym)) return Value();
-    const bool own = (SYMPARTYFLAG == "CUST"_sym && SYMQUERYFLAG == "SALES"_sym) ||
-                     (SYMPARTYFLAG == "SUP"_sym && SYMQUERYFLAG == "PURCHASE"_sym);
+    if (!OCALLINGWIN.is_object() || !ui::has_method(OCALLINGWIN, names::trade_windows::msg::PARTYQUERYUPDATE()))
+        return Value();
+    const bool own =
+        (SYMPARTYFLAG == names::reports::value::CUST() && SYMQUERYFLAG == names::trade::value::SALES()) ||
+        (SYMPARTYFLAG == names::trade_windows::value::SUP() && SYMQUERYFLAG == names::trade_windows::value::PURCHASE());
     if (!own) return Value();
     gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
     if (rows && !rows->eof()) {
-        if (in_set(rt::string_or_text(rows->NOIVARGET("STSR"_sym)), kReturnKinds)) return Value();
-        rt::send(OCALLINGWIN, "PARTYQUERYUPDATE"_sym,
-                 {rows->NOIVARGET("STSR"_sym), rows->NOIVARGET("STSEQNO"_sym), rows->NOIVARGET("STDATE"_sym),
-                  rows->NOIVARGET("STEXTRASEQ"_sym), rows->NOIVARGET("STDISCOUNT"_sym), rows->NOIVARGET("STQTYIN"_sym),
-                  rows->NOIVARGET("STFREEQTY"_sym)});
+        if (in_set(rt::string_or_text(rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSR())), kReturnKinds))
+            return Value();
+        rt::send(OCALLINGWIN, names::trade_windows::msg::PARTYQUERYUPDATE(),
+                 {rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSR()),
+                  rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSEQNO()),
+                  rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STDATE()),
+                  rows->NOIVARGET(names::trade_windows::field::STEXTRASEQ()),
+                  rows->NOIVARGET(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
+                  rows->NOIVARGET(names::tables_kn_stock::STOCK::field::STQTYIN()),
+                  rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STFREEQTY())});
     }
     rt::Ref<QUERYFORSALESWINDOW> keep(this);
     DESTROY({});

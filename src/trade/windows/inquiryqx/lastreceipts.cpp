@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "names/platform_gui.h"
+#include "names/tables.h"
+#include "names/trade_inquiryqx.h"
+#include "names/trade_windows.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -18,7 +22,7 @@ using rt::Value;
 Value LASTRCPTBROWSER::INIT(rt::Args a) {
     ui::TBBROWSER::INIT(a);
     static std::string batch;
-    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, "BHPRMPT"_sym, Value(""))));
+    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, names::tables::setting::BHPRMPT(), Value(""))));
     const ui::ColumnDecl cols[] = {{"Qty1", "LRQTY1", 5, 0},
                                    {"Qty2", "LRQTY2", 5, 0},
                                    {"ChrgQty", "LRBASEQTY", 7, 0},
@@ -32,9 +36,9 @@ Value LASTRCPTBROWSER::INIT(rt::Args a) {
                                    {"Entry No.", "LRENTRYNO", 9, 0},
                                    {"Date", "LRDATE", 11, 0},
                                    {"Supplier Name", "LRSUPNAME", 20, 0}};
-    ui::use_columns(Value(this), Value(rt::create("LASTRCPTARRSERVER"_sym)), cols);
+    ui::use_columns(Value(this), Value(rt::create(names::trade_inquiryqx::cls::LASTRCPTARRSERVER())), cols);
     rt::try_send(Value(this), gui::msg::HIDE());
-    rt::try_send(Value(this), "SETOPTION"_sym, {Value(20)});  // read-only
+    rt::try_send(Value(this), names::platform_gui::BBROWSER::SETOPTION(), {Value(20)});  // read-only
     return Value();
 }
 
@@ -43,7 +47,7 @@ bool LASTRCPTBROWSER::SHOWLASTPIDTL(rt::Args a) {
     args.resize(7);
     if (!args[6].is_logical()) args[6] = Value(true);
     const rt::Array rows = trade::GETLASTPIDTL(rt::Args(args));
-    const Value group = rt::access(owner(), "ODCLASTRCPTGROUP"_sym);
+    const Value group = rt::access(owner(), names::trade_windows::control::ODCLASTRCPTGROUP());
     auto* g = dynamic_cast<gui::Element*>(group.is_object() ? group.object_value() : nullptr);
     if (rows.size() > 0) {
         if (auto* own = dynamic_cast<gui::BARRAYSERVER*>(server_object().object_value())) own->use(rows);

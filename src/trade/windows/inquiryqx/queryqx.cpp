@@ -6,6 +6,16 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade_inquiryqx.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_inquiryqx.h"
+#include "names/ui_core.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -110,8 +120,9 @@ private:
 
 // A company folder below the program folder unless it is absolute.
 std::string complete_folder(const std::string& folder) {
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    if (app.is_object()) return rt::string_or_text(rt::send(app, "ADDEXECPATH"_sym, {Value(folder)}));
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    if (app.is_object())
+        return rt::string_or_text(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}));
     const bool absolute = folder.starts_with("\\") || folder.starts_with("/") || folder.find(':') != std::string::npos;
     return absolute ? folder : rt::settings().default_dir + folder;  // no program: the default folder stands for it
 }
@@ -127,7 +138,8 @@ Value CQUERYFORSALESWINDOW::INIT(rt::Args a) {
     for (const char* m :
          {"OCCPBLASTYEAR", "ODCALLPARTIES", "ODCINCRETURNS", "ODCINCEXPBREAK", "OCCDESTROY", "OCCMREFRESH"})
         rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
-    rt::assign(ui::control(*this, "ODCTXTHEADING"_sym), gui::msg::FONT(), ui::bold_font(10, "Microsoft Sans Serif"));
+    rt::assign(ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCTXTHEADING()),
+               gui::msg::FONT(), ui::bold_font(10, "Microsoft Sans Serif"));
     finish(kWindow, a);
     return Value();
 }
@@ -139,7 +151,7 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
     MSTARTDT = global("STARTFY");
     MENDDT = global("CURRENTDATE");
-    OSERVER = Value(rt::create("CSTARRAYSERVER"_sym));
+    OSERVER = Value(rt::create(names::trade_inquiryqx::cls::CSTARRAYSERVER()));
     const std::string batch = rt::alltrim(sys_text("BHPRMPT")), strip = rt::alltrim(sys_text("STRIPPRMPT")),
                       tab = rt::alltrim(sys_text("TABPRMPT"));
     const ui::ColumnDecl cols[] = {
@@ -159,7 +171,9 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
         {"Disc.", "DISC", 6},
         {"NetDisc.", "NETDISC", 7},
     };
-    ui::use_columns(ui::control(*this, "ODCSUPSTQRYDETAIL"_sym), OSERVER, cols);
+    ui::use_columns(
+        ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCSUPSTQRYDETAIL()), OSERVER,
+        cols);
     if (!rt::string_or_text(a[3]).empty()) MPARTYCODE = rt::string_or_text(a[3]);
     return r;
 }
@@ -184,7 +198,8 @@ Value CQUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     set_box(*this, "ODCINCRETURNS", INCRETURNFLAG);
     INITFILES({Value(supplier)});
     Value state;
-    const Value stock = OPENIT(Value("C_STOCK"_sym), Value("ST_NO"), Value(), Value(), state);
+    const Value stock =
+        OPENIT(Value(names::tables_second_edition_stock::cls::C_STOCK()), Value("ST_NO"), Value(), Value(), state);
     const std::string party = rt::string_or_text(a[2]);
     SUPCUSTQRYUPDATE({Value(supplier), Value(party)});
     DROPFORM(
@@ -208,12 +223,14 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     OCALLINGWIN = a[1];
     OWIN = a[11];
     CTXTCAPTION = rt::string_or_text(a[2]);
-    rt::assign(ui::control(*this, "ODCTXTHEADING"_sym), gui::msg::CAPTION(), Value(rt::alltrim(CTXTCAPTION)));
+    rt::assign(ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCTXTHEADING()),
+               gui::msg::CAPTION(), Value(rt::alltrim(CTXTCAPTION)));
     const std::string words = supplier ? "Receipt & Returns " : "Issue & Returns ";
     const std::string kind = supplier ? "Purchase" : "Sales";
     MLASTYEARCAPTION = year;
     // The entry's party is no party of the queried side: every party.
-    const Value all_box = ui::control(*this, "ODCALLPARTIES"_sym);
+    const Value all_box =
+        ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCALLPARTIES());
     if ((!supplier && side == "P") || (supplier && side == "S")) {
         ALLPARTYFLAG = true;
         set_box(*this, "ODCALLPARTIES", true);
@@ -223,8 +240,8 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
         rt::try_send(all_box, gui::msg::ENABLE());
     }
     rt::assign(Value(this), gui::msg::CAPTION(), Value(words + "Query "));
-    rt::assign(ui::control(*this, "OCCPBLASTYEAR"_sym), gui::msg::CAPTION(),
-               Value(year == "N/A" ? year : kind + " Of " + year + " Year"));
+    rt::assign(ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::OCCPBLASTYEAR()),
+               gui::msg::CAPTION(), Value(year == "N/A" ? year : kind + " Of " + year + " Year"));
     LSUPQUERYFLAG = supplier;
     MSALEPURCHASEFLAG = side;
     MPARTYCODE = a[5].is_nil() ? std::string() : rt::string_or_text(a[5]);
@@ -332,13 +349,13 @@ Value CQUERYFORSALESWINDOW::DROPFORM(rt::Args a) {
 Value CQUERYFORSALESWINDOW::ASSIGNCURRENTCOMPANY(rt::Args a) {
     const rt::Symbol control =
         a[0].is_symbol() ? a[0].as_symbol() : rt::Symbol(rt::upper(rt::alltrim(rt::string_or_text(a[0]))));
-    const bool year_button = control == "PBLASTYEAR"_sym;
+    const bool year_button = control == names::trade_windows::control::PBLASTYEAR();
     const trade::QueryYear* offered = trade::query_year_offered(MLASTYEARCAPTION);
     if (!offered && year_button) {
         util::ui().info_box(Value(this), "Information", "Company Not Found");
         return Value(true);
     }
-    CURRENTCOMP = Value(offered && year_button ? rt::Symbol(offered->symbol) : "CURRENT"_sym);
+    CURRENTCOMP = Value(offered && year_button ? rt::Symbol(offered->symbol) : names::trade_windows::value::CURRENT());
     CUSTSUPQUERY({CURRENTCOMP, OCALLINGWIN, Value(MPARTYCODE), Value(MPDCODE), Value(BHNOPASSED), Value(LSUPQUERYFLAG),
                   Value(CTXTCAPTION), Value(MSALEPURCHASEFLAG), OWIN});
     return Value(true);
@@ -349,13 +366,15 @@ Value CQUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c) return r;
     const rt::Symbol name = c->NAMESYM();
-    if (name == "PBLASTYEAR"_sym) {
+    if (name == names::trade_windows::control::PBLASTYEAR()) {
         ASSIGNCURRENTCOMPANY({Value(name)});
-    } else if (name == "INCRETURNS"_sym || name == "INCEXPBREAK"_sym || name == "ALLPARTIES"_sym) {
+    } else if (name == names::trade_windows::control::INCRETURNS() ||
+               name == names::trade_windows::control::INCEXPBREAK() ||
+               name == names::trade_windows::control::ALLPARTIES()) {
         if (box_value(*this, "ODCALLPARTIES") != ALLPARTYFLAG ||
             box_value(*this, "ODCINCEXPBREAK") != INCEXPBREAKFLAG || box_value(*this, "ODCINCRETURNS") != INCRETURNFLAG)
             util::ui().info_box(GOMAINWINDOW, "Information", "Please Press Refresh");
-    } else if (name == "MREFRESH"_sym) {
+    } else if (name == names::trade_windows::control::MREFRESH()) {
         CLOSEFILES({});
         if (auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value())) rows->use(rt::Array());
         ALLPARTYFLAG = box_value(*this, "ODCALLPARTIES");
@@ -369,20 +388,22 @@ Value CQUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
 Value CQUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value());
     if (!rows || rows->eof()) return Value();
-    const Value sr = rt::access(OSERVER, "STSR"_sym), no = rt::access(OSERVER, "STSEQNO"_sym),
-                day = rt::access(OSERVER, "STDATE"_sym), series = rt::access(OSERVER, "STSEQSR"_sym);
+    const Value sr = rt::access(OSERVER, names::tables_exchange::EXSTOCK::field::STSR()),
+                no = rt::access(OSERVER, names::tables_exchange::EXSTOCK::field::STSEQNO()),
+                day = rt::access(OSERVER, names::tables_exchange::EXSTOCK::field::STDATE()),
+                series = rt::access(OSERVER, names::tables_exchange::EXSTOCK::field::STSEQSR());
     if (rt::date_or_zero(day) < rt::date_or_zero(global("STARTFY"))) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
         return Value();
     }
     rt::Ref<CQUERYFORSALESWINDOW> keep(this);
     DESTROY({});
-    if (!rt::is_function("OPENQXBROWSER"_sym)) {
+    if (!rt::is_function(names::trade_windows::fn::OPENQXBROWSER())) {
         util::ui().info_box(GOMAINWINDOW, "Information",
                             "The second edition's document lists are not available in this version");
         return Value();
     }
-    rt::call_function("OPENQXBROWSER"_sym,
+    rt::call_function(names::trade_windows::fn::OPENQXBROWSER(),
                       {GOMAINWINDOW, sr, series, no, Value(""), day, Value(), Value(), Value(), GOMAINWINDOW, Value()});
     return Value();
 }
@@ -405,7 +426,8 @@ Value CQUERYFORSALESWINDOW::DELETEDETAILRECORDS(rt::Args) {
         rows->skip(1);
     }
     rt::try_send(OSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::try_send(ui::control(*this, "ODCSUPSTQRYDETAIL"_sym), gui::msg::REFRESH());
+    rt::try_send(ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCSUPSTQRYDETAIL()),
+                 gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -416,30 +438,32 @@ Value CQUERYFORSALESWINDOW::DESTROY(rt::Args a) {
 
 Value CUSTSUPQUERY(rt::Args a) {
     Value caller = a[1];
-    if (caller.is_object() && rt::is_class("TBTABLE"_sym) &&
-        rt::is_instance_of(*caller.object_value(), "TBTABLE"_sym)) {
-        const Value lookup = rt::access(caller, "FOREIGNSLE"_sym);
+    if (caller.is_object() && rt::is_class(names::ui_window::cls::TBTABLE()) &&
+        rt::is_instance_of(*caller.object_value(), names::accounts::var::TBTABLE())) {
+        const Value lookup = rt::access(caller, names::ui_window::TBTABLE::FOREIGNSLE());
         if (lookup.is_object()) caller = rt::access(lookup, gui::msg::OWNER());
     }
-    const rt::Symbol choice = a[0].is_symbol() ? a[0].as_symbol() : "CURRENT"_sym;
-    const bool current = choice == "CURRENT"_sym;
+    const rt::Symbol choice = a[0].is_symbol() ? a[0].as_symbol() : names::trade_windows::value::CURRENT();
+    const bool current = choice == names::trade_windows::value::CURRENT();
     Value folder(""), first = Value::date(0), last = Value::date(0);
     std::string next;
-    if (choice == "SELECTED"_sym) {
-        const Value own = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, "ISNO"_sym) : Value("");
+    if (choice == names::trade_windows::value::SELECTED()) {
+        const Value own = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::core::var::ISNO()) : Value("");
         const Value others(rt::make_block(
             [own](rt::Args b) {
-                return Value(rt::alltrim(rt::string_or_text(rt::access(b[0], "COISNO"_sym))) !=
-                             rt::alltrim(rt::string_or_text(own)));
+                return Value(
+                    rt::alltrim(rt::string_or_text(rt::access(b[0], names::admin::COMPANY::field::COISNO()))) !=
+                    rt::alltrim(rt::string_or_text(own)));
             },
             {}, 1));
-        Value chooser(rt::create("SELECTCOMPANY"_sym, {caller, Value(), Value("Select Company For Last Year Data"),
-                                                       Value(""), Value(false), others}));
+        Value chooser(
+            rt::create(names::ui_core::cls::SELECTCOMPANY(),
+                       {caller, Value(), Value("Select Company For Last Year Data"), Value(""), Value(false), others}));
         if (!rt::is_true(rt::send(chooser, gui::msg::SHOW()))) return Value(false);
-        const Value row = rt::access(chooser, "OCOMPANY"_sym);
-        folder = rt::send(row, dbf::msg::FIELDGET(), {Value("CODIR"_sym)});
-        first = rt::send(row, dbf::msg::FIELDGET(), {Value("COSTARTDT"_sym)});
-        last = rt::send(row, dbf::msg::FIELDGET(), {Value("COENDDT"_sym)});
+        const Value row = rt::access(chooser, names::ui_core::SELECTCOMPANY::OCOMPANY());
+        folder = rt::send(row, dbf::msg::FIELDGET(), {Value(names::admin::COMPANY::field::CODIR())});
+        first = rt::send(row, dbf::msg::FIELDGET(), {Value(names::admin::COMPANY::field::COSTARTDT())});
+        last = rt::send(row, dbf::msg::FIELDGET(), {Value(names::admin::COMPANY::field::COENDDT())});
         next = "N/A";  // no year follows a chosen company
     } else if (const trade::QueryYear* y = trade::query_year(choice)) {
         const std::string serial = rt::alltrim(sys_text(y->serial));
@@ -451,11 +475,11 @@ Value CUSTSUPQUERY(rt::Args a) {
         next = y->next ? SETCAPTION(Value(sys_text(y->next))) : std::string("N/A");
     } else if (current) {
         if (GOCURCOMPANY.is_object()) {
-            folder = rt::access(GOCURCOMPANY, "DIR"_sym);
-            first = rt::access(GOCURCOMPANY, "STARTDT"_sym);
-            last = rt::access(GOCURCOMPANY, "ENDDT"_sym);
+            folder = rt::access(GOCURCOMPANY, names::core::setting::DIR());
+            first = rt::access(GOCURCOMPANY, names::core::var::STARTDT());
+            last = rt::access(GOCURCOMPANY, names::core::var::ENDDT());
             Value f, s, e;
-            trade::SETCOMPANY(rt::access(GOCURCOMPANY, "ISNO"_sym), f, s, e);
+            trade::SETCOMPANY(rt::access(GOCURCOMPANY, names::core::var::ISNO()), f, s, e);
             if (!empty_date(s) || !empty_date(e)) folder = f, first = s, last = e;  // the list's row when it has one
         }
         next = SETCAPTION(Value(sys_text("LASTYEARFY")));
@@ -474,7 +498,8 @@ Value CUSTSUPQUERY(rt::Args a) {
         if (!dir.ends_with("\\") && !dir.ends_with("/")) dir += "\\";
         rt::settings().default_dir = dir;
     }
-    rt::send(a[8], "FILLSTDETAILS"_sym, {a[5], caller, a[2], a[3], a[4], first, last, a[7], a[6], Value(next), a[8]});
+    rt::send(a[8], names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::FILLSTDETAILS(),
+             {a[5], caller, a[2], a[3], a[4], first, last, a[7], a[6], Value(next), a[8]});
     return Value(true);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "names/tables_common.h"
+#include "names/ui_lookups.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -43,10 +45,13 @@ std::string STOCKEXTENDEDFILTER::EXPDT() {
     return s.size() > 5 ? s.substr(s.size() - 5) : s;
 }
 
-Value STOCKEXTENDEDFILTER::PDNAME() { return tables::attached_field(PD1MSTTBL, column("PDCD"), "PDNAME"_sym); }
+Value STOCKEXTENDEDFILTER::PDNAME() {
+    return tables::attached_field(PD1MSTTBL, column("PDCD"), names::ui_lookups::field::PDNAME());
+}
 
 double STOCKEXTENDEDFILTER::RATELOOSE() {
-    const double low = tables::num(tables::attached_field(PD1MSTTBL, column("PDCD"), "PDLOWUNIT"_sym));
+    const double low = tables::num(
+        tables::attached_field(PD1MSTTBL, column("PDCD"), names::tables_common::PRODUCT::field::PDLOWUNIT()));
     return tables::num(column("RATE")) / std::max(1.0, low);
 }
 
@@ -55,10 +60,10 @@ Value STOCKEXTENDEDFILTER::batch_field(rt::Symbol field) {
     return tables::attached_field(BATCHTBL, Value(tables::batch_key(code, column("BHNO"))), field);
 }
 
-Value STOCKEXTENDEDFILTER::LOTNO() { return batch_field("LOTNO"_sym); }
-Value STOCKEXTENDEDFILTER::MRP() { return batch_field("BHMRP"_sym); }
-Value STOCKEXTENDEDFILTER::SALRT() { return batch_field("BHSPRICE"_sym); }
-Value STOCKEXTENDEDFILTER::TPR() { return batch_field("BHTPR"_sym); }
+Value STOCKEXTENDEDFILTER::LOTNO() { return batch_field(names::ui_lookups::field::LOTNO()); }
+Value STOCKEXTENDEDFILTER::MRP() { return batch_field(names::tables_common::BATCH::field::BHMRP()); }
+Value STOCKEXTENDEDFILTER::SALRT() { return batch_field(names::tables_common::BATCH::field::BHSPRICE()); }
+Value STOCKEXTENDEDFILTER::TPR() { return batch_field(names::tables_common::BATCH::field::BHTPR()); }
 
 const rt::Class& STOCKEXTENDEDFILTER::static_class() {
     using S = STOCKEXTENDEDFILTER;

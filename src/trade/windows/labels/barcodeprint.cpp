@@ -1,6 +1,15 @@
 // The bar-code label windows of both editions.
 #include "trade/windows/labels/barcodeprint.h"
 
+#include "names/accounts_bank.h"
+#include "names/accounts_daybooks.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/trade.h"
+#include "names/trade_labels.h"
+#include "names/trade_windows.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -41,7 +50,8 @@ bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_
 
 // The generic-name prompt of the system settings, trimmed.
 std::string generic_prompt() {
-    return rt::alltrim(rt::string_or_empty(util::setting_of(GOSYSCONST, "GENERICPRMPT"_sym, Value("Generic"))));
+    return rt::alltrim(rt::string_or_empty(
+        util::setting_of(GOSYSCONST, ::names::trade_windows::setting::GENERICPRMPT(), Value("Generic"))));
 }
 
 // Where the pick lists open: at the right edge of the parameter window.
@@ -78,7 +88,7 @@ Value BarcodePrintWindow<Base>::base(rt::Symbol method, rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::control(const char* name) {
-    return rt::send(*this, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+    return rt::send(*this, ::names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
 }
 
 template <class Base>
@@ -98,7 +108,9 @@ std::string BarcodePrintWindow<Base>::mode() {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::EXPOSE(rt::Args) {
-    this->OBLD = Value(rt::create(kFirstEdition ? "BARLABELDEVICE"_sym : "CBARLABELDEVICE"_sym, {Value(this)}));
+    this->OBLD = Value(rt::create(
+        kFirstEdition ? ::names::trade_labels::cls::BARLABELDEVICE() : ::names::trade_labels::cls::CBARLABELDEVICE(),
+        {Value(this)}));
     this->PRINTOPT = 2;
     return Base::EXPOSE({Value("Bar Code Labels"), Value(), Value(), Value(), Value(), Value(true)});
 }
@@ -111,20 +123,20 @@ Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
             Value(row),   Value(col), Value(caption), Value(caption_width),        Value(rt::Symbol(field)),
             Value(width), value,      spec,           Value(rt::Symbol(kind)),     choices,
             Value(),      Value(),    Value(),        help ? Value(help) : Value()};
-        rt::send(*this, "ADDPARAM"_sym, rt::Args(args, 14));
+        rt::send(*this, ::names::core::msg::ADDPARAM(), rt::Args(args, 14));
     };
     rt::Array modes;
     for (auto [text, code] : {std::pair{"Group Wise", "G"}, std::pair{"Shelf Wise", "S"},
                               std::pair{"Gen.Name Wise", "E"}, std::pair{"Category Wise", "Z"}})
         modes.add(Value(rt::Array{Value(text), Value(code)}));
-    add(1, 2, "Printing By", 15, "PRINTBY", 18, Value(PRINTBY), Value(rt::try_create("CHARACTER1"_sym)), "TBCOMBOBOX",
-        Value(modes), "Report Parameters, Printing By Products");
+    add(1, 2, "Printing By", 15, "PRINTBY", 18, Value(PRINTBY), Value(rt::try_create(::names::core::cls::CHARACTER1())),
+        "TBCOMBOBOX", Value(modes), "Report Parameters, Printing By Products");
     add(2, 2, "Compa&ny List...", 16, "PBCOMPLIST", 0, Value(), Value(), "TBPUSHBUTTON", Value(),
         "Report Parameters, Company List");
     add(2, 20, "P&roduct List...", 13, "PBPRODLIST", 0, Value(), Value(), "TBPUSHBUTTON", Value(),
         "Report Parameters, Product List");
     add(3, 2, "BarCode Set&Up", 15, "PBBARCODESETUP", 0, Value(), Value(), "TBPUSHBUTTON", Value(), nullptr);
-    return base("DRAWWINDOW"_sym, a);
+    return base(::names::accounts_daybooks::BK_PRINTACJ::DRAWWINDOW(), a);
 }
 
 template <class Base>
@@ -147,15 +159,15 @@ Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, "RESETPRINTINGDEVICE"_sym);
-    return base("SETDEFAULTVALUES"_sym, a);
+    if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::trade_labels::CBARLABELDEVICE::RESETPRINTINGDEVICE());
+    return base(::names::accounts_bank::BANKRECONCILEPRINT::SETDEFAULTVALUES(), a);
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::LISTBOXSELECT(rt::Args a) {
     const Value c = a[1];
-    if (c.is_object() && rt::is_access(*c.object_value(), "NAMESYM"_sym) &&
-        rt::string_or_text(rt::access(c, "NAMESYM"_sym)) == "PRINTBY")
+    if (c.is_object() && rt::is_access(*c.object_value(), ::names::platform_gui::msg::NAMESYM()) &&
+        rt::string_or_text(rt::access(c, ::names::platform_gui::msg::NAMESYM())) == "PRINTBY")
         VALIDPRINTORD();
     return Value(true);
 }
@@ -191,7 +203,7 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
     MGPNMARR = rt::Array();
     MGPCDARR = rt::Array();
     const bool show = flag_or(a[1], true);
-    const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+    const Value window = rt::access(*this, ::names::reports::TBGRAPH::PARAMWINDOW());
     const Value origin = list_origin(window);
     const std::string code = mode();
     if (code == "G" && kFirstEdition) {
@@ -252,7 +264,7 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
     }
     if (!MGPCDARR.empty()) labels::remove_unselected(MGPNMARR, MGPCDARR);
     if (show) {
-        if (rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {window}))
+        if (rt::Ref<rt::Object> w = rt::try_create(::names::ui_dialogs::cls::SELECTIONWINDOW(), {window}))
             rt::send(*w, gui::msg::SHOW(),
                      {Value(), Value(MGPNMARR), Value(MGPCDARR), caption, origin, Value(10), Value(30)});
     }
@@ -266,7 +278,7 @@ Value BarcodePrintWindow<Base>::PBPRODLIST(rt::Args a) {
     labels::ProductPick p;
     p.mark = flag_or(a[2], false);
     p.show = flag_or(a[1], true);
-    p.owner = rt::access(*this, "PARAMWINDOW"_sym);
+    p.owner = rt::access(*this, ::names::reports::TBGRAPH::PARAMWINDOW());
     p.origin = list_origin(p.owner);
     p.by = mode();
     rt::Array list;
@@ -276,14 +288,15 @@ Value BarcodePrintWindow<Base>::PBPRODLIST(rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::PBBARCODESETUP(rt::Args) {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, "SETUP"_sym);
+    if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::platform_gui::PRINTINGDEVICE::SETUP());
     return Value(true);
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::UPDATEPARAM(rt::Args a) {
-    PRINTBY = rt::alltrim(rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PRINTBY"_sym)})));
-    if (this->OBLD.is_object()) rt::send(this->OBLD, "SETPRINTINGDEVICE"_sym);
+    PRINTBY = rt::alltrim(rt::string_or_empty(
+        rt::send(*this, ::names::trade::msg::GETPARAMVALUE(), {Value(::names::trade_windows::control::PRINTBY())})));
+    if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE());
     return Base::UPDATEPARAM(a[0]);
 }
 
@@ -313,18 +326,19 @@ rt::Array BarcodePrintWindow<Base>::label_records() {
 
 template <class Base>
 bool BarcodePrintWindow<Base>::BARCODELABELS() {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, "SETREPORTPARAM"_sym);
+    if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::trade_labels::CBARLABELDEVICE::SETREPORTPARAM());
     const rt::Array records = label_records();
-    if (this->OBLD.is_object()) rt::send(this->OBLD, "ADDLABEL"_sym, {PD1MSTTBL, BATCHTBL, Value(records)});
+    if (this->OBLD.is_object())
+        rt::send(this->OBLD, ::names::trade_labels::CBARLABELDEVICE::ADDLABEL(), {PD1MSTTBL, BATCHTBL, Value(records)});
     if (auto* device = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         labels::end_if_no_labels(*device);
-    rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(false), Value(false)});
+    rt::send(*this, ::names::reports::TBREPORT::PRINTOFF(), {Value(false), Value(false), Value(false)});
     return true;
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::BUTTONCLICK(rt::Args a) {
-    return base("BUTTONCLICK"_sym, a);
+    return base(::names::platform_gui::msg::BUTTONCLICK(), a);
 }
 
 template <class Base>
@@ -391,7 +405,8 @@ void add_label_commands(const rt::Class& main_window) {
         main.add_method(command, [command](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> w = rt::try_create(command, {Value(&m), Value(false), Value(false)});
             if (!w) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(w));
+            if (rt::is_access(m, ::names::trade::msg::CALLCLASS()))
+                rt::assign(m, ::names::trade::msg::CALLCLASS(), Value(w));
             rt::send(*w, gui::msg::EXPOSE());
             return Value(true);
         });

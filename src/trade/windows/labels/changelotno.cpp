@@ -4,6 +4,13 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/reports.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade_windows.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -112,7 +119,7 @@ DBFSERVER* lot_window_server(const Value& v) {
 // A lot number as the window shows it: right-aligned in 15 characters.
 std::string lot_text(double lot) { return rt::padl(tables::number_text(Value(lot)), 15); }
 
-std::string batch_prompt() { return rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch No.")); }
+std::string batch_prompt() { return rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No.")); }
 
 }  // namespace changelotno_cpp
 
@@ -133,23 +140,24 @@ Value CHANGELOTNOWINDOW::INIT(rt::Args a) {
 }
 
 Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
-    rt::Ref<DBFSERVER> products =
-        tables::open_table("PRODUCT"_sym, {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
-    rt::Ref<DBFSERVER> batches =
-        tables::open_table("BATCH"_sym, {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
+    rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
+                                                     {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
+    rt::Ref<DBFSERVER> batches = tables::open_table(names::tables_common::cls::BATCH(),
+                                                    {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
     PD1MSTTBL = products ? Value(products) : Value();
     BATCHTBL = batches ? Value(batches) : Value();
     // The product list of the edition, where the program has it.
-    const bool second = tables::sys_text("PACKAGE"_sym) == "QX";
-    if (rt::is_class(second ? "CPRODUCTBROWSER"_sym : "PRODUCTBROWSER"_sym))
-        rt::send(ctl(*this, "MPDNAME"), "CREATETABLE"_sym, {Value(), Value()});
-    rt::send(ctl(*this, "MBHNO"), "CREATETABLE"_sym, {Value(), Value()});
+    const bool second = tables::sys_text(names::tables::setting::PACKAGE()) == "QX";
+    if (rt::is_class(second ? names::trade_windows::upper::CPRODUCTBROWSER()
+                            : names::trade_windows::upper::PRODUCTBROWSER()))
+        rt::send(ctl(*this, "MPDNAME"), names::reports::msg::CREATETABLE(), {Value(), Value()});
+    rt::send(ctl(*this, "MBHNO"), names::reports::msg::CREATETABLE(), {Value(), Value()});
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Change Bar Code"));
     rt::assign(ctl(*this, "TXTBATCHNO"), gui::msg::CAPTION(), Value(batch_prompt()));
     // A run that was cut off on some station is put back before anything
     // is read for the next change.
-    rt::Ref<DBFSERVER> stock =
-        tables::open_table("C_STOCK"_sym, {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
+    rt::Ref<DBFSERVER> stock = tables::open_table(names::tables_second_edition_stock::cls::C_STOCK(),
+                                                  {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
     if (products && batches && stock) labels::recover_lot_writes({products.get(), batches.get(), stock.get()});
     if (stock) stock->CLOSE();
     return ui::TBDATAWINDOW::POSTINIT(a);
@@ -158,17 +166,18 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
 Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
     if (rt::alltrim(rt::string_or_text(a[0])).empty()) return Value(true);
     const Value lookup = ctl(*this, "MPDNAME");
-    DBFSERVER* chosen = lot_window_server(rt::access(lookup, "TBSERVER"_sym));
+    DBFSERVER* chosen = lot_window_server(rt::access(lookup, names::accounts::var::TBSERVER()));
     if (!chosen) return Value(true);
-    const std::string code = tables::field_text(*chosen, "PDCODE"_sym);
+    const std::string code = tables::field_text(*chosen, names::tables_common::CRDRARRAY::PDCODE());
     put(*this, "MPDCD", Value(code));
     if (code != PPDCD) {
         put(*this, "MBHNO", Value(""));
-        rt::send(ctl(*this, "MBHNO"), "FILLBATCHES"_sym, {Value(code), Value(""), Value("P")});
+        rt::send(ctl(*this, "MBHNO"), names::trade_windows::msg::FILLBATCHES(), {Value(code), Value(""), Value("P")});
         PPDCD = code;
         DBFSERVER* products = lot_window_server(PD1MSTTBL);
         double own = 0;
-        if (products && products->seek(Value(rt::alltrim(code)), false)) own = tables::num(products->get("LOTNO"_sym));
+        if (products && products->seek(Value(rt::alltrim(code)), false))
+            own = tables::num(products->get(names::ui_lookups::field::LOTNO()));
         if (own == 0) {
             rt::send(ctl(*this, "MBHNO"), gui::msg::ENABLE());
             put(*this, "MOLDLOTNO", Value(""));
@@ -188,11 +197,11 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
     double lot = 0;
     if (rt::alltrim(batch).empty()) {
         if (DBFSERVER* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
-            lot = tables::num(p->get("LOTNO"_sym));
+            lot = tables::num(p->get(names::ui_lookups::field::LOTNO()));
     } else if (DBFSERVER* b = lot_window_server(BATCHTBL);
                b && b->seek(Value(tables::batch_key(rt::padr(code, 12), Value(batch))), false) &&
-               rt::alltrim(tables::field_text(*b, "BHPDCODE"_sym)) == code) {
-        lot = tables::num(b->get("LOTNO"_sym));
+               rt::alltrim(tables::field_text(*b, names::ui_lookups::field::BHPDCODE())) == code) {
+        lot = tables::num(b->get(names::ui_lookups::field::LOTNO()));
     }
     put(*this, "MOLDLOTNO", Value(lot_text(lot)));
     return Value(true);
@@ -231,7 +240,7 @@ Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
     put(*this, "MBHNO", Value(std::string(static_cast<size_t>(tables::bhno_width()), ' ')));
     put(*this, "MOLDLOTNO", Value(std::string(15, ' ')));
     put(*this, "MNEWLOTNO", Value(std::string(15, ' ')));
-    rt::try_send(ctl(*this, "MBHNO"), "CLEARBATCHES"_sym);
+    rt::try_send(ctl(*this, "MBHNO"), names::trade_windows::msg::CLEARBATCHES());
     PPDCD.clear();
     focus(*this, "MPDNAME");
     return Value(true);

@@ -3,6 +3,11 @@
 #include <array>
 
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/trade.h"
+#include "names/trade_labels.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/object.h"
@@ -16,7 +21,7 @@ namespace labeldialogs_cpp {
 Value show_label_setup(const labels::LabelSetup& req) {
     CBARLABELDEVICE& d = req.device;
     using core::ParamKind;
-    d.OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    d.OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     auto spec = [](const char* cls) {
         rt::Ref<rt::Object> s = rt::try_create(rt::Symbol(cls));
         return s ? Value(s) : Value();
@@ -81,7 +86,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
     std::array<Value, 14> button = core::param_args(
         {.row = 5, .caption = "...", .caption_width = 3, .field = "PBFONT", .kind = ParamKind::PushButton});
     button[1] = Value(46.5);
-    rt::send(d.OPARAMWIN, "ADDPARAM"_sym, rt::Args(button.data(), button.size()));
+    rt::send(d.OPARAMWIN, names::core::msg::ADDPARAM(), rt::Args(button.data(), button.size()));
     core::add_param_rows(d.OPARAMWIN, {{.row = 6,
                                       .col = 38,
                                       .caption = "Dos Based",
@@ -128,19 +133,21 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                       .kind = ParamKind::Edit}});
     // Beside the label window's own parameter window.
     Value origin(rt::Array{Value(0), Value(0)});
-    const Value params = d.OTBWINFMTREPORT.is_object() ? rt::access(d.OTBWINFMTREPORT, "PARAMWINDOW"_sym) : Value();
+    const Value params =
+        d.OTBWINFMTREPORT.is_object() ? rt::access(d.OTBWINFMTREPORT, names::reports::TBGRAPH::PARAMWINDOW()) : Value();
     if (params.is_object()) {
         const gui::Point at = gui::to_point(rt::access(params, gui::msg::ORIGIN()));
         const gui::Size size = gui::to_size(rt::access(params, gui::msg::SIZE()));
         origin = gui::make_point({at.x + size.width, at.y});
     }
-    rt::send(d.OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(d.OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Bar Code Label SetUp"), origin, Value(&d), Value(), Value(""), Value(), Value(true)});
-    const Value font = rt::send(d.OPARAMWIN, "GETCONTROL"_sym, {Value("TXTFONT"_sym)});
+    const Value font = rt::send(d.OPARAMWIN, names::trade::msg::GETCONTROL(),
+                                {Value(names::trade_labels::CBARLABELDEVICE::TXTFONT())});
     if (font.is_object()) {
-        rt::assign(font, "FONTFAMILY"_sym, d.TXTFONTFAMILY);
-        rt::assign(font, "FONTFACE"_sym, d.TXTFONTFACE);
-        rt::assign(font, "FONTSIZE"_sym, Value(d.TXTFONTSIZE));
+        rt::assign(font, names::trade::msg::FONTFAMILY(), d.TXTFONTFAMILY);
+        rt::assign(font, names::trade::msg::FONTFACE(), d.TXTFONTFACE);
+        rt::assign(font, names::trade::msg::FONTSIZE(), Value(d.TXTFONTSIZE));
     }
     const Value result = rt::send(d.OPARAMWIN, gui::msg::SHOW());
     d.OPARAMWIN = Value();

@@ -4,6 +4,10 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_labels.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
@@ -52,7 +56,7 @@ using namespace lotupdate_cpp;
 Value UPDATEBARCODEINBATCH::SHOW() {
     GROUPTBL = lot_open("GROUP", "GP_CD", true);
     PD1MSTTBL = lot_open("PRODUCT", "PD_CD");
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    OPARAMWIN = Value(rt::create(::names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,
                                       .caption = Value("Compa&ny List"),
@@ -67,7 +71,7 @@ Value UPDATEBARCODEINBATCH::SHOW() {
                                       .field = "PBPRODLIST",
                                       .kind = core::ParamKind::PushButton,
                                       .help = Value("Report Parameters, Product List")}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, ::names::core::msg::DRAWPARAM(),
              {Value("Update Lot No"), gui::make_point({0, 0}), Value(this), Value(), Value(""), Value(), Value(true)});
     const Value result = rt::send(OPARAMWIN, gui::msg::SHOW());
     OPARAMWIN = Value();
@@ -131,16 +135,18 @@ namespace trade_windows {
 
 void add_lot_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    for (const rt::Symbol cls : {"UPDATEBARCODEINBATCH"_sym, "UUPDATEBARCODEINBATCH"_sym})
+    for (const rt::Symbol cls : {::names::trade_windows_labels::cls::UPDATEBARCODEINBATCH(),
+                                 ::names::trade_windows_labels::cls::UUPDATEBARCODEINBATCH()})
         if (!main.find_method(cls))
             main.add_method(cls, [cls](rt::Object&, rt::Args) {
                 rt::Ref<rt::Object> o = rt::try_create(cls);
                 if (!o) return Value(true);
                 return rt::send(*o, gui::msg::SHOW());
             });
-    if (!main.find_method("CHANGEBATCHLOTNO"_sym))
-        main.add_method("CHANGEBATCHLOTNO"_sym, [](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> w = rt::try_create("CHANGELOTNOWINDOW"_sym, {Value(&m)});
+    if (!main.find_method(::names::trade_windows::msg::CHANGEBATCHLOTNO()))
+        main.add_method(::names::trade_windows::msg::CHANGEBATCHLOTNO(), [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> w =
+                rt::try_create(::names::trade_windows_labels::cls::CHANGELOTNOWINDOW(), {Value(&m)});
             if (!w) return Value(true);
             return rt::send(*w, gui::msg::SHOW());
         });

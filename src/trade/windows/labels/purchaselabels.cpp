@@ -3,6 +3,19 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/accounts_bank.h"
+#include "names/accounts_daybooks.h"
+#include "names/formats_print.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
+#include "names/trade_labels.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_labels.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -55,8 +68,8 @@ Value PurchaseLabelWindow<Base>::EXPOSE(rt::Args a) {
         ALLPD = false;
         STOCKTBL = Value();
     }
-    rt::Ref<CBARLABELDEVICE> device =
-        rt::ref_cast<CBARLABELDEVICE>(rt::create(kFirstEdition ? "BARLABELDEVICE"_sym : "CBARLABELDEVICE"_sym));
+    rt::Ref<CBARLABELDEVICE> device = rt::ref_cast<CBARLABELDEVICE>(rt::create(
+        kFirstEdition ? names::trade_labels::cls::BARLABELDEVICE() : names::trade_labels::cls::CBARLABELDEVICE()));
     device->INIT({Value(this)});
     this->OBLD = Value(device);
     this->PRINTOPT = 2;
@@ -66,8 +79,9 @@ Value PurchaseLabelWindow<Base>::EXPOSE(rt::Args a) {
 template <class Base>
 Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
     if constexpr (!kFirstEdition) {
-        RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value("MPORT"_sym)});
-        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value(MPORT));
+        RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value(names::formats_print::TBWINFMTREPORTAC::MPORT())});
+        if (GOGLOBALCONST.is_object())
+            rt::assign(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT(), Value(MPORT));
     }
     auto spec = [](const char* cls) { return Value(rt::create(rt::Symbol(cls))); };
     if (STOCKTBL.is_object())
@@ -95,23 +109,24 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                         .caption_width = 15,
                                         .field = "PBBARCODESETUP",
                                         .kind = core::ParamKind::PushButton}});
-    return base("DRAWWINDOW"_sym, a);
+    return base(names::accounts_daybooks::BK_PRINTACJ::DRAWWINDOW(), a);
 }
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
     if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->RESETPRINTINGDEVICE();
-    return base("SETDEFAULTVALUES"_sym, a);
+    return base(names::accounts_bank::BANKRECONCILEPRINT::SETDEFAULTVALUES(), a);
 }
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::BUTTONCLICK(rt::Args a) {
-    base("BUTTONCLICK"_sym, a);
+    base(names::platform_gui::msg::BUTTONCLICK(), a);
     const Value control = a[1];
-    if (control.is_object() && rt::is_access(*control.object_value(), "NAME"_sym) &&
-        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, "NAME"_sym)))) == "ALLPD") {
-        const Value count = rt::send(*this, "GETCONTROL"_sym, {Value("MQTY"_sym)});
+    if (control.is_object() && rt::is_access(*control.object_value(), names::platform_gui::msg::NAME()) &&
+        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == "ALLPD") {
+        const Value count =
+            rt::send(*this, names::trade::msg::GETCONTROL(), {Value(names::trade_windows::control::MQTY())});
         if (count.is_object())
             rt::send(count,
                      rt::is_true(rt::access(control, gui::msg::VALUE())) ? gui::msg::DISABLE() : gui::msg::ENABLE());
@@ -128,15 +143,20 @@ Value PurchaseLabelWindow<Base>::PBBARCODESETUP(rt::Args) {
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::UPDATEPARAM(rt::Args a) {
-    MQTY = static_cast<int32_t>(tables::num(rt::send(*this, "GETPARAMVALUE"_sym, {Value("MQTY"_sym)})));
-    if (STOCKTBL.is_object()) ALLPD = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("ALLPD"_sym)}));
+    MQTY = static_cast<int32_t>(tables::num(
+        rt::send(*this, names::trade::msg::GETPARAMVALUE(), {Value(names::trade_windows::control::MQTY())})));
+    if (STOCKTBL.is_object())
+        ALLPD = rt::is_true(
+            rt::send(*this, names::trade::msg::GETPARAMVALUE(), {Value(names::trade_windows::control::ALLPD())}));
     if constexpr (!kFirstEdition) {
-        MPORT = GOGLOBALCONST.is_object() ? rt::string_or_empty(rt::access(GOGLOBALCONST, "F2PRINTERPORT"_sym)) : "";
+        MPORT = GOGLOBALCONST.is_object()
+                    ? rt::string_or_empty(rt::access(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT()))
+                    : "";
         SAVEPARAMSUSER(Value(kPortSet), {Value(MPORT)});
     }
     if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->SETPRINTINGDEVICE();
-    return base("UPDATEPARAM"_sym, a);
+    return base(names::trade_windows_labels::UPDATEBARCODEINBATCH::UPDATEPARAM(), a);
 }
 
 template <class Base>
@@ -152,9 +172,13 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
     if (ALLPD && stock) {
         const long at = stock->recno();
         for (stock->go_top(); !stock->eof(); stock->skip(1))
-            records.add(Value(rt::Array{stock->get(kFirstEdition ? "STPDCODE"_sym : "PDCD"_sym),
-                                        stock->get(kFirstEdition ? "STBHNO"_sym : "BHNO"_sym), Value(MSUPCD), MPHDATE,
-                                        stock->get(kFirstEdition ? "STQTYIN"_sym : "TOTQTY1"_sym)}));
+            records.add(Value(rt::Array{stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STPDCODE()
+                                                                 : names::tables_common::C_CNDTLSTOCK::PDCD()),
+                                        stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STBHNO()
+                                                                 : names::ui_lookups::field::BHNO()),
+                                        Value(MSUPCD), MPHDATE,
+                                        stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STQTYIN()
+                                                                 : names::tables_common::C_CNDTLSTOCK::TOTQTY1())}));
         stock->go_to(at);
     } else {
         // The code as the tables key it, also when the caller gave it trimmed:
@@ -192,7 +216,7 @@ bool PurchaseLabelWindow<Base>::BARCODELABELS() {
         *t = Value();
     }
     if (device) labels::end_if_no_labels(*device);
-    rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(false), Value(false)});
+    rt::send(*this, names::reports::TBREPORT::PRINTOFF(), {Value(false), Value(false), Value(false)});
     return true;
 }
 

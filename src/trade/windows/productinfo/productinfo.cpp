@@ -6,6 +6,16 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/ui.h"
+#include "names/accounts_transfer.h"
+#include "names/platform_dbf.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/trade_productinfo.h"
+#include "names/trade_windows.h"
+#include "names/ui_core.h"
+#include "names/ui_framework.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -262,7 +272,7 @@ void spec(rt::Object& w, const char* name, const char* s) {
 }
 void help(const Value& c, const char* key) {
     const Value label = rt::access(c, gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(key));
+    if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value(key));
 }
 void tooltip(rt::Object& w, const char* name, const char* tip) {
     rt::assign(ctl(w, name), gui::msg::TOOLTIPTEXT(), Value(tip));
@@ -300,8 +310,8 @@ void fill_taxes(rt::Object& w, const Value& taxes, const char* combo, const char
     rt::Array entries;
     if (DBFSERVER* t = table(taxes))
         for (t->go_top(); !t->eof(); t->skip(1))
-            if (rt::string_or_empty(t->get("TXFLAG"_sym)) == flag) {
-                const Value code = t->get("TXSEQNO"_sym);
+            if (rt::string_or_empty(t->get(names::tables_common::TAXTYPE::field::TXFLAG())) == flag) {
+                const Value code = t->get(names::tables_common::TAXTYPE::field::TXSEQNO());
                 entries.add(Value(rt::Array{code, code}));
             }
     rt::send(ctl(w, combo), gui::msg::FILLUSING(), {Value(entries)});
@@ -336,13 +346,13 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
         put(w, "MGPNAME", field(groups, "GPNAME"));
         if (DBFSERVER* d = table(discounts)) {
             d->seek(Value(group), true);
-            while (!d->eof() && rt::string_or_empty(d->get("GPCD"_sym)) == group) {
-                const std::string sup = rt::string_or_empty(d->get("SUPCD"_sym));
+            while (!d->eof() && rt::string_or_empty(d->get(names::tables_common::BATCHPD::GPCD())) == group) {
+                const std::string sup = rt::string_or_empty(d->get(names::tables_common::C_FDDTL::field::SUPCD()));
                 if (!rt::alltrim(sup).empty()) {
                     seek(suppliers, sup);
-                    rows.add(
-                        Value(rt::Array{d->get("SUPCD"_sym), field(suppliers, "SUNAME"), field(suppliers, "SUSTATION"),
-                                        field(suppliers, "SUPHONE"), field(suppliers, "SUMOBILE")}));
+                    rows.add(Value(rt::Array{d->get(names::tables_common::C_FDDTL::field::SUPCD()),
+                                             field(suppliers, "SUNAME"), field(suppliers, "SUSTATION"),
+                                             field(suppliers, "SUPHONE"), field(suppliers, "SUMOBILE")}));
                 }
                 d->skip(1);
             }
@@ -392,8 +402,8 @@ bool write_product(const Value& products, const std::string& code,
 
 void hand_to_detail(rt::Object& w, bool from_detail, const Value& owin) {
     if (!from_detail || !owin.is_object()) return;
-    const Value detail = rt::send(owin, "TBDETAILWINDOW"_sym);
-    if (detail.is_object()) rt::send(detail, "INITFROMPDINFOWINDOW"_sym, {Value(&w)});
+    const Value detail = rt::send(owin, names::ui_framework::TBFORM::TBDETAILWINDOW());
+    if (detail.is_object()) rt::send(detail, names::trade_windows::msg::INITFROMPDINFOWINDOW(), {Value(&w)});
 }
 
 }  // namespace productinfo_cpp
@@ -471,7 +481,7 @@ Value QZPRODUCTINFO::POSTINIT(rt::Args a) {
     LCALLFROMDETAIL = false;
     show(ctl(*this, "GROUPCUSTSCHEME"), false);
     show(ctl(*this, "CUSTSCHEMEBROWSER"), false);
-    const std::string bh = rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch"));
+    const std::string bh = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
     const ui::ColumnDecl batch_cols[] = {
         {bh.c_str(), "BHNO", 13},     {"Total", "OPQTY", 10},        {"Op.Free", "BHOPFRQTY", 10},
         {"Stock", "CURQTY", 10},      {"Expiry", "BHEXPIRY", 10},    {"MRP", "BHMRP", 8},
@@ -485,9 +495,12 @@ Value QZPRODUCTINFO::POSTINIT(rt::Args a) {
             rt::send(BATCHTBL, dbf::msg::GOBOTTOM());
         }
     }
-    bind_grid(*this, "PDSUPDISPBROWSER", Value(rt::create("PDSUPARRSERVER"_sym)), kSupplierColumns);
-    bind_grid(*this, "SUPSCHEMEBROWSER", Value(rt::create("SCHEMEARRSERVER"_sym)), kSchemeColumns);
-    bind_grid(*this, "CUSTSCHEMEBROWSER", Value(rt::create("SCHEMEARRSERVER"_sym)), kSchemeColumns);
+    bind_grid(*this, "PDSUPDISPBROWSER", Value(rt::create(names::trade_productinfo::cls::PDSUPARRSERVER())),
+              kSupplierColumns);
+    bind_grid(*this, "SUPSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
+              kSchemeColumns);
+    bind_grid(*this, "CUSTSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
+              kSchemeColumns);
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -535,9 +548,10 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
         unit1 = field_text(UNITTBL, "UNIT1");
         unit2 = field_text(UNITTBL, "UNIT2");
     }
-    const trade::productinfo::ShownPacking shown = trade::productinfo::shown_packing(
-        factor, text(*this, "MPACKING"), unit1, unit2, tables::sys_text("STRIPPRMPT"_sym, "Strip"),
-        tables::sys_text("TABPRMPT"_sym, "Tab"));
+    const trade::productinfo::ShownPacking shown =
+        trade::productinfo::shown_packing(factor, text(*this, "MPACKING"), unit1, unit2,
+                                          tables::sys_text(names::tables_common::setting::STRIPPRMPT(), "Strip"),
+                                          tables::sys_text(names::tables_common::setting::TABPRMPT(), "Tab"));
     put(*this, "MCONTAINS", Value(shown.contents));
     put(*this, "MSELL_LOOSE", Value(shown.sell_loose));
     put(*this, "MUNIT1", Value(shown.upper));
@@ -555,9 +569,12 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
             rt::send(SCHMSTTBL, dbf::msg::GOBOTTOM());
         else
             s->skip(-1);
-        while (!s->bof() && !s->eof() && rt::rtrim(rt::string_or_empty(s->get("PDCD"_sym))) == want) {
-            rows.add(Value(
-                rt::Array{s->get("IDATE"_sym), s->get("FDATE"_sym), s->get("BASEQTY"_sym), s->get("FREEQTY"_sym)}));
+        while (!s->bof() && !s->eof() &&
+               rt::rtrim(rt::string_or_empty(s->get(names::tables_common::C_CNDTLSTOCK::PDCD()))) == want) {
+            rows.add(Value(rt::Array{s->get(names::ui_core::setting::IDATE()),
+                                     s->get(names::accounts_transfer::IMPORTDATA::FDATE()),
+                                     s->get(names::tables_exchange::CNDTLLP::field::BASEQTY()),
+                                     s->get(names::tables_exchange::CNDTLLP::field::FREEQTY())}));
             s->skip(-1);
         }
     }
@@ -588,10 +605,10 @@ Value QZPRODUCTINFO::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBDATADIALOG::BUTTONCLICK(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c || !alive()) return r;
-    if (c->NAMESYM() == "RDINC"_sym) {
+    if (c->NAMESYM() == names::trade_windows::control::RDINC()) {
         put(*this, "MLTRT", Value(0));
         enable(*this, "MLTRT", false);
-    } else if (c->NAMESYM() == "RDEXC"_sym) {
+    } else if (c->NAMESYM() == names::trade_windows::control::RDEXC()) {
         enable(*this, "MLTRT", true);
     }
     return r;
@@ -625,14 +642,14 @@ Value QZPRODUCTINFO::PBOK() {
     }
     const std::string code = rt::string_or_empty(get(*this, "MPDCD"));
     write_product(PD1MSTTBL, code,
-                  {{"PDSTXSEQNO"_sym, get(*this, "MTXSCD")},
-                   {"PDPTXSEQNO"_sym, get(*this, "MTXPCD")},
-                   {"LT"_sym, get(*this, "MLT")},
-                   {"LTRT"_sym, get(*this, "MLTRT")},
-                   {"PDLOWUNIT"_sym, Value(factor)},
-                   {"PDSHELFID"_sym, get(*this, "MSHELFID")},
-                   {"PDPACKING"_sym, get(*this, "MPACKING")},
-                   {"UNITCD"_sym, get(*this, "MUNITCD")}});
+                  {{names::tables_common::PRODUCT::field::PDSTXSEQNO(), get(*this, "MTXSCD")},
+                   {names::tables_common::PRODUCT::field::PDPTXSEQNO(), get(*this, "MTXPCD")},
+                   {names::tables_common::BATCH::field::LT(), get(*this, "MLT")},
+                   {names::tables_common::BATCH::field::LTRT(), get(*this, "MLTRT")},
+                   {names::tables_common::PRODUCT::field::PDLOWUNIT(), Value(factor)},
+                   {names::tables_common::PRODUCT::field::PDSHELFID(), get(*this, "MSHELFID")},
+                   {names::tables_common::PRODUCT::field::PDPACKING(), get(*this, "MPACKING")},
+                   {names::ui_lookups::field::UNITCD(), get(*this, "MUNITCD")}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
     rt::send(*this, gui::msg::DESTROY());
@@ -709,13 +726,13 @@ Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
     LCALLFROMDETAIL = false;
     show(ctl(*this, "GROUPCUSTSCHEME"), false);
     show(ctl(*this, "CUSTSCHEMEBROWSER"), false);
-    const std::string lt = tables::sys_text("LTABRV"_sym, "L.T.");
+    const std::string lt = tables::sys_text(names::trade_windows::setting::LTABRV(), "L.T.");
     rt::assign(ctl(*this, "MLT"), gui::msg::CAPTION(), Value(lt));
-    const std::string bh = rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch"));
+    const std::string bh = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
     const std::string lt_rate = lt + "%";
     std::vector<ui::ColumnDecl> cols = {
         {bh.c_str(), "BHNO", 13}, {"Total", "OPQTY", 12}, {"Op.Free", "BHOPFRQTY", 12}, {"Stock", "CURQTY", 12}};
-    if (tables::sys_flag("USEEXPIRY"_sym)) cols.push_back({"Expiry", "BHEXPIRY", 12});
+    if (tables::sys_flag(names::tables::setting::USEEXPIRY())) cols.push_back({"Expiry", "BHEXPIRY", 12});
     for (const ui::ColumnDecl& c : std::initializer_list<ui::ColumnDecl>{{lt.c_str(), "LT", 4},
                                                                          {lt_rate.c_str(), "LTRT", 9},
                                                                          {"MRP", "BHMRP", 8},
@@ -731,9 +748,12 @@ Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
             rt::send(BATCHTBL, dbf::msg::GOBOTTOM());
         }
     }
-    bind_grid(*this, "PDSUPDISPBROWSER", Value(rt::create("PDSUPARRSERVER"_sym)), kSupplierColumns);
-    bind_grid(*this, "SUPSCHEMEBROWSER", Value(rt::create("SCHEMEARRSERVER"_sym)), kSchemeColumns);
-    bind_grid(*this, "CUSTSCHEMEBROWSER", Value(rt::create("SCHEMEARRSERVER"_sym)), kSchemeColumns);
+    bind_grid(*this, "PDSUPDISPBROWSER", Value(rt::create(names::trade_productinfo::cls::PDSUPARRSERVER())),
+              kSupplierColumns);
+    bind_grid(*this, "SUPSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
+              kSchemeColumns);
+    bind_grid(*this, "CUSTSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
+              kSchemeColumns);
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -784,12 +804,12 @@ Value ZPRODUCTINFO::PBOK() {
     rt::Ref<ZPRODUCTINFO> keep(this);
     if (!EDITFLAG) return Value(false);
     write_product(PD1MSTTBL, rt::string_or_empty(get(*this, "MPDCD")),
-                  {{"PDSTXSEQNO"_sym, get(*this, "MTXSCD")},
-                   {"PDPTXSEQNO"_sym, get(*this, "MTXPCD")},
-                   {"LT"_sym, get(*this, "MLT")},
-                   {"LTRT"_sym, get(*this, "MLTRT")},
-                   {"PDLOWUNIT"_sym, get(*this, "MCONVFACTOR")},
-                   {"PDSHELFID"_sym, get(*this, "MSHELFID")}});
+                  {{names::tables_common::PRODUCT::field::PDSTXSEQNO(), get(*this, "MTXSCD")},
+                   {names::tables_common::PRODUCT::field::PDPTXSEQNO(), get(*this, "MTXPCD")},
+                   {names::tables_common::BATCH::field::LT(), get(*this, "MLT")},
+                   {names::tables_common::BATCH::field::LTRT(), get(*this, "MLTRT")},
+                   {names::tables_common::PRODUCT::field::PDLOWUNIT(), get(*this, "MCONVFACTOR")},
+                   {names::tables_common::PRODUCT::field::PDSHELFID(), get(*this, "MSHELFID")}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
     rt::send(*this, gui::msg::DESTROY());

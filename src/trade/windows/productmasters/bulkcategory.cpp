@@ -6,6 +6,13 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_productmasters.h"
+#include "names/ui_controls.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -85,7 +92,9 @@ namespace bulkcategory_cpp {
 namespace pm = trade::productmasters;
 
 ui::TBBROWSER* uc_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCPRODUCTLISTBROWSER"_sym).object_value());
+    return dynamic_cast<ui::TBBROWSER*>(
+        ui::control(w, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCPRODUCTLISTBROWSER())
+            .object_value());
 }
 
 void uc_close(Value& table) {
@@ -123,16 +132,20 @@ using namespace bulkcategory_cpp;
 Value UPDCATEGORYWIN::INIT(rt::Args a) {
     using namespace UPDCATEGORYWIN_decl;
     begin(kWindow, a);
-    bulkkit::mark_buttons(*this, {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym, "OCCPBUPDATE"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym,
-                                  "ODCSC_PDCATEGORY"_sym});
+    bulkkit::mark_buttons(*this, {::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBGROUPLIST(),
+                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBSHOW(),
+                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBUPDATE(),
+                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBOK(),
+                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBEXIT(),
+                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCSC_PDCATEGORY()});
     finish(kWindow, a);
     return Value();
 }
 
 Value UPDCATEGORYWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_CD"), true));
-    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_GP")));
-    CATTBL = Value(tables::open_checked("CATMST"_sym, Value("CT_CD"), true));
+    GROUPTBL = Value(tables::open_checked(::names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
+    PRODTBL = Value(tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_GP")));
+    CATTBL = Value(tables::open_checked(::names::admin::upper::CATMST(), Value("CT_CD"), true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -151,19 +164,22 @@ Value UPDCATEGORYWIN::PBSHOW() {
         rows.add(Value(rt::Array{Value(p.code), Value(p.name), Value(p.packing), Value(p.value)}));
     const rt::Array structure{Value(uc_field("PDCODE", 12)), Value(uc_field("PDNAME", 40)),
                               Value(uc_field("PDPACKING", 10)), Value(uc_field("PDCATNM", 30))};
-    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
+    OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{
         Value(uc_column("Code", "PDCODE", 13, Value(1))), Value(uc_column("Product Name", "PDNAME", 40, Value(1))),
         Value(uc_column("Packing", "PDPACKING", 13, Value(2))), Value(uc_column("CateGory", "PDCATNM", 30, Value()))};
-    const Value grid = ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym);
-    rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid =
+        ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, ::names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = uc_grid(*this)) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == "PDCATNM"_sym;
+        for (const auto& c : g->columns()) c->editable = c->field == ::names::trade_windows::field::PDCATNM();
     }
-    const Value combo = ui::control(*this, "ODCMCMBCATEGORY"_sym);
+    const Value combo =
+        ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCMCMBCATEGORY());
     categories->lib_setorder(Value("CT_CD"));
-    rt::send(combo, "FILLUSINGBLANK"_sym, {CATTBL, Value("PDCATNAME"_sym), Value("PDCATNAME"_sym)});
+    rt::send(combo, ::names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+             {CATTBL, Value(::names::admin::field::PDCATNAME()), Value(::names::admin::field::PDCATNAME())});
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
 }
@@ -181,7 +197,8 @@ Value UPDCATEGORYWIN::CELLEDIT(rt::Args a) {
 Value UPDCATEGORYWIN::PBUPDATE() {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
     if (!rows) return Value(false);
-    const Value combo = ui::control(*this, "ODCMCMBCATEGORY"_sym);
+    const Value combo =
+        ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCMCMBCATEGORY());
     std::string value = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     if (value.empty()) {
         if (!util::ui().yes_no_box(GOMAINWINDOW, "Continue", "Would you like to empty Category ?")) return Value(true);
@@ -189,10 +206,12 @@ Value UPDCATEGORYWIN::PBUPDATE() {
     }
     rt::send(OARRSERVER, dbf::msg::SUSPENDNOTIFICATION());
     for (rows->go_top(); !rows->eof(); rows->skip(1))
-        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value("PDCATNM"_sym), Value(value)});
+        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(::names::trade_windows::field::PDCATNM()), Value(value)});
     rows->go_top();
     rt::send(OARRSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+    rt::send(
+        ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCPRODUCTLISTBROWSER()),
+        gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -200,7 +219,7 @@ Value UPDCATEGORYWIN::PBOK() {
     rt::Ref<UPDCATEGORYWIN> keep(this);
     if (!OARRSERVER.is_object()) return Value(false);
     auto* products = tables::table_of(PRODTBL);
-    rt::Ref<DBFSERVER> names = tables::open_checked("CATMST"_sym, Value("CT_NM"), true);
+    rt::Ref<DBFSERVER> names = tables::open_checked(::names::admin::upper::CATMST(), Value("CT_NM"), true);
     if (products && names && names->used()) {
         // Refused while documents are open for entry: the warning says why,
         // nothing is written and the list stays for another try.

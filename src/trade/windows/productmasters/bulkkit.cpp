@@ -1,6 +1,9 @@
 #include "trade/windows/productmasters/bulkkit.h"
 
 #include "core/dbfserver.h"
+#include "names/platform_dbf.h"
+#include "names/trade_windows_productmasters.h"
+#include "names/ui_lookups.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -16,9 +19,11 @@ namespace bulkkit {
 void mark_buttons(rt::Object& window, std::initializer_list<rt::Symbol> bold) {
     const Value font = ui::bold_font();
     for (rt::Symbol c : bold) rt::assign(ui::control(window, c), gui::msg::FONT(), font);
-    for (rt::Symbol c : {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym}) {
+    for (rt::Symbol c : {names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBGROUPLIST(),
+                         names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBSHOW()}) {
         const Value label = rt::access(ui::control(window, c), gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Delete Master"));
+        if (label.is_object())
+            rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value("Delete Master"));
     }
 }
 
@@ -26,7 +31,7 @@ bool pick_groups(rt::Object& window, bool show, Value& display_field, Value& cho
     rt::Array display, choice;
     display_field = Value(rt::Array());
     choice_field = Value(rt::Array());
-    rt::Ref<DBFSERVER> groups = tables::open_checked("GROUP"_sym, Value("GP_CD"), true);
+    rt::Ref<DBFSERVER> groups = tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD"), true);
     if (!groups || !groups->used()) return false;
     struct Close {
         rt::Ref<DBFSERVER>& t;

@@ -8,6 +8,12 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_productmasters.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -57,7 +63,9 @@ namespace bulkupc_cpp {
 namespace pm = trade::productmasters;
 
 ui::TBBROWSER* uu_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCPRODUCTLISTBROWSER"_sym).object_value());
+    return dynamic_cast<ui::TBBROWSER*>(
+        ui::control(w, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER())
+            .object_value());
 }
 
 void uu_close(Value& table) {
@@ -100,15 +108,18 @@ Value UPDUPCWIN::INIT(rt::Args a) {
     using namespace UPDUPCWIN_decl;
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
-    bulkkit::mark_buttons(*this, {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym});
+    bulkkit::mark_buttons(*this, {names::trade_windows_productmasters::UPDUPCWIN::control::OCCPBGROUPLIST(),
+                                  names::trade_windows_productmasters::UPDUPCWIN::control::OCCPBSHOW(),
+                                  names::trade_windows_productmasters::UPDUPCWIN::control::OCCPBOK(),
+                                  names::trade_windows_productmasters::UPDUPCWIN::control::OCCPBEXIT()});
     finish(decl, a);
     return Value();
 }
 
 Value UPDUPCWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_CD"), true));
-    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_GP")));
-    UPCTBL = Value(tables::open_checked("UPC"_sym, Value("UPC_SKU"), true));
+    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
+    PRODTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_GP")));
+    UPCTBL = Value(tables::open_checked(names::tables_common::C_FDDTL::field::UPC(), Value("UPC_SKU"), true));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -141,16 +152,19 @@ Value UPDUPCWIN::PBSHOW() {
     const rt::Array structure{Value(uu_field("PDCODE", 12)), Value(uu_field("PDNAME", 40)),
                               Value(uu_field("PDPACKING", 10)), Value(uu_field("PDNM", 150)),
                               Value(uu_field("UPC", 30))};
-    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
+    OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{Value(uu_column("Code", "PDCODE", 12, 1)),
                             Value(uu_column("Product Name", "PDNAME", 25, 1)),
                             Value(uu_column("Packing", "PDPACKING", 8, 2)),
                             Value(uu_column("Imp.Product", "PDNM", 150, 1)), Value(uu_column("UPC", "UPC", 30, 1))};
-    const Value grid = ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym);
-    rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid =
+        ui::control(*this, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = uu_grid(*this)) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == "PDNM"_sym || c->field == "UPC"_sym;
+        for (const auto& c : g->columns())
+            c->editable = c->field == names::trade_windows::field::PDNM() ||
+                          c->field == names::tables_common::C_FDDTL::field::UPC();
     }
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -163,7 +177,8 @@ Value UPDUPCWIN::FILLCOMBO() {
         for (const auto& [sku, upc] : pm::upc_candidates(*catalogue, rt::string_or_empty(uu_get(OARRSERVER, "PDNAME"))))
             list.add(Value(rt::Array{Value(sku), Value(upc)}));
     VALUELIST = Value(list);
-    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+    rt::send(ui::control(*this, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER()),
+             gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -182,10 +197,13 @@ Value UPDUPCWIN::CELLEDIT(rt::Args a) {
     if (e->EDITMODE == 5) return Value(uu_entry(VALUELIST, rt::string_or_empty(e->VALUE)).has_value());
     if (e->EDITMODE == 7) {
         if (const std::optional<rt::Array> entry = uu_entry(VALUELIST, rt::string_or_empty(e->VALUE))) {
-            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value("UPC"_sym), entry->get(2)});
-            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value("PDNM"_sym), entry->get(1)});
+            rt::send(OARRSERVER, dbf::msg::FIELDPUT(),
+                     {Value(names::tables_common::C_FDDTL::field::UPC()), entry->get(2)});
+            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::trade_windows::field::PDNM()), entry->get(1)});
             rt::send(OARRSERVER, dbf::msg::COMMIT());
-            rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+            rt::send(
+                ui::control(*this, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER()),
+                gui::msg::REFRESH());
         }
         return Value(true);
     }

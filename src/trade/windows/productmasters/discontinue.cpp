@@ -7,6 +7,12 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/maintlock.h"
+#include "names/platform_gui.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/trade_windows_productmasters.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -76,15 +82,20 @@ using namespace discontinue_cpp;
 Value DISCONTINUEWIN::INIT(rt::Args a) {
     using namespace DISCONTINUEWIN_decl;
     begin(kWindow, a);
-    bulkkit::mark_buttons(*this, {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym, "OCCPBUPDATE"_sym, "OCCPBOK"_sym,
-                                  "OCCPBEXIT"_sym, "ODCSC_SIDATE"_sym});
-    rt::assign(ui::control(*this, "ODCMDISCDATE"_sym), dbf::msg::FIELDSPEC(), core::make_field_spec("DATEFS"));
+    bulkkit::mark_buttons(*this, {names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBGROUPLIST(),
+                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBSHOW(),
+                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBUPDATE(),
+                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBOK(),
+                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBEXIT(),
+                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCSC_SIDATE()});
+    rt::assign(ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCMDISCDATE()),
+               dbf::msg::FIELDSPEC(), core::make_field_spec("DATEFS"));
     finish(kWindow, a);
     return Value();
 }
 
 Value DISCONTINUEWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_GP")));
+    PRODTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_GP")));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -103,23 +114,28 @@ Value DISCONTINUEWIN::PBSHOW() {
         // lists only its own.
         const std::string code = rt::alltrim(group);
         products->seek(Value(group), true);
-        for (; !products->eof() && rt::alltrim(rt::string_or_empty(products->get("PDGPCODE"_sym))) == code;
+        for (;
+             !products->eof() &&
+             rt::alltrim(rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDGPCODE()))) == code;
              products->skip(1))
-            rows.add(Value(rt::Array{products->get("PDCODE"_sym), products->get("PDNAME"_sym),
-                                     products->get("PDPACKING"_sym), products->get("PDDISDT"_sym)}));
+            rows.add(Value(rt::Array{products->get(names::tables_common::CRDRARRAY::PDCODE()),
+                                     products->get(names::ui_lookups::field::PDNAME()),
+                                     products->get(names::tables_common::PRODUCT::field::PDPACKING()),
+                                     products->get(names::tables_common::PRODUCT::field::PDDISDT())}));
     }
     const rt::Array structure{Value(dw_field("PDCODE", "C", 12)), Value(dw_field("PDNAME", "C", 40)),
                               Value(dw_field("PDPACKING", "C", 10)), Value(dw_field("PDDISDT", "D", 10))};
-    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
+    OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{Value(dw_column("Code", "PDCODE", 13, Value(1))),
                             Value(dw_column("Product Name", "PDNAME", 40, Value(1))),
                             Value(dw_column("Packing", "PDPACKING", 13, Value(2))),
                             Value(dw_column("Discontinue Date", "PDDISDT", 15, Value()))};
-    const Value grid = ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym);
-    rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid =
+        ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == "PDDISDT"_sym;
+        for (const auto& c : g->columns()) c->editable = c->field == names::tables_common::PRODUCT::field::PDDISDT();
     }
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -132,8 +148,10 @@ Value DISCONTINUEWIN::CELLEDIT(rt::Args a) {
     const int column = cell ? cell->COLUMN : 0;
     if (e->EDITMODE == 1 || e->EDITMODE == 2) return Value(column == 4);
     if (e->EDITMODE == 5 && column == 4) {
-        const Value grid = ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym);
-        rt::try_send(grid, "SETCURRENTROWWITHFOCUS"_sym, {rt::access(grid, "CURRENTROW"_sym)});
+        const Value grid =
+            ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCPRODUCTLISTBROWSER());
+        rt::try_send(grid, names::ui_grid::TBBROWSER::SETCURRENTROWWITHFOCUS(),
+                     {rt::access(grid, names::platform_gui::BBROWSER::CURRENTROW())});
         return Value(true);
     }
     return Value();
@@ -142,7 +160,7 @@ Value DISCONTINUEWIN::CELLEDIT(rt::Args a) {
 Value DISCONTINUEWIN::PBUPDATE() {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
     if (!rows) return Value(false);
-    const Value edit = ui::control(*this, "ODCMDISCDATE"_sym);
+    const Value edit = ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCMDISCDATE());
     Value date = rt::access(edit, gui::msg::VALUE());
     if (!date.is_date() || date.is_empty()) {
         if (!util::ui().yes_no_box(GOMAINWINDOW, "Continue", "Would you like to empty Discontinue date?"))
@@ -152,10 +170,11 @@ Value DISCONTINUEWIN::PBUPDATE() {
     }
     rt::send(OARRSERVER, dbf::msg::SUSPENDNOTIFICATION());
     for (rows->go_top(); !rows->eof(); rows->skip(1))
-        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value("PDDISDT"_sym), date});
+        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::tables_common::PRODUCT::field::PDDISDT()), date});
     rows->go_top();
     rt::send(OARRSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+    rt::send(ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCPRODUCTLISTBROWSER()),
+             gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -171,7 +190,7 @@ Value DISCONTINUEWIN::PBOK() {
         const rt::Array& row = r.array_value();
         Value date = row.get(4);
         if (!date.is_date()) date = Value::empty_date();
-        changes.push_back({rt::string_or_empty(row.get(1)), {{"PDDISDT"_sym, date}}});
+        changes.push_back({rt::string_or_empty(row.get(1)), {{names::tables_common::PRODUCT::field::PDDISDT(), date}}});
     }
     if (!changes.empty()) {
         core::MaintenanceLock lock("Update Discountinue Date");

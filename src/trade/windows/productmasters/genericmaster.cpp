@@ -4,6 +4,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/trade_windows_productmasters.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -105,10 +109,10 @@ Value GENERICBROWSER::POSTINIT(rt::Args a) {
     const Value order = options.size() >= 4 ? options.get(3) : Value();
     const bool by_name = (order.is_string() && rt::upper(rt::alltrim(order.string_value())) == "GEN_NM") ||
                          (order.is_number() && order.number_value() == 2);
-    Value server(tables::open_table(
-        "GENMAST"_sym, {Value(), Value(), Value(READONLY), Value(), Value(by_name ? "GEN_NM" : "GEN_CD")}));
+    Value server(tables::open_table(names::tables_common::cls::GENMAST(), {Value(), Value(), Value(READONLY), Value(),
+                                                                           Value(by_name ? "GEN_NM" : "GEN_CD")}));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Generic Master Information"));
-    TBWINDOWSYM = Value("GENERICWINDOW"_sym);
+    TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::GENERICWINDOW());
     if (ui::TBBROWSER* g = grid()) {
         if (by_name)
             ui::use_columns(Value(g), server, GENERICBROWSER_decl::kByName);
@@ -129,14 +133,14 @@ std::string GENERICWINDOW::upper_of(const char* member) { return rt::upper(rt::s
 
 bool GENERICWINDOW::claim(const std::string& series, const std::string& value, const char* member) {
     if (!GOGLOBALTABLE.is_object() || rt::alltrim(value).empty()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
         return false;
     // A value typed over goes back to the other stations at once.
     for (auto it = held_.begin(); it != held_.end();) {
         if (it->series == series && it->value != value) {
             rt::send(
-                GOGLOBALTABLE, "DELREC"_sym,
+                GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                 {Value(MACHINEID), Value(it->adding), Value(it->series), Value(it->value), Value(false), Value("T")});
             it = held_.erase(it);
         } else {
@@ -156,7 +160,7 @@ bool GENERICWINDOW::release(const std::string& series, const std::string& curren
             ++it;
             continue;
         }
-        ok = rt::is_true(rt::send(GOGLOBALTABLE, "DELREC"_sym,
+        ok = rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                                   {Value(MACHINEID), Value(it->adding), Value(it->series), Value(it->value),
                                    Value(saved && it->value == current), Value("T")})) &&
              ok;
@@ -184,8 +188,8 @@ bool GENERICWINDOW::FILLCOMBO() {
     rt::Array entries;
     std::vector<std::string> seen{""};
     entries.add(Value(rt::Array{Value(""), Value("")}));
-    if (rt::Ref<DBFSERVER> units =
-            tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_CD")});
+    if (rt::Ref<DBFSERVER> units = tables::open_table(names::ui_lookups::upper::C_UNIT(),
+                                                      {Value(), Value(), Value(true), Value(), Value("UN_CD")});
         units && units->used()) {
         for (units->go_top(); !units->eof(); units->skip(1))
             for (const char* f : {"UNIT1", "UNIT2"}) {

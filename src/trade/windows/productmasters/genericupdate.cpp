@@ -5,6 +5,18 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/platform_dbf.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/trade_productmasters.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_productmasters.h"
+#include "names/ui_controls.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
@@ -145,7 +157,8 @@ void gu_fill_entries(UPDGENCATEGORYWIN& w, const std::string& mode) {
     const char* field = mode == "C" ? "PDCATNAME" : mode == "S" ? "SHDCODE" : "GENNAME";
     if (mode == "G")
         if (auto* g = tables::table_of(table)) g->lib_setorder(Value("GEN_NM"));
-    rt::send(ui::control(w, "ODCMCMBCATEGORY"_sym), "FILLUSINGBLANK"_sym,
+    rt::send(ui::control(w, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCMCMBCATEGORY()),
+             names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
              {table, Value(rt::Symbol(field)), Value(rt::Symbol(field))});
 }
 
@@ -173,36 +186,48 @@ Value UPDGENCATEGORYWIN::INIT(rt::Args a) {
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
     if (second_edition())
-        rt::assign(ui::control(*this, "ODCSC_PDCATEGORY"_sym), gui::msg::TEXTVALUE(),
-                   Value("Producr Generic/Category"));
+        rt::assign(
+            ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCSC_PDCATEGORY()),
+            gui::msg::TEXTVALUE(), Value("Producr Generic/Category"));
     const Value bold = ui::bold_font();
-    for (rt::Symbol c : {"OCCPBSHOW"_sym, "OCCPBADD"_sym, "OCCPBDELETE"_sym, "OCCPBEXIT"_sym, "ODCSC_PDCATEGORY"_sym,
-                         "ODCSC_PDCATEGORY1"_sym})
+    for (rt::Symbol c : {names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBSHOW(),
+                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBADD(),
+                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBDELETE(),
+                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBEXIT(),
+                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCSC_PDCATEGORY(),
+                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCSC_PDCATEGORY1()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
-    const Value label = rt::access(ui::control(*this, "OCCPBSHOW"_sym), gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Show Product"));
+    const Value label =
+        rt::access(ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBSHOW()),
+                   gui::msg::HYPERLABEL());
+    if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value("Show Product"));
     finish(decl, a);
     return Value();
 }
 
 Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_CD")));
-    CATTBL = Value(tables::open_checked("CATMST"_sym, Value("CT_NM"), true));
-    GENTBL = Value(tables::open_checked("GENMAST"_sym, Value("GEN_NM"), true));
-    SHDMASTBL = Value(tables::open_checked("SHDMAS"_sym, Value("SHD_CD"), true));
-    const Value modes = ui::control(*this, "ODCMCMBUPDATE"_sym);
+    PRODTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD")));
+    CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), Value("CT_NM"), true));
+    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), Value("GEN_NM"), true));
+    SHDMASTBL = Value(tables::open_checked(names::tables_common::cls::SHDMAS(), Value("SHD_CD"), true));
+    const Value modes =
+        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCMCMBUPDATE());
     rt::send(
         modes, gui::msg::FILLUSING(),
         {Value(rt::Array{Value(rt::Array{Value("Category"), Value("C")}), Value(rt::Array{Value("Genric"), Value("G")}),
                          Value(rt::Array{Value("Schedule"), Value("S")})})});
     rt::assign(modes, gui::msg::VALUE(), Value("G"));
     gu_fill_entries(*this, "G");
-    OARRSERVER = Value(rt::create(second_edition() ? "CUPDSERVER"_sym : "UPDSERVER"_sym));
-    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), "USEWITHFS"_sym,
-             {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
-    if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym).object_value())) {
+    OARRSERVER = Value(rt::create(second_edition() ? names::trade_productmasters::cls::CUPDSERVER()
+                                                   : names::trade_productmasters::cls::UPDSERVER()));
+    rt::send(
+        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER()),
+        names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
+    if (auto* g = dynamic_cast<ui::TBBROWSER*>(
+            ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER())
+                .object_value())) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == "PDCATNM"_sym;
+        for (const auto& c : g->columns()) c->editable = c->field == names::trade_windows::field::PDCATNM();
     }
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -228,13 +253,14 @@ Value UPDGENCATEGORYWIN::LISTBOXSELECT(gui::EVENT* e) {
     rt::Ref<UPDGENCATEGORYWIN> keep(this);
     Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (alive() && c && c->NAMESYM() == "MCMBUPDATE"_sym) gu_fill_entries(*this, mode());
+    if (alive() && c && c->NAMESYM() == names::trade_windows::control::MCMBUPDATE()) gu_fill_entries(*this, mode());
     return r;
 }
 
 void UPDGENCATEGORYWIN::refresh_list() {
     rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
-    const Value grid = ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym);
+    const Value grid =
+        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER());
     rt::send(grid, gui::msg::REFRESH());
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) g->end();
 }
@@ -250,8 +276,10 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         products->go_top();
         products->seek(Value(code), true);
         while (!products->eof() && rt::alltrim(gu_text(*products, key)) == rt::alltrim(code)) {
-            rows->UPDATEDATA({Value(true), products->get("PDCODE"_sym), products->get("PDNAME"_sym),
-                              products->get("PDPACKING"_sym), Value(code), Value(name)});
+            rows->UPDATEDATA({Value(true), products->get(names::tables_common::CRDRARRAY::PDCODE()),
+                              products->get(names::ui_lookups::field::PDNAME()),
+                              products->get(names::tables_common::PRODUCT::field::PDPACKING()), Value(code),
+                              Value(name)});
             products->skip(1);
         }
     };
@@ -272,7 +300,8 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         products->lib_setorder(Value("PD_GN"));
         scan(code, name);
     } else if (auto* t = tables::table_of(GENTBL)) {
-        if (second_edition() && rt::is_function("UPDATEFROMBRAND"_sym)) rt::call_function("UPDATEFROMBRAND"_sym, {});
+        if (second_edition() && rt::is_function(names::trade_windows::fn::UPDATEFROMBRAND()))
+            rt::call_function(names::trade_windows::fn::UPDATEFROMBRAND(), {});
         products->lib_setorder(Value("PD_GN"));
         t->lib_setorder(Value("GEN_SHD"));
         t->seek(Value(value), false);
@@ -284,12 +313,15 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         }
     }
     refresh_list();
-    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::SETFOCUS());
+    rt::send(
+        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER()),
+        gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value UPDGENCATEGORYWIN::PBADD() {
-    rt::Ref<rt::Object> d = rt::create(second_edition() ? "CUPDDETAIL"_sym : "UPDDETAIL"_sym,
+    rt::Ref<rt::Object> d = rt::create(second_edition() ? names::trade_windows_productmasters::cls::CUPDDETAIL()
+                                                        : names::trade_windows_productmasters::cls::UPDDETAIL(),
                                        {GOMAINWINDOW, Value(), Value(), Value(this)});
     ODETAILS.array_value().add(Value(d));
     rt::send(*d, gui::msg::SHOW(), {Value(), Value(true)});
@@ -297,7 +329,8 @@ Value UPDGENCATEGORYWIN::PBADD() {
 }
 
 Value UPDGENCATEGORYWIN::PBMODIFY() {
-    rt::Ref<rt::Object> d = rt::create(second_edition() ? "CUPDDETAIL"_sym : "UPDDETAIL"_sym,
+    rt::Ref<rt::Object> d = rt::create(second_edition() ? names::trade_windows_productmasters::cls::CUPDDETAIL()
+                                                        : names::trade_windows_productmasters::cls::UPDDETAIL(),
                                        {GOMAINWINDOW, Value(), Value(), Value(this)});
     ODETAILS.array_value().add(Value(d));
     rt::send(*d, gui::msg::SHOW(), {Value(), Value(false)});
@@ -308,8 +341,9 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
     auto* rows = dynamic_cast<UPDSERVER*>(OARRSERVER.object_value());
     auto* products = tables::table_of(PRODTBL);
     if (!rows || !products || rows->eof()) return Value(true);
-    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, "PDCODE"_sym));
-    const rt::Symbol field = mode() == "C" ? "PDCATCD"_sym : "PDGENCODE"_sym;
+    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, names::tables_common::CRDRARRAY::PDCODE()));
+    const rt::Symbol field =
+        mode() == "C" ? names::admin::field::PDCATCD() : names::tables_common::PRODUCT::field::PDGENCODE();
     switch (pm::set_product_field(*products, code, field, Value(""))) {
         case pm::ProductSet::Written:
             rows->remove_current();
@@ -323,7 +357,9 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
             break;
     }
     rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
-    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+    rt::send(
+        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER()),
+        gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -387,7 +423,10 @@ Value UPDDETAIL::INIT(rt::Args a) {
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol c : {"ODCSC_STPDCODE"_sym, "ODCSC_STPDNAME"_sym, "ODCSC_PDSHELFID1"_sym, "ODCSC_PDCTCD"_sym})
+    for (rt::Symbol c : {names::trade_windows_productmasters::UPDDETAIL::control::ODCSC_STPDCODE(),
+                         names::trade_windows_productmasters::UPDDETAIL::control::ODCSC_STPDNAME(),
+                         names::trade_windows_productmasters::UPDDETAIL::control::ODCSC_PDSHELFID1(),
+                         names::trade_windows_productmasters::UPDDETAIL::control::ODCSC_PDCTCD()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
     finish(decl, a);
     return Value();
@@ -399,25 +438,29 @@ Value UPDDETAIL::POSTINIT(rt::Args a) {
     if (!owner || !dynamic_cast<UPDSERVER*>(owner->OARRSERVER.object_value()))
         throw rt::Error::make(rt::EG_ARG, "UPDDETAIL", "The detail window needs its update window's product list");
     ODARRSERVER = owner->OARRSERVER;
-    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_CD")));
-    GENTBL = Value(tables::open_checked("GENMAST"_sym, Value("GEN_CD"), true));
+    PRODTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD")));
+    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), Value("GEN_CD"), true));
     // A lookup whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {
-        const Value list = rt::access(edit, "TBTABLESYM"_sym);
-        if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, "CREATETABLE"_sym, args);
+        const Value list = rt::access(edit, names::accounts::var::TBTABLESYM());
+        if (list.is_symbol() && rt::is_class(list.symbol_value()))
+            rt::send(edit, names::reports::msg::CREATETABLE(), args);
     };
-    const Value code = ui::control(*this, "ODCMSTPDCODE"_sym);
+    const Value code = ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMSTPDCODE());
     create_list(code, {});
-    create_list(ui::control(*this, "ODCMSTPDNAME"_sym), {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
-    const Value generic = ui::control(*this, "ODCMPDGENNAME"_sym);
+    create_list(ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMSTPDNAME()),
+                {rt::access(code, names::accounts::var::TBTABLE()), Value(), Value(true)});
+    const Value generic = ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMPDGENNAME());
     create_list(generic, {});
     const bool by_schedule = owner->mode() == "S";
-    if (by_schedule) rt::assign(generic, "TBFILTER"_sym, Value("GENSHDCD='" + owner->entry() + "'"));
-    create_list(ui::control(*this, "ODCMPDCATNAME"_sym), {});
+    if (by_schedule)
+        rt::assign(generic, names::ui_grid::TBBROWSER::TBFILTER(), Value("GENSHDCD='" + owner->entry() + "'"));
+    create_list(ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMPDCATNAME()), {});
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
     // Only a schedule's generic is picked here; the category never is.
     rt::send(generic, by_schedule ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ui::control(*this, "ODCMPDCATNAME"_sym), gui::msg::DISABLE());
+    rt::send(ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMPDCATNAME()),
+             gui::msg::DISABLE());
     return r;
 }
 
@@ -426,8 +469,8 @@ Value UPDDETAIL::SHOW(rt::Args a) {
     UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
     if (owner) {
         if (!LADDFLAG) {
-            gu_set(*this, "ODCMSTPDCODE", rt::access(ODARRSERVER, "PDCODE"_sym));
-            gu_set(*this, "ODCMSTPDNAME", rt::access(ODARRSERVER, "PDNAME"_sym));
+            gu_set(*this, "ODCMSTPDCODE", rt::access(ODARRSERVER, names::tables_common::CRDRARRAY::PDCODE()));
+            gu_set(*this, "ODCMSTPDNAME", rt::access(ODARRSERVER, names::ui_lookups::field::PDNAME()));
         }
         if (owner->mode() == "C") gu_set(*this, "ODCMPDCATNAME", Value(owner->entry()));
         if (owner->mode() == "G") gu_set(*this, "ODCMPDGENNAME", Value(owner->entry()));
@@ -443,22 +486,23 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
     if (!alive() || !f || f->gotfocus || !products || !owner) return r;
     const rt::Symbol name = f->NAMESYM();
-    const bool by_code = name == "MSTPDCODE"_sym;
-    if (!by_code && name != "MSTPDNAME"_sym) return r;
+    const bool by_code = name == names::trade_windows::control::MSTPDCODE();
+    if (!by_code && name != names::tables_common::PDLINK::MSTPDNAME()) return r;
     const std::string typed = gu_trim(gu_value(*this, by_code ? "ODCMSTPDCODE" : "ODCMSTPDNAME"));
     if (typed.empty()) return r;
     products->lib_setorder(Value(by_code ? "PD_CD" : "PD_NM"));
     if (!products->seek(Value(by_code ? typed : gu_upper(typed)), false)) return r;
     if (by_code)
-        gu_set(*this, "ODCMSTPDNAME", products->get("PDNAME"_sym));
+        gu_set(*this, "ODCMSTPDNAME", products->get(names::ui_lookups::field::PDNAME()));
     else
-        gu_set(*this, "ODCMSTPDCODE", products->get("PDCODE"_sym));
+        gu_set(*this, "ODCMSTPDCODE", products->get(names::tables_common::CRDRARRAY::PDCODE()));
     if (owner->mode() == "S")
         if (auto* g = tables::table_of(GENTBL)) {
             g->lib_setorder(Value("GEN_CD"));
-            const std::string gen = gu_trim(products->get("PDGENCODE"_sym));
+            const std::string gen = gu_trim(products->get(names::tables_common::PRODUCT::field::PDGENCODE()));
             gu_set(*this, "ODCMPDGENNAME",
-                   !gen.empty() && g->seek(Value(gen), false) ? g->get("GENNAME"_sym) : Value(""));
+                   !gen.empty() && g->seek(Value(gen), false) ? g->get(names::tables_common::GENMAST::field::GENNAME())
+                                                              : Value(""));
         }
     return r;
 }
@@ -473,7 +517,9 @@ Value UPDDETAIL::PBOK() {
     const std::string code = gu_trim(gu_value(*this, "ODCMSTPDCODE"));
     const Value name = gu_value(*this, "ODCMSTPDNAME");
     products->lib_setorder(Value("PD_CD"));
-    const Value packing = products->seek(Value(code), false) ? products->get("PDPACKING"_sym) : Value("");
+    const Value packing = products->seek(Value(code), false)
+                              ? products->get(names::tables_common::PRODUCT::field::PDPACKING())
+                              : Value("");
     const bool category = mode == "C";
     const std::string value = gu_trim(gu_value(*this, category ? "ODCMPDCATNAME" : "ODCMPDGENNAME"));
     const std::string key = category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, "PDCATCD", "PDCATNAME")
@@ -481,15 +527,16 @@ Value UPDDETAIL::PBOK() {
     rows->UPDATEDATA({Value(LADDFLAG), Value(code), name, packing, Value(key), Value(value)});
     pm::ProductSet set = pm::ProductSet::Written;
     if (category)
-        set = pm::set_product_field(*products, code, "PDCATCD"_sym, Value(value.empty() ? "" : key));
+        set = pm::set_product_field(*products, code, names::admin::field::PDCATCD(), Value(value.empty() ? "" : key));
     else if (!value.empty())
-        set = pm::set_product_field(*products, code, "PDGENCODE"_sym, Value(key));
+        set = pm::set_product_field(*products, code, names::tables_common::PRODUCT::field::PDGENCODE(), Value(key));
     if (set == pm::ProductSet::Locked)
         util::ui().info_box(Value(this), "Update Product Category", pm::locked_text(code));
     owner->refresh_list();
     gu_set(*this, "ODCMSTPDCODE", Value(""));
     gu_set(*this, "ODCMSTPDNAME", Value(""));
-    rt::send(ui::control(*this, "ODCMSTPDCODE"_sym), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMSTPDCODE()),
+             gui::msg::SETFOCUS());
     return Value(true);
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/trade_windows_productmasters.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
@@ -43,9 +46,10 @@ constexpr ui::ColumnDecl kColumns[] = {
 // ---- SCH1BROWSER --------------------------------------------------------------------------
 
 Value SCH1BROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("SCH1WIN"_sym);
+    TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::SCH1WIN());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Schedule List"));
-    Value server(tables::open_table("SHDMAS"_sym, {Value(), Value(), Value(READONLY), Value(), Value("SHD_CD")}));
+    Value server(tables::open_table(names::tables_common::cls::SHDMAS(),
+                                    {Value(), Value(), Value(READONLY), Value(), Value("SHD_CD")}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, SCH1BROWSER_decl::kColumns);
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     args.resize(std::max<size_t>(args.size(), 4));
@@ -103,7 +107,7 @@ Value SCH1WIN::TBSETFOCUS(rt::Args) {
 Value SCH1WIN::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
     const bool ok = rt::is_true(
-        rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(code()), ctl("ODCMSCCODE")}));
     if (ok) held_ = code();
     return Value(ok);
@@ -113,7 +117,7 @@ Value SCH1WIN::TBFORMUNLOAD(rt::Args a) {
     if (held_.empty() || !GOGLOBALTABLE.is_object()) return Value(true);
     const std::string held = held_;
     held_.clear();
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(held),
                      Value(rt::is_true(a[0]) && held == code()), Value("T")});
 }
@@ -125,8 +129,8 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
     }
     if (!LAPPENDMODE) return Value("");
     bool found = false;
-    if (rt::Ref<DBFSERVER> all =
-            tables::open_table("SHDMAS"_sym, {Value(), Value(), Value(true), Value(), Value("SHD_CD")});
+    if (rt::Ref<DBFSERVER> all = tables::open_table(names::tables_common::cls::SHDMAS(),
+                                                    {Value(), Value(), Value(true), Value(), Value("SHD_CD")});
         all && all->used()) {
         found = all->seek(Value(code()), false);
         all->CLOSE();
@@ -136,11 +140,11 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
     // table refuses it with its own message.
     if (GOGLOBALTABLE.is_object() && held_ != code()) {
         if (!held_.empty())
-            rt::send(GOGLOBALTABLE, "DELREC"_sym,
+            rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                      {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(held_), Value(false), Value("T")});
         held_.clear();
         if (!rt::is_true(
-                rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                          {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(code()), ctl("ODCMSCCODE")})))
             return Value("Duplicate Entry");
         held_ = code();

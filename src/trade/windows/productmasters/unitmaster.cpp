@@ -7,6 +7,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/trade_windows_productmasters.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -75,8 +80,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 Value UNITBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Unit Master"));
-    TBWINDOWSYM = Value("UNITWINDOW"_sym);
-    Value server(tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(READONLY), Value(), Value("UN_NM")}));
+    TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::UNITWINDOW());
+    Value server(tables::open_table(names::ui_lookups::upper::C_UNIT(),
+                                    {Value(), Value(), Value(READONLY), Value(), Value("UN_NM")}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UNITBROWSER_decl::kColumns);
     if (server.is_object()) rt::send(server, dbf::msg::GOBOTTOM());
     std::vector<Value> args(a.begin(), a.begin() + a.size());
@@ -98,9 +104,11 @@ rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
 }
 
 Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
-    ODBFSERVER = Value(tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
-    Value second(tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
-    OARRAYSERVER = Value(rt::create("UNITDTLSERVER"_sym, {ODBFSERVER, second}));
+    ODBFSERVER = Value(tables::open_table(names::ui_lookups::upper::C_UNIT(),
+                                          {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
+    Value second(tables::open_table(names::ui_lookups::upper::C_UNIT(),
+                                    {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
+    OARRAYSERVER = Value(rt::create(names::trade_windows_productmasters::cls::UNITDTLSERVER(), {ODBFSERVER, second}));
     ABROWSERCOL = Value(BROWSERCOLS());
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     args.resize(4);
@@ -162,7 +170,7 @@ Value UNITWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
     const std::string code = text("ODCMUNITCD");
     const bool ok = rt::is_true(
-        rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+        rt::send(GOGLOBALTABLE, names::ui_grid::FILTERARRAYSERVER::ADDREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(code), ctl("ODCMUNITCD")}));
     if (ok) held_ = code;
     return Value(ok);
@@ -172,7 +180,7 @@ Value UNITWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (held_.empty() || !GOGLOBALTABLE.is_object()) return Value(true);
     const std::string held = held_;
     held_.clear();
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(held), a[0], Value("T")});
 }
 
@@ -213,14 +221,14 @@ Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
         rt::upper(rt::padr(text("ODCMUNIT1"), 10)) + rt::upper(rt::padr(text("ODCMUNIT2"), 10)) + number;
     const long own = LAPPENDMODE ? 0 : tables::num(rt::send(server_value(), dbf::msg::RECNO()));
     bool duplicate = false;
-    if (rt::Ref<DBFSERVER> all =
-            tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_NM")});
+    if (rt::Ref<DBFSERVER> all = tables::open_table(names::ui_lookups::upper::C_UNIT(),
+                                                    {Value(), Value(), Value(true), Value(), Value("UN_NM")});
         all && all->used()) {
         for (all->seek(Value(key), true); !all->eof(); all->skip(1)) {
-            const std::string found =
-                rt::upper(tables::field_text(*all, "UNIT1"_sym)) + rt::upper(tables::field_text(*all, "UNIT2"_sym));
+            const std::string found = rt::upper(tables::field_text(*all, names::ui_lookups::field::UNIT1())) +
+                                      rt::upper(tables::field_text(*all, names::ui_lookups::field::UNIT2()));
             char n[32];
-            std::snprintf(n, sizeof n, "%9.4f", tables::num(all->get("CONVFACTOR"_sym)));
+            std::snprintf(n, sizeof n, "%9.4f", tables::num(all->get(names::tables_common::BATCHPD::CONVFACTOR())));
             if (found + n != key) break;
             if (all->recno() != own) duplicate = true;
         }
@@ -262,12 +270,13 @@ Value UNITWINDOW::TBUPDATE(rt::Args a) {
 Value UNITWINDOW::TBDEL_(rt::Args a) {
     const std::string code = text("ODCMUNITCD");
     bool used = false;
-    if (rt::Ref<DBFSERVER> products = tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(true)});
+    if (rt::Ref<DBFSERVER> products =
+            tables::open_table(names::tables_common::cls::PRODUCT(), {Value(), Value(), Value(true)});
         products && products->used()) {
         for (products->go_top(); !used && !products->eof(); products->skip(1)) {
             rt::send(Value(this), gui::msg::STATUSMESSAGE(),
-                     {Value("Checking Product " + tables::field_text(*products, "PDNAME"_sym))});
-            used = tables::field_text(*products, "UNITCD"_sym) == code;
+                     {Value("Checking Product " + tables::field_text(*products, names::ui_lookups::field::PDNAME()))});
+            used = tables::field_text(*products, names::ui_lookups::field::UNITCD()) == code;
         }
         products->CLOSE();
     }

@@ -1,12 +1,15 @@
 #include "trade/windows/productmasters/upclist.h"
 
 #include "core/dbfserver.h"
+#include "names/tables_common.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_productmasters.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
-#include "platform/gui/values.h"
 #include "ui/windecl.h"
 
 using rt::Value;
@@ -30,13 +33,14 @@ constexpr ui::WindowDecl kWindow{"UPCWIN", {0, 0, 240, 120}, "Upc Window", {"MS 
 Value UPCBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("UPC List"));
     // No entry form: the catalogue is not kept here.
-    TBWINDOWSYM = Value("UPCWINDOW"_sym);
+    TBWINDOWSYM = Value(names::trade_windows::upper::UPCWINDOW());
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     const bool missing = args.size() < 4;
     args.resize(std::max<size_t>(args.size(), 4));
     if (args[3].is_nil() || (args[3].is_array() && args[3].array_value().size() == 0)) BROWSERPOS = 10;
     if (missing) args[3] = Value(rt::Array{Value(true), Value(false), Value(), Value("UPC_SKU")});
-    Value server(tables::open_table("UPC"_sym, {Value(), Value(), Value(READONLY), Value(), Value("UPC_SKU")}));
+    Value server(tables::open_table(names::tables_common::cls::UPC(),
+                                    {Value(), Value(), Value(READONLY), Value(), Value("UPC_SKU")}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UPCBROWSER_decl::kColumns);
     if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
     if (args[2].is_nil()) args[2] = server;
@@ -61,7 +65,8 @@ Value UPCWIN::INIT(rt::Args a) {
     args.resize(std::max<size_t>(args.size(), 4));
     if (args[1].is_nil()) args[1] = Value(UPCWIN_decl::kWindow.layout);
     gui::DATAWINDOW::INIT(rt::Args(args));
-    rt::assign(Value(this), gui::msg::HYPERLABEL(), gui::make_hyperlabel("UPCWIN"_sym, "Upc Window"));
+    rt::assign(Value(this), gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel(names::trade_windows_productmasters::cls::UPCWIN(), "Upc Window"));
     return Value(this);
 }
 

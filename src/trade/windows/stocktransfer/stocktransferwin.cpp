@@ -4,6 +4,16 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/formats.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_stocktransfer.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -60,10 +70,12 @@ rt::Array stw_column(const char* caption, const char* field, int width, int alig
 }
 
 ui::TBBROWSER* stw_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCSTOCKTRANSFERBROWSER"_sym).object_value());
+    return dynamic_cast<ui::TBBROWSER*>(
+        ui::control(w, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::ODCSTOCKTRANSFERBROWSER())
+            .object_value());
 }
 
-bool stw_multi_godown() { return tables::sys_flag("MULTIGODOWN"_sym); }
+bool stw_multi_godown() { return tables::sys_flag(names::tables::setting::MULTIGODOWN()); }
 
 void stw_close(Value& table) {
     if (auto* t = tables::table_of(table))
@@ -79,7 +91,9 @@ Value STOCKTRANSFERWIN::INIT(rt::Args a) {
     using namespace STOCKTRANSFERWIN_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {"OCCPBCHANGEONE"_sym, "OCCPBOK"_sym, "OCCPBCANCEL"_sym})
+    for (rt::Symbol b : {names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBCHANGEONE(),
+                         names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBOK(),
+                         names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(kWindow, a);
     return Value();
@@ -98,12 +112,13 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     LONLYSHOW = rt::is_true(params.get(9));
     LAUTOTRANSFERUPDATE = rt::is_true(params.get(10));
 
-    OSTOCKLOCATION = Value(tables::open_checked("STKLOC"_sym, Value("STK_PD"), true));
-    rt::Ref<DBFSERVER> products = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
+    OSTOCKLOCATION = Value(tables::open_checked(names::tables_kn_stock::cls::STKLOC(), Value("STK_PD"), true));
+    rt::Ref<DBFSERVER> products =
+        tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
     OPRODUCT = Value(products);
     MPDNAME.clear();
     if (products && products->used() && products->seek(Value(MPDCODE), false))
-        MPDNAME = rt::string_or_empty(products->get("PDNAME"_sym));
+        MPDNAME = rt::string_or_empty(products->get(names::ui_lookups::field::PDNAME()));
     // Without stock per location there is nothing to list: the dialog is not shown.
     if (!stw_multi_godown()) return Value();
 
@@ -114,8 +129,9 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
         Value(stw_field("LCPDCODE", "C", 12, 0)),  Value(stw_field("LCBHMRP", "N", 10, 2)),
         Value(stw_field("LCLOCCODE", "C", 2, 0)),  Value(stw_field("LCBBOXSIZE", "N", 5, 0)),
     };
-    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(trade::stocktransfer::GETSTOCKARRAY(
-                                                                                 MPDCODE, Value(MBHNO), MLOCATION))}));
+    OARRSERVER = Value(
+        rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                   {Value(structure), Value(trade::stocktransfer::GETSTOCKARRAY(MPDCODE, Value(MBHNO), MLOCATION))}));
     const rt::Array columns{
         Value(stw_column("Location", "LCLOCNAME", 13, 1)),
         Value(stw_column("Batch", "LCBHNO", 13, 1)),
@@ -126,12 +142,13 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
         Value(stw_column("", "LCLOCCODE", 0, 1)),
         Value(stw_column("", "LCBBOXSIZE", 0, 2)),
     };
-    const Value grid = ui::control(*this, "ODCSTOCKTRANSFERBROWSER"_sym);
-    rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid =
+        ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::ODCSTOCKTRANSFERBROWSER());
+    rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = stw_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns()) c->editable = false;
-        if (gui::BDATACOLUMN* c = g->open_column(Value("TRNQTY"_sym))) c->editable = !LONLYSHOW;
+        if (gui::BDATACOLUMN* c = g->open_column(Value(names::formats::var::TRNQTY()))) c->editable = !LONLYSHOW;
     }
     rt::send(grid, gui::msg::REFRESH());
     return ui::TBDATADIALOG::POSTINIT(a);
@@ -144,9 +161,11 @@ Value STOCKTRANSFERWIN::SHOW(rt::Args a) {
         rt::send(*this, gui::msg::DESTROY());
         return Value();
     }
-    const Value edit = ui::control(*this, "OCCPBCHANGEONE"_sym);
-    const Value ok = ui::control(*this, "OCCPBOK"_sym);
-    const Value cancel = ui::control(*this, "OCCPBCANCEL"_sym);
+    const Value edit =
+        ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBCHANGEONE());
+    const Value ok = ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBOK());
+    const Value cancel =
+        ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBCANCEL());
     const std::string product = rt::alltrim(MPDCODE) + "-" + rt::alltrim(MPDNAME);
     if (LONLYSHOW) {
         rt::send(edit, gui::msg::HIDE());
@@ -183,7 +202,8 @@ Value STOCKTRANSFERWIN::CELLEDIT(rt::Args a) {
         // No more than the location holds.
         const double typed =
             e->VALUE.is_number() ? e->VALUE.number_value() : tables::num(rt::val(rt::string_or_empty(e->VALUE)));
-        const double held = tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value("CURQTY"_sym)}));
+        const double held =
+            tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(names::tables_common::BATCH::CURQTY())}));
         if (held < typed) return Value(false);
     }
     return Value();
@@ -205,7 +225,7 @@ Value STOCKTRANSFERWIN::PBOK() {
                     lines.push_back({rt::string_or_empty(get("LCPDCODE")), true, rt::string_or_empty(get("LCLOCCODE")),
                                      get("LCBHNO"), tables::num(get("LCBHMRP")), box, box > 1 ? qty * box : qty});
                 } else if (MOWNER.is_object()) {
-                    Value list = rt::access(MOWNER, "AUTOLCBHARRAY"_sym);
+                    Value list = rt::access(MOWNER, names::trade_windows::var::AUTOLCBHARRAY());
                     if (list.is_array())
                         list.array_value().add(Value(rt::Array{Value(MSERIES), Value(MSEQNO), MDATE, get("LCLOCCODE"),
                                                                get("LCPDCODE"), get("LCBHNO"), Value(qty),
@@ -220,7 +240,7 @@ Value STOCKTRANSFERWIN::PBOK() {
             trade::stocktransfer::write_transfer(MLOCATION, lines, "Generate From Transaction");
         if (!r.written) util::ui().warning_box(Value(this), "Stock Location Transfer", r.error);
     }
-    const bool all_batches = tables::sys_flag("AUTOBATCHSEL"_sym);
+    const bool all_batches = tables::sys_flag(names::trade::setting::AUTOBATCHSEL());
     MPDCURQTY = trade::stocktransfer::location_stock(MLOCATION, MPDCODE, Value(MBHNO), all_batches);
     if (all_batches && TRNQTY > MPDCURQTY) TRNQTY = MPDCURQTY;
     LCANCEL = false;

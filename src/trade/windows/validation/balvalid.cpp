@@ -6,14 +6,21 @@
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "platform/gui/values.h"
+#include "names/core.h"
+#include "names/formats.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
+#include "names/trade_windows.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
-#include "tables/kn-stock/location.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/location.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
@@ -27,7 +34,7 @@ namespace balvalid_cpp {
 
 DBFSERVER* table(const Value& v) { return tables::table_of(v); }
 
-std::string batch_word() { return rt::alltrim(tables::sys_text("BTNAME"_sym, "Batch No.")); }
+std::string batch_word() { return rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME(), "Batch No.")); }
 
 }  // namespace balvalid_cpp
 
@@ -56,9 +63,9 @@ Value BALVALID::SHOW(rt::Args a) {
         UPDATEPARAM({});
         return Value(all_done);
     }
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
-    const bool by_batch = tables::sys_flag("STOCKBYBATCH"_sym);
-    const bool balances = tables::sys_text("STOCKCTRL"_sym, "1") != "3";
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
+    const bool by_batch = tables::sys_flag(names::formats::setting::STOCKBYBATCH());
+    const bool balances = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") != "3";
     const Value logical = DBFSERVER::spec("LOGICALFS");
     std::vector<core::ParamRow> rows;
     auto box = [&](const std::string& caption, int width, const char* field, bool value) {
@@ -76,10 +83,12 @@ Value BALVALID::SHOW(rt::Args a) {
     box("Correct Duplicate " + batch_word(), 20, "LCHECKDUPLICATEBH", LCHECKDUPLICATEBH);
     if (balances) box("Validate Item Balances       ", 20, "LVALIDATEBAL", LVALIDATEBAL);
     box("Update Date and Stockist In Stock", 25, "LCHECKDATES", LCHECKDATES);
-    box(std::string("Validate ") + (tables::sys_flag("USEEXPIRY"_sym) ? "Exp.Brkg" : "Breakage") + " Balances", 20,
-        "LVALIDATEEXBAL", LVALIDATEEXBAL);
+    box(std::string("Validate ") + (tables::sys_flag(names::tables::setting::USEEXPIRY()) ? "Exp.Brkg" : "Breakage") +
+            " Balances",
+        20, "LVALIDATEEXBAL", LVALIDATEEXBAL);
     if (balances) box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, "SSYN", LCHECKDATES);
-    if (tables::sys_flag("MULTIGODOWN"_sym)) box("Update Stock Location Wise", 20, "LLOCATIONWISE", LLOCATIONWISE);
+    if (tables::sys_flag(names::tables::setting::MULTIGODOWN()))
+        box("Update Stock Location Wise", 20, "LLOCATIONWISE", LLOCATIONWISE);
     if (!MSGCONTROL.is_object())
         rows.push_back({.row = static_cast<double>(rows.size() + 1),
                         .col = 1,
@@ -91,7 +100,7 @@ Value BALVALID::SHOW(rt::Args a) {
                         .spec = DBFSERVER::spec("CHARACTER50"),
                         .kind = core::ParamKind::Text});
     core::add_param_rows(OPARAMWIN, rows);
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Balance Validation"), Value(rt::Array{Value(0), Value(0)}), Value(this)});
     const Value ran = rt::send(OPARAMWIN, gui::msg::SHOW());
     return Value(rt::is_true(ran));
@@ -99,7 +108,7 @@ Value BALVALID::SHOW(rt::Args a) {
 
 Value BALVALID::POSTINIT(rt::Args) {
     if (MSGCONTROL.is_object() || !OPARAMWIN.is_object()) return Value(true);
-    MSGCONTROL = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("CMSG"_sym)});
+    MSGCONTROL = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(), {Value(names::trade_windows::control::CMSG())});
     if (MSGCONTROL.is_object()) {
         gui::FontSpec bold;
         bold.face = "MS Sans Serif";
@@ -141,18 +150,18 @@ void BALVALID::close_tables() {
 Value BALVALID::UPDATEPARAM(rt::Args) {
     if (ASKQUESTION && OPARAMWIN.is_object()) {
         auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))});
+            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
             if (v.is_logical()) into = v.logical_value();
         };
-        if (tables::sys_flag("STOCKBYBATCH"_sym)) flag("LCHECKBHNO", LCHECKBHNO);
+        if (tables::sys_flag(names::formats::setting::STOCKBYBATCH())) flag("LCHECKBHNO", LCHECKBHNO);
         flag("LCHECKDUPLICATEBH", LCHECKDUPLICATEBH);
-        const bool balances = tables::sys_text("STOCKCTRL"_sym, "1") != "3";
+        const bool balances = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") != "3";
         if (balances) flag("LVALIDATEBAL", LVALIDATEBAL);
         flag("LVALIDATEEXBAL", LVALIDATEEXBAL);
         flag("LCHECKDATES", LCHECKDATES);
         flag("LREPOSTCRNOTE", LREPOSTCRNOTE);
         if (balances) flag("SSYN", SSYN);
-        if (tables::sys_flag("MULTIGODOWN"_sym)) flag("LLOCATIONWISE", LLOCATIONWISE);
+        if (tables::sys_flag(names::tables::setting::MULTIGODOWN())) flag("LLOCATIONWISE", LLOCATIONWISE);
     }
     trade::ItemChecks checks;
     checks.repost_notes = LREPOSTCRNOTE;

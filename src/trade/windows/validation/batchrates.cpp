@@ -4,6 +4,15 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
+#include "names/trade_windows_validation.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -17,15 +26,17 @@ using rt::Value;
 
 namespace batchrates_cpp {
 
-std::string batch_prompt() { return rt::alltrim(tables::sys_text("BTNAME"_sym, "Batch No.")); }
-std::string other_price() { return tables::sys_text("OTHPRICE"_sym, "Inst."); }
+std::string batch_prompt() {
+    return rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME(), "Batch No."));
+}
+std::string other_price() { return tables::sys_text(names::trade::setting::OTHPRICE(), "Inst."); }
 
 // The window of either command: the group button and the progress line at
 // their rows and column.
 template <class C>
 Value show(C& c, const Value& owner, const std::string& caption, double first_row, int col) {
-    c.GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_CD")));
-    c.OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    c.GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD")));
+    c.OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_param_rows(c.OPARAMWIN, {{.row = first_row,
                                         .col = col,
                                         .caption = Value("Select Group"),
@@ -42,12 +53,13 @@ Value show(C& c, const Value& owner, const std::string& caption, double first_ro
                                         .value = Value(" "),
                                         .spec = DBFSERVER::spec("CHARACTER50"),
                                         .kind = core::ParamKind::Text}});
-    rt::send(c.OPARAMWIN, "DRAWPARAM"_sym, {Value(caption), gui::make_point({0, 0}), Value(&c)});
+    rt::send(c.OPARAMWIN, names::core::msg::DRAWPARAM(), {Value(caption), gui::make_point({0, 0}), Value(&c)});
     return rt::send(c.OPARAMWIN, gui::msg::SHOW());
 }
 
 void bold_progress_line(const Value& window) {
-    const Value line = rt::send(window, "GETCONTROL"_sym, {Value("UPDATE"_sym)});
+    const Value line =
+        rt::send(window, names::trade::msg::GETCONTROL(), {Value(names::admin::CURPCOMPANYCLASS::UPDATE())});
     if (!line.is_object()) return;
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
@@ -93,7 +105,7 @@ void completed(const trade::BatchUpdate& r, const std::string& caption, const st
 }
 
 Value window_control(const Value& window, const char* name) {
-    return window.is_object() ? rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol(name))}) : Value();
+    return window.is_object() ? rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))}) : Value();
 }
 
 // OK of either command: refused without a group, asked, then run with the
@@ -110,10 +122,11 @@ bool update(C& c, const Value& window, const std::string& question_caption, cons
     if (!core::ui().yes_no_box(window, question_caption, text)) {
         tables::close_table(rt::Ref<DBFSERVER>(tables::table_of(c.GROUPTBL)));
         c.GROUPTBL = Value();
-        rt::send(window, "PUSHEXITBUTTON"_sym);
+        rt::send(window, names::reports::msg::PUSHEXITBUTTON());
         return false;
     }
-    const Value line = rt::send(window, "GETCONTROL"_sym, {Value("UPDATE"_sym)});
+    const Value line =
+        rt::send(window, names::trade::msg::GETCONTROL(), {Value(names::admin::CURPCOMPANYCLASS::UPDATE())});
     const trade::BatchUpdate r = run(groups, [&](const std::string& t) {
         if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(t));
     });
@@ -163,7 +176,7 @@ bool UPDATENETRATE::UPDATEPARAM(const Value& window) {
 }
 
 Value UPDATEBATCH::SHOW(rt::Args a) {
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
     const Value logical = DBFSERVER::spec("LOGICALFS");
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 1,
@@ -183,7 +196,8 @@ Value UPDATEBATCH::SHOW(rt::Args a) {
                                       .value = Value(false),
                                       .spec = logical,
                                       .kind = core::ParamKind::CheckBox}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Update Batch Tax Type"), gui::make_point({0, 0}), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
+             {Value("Update Batch Tax Type"), gui::make_point({0, 0}), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
@@ -195,8 +209,8 @@ bool UPDATEBATCH::POSTINIT(const Value& window) {
 Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
     const Value all = window_control(a[2], "MALL"), blank = window_control(a[2], "MBLANK");
     if (!all.is_object() || !blank.is_object()) return Value(true);
-    if (rt::is_true(rt::access(all, "CHECKED"_sym))) {
-        rt::assign(blank, "CHECKED"_sym, Value(false));
+    if (rt::is_true(rt::access(all, names::platform_gui::CHECKBOX::CHECKED()))) {
+        rt::assign(blank, names::platform_gui::CHECKBOX::CHECKED(), Value(false));
         rt::send(blank, gui::msg::DISABLE());
     } else {
         rt::send(blank, gui::msg::ENABLE());
@@ -205,7 +219,9 @@ Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
 }
 
 bool UPDATEBATCH::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto get = [&](const char* name) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     MALL = rt::is_true(get("MALL"));
     MBLANK = rt::is_true(get("MBLANK"));
     completed(trade::update_batch_tax_types(MALL, MBLANK), "Update " + batch_prompt(), "Updation Completed");
@@ -213,7 +229,7 @@ bool UPDATEBATCH::UPDATEPARAM(const Value& window) {
 }
 
 Value UPDATEBATCHPART::SHOW(rt::Args a) {
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
     const rt::Array entries{Value(rt::Array{Value("Current Year"), Value("C")}),
                             Value(rt::Array{Value("Last Years"), Value("L")})};
     core::add_param_rows(OPARAMWIN, {{.row = 1,
@@ -227,12 +243,14 @@ Value UPDATEBATCHPART::SHOW(rt::Args a) {
                                       .kind = core::ParamKind::ComboBox,
                                       .extra = Value(entries),
                                       .help = Value("Report PARAMETERS, Valuation OF Stock")}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Update Scheme"), gui::make_point({0, 0}), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Update Scheme"), gui::make_point({0, 0}), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool UPDATEBATCHPART::UPDATEPARAM(const Value& window) {
-    VALUEBY = rt::alltrim(rt::string_or_empty(rt::send(window, "GETPARAMVALUE"_sym, {Value("VALUEBY"_sym)})));
+    VALUEBY = rt::alltrim(
+        rt::string_or_empty(rt::send(window, names::trade::msg::GETPARAMVALUE(),
+                                     {Value(names::trade_windows_validation::UPDATEBATCHPART::VALUEBY())})));
     completed(trade::update_batch_schemes(VALUEBY != "C"), "Information", "Completed");
     return true;
 }

@@ -4,6 +4,15 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/trade.h"
+#include "names/trade_windows.h"
+#include "names/trade_windows_validation.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -18,7 +27,7 @@ using rt::Value;
 namespace trade_windows {
 
 Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
     auto number = [](double row, const char* caption, const char* field, double value, const char* spec) {
         return core::ParamRow{.row = row,
                               .col = 2,
@@ -53,7 +62,7 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
                                      number(5, "Less By", "MLESS", MLESS, "NUMERIC5_2"),
                                      number(6, "Sales Mas Comm.", "MSPCOMRT", MSPCOMRT, "NUMERIC5_2"),
                                      number(7, "Scheme Discount", "MSCHDISC", MSCHDISC, "NUMERIC7_2")});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)"), gui::make_point({0, 0}),
               Value(this)});
     const Value answer = rt::send(OPARAMWIN, gui::msg::SHOW());
@@ -62,15 +71,17 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
 }
 
 bool CREATEMASTERGROUPDISCOUNT::POSTINIT(const Value& window) {
-    GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_GP")));
-    DISCTBL = Value(tables::open_checked("DISCMAS"_sym, Value("MD_CD")));
-    CUSTTBL = Value(tables::open_checked("CUSTOMER"_sym, Value("CU_CD")));
-    const Value edit = rt::send(window, "GETCONTROL"_sym, {Value("MMGCODE"_sym)});
+    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_GP")));
+    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), Value("MD_CD")));
+    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), Value("CU_CD")));
+    const Value edit = rt::send(window, names::trade::msg::GETCONTROL(),
+                                {Value(names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MMGCODE())});
     if (edit.is_object()) {
         // The pick list needs the master groups' browse list; without it the
         // edit takes the code typed.
-        if (rt::is_class("MSGROUPBROWSER"_sym) && rt::is_method(*edit.object_value(), "CREATETABLE"_sym))
-            rt::send(edit, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+        if (rt::is_class(names::trade_windows::upper::MSGROUPBROWSER()) &&
+            rt::is_method(*edit.object_value(), names::reports::msg::CREATETABLE()))
+            rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
         rt::assign(edit, gui::msg::VALUE(), Value(std::string(7, ' ')));
         rt::try_send(edit, gui::msg::SETFOCUS());
     }
@@ -92,7 +103,9 @@ bool CREATEMASTERGROUPDISCOUNT::PBCUSTOMERLIST(const Value& window) {
 }
 
 bool CREATEMASTERGROUPDISCOUNT::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto get = [&](const char* name) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     MCASH = tables::num(get("MCASH"));
     MCREDIT = tables::num(get("MCREDIT"));
     MLESS = tables::num(get("MLESS"));

@@ -6,6 +6,13 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/trade.h"
+#include "names/trade_windows.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -38,14 +45,15 @@ int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 void add_series(Fields f, const Value& letter) {
     f.series.array_value().add(Value(rt::Array{letter}));
-    f.series_rows.array_value().add(Value(rt::Array{letter, Value(true), core::setting(GOSYSCONST, "DEFLOCATION"_sym)}));
+    f.series_rows.array_value().add(
+        Value(rt::Array{letter, Value(true), core::setting(GOSYSCONST, names::tables::setting::DEFLOCATION())}));
 }
 
 Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_text) {
     f.direct = false;
     f.from = year_day("STARTFY");
     f.to = year_day("ENDFY");
-    f.window = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    f.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     const Value date = DBFSERVER::spec("DATEFS");
     std::vector<core::ParamRow> rows{
         {.row = 1, .col = 2, .caption = Value("Date From "), .caption_width = 10, .field = "IDATE",
@@ -55,11 +63,12 @@ Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_te
     if (fixed_text)
         rows.push_back({.row = 3, .col = 2, .caption = Value(""), .field = "REPOST", .field_width = 30,
                         .kind = core::ParamKind::Text});
-    else if (tables::sys_flag("MULTISERIES"_sym))
+    else if (tables::sys_flag(names::admin::setting::MULTISERIES()))
         rows.push_back({.row = 2, .col = 2, .caption = Value("&Series..."), .caption_width = 11, .field = "PBSERIES",
                         .kind = core::ParamKind::PushButton});
     core::add_param_rows(f.window, rows);
-    rt::send(f.window, "DRAWPARAM"_sym, {Value(caption), Value(rt::Array{Value(0), Value(0)}), Value(&self)});
+    rt::send(f.window, names::core::msg::DRAWPARAM(),
+             {Value(caption), Value(rt::Array{Value(0), Value(0)}), Value(&self)});
     return rt::send(f.window, gui::msg::SHOW());
 }
 
@@ -74,11 +83,11 @@ Value pbok(Fields f, rt::Args a, const std::function<Value()>& run) {
 void pick_series(Fields f, const Value& owner) {
     f.series = Value(rt::Array());
     f.series_rows = Value(rt::Array());
-    if (!rt::is_function("GETSERIESLIST"_sym)) return;
+    if (!rt::is_function(names::trade_windows::fn::GETSERIESLIST())) return;
     rt::Array shown, rows;
-    const Value picked = rt::call_function(
-        "GETSERIESLIST"_sym, {Value(shown), Value(rows), Value(false), Value(true), Value("Series List"), Value(),
-                              Value(), Value(), owner.is_object() ? owner : f.window});
+    const Value picked = rt::call_function(names::trade_windows::fn::GETSERIESLIST(),
+                                           {Value(shown), Value(rows), Value(false), Value(true), Value("Series List"),
+                                            Value(), Value(), Value(), owner.is_object() ? owner : f.window});
     if (!rt::is_true(picked)) return;
     for (const Value& row : rows) {
         if (!row.is_array()) continue;
@@ -96,16 +105,17 @@ const char* const kWarning =
 Value update_param(Fields f, bool packing, const std::function<trade::RepostResult(int32_t, int32_t)>& repair) {
     const bool windowed = f.window.is_object() && !f.direct;
     if (windowed) {
-        f.from = rt::send(f.window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-        f.to = rt::send(f.window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+        f.from = rt::send(f.window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+        f.to = rt::send(f.window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     if (packing) {
-        if (windowed && tables::sys_flag("MULTISERIES"_sym))
+        if (windowed && tables::sys_flag(names::admin::setting::MULTISERIES()))
             pick_series(f, f.window);
         else
-            add_series(f, core::setting(GOSYSCONST, "DEFAULTSSR"_sym));
+            add_series(f, core::setting(GOSYSCONST, names::admin::setting::DEFAULTSSR()));
     }
-    rt::Ref<rt::Object> box = rt::create("TBOKCANCELBOX"_sym, {GOMAINWINDOW, Value("Warning!!"), Value(kWarning)});
+    rt::Ref<rt::Object> box =
+        rt::create(names::ui_dialogs::cls::TBOKCANCELBOX(), {GOMAINWINDOW, Value("Warning!!"), Value(kWarning)});
     if (!rt::is_true(rt::send(*box, gui::msg::SHOW()))) return Value(false);
     core::ui().status_text("Updating Stock");
     const trade::RepostResult r = repair(day_of(f.from), day_of(f.to));
