@@ -5,6 +5,11 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/serverhelp.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
@@ -114,8 +119,8 @@ Value prop(const Value& report, const char* name) {
     if (!report.is_object()) return Value();
     const rt::Symbol sym(name);
     if (rt::is_access(*report.object_value(), sym)) return rt::access(report, sym);
-    if (!rt::is_access(*report.object_value(), "IVARARRAY"_sym)) return Value();
-    const Value vars = rt::access(report, "IVARARRAY"_sym);
+    if (!rt::is_access(*report.object_value(), names::reports::TBFMTREPORT::IVARARRAY())) return Value();
+    const Value vars = rt::access(report, names::reports::TBFMTREPORT::IVARARRAY());
     if (!vars.is_array()) return Value();
     for (const Value& e : vars.as_array())
         if (e.is_array() && e.as_array().get(1).is_symbol() && e.as_array().get(1).symbol_value() == sym)
@@ -125,7 +130,8 @@ Value prop(const Value& report, const char* name) {
 void put(const Value& report, const char* name, const Value& v) {
     if (!report.is_object()) return;
     rt::Object& o = *report.object_value();
-    if (rt::is_assign(o, rt::Symbol(name)) || rt::is_method(o, "NOIVARPUT"_sym)) rt::assign(report, rt::Symbol(name), v);
+    if (rt::is_assign(o, rt::Symbol(name)) || rt::is_method(o, names::reports::TBFMTREPORT::NOIVARPUT()))
+        rt::assign(report, rt::Symbol(name), v);
 }
 bool flag(const Value& v) { return rt::is_true(v); }
 int number(const Value& v) {
@@ -161,7 +167,7 @@ Value F2OPTIONSWINDOW::INIT(rt::Args a) {
     limit("ODCF2PRINTERPORT", 50);
     for (const decl::NumberEdit& n : decl::kNumbers) {
         limit(n.member, n.length);
-        rt::assign(f2options_cpp::ctl(*this, n.member), "PICTURE"_sym, Value(n.picture));
+        rt::assign(f2options_cpp::ctl(*this, n.member), names::platform_gui::msg::PICTURE(), Value(n.picture));
         rt::assign(f2options_cpp::ctl(*this, n.member), dbf::msg::FIELDSPEC(), core::make_field_spec(n.spec));
     }
     rt::assign(f2options_cpp::ctl(*this, "ODCPGMARGIN"), gui::msg::TOOLTIPTEXT(), Value("6 Lines = 1 Inch"));
@@ -200,8 +206,9 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
         f2options_cpp::set_value(*this, ("ODC" + std::string(n)).c_str(), Value(f2options_cpp::number(f2options_cpp::prop(r, n))));
     f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(rt::string_or_empty(f2options_cpp::prop(r, "HEADERFILE"))));
     f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(rt::string_or_empty(f2options_cpp::prop(r, "FOOTERFILE"))));
-    f2options_cpp::set_value(*this, "ODCF2PRINTERPORT",
-                             Value(rt::string_or_empty(core::setting(GOGLOBALCONST, "F2PRINTERPORT"_sym))));
+    f2options_cpp::set_value(
+        *this, "ODCF2PRINTERPORT",
+        Value(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT()))));
     const Value dosbased = f2options_cpp::ctl(*this, "ODCDOSBASED");
     const Value font = f2options_cpp::ctl(*this, "ODCREPORTFONT");
     if (f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASEDONLY"))) {
@@ -210,8 +217,9 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
         rt::send(font, gui::msg::DISABLE());
     } else {
         Value target;
-        if (r.is_object() && rt::is_method(*r.object_value(), "GETCONTROL"_sym)) {
-            const Value c = rt::send(r, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
+        if (r.is_object() && rt::is_method(*r.object_value(), names::trade::msg::GETCONTROL())) {
+            const Value c =
+                rt::send(r, names::trade::msg::GETCONTROL(), {Value(names::reports::control::ZZPRINTOPT())});
             if (c.is_object()) target = rt::access(c, gui::msg::VALUE());
         }
         if (target.is_string() && rt::string_or_empty(target) == "G") {
@@ -223,9 +231,9 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
         }
         const Value face = f2options_cpp::prop(r, "FONTFACE");
         const int size = f2options_cpp::number(f2options_cpp::prop(r, "FONTSIZE"));
-        rt::assign(font, "FONTFACE"_sym, face);
-        rt::assign(font, "FONTFAMILY"_sym, f2options_cpp::prop(r, "FONTFAMILY"));
-        rt::assign(font, "FONTSIZE"_sym, Value(size));
+        rt::assign(font, names::trade::msg::FONTFACE(), face);
+        rt::assign(font, names::trade::msg::FONTFAMILY(), f2options_cpp::prop(r, "FONTFAMILY"));
+        rt::assign(font, names::trade::msg::FONTSIZE(), Value(size));
         rt::assign(font, gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(face)) + "," + std::to_string(size)));
     }
     f2options_cpp::set_value(*this, "ODCPRINTPRINTERCODES", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTPRINTERCODES"))));
@@ -259,14 +267,14 @@ Value F2OPTIONSWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 }
 
 Value F2OPTIONSWINDOW::PBHEADERFILE(rt::Args) {
-    rt::Ref<rt::Object> d = rt::create("FILEOPENDIALOG"_sym, {Value(owner_window())});
+    rt::Ref<rt::Object> d = rt::create(names::ui_core::cls::FILEOPENDIALOG(), {Value(owner_window())});
     const std::string name = rt::string_or_empty(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
     if (!name.empty()) f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(name));
     return Value(this);
 }
 
 Value F2OPTIONSWINDOW::PBFOOTERFILE(rt::Args) {
-    rt::Ref<rt::Object> d = rt::create("FILEOPENDIALOG"_sym, {Value(owner_window())});
+    rt::Ref<rt::Object> d = rt::create(names::ui_core::cls::FILEOPENDIALOG(), {Value(owner_window())});
     const std::string name = rt::string_or_empty(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
     if (!name.empty()) f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(name));
     return Value(this);
@@ -296,7 +304,7 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
         f2options_cpp::put(r, "VALROUNDEDBY", Value(f2options_cpp::number(f2options_cpp::value_of(*this, "ODCVALROUNDEDBY"))));
         f2options_cpp::put(r, "NCOPIES", Value(f2options_cpp::number(f2options_cpp::value_of(*this, "ODCNCOPIES"))));
         const Value port = f2options_cpp::value_of(*this, "ODCF2PRINTERPORT");
-        rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym,
+        rt::assign(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT(),
                    Value(rt::string_or_empty(
                        rt::access(f2options_cpp::ctl(*this, "ODCF2PRINTERPORT"), gui::msg::TEXTVALUE()))));
         f2options_cpp::put(r, "F2PRINTERPORT", Value(rt::string_or_empty(port)));
@@ -304,15 +312,19 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
             const Value font = f2options_cpp::ctl(*this, "ODCREPORTFONT");
             // A font edit left empty (a DOS-only report) gives no font.
             const bool none = f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASEDONLY"));
-            f2options_cpp::put(r, "FONTFACE", none ? Value("") : rt::access(font, "FONTFACE"_sym));
-            f2options_cpp::put(r, "FONTFAMILY", none ? Value() : rt::access(font, "FONTFAMILY"_sym));
-            f2options_cpp::put(r, "FONTSIZE", Value(none ? 0 : f2options_cpp::number(rt::access(font, "FONTSIZE"_sym))));
+            f2options_cpp::put(r, "FONTFACE", none ? Value("") : rt::access(font, names::trade::msg::FONTFACE()));
+            f2options_cpp::put(r, "FONTFAMILY", none ? Value() : rt::access(font, names::trade::msg::FONTFAMILY()));
+            f2options_cpp::put(
+                r, "FONTSIZE",
+                Value(none ? 0 : f2options_cpp::number(rt::access(font, names::trade::msg::FONTSIZE()))));
         }
         if (f2options_cpp::is_report_of(r, "TBWINREPORTKN")) f2options_cpp::put(r, "REPORTINBOX", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCREPORTINBOX"))));
         for (const char* n : {"PRINTMODE", "PRINTCOMP", "PRINTDATE", "PRINTPAGE", "PRINTERTYPE", "HEADERFILE", "FOOTERFILE"})
             rt::assign(GOGLOBALCONST, rt::Symbol(n), f2options_cpp::prop(r, n));
-        rt::assign(GOGLOBALCONST, "PGMARGIN"_sym, Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, "PGMARGIN")))));
-        rt::assign(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASED"))));
+        rt::assign(GOGLOBALCONST, names::trade::msg::PGMARGIN(),
+                   Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, "PGMARGIN")))));
+        rt::assign(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX(),
+                   Value(f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASED"))));
         std::string cls = r.object_value()->class_name().name();
         for (char& ch : cls) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         SAVEPARAMSREP(Value("F2" + cls),

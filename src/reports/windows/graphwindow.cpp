@@ -8,6 +8,12 @@
 #include <functional>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_windows.h"
+#include "names/ui_controls.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/datawindow.h"
@@ -52,19 +58,22 @@ std::string trimmed_company(rt::Symbol field) {
 // window's command (the hyperlabel) and its tool tip.
 Value make_button(GRAPHWINDOW& w, const char* name, const char* caption, const char* description,
                   const char* picture, const char* tip) {
-    Value b(rt::create("GRAPHPUSHBUTTON"_sym,
+    Value b(rt::create(::names::reports_windows::cls::GRAPHPUSHBUTTON(),
                        {Value(&w), Value(kButtonId), gui::make_point({0, 0}), gui::make_dimension({25, 20}),
                         Value("Exit"), Value(static_cast<int64_t>(gui::WS_CHILD | gui::BS_FLAT))}));
-    rt::assign(b, "IMAGE"_sym, ui::make_picture(rt::Symbol(picture)));
+    rt::assign(b, ::names::platform_gui::BUTTON::IMAGE(), ui::make_picture(rt::Symbol(picture)));
     rt::assign(b, gui::msg::CAPTION(), Value(""));
     rt::assign(b, gui::msg::HYPERLABEL(),
-               Value(rt::create("HYPERLABEL"_sym, {Value(rt::Symbol(name)), Value(caption), Value(description)})));
+               Value(rt::create(::names::platform_dbf::cls::HYPERLABEL(),
+                                {Value(rt::Symbol(name)), Value(caption), Value(description)})));
     rt::assign(b, gui::msg::TOOLTIPTEXT(), Value(tip));
     rt::send(b, gui::msg::SHOW());
     return b;
 }
 
-Value color_brush(gui::ColorRef c) { return Value(rt::create("BRUSH"_sym, {gui::make_color(c)})); }
+Value color_brush(gui::ColorRef c) {
+    return Value(rt::create(::names::platform_gui::cls::BRUSH(), {gui::make_color(c)}));
+}
 
 // Moves and sizes a control only when it is not there already, so that a
 // repaint does not move it again.
@@ -93,7 +102,8 @@ Value GRAPHPUSHBUTTON::DISPATCH(gui::EVENT* e) {
 Value GRAPHWINDOW::INIT(rt::Args a) {
     begin(GRAPHWINDOW_decl::kWindow, rt::Args{a[0]});
     Value self(this);
-    const rt::Symbol type = a[4].is_symbol() ? a[4].symbol_value() : "DRAWCOLUMN"_sym;
+    const rt::Symbol type =
+        a[4].is_symbol() ? a[4].symbol_value() : ::names::reports_windows::GRAPHWINDOW::DRAWCOLUMN();
     LSHOWALLCAPTION1 = a[10].is_logical() ? rt::is_true(a[10]) : false;
     LSHOWALLCAPTION2 = a[11].is_logical() ? rt::is_true(a[11]) : true;
     LPRINTCOMANY = a[12].is_logical() ? rt::is_true(a[12]) : true;
@@ -103,26 +113,29 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     set_data(a[7]);
     NCOLORCOUNT = NSERIESCOUNT;
     font10 = gui::FontSpec{"Arial", 10};
-    rt::assign(self, "BACKGROUND"_sym, Value(rt::create("BRUSH"_sym, {Value(static_cast<int>(gui::kBrushWhite))})));
+    rt::assign(self, ::names::platform_gui::Element::BACKGROUND(),
+               Value(rt::create(::names::platform_gui::cls::BRUSH(), {Value(static_cast<int>(gui::kBrushWhite))})));
     LFITSWINDOW = true;
-    COMPANY = trimmed_company("NAME"_sym);
-    COADDRESS = trimmed_company("ADDRESS"_sym);
+    COMPANY = trimmed_company(::names::platform_gui::msg::NAME());
+    COADDRESS = trimmed_company(::names::core::var::ADDRESS());
     OEXITBUTTON = make_button(*this, "PBEXIT", "E&xit", "Exit", "BMPTBEXIT", "Exit from graph.");
     OPRINTBUTTON = make_button(*this, "PBPRINT", "&Print", "Print Graph", "BMPTBPRINT", "Print Graph");
     const Value icon = ui::program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, "ICONSM"_sym, icon);
+    rt::assign(self, ::names::platform_gui::WINDOW::ICONSM(), icon);
     // The tip box: a bordered light-yellow text, hidden until a tip shows.
-    OTOOLTIP = Value(rt::create("TBFIXEDTEXT"_sym, {self, Value(kTipId), gui::make_point({10, 27}),
-                                                   gui::make_dimension({70, 16}), Value(" ")}));
+    OTOOLTIP =
+        Value(rt::create(::names::ui_controls::cls::TBFIXEDTEXT(),
+                         {self, Value(kTipId), gui::make_point({10, 27}), gui::make_dimension({70, 16}), Value(" ")}));
     if (auto* tip = as<gui::CONTROL>(OTOOLTIP)) tip->set_style(gui::WS_BORDER, true);
-    rt::assign(OTOOLTIP, "BACKGROUND"_sym, color_brush(gui::rgb(255, 255, 220)));
+    rt::assign(OTOOLTIP, ::names::platform_gui::Element::BACKGROUND(), color_brush(gui::rgb(255, 255, 220)));
     rt::send(OTOOLTIP, gui::msg::HIDE());
     // The window's scroll bars, shown when a chart is larger than it.
-    OSCROLLBAR = Value(rt::create("HORIZONTALSCROLLBAR"_sym, {self, Value(kScrollId), gui::make_point({0, 0}),
-                                                             gui::make_dimension({100, 14})}));
-    OVERTSCROLLBAR = Value(rt::create("VERTICALSCROLLBAR"_sym, {self, Value(kScrollId + 1), gui::make_point({0, 0}),
-                                                               gui::make_dimension({14, 100})}));
+    OSCROLLBAR = Value(rt::create(::names::platform_gui::cls::HORIZONTALSCROLLBAR(),
+                                  {self, Value(kScrollId), gui::make_point({0, 0}), gui::make_dimension({100, 14})}));
+    OVERTSCROLLBAR =
+        Value(rt::create(::names::platform_gui::cls::VERTICALSCROLLBAR(),
+                         {self, Value(kScrollId + 1), gui::make_point({0, 0}), gui::make_dimension({14, 100})}));
     rt::send(OSCROLLBAR, gui::msg::HIDE());
     rt::send(OVERTSCROLLBAR, gui::msg::HIDE());
     const int width = util::ui().screen_width() * 98 / 100;
@@ -133,7 +146,7 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(), Value(rt::string_or_text(a[5])));
     RESIZE(nullptr);
     // The pie makes its colours slice by slice.
-    if (type != "DRAWPIE"_sym) GETCOLORS({Value(NCOLORCOUNT)});
+    if (type != ::names::reports::value::DRAWPIE()) GETCOLORS({Value(NCOLORCOUNT)});
     set_type(Value(type));
     return Value();
 }
@@ -407,8 +420,10 @@ Value GRAPHWINDOW::PBPRINT(rt::Args) {
     }
     // The default printer; without one, or when it does not start the job,
     // nothing is printed.
-    rt::Ref<rt::Object> printer = rt::create("GRAPHPRINTER"_sym, {Value("Graph"), Value(), Value(this)});
-    if (gui::model().backend().printers().empty() || !rt::is_true(rt::send(*printer, "PRINT"_sym)))
+    rt::Ref<rt::Object> printer =
+        rt::create(::names::reports_windows::cls::GRAPHPRINTER(), {Value("Graph"), Value(), Value(this)});
+    if (gui::model().backend().printers().empty() ||
+        !rt::is_true(rt::send(*printer, ::names::platform_gui::PRINTER::PRINT())))
         util::ui().error_box(GOMAINWINDOW, "Printer not ready.");
     rt::send(*printer, gui::msg::DESTROY());
     // The page's drawing left its tip list in page coordinates: the window's

@@ -4,6 +4,12 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/reports_windows.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/gridserver.h"
@@ -56,8 +62,9 @@ bool TBBROWSERPRINT::INITPRINTABLECOLS() {
         PAGEWIDTH += width + 1;
         Value spec = ui::FIELDSPECEXPLICIT(*c);
         const Value dec = spec.is_object() ? rt::access(spec, dbf::msg::DECIMALS()) : Value(0);
-        PRINTABLECOLS.add(Value(rt::Array{Value(caption), Value(PAGEWIDTH < 269), Value(ui::column_valtype(*c)),
-                                          Value(width), dec, Value(), Value(), Value(false), Value("COL"_sym)}));
+        PRINTABLECOLS.add(
+            Value(rt::Array{Value(caption), Value(PAGEWIDTH < 269), Value(ui::column_valtype(*c)), Value(width), dec,
+                            Value(), Value(), Value(false), Value(names::reports::value::COL())}));
     }
     return true;
 }
@@ -93,15 +100,15 @@ Value TBBROWSERPRINT::DRAWWINDOW_(rt::Args a) {
 }
 
 Value TBBROWSERPRINT::UPDATEPARAM_(rt::Args a) {
-    LPRINTSNO = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value("LPRINTSNO"_sym)}));
-    LGOTOP = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value("LGOTOP"_sym)}));
+    LPRINTSNO = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value(names::reports_windows::TBBROWSERPRINT::LPRINTSNO())}));
+    LGOTOP = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value(names::ui_grid::control::LGOTOP())}));
     return TBWINREPORT::UPDATEPARAM(a);
 }
 
 bool TBBROWSERPRINT::SELECTCOLUMNS(const Value& param_window) {
-    if (!rt::is_class("SELECTIONWITHSELECTEDWINDOW"_sym)) return true;
+    if (!rt::is_class(names::ui_dialogs::cls::SELECTIONWITHSELECTEDWINDOW())) return true;
     rt::Array copy = PRINTABLECOLS.clone();
-    Value w(rt::create("SELECTIONWITHSELECTEDWINDOW"_sym, {param_window}));
+    Value w(rt::create(names::ui_dialogs::cls::SELECTIONWITHSELECTEDWINDOW(), {param_window}));
     const int x = param_window.is_object() ? gui::to_size(rt::access(param_window, gui::msg::SIZE())).width : 0;
     const bool ok = rt::is_true(rt::send(w, gui::msg::SHOW(),
                                          {Value(), Value(PRINTABLECOLS), Value(copy), Value("Select Columns to Print"),
@@ -115,7 +122,8 @@ bool TBBROWSERPRINT::SELECTCOLUMNS(const Value& param_window) {
 }
 
 Value TBBROWSERPRINT::SETCONDITIONS(const Value& param_window) {
-    rt::Ref<rt::Object> dlg = rt::try_create("SETCONDITIONWINDOW"_sym, {param_window, Value(PRINTABLECOLS)});
+    rt::Ref<rt::Object> dlg =
+        rt::try_create(names::reports_windows::cls::SETCONDITIONWINDOW(), {param_window, Value(PRINTABLECOLS)});
     if (!dlg) return Value(this);
     if (param_window.is_object()) {
         const gui::Point o = gui::to_point(rt::access(param_window, gui::msg::ORIGIN()));
@@ -128,9 +136,10 @@ Value TBBROWSERPRINT::SETCONDITIONS(const Value& param_window) {
 
 bool TBBROWSERPRINT::DEFINECOLUMNS_() {
     ACOLS = rt::Array();
-    ACOLS.add(rt::send(*this, "ADDCOLUMN"_sym,
-                       {Value("SNoCol000"_sym), Value("S.No."), Value(rt::create("NUMERICFS"_sym, {Value(5), Value(0)})),
-                        Value(), Value(2), Value("FONTNORMAL"_sym), Value(), Value(LPRINTSNO), Value(false)}));
+    ACOLS.add(rt::send(
+        *this, names::reports::TBWINREPORT::ADDCOLUMN(),
+        {Value("SNoCol000"_sym), Value("S.No."), Value(rt::create(names::core::cls::NUMERICFS(), {Value(5), Value(0)})),
+         Value(), Value(2), Value(names::reports::value::FONTNORMAL()), Value(), Value(LPRINTSNO), Value(false)}));
     gui::BBROWSER* g = grid_of(OTBBROWSER);
     std::vector<gui::BDATACOLUMN*> open = g ? g->open_columns() : std::vector<gui::BDATACOLUMN*>();
     for (int j = 1; j <= NCOLS && static_cast<size_t>(j) <= open.size(); ++j) {
@@ -142,30 +151,32 @@ bool TBBROWSERPRINT::DEFINECOLUMNS_() {
         Value spec;
         int align = 1;
         if (type == "L") {
-            spec = Value(rt::create("CHARACTERFS"_sym, {Value(w)}));
+            spec = Value(rt::create(names::core::cls::CHARACTERFS(), {Value(w)}));
             align = 3;
         } else if (type == "D") {
-            spec = w < 11 ? Value(rt::create("DATEFSYYYY"_sym)) : Value(rt::create("CHARACTERFS"_sym, {Value(w)}));
+            spec = w < 11 ? Value(rt::create(names::core::cls::DATEFSYYYY()))
+                          : Value(rt::create(names::core::cls::CHARACTERFS(), {Value(w)}));
             align = 3;
         } else if (type == "C") {
-            spec = Value(rt::create("CHARACTERFS"_sym, {e.get(4)}));
+            spec = Value(rt::create(names::core::cls::CHARACTERFS(), {e.get(4)}));
         } else {
-            spec = Value(rt::create("NUMERICFS"_sym, {e.get(4), e.get(5)}));
+            spec = Value(rt::create(names::core::cls::NUMERICFS(), {e.get(4), e.get(5)}));
             align = 2;
         }
         const std::string name = rt::alltrim(rt::left(c->namesym.is_null() ? std::string() : c->namesym.name(), 10));
-        ACOLS.add(rt::send(*this, "ADDCOLUMN"_sym,
-                           {Value(rt::Symbol(name)), e.get(1), spec, Value(), Value(align), Value("FONTNORMAL"_sym),
-                            Value(), Value(rt::is_true(e.get(2))), Value(rt::is_true(e.get(8)))}));
+        ACOLS.add(rt::send(
+            *this, names::reports::TBWINREPORT::ADDCOLUMN(),
+            {Value(rt::Symbol(name)), e.get(1), spec, Value(), Value(align), Value(names::reports::value::FONTNORMAL()),
+             Value(), Value(rt::is_true(e.get(2))), Value(rt::is_true(e.get(8)))}));
     }
     SETFONT();
     return true;
 }
 
 bool TBBROWSERPRINT::SETFONT() {
-    rt::assign(*this, "COLCOMPRESS"_sym, Value(false));
-    rt::assign(*this, "COLELITE"_sym, Value(false));
-    const int w = static_cast<int>(rt::send(*this, "COLSDATAWIDTH"_sym).number_value());
+    rt::assign(*this, names::reports::TBWINREPORT::COLCOMPRESS(), Value(false));
+    rt::assign(*this, names::reports::TBWINREPORT::COLELITE(), Value(false));
+    const int w = static_cast<int>(rt::send(*this, names::reports::TBWINREPORT::COLSDATAWIDTH()).number_value());
     bool compress = false, elite = false;
     rt::Symbol font;
     if (w < 80) {
@@ -173,31 +184,31 @@ bool TBBROWSERPRINT::SETFONT() {
     } else if (w <= 94) {
         PAGEWIDTH = 79;
         elite = true;
-        font = "FONTSMALL"_sym;
+        font = names::reports::value::FONTSMALL();
     } else if (w <= 134) {
         PAGEWIDTH = 79;
         compress = true;
-        font = "FONTSMALL"_sym;
+        font = names::reports::value::FONTSMALL();
     } else if (w <= 161) {
         PAGEWIDTH = 79;
         compress = elite = true;
-        font = "FONTVERYSMALL"_sym;
+        font = names::reports_windows::value::FONTVERYSMALL();
     } else if (w <= 224.4) {
         PAGEWIDTH = static_cast<int32_t>(w / 1.7);
         compress = true;
-        font = "FONTSMALL"_sym;
+        font = names::reports::value::FONTSMALL();
     } else {
         PAGEWIDTH = static_cast<int32_t>(w / 1.7 / 1.2);
         compress = elite = true;
-        font = "FONTVERYSMALL"_sym;
+        font = names::reports_windows::value::FONTVERYSMALL();
     }
-    rt::assign(*this, "COLCOMPRESS"_sym, Value(compress));
-    rt::assign(*this, "COLELITE"_sym, Value(elite));
+    rt::assign(*this, names::reports::TBWINREPORT::COLCOMPRESS(), Value(compress));
+    rt::assign(*this, names::reports::TBWINREPORT::COLELITE(), Value(elite));
     if (!font.is_null())
         for (size_t i = 1; i <= ACOLS.size() && i <= static_cast<size_t>(NCOLS) + 1; ++i)
-            rt::assign(ACOLS.get(i), "FONTNAME"_sym, Value(font));
-    rt::send(*this, "COLSPRNWIDTHRESET"_sym);
-    rt::send(*this, "RESETCAPTIONS"_sym);
+            rt::assign(ACOLS.get(i), names::reports::TBREPORTCOL::FONTNAME(), Value(font));
+    rt::send(*this, names::reports::TBWINREPORT::COLSPRNWIDTHRESET());
+    rt::send(*this, names::reports::TBWINREPORT::RESETCAPTIONS());
     return true;
 }
 
@@ -262,7 +273,8 @@ Value TBBROWSERPRINT::PRINTHEADLINE_() {
     for (const Value& l : ACONDLINES) {
         const std::string line = rt::string_or_empty(l);
         const int width = std::max<int>(PAGEWIDTH, static_cast<int>(line.size()));
-        rt::send(*this, "QOUTROW"_sym, {Value(rt::padc(line, width)), Value(width), Value(3), Value("FONTNORMAL"_sym)});
+        rt::send(*this, names::reports::TBWINREPORT::QOUTROW(),
+                 {Value(rt::padc(line, width)), Value(width), Value(3), Value(names::reports::value::FONTNORMAL())});
     }
     return Value(TBWINREPORT::PRINTHEADLINE());
 }
@@ -271,7 +283,10 @@ bool TBBROWSERPRINT::START_() {
     gui::BBROWSER* g = grid_of(OTBBROWSER);
     gui::GridServer* s = g ? g->server() : nullptr;
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Generating Report ..."), Value(1)});
-    if (!s) return rt::is_true(rt::send(*this, "PRINTOFF"_sym, {Value(true), Value(), Value(false)})) || true;
+    if (!s)
+        return rt::is_true(
+                   rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(true), Value(), Value(false)})) ||
+               true;
     const int keep = s->recno();
     rt::send(*g, dbf::msg::SUSPENDNOTIFICATION());
     if (LGOTOP) s->go_top();
@@ -280,34 +295,36 @@ bool TBBROWSERPRINT::START_() {
     std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     while (!s->eof() && s->recno() != last) {
         if (CHECKCONDITION()) {
-            if (serial == 1) rt::send(*this, "PRINTHEADING"_sym);
+            if (serial == 1) rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
             rt::assign(ACOLS.get(1), gui::msg::VALUE(), Value(serial));
             for (size_t j = 1; j <= open.size() && j + 1 <= ACOLS.size(); ++j)
                 rt::assign(ACOLS.get(j + 1), gui::msg::VALUE(), g->cell_value(*open[j - 1]));
-            rt::send(*this, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+            rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(),
+                     {Value(names::reports_windows::GRAPHWINDOW::DATA())});
             ++serial;
         }
         last = s->recno();
         s->skip(1);
     }
     if (LTOTAL) {
-        rt::send(*this, "QOUTHZLINE"_sym);
-        if (ACOLS.size() >= 2) rt::assign(ACOLS.get(2), "FOOTER"_sym, Value("Total"));
-        rt::send(*this, "PRINTTOTALS"_sym, {Value(1), Value(true), Value("NONE"_sym), Value("NONE"_sym)});
+        rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+        if (ACOLS.size() >= 2) rt::assign(ACOLS.get(2), names::trade::var::FOOTER(), Value("Total"));
+        rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(),
+                 {Value(1), Value(true), Value(names::reports::value::NONE()), Value(names::reports::value::NONE())});
     } else if (g->footer_height > 0 && LGOTOP) {
-        rt::send(*this, "QOUTHZLINE"_sym);
+        rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
         rt::assign(ACOLS.get(1), gui::msg::VALUE(), Value());
         for (size_t j = 1; j <= open.size() && j + 1 <= ACOLS.size(); ++j) {
             const Value f = open[j - 1]->footer;
             rt::assign(ACOLS.get(j + 1), gui::msg::VALUE(), f.is_nil() ? Value() : Value(g->footer_text(*open[j - 1])));
         }
-        rt::send(*this, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+        rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::reports_windows::GRAPHWINDOW::DATA())});
     }
-    rt::send(*this, "QOUTHZLINE"_sym);
+    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
     rt::send(*g, dbf::msg::RESETNOTIFICATION());
     s->go_to(keep);
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value(""), Value(1)});
-    rt::send(*this, "PRINTOFF"_sym, {Value(true), Value(), Value(false)});
+    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(true), Value(), Value(false)});
     return true;
 }
 

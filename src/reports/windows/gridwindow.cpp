@@ -6,6 +6,14 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_windows.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/backend.h"
@@ -68,8 +76,8 @@ namespace {
 // The items of a report list (a TBARRAY, or a plain array).
 rt::Array items(const Value& list) {
     if (list.is_array()) return list.array_value();
-    if (list.is_object() && rt::is_access(*list.object_value(), "LIST"_sym)) {
-        Value v = rt::access(list, "LIST"_sym);
+    if (list.is_object() && rt::is_access(*list.object_value(), names::reports::TBARRAY::LIST())) {
+        Value v = rt::access(list, names::reports::TBARRAY::LIST());
         if (v.is_array()) return v.array_value();
     }
     return rt::Array();
@@ -109,7 +117,7 @@ gui::BARRAYSERVER* array_server(TBGRIDBROWSER* g) {
 }
 
 std::string marker_of(gui::BARRAYSERVER& s) {
-    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("SPECIALROW"_sym)}));
+    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::reports::TBWINREPORT::SPECIALROW())}));
 }
 
 // The report's property entry of a row (by its number).
@@ -158,16 +166,17 @@ Value TBGRIDBROWSER::COLUMNRESIZE(rt::Args a) {
 std::string TBGRIDBROWSER::INISECTIONNAME_() {
     std::string s = ui::TBBROWSER::INISECTIONNAME();
     Value w = owner();
-    Value rep = w.is_object() && rt::is_access(*w.object_value(), "OTBWINREPORT"_sym) ? rt::access(w, "OTBWINREPORT"_sym)
-                                                                                      : Value();
+    Value rep = w.is_object() && rt::is_access(*w.object_value(), names::reports_windows::GRIDWINDOW::OTBWINREPORT())
+                    ? rt::access(w, names::reports_windows::GRIDWINDOW::OTBWINREPORT())
+                    : Value();
     if (!rep.is_object()) return s;
     std::string name = rep.object_value()->class_name().name();
-    return name + "_" + rt::alltrim(rt::string_or_empty(rt::access(rep, "REPONAME"_sym))) + s;
+    return name + "_" + rt::alltrim(rt::string_or_empty(rt::access(rep, names::reports::TBWINREPORT::REPONAME()))) + s;
 }
 
 Value TBGRIDBROWSER::TBBROWSERSETCOLUMNS(rt::Args) {
     Value w = owner();
-    return w.is_object() ? rt::send(w, "PBCOLUMN"_sym) : Value();
+    return w.is_object() ? rt::send(w, names::reports_windows::GRIDWINDOW::PBCOLUMN()) : Value();
 }
 
 Value TBGRIDBROWSER::ROWBANDTEXT() {
@@ -180,8 +189,9 @@ Value TBGRIDBROWSER::ROWBANDTEXT() {
         return Value(cols.empty() ? std::string() : rt::rtrim(cell_text(*cols.front())));
     }
     Value w = owner();
-    return w.is_object() && rt::is_method(*w.object_value(), "GETROWVALUE"_sym) ? rt::send(w, "GETROWVALUE"_sym)
-                                                                              : Value(std::string());
+    return w.is_object() && rt::is_method(*w.object_value(), names::reports_windows::GRIDWINDOW::GETROWVALUE())
+               ? rt::send(w, names::reports_windows::GRIDWINDOW::GETROWVALUE())
+               : Value(std::string());
 }
 
 bool TBGRIDBROWSER::GETCELLRECT(rt::Args a) {
@@ -248,7 +258,7 @@ const rt::Class& TBGRIDBROWSER::static_class() {
 // ---- the window ---------------------------------------------------------------------
 
 TBGRIDBROWSER* GRIDWINDOW::grid() {
-    Value g = ui::control(*this, "ODCGRIDBROWSER"_sym);
+    Value g = ui::control(*this, names::reports_windows::GRIDWINDOW::control::ODCGRIDBROWSER());
     return g.is_object() ? dynamic_cast<TBGRIDBROWSER*>(g.object_value()) : nullptr;
 }
 
@@ -261,7 +271,8 @@ Value GRIDWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ui::control(*this, "ODCGRIDBROWSER"_sym), gui::msg::FONT(), gui::make_font(courier));
+    rt::assign(ui::control(*this, names::reports_windows::GRIDWINDOW::control::ODCGRIDBROWSER()), gui::msg::FONT(),
+               gui::make_font(courier));
     Value bold_font = gui::make_font(bold);
     for (const char* b : kButtons) rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold_font);
     finish(GRIDWINDOW_decl::kWindow, a);
@@ -296,9 +307,11 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
         const int width = len + std::max(2, len / 5);
         entries.add(Value(rt::Array{attr(col, "CAPTIONSL"), Value(sym), Value(width), attr(col, "ALIGNMENT")}));
     }
-    Value server(rt::create("GRIDBROWSERARRAYSERVER"_sym, {Value(structure)}));
+    Value server(rt::create(names::reports_windows::cls::GRIDBROWSERARRAYSERVER(), {Value(structure)}));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(entries)});
-    Value conditions = rt::is_access(*rep, "COLORCONDITIONLIST"_sym) ? rt::access(*rep, "COLORCONDITIONLIST"_sym) : Value();
+    Value conditions = rt::is_access(*rep, names::reports::TBWINREPORT::COLORCONDITIONLIST())
+                           ? rt::access(*rep, names::reports::TBWINREPORT::COLORCONDITIONLIST())
+                           : Value();
     rt::Array condition_items = items(conditions);
     if (auto* l = dynamic_cast<gui::BCOLORCONDITIONLIST*>(conditions.is_object() ? conditions.object_value() : nullptr))
         condition_items = l->items;
@@ -308,7 +321,7 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
             g->color_conditions->items.add(c);
         }
     }
-    g->CLOSECOLUMN({Value("SPECIALROW"_sym)});
+    g->CLOSECOLUMN({Value(names::reports::TBWINREPORT::SPECIALROW())});
     const bool saved = g->ISCOLUMNPOSSAVED();
     ACOLSELECT = rt::Array();
     for (size_t i = 2; i <= cols.size(); ++i) {
@@ -363,8 +376,10 @@ Value GRIDWINDOW::SHOW(rt::Args a) {
 }
 
 Value GRIDWINDOW::PBSEARCH(rt::Args) {
-    if (!rt::is_class("BROWSERSEARCHWINDOW"_sym)) return Value();
-    Value w(rt::create("BROWSERSEARCHWINDOW"_sym, {owner(), Value(), ui::control(*this, "ODCGRIDBROWSER"_sym)}));
+    if (!rt::is_class(names::ui_grid::cls::BROWSERSEARCHWINDOW())) return Value();
+    Value w(rt::create(
+        names::ui_grid::cls::BROWSERSEARCHWINDOW(),
+        {owner(), Value(), ui::control(*this, names::reports_windows::GRIDWINDOW::control::ODCGRIDBROWSER())}));
     return rt::send(w, gui::msg::SHOW());
 }
 
@@ -372,8 +387,8 @@ Value GRIDWINDOW::SELECTFIELDWIN(rt::Args) {
     rt::Array copy = ACOLSELECT.clone();
     rt::Array display;
     for (const Value& row : copy) display.add(Value(rt::Array{row.array_value().get(3)}));
-    if (!rt::is_class("SELECTIONWITHSELECTEDWINDOW"_sym)) return Value();
-    Value w(rt::create("SELECTIONWITHSELECTEDWINDOW"_sym, {owner()}));
+    if (!rt::is_class(names::ui_dialogs::cls::SELECTIONWITHSELECTEDWINDOW())) return Value();
+    Value w(rt::create(names::ui_dialogs::cls::SELECTIONWITHSELECTEDWINDOW(), {owner()}));
     const bool ok = rt::is_true(rt::send(w, gui::msg::SHOW(),
                                          {Value(), Value(display), Value(copy), Value("Select Columns"),
                                           gui::make_point({0, 0}), Value(5), Value(2)}));
@@ -406,13 +421,13 @@ Value GRIDWINDOW::PBFREEZECOL(rt::Args) {
     TBGRIDBROWSER* g = grid();
     if (!g) return Value(true);
     g->COLUMNPOSWIDTHSAVE({Value(false), Value(g->NFCOLS)});
-    if (!rt::is_class("INPUTBOX"_sym)) return Value(true);
-    Value box(rt::create("INPUTBOX"_sym, {Value(this)}));
-    Value spec(rt::create("NUMERICFS"_sym, {Value(5), Value(0)}));
+    if (!rt::is_class(names::ui_dialogs::cls::INPUTBOX())) return Value(true);
+    Value box(rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
+    Value spec(rt::create(names::core::cls::NUMERICFS(), {Value(5), Value(0)}));
     Value answer = rt::send(box, gui::msg::SHOW(),
                             {Value(), Value("Enter No. of Columns To Freeze"), spec, Value(g->NFCOLS), Value(true)});
     g->NFCOLS = answer.is_number() ? static_cast<int32_t>(answer.number_value()) : 0;
-    if (rt::is_true(rt::access(box, "OKPRESSED"_sym))) {
+    if (rt::is_true(rt::access(box, names::ui_dialogs::INPUTBOX::OKPRESSED()))) {
         for (const Value& row : ACOLSELECT)
             if (rt::is_true(row.array_value().get(2))) g->OPENCOLUMN({row.array_value().get(1)});
         g->frozen = g->NFCOLS;
@@ -423,11 +438,12 @@ Value GRIDWINDOW::PBFREEZECOL(rt::Args) {
 
 Value GRIDWINDOW::PBSHOWGRAPH(rt::Args) {
     if (!OSELCOLUMNWIN.is_object()) {
-        rt::Ref<rt::Object> w = rt::try_create("SELECTCOLUMN"_sym, {owner(), Value(), Value(), Value(this)});
+        rt::Ref<rt::Object> w =
+            rt::try_create(names::reports_windows::cls::SELECTCOLUMN(), {owner(), Value(), Value(), Value(this)});
         if (!w) return Value(this);
         OSELCOLUMNWIN = Value(w);
     }
-    Value browser = rt::access(OSELCOLUMNWIN, "ODCCOLBROWSER"_sym);
+    Value browser = rt::access(OSELCOLUMNWIN, names::reports_windows::SELECTCOLUMN::control::ODCCOLBROWSER());
     if (browser.is_object()) rt::send(browser, gui::msg::SETFOCUS());
     rt::send(OSELCOLUMNWIN, gui::msg::SHOW());
     return Value(this);
@@ -450,21 +466,21 @@ Value GRIDWINDOW::DESTROY(rt::Args a) {
         rt::try_send(OSELCOLUMNWIN, gui::msg::DESTROY());
         OSELCOLUMNWIN = Value();
     }
-    if (keep_report.is_object()) rt::try_send(keep_report, "PREVIEWDESTROY"_sym);
+    if (keep_report.is_object()) rt::try_send(keep_report, names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY());
     return Value(true);
 }
 
 Value GRIDWINDOW::CELLDOUBLECLICK(rt::Args) {
     gui::BARRAYSERVER* s = array_server(grid());
     if (s && !s->eof() && marker_of(*s) == "D" && OTBWINREPORT.is_object())
-        rt::try_send(OTBWINREPORT, "GRIDCELLDOUBLECLICK"_sym, {grid()->server_object()});
+        rt::try_send(OTBWINREPORT, names::reports::TBWINREPORT::GRIDCELLDOUBLECLICK(), {grid()->server_object()});
     return Value(true);
 }
 
 // ---- printing through the redirection report ---------------------------------------
 
 std::vector<rt::Symbol> GRIDWINDOW::apply_grid_order() {
-    std::vector<rt::Symbol> order{"SPECIALROW"_sym};
+    std::vector<rt::Symbol> order{names::reports::TBWINREPORT::SPECIALROW()};
     TBGRIDBROWSER* g = grid();
     TBWINREPORT* rep = report_of(OTBWINREPORT);
     if (!g || !rep) return order;
@@ -476,9 +492,9 @@ std::vector<rt::Symbol> GRIDWINDOW::apply_grid_order() {
         for (size_t p = 1; p <= cols.size(); ++p) {
             Value col = cols.get(p);
             if (sym_of(col) != order[i - 1]) continue;
-            rt::assign(col, "PPRINTORDER"_sym, Value(static_cast<int32_t>(i)));
+            rt::assign(col, names::reports::TBREPORTCOL::PPRINTORDER(), Value(static_cast<int32_t>(i)));
             if (p >= 2 && p - 1 <= ACOLSELECT.size())
-                rt::assign(col, "LPRINTABLE"_sym, ACOLSELECT.get(p - 1).array_value().get(2));
+                rt::assign(col, names::reports::TBREPORTCOL::LPRINTABLE(), ACOLSELECT.get(p - 1).array_value().get(2));
             break;
         }
     }
@@ -488,9 +504,10 @@ std::vector<rt::Symbol> GRIDWINDOW::apply_grid_order() {
 void GRIDWINDOW::restore_natural_order() {
     TBWINREPORT* rep = report_of(OTBWINREPORT);
     if (!rep) return;
-    for (const Value& col : items(rep->COLUMNLIST)) rt::assign(col, "PPRINTORDER"_sym, attr(col, "NPRINTORDER"));
+    for (const Value& col : items(rep->COLUMNLIST))
+        rt::assign(col, names::reports::TBREPORTCOL::PPRINTORDER(), attr(col, "NPRINTORDER"));
     if (rep->COLUMNLIST.is_object())
-        rt::try_send(rep->COLUMNLIST, "SORT"_sym,
+        rt::try_send(rep->COLUMNLIST, names::reports::TBARRAY::SORT(),
                      {Value(), Value(), Value(rt::make_block([](rt::Args b) {
                           return Value(int_attr(b[0], "NPRINTORDER") < int_attr(b[1], "NPRINTORDER"));
                       }))});
@@ -499,12 +516,12 @@ void GRIDWINDOW::restore_natural_order() {
 Value GRIDWINDOW::REDIRECTDATA(rt::Args a) {
     TBWINREPORT* rep = report_of(OTBWINREPORT);
     const bool printer = a[0].is_number() && a[0].number_value() == 2;
-    rt::Ref<rt::Object> red =
-        rt::try_create("TBREPORTREDIRECTION"_sym, {main_window(), Value(true), Value(true), Value(printer)});
+    rt::Ref<rt::Object> red = rt::try_create(names::reports::cls::TBREPORTREDIRECTION(),
+                                             {main_window(), Value(true), Value(true), Value(printer)});
     if (!red || !rep) return Value(std::string());
     rt::send(*red, gui::msg::EXPOSE(),
              {Value(rep->REPONAME), Value(this), Value("GridReportPrinting"), a[0], a[1], Value(false), a[2]});
-    return Value(rt::string_or_empty(rt::access(*red, "OUTPUTFILE"_sym)));
+    return Value(rt::string_or_empty(rt::access(*red, names::reports::TBWINREPORT::OUTPUTFILE())));
 }
 
 Value GRIDWINDOW::PRINTREPORT(rt::Args) {
@@ -523,24 +540,27 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
     Value list = rep->COLUMNLIST;
     if (list.is_object()) {
         rt::Ref<rt::Object> copy = rt::clone(*list.object_value());
-        rt::assign(red, "COLUMNLIST"_sym, Value(copy));
+        rt::assign(red, names::reports::TBWINREPORT::COLUMNLIST(), Value(copy));
     } else {
-        rt::assign(red, "COLUMNLIST"_sym, list);
+        rt::assign(red, names::reports::TBWINREPORT::COLUMNLIST(), list);
     }
     apply_grid_order();
-    rt::assign(red, "REPONAME"_sym, Value(rep->REPONAME));
-    rt::assign(red, "COLCOMPRESS"_sym, rt::access(*rep, "COLCOMPRESS"_sym));
-    rt::assign(red, "COLELITE"_sym, rt::access(*rep, "COLELITE"_sym));
-    rt::send(red, "COLSPRNWIDTHRESET"_sym);
+    rt::assign(red, names::reports::TBWINREPORT::REPONAME(), Value(rep->REPONAME));
+    rt::assign(red, names::reports::TBREPORTCOL::COLCOMPRESS(),
+               rt::access(*rep, names::reports::TBWINREPORT::COLCOMPRESS()));
+    rt::assign(red, names::reports::TBREPORTCOL::COLELITE(), rt::access(*rep, names::reports::TBWINREPORT::COLELITE()));
+    rt::send(red, names::reports::TBWINFMTREPORT::COLSPRNWIDTHRESET());
     const int option = int_attr(red, "PRINTOPT");
     if (!rt::is_true(attr(red, "DOSBASED"))) {
         Value printer = attr(red, "OPRINTER");
-        rt::send(red, "SETPLOTTER"_sym, {printer, option == 2 ? printer : attr(red, "OSCREEN")});
+        rt::send(red, names::reports::TBWINFMTREPORT::SETPLOTTER(),
+                 {printer, option == 2 ? printer : attr(red, "OSCREEN")});
     }
     if (list.is_object())
-        rt::try_send(list, "SORT"_sym, {Value(), Value(), Value(rt::make_block([](rt::Args b) {
-                                            return Value(int_attr(b[0], "PPRINTORDER") < int_attr(b[1], "PPRINTORDER"));
-                                        }))});
+        rt::try_send(list, names::reports::TBARRAY::SORT(),
+                     {Value(), Value(), Value(rt::make_block([](rt::Args b) {
+                          return Value(int_attr(b[0], "PPRINTORDER") < int_attr(b[1], "PPRINTORDER"));
+                      }))});
     rt::Array cols = items(list);
     const int keep = s->recno();
     rt::send(*s, dbf::msg::SUSPENDNOTIFICATION());
@@ -554,7 +574,7 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
                 Value col = cols.get(i);
                 rt::assign(col, gui::msg::TEXTVALUE(), s->field(int_attr(col, "NPRINTORDER") + 1));
             }
-            rt::send(red, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+            rt::send(red, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
         } else {
             Value entry = property_row(*rep, s->recno());
             rt::Array pieces = entry.is_array() ? entry.array_value() : rt::Array();
@@ -563,15 +583,16 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
                 Value flag = option == 3 ? Value(true) : line.get(2);
                 Value third = line.get(3).is_nil() ? Value(1) : line.get(3);
                 Value start = line.get(4).is_nil() ? Value(0) : scaled(line.get(4));
-                rt::send(red, "QOUTHZLINE"_sym, {scaled(line.get(1)), flag, third, start});
+                rt::send(red, names::reports::TBWINFMTREPORT::QOUTHZLINE(), {scaled(line.get(1)), flag, third, start});
             } else {
-                rt::send(red, "QOUTROW"_sym);
+                rt::send(red, names::trade::msg::QOUTROW());
                 for (const Value& p : pieces) {
                     rt::Array piece = p.is_array() ? p.array_value() : rt::Array();
-                    rt::send(red, "QQOUTROW"_sym, {piece.get(1), scaled(piece.get(2)), piece.get(3), piece.get(4)});
+                    rt::send(red, names::trade::msg::QQOUTROW(),
+                             {piece.get(1), scaled(piece.get(2)), piece.get(3), piece.get(4)});
                 }
             }
-            if (pad(marker, 4)[3] == 'P') rt::send(red, "SKIPPAGE"_sym);
+            if (pad(marker, 4)[3] == 'P') rt::send(red, names::trade::msg::SKIPPAGE());
         }
         s->skip(1);
     }
@@ -584,10 +605,11 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
 // ---- exports and mail -----------------------------------------------------------------
 
 std::string GRIDWINDOW::choose_file(const char* pattern, const char* list, const char* name) {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    Value folder = app.is_object() ? rt::send(app, "ADDEXECPATH"_sym, {Value("MRWLTEMP")}) : Value(std::string());
-    if (!rt::is_class("FILESAVEDIALOG"_sym)) return {};
-    Value dlg(rt::create("FILESAVEDIALOG"_sym, {Value(this), Value(pattern)}));
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value folder = app.is_object() ? rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value("MRWLTEMP")})
+                                   : Value(std::string());
+    if (!rt::is_class(names::ui_core::cls::FILESAVEDIALOG())) return {};
+    Value dlg(rt::create(names::ui_core::cls::FILESAVEDIALOG(), {Value(this), Value(pattern)}));
     return rt::string_or_empty(rt::send(dlg, gui::msg::SHOW(),
                                         {Value(), Value("Export To"), folder, Value(rt::Array{Value(list)}),
                                          Value(rt::Array{Value(name)})}));
@@ -622,10 +644,11 @@ Value GRIDWINDOW::PBEXPORTTOEXCEL(rt::Args) {
     if (!g) return Value(false);
     Value self(this);
     Value test(rt::make_block([](rt::Args b) {
-        Value m = rt::send(b[0], dbf::msg::FIELDGET(), {Value("SPECIALROW"_sym)});
+        Value m = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::reports::TBWINREPORT::SPECIALROW())});
         return Value(pad(rt::string_or_empty(m), 1)[0] != 'R');
     }));
-    Value other(rt::make_block([self](rt::Args) { return rt::send(self, "GETROWVALUE"_sym); }));
+    Value other(
+        rt::make_block([self](rt::Args) { return rt::send(self, names::reports_windows::GRIDWINDOW::GETROWVALUE()); }));
     if (!rt::is_true(g->BBEXPORTXL({Value(file), test, other, Value(false)}))) return Value(false);
     if (util::ui().yes_no_box(main_window(), "Export To Excel", "Email " + file)) EMAILFILE({Value(file)});
     return Value(true);

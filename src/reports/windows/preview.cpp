@@ -4,6 +4,8 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "names/reports.h"
+#include "names/reports_windows.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -38,7 +40,9 @@ constexpr ui::WindowDecl kWindow{"PreviewWindow", {0, 0, 400, 260}, "Preview Win
 
 namespace preview_cpp {
 
-Value text_control(PREVIEWWINDOW& w) { return ui::control(w, "ODCCTEXT"_sym); }
+Value text_control(PREVIEWWINDOW& w) {
+    return ui::control(w, names::reports_windows::PREVIEWWINDOW::control::ODCCTEXT());
+}
 
 // An Up and a Down to the text: the caret on the first line, in view.
 void caret_to_top(const Value& text, bool post) {
@@ -85,13 +89,13 @@ Value PREVIEWWINDOW::CREATE(rt::Args a) {
         TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(no_validation)});
     };
     if (LEDITABLE) {
-        add("&Ok", "EDITSAVE"_sym, "Save && Exit", false);
-        add("E&xit", "EDITQUIT"_sym, "Exit Without Save", true);
+        add("&Ok", names::reports_windows::PREVIEWWINDOW::EDITSAVE(), "Save && Exit", false);
+        add("E&xit", names::reports_windows::PREVIEWWINDOW::EDITQUIT(), "Exit Without Save", true);
     } else {
-        if (graph) add("&Graph", "PREVIEWGRAPH"_sym, "Show Graph", false);
-        add("&Print", "PREVIEWPRINT"_sym, "Print on Printer", false);
-        add("&Email", "PREVIEWEMAIL"_sym, "Email Report", false);
-        add("E&xit", "PREVIEWDESTROY"_sym, "Exit from Preview", true);
+        if (graph) add("&Graph", names::reports_windows::PREVIEWWINDOW::PREVIEWGRAPH(), "Show Graph", false);
+        add("&Print", names::reports_windows::PREVIEWWINDOW::PREVIEWPRINT(), "Print on Printer", false);
+        add("&Email", names::reports_windows::PREVIEWWINDOW::PREVIEWEMAIL(), "Email Report", false);
+        add("E&xit", names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY(), "Exit from Preview", true);
     }
     rt::assign(text, gui::msg::READONLY(), Value(!LEDITABLE));
     if (!a[2].is_nil()) ATTACHEDCLASS = a[2];
@@ -141,25 +145,28 @@ Value PREVIEWWINDOW::QUERYCLOSE(gui::EVENT* e) {
     ui::TBDATAWINDOW::QUERYCLOSE(e);
     if (!closed_) {
         closed_ = true;
-        if (LEDITABLE && ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "EDITQUIT"_sym);
-        if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "PREVIEWDESTROY"_sym);
+        if (LEDITABLE && ATTACHEDCLASS.is_object())
+            rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::EDITQUIT());
+        if (ATTACHEDCLASS.is_object())
+            rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY());
     }
     return Value(true);
 }
 
 std::string PREVIEWWINDOW::PORTNAME() {
-    std::string port = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "PRINTERPORT"_sym)));
+    std::string port =
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::reports::TBWINREPORT::PRINTERPORT())));
     return port.empty() ? "PRN" : port;
 }
 
 Value PREVIEWWINDOW::PREVIEWGRAPH(rt::Args) {
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "PREVIEWGRAPH"_sym);
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::PREVIEWGRAPH());
     return Value(true);
 }
 
 Value PREVIEWWINDOW::PREVIEWPRINT(rt::Args) {
     if (ATTACHEDCLASS.is_object()) {
-        rt::try_send(ATTACHEDCLASS, "PREVIEWPRINT"_sym);
+        rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::PREVIEWPRINT());
         return Value();
     }
     const std::string error =
@@ -179,7 +186,7 @@ Value PREVIEWWINDOW::PREVIEWDESTROY(rt::Args) {
     rt::Ref<PREVIEWWINDOW> keep(this);
     if (closed_) return Value();
     closed_ = true;
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "PREVIEWDESTROY"_sym);
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY());
     rt::send(*this, gui::msg::ENDWINDOW());
     return Value();
 }
@@ -196,7 +203,7 @@ Value PREVIEWWINDOW::EDITSAVE(rt::Args) {
     }
     closed_ = true;
     rt::send(*this, gui::msg::ENDWINDOW());
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "EDITSAVE"_sym);
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::EDITSAVE());
     return Value(true);
 }
 
@@ -205,7 +212,7 @@ Value PREVIEWWINDOW::EDITQUIT(rt::Args) {
     if (closed_) return Value();
     closed_ = true;
     rt::send(*this, gui::msg::ENDWINDOW());
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "EDITQUIT"_sym);
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::EDITQUIT());
     return Value(true);
 }
 
@@ -226,8 +233,8 @@ bool EMAILFILE(const Value& title, const Value& subject, const Value& file) {
         util::ui().error_box(GOMAINWINDOW, name + " file not found.");
         return true;
     }
-    if (!rt::is_class("EMAILWINDOW"_sym)) return true;
-    rt::Ref<rt::Object> w = rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW});
+    if (!rt::is_class(names::reports_windows::upper::EMAILWINDOW())) return true;
+    rt::Ref<rt::Object> w = rt::create(names::reports_windows::upper::EMAILWINDOW(), {GOMAINWINDOW});
     // The mail window captions itself "E-Mail - [" + title + "]".
     rt::send(*w, gui::msg::SHOW(), {title, subject, Value(name), Value(), Value()});
     return true;

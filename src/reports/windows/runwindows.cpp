@@ -2,6 +2,9 @@
 // (reports/runwindows.h).
 #include "reports/runwindows.h"
 
+#include "names/reports.h"
+#include "names/reports_windows.h"
+#include "names/ui_lookups.h"
 #include "platform/runtime/object.h"
 #include "reports/windows/register.h"
 
@@ -16,15 +19,19 @@ Value made(rt::Symbol cls, rt::Args args) {
     return o ? Value(o) : Value();
 }
 
-Value text_preview(const Value& owner) { return made("PREVIEWWINDOW"_sym, {owner}); }
+Value text_preview(const Value& owner) { return made(names::reports_windows::cls::PREVIEWWINDOW(), {owner}); }
 Value grid_window(const Value& owner, const Value& report) {
-    return made("GRIDWINDOW"_sym, {owner, Value(), Value(), report});
+    return made(names::reports::TBWINREPORT::GRIDWINDOW(), {owner, Value(), Value(), report});
 }
-Value page_preview(const Value& report) { return made("TBSCREEN"_sym, {report}); }
-bool is_page_preview(const Value& device) { return rt::is_instance_of(*device.object_value(), "TBSCREEN"_sym); }
-Value print_options(const Value& param_window) { return made("F2OPTIONSWINDOW"_sym, {param_window}); }
+Value page_preview(const Value& report) { return made(names::reports_windows::cls::TBSCREEN(), {report}); }
+bool is_page_preview(const Value& device) {
+    return rt::is_instance_of(*device.object_value(), names::reports_windows::cls::TBSCREEN());
+}
+Value print_options(const Value& param_window) {
+    return made(names::reports_windows::cls::F2OPTIONSWINDOW(), {param_window});
+}
 Value chart_window(const reports::ChartRequest& c) {
-    return made("GRAPHWINDOW"_sym,
+    return made(names::reports_windows::cls::GRAPHWINDOW(),
                 {c.owner, Value(), Value(), Value(), Value(c.draw_type), Value(c.caption), Value(c.values),
                  Value(c.rows), Value(c.captions), Value(c.unit), Value(c.row_caption1), Value(c.row_caption2)});
 }
@@ -33,23 +40,23 @@ Value group_lookup(reports::GroupLookup lookup) {
     using L = reports::GroupLookup;
     switch (lookup) {
         case L::Schedule:
-            return Value("ESCHEDULENAMESLE"_sym);
+            return Value(names::ui_lookups::cls::ESCHEDULENAMESLE());
         case L::CustomerSchedule:
-            return Value("EREPCUSTSCHEDULENAMESLE"_sym);
+            return Value(names::ui_lookups::cls::EREPCUSTSCHEDULENAMESLE());
         case L::SupplierSchedule:
-            return Value("EREPSUPSCHEDULENAMESLE"_sym);
+            return Value(names::ui_lookups::cls::EREPSUPSCHEDULENAMESLE());
         case L::Station:
-            return Value("ESTATIONSLE"_sym);
+            return Value(names::ui_lookups::cls::ESTATIONSLE());
         case L::Area:
-            return Value("EAREASLE"_sym);
+            return Value(names::ui_lookups::cls::EAREASLE());
         case L::Region:
-            return Value("EREGIONSLE"_sym);
+            return Value(names::ui_lookups::cls::EREGIONSLE());
         case L::SalesPerson:
-            return Value("ESALESPERSONSLE"_sym);
+            return Value(names::ui_lookups::cls::ESALESPERSONSLE());
         case L::Locality:
-            return Value("ELOCALITYSLE"_sym);
+            return Value(names::ui_lookups::cls::ELOCALITYSLE());
         case L::Msr:
-            return Value("EMSRNAMESLE"_sym);
+            return Value(names::ui_lookups::cls::EMSRNAMESLE());
     }
     return Value();
 }

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/reports_windows.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -103,29 +107,34 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
     Value self(this);
     if (OGRIDWINDOW.is_object()) rt::assign(self, gui::msg::ORIGIN(), rt::access(OGRIDWINDOW, gui::msg::ORIGIN()));
     rt::assign(self, gui::msg::CAPTION(), Value("Select Columns For Graph"));
-    Value report = OGRIDWINDOW.is_object() ? rt::access(OGRIDWINDOW, "OTBWINREPORT"_sym) : Value();
+    Value report =
+        OGRIDWINDOW.is_object() ? rt::access(OGRIDWINDOW, names::reports_windows::GRIDWINDOW::OTBWINREPORT()) : Value();
     if (!report.is_object()) return r;
-    rt::assign(ui::control(*this, "ODCMUNIT"_sym), gui::msg::VALUE(), rt::access(report, "UNITFORGRAPH"_sym));
-    Value list = rt::access(report, "COLUMNLIST"_sym);
-    const int32_t n = list.is_object() ? static_cast<int32_t>(rt::access(list, "COUNT"_sym).number_value())
-                                       : static_cast<int32_t>(list.is_array() ? list.array_value().size() : 0);
+    rt::assign(ui::control(*this, names::reports_windows::SELECTCOLUMN::control::ODCMUNIT()), gui::msg::VALUE(),
+               rt::access(report, names::reports::TBWINREPORT::UNITFORGRAPH()));
+    Value list = rt::access(report, names::reports::TBWINREPORT::COLUMNLIST());
+    const int32_t n = list.is_object()
+                          ? static_cast<int32_t>(rt::access(list, names::core::DBFSERVER::COUNT()).number_value())
+                          : static_cast<int32_t>(list.is_array() ? list.array_value().size() : 0);
     rows_ = rt::Array();
     for (int32_t i = 1; i <= n; ++i) {
         Value col = rt::send(report, gui::msg::GETCOLUMN(), {Value(i)});
-        Value role = rt::access(col, "SHOWINGRAPH"_sym);
-        Value sym = rt::access(col, "SYMNAME"_sym);
-        rows_.add(Value(rt::Array{Value(rt::string_or_name(role)), rt::access(col, "CAPTIONSL"_sym),
-                                  Value(rt::string_or_name(sym)), rt::access(col, "VALBLOCK"_sym)}));
+        Value role = rt::access(col, names::reports::TBREPORTCOL::SHOWINGRAPH());
+        Value sym = rt::access(col, names::reports::TBREPORTCOL::SYMNAME());
+        rows_.add(
+            Value(rt::Array{Value(rt::string_or_name(role)), rt::access(col, names::reports::TBREPORTCOL::CAPTIONSL()),
+                            Value(rt::string_or_name(sym)), rt::access(col, names::reports::TBREPORTCOL::VALBLOCK())}));
     }
     rt::Array structure{Value(rt::Array{Value("FLAG"), Value("C"), Value(3), Value(0)}),
                         Value(rt::Array{Value("ColName"), Value("C"), Value(30), Value(0)}),
                         Value(rt::Array{Value("SymName"), Value("C"), Value(30), Value(0)}),
                         Value(rt::Array{Value("ValBlock"), Value("C"), Value(5), Value(0)})};
     auto server = [&](const char* mark) {
-        Value s(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows_)}));
+        Value s(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows_)}));
         std::string m = mark;
         as_server(s)->set_filter(Value(rt::make_block([m](rt::Args b) {
-            return Value(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("FLAG"_sym)})) == m);
+            return Value(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                      {Value(names::core::GLOBALTABLE::field::FLAG())})) == m);
         })));
         as_server(s)->go_top();
         return s;
@@ -134,8 +143,10 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
     OVALSERVER = server("VAL");
     OCAPSERVER = server("CAP");
     auto bind = [&](const char* grid, const Value& s, const char* title) {
-        rt::send(ui::control(*this, rt::Symbol(grid)), "USEWITHFS"_sym,
-                 {s, Value(), Value(), Value(), Value(rt::Array{Value(rt::Array{Value(title), Value("COLNAME"_sym), Value(30)})})});
+        rt::send(ui::control(*this, rt::Symbol(grid)), names::ui_grid::TBBROWSER::USEWITHFS(),
+                 {s, Value(), Value(), Value(),
+                  Value(rt::Array{
+                      Value(rt::Array{Value(title), Value(names::reports_windows::value::COLNAME()), Value(30)})})});
     };
     bind("ODCCOLBROWSER", OCOLSERVER, "Column list of Report");
     bind("ODCCAPBROWSER", OCAPSERVER, "Caption List for Graph");
@@ -303,17 +314,20 @@ Value SELECTCOLUMN::PBOK(rt::Args) {
         val_syms.add(Value(rt::Symbol(rt::alltrim(rt::string_or_empty(val->field(3))))));
         blocks.add(val->field(4));
     }
-    const std::string unit = rt::alltrim(rt::string_or_text(rt::access(ui::control(*this, "ODCMUNIT"_sym), gui::msg::VALUE())));
-    graph_ = Value(rt::create("TBGRAPH"_sym, {owner(), rt::access(OGRIDWINDOW, gui::msg::CAPTION()), Value(values),
-                                              Value(cap_names), Value(unit)}));
-    Value grid = rt::access(OGRIDWINDOW, "ODCGRIDBROWSER"_sym);
+    const std::string unit = rt::alltrim(rt::string_or_text(
+        rt::access(ui::control(*this, names::reports_windows::SELECTCOLUMN::control::ODCMUNIT()), gui::msg::VALUE())));
+    graph_ = Value(rt::create(names::reports::cls::TBGRAPH(), {owner(), rt::access(OGRIDWINDOW, gui::msg::CAPTION()),
+                                                               Value(values), Value(cap_names), Value(unit)}));
+    Value grid = rt::access(OGRIDWINDOW, names::reports_windows::GRIDWINDOW::control::ODCGRIDBROWSER());
     auto* g = grid.is_object() ? dynamic_cast<gui::BBROWSER*>(grid.object_value()) : nullptr;
     gui::BARRAYSERVER* rows = g ? as_server(g->server_object()) : nullptr;
     if (rows) {
         const int keep = rows->recno();
         rt::send(*rows, dbf::msg::SUSPENDNOTIFICATION());
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-            if (rt::string_or_empty(rt::send(*rows, dbf::msg::FIELDGET(), {Value("SPECIALROW"_sym)})) != "D") continue;
+            if (rt::string_or_empty(
+                    rt::send(*rows, dbf::msg::FIELDGET(), {Value(names::reports::TBWINREPORT::SPECIALROW())})) != "D")
+                continue;
             rt::Array captions, numbers;
             for (const Value& s : cap_syms) captions.add(rt::send(*rows, dbf::msg::FIELDGET(), {s}));
             for (size_t i = 1; i <= val_syms.size(); ++i) {
@@ -321,7 +335,7 @@ Value SELECTCOLUMN::PBOK(rt::Args) {
                 if (blocks.get(i).is_block()) v = rt::eval(blocks.get(i), {v});
                 numbers.add(number_of(v));
             }
-            rt::send(graph_, "ADDDATAINGRAPH"_sym, {Value(captions), Value(numbers)});
+            rt::send(graph_, names::reports::TBGRAPH::ADDDATAINGRAPH(), {Value(captions), Value(numbers)});
         }
         rows->go_to(keep);
         rt::send(*rows, dbf::msg::RESETNOTIFICATION());

@@ -1,5 +1,9 @@
 #include "reports/windows/setcondition.h"
 
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -78,9 +82,10 @@ Value SETCONDITIONWINDOW::INIT(rt::Args a) {
     Value bold = gui::make_font(f);
     for (const char* m : SETCONDITIONWINDOW_decl::kBold) rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
     Value width = ctl(*this, "ODCMWIDTH");
-    rt::Ref<rt::Object> n3 = rt::try_create("NUMERIC3"_sym);
-    rt::assign(width, dbf::msg::FIELDSPEC(), n3 ? Value(n3) : Value(rt::create("NUMERICFS"_sym, {Value(3), Value(0)})));
-    rt::assign(width, "PICTURE"_sym, Value("999"));
+    rt::Ref<rt::Object> n3 = rt::try_create(names::core::cls::NUMERIC3());
+    rt::assign(width, dbf::msg::FIELDSPEC(),
+               n3 ? Value(n3) : Value(rt::create(names::core::cls::NUMERICFS(), {Value(3), Value(0)})));
+    rt::assign(width, names::platform_gui::msg::PICTURE(), Value("999"));
     enable(*this, "ODCMTYPE", false);
     finish(SETCONDITIONWINDOW_decl::kWindow, a);
     return Value();
@@ -92,9 +97,10 @@ Value SETCONDITIONWINDOW::POSTINIT(rt::Args a) {
     const size_t n = APRINTABLECOLS.is_array() ? APRINTABLECOLS.array_value().size() : 0;
     for (size_t i = 1; i <= n; ++i) {
         const std::string caption = rt::alltrim(rt::string_or_text(row_at(APRINTABLECOLS, static_cast<int>(i)).get(1)));
-        rt::send(list, "ADDITEM"_sym, {Value(rt::padr(caption, 30)), Value(), Value(static_cast<int32_t>(i))});
+        rt::send(list, names::tables_common::msg::ADDITEM(),
+                 {Value(rt::padr(caption, 30)), Value(), Value(static_cast<int32_t>(i))});
     }
-    rt::send(list, "ADDITEM"_sym, {Value(std::string(30, ' ')), Value(), Value(0)});
+    rt::send(list, names::tables_common::msg::ADDITEM(), {Value(std::string(30, ' ')), Value(), Value(0)});
     rt::assign(list, gui::msg::VALUE(), Value(0));
     rt::assign(ctl(*this, "ODCVAL1"), gui::msg::VALUE(), Value());
     rt::assign(ctl(*this, "ODCVAL2"), gui::msg::VALUE(), Value());
@@ -107,16 +113,16 @@ void SETCONDITIONWINDOW::show_row(int n) {
     const std::string type = rt::string_or_empty(row.get(3));
     Value spec;
     if (type == "C")
-        spec = Value(rt::create("CHARACTERFS"_sym, {row.get(4)}));
+        spec = Value(rt::create(names::core::cls::CHARACTERFS(), {row.get(4)}));
     else if (type == "D")
-        spec = Value(rt::create("DATEFS"_sym));
+        spec = Value(rt::create(names::platform_dbf::cls::DATEFS()));
     else if (type == "L")
-        spec = Value(rt::create("LOGICALFS"_sym));
+        spec = Value(rt::create(names::core::cls::LOGICALFS()));
     else if (type == "N")
-        spec = Value(rt::create("NUMERICFS"_sym, {row.get(4), row.get(5)}));
+        spec = Value(rt::create(names::core::cls::NUMERICFS(), {row.get(4), row.get(5)}));
     for (const char* e : {"ODCVAL1", "ODCVAL2"}) {
         Value edit = ctl(*this, e);
-        rt::assign(edit, "PICTURE"_sym, Value(std::string()));
+        rt::assign(edit, names::platform_gui::msg::PICTURE(), Value(std::string()));
         rt::assign(edit, dbf::msg::FIELDSPEC(), spec);
     }
     rt::assign(ctl(*this, "ODCVAL1"), gui::msg::VALUE(), row.get(6));

@@ -4,6 +4,14 @@
 #include <cmath>
 
 #include "core/fieldtypes.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/reports_pages.h"
+#include "names/reports_windows.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
@@ -96,7 +104,7 @@ Value report_field(const Value& report, rt::Symbol name) {
 }
 
 // The report's page set (nil without one).
-Value page_set(const Value& report) { return report_field(report, "OPAGE"_sym); }
+Value page_set(const Value& report) { return report_field(report, names::reports::TBWINREPORT::OPAGE()); }
 
 }  // namespace tbscreen_cpp
 
@@ -109,14 +117,14 @@ using tbscreen_cpp::report_field;
 
 Value TBSCREENMENU::INIT(rt::Args) {
     using namespace TBSCREEN_decl;
-    rt::try_send(Value(this), "PREINIT"_sym);
+    rt::try_send(Value(this), names::platform_gui::WINDOW::PREINIT());
     gui::MENU::INIT({Value(kMenu.resource)});
     ui::register_menu_items(*this, kMenu);
-    rt::Ref<rt::Object> tb = rt::create("TOOLBAR"_sym);
+    rt::Ref<rt::Object> tb = rt::create(names::platform_gui::cls::TOOLBAR());
     if (auto* t = dynamic_cast<gui::TOOLBAR*>(tb.get())) {
         t->button_style = 1;
         for (const Tool& b : kTools)
-            rt::send(*tb, "APPENDITEM"_sym, {Value(b.image), Value(b.item), Value(b.tip)});
+            rt::send(*tb, names::platform_gui::TOOLBAR::APPENDITEM(), {Value(b.image), Value(b.item), Value(b.tip)});
     }
     toolbar = Value(tb);
     rt::try_send(Value(this), gui::msg::POSTINIT());
@@ -135,50 +143,53 @@ const rt::Class& TBSCREENMENU::static_class() {
 
 int TBSCREEN::current_page() {
     const Value ps = page_set(OREPORT);
-    return ps.is_object() ? number(rt::access(ps, "CURRENTPAGENO"_sym)) : 0;
+    return ps.is_object() ? number(rt::access(ps, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO())) : 0;
 }
 
 int TBSCREEN::total_pages() {
     const Value ps = page_set(OREPORT);
-    return ps.is_object() ? number(rt::access(ps, "TOTALPAGE"_sym)) : 0;
+    return ps.is_object() ? number(rt::access(ps, names::reports_pages::TBREPORTPAGESET::TOTALPAGE())) : 0;
 }
 
 void TBSCREEN::select_page(int n) {
     const Value ps = page_set(OREPORT);
-    if (ps.is_object()) rt::assign(ps, "CURRENTPAGENO"_sym, Value(n));
-    rt::send(*this, "REPAINT"_sym);
+    if (ps.is_object()) rt::assign(ps, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO(), Value(n));
+    rt::send(*this, names::core::msg::REPAINT());
 }
 
 Value TBSCREEN::INIT(rt::Args a) {
     using namespace TBSCREEN_decl;
     OREPORT = a[0];
-    const std::string caption = rt::string_or_empty(report_field(OREPORT, "REPONAME"_sym));
+    const std::string caption = rt::string_or_empty(report_field(OREPORT, names::reports::TBWINREPORT::REPONAME()));
     // The owner: the first window up the report's owner chain that is not
     // a data window.
-    Value owner = report_field(OREPORT, "OOWNER"_sym);
+    Value owner = report_field(OREPORT, names::reports_windows::GRAPHPRINTER::OOWNER());
     while (auto* d = owner.is_object() ? dynamic_cast<gui::DATAWINDOW*>(owner.object_value()) : nullptr) {
         gui::WINDOW* up = d->owner_window();
         owner = up ? Value(up) : Value();
     }
     bool landscape = false;
     {
-        const Value device = report_field(OREPORT, "OPRINTINGDEVICE"_sym);
-        if (device.is_object() && rt::is_access(*device.object_value(), "ORIENTATION"_sym))
-            landscape = number(rt::access(device, "ORIENTATION"_sym)) == 2;
+        const Value device = report_field(OREPORT, names::trade::msg::OPRINTINGDEVICE());
+        if (device.is_object() &&
+            rt::is_access(*device.object_value(), names::platform_gui::PRINTINGDEVICE::ORIENTATION()))
+            landscape = number(rt::access(device, names::platform_gui::PRINTINGDEVICE::ORIENTATION())) == 2;
     }
     const ui::WindowDecl& form = landscape ? kLandscape : kPortrait;
     begin(form, {owner});
     if (!alive()) {
-        util::ui().error_box(report_field(OREPORT, "OOWNER"_sym), "Cannot initialise output device");
+        util::ui().error_box(report_field(OREPORT, names::reports_windows::GRAPHPRINTER::OOWNER()),
+                             "Cannot initialise output device");
         rt::break_with(Value());
     }
     Value self(this);
-    Value menu(rt::create("TBSCREENMENU"_sym));
+    Value menu(rt::create(names::reports_windows::cls::TBSCREENMENU()));
     rt::assign(self, gui::msg::CONTEXTMENU(), menu);
-    rt::assign(self, "TOOLBAR"_sym, rt::access(menu, "TOOLBAR"_sym));
+    rt::assign(self, names::platform_gui::MENU::TOOLBAR(), rt::access(menu, names::platform_gui::MENU::TOOLBAR()));
     rt::assign(self, gui::msg::CAPTION(), Value(caption));
     rt::assign(self, gui::msg::HYPERLABEL(),
-               Value(rt::create("HYPERLABEL"_sym, {Value("TBSCREEN"_sym), Value(caption), Value(), Value("TbScreen")})));
+               Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {Value(names::reports_windows::cls::TBSCREEN()),
+                                                                         Value(caption), Value(), Value("TbScreen")})));
     if (gui::FormFrame* f = form_frame()) f->allow_scroll = true;
     // The form is far larger than a screen: the window takes its owner's
     // client area (the screen without one) and scrolls over the page.
@@ -198,7 +209,7 @@ Value TBSCREEN::INIT(rt::Args a) {
         rt::assign(self, gui::msg::SIZE(),
                    gui::make_dimension({std::min(now.width, room.width), std::min(now.height, room.height)}));
     rt::send(self, gui::msg::POSTINIT(), {OREPORT});
-    UPDATESCROLLPOS({Value(-50), Value("VSCR"_sym)});
+    UPDATESCROLLPOS({Value(-50), Value(names::reports_windows::value::VSCR())});
     return Value();
 }
 
@@ -234,10 +245,11 @@ Value TBSCREEN::LASTPAGE(rt::Args) {
 }
 
 Value TBSCREEN::GOTOPAGE(rt::Args) {
-    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(this)});
-    const Value answer = rt::send(*box, gui::msg::SHOW(),
-                                  {Value(), Value("Enter Page No"),
-                                   Value(rt::create("NUMERICFS"_sym, {Value(5)})), Value(0), Value(true)});
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)});
+    const Value answer =
+        rt::send(*box, gui::msg::SHOW(),
+                 {Value(), Value("Enter Page No"), Value(rt::create(names::core::cls::NUMERICFS(), {Value(5)})),
+                  Value(0), Value(true)});
     const int n = number(answer);
     if (n == 0) return Value(false);
     const int to = std::clamp(n, 1, std::max(1, total_pages()));
@@ -247,23 +259,23 @@ Value TBSCREEN::GOTOPAGE(rt::Args) {
 }
 
 Value TBSCREEN::PRINT(rt::Args) {
-    rt::Ref<rt::Object> d = rt::create("PRINTOPTWIN"_sym, {Value(this)});
+    rt::Ref<rt::Object> d = rt::create(names::reports_windows::cls::PRINTOPTWIN(), {Value(this)});
     rt::send(*d, gui::msg::SHOW());
     return Value();
 }
 
 Value TBSCREEN::PRINTSETUP(rt::Args) {
-    if (OREPORT.is_object()) rt::send(OREPORT, "PRINTINGDEVICESETUP"_sym);
+    if (OREPORT.is_object()) rt::send(OREPORT, names::reports::TBREPORT::PRINTINGDEVICESETUP());
     return Value(this);
 }
 
 Value TBSCREEN::EMAILREP(rt::Args) {
     if (!OREPORT.is_object()) return Value();
-    const Value name = rt::access(OREPORT, "REPONAME"_sym);
+    const Value name = rt::access(OREPORT, names::reports::TBWINREPORT::REPONAME());
     rt::Ref<rt::Object> r =
-        rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
+        rt::create(names::reports::cls::TBREPORTREDIRECTION(), {GOMAINWINDOW, Value(true), Value(true), Value(false)});
     rt::send(*r, gui::msg::EXPOSE(), {name, Value(this), Value("QoutRepData"), Value(3), Value(true), Value(false)});
-    const std::string file = rt::string_or_empty(rt::access(*r, "OUTPUTFILE"_sym));
+    const std::string file = rt::string_or_empty(rt::access(*r, names::reports::TBWINREPORT::OUTPUTFILE()));
     if (!file.empty()) reports::EMAILFILE(name, name, Value(file));
     return Value();
 }
@@ -274,27 +286,29 @@ Value TBSCREEN::QOUTREPDATASTART(rt::Args a) {
     if (!ps.is_object()) return Value(this);
     const int total = total_pages();
     for (int n = 1; n <= total; ++n) {
-        rt::assign(ps, "CURRENTPAGENO"_sym, Value(n));
-        const Value page = rt::access(ps, "OCURRENTPAGE"_sym);
+        rt::assign(ps, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO(), Value(n));
+        const Value page = rt::access(ps, names::reports_pages::TBREPORTPAGESET::OCURRENTPAGE());
         if (page.is_object()) {
-            const Value lines = rt::access(page, "ALINES"_sym);
+            const Value lines = rt::access(page, names::reports_pages::TBREPORTONEPAGE::ALINES());
             if (lines.is_array())
-                for (const Value& e : lines.array_value()) rt::send(e, "DRAWDOSDATA"_sym, {redirect});
+                for (const Value& e : lines.array_value())
+                    rt::send(e, names::reports_pages::TBREPORTHZLINE::DRAWDOSDATA(), {redirect});
         }
-        rt::send(redirect, "SKIPPAGE"_sym);
+        rt::send(redirect, names::trade::msg::SKIPPAGE());
     }
     return Value(this);
 }
 
 Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
-    const bool vertical = a[1].is_symbol() && a[1].symbol_value() == "VSCR"_sym;
+    const bool vertical = a[1].is_symbol() && a[1].symbol_value() == names::reports_windows::value::VSCR();
     const bool moved = surface() && rt::is_true(ui::TBDATAWINDOW::UPDATESCROLLPOS(a));
-    if (moved) rt::send(*this, "REPAINT"_sym);
+    if (moved) rt::send(*this, names::core::msg::REPAINT());
     if (vertical && !moved) {
         if (number(a[0]) < 0) {
-            if (rt::is_true(PREVPAGE({}))) ui::TBDATAWINDOW::UPDATESCROLLPOS({Value(900), Value("VSCR"_sym)});
+            if (rt::is_true(PREVPAGE({})))
+                ui::TBDATAWINDOW::UPDATESCROLLPOS({Value(900), Value(names::reports_windows::value::VSCR())});
         } else if (rt::is_true(NEXTPAGE({}))) {
-            ui::TBDATAWINDOW::UPDATESCROLLPOS({Value(-900), Value("VSCR"_sym)});
+            ui::TBDATAWINDOW::UPDATESCROLLPOS({Value(-900), Value(names::reports_windows::value::VSCR())});
         }
     }
     return Value(moved);
@@ -302,7 +316,7 @@ Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
 
 Value TBSCREEN::EXPOSE(gui::EVENT* e) {
     const int page = current_page();
-    const std::string name = rt::string_or_empty(report_field(OREPORT, "REPONAME"_sym));
+    const std::string name = rt::string_or_empty(report_field(OREPORT, names::reports::TBWINREPORT::REPONAME()));
     rt::assign(Value(this), gui::msg::CAPTION(),
                Value(name + std::string(20, ' ') + " Page No." + std::to_string(page) + " Of " +
                      std::to_string(total_pages())));
@@ -332,7 +346,7 @@ Value TBSCREEN::EXPOSE(gui::EVENT* e) {
         gui::Canvas* s;
         ~Restore() { p = s; }
     } restore{painting_, saved};
-    rt::try_send(OREPORT, "__PRINTPAGE"_sym, {Value(this), Value(page)});
+    rt::try_send(OREPORT, names::reports::TBWINREPORT::__PRINTPAGE(), {Value(this), Value(page)});
     return Value();
 }
 
@@ -365,7 +379,7 @@ Value TBSCREEN::KEYUP(gui::KEYEVENT* e) {
 Value TBSCREEN::DISPATCH(gui::EVENT* e) {
     if (!e) return ui::TBDATAWINDOW::DISPATCH(e);
     auto scroll = [&](int step, rt::Symbol bar) { UPDATESCROLLPOS({Value(step), Value(bar)}); };
-    const rt::Symbol H = "HSCR"_sym, V = "VSCR"_sym;
+    const rt::Symbol H = names::platform_gui::value::HSCR(), V = names::reports_windows::value::VSCR();
     const int key = static_cast<int>(e->wparam);
     switch (e->msg) {
         case gui::WM_GETDLGCODE: return Value(141);
@@ -404,9 +418,9 @@ Value TBSCREEN::DESTROY(rt::Args a) {
     rt::Ref<TBSCREEN> keep(this);
     const Value r = ui::TBDATAWINDOW::DESTROY(a);
     if (OREPORT.is_object()) {
-        const Value printer = report_field(OREPORT, "OPRINTER"_sym);
+        const Value printer = report_field(OREPORT, names::reports::TBWINREPORT::OPRINTER());
         if (printer.is_object()) rt::send(printer, gui::msg::DESTROY());
-        rt::try_send(OREPORT, "PREVIEWDESTROY"_sym);
+        rt::try_send(OREPORT, names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY());
     }
     return r;
 }
@@ -455,7 +469,7 @@ Value PRINTOPTWIN::INIT(rt::Args a) {
     for (const char* m : {"ODCMFROM", "ODCMUPTO"}) {
         const Value e = option_control(*this, m);
         if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = 3;
-        rt::assign(e, "PICTURE"_sym, Value("999"));
+        rt::assign(e, names::platform_gui::msg::PICTURE(), Value("999"));
         rt::assign(e, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
     }
     rt::send(option_control(*this, "ODCMOPTION"), gui::msg::FILLUSING(),
@@ -491,16 +505,16 @@ Value PRINTOPTWIN::PBPRINT(rt::Args) {
     const Value report = screen ? screen->OREPORT : Value();
     if (report.is_object()) {
         if (choice == "S") {
-            rt::send(report, "__PRINTTOPRINTER"_sym,
+            rt::send(report, names::reports::TBWINREPORT::__PRINTTOPRINTER(),
                      {Value(), rt::access(option_control(*this, "ODCMFROM"), gui::msg::VALUE()),
                       rt::access(option_control(*this, "ODCMUPTO"), gui::msg::VALUE())});
             screen->FIRSTPAGE({});
         } else if (choice == "A") {
-            rt::send(report, "__PRINTTOPRINTER"_sym);
+            rt::send(report, names::reports::TBWINREPORT::__PRINTTOPRINTER());
             screen->FIRSTPAGE({});
         } else if (choice == "C") {
             const int page = screen->current_page();
-            rt::send(report, "__PRINTTOPRINTER"_sym, {Value(), Value(page), Value(page)});
+            rt::send(report, names::reports::TBWINREPORT::__PRINTTOPRINTER(), {Value(), Value(page), Value(page)});
             screen->select_page(page);
         }
     }

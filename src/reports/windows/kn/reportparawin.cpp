@@ -1,5 +1,6 @@
 #include "reports/windows/kn/reportparawin.h"
 
+#include "names/reports_windows_kn.h"
 #include "platform/gui/messages.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
@@ -31,9 +32,12 @@ constexpr ui::WindowDecl kWindow{
 Value REPORTPARAWIN::INIT(rt::Args a) {
     begin(REPORTPARAWIN_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (rt::Symbol m : {"ODCMINVCHLNQTY"_sym, "OCCPBDEFAULT"_sym, "OCCPBOK"_sym, "OCCPBCANCEL"_sym})
+    for (rt::Symbol m : {names::reports_windows_kn::REPORTPARAWIN::control::ODCMINVCHLNQTY(),
+                         names::reports_windows_kn::REPORTPARAWIN::control::OCCPBDEFAULT(),
+                         names::reports_windows_kn::REPORTPARAWIN::control::OCCPBOK(),
+                         names::reports_windows_kn::REPORTPARAWIN::control::OCCPBCANCEL()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
-    rt::send(ui::control(*this, "OCCPBDEFAULT"_sym), gui::msg::HIDE());
+    rt::send(ui::control(*this, names::reports_windows_kn::REPORTPARAWIN::control::OCCPBDEFAULT()), gui::msg::HIDE());
     finish(REPORTPARAWIN_decl::kWindow, a);
     return Value();
 }
