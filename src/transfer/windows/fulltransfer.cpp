@@ -4,6 +4,12 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/tables_windows.h"
+#include "names/trade.h"
+#include "names/transfer_windows.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
@@ -28,7 +34,7 @@ namespace {
 using rt::Value;
 
 Value param_control(const Value& win, const char* field) {
-    return rt::send(win, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    return rt::send(win, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
 }
 
 struct Mode {
@@ -50,45 +56,47 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
     LSALEFLAG = rt::is_true(a[1]);
     LPURCHASEFLAG = rt::is_true(a[2]);
     MTRANDATE = Value::date(util::current_date() - 28);
-    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    const Value* code = rt::dyn::find(names::transfer_windows::var::GCSTOCKIST());
     MSTKCODE = code ? rt::string_or_empty(*code) : std::string();
-    OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
     using core::ParamKind;
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .caption = "Enter Month/Year for Data Transfer",
-                                      .caption_width = 23,
-                                      .field = "MTRANDATE",
-                                      .field_width = 8,
-                                      .value = MTRANDATE,
-                                      .kind = ParamKind::Edit,
-                                      .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"},
-                                     {.row = 2,
-                                      .caption = "Export To",
-                                      .caption_width = 15,
-                                      .field = "DRIVEL",
-                                      .field_width = 10,
-                                      .value = Value(DRIVEL),
-                                      .spec = DBFSERVER::spec("CHARACTER6"),
-                                      .kind = ParamKind::ComboBox,
-                                      .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})},
-                                     {.row = 3,
-                                      .caption = "Specify Path",
-                                      .caption_width = 15,
-                                      .field = "PATH",
-                                      .field_width = 30,
-                                      .value = Value(PATH),
-                                      .spec = DBFSERVER::spec("CHARACTER40"),
-                                      .kind = ParamKind::Edit,
-                                      .extra = Value(false),
-                                      .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr},
-                                     {.row = 3.5,
-                                      .col = 1,
-                                      .caption = "",
-                                      .caption_width = 1,
-                                      .field = "EMPTYLINE",
-                                      .field_width = 1,
-                                      .kind = ParamKind::Text}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    core::add_param_rows(
+        OPARAMWIN,
+        {{.row = 1,
+          .caption = "Enter Month/Year for Data Transfer",
+          .caption_width = 23,
+          .field = "MTRANDATE",
+          .field_width = 8,
+          .value = MTRANDATE,
+          .kind = ParamKind::Edit,
+          .actual = rt::is_class(names::tables_windows::cls::TBEXPIRYSLE()) ? "TBEXPIRYSLE" : "TBDATESLE"},
+         {.row = 2,
+          .caption = "Export To",
+          .caption_width = 15,
+          .field = "DRIVEL",
+          .field_width = 10,
+          .value = Value(DRIVEL),
+          .spec = DBFSERVER::spec("CHARACTER6"),
+          .kind = ParamKind::ComboBox,
+          .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})},
+         {.row = 3,
+          .caption = "Specify Path",
+          .caption_width = 15,
+          .field = "PATH",
+          .field_width = 30,
+          .value = Value(PATH),
+          .spec = DBFSERVER::spec("CHARACTER40"),
+          .kind = ParamKind::Edit,
+          .extra = Value(false),
+          .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr},
+         {.row = 3.5,
+          .col = 1,
+          .caption = "",
+          .caption_width = 1,
+          .field = "EMPTYLINE",
+          .field_width = 1,
+          .kind = ParamKind::Text}});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value(LSALEFLAG ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ"), Value(), Value(this)});
     rt::send(OPARAMWIN, gui::msg::SHOW());
     rt::send(OPARAMWIN, gui::msg::SHOWINCENTER());
@@ -131,18 +139,21 @@ Value TRANSFERFILESVRQ::LISTBOXSELECT(rt::Args) {
 }
 
 Value TRANSFERFILESVRQ::UPDATEPARAM(rt::Args) {
-    Value month = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("MTRANDATE"_sym)});
+    Value month = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
+                           {Value(names::transfer_windows::TRANSFERFILESVRQ::MTRANDATE())});
     if (!month.is_date() || month.date_value() == 0) {
         util::error_box("Enter Transfer Date");
         return Value(false);
     }
-    Value path = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("PATH"_sym)});
+    Value path = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
+                          {Value(names::transfer_windows::TRANSFERFILESVRQ::PATH())});
     if (rt::alltrim(rt::string_or_empty(path)).empty()) {
         util::error_box("Enter Path");
         return Value(false);
     }
     MTRANDATE = month;
-    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("DRIVEL"_sym)})));
+    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
+                                                      {Value(names::transfer_windows::TRANSFERFILESVRQ::DRIVEL())})));
     PATH = rt::alltrim(rt::string_or_empty(path));
     return Value(RUN());
 }

@@ -4,6 +4,12 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/trade.h"
+#include "names/transfer_windows.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -21,7 +27,8 @@ namespace hestrelwin_detail {
 using rt::Value;
 
 bool hw_user_sets() {
-    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+    return GOMAINWINDOW.is_object() &&
+           rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
 }
 
 // The user's saved values of the set (the report-parameter file of that
@@ -58,11 +65,11 @@ core::ParamRow hw_path_row(double row, const std::string& path) {
             .spec = DBFSERVER::spec("CHARACTER40"),
             .kind = core::ParamKind::Edit,
             .extra = Value(false),
-            .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr};
+            .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr};
 }
 
 std::string hw_param_text(rt::Object& w, rt::Symbol s) {
-    return rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {Value(s)}));
+    return rt::string_or_empty(rt::send(w, ::names::trade::msg::GETPARAMVALUE(), {Value(s)}));
 }
 
 bool hw_empty_date(const Value& v) { return !v.is_date() || v.date_value() == 0; }
@@ -83,7 +90,10 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
     using namespace hestrelwin_detail;
     MPACKAGE = rt::string_or_empty(a[0]);
     MSCHEME = rt::is_true(a[1]);
-    hw_restore(*this, "HSTTRAN.REP", {"DATEFROM"_sym, "DATEUPTO"_sym, "PATH"_sym});
+    hw_restore(*this, "HSTTRAN.REP",
+               {::names::transfer_windows::HESTRELEXPORTTXTSALES::DATEFROM(),
+                ::names::transfer_windows::HESTRELEXPORTTXTSALES::DATEUPTO(),
+                ::names::transfer_windows::HESTRELEXPORTTXTMASTER::PATH()});
     if (hw_empty_date(DATEFROM)) {
         const rt::Ymd t = rt::day_to_ymd(rt::today());
         DATEFROM = Value::date(rt::ymd_to_day(t.year, t.month, 1));
@@ -128,9 +138,11 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
 
 Value HESTRELEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
     using namespace hestrelwin_detail;
-    DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEFROM"_sym)});
-    DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEUPTO"_sym)});
-    PATH = hw_param_text(*this, "PATH"_sym);
+    DATEFROM = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                        {Value(::names::transfer_windows::control::ZZDATEFROM())});
+    DATEUPTO = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                        {Value(::names::transfer_windows::control::ZZDATEUPTO())});
+    PATH = hw_param_text(*this, ::names::transfer_windows::HESTRELEXPORTTXTSALES::PATH());
     const char* refusal = nullptr;
     if (rt::alltrim(PATH).empty())
         refusal = "Enter Path";
@@ -157,15 +169,15 @@ Value HESTRELEXPORTTXTSALES::PBGROUPLIST(rt::Args a) {
     // groups; the choice is kept in the window's fields only.
     const bool show = a.size() == 0 || !a[0].is_logical() || a[0].logical_value();
     const bool select_all = a.size() > 1 && rt::is_true(a[1]);
-    auto group =
-        rt::ref_cast<DBFSERVER>(rt::create("GROUP"_sym, {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
+    auto group = rt::ref_cast<DBFSERVER>(
+        rt::create(::names::ui_lookups::upper::GROUP(), {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
     if (!group || !group->used()) return Value(false);
     rt::Array display, rows;
     for (group->go_top(); !group->eof(); group->skip(1)) {
-        const std::string code = rt::string_or_empty(group->get("GPCODE"_sym));
+        const std::string code = rt::string_or_empty(group->get(::names::ui_lookups::field::GPCODE()));
         const bool chosen = MGLIST.empty() ? select_all : MGLIST.find("/" + code + "/") != std::string::npos;
-        rows.add(Value(rt::Array{Value(code), Value(chosen), group->get("GPNAME"_sym)}));
-        display.add(Value(rt::Array{group->get("GPNAME"_sym)}));
+        rows.add(Value(rt::Array{Value(code), Value(chosen), group->get(::names::ui_lookups::field::GPNAME())}));
+        display.add(Value(rt::Array{group->get(::names::ui_lookups::field::GPNAME())}));
     }
     group->CLOSE();
     if (show && !util::ui().select_rows(Value(this), display, rows, "Group List", 10, 40)) return Value(true);
@@ -199,7 +211,7 @@ Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
     using namespace hestrelwin_detail;
     LRURAL = rt::is_true(a[0]);
     MPACKAGE = rt::string_or_empty(a[1]);
-    hw_restore(*this, "HSTMAST.REP", {"PATH"_sym});
+    hw_restore(*this, "HSTMAST.REP", {::names::transfer_windows::HESTRELEXPORTTXTMASTER::PATH()});
     core::add_param_rows(Value(this), {hw_path_row(1, PATH)});
     STKCODE = stockist_code();
     DRAWPARAM({Value(LRURAL ? "Export Master Data to Hestrel Rural Files" : "Export Master Data to Hestrel Files")});
@@ -208,7 +220,7 @@ Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
 
 Value HESTRELEXPORTTXTMASTER::PUSHOKBUTTON(rt::Args a) {
     using namespace hestrelwin_detail;
-    PATH = hw_param_text(*this, "PATH"_sym);
+    PATH = hw_param_text(*this, ::names::transfer_windows::HESTRELEXPORTTXTMASTER::PATH());
     if (rt::alltrim(PATH).empty()) {
         util::error_box("Enter Path");
         return Value(false);
@@ -290,8 +302,8 @@ Value HESTRELMAINMENU::SYSTEMCONTROL(rt::Args) {
     const bool shown = rt::is_true(ISVISIBLE({Value(kPrincipalId)}));
     if (util::multi_principal()) {
         if (!shown)
-            INSERTITEM(
-                {Value(kPrincipalId), Value("Change &Principal"), Value("PCOMPANYBROWSER"_sym), Value(kCompanyId)});
+            INSERTITEM({Value(kPrincipalId), Value("Change &Principal"),
+                        Value(::names::transfer_windows::upper::PCOMPANYBROWSER()), Value(kCompanyId)});
     } else if (shown) {
         DELETEITEM({Value(kPrincipalId)});
     }

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "core/paramrows.h"
+#include "names/transfer.h"
+#include "names/transfer_windows.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -26,7 +31,8 @@ namespace {
 using rt::Value;
 
 bool user_sets_available() {
-    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+    return GOMAINWINDOW.is_object() &&
+           rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
 }
 
 // The blank line that keeps the window's last row clear of its buttons.
@@ -52,7 +58,8 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
     MSTKCODE = rt::string_or_empty(a[0]);
     LPACKAGE = rt::string_or_empty(a[1]);
     Value self(this);
-    rt::Value names[] = {Value("DATEFROM"_sym), Value("DATEUPTO"_sym)};
+    rt::Value names[] = {Value(::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEFROM()),
+                         Value(::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEUPTO())};
     if (user_sets_available())
         RESTPARAMSOFCLASSUSER(self, Value("VRQPTR.REP"), rt::Args(names, 2));
     else {
@@ -105,8 +112,8 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
 std::string VRQMRPPTREXPORTSEP::file_name(char letter) const { return mrpptr_file_name(letter, MSTKCODE, DATEUPTO); }
 
 bool VRQMRPPTREXPORTSEP::take_period(rt::Symbol from_row, rt::Symbol upto_row, Value (*entered)[2]) {
-    const Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value(from_row)});
-    const Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value(upto_row)});
+    const Value from = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(from_row)});
+    const Value upto = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(upto_row)});
     for (const Value* v : {&from, &upto}) {
         if (!v->is_date() || v->date_value() == 0) {
             util::error_box("Empty Date");
@@ -125,7 +132,9 @@ bool VRQMRPPTREXPORTSEP::take_period(rt::Symbol from_row, rt::Symbol upto_row, V
 
 Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
     rt::Value saved[2];
-    if (!take_period("DATEFROM"_sym, "DATEUPTO"_sym, &saved)) return Value(false);
+    if (!take_period(::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEFROM(),
+                     ::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEUPTO(), &saved))
+        return Value(false);
     if (user_sets_available())
         SAVEPARAMSUSER(Value("VRQPTR.REP"), rt::Args(saved, 2));
     else
@@ -138,12 +147,12 @@ Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
 }
 
 bool VRQMRPPTREXPORTSEP::CREATEFILES(const Value& file) {
-    output_ = std::make_shared<OutputTable>("VRQPRICE"_sym, rt::string_or_empty(file));
+    output_ = std::make_shared<OutputTable>(::names::transfer::cls::VRQPRICE(), rt::string_or_empty(file));
     return output_->create();
 }
 
 bool VRQMRPPTREXPORTSEP::CREATEFILESBRASK(const Value& file) {
-    output_ = std::make_shared<OutputTable>("VRQRMRP"_sym, rt::string_or_empty(file));
+    output_ = std::make_shared<OutputTable>(::names::transfer::cls::VRQRMRP(), rt::string_or_empty(file));
     return output_->create();
 }
 
@@ -162,7 +171,10 @@ Value VRQMRPPTREXPORTSEP::EXPORTPURCHASE() { return run().export_purchase(); }
 Value VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK() { return run().export_purchase_brask(); }
 
 Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
-    if (rt::send(*this, "GETCONTROL"_sym, {Value("MDATEFROM"_sym)}).is_object()) return PARAMETERDATAWINDOW::SHOW({});
+    if (rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
+                 {Value(::names::ui_core::control::MDATEFROM())})
+            .is_object())
+        return PARAMETERDATAWINDOW::SHOW({});
     MSTKCODE = rt::string_or_empty(a[0]);
     LPACKAGE = "U";
     rt::Ymd today = rt::day_to_ymd(util::current_date());
@@ -210,7 +222,8 @@ Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
 }
 
 Value VRQMRPPTREXPORT::PUSHOKBUTTON(rt::Args a) {
-    if (!take_period("MDATEFROM"_sym, "MDATEUPTO"_sym)) return Value(false);
+    if (!take_period(::names::ui_core::control::MDATEFROM(), ::names::ui_core::control::MDATEUPTO()))
+        return Value(false);
     EXPORTPURCHASE();
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }

@@ -5,6 +5,11 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/transfer_windows.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
@@ -19,7 +24,8 @@ namespace {
 using rt::Value;
 
 bool user_sets() {
-    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+    return GOMAINWINDOW.is_object() &&
+           rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
 }
 
 void save_groups(const std::string& list) {
@@ -43,7 +49,7 @@ Value OBRIXEXPORTTXTSALESSEP::SHOW(rt::Args a) {
     MPACKAGE = rt::string_or_empty(a[1]);
     if (!LRURAL && (MPACKAGE == "U" || MPACKAGE == "C")) {
         if (user_sets()) {
-            Value names[] = {Value("MGLIST"_sym)};
+            Value names[] = {Value(::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::MGLIST())};
             RESTPARAMSOFCLASSUSER(Value(this), Value("OBXMGRP.REP"), rt::Args(names, 1));
         } else {
             Value list("");
@@ -95,16 +101,18 @@ Value OBRIXEXPORTTXTSALESSEP::SHOW(rt::Args a) {
                                      .value = Value(LSENDOMBREL),
                                      .spec = DBFSERVER::spec("LOGICALFS"),
                                      .kind = ParamKind::CheckBox}});
-    core::add_param_rows(self, {{.row = 5,
-                                 .caption = "Specify Path",
-                                 .caption_width = 15,
-                                 .field = "PATH",
-                                 .field_width = 30,
-                                 .value = Value(PATH),
-                                 .spec = DBFSERVER::spec("CHARACTER40"),
-                                 .kind = ParamKind::Edit,
-                                 .extra = Value(false),
-                                 .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr}});
+    core::add_param_rows(
+        self,
+        {{.row = 5,
+          .caption = "Specify Path",
+          .caption_width = 15,
+          .field = "PATH",
+          .field_width = 30,
+          .value = Value(PATH),
+          .spec = DBFSERVER::spec("CHARACTER40"),
+          .kind = ParamKind::Edit,
+          .extra = Value(false),
+          .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr}});
     if (LRURAL)
         core::add_param_rows(self, {{.row = 6,
                                      .caption = "Exporting Invoices, Item wise Detail",
@@ -120,8 +128,8 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
     // The button passes the window; only a logical says whether to show.
     const bool show = a.size() == 0 || !a[0].is_logical() || a[0].logical_value();
     const bool select_all = a.size() > 1 && rt::is_true(a[1]);
-    auto group =
-        rt::ref_cast<DBFSERVER>(rt::create("GROUP"_sym, {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
+    auto group = rt::ref_cast<DBFSERVER>(
+        rt::create(::names::ui_lookups::upper::GROUP(), {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
     if (!group || !group->used()) return Value(false);
     rt::Array display = MGARRAY.is_array() ? MGARRAY.array_value() : rt::Array();
     rt::Array rows;
@@ -133,8 +141,8 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
         };
         std::vector<G> gs;
         for (group->go_top(); !group->eof(); group->skip(1))
-            gs.push_back(
-                {rt::string_or_empty(group->get("GPCODE"_sym)), rt::string_or_empty(group->get("GPNAME"_sym))});
+            gs.push_back({rt::string_or_empty(group->get(::names::ui_lookups::field::GPCODE())),
+                          rt::string_or_empty(group->get(::names::ui_lookups::field::GPNAME()))});
         std::stable_sort(gs.begin(), gs.end(), [](const G& x, const G& y) { return x.name < y.name; });
         display = rt::Array();
         rows = rt::Array();
@@ -160,10 +168,15 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
 }
 
 Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
-    DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEFROM"_sym)});
-    DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEUPTO"_sym)});
-    PATH = rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PATH"_sym)}));
-    if (!LRURAL) LSENDOMBREL = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("LSENDOMBREL"_sym)}));
+    DATEFROM = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                        {Value(::names::transfer_windows::control::ZZDATEFROM())});
+    DATEUPTO = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                        {Value(::names::transfer_windows::control::ZZDATEUPTO())});
+    PATH = rt::string_or_empty(rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                                        {Value(::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PATH())}));
+    if (!LRURAL)
+        LSENDOMBREL = rt::is_true(rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                                           {Value(::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::LSENDOMBREL())}));
     auto empty_date = [](const Value& v) { return !v.is_date() || v.date_value() == 0; };
     const char* refusal = nullptr;
     if (rt::alltrim(PATH).empty())
@@ -181,11 +194,14 @@ Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
     rt::Symbol routine;
     const bool first = MPACKAGE == "U";
     if (LRURAL)
-        routine = first ? "EXPORTRURALSALES"_sym : "EXPORTRURALSALESBRASK"_sym;
+        routine = first ? ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES()
+                        : ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK();
     else if (first)
-        routine = LSENDOMBREL ? "EXPORTSALESOMBREL"_sym : "EXPORTSALES"_sym;
+        routine = LSENDOMBREL ? ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTSALESOMBREL()
+                              : ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTSALES();
     else
-        routine = LSENDOMBREL ? "EXPORTSALESBRASKOMBREL"_sym : "EXPORTSALESBRASK"_sym;
+        routine = LSENDOMBREL ? ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASKOMBREL()
+                              : ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK();
     // Routines of other parts of the program are reached by name; an export
     // this program does not have is said so, and the window stays open.
     if (!rt::is_method(*this, routine)) {

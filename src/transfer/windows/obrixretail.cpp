@@ -1,5 +1,6 @@
 #include "transfer/windows/obrixretail.h"
 
+#include "names/transfer_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -97,8 +98,10 @@ Value OBRIXLARKSPINDLE::PBEXPORT() { return Value(LRURAL ? EXPORTSALESRURAL() : 
 RetailObrixExport OBRIXLARKSPINDLE::run() {
     RetailObrixExport r;
     r.stockist = STKCODE;
-    r.from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), gui::msg::VALUE());
-    r.upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), gui::msg::VALUE());
+    r.from = rt::access(ui::control(*this, names::transfer_windows::OBRIXLARKSPINDLE::control::ODCMDATEFROM()),
+                        gui::msg::VALUE());
+    r.upto = rt::access(ui::control(*this, names::transfer_windows::OBRIXLARKSPINDLE::control::ODCMDATEUPTO()),
+                        gui::msg::VALUE());
     r.folder = folder();
     r.connection = connection();
     return r;

@@ -3,6 +3,9 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/transfer_windows.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -26,7 +29,7 @@ namespace obrixwin_detail {
 using rt::Value;
 
 std::string ow_program_stockist() {
-    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    const Value* code = rt::dyn::find(names::transfer_windows::var::GCSTOCKIST());
     return code ? rt::string_or_empty(*code) : std::string();
 }
 
@@ -94,16 +97,17 @@ Value OBRIXEXPORTTXTSALES::SHOW(rt::Args a) {
                                      .spec = DBFSERVER::spec("LOGICALFS"),
                                      .kind = ParamKind::CheckBox,
                                      .help = "Report Parameters, Send Ombrel"}});
-    core::add_param_rows(self, {{.row = 5,
-                                 .caption = "Specify Path",
-                                 .caption_width = 15,
-                                 .field = "PATH",
-                                 .field_width = 30,
-                                 .value = Value(PATH),
-                                 .spec = DBFSERVER::spec("CHARACTER40"),
-                                 .kind = ParamKind::Edit,
-                                 .extra = Value(false),
-                                 .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr}});
+    core::add_param_rows(
+        self, {{.row = 5,
+                .caption = "Specify Path",
+                .caption_width = 15,
+                .field = "PATH",
+                .field_width = 30,
+                .value = Value(PATH),
+                .spec = DBFSERVER::spec("CHARACTER40"),
+                .kind = ParamKind::Edit,
+                .extra = Value(false),
+                .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr}});
     if (LRURAL)
         core::add_param_rows(self, {{.row = 6,
                                      .caption = "Exporting Invoices, Item wise Detail",
@@ -117,10 +121,15 @@ Value OBRIXEXPORTTXTSALES::SHOW(rt::Args a) {
 }
 
 Value OBRIXEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
-    DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEFROM"_sym)});
-    DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEUPTO"_sym)});
-    PATH = rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PATH"_sym)}));
-    if (!LRURAL) LSENDOMBREL = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("LSENDOMBREL"_sym)}));
+    DATEFROM = rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                        {Value(names::transfer_windows::control::ZZDATEFROM())});
+    DATEUPTO = rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                        {Value(names::transfer_windows::control::ZZDATEUPTO())});
+    PATH = rt::string_or_empty(rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                                        {Value(names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PATH())}));
+    if (!LRURAL)
+        LSENDOMBREL = rt::is_true(rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                                           {Value(names::transfer_windows::OBRIXEXPORTTXTSALESSEP::LSENDOMBREL())}));
     Value saved[] = {Value(PATH)};
     SAVEPARAMSREP(Value("WOBRIX.REP"), rt::Args(saved, 1));
     auto empty_date = [](const Value& v) { return !v.is_date() || v.date_value() == 0; };
@@ -194,24 +203,26 @@ std::string VIEWOBRIXRURALFILESSEP::view_file() const { return "C:\\a.txt"; }
 std::string VIEWOBRIXRURALFILES::view_file() const { return DEFAULTDIR(Value("a.txt")); }
 
 Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
-    core::add_param_rows(Value(this),
-                         {{.row = 1,
-                           .caption = "Specify Path",
-                           .caption_width = 15,
-                           .field = "PATH",
-                           .field_width = 30,
-                           .value = Value(PATH),
-                           .spec = DBFSERVER::spec("CHARACTER80"),
-                           .kind = core::ParamKind::Edit,
-                           .extra = Value(false),
-                           .actual = rt::is_class("TBFILEOPENDIALOGSLE"_sym) ? "TBFILEOPENDIALOGSLE" : nullptr}});
+    core::add_param_rows(
+        Value(this),
+        {{.row = 1,
+          .caption = "Specify Path",
+          .caption_width = 15,
+          .field = "PATH",
+          .field_width = 30,
+          .value = Value(PATH),
+          .spec = DBFSERVER::spec("CHARACTER80"),
+          .kind = core::ParamKind::Edit,
+          .extra = Value(false),
+          .actual = rt::is_class(names::ui_controls::cls::TBFILEOPENDIALOGSLE()) ? "TBFILEOPENDIALOGSLE" : nullptr}});
     DRAWPARAM({Value("View Data For OBRIX Rural Files")});
     PARAMETERDATAWINDOW::SHOW({});
     return Value(this);
 }
 
 Value VIEWOBRIXRURALFILESSEP::PUSHOKBUTTON(rt::Args a) {
-    PATH = rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PATH"_sym)}));
+    PATH = rt::string_or_empty(rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+                                        {Value(names::transfer_windows::VIEWOBRIXRURALFILESSEP::PATH())}));
     const std::string name = rt::alltrim(PATH);
     if (name.empty()) {
         util::error_box("Enter Path");

@@ -4,10 +4,14 @@
 
 #include "core/appid.h"
 #include "declared_classes/transfer_windows.h"
+#include "names/transfer_windows.h"
+#include "names/ui_dialogs.h"
 #include "platform/runtime/object.h"
 #include "tables/windows/register.h"
 #include "trade/windows/register.h"
 #include "transfer/register.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
 #include "transfer/windows/fulltransfer.h"
 #include "transfer/windows/hestrel.h"
 #include "transfer/windows/mrpptr.h"
@@ -19,8 +23,6 @@
 #include "transfer/windows/transfermenu.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/windows/vrqexport.h"
-#include "transfer/vrqnames.h"
-#include "transfer/vrqoutput.h"
 #include "transfer/windows/vrqviewer.h"
 #include "ui/register.h"
 
@@ -31,15 +33,15 @@ using namespace transfer;
 void register_transfer_windows() {
     declared_classes::register_transfer_windows();
     reset_transfer_state();
-    if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
+    if (const rt::Class* main = rt::find_class(names::ui_dialogs::upper::MAINWINDOW())) add_main_window_commands(*main);
 }
 
 namespace {
 
 // The transfer runs' progress window.
 rt::Ref<rt::Object> progress_window(const rt::Value& owner) {
-    if (!rt::is_class("SCROLLBARPROCESS"_sym)) return nullptr;
-    return rt::create("SCROLLBARPROCESS"_sym, {owner});
+    if (!rt::is_class(names::ui_dialogs::cls::SCROLLBARPROCESS())) return nullptr;
+    return rt::create(names::ui_dialogs::cls::SCROLLBARPROCESS(), {owner});
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void register_classes() {
         transfer::register_classes();
         register_transfer_windows();
         set_progress_window(&progress_window);
-        core::set_retail_menu("VRQRETAILMENU"_sym);
+        core::set_retail_menu(names::transfer_windows::cls::VRQRETAILMENU());
     });
 }
 

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "names/admin.h"
+#include "names/platform_ado.h"
+#include "names/transfer_windows.h"
 #include "platform/ado/ado.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -95,12 +98,13 @@ Value RetailWindow::PBEXIT() { return rt::send(*this, gui::msg::DESTROY()); }
 
 void RetailWindow::OPENCONNECTION() {
     ado::register_library();
-    OCONN = Value(rt::create("ADOCONNECTION"_sym));
-    if (!integrated_login) rt::assign(OCONN, "CONNECTIONTIMEOUT"_sym, Value(0));
-    rt::assign(OCONN, "PROVIDER"_sym, Value("SQLOLEDB"));
-    rt::assign(rt::send(OCONN, "PROPERTIES"_sym, {Value("Prompt")}), gui::msg::VALUE(), Value(2));
+    OCONN = Value(rt::create(names::platform_ado::cls::ADOCONNECTION()));
+    if (!integrated_login) rt::assign(OCONN, names::platform_ado::ADOCONNECTION::CONNECTIONTIMEOUT(), Value(0));
+    rt::assign(OCONN, names::platform_ado::ADOCONNECTION::PROVIDER(), Value("SQLOLEDB"));
+    rt::assign(rt::send(OCONN, names::platform_ado::ADOCONNECTION::PROPERTIES(), {Value("Prompt")}), gui::msg::VALUE(),
+               Value(2));
     // Each typed value quoted, so that a ";" or "=" in it stays part of it.
-    rt::assign(OCONN, "CONNECTIONSTRING"_sym,
+    rt::assign(OCONN, names::platform_ado::ADOCONNECTION::CONNECTIONSTRING(),
                Value("Data Source=" + ado::quote_value(edit_text("ODCODBCDATASOURCE")) + ";" +
                      "Initial Catalog=" + ado::quote_value(edit_text("ODCODBCDATANAME")) +
                      " ;User Id=" + ado::quote_value(edit_text("ODCMUSERNAME")) +
@@ -109,8 +113,8 @@ void RetailWindow::OPENCONNECTION() {
                      // a typed login is the database's own and is used as typed.
                      (integrated_login && rt::alltrim(edit_text("ODCMUSERNAME")).empty() ? "; Integrated Security=SSPI;"
                                                                                          : "; ")));
-    rt::assign(OCONN, "CURSORLOCATION"_sym, Value(2));
-    rt::send(OCONN, "OPEN"_sym);
+    rt::assign(OCONN, names::platform_ado::ADOCONNECTION::CURSORLOCATION(), Value(2));
+    rt::send(OCONN, names::admin::GLBMSG::OPEN());
 }
 
 void RetailWindow::CLOSECONNECTION() {
@@ -118,15 +122,15 @@ void RetailWindow::CLOSECONNECTION() {
 }
 
 void RetailWindow::view_file(const char* letter, const char* caption) {
-    if (!rt::is_class("VIEWFILEWINDOWSEP"_sym)) return;
-    rt::Ref<rt::Object> w = rt::create("VIEWFILEWINDOWSEP"_sym, {GOMAINWINDOW});
+    if (!rt::is_class(names::transfer_windows::cls::VIEWFILEWINDOWSEP())) return;
+    rt::Ref<rt::Object> w = rt::create(names::transfer_windows::cls::VIEWFILEWINDOWSEP(), {GOMAINWINDOW});
     rt::send(*w, gui::msg::SHOW(), {rt::Value(letter), rt::Value(caption), rt::Value(folder()), rt::Value(MSTKCODE),
                                     rt::Value("R")});
 }
 
 void RetailWindow::transfer_files(bool sales, bool purchases) {
-    if (!rt::is_class("TRANSFERFILESSEP"_sym)) return;
-    rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
+    if (!rt::is_class(names::transfer_windows::cls::TRANSFERFILESSEP())) return;
+    rt::Ref<rt::Object> t = rt::create(names::transfer_windows::cls::TRANSFERFILESSEP());
     rt::send(*t, gui::msg::SHOW(),
              {GOMAINWINDOW, rt::Value(sales), rt::Value(purchases), rt::Value(folder()), rt::Value(MSTKCODE),
               rt::Value("R")});

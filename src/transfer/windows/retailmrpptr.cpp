@@ -1,6 +1,7 @@
 #include "transfer/windows/retailmrpptr.h"
 
 #include "core/dbfserver.h"
+#include "names/transfer.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -121,7 +122,7 @@ Value VRQLARKSPINDLEMRPPTR::PBOK() {
 
 bool VRQLARKSPINDLEMRPPTR::CREATEFILES(const Value& file) {
     // The empty table under its final name.
-    OutputTable t("VRQPRICE"_sym, rt::string_or_empty(file), folder(), false);
+    OutputTable t(names::transfer::cls::VRQPRICE(), rt::string_or_empty(file), folder(), false);
     if (!t.create() || !t.open()) return false;
     return t.finish();
 }

@@ -1,5 +1,6 @@
 #include "transfer/windows/transfermenu.h"
 
+#include "names/transfer_windows.h"
 #include "platform/runtime/convert.h"
 #include "ui/framework/menudecl.h"
 #include "util/context.h"
@@ -193,8 +194,8 @@ rt::Value TransferMenu::SYSTEMCONTROL(rt::Args) {
     bool shown = rt::is_true(ISVISIBLE({rt::Value(kChangePrincipalId)}));
     if (util::multi_principal()) {
         if (!shown)
-            INSERTITEM({rt::Value(kChangePrincipalId), rt::Value("Change &Principal"), rt::Value("PCOMPANYBROWSER"_sym),
-                        rt::Value(kChangeCompanyId)});
+            INSERTITEM({rt::Value(kChangePrincipalId), rt::Value("Change &Principal"),
+                        rt::Value(names::transfer_windows::upper::PCOMPANYBROWSER()), rt::Value(kChangeCompanyId)});
     } else if (shown) {
         DELETEITEM({rt::Value(kChangePrincipalId)});
     }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "names/transfer_windows.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -26,10 +28,10 @@ using rt::Value;
 // (stockist_code_problem) is refused with the rule and asked for again,
 // the refused code offered for correction.
 std::string ask_stockist_code(rt::Object& main, bool vrq = false) {
-    if (!rt::is_class("INPUTBOX"_sym)) return std::string();
+    if (!rt::is_class(::names::ui_dialogs::cls::INPUTBOX())) return std::string();
     std::string offered = rt::alltrim(stockist_code());
     for (;;) {
-        rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(&main)});
+        rt::Ref<rt::Object> box = rt::create(::names::ui_dialogs::cls::INPUTBOX(), {Value(&main)});
         Value code = rt::send(*box, gui::msg::SHOW(),
                               {Value(), Value("Enter Stockist Code"), DBFSERVER::spec("CHARACTERFS(15)"),
                                Value(offered), Value(true)});
@@ -44,8 +46,9 @@ std::string ask_stockist_code(rt::Object& main, bool vrq = false) {
 // The package letter of the main window's current menu ("" when it keeps none).
 Value menu_package(rt::Object& main) {
     Value menu = rt::access(Value(&main), gui::msg::MENU());
-    if (menu.is_object() && rt::is_access(*menu.object_value(), "MPACKAGE"_sym))
-        return rt::access(menu, "MPACKAGE"_sym);
+    if (menu.is_object() &&
+        rt::is_access(*menu.object_value(), ::names::transfer_windows::HESTRELEXPORTTXTMASTER::MPACKAGE()))
+        return rt::access(menu, ::names::transfer_windows::HESTRELEXPORTTXTMASTER::MPACKAGE());
     return Value("");
 }
 
@@ -108,42 +111,42 @@ Value obrix_command(rt::Object& m, bool rural, const char* package) {
     std::string code = ask_stockist_code(m);
     if (code.empty()) return Value(false);
     set_stockist_code(code);
-    open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(rural), Value(package)});
+    open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(rural), Value(package)});
     return Value(true);
 }
 
 Value view_command(rt::Object& m, const char* letter, const char* caption, const Value& package) {
-    open_window("VIEWFILEWINDOWSEP"_sym, {Value(&m)},
+    open_window(::names::transfer_windows::cls::VIEWFILEWINDOWSEP(), {Value(&m)},
                 {Value(letter), Value(caption), Value(""), code_value(), package});
     return Value(true);
 }
 
 Value transfer_files(rt::Object& m, bool sale, bool purchase, const Value& package) {
-    open_window("TRANSFERFILESSEP"_sym, {},
+    open_window(::names::transfer_windows::cls::TRANSFERFILESSEP(), {},
                 {Value(&m), Value(sale), Value(purchase), Value(""), code_value(), package});
     return Value(true);
 }
 
 // clang-format off
 constexpr Command kCommands[] = {
-    {"SETMENUFORSALESSEP", [](rt::Object& m, rt::Args) { return menu_command(m, true, false, "VRQSALEMAINMENUSEP"_sym, "U"); }},
-    {"SETMENUFORPURCHASESEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, true, "VRQPURCHASEMAINMENUSEP"_sym, "U"); }},
-    {"SETMENUFORMRPPTRSEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "VRQMRPPTRMAINMENUSEP"_sym, "U"); }},
-    {"SETMENUFORSALESBRASKSEP", [](rt::Object& m, rt::Args) { return menu_command(m, true, false, "VRQSALEMAINMENUSEP"_sym, "C"); }},
-    {"SETMENUFORMRPPTRBRASKSEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "VRQMRPPTRBRASKMAINMENUSEP"_sym, nullptr); }},
-    {"SETMENUFORRETAIL", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, "VRQLARKSPINDLE"_sym, Value()); }},
-    {"SETMENUFORRETAILPURCHASE", [](rt::Object& m, rt::Args) { return retail_command(m, false, true, "VRQLARKSPINDLEPURCHASE"_sym, Value()); }},
-    {"SETMENUFORRETAILMRPPTR", [](rt::Object& m, rt::Args) { return retail_command(m, false, false, "VRQLARKSPINDLEMRPPTR"_sym, Value()); }},
-    {"SETMENUFORRETAILOBRIX", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, "OBRIXLARKSPINDLE"_sym, Value(false)); }},
-    {"SETMENUFORRETAILOBRIXRURAL", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, "OBRIXLARKSPINDLE"_sym, Value(true)); }},
+    {"SETMENUFORSALESSEP", [](rt::Object& m, rt::Args) { return menu_command(m, true, false, ::names::transfer_windows::cls::VRQSALEMAINMENUSEP(), "U"); }},
+    {"SETMENUFORPURCHASESEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, true, ::names::transfer_windows::cls::VRQPURCHASEMAINMENUSEP(), "U"); }},
+    {"SETMENUFORMRPPTRSEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::VRQMRPPTRMAINMENUSEP(), "U"); }},
+    {"SETMENUFORSALESBRASKSEP", [](rt::Object& m, rt::Args) { return menu_command(m, true, false, ::names::transfer_windows::cls::VRQSALEMAINMENUSEP(), "C"); }},
+    {"SETMENUFORMRPPTRBRASKSEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::VRQMRPPTRBRASKMAINMENUSEP(), nullptr); }},
+    {"SETMENUFORRETAIL", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::VRQLARKSPINDLE(), Value()); }},
+    {"SETMENUFORRETAILPURCHASE", [](rt::Object& m, rt::Args) { return retail_command(m, false, true, ::names::transfer_windows::cls::VRQLARKSPINDLEPURCHASE(), Value()); }},
+    {"SETMENUFORRETAILMRPPTR", [](rt::Object& m, rt::Args) { return retail_command(m, false, false, ::names::transfer_windows::cls::VRQLARKSPINDLEMRPPTR(), Value()); }},
+    {"SETMENUFORRETAILOBRIX", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::OBRIXLARKSPINDLE(), Value(false)); }},
+    {"SETMENUFORRETAILOBRIXRURAL", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::OBRIXLARKSPINDLE(), Value(true)); }},
     {"OBRIXEXPORTSALESSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, false, "U"); }},
     {"OBRIXEXPORTRURALSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, true, "U"); }},
     {"OBRIXEXPORTSALESBRASKSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, false, "C"); }},
     {"OBRIXEXPORTRURALBRASKSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, true, "C"); }},
-    {"VRQEXPORTSALESFILESSEP", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILESSEP"_sym, {Value(&m)}, {Value(true), menu_package(m)}); return Value(true); }},
-    {"VRQEXPORTPURCHFILESSEP", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILESSEP"_sym, {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
-    {"VRQEXPORTMRPPTRSEP", [](rt::Object& m, rt::Args) { open_window("VRQMRPPTREXPORTSEP"_sym, {Value(&m)}, {code_value(), Value("U")}); return Value(true); }},
-    {"VRQEXPORTMRPPTRBRASKSEP", [](rt::Object& m, rt::Args) { open_window("VRQMRPPTREXPORTSEP"_sym, {Value(&m)}, {code_value(), Value("C")}); return Value(true); }},
+    {"VRQEXPORTSALESFILESSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILESSEP(), {Value(&m)}, {Value(true), menu_package(m)}); return Value(true); }},
+    {"VRQEXPORTPURCHFILESSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILESSEP(), {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
+    {"VRQEXPORTMRPPTRSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORTSEP(), {Value(&m)}, {code_value(), Value("U")}); return Value(true); }},
+    {"VRQEXPORTMRPPTRBRASKSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORTSEP(), {Value(&m)}, {code_value(), Value("C")}); return Value(true); }},
     {"VIEWSALESTRANSFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "S", "Sales Transaction File", menu_package(m)); }},
     {"VIEWSALESPRODFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "P", "Sales Product File", menu_package(m)); }},
     {"VIEWSALESCUSTFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "C", "Sales Customer File", menu_package(m)); }},
@@ -155,14 +158,14 @@ constexpr Command kCommands[] = {
     {"TRANSFERPURCHFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, true, menu_package(m)); }},
     {"TRANSFERMRPPTRFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, menu_package(m)); }},
     {"TRANSFERMRPPTRBRASKFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, Value("C")); }},
-    {"OBRIXEXPORTTXTSALESSEP", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("U")}); return Value(true); }},
-    {"OBRIXEXPORTTXTSALESBRASK", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("C")}); return Value(true); }},
-    {"OBRIXEXPORTTXTSALESRETAIL", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("R")}); return Value(true); }},
-    {"SETMENUFORHESTRELSALE", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "HESTRELSALEMAINMENU"_sym, "U", false); }},
-    {"HESTRELEXPORTTXTMASTER", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTMASTER"_sym, {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
-    {"HESTRELEXPORTTXTSALES", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(false)}); return Value(true); }},
-    {"HESTRELEXPORTTXTSCHEME", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(true)}); return Value(true); }},
-    {"VIEWOBRIXRURALFILESSEP", [](rt::Object& m, rt::Args) { open_window("VIEWOBRIXRURALFILESSEP"_sym, {Value(&m)}, {}); return Value(true); }},
+    {"OBRIXEXPORTTXTSALESSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("U")}); return Value(true); }},
+    {"OBRIXEXPORTTXTSALESBRASK", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("C")}); return Value(true); }},
+    {"OBRIXEXPORTTXTSALESRETAIL", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("R")}); return Value(true); }},
+    {"SETMENUFORHESTRELSALE", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::HESTRELSALEMAINMENU(), "U", false); }},
+    {"HESTRELEXPORTTXTMASTER", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTMASTER(), {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
+    {"HESTRELEXPORTTXTSALES", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTSALES(), {Value(&m)}, {Value("U"), Value(false)}); return Value(true); }},
+    {"HESTRELEXPORTTXTSCHEME", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTSALES(), {Value(&m)}, {Value("U"), Value(true)}); return Value(true); }},
+    {"VIEWOBRIXRURALFILESSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VIEWOBRIXRURALFILESSEP(), {Value(&m)}, {}); return Value(true); }},
     {"VRQFILENAMESEP", [](rt::Object&, rt::Args a) { return Value(VRQFILENAMESEP(a.size() ? a[0] : Value())); }},
 };
 // clang-format on
@@ -170,25 +173,25 @@ constexpr Command kCommands[] = {
 // The full products' VRQ commands: their windows take the full products'
 // stockist code GCSTOCKIST themselves.
 Value full_code() {
-    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    const Value* code = rt::dyn::find(::names::transfer_windows::var::GCSTOCKIST());
     return code ? *code : Value("");
 }
 
 Value full_view(rt::Object& m, const char* letter, const char* caption) {
-    open_window("VIEWFILEWINDOW"_sym, {Value(&m)}, {Value(letter), Value(caption)});
+    open_window(::names::transfer_windows::cls::VIEWFILEWINDOW(), {Value(&m)}, {Value(letter), Value(caption)});
     return Value(true);
 }
 
 Value full_transfer(rt::Object& m, bool sale, bool purchase) {
-    open_window("TRANSFERFILESVRQ"_sym, {}, {Value(&m), Value(sale), Value(purchase)});
+    open_window(::names::transfer_windows::cls::TRANSFERFILESVRQ(), {}, {Value(&m), Value(sale), Value(purchase)});
     return Value(true);
 }
 
 // clang-format off
 constexpr Command kFullCommands[] = {
-    {"VRQEXPORTSALESFILES", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILES"_sym, {Value(&m)}, {Value(true)}); return Value(true); }},
-    {"VRQEXPORTPURCHFILES", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILES"_sym, {Value(&m)}, {Value(false)}); return Value(true); }},
-    {"VRQEXPORTMRPPTR", [](rt::Object& m, rt::Args) { open_window("VRQMRPPTREXPORT"_sym, {Value(&m)}, {full_code()}); return Value(true); }},
+    {"VRQEXPORTSALESFILES", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(true)}); return Value(true); }},
+    {"VRQEXPORTPURCHFILES", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(false)}); return Value(true); }},
+    {"VRQEXPORTMRPPTR", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORT(), {Value(&m)}, {full_code()}); return Value(true); }},
     {"TRANSFERSALESFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, true, false); }},
     {"TRANSFERPURCHFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, false, true); }},
     {"TRANSFERMRPPTRFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, false, false); }},
@@ -223,8 +226,8 @@ void add_main_window_commands(const rt::Class& main_window) {
     }
     // The e-mail command of this edition sends nothing; the mail window's
     // own command takes precedence when the main window has one.
-    if (!c.find_method("EMAILWIN"_sym))
-        c.add_method("EMAILWIN"_sym, [](rt::Object& o, rt::Args) {
+    if (!c.find_method(::names::transfer_windows::msg::EMAILWIN()))
+        c.add_method(::names::transfer_windows::msg::EMAILWIN(), [](rt::Object& o, rt::Args) {
             util::ui().info_box(Value(&o), "", "E-Mail Facility is not Available in this Version");
             return Value(true);
         });

@@ -6,6 +6,13 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/tabletools.h"
+#include "names/core.h"
+#include "names/tables_windows.h"
+#include "names/trade.h"
+#include "names/transfer.h"
+#include "names/transfer_windows.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
@@ -39,14 +46,17 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April", 
 // counts the file's rows: the mark of a file its extraction completed.
 bool complete_file(const std::string& file, bool purchase) {
     rt::Ref<DBFSERVER> t =
-        rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file), Value(true), Value(true)}));
+        rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)}));
     if (!t || !t->used()) return false;
     t->lib_setorder(Value(0));
     long rows = 0;
     std::string last_stockist, last_count;
-    const rt::Symbol stk = purchase ? "STKCODE"_sym : "STK_CODE"_sym;
-    const bool products = purchase || t->ISFIELDEXIST(Value("COMP_CODE"_sym));
-    const rt::Symbol count = purchase || products ? (purchase ? "PRODCD"_sym : "PROD_CODE"_sym) : "CUST_CODE"_sym;
+    const rt::Symbol stk = purchase ? ::names::transfer_windows::HESTRELEXPORTTXTMASTER::STKCODE()
+                                    : ::names::transfer::VRQPRICE::field::STK_CODE();
+    const bool products = purchase || t->ISFIELDEXIST(Value(::names::transfer::VRQPRICE::field::COMP_CODE()));
+    const rt::Symbol count = purchase || products ? (purchase ? ::names::transfer::VRQPPD::field::PRODCD()
+                                                              : ::names::transfer::VRQPRICE::field::PROD_CODE())
+                                                  : ::names::transfer::VRQSCU::field::CUST_CODE();
     for (t->go_top(); !t->eof(); t->skip(1)) {
         ++rows;
         last_stockist = rt::alltrim(rt::string_or_empty(t->get(stk)));
@@ -125,14 +135,14 @@ std::string transfer::completed_text(const std::string& archive, bool mailed) {
 
 transfer::Mailed transfer::mail_archive(const std::string& caption, const std::string& subject,
                                        const std::string& archive) {
-    if (!rt::is_class("EMAILWINDOW"_sym)) {
+    if (!rt::is_class(::names::transfer_windows::upper::EMAILWINDOW())) {
         util::ui().error_box(GOMAINWINDOW, "E-Mail is not available in this program.\nThe archive is " + archive);
         return Mailed::Not;
     }
-    Value mail(rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW}));
+    Value mail(rt::create(::names::transfer_windows::upper::EMAILWINDOW(), {GOMAINWINDOW}));
     rt::send(mail, gui::msg::SHOW(), {Value(caption), Value(subject), Value(archive)});
-    const std::string delivery = rt::is_access(*mail.object_value(), "DELIVERY"_sym)
-                                     ? rt::string_or_empty(rt::access(mail, "DELIVERY"_sym))
+    const std::string delivery = rt::is_access(*mail.object_value(), ::names::transfer_windows::var::DELIVERY())
+                                     ? rt::string_or_empty(rt::access(mail, ::names::transfer_windows::var::DELIVERY()))
                                      : std::string();
     if (delivery == "SENT") return Mailed::Sent;
     if (delivery == "QUEUED") return Mailed::Queued;
@@ -176,44 +186,46 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
     MSTKCODE = Value(rt::string_or_empty(a[4]));
     MPACKAGE = Value(rt::string_or_empty(a[5]));
     MTRANDATE = Value::date(util::current_date() - 28);
-    OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
+    OPARAMWIN = Value(rt::create(::names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
     using core::ParamKind;
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .caption = "Enter Month/Year for Data Transfer",
-                                      .caption_width = 24,
-                                      .field = "MTRANDATE",
-                                      .field_width = 8,
-                                      .value = MTRANDATE,
-                                      .spec = transfer::month_spec("CHARACTER7"),
-                                      .kind = ParamKind::Edit,
-                                      .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"},
-                                     {.row = 2,
-                                      .caption = "Export To",
-                                      .caption_width = 24,
-                                      .field = "DRIVEL",
-                                      .field_width = 10,
-                                      .value = DRIVEL,
-                                      .kind = ParamKind::ComboBox,
-                                      .extra = Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})},
-                                     {.row = 3,
-                                      .caption = "Specify Path",
-                                      .caption_width = 24,
-                                      .field = "PATH",
-                                      .field_width = 30,
-                                      .value = PATH,
-                                      .spec = DBFSERVER::spec("CHARACTER40"),
-                                      .kind = ParamKind::Edit,
-                                      .extra = Value(false),
-                                      .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr},
-                                     {.row = 3.5,
-                                      .col = 1,
-                                      .caption = "",
-                                      .caption_width = 1,
-                                      .field = "EMPTYLINE",
-                                      .field_width = 1,
-                                      .kind = ParamKind::Text}});
+    core::add_param_rows(
+        OPARAMWIN,
+        {{.row = 1,
+          .caption = "Enter Month/Year for Data Transfer",
+          .caption_width = 24,
+          .field = "MTRANDATE",
+          .field_width = 8,
+          .value = MTRANDATE,
+          .spec = transfer::month_spec("CHARACTER7"),
+          .kind = ParamKind::Edit,
+          .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE()) ? "TBEXPIRYSLE" : "TBDATESLE"},
+         {.row = 2,
+          .caption = "Export To",
+          .caption_width = 24,
+          .field = "DRIVEL",
+          .field_width = 10,
+          .value = DRIVEL,
+          .kind = ParamKind::ComboBox,
+          .extra = Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})},
+         {.row = 3,
+          .caption = "Specify Path",
+          .caption_width = 24,
+          .field = "PATH",
+          .field_width = 30,
+          .value = PATH,
+          .spec = DBFSERVER::spec("CHARACTER40"),
+          .kind = ParamKind::Edit,
+          .extra = Value(false),
+          .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr},
+         {.row = 3.5,
+          .col = 1,
+          .caption = "",
+          .caption_width = 1,
+          .field = "EMPTYLINE",
+          .field_width = 1,
+          .kind = ParamKind::Text}});
     const char* caption = rt::is_true(LSALEFLAG) ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ";
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(caption), Value(), Value(this), Value(), Value("")});
+    rt::send(OPARAMWIN, ::names::core::msg::DRAWPARAM(), {Value(caption), Value(), Value(this), Value(), Value("")});
     rt::send(OPARAMWIN, gui::msg::SHOW());
     rt::send(OPARAMWIN, gui::msg::SHOWINCENTER());
     return Value(this);
@@ -226,13 +238,13 @@ Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
         if (t != os::DriveType::NoRoot && t != os::DriveType::CdRom) list.add(Value(std::string(1, l)));
     }
     list.add(Value("E-Mail"));
-    const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("DRIVEL")});
+    const Value combo = rt::send(OPARAMWIN, ::names::trade::msg::GETCONTROL(), {tsym("DRIVEL")});
     if (combo.is_object()) {
         rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
         rt::assign(combo, gui::msg::VALUE(), Value("A"));
     }
     DRIVEL = Value("A");
-    const Value path = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("PATH")});
+    const Value path = rt::send(OPARAMWIN, ::names::trade::msg::GETCONTROL(), {tsym("PATH")});
     PATH = Value("A:");
     if (path.is_object()) {
         rt::assign(path, gui::msg::VALUE(), PATH);
@@ -242,8 +254,8 @@ Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
 }
 
 Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
-    const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("DRIVEL")});
-    const Value path = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("PATH")});
+    const Value combo = rt::send(OPARAMWIN, ::names::trade::msg::GETCONTROL(), {tsym("DRIVEL")});
+    const Value path = rt::send(OPARAMWIN, ::names::trade::msg::GETCONTROL(), {tsym("PATH")});
     if (!combo.is_object() || !path.is_object()) return Value();
     const std::string chosen = rt::alltrim(rt::string_or_text(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(chosen));
@@ -263,7 +275,9 @@ Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
 }
 
 Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
-    auto value = [this](const char* name) { return rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {tsym(name)}); };
+    auto value = [this](const char* name) {
+        return rt::send(OPARAMWIN, ::names::trade::msg::GETPARAMVALUE(), {tsym(name)});
+    };
     const int32_t month = transfer::month_of_entry(value("MTRANDATE"));
     if (month == 0) {
         util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");

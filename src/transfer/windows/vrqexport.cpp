@@ -2,6 +2,11 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/tables_windows.h"
+#include "names/transfer_windows.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -21,7 +26,8 @@
 using rt::Value;
 
 Value transfer::month_spec(const char* text_spec) {
-    const bool whole_dates = tables::sys_text("EXPDATEFORMAT"_sym, "MM/YYYY") == "DD/MM/YYYY";
+    const bool whole_dates =
+        tables::sys_text(::names::tables_windows::setting::EXPDATEFORMAT(), "MM/YYYY") == "DD/MM/YYYY";
     return whole_dates ? Value() : DBFSERVER::spec(text_spec);
 }
 
@@ -63,7 +69,9 @@ using transfer::month_of_entry;
 using transfer::month_spec;
 
 // The entry of a parameter row of the window.
-Value entry(ui::PARAMETERDATAWINDOW& w, const char* name) { return rt::send(w, "GETPARAMVALUE"_sym, {sym(name)}); }
+Value entry(ui::PARAMETERDATAWINDOW& w, const char* name) {
+    return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {sym(name)});
+}
 
 // The sales run's four options as check boxes on rows 2 to 5 (both windows
 // keep them in members of the same names).
@@ -115,9 +123,10 @@ void propose_purchase_period(W& w, int32_t today) {
 // company chosen (no company code) or without those days any month is
 // taken.
 bool month_in_books(int32_t first_day) {
-    if (rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym, Value("")))).empty()) return true;
-    const Value start = core::setting(GOCURCOMPANY, "STARTDT"_sym, Value());
-    const Value end = core::setting(GOCURCOMPANY, "ENDDT"_sym, Value());
+    if (rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::ISNO(), Value("")))).empty())
+        return true;
+    const Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT(), Value());
+    const Value end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT(), Value());
     if (!start.is_date() || !end.is_date() || start.date_value() == 0 || end.date_value() == 0) return true;
     if (vrq::month_end(first_day) >= start.date_value() && first_day <= end.date_value()) return true;
     util::ui().error_box(GOMAINWINDOW, rt::dtoc(first_day, "MM/YYYY") + " is not in the company's financial year " +
@@ -175,7 +184,7 @@ class RunProgress {
 public:
     RunProgress() {
         try {
-            win_ = Value(rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW}));
+            win_ = Value(rt::create(::names::ui_dialogs::cls::SCROLLBARPROCESS(), {GOMAINWINDOW}));
             rt::send(win_, gui::msg::SHOW());
         } catch (rt::Error&) {
             win_ = Value();
@@ -187,7 +196,7 @@ public:
     vrq::Steps steps() {
         return [this](int step, int steps, const std::string& title, const std::string& text) {
             if (win_.is_object())
-                rt::send(win_, "UPDATEVALUE"_sym,
+                rt::send(win_, ::names::core::msg::UPDATEVALUE(),
                          {Value(step), Value(steps), Value(title), Value(false), Value(), Value(text)});
         };
     }
@@ -211,15 +220,17 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                               {sym("TRANSFRQTY"), sym("TRANSDISC"), sym("TRANSADDR"), sym("TRANSTEL")});
         RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSGRP.REP"), {sym("MGLIST")});
         DATEFROM = Value::date(today - 28);
-        core::add_param_rows(Value(this), {{.row = 1,
-                                            .caption = "Enter Month/Year for Data Transfer",
-                                            .caption_width = 24,
-                                            .field = "MDATEFROM",
-                                            .field_width = 8,
-                                            .value = DATEFROM,
-                                            .spec = month_spec("CHARACTER7"),
-                                            .kind = ParamKind::Edit,
-                                            .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"}});
+        core::add_param_rows(
+            Value(this),
+            {{.row = 1,
+              .caption = "Enter Month/Year for Data Transfer",
+              .caption_width = 24,
+              .field = "MDATEFROM",
+              .field_width = 8,
+              .value = DATEFROM,
+              .spec = month_spec("CHARACTER7"),
+              .kind = ParamKind::Edit,
+              .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE()) ? "TBEXPIRYSLE" : "TBDATESLE"}});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {{.row = 7,
                                             .caption = "Group List...",
@@ -227,7 +238,7 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                                             .field = "PBGROUPLIST",
                                             .kind = ParamKind::PushButton},
                                            vrq_empty_line(5.5)});
-        rt::send(*this, "DRAWPARAM"_sym,
+        rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
         propose_purchase_period(*this, today);
@@ -259,7 +270,7 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                                             .kind = ParamKind::GroupBox,
                                             .extra_lines = 1.1},
                                            vrq_empty_line(2.8)});
-        rt::send(*this, "DRAWPARAM"_sym,
+        rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
     ui::PARAMETERDATAWINDOW::SHOW({});
@@ -296,8 +307,8 @@ bool VRQEXPORTFILESSEP::CREATEFILES(const Value& suffix) {
 Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
     const bool show = a.size() < 2 || a[1].is_nil() || rt::is_true(a[1]);
     const bool by_default = a.size() >= 3 && rt::is_true(a[2]);
-    rt::Ref<DBFSERVER> group =
-        tables::open_table("GROUP"_sym, {Value(), Value(), Value(true), Value(), Value("GP_CD")});
+    rt::Ref<DBFSERVER> group = tables::open_table(::names::ui_lookups::upper::GROUP(),
+                                                  {Value(), Value(), Value(true), Value(), Value("GP_CD")});
     if (!group || !group->used()) {
         util::ui().error_box(GOMAINWINDOW, "Can not Open GROUP");
         return Value(false);
@@ -314,10 +325,11 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         group->lib_setorder(Value("GP_CD"));
         for (group->go_top(); !group->eof(); group->skip(1)) {
             // The code as its field holds it, blanks and all.
-            const std::string code = tables::field_text(*group, "GPCODE"_sym);
+            const std::string code = tables::field_text(*group, ::names::ui_lookups::field::GPCODE());
             const bool selected = chosen.empty() ? by_default : chosen.find("/" + code + "/") != std::string::npos;
-            sorted.push_back({tables::field_text(*group, "GPNAME"_sym),
-                              rt::Array{Value(code), Value(selected), group->get("GPNAME"_sym)}});
+            sorted.push_back(
+                {tables::field_text(*group, ::names::ui_lookups::field::GPNAME()),
+                 rt::Array{Value(code), Value(selected), group->get(::names::ui_lookups::field::GPNAME())}});
         }
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         for (auto& [name, row] : sorted) {
@@ -415,28 +427,30 @@ void add_purchase_rows(ui::PARAMETERDATAWINDOW& w, const Value& from, const Valu
 Value VRQEXPORTFILES::SHOW(rt::Args a) {
     if (control_named(sym("MDATEFROM")).is_object()) return ui::PARAMETERDATAWINDOW::SHOW({});
     LSALEFLAG = Value(rt::is_true(a[0]));
-    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    const Value* code = rt::dyn::find(::names::transfer_windows::var::GCSTOCKIST());
     MSTKCODE = Value(code ? rt::string_or_empty(*code) : std::string());
     const int32_t today = util::current_date();
     if (rt::is_true(LSALEFLAG)) {
         DATEFROM = Value::date(today - 28);
-        core::add_param_rows(Value(this), {{.row = 1,
-                                            .caption = "Enter Month/Year for Data Transfer",
-                                            .caption_width = 24,
-                                            .field = "MDATEFROM",
-                                            .field_width = 8,
-                                            .value = DATEFROM,
-                                            .spec = month_spec("CHARACTER8"),
-                                            .kind = ParamKind::Edit,
-                                            .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"}});
+        core::add_param_rows(
+            Value(this),
+            {{.row = 1,
+              .caption = "Enter Month/Year for Data Transfer",
+              .caption_width = 24,
+              .field = "MDATEFROM",
+              .field_width = 8,
+              .value = DATEFROM,
+              .spec = month_spec("CHARACTER8"),
+              .kind = ParamKind::Edit,
+              .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE()) ? "TBEXPIRYSLE" : "TBDATESLE"}});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {vrq_empty_line(5.5)});
-        rt::send(*this, "DRAWPARAM"_sym,
+        rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
         propose_purchase_period(*this, today);
         add_purchase_rows(*this, DATEFROM, DATEUPTO);
-        rt::send(*this, "DRAWPARAM"_sym,
+        rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
     ui::PARAMETERDATAWINDOW::SHOW({});

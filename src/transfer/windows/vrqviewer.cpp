@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/transfer.h"
+#include "names/transfer_windows.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/grid.h"
@@ -167,7 +172,7 @@ Value VIEWFILEWINDOW::INIT(rt::Args a) {
 
 Value VIEWFILEWINDOW::SHOW(rt::Args a) {
     // The full products' stockist code, when the program has set one.
-    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    const Value* code = rt::dyn::find(names::transfer_windows::var::GCSTOCKIST());
     return VIEWFILEWINDOWSEP::SHOW(
         {a[0], a[1], Value(""), Value(code ? rt::string_or_empty(*code) : std::string()), Value("U")});
 }
@@ -175,8 +180,9 @@ Value VIEWFILEWINDOW::SHOW(rt::Args a) {
 Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
     // The first-level transfer menu of the package chosen at start, while
     // the viewer is the active window.
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETMAINMENU"_sym)) {
-        Value menu = rt::send(GOMAINWINDOW, "GETMAINMENU"_sym);
+    if (GOMAINWINDOW.is_object() &&
+        rt::is_method(*GOMAINWINDOW.object_value(), names::transfer_windows::msg::GETMAINMENU())) {
+        Value menu = rt::send(GOMAINWINDOW, names::transfer_windows::msg::GETMAINMENU());
         if (menu.is_object()) rt::assign(Value(this), gui::msg::MENU(), menu);
     }
     TBDATAWINDOW::POSTINIT(a);
@@ -268,7 +274,7 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     rt::send(grid, dbf::msg::GOBOTTOM());
     Value first_col = rt::send(grid, gui::msg::GETCOLUMN(), {Value(1)});
     if (first_col.is_object())
-        rt::assign(first_col, "FOOTER"_sym, Value("Total ->" + rt::padl(std::to_string(count), 5)));
+        rt::assign(first_col, names::trade::var::FOOTER(), Value("Total ->" + rt::padl(std::to_string(count), 5)));
     rt::send(month, gui::msg::DISABLE());
     rt::assign(button, gui::msg::CAPTION(), Value("&Change"));
     rt::send(grid, gui::msg::SETFOCUS());
@@ -286,28 +292,32 @@ bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols,
     }
     // The file as its table class when that is part of the program, else
     // with its own fields.
-    rt::Symbol as = rt::is_class(cls) ? cls : "DBFSERVER"_sym;
+    rt::Symbol as = rt::is_class(cls) ? cls : names::core::cls::DBFSERVER();
     auto t = rt::ref_cast<DBFSERVER>(rt::create(as, {Value(file)}));
     if (!t || !t->used()) {
         util::error_box("File " + std::string(1, letter) + CFILENAME + " can not be opened", Value(this));
         return false;
     }
-    rt::send(ctl(*this, "ODCMSERVERBROWSER"), "USEWITHFS"_sym, {Value(t), Value(), Value(), Value(), Value(cols)});
+    rt::send(ctl(*this, "ODCMSERVERBROWSER"), names::ui_grid::TBBROWSER::USEWITHFS(),
+             {Value(t), Value(), Value(), Value(), Value(cols)});
     if (filter) t->SETFILTER(Value(), Value(filter));
     table_ = Value(t);
     return true;
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESTRAN() {
-    return fill('S', "VRQSST"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesTransaction), "STK_CODE <>'9999'");
+    return fill('S', names::transfer::cls::VRQSST(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesTransaction),
+                "STK_CODE <>'9999'");
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESPROD() {
-    return fill('P', "VRQSPD"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesProduct), "STK_CODE <>'9999'");
+    return fill('P', names::transfer::cls::VRQSPD(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesProduct),
+                "STK_CODE <>'9999'");
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESCUST() {
-    return fill('C', "VRQSCU"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesCustomer), "STK_CODE <>'9999'");
+    return fill('C', names::transfer::cls::VRQSCU(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesCustomer),
+                "STK_CODE <>'9999'");
 }
 
 bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
@@ -316,7 +326,8 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
         util::error_box(std::string("File ") + (have_t ? "D" : "T") + CFILENAME + " Does not exist", Value(this));
         return false;
     }
-    rt::Symbol d_cls = rt::is_class("VRQPPD"_sym) ? "VRQPPD"_sym : "DBFSERVER"_sym;
+    rt::Symbol d_cls =
+        rt::is_class(names::transfer::cls::VRQPPD()) ? names::transfer::cls::VRQPPD() : names::core::cls::DBFSERVER();
     auto master = rt::ref_cast<DBFSERVER>(rt::create(d_cls, {Value(file_of('D'))}));
     if (!master || !master->used()) {
         util::error_box("File D" + CFILENAME + " can not be opened", Value(this));
@@ -327,26 +338,28 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
     Value desc(rt::make_block([d](rt::Args a) {
         DBFSERVER* t = a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
         if (!t || !d->used()) return Value("");
-        d->seek(t->get("PRODCD"_sym), false);
-        return d->get("PRODDESC"_sym);
+        d->seek(t->get(names::transfer::VRQPPD::field::PRODCD()), false);
+        return d->get(names::transfer::VRQPPD::PRODDESC());
     }));
     // The product's description is looked up in the master file: the third
     // column, over a second table, is made here.
     rt::Array cols = ui::column_rows(VIEWFILEWINDOWSEP_decl::kPurchaseTransaction);
     cols.items().insert(cols.items().begin() + 2, Value(rt::Array{Value("Prod Desc."), desc, Value(40)}));
-    return fill('T', "VRQPST"_sym, cols, "STKCODE <>'9999      '");
+    return fill('T', names::transfer::cls::VRQPST(), cols, "STKCODE <>'9999      '");
 }
 
 bool VIEWFILEWINDOWSEP::FILLPURCHMAST() {
-    return fill('D', "VRQPPD"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kPurchaseMaster), "STKCODE <>'9999      '");
+    return fill('D', names::transfer::cls::VRQPPD(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kPurchaseMaster),
+                "STKCODE <>'9999      '");
 }
 
 bool VIEWFILEWINDOWSEP::FILLMRPPTR() {
-    return fill('M', "VRQPRICE"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtr), "STK_CODE <>'9999'");
+    return fill('M', names::transfer::cls::VRQPRICE(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtr),
+                "STK_CODE <>'9999'");
 }
 
 bool VIEWFILEWINDOWSEP::FILLMRPPTRBRASK() {
-    return fill('R', "VRQRMRP"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtrBrask), nullptr);
+    return fill('R', names::transfer::cls::VRQRMRP(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtrBrask), nullptr);
 }
 
 const rt::Class& VIEWFILEWINDOWSEP::static_class() {
