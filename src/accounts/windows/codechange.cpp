@@ -2,6 +2,10 @@
 
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -77,7 +81,8 @@ Value CHANGECODEWINDOW::INIT(rt::Args a) {
     for (const char* b : {"OCCPBCHANGE", "OCCPBCANCEL"})
         rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), label);
     // The old code comes from the picker unless a subclass lets it be typed.
-    rt::send(ui::control(*this, "ODCMOLDCODE"_sym), gui::msg::DISABLE());
+    rt::send(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()),
+             gui::msg::DISABLE());
     finish(CHANGECODEWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -92,13 +97,16 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
     CCODETEXT = Value(code);
     CNAMELABEL = a[2].is_string() ? a[2] : Value("Name     ");
     rt::assign(Value(this), gui::msg::CAPTION(), Value(caption));
-    rt::assign(ui::control(*this, "ODCTXTNAME"_sym), gui::msg::CAPTION(), CNAMELABEL);
-    rt::assign(ui::control(*this, "ODCTXTOLDCODE"_sym), gui::msg::CAPTION(), Value("Old " + code));
-    rt::assign(ui::control(*this, "ODCTXTNEWCODE"_sym), gui::msg::CAPTION(), Value("New " + code));
+    rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTNAME()),
+               gui::msg::CAPTION(), CNAMELABEL);
+    rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTOLDCODE()),
+               gui::msg::CAPTION(), Value("Old " + code));
+    rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTNEWCODE()),
+               gui::msg::CAPTION(), Value("New " + code));
     if (a[3].is_object())
         for (const char* e : {"ODCMOLDCODE", "ODCMNEWCODE"})
             rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(), a[3]);
-    Value combo = ui::control(*this, "ODCMCOMBONAME"_sym);
+    Value combo = ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
     const Value combo_spec = a[4].is_object() ? a[4] : a[3];
     if (combo_spec.is_object()) rt::assign(combo, dbf::msg::FIELDSPEC(), combo_spec);
     LSUPFLAG = rt::is_true(a[9]);
@@ -106,17 +114,19 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
         // A lookup edit of that class takes the combo box's place.
         SELECTIONBYSLE = true;
         const gui::Point at = gui::to_point(rt::access(combo, gui::msg::ORIGIN()), "SHOW");
-        const gui::Size old_size = gui::to_size(rt::access(ui::control(*this, "ODCMOLDCODE"_sym), gui::msg::SIZE()));
+        const gui::Size old_size = gui::to_size(rt::access(
+            ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()), gui::msg::SIZE()));
         const gui::Size combo_size = gui::to_size(rt::access(combo, gui::msg::SIZE()));
         OSLENAME = Value(rt::create(
             rt::Symbol(rt::string_or_name(a[5])),
             {Value(this), Value(112), gui::make_point(at), gui::make_dimension({combo_size.width, old_size.height})}));
-        rt::assign(OSLENAME, gui::msg::HYPERLABEL(),
-                   gui::make_hyperlabel("MSLENAME"_sym, rt::string_or_empty(CNAMELABEL)));
-        const Value list = rt::access(OSLENAME, "TBTABLESYM"_sym);
+        rt::assign(
+            OSLENAME, gui::msg::HYPERLABEL(),
+            gui::make_hyperlabel(::names::accounts_windows::control::MSLENAME(), rt::string_or_empty(CNAMELABEL)));
+        const Value list = rt::access(OSLENAME, ::names::accounts::var::TBTABLESYM());
         if (rt::is_class(rt::Symbol(rt::string_or_name(list)))) {
             rt::send(combo, gui::msg::HIDE());
-            rt::send(OSLENAME, "CREATETABLE"_sym);
+            rt::send(OSLENAME, ::names::reports::msg::CREATETABLE());
             rt::send(OSLENAME, gui::msg::SHOW());
         } else {
             // Without the lookup's list the names are picked in the combo box.
@@ -128,18 +138,25 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
     if (!SELECTIONBYSLE) fill_combo(combo);
     if (!a[6].is_nil()) {
         if (SELECTIONBYSLE)
-            rt::assign(OSLENAME, "RETURNVALUE"_sym, a[6]);
+            rt::assign(OSLENAME, ::names::reports::var::RETURNVALUE(), a[6]);
         else
             rt::assign(combo, gui::msg::VALUE(), a[6]);
     }
-    if (!a[7].is_nil()) rt::assign(ui::control(*this, "ODCMOLDCODE"_sym), gui::msg::VALUE(), a[7]);
-    if (!a[8].is_nil()) rt::assign(ui::control(*this, "ODCMNEWCODE"_sym), gui::msg::VALUE(), a[8]);
+    if (!a[7].is_nil())
+        rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()),
+                   gui::msg::VALUE(), a[7]);
+    if (!a[8].is_nil())
+        rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE()),
+                   gui::msg::VALUE(), a[8]);
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
-    focus(SELECTIONBYSLE ? rt::Symbol() : "ODCMCOMBONAME"_sym);
+    focus(SELECTIONBYSLE ? rt::Symbol() : ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
-Value CHANGECODEWINDOW::picker() { return SELECTIONBYSLE ? OSLENAME : ui::control(*this, "ODCMCOMBONAME"_sym); }
+Value CHANGECODEWINDOW::picker() {
+    return SELECTIONBYSLE ? OSLENAME
+                          : ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
+}
 
 void CHANGECODEWINDOW::focus(rt::Symbol member) {
     if (!alive()) return;
@@ -148,12 +165,18 @@ void CHANGECODEWINDOW::focus(rt::Symbol member) {
 }
 
 Value CHANGECODEWINDOW::picked() {
-    if (SELECTIONBYSLE) return OSLENAME.is_object() ? rt::access(OSLENAME, "RETURNVALUE"_sym) : Value();
-    return rt::access(ui::control(*this, "ODCMCOMBONAME"_sym), gui::msg::VALUE());
+    if (SELECTIONBYSLE)
+        return OSLENAME.is_object() ? rt::access(OSLENAME, ::names::reports::var::RETURNVALUE()) : Value();
+    return rt::access(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME()),
+                      gui::msg::VALUE());
 }
 
-std::string CHANGECODEWINDOW::old_text() { return ui::control_text(*this, "ODCMOLDCODE"_sym); }
-std::string CHANGECODEWINDOW::new_text() { return ui::control_text(*this, "ODCMNEWCODE"_sym); }
+std::string CHANGECODEWINDOW::old_text() {
+    return ui::control_text(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE());
+}
+std::string CHANGECODEWINDOW::new_text() {
+    return ui::control_text(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE());
+}
 std::string CHANGECODEWINDOW::caption_text() {
     return rt::string_or_empty(rt::access(Value(this), gui::msg::CAPTION()));
 }
@@ -161,13 +184,16 @@ std::string CHANGECODEWINDOW::caption_text() {
 Value CHANGECODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && same_control(ce->control, ui::control(*this, "ODCMCOMBONAME"_sym))) init_from_list();
+    if (ce && same_control(ce->control,
+                           ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME())))
+        init_from_list();
     return r;
 }
 
 void CHANGECODEWINDOW::init_from_list() {
     const Value v = picked();
-    rt::assign(ui::control(*this, "ODCMOLDCODE"_sym), gui::msg::TEXTVALUE(), Value(rt::string_or_text(v)));
+    rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()),
+               gui::msg::TEXTVALUE(), Value(rt::string_or_text(v)));
 }
 
 bool CHANGECODEWINDOW::fill_combo(const Value&) { return true; }
@@ -175,11 +201,11 @@ bool CHANGECODEWINDOW::check_new_code(const std::string&, bool&) { return true; 
 bool CHANGECODEWINDOW::change_code(const std::string&, const std::string&, util::Progress*) { return true; }
 
 void CHANGECODEWINDOW::clear_entries() {
-    Value combo = ui::control(*this, "ODCMCOMBONAME"_sym);
+    Value combo = ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
     if (SELECTIONBYSLE) {
         rt::assign(OSLENAME, gui::msg::TEXTVALUE(), Value(""));
     } else {
-        rt::send(combo, "CLEAR"_sym);
+        rt::send(combo, ::names::tables_common::msg::CLEAR());
         fill_combo(combo);
         rt::assign(combo, gui::msg::TEXTVALUE(), Value(""));
     }
@@ -192,25 +218,30 @@ bool CHANGECODEWINDOW::PBCHANGE() {
     const Value self(this);
     const std::string name = rt::alltrim(rt::string_or_text(picked()));
     if (name.empty()) {
-        util::error_box("Empty " + rt::alltrim(label_of(*this, "ODCTXTNAME"_sym)), self);
+        util::error_box(
+            "Empty " + rt::alltrim(label_of(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTNAME())),
+            self);
         focus(rt::Symbol());
         return false;
     }
     const std::string old_code = rt::alltrim(old_text()), new_code = rt::alltrim(new_text());
-    const std::string new_label = label_of(*this, "ODCTXTNEWCODE"_sym);
+    const std::string new_label =
+        label_of(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTNEWCODE());
     if (old_code.empty()) {
-        util::error_box("Empty " + rt::alltrim(label_of(*this, "ODCTXTOLDCODE"_sym)), self);
-        focus("ODCMOLDCODE"_sym);
+        util::error_box("Empty " + rt::alltrim(label_of(
+                                       *this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTOLDCODE())),
+                        self);
+        focus(::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE());
         return false;
     }
     if (new_code.empty() || new_code == old_code) {
         util::error_box("Invalid " + rt::alltrim(new_label), self);
-        focus("ODCMNEWCODE"_sym);
+        focus(::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE());
         return false;
     }
     bool merge = false;
     if (!check_new_code(new_code, merge)) {
-        focus("ODCMNEWCODE"_sym);
+        focus(::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE());
         return false;
     }
     const std::string title = rt::alltrim(new_label.size() > 4 ? new_label.substr(4) : std::string());
@@ -222,7 +253,7 @@ bool CHANGECODEWINDOW::PBCHANGE() {
     if (!alive()) return done;
     rt::send(self, gui::msg::ENABLE());
     if (!done) {
-        focus("ODCMNEWCODE"_sym);
+        focus(::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE());
         return false;
     }
     if (CONTINUEWINDOW) {

@@ -2,6 +2,10 @@
 
 #include "core/filesystem.h"
 #include "core/globaltable.h"
+#include "names/accounts_windows_masters.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 
 using rt::Value;
@@ -13,7 +17,7 @@ namespace codecommands_cpp {
 Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
 
 void keep_called(rt::Object& main, const Value& o) {
-    if (rt::is_access(main, "CALLCLASS"_sym)) rt::assign(main, "CALLCLASS"_sym, o);
+    if (rt::is_access(main, names::trade::msg::CALLCLASS())) rt::assign(main, names::trade::msg::CALLCLASS(), o);
 }
 
 // The company for this station alone: FALSE (the message shown) when
@@ -32,40 +36,40 @@ Value code_dialog(rt::Object& main, rt::Symbol cls, rt::Args show_args, bool des
 }
 
 Value change_voucher_no(rt::Object& main, rt::Args) {
-    return code_dialog(main, "CHANGEVOUCHERNO"_sym,
+    return code_dialog(main, names::tables_accounts::GLPART::CHANGEVOUCHERNO(),
                        {Value(), Value("Voucher No."), Value("Voucher Type"), spec("CHARACTER6"), spec("CHARACTER2")},
                        false);
 }
 
 Value copy_voucher_no(rt::Object& main, rt::Args) {
     return code_dialog(
-        main, "COPYVOUCHERNO"_sym,
+        main, names::accounts_windows_vouchers::cls::COPYVOUCHERNO(),
         {Value(), Value("Copy Voucher No."), Value("Voucher Type"), spec("CHARACTER6"), spec("CHARACTER2")}, true);
 }
 
 Value change_account_code(rt::Object& main, rt::Args) {
     return code_dialog(
-        main, "CHANGEACCOUNTCODE"_sym,
+        main, names::accounts_windows_masters::cls::CHANGEACCOUNTCODE(),
         {Value(), Value("Account Code"), Value("Account Name"), spec("CHARACTER7"), Value(), Value("EACCOUNTNAMESLE")},
         false);
 }
 
 Value change_schedule_no(rt::Object& main, rt::Args) {
-    return code_dialog(main, "CHANGESCHEDULENO"_sym,
+    return code_dialog(main, names::accounts_windows_masters::cls::CHANGESCHEDULENO(),
                        {Value(), Value("Schedule No."), Value("Schedule Name"), spec("NUMERIC3")}, false);
 }
 
 Value resequence_voucher_no(rt::Object& main, rt::Args) {
-    if (!rt::is_class("RESEQUENCEVOUCHERNO"_sym) || !alone()) return Value(false);
-    rt::Ref<rt::Object> o = rt::create("RESEQUENCEVOUCHERNO"_sym);
+    if (!rt::is_class(names::accounts_windows_vouchers::cls::RESEQUENCEVOUCHERNO()) || !alone()) return Value(false);
+    rt::Ref<rt::Object> o = rt::create(names::accounts_windows_vouchers::cls::RESEQUENCEVOUCHERNO());
     keep_called(main, Value(o));
     rt::send(*o, gui::msg::SHOW(), {Value(&main)});
     return Value(true);
 }
 
 Value missing_voucher_no(rt::Object& main, rt::Args) {
-    if (!rt::is_class("MISSINGVOUCHERNO"_sym)) return Value(false);
-    rt::Ref<rt::Object> w = rt::create("MISSINGVOUCHERNO"_sym, {Value(&main)});
+    if (!rt::is_class(names::accounts_windows_vouchers::cls::MISSINGVOUCHERNO())) return Value(false);
+    rt::Ref<rt::Object> w = rt::create(names::accounts_windows_vouchers::cls::MISSINGVOUCHERNO(), {Value(&main)});
     rt::send(*w, gui::msg::SHOW());
     return Value(true);
 }

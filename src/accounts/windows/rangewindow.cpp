@@ -5,6 +5,11 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -48,13 +53,17 @@ const rt::Class& CPOSTINGRANGEWINDOW::static_class() {
 
 rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value& position, const Value& caption,
                                           const Value& no_owner) {
-    DATEFROM = from.is_date() && from.date_value() != 0 ? from : util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value());
-    DATEUPTO = upto.is_date() && upto.date_value() != 0 ? upto : util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value());
+    DATEFROM = from.is_date() && from.date_value() != 0
+                   ? from
+                   : util::setting_of(GOGLOBALCONST, names::ui_core::setting::IDATE(), Value());
+    DATEUPTO = upto.is_date() && upto.date_value() != 0
+                   ? upto
+                   : util::setting_of(GOGLOBALCONST, names::trade::setting::LDATE(), Value());
     ADATERANGE = rt::Array();
     const Value owner = rt::is_true(no_owner) ? Value() : GOMAINWINDOW;
-    const Value w(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    const Value w(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_date_range_rows(w, DATEFROM, DATEUPTO);
-    if (tables::sys_flag("MULTISERIES"_sym))
+    if (tables::sys_flag(names::admin::setting::MULTISERIES()))
         core::add_param_rows(w, {{.row = 2,
                                   .col = 2,
                                   .caption = "&Series...",
@@ -64,7 +73,7 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
                                   .help = ", Series"}});
     const Value at = position.is_nil() ? gui::make_point({0, 428}) : position;
     const Value title = caption.is_string() ? caption : Value("Enter Date Range");
-    rt::send(w, "DRAWPARAM"_sym, {title, at, Value(this), Value(), Value(""), Value(), Value(true)});
+    rt::send(w, names::core::msg::DRAWPARAM(), {title, at, Value(this), Value(), Value(""), Value(), Value(true)});
     if (!rt::is_true(rt::send(w, gui::msg::SHOW()))) return rt::Array();
     from = DATEFROM;
     upto = DATEUPTO;
@@ -80,11 +89,11 @@ Value POSTINGRANGEWINDOW::SHOW(rt::Args a) {
 
 Value POSTINGRANGEWINDOW::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        DATEFROM = rt::send(window, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)});
-        DATEUPTO = rt::send(window, "GETPARAMVALUE"_sym, {Value("MDATEUPTO"_sym)});
+        DATEFROM = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEFROM())});
+        DATEUPTO = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEUPTO())});
     }
     IDATE = DATEFROM, LDATE = DATEUPTO;
-    if (!tables::sys_flag("MULTISERIES"_sym)) {
+    if (!tables::sys_flag(names::admin::setting::MULTISERIES())) {
         MSRARRAY = rt::Array();
         MSRRNGARRAY = rt::Array();
         accounts::SeriesListOptions o;

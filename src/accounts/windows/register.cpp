@@ -12,6 +12,12 @@
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "core/ui.h"
 #include "declared_classes/accounts_windows.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_masters.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/core.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
@@ -28,37 +34,38 @@ namespace accounts_windows {
 namespace {
 
 rt::Array date_range(Value& from, Value& upto, const Value& position, const Value& caption) {
-    auto window = rt::ref_cast<CPOSTINGRANGEWINDOW>(rt::create("CPOSTINGRANGEWINDOW"_sym));
+    auto window = rt::ref_cast<CPOSTINGRANGEWINDOW>(rt::create(names::accounts_windows::cls::CPOSTINGRANGEWINDOW()));
     return window->show_ranges(from, upto, position, caption);
 }
 
 rt::Array series_range(Value& from, Value& upto, const Value& position, const Value& caption, const Value& no_owner) {
-    auto window = rt::ref_cast<POSTINGRANGEWINDOW>(rt::create("POSTINGRANGEWINDOW"_sym));
+    auto window = rt::ref_cast<POSTINGRANGEWINDOW>(rt::create(names::accounts_windows::cls::POSTINGRANGEWINDOW()));
     return window->show_ranges(from, upto, position, caption, no_owner);
 }
 
 void opening_bills(const Value& account) {
-    Value bills(rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), account}));
+    Value bills(rt::create(names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER(),
+                           {GOMAINWINDOW, Value(), Value(), account}));
     rt::send(bills, gui::msg::SHOW());
 }
 
 void voucher_list(DBFSERVER& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
-    const std::string number = tables::field_text(ledger, "GLVHNO"_sym);
-    Value list(rt::create("VOUCHERBROWSER"_sym, {GOMAINWINDOW}));
+    const std::string series = tables::field_text(ledger, names::ui_lookups::field::GLVTSERIES());
+    const std::string number = tables::field_text(ledger, names::ui_lookups::field::GLVHNO());
+    Value list(rt::create(names::accounts_windows_vouchers::cls::VOUCHERBROWSER(), {GOMAINWINDOW}));
     if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
         if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));
         rt::send(list, gui::msg::SHOWINCENTER());
-        rt::assign(list, "QUERYFLAG"_sym, Value(true));
-        rt::send(list, "TBVIEW"_sym);
+        rt::assign(list, names::ui_window::TBTABLE::QUERYFLAG(), Value(true));
+        rt::send(list, names::core::msg::TBVIEW());
     } else {
-        rt::send(list, "TBEXIT"_sym);
+        rt::send(list, names::accounts_windows_masters::BILLBYBILLOPBALBROWSER::TBEXIT());
         core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
     }
 }
 
 bool review_voucher(const accounts::VoucherReview& r) {
-    Value dialog(rt::create("EDITCODEAMTARRAY"_sym, {GOMAINWINDOW}));
+    Value dialog(rt::create(names::ui_lookups::cls::EDITCODEAMTARRAY(), {GOMAINWINDOW}));
     return rt::is_true(rt::send(dialog, gui::msg::SHOW(),
                                 {Value(), Value(r.series), r.number, r.date, Value(r.codes), Value(r.amounts),
                                  Value(r.show_stored)}));

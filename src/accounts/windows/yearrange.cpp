@@ -2,6 +2,10 @@
 
 #include <span>
 
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "util/context.h"
 
@@ -11,9 +15,9 @@ namespace accounts_windows {
 
 Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const char* caption, const Value& spec,
                       std::initializer_list<core::ParamRow> more) {
-    r.from = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
-    r.upto = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
-    r.window = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    r.from = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date());
+    r.upto = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), Value::empty_date());
+    r.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_param_rows(r.window, {{.row = 1,
                                      .col = 1,
                                      .caption = "Date From ",
@@ -31,13 +35,13 @@ Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const c
                                      .value = r.upto,
                                      .spec = spec}});
     core::add_param_rows(r.window, std::span<const core::ParamRow>(more.begin(), more.size()));
-    rt::send(r.window, "DRAWPARAM"_sym, {Value(caption), Value(), Value(&self)});
+    rt::send(r.window, names::core::msg::DRAWPARAM(), {Value(caption), Value(), Value(&self)});
     return rt::send(r.window, gui::msg::SHOW());
 }
 
 void read_year_range(YearRange r, const Value& window) {
-    r.from = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-    r.upto = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    r.from = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+    r.upto = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
 }
 
 }  // namespace accounts_windows

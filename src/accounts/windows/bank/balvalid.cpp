@@ -4,6 +4,13 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_bank.h"
+#include "names/core.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -33,10 +40,10 @@ struct SentProgress : util::Progress {
     void update(long done, long total, const std::string& text, bool no_bar) override {
         if (!shown.is_object()) return;
         if (no_bar)
-            rt::send(shown, "UPDATEVALUE"_sym,
+            rt::send(shown, names::core::msg::UPDATEVALUE(),
                      {Value(done), Value(total), Value(), Value(false), Value(1), Value(text)});
         else
-            rt::send(shown, "UPDATEVALUE"_sym, {Value(done), Value(total), Value(text), Value(false)});
+            rt::send(shown, names::core::msg::UPDATEVALUE(), {Value(done), Value(total), Value(text), Value(false)});
     }
     bool ok() override { return true; }
     Value window() override { return shown; }
@@ -48,19 +55,24 @@ using namespace balvalidwin_cpp;
 
 Value BALVALIDWINDOW::INIT(rt::Args a) {
     begin(BALVALIDWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, "ODCDETAILLIST"_sym), gui::msg::FONT(), ui::dlg::font("Courier New", 8, false));
-    rt::assign(ui::control(*this, "ODCTXTINFO"_sym), gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 10, true));
-    rt::assign(ui::control(*this, "OCCDESTROY"_sym), gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 8, true));
+    rt::assign(ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::ODCDETAILLIST()),
+               gui::msg::FONT(), ui::dlg::font("Courier New", 8, false));
+    rt::assign(ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::ODCTXTINFO()),
+               gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 10, true));
+    rt::assign(ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::OCCDESTROY()),
+               gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 8, true));
     finish(BALVALIDWINDOW_decl::kWindow, a);
     return Value();
 }
 
 void BALVALIDWINDOW::fill(const std::string& title, const std::string& text, const std::vector<std::string>& lines) {
     rt::assign(*this, gui::msg::CAPTION(), Value(title));
-    rt::assign(ui::control(*this, "ODCTXTINFO"_sym), gui::msg::CAPTION(), Value(text));
-    const Value list = ui::control(*this, "ODCDETAILLIST"_sym);
+    rt::assign(ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::ODCTXTINFO()),
+               gui::msg::CAPTION(), Value(text));
+    const Value list = ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::ODCDETAILLIST());
     long at = 1;
-    for (const std::string& line : lines) rt::send(list, "ADDITEM"_sym, {Value(line), Value(at++)});
+    for (const std::string& line : lines)
+        rt::send(list, names::tables_common::msg::ADDITEM(), {Value(line), Value(at++)});
 }
 
 Value BAL_VALID::SHOW(rt::Args a) {
@@ -73,7 +85,7 @@ Value BAL_VALID::SHOW(rt::Args a) {
     }
     UPDATEBAL = Value(false);
     UPDATELINK = Value(false);
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,
                                       .caption = Value("Validate Current Balances in Accounts    "),
@@ -83,13 +95,14 @@ Value BAL_VALID::SHOW(rt::Args a) {
                                       .value = Value(false),
                                       .spec = DBFSERVER::spec("LOGICALFS"),
                                       .kind = core::ParamKind::CheckBox}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Balance Validation"), Value(rt::Array{Value(0), Value(0)}), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool BAL_VALID::UPDATEPARAM(const Value& window) {
-    const Value ticked = rt::send(window, "GETPARAMVALUE"_sym, {Value("UPDATEBAL"_sym)});
+    const Value ticked = rt::send(window, names::trade::msg::GETPARAMVALUE(),
+                                  {Value(names::accounts_windows_bank::BAL_VALID::UPDATEBAL())});
     if (!rt::is_true(ticked)) {
         core::ui().error_box(window, "Please Select Option");
         return false;
@@ -153,20 +166,23 @@ namespace accounts_windows {
 void add_balance_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
     auto command = [](rt::Object& m, rt::Args a) {
-        if (GOGLOBALCONST.is_object() && rt::is_assign(*GOGLOBALCONST.object_value(), "FLAGG"_sym))
-            rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(true));
-        rt::Ref<rt::Object> o = rt::try_create("BAL_VALID"_sym, {Value(&m)});
+        if (GOGLOBALCONST.is_object() &&
+            rt::is_assign(*GOGLOBALCONST.object_value(), names::accounts_windows::setting::FLAGG()))
+            rt::assign(GOGLOBALCONST, names::accounts_windows::setting::FLAGG(), Value(true));
+        rt::Ref<rt::Object> o = rt::try_create(names::accounts_windows_bank::cls::BAL_VALID(), {Value(&m)});
         if (!o) return Value(true);
         auto flag = [&](size_t i, bool missing) { return a[i].is_logical() ? a[i] : Value(missing); };
         return rt::send(*o, gui::msg::SHOW(), {Value(&m), flag(0, false), flag(1, false), flag(2, false)});
     };
-    if (!main.find_method("BAL_VALID"_sym))
-        main.add_method("BAL_VALID"_sym, [command](rt::Object& m, rt::Args a) { return command(m, a); });
+    if (!main.find_method(names::accounts::msg::BAL_VALID()))
+        main.add_method(names::accounts::msg::BAL_VALID(),
+                        [command](rt::Object& m, rt::Args a) { return command(m, a); });
 }
 
 void install_findings_viewer() {
     accounts::bank::set_findings_viewer([](const accounts::bank::FindingsList& list) {
-        rt::Ref<BALVALIDWINDOW> w = rt::ref_cast<BALVALIDWINDOW>(rt::create("BALVALIDWINDOW"_sym, {GOMAINWINDOW}));
+        rt::Ref<BALVALIDWINDOW> w = rt::ref_cast<BALVALIDWINDOW>(
+            rt::create(names::accounts_windows_bank::cls::BALVALIDWINDOW(), {GOMAINWINDOW}));
         if (!w) return;
         w->fill(list.title, list.text, list.lines);
         rt::send(*w, gui::msg::SHOW());

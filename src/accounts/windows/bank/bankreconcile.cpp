@@ -6,6 +6,17 @@
 #include "accounts/bank/bankreco.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/accounts_bank.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_bank.h"
+#include "names/accounts_windows_interest.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/tables_accounts.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -120,7 +131,7 @@ void brc_enable(rt::Object& w, const char* member, bool on) {
 
 int32_t brc_date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-int32_t brc_year_start() { return brc_date_of(core::setting(GOGLOBALCONST, "STARTFY"_sym)); }
+int32_t brc_year_start() { return brc_date_of(core::setting(GOGLOBALCONST, names::core::setting::STARTFY())); }
 
 std::string brc_amount_text(double v) { return ACTTRANS(Value(v), Value(BANKRECONCILEBROWSER_decl::kPicture)); }
 
@@ -131,15 +142,16 @@ using namespace bankreconcile_cpp;
 // ---- the list ---------------------------------------------------------------------------------
 
 Value BANKRECONCILEBROWSER::INIT(rt::Args a) {
-    build(a, BANKRECONCILEBROWSER_decl::kWindow, "BANKRECONCILEBROWSER"_sym);
+    build(a, BANKRECONCILEBROWSER_decl::kWindow, names::accounts_windows_bank::cls::BANKRECONCILEBROWSER());
     return Value();
 }
 
 Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
     using namespace BANKRECONCILEBROWSER_decl;
-    TBWINDOWSYM = Value("BANKRECONCILEWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_bank::cls::BANKRECONCILEWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Bank Reconcile Information"));
-    Value lines(tables::open_table("BLEDGER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("BGL_AC")}));
+    Value lines(tables::open_table(names::tables_accounts::cls::BLEDGER(),
+                                   {Value(), Value(), Value(READONLY), Value(), Value("BGL_AC")}));
     if (ui::TBBROWSER* g = grid(); g && lines.is_object()) ui::use_columns(Value(g), lines, kColumns);
     DBLIBSTYLE = true;
     BROWSERPOS = kFooterRoom;
@@ -147,7 +159,8 @@ Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
         {a[0], a[1], lines, a[3], Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value()});
     LEDGEROPBAL = LEDGERBAL = BANKOPBAL = BANKBAL = 0;
     ADDOTHERCONTROLS({});
-    BLEDGER = Value(tables::open_table("BLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("BGL_SR")}));
+    BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
+                                       {Value(), Value(), Value(), Value(), Value("BGL_SR")}));
     brc_set_value(*this, "ODCMFROMDATE", Value::date(brc_year_start()));
     brc_set_value(*this, "ODCMTODATE", Value::date(rt::today()));
     if (lines.is_object()) {
@@ -162,9 +175,9 @@ Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
 Value BANKRECONCILEBROWSER::ADDOTHERCONTROLS(rt::Args) {
     using namespace BANKRECONCILEBROWSER_decl;
     // The strips' texts in bold 8-point MS Sans Serif.
-    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("MS Sans Serif")}));
+    Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, "BOLD"_sym, Value(true));
+        rt::assign(bold, names::platform_gui::FONT::BOLD(), Value(true));
         for (const char* m : kStripTexts)
             if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
@@ -230,22 +243,26 @@ Value BANKRECONCILEBROWSER::DESTROY(rt::Args a) {
 
 Value BANKRECONCILEBROWSER::TBSLEVALID_MACISNO(rt::Args) {
     Value edit = brc_ctl(*this, "ODCMACISNO");
-    Value s = edit.is_object() && rt::is_access(*edit.object_value(), "TBSERVER"_sym) ? rt::access(edit, "TBSERVER"_sym)
-                                                                                      : Value();
+    Value s = edit.is_object() && rt::is_access(*edit.object_value(), names::accounts::var::TBSERVER())
+                  ? rt::access(edit, names::accounts::var::TBSERVER())
+                  : Value();
     if (s.is_object()) {
-        brc_set_value(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
-        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL"_sym)}).number_value();
+        brc_set_value(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::ACCOUNT::field::ACOPBAL())})
+                       .number_value();
     }
     return Value(true);
 }
 
 Value BANKRECONCILEBROWSER::TBSLEVALID_MACNAME(rt::Args) {
     Value edit = brc_ctl(*this, "ODCMACNAME");
-    Value s = edit.is_object() && rt::is_access(*edit.object_value(), "TBSERVER"_sym) ? rt::access(edit, "TBSERVER"_sym)
-                                                                                      : Value();
+    Value s = edit.is_object() && rt::is_access(*edit.object_value(), names::accounts::var::TBSERVER())
+                  ? rt::access(edit, names::accounts::var::TBSERVER())
+                  : Value();
     if (s.is_object()) {
-        brc_set_value(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
-        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL"_sym)}).number_value();
+        brc_set_value(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::ACCOUNT::field::ACOPBAL())})
+                       .number_value();
     }
     return Value(true);
 }
@@ -288,7 +305,8 @@ Value BANKRECONCILEBROWSER::PBUPDATE(rt::Args) { return Value(PBOK(true)); }
 Value BANKRECONCILEBROWSER::PBINTCALC(rt::Args) {
     // The interest calculation in its bank-reconciliation mode (a window
     // of the day books; nothing happens where it is not part of the program).
-    rt::Ref<rt::Object> w = rt::try_create("INTERESTCALCBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), Value(true)});
+    rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_interest::cls::INTERESTCALCBROWSER(),
+                                           {GOMAINWINDOW, Value(), Value(), Value(true)});
     if (w) rt::send(*w, gui::msg::SHOW());
     return Value(true);
 }
@@ -348,9 +366,10 @@ void BANKRECONCILEBROWSER::ENABLETOOLBAR(bool on) {
 
 Value BANKRECONCILEBROWSER::TBPRINT_(rt::Args) {
     Value owner = rt::access(Value(this), gui::msg::OWNER());
-    if (owner.is_object() && rt::is_method(*owner.object_value(), "BANKRECONCILEPRINT"_sym))
-        rt::send(owner, "BANKRECONCILEPRINT"_sym,
-                 {brc_value_of(*this, "ODCMFROMDATE"), brc_value_of(*this, "ODCMTODATE"), brc_value_of(*this, "ODCMACISNO")});
+    if (owner.is_object() && rt::is_method(*owner.object_value(), names::accounts_bank::cls::BANKRECONCILEPRINT()))
+        rt::send(owner, names::accounts_bank::cls::BANKRECONCILEPRINT(),
+                 {brc_value_of(*this, "ODCMFROMDATE"), brc_value_of(*this, "ODCMTODATE"),
+                  brc_value_of(*this, "ODCMACISNO")});
     return Value(true);
 }
 
@@ -361,10 +380,11 @@ bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     brc_enable(*this, "OCCPBUPDATE", false);
     const Value order = rt::send(BLEDGER, dbf::msg::INDEXORD());
     accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
-                                       brc_date_of(core::setting(GOGLOBALCONST, "SDATE"_sym)));
+                                       brc_date_of(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
     // A fresh server in the list's own slot, in the order it had.
     b->CLOSE();
-    BLEDGER = Value(tables::open_table("BLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("BGL_AC")}));
+    BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
+                                       {Value(), Value(), Value(), Value(), Value("BGL_AC")}));
     if (auto* fresh = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) fresh->lib_setorder(order);
     if (Value s = server(); s.is_object()) rt::send(s, gui::msg::REFRESH());
     brc_enable(*this, "OCCPBOK", true);
@@ -451,9 +471,9 @@ Value BANKRECONCILEWINDOW::INIT(rt::Args a) {
         rt::send(group, gui::msg::FILLUSING(),
                  {Value(rt::Array{Value(rt::Array{brc_ctl(*this, "OCCMCRDRFLAGCR"), Value("Cr")}),
                                   Value(rt::Array{brc_ctl(*this, "OCCMCRDRFLAGDR"), Value("Dr")})})});
-    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("MS Sans Serif")}));
+    Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, "BOLD"_sym, Value(true));
+        rt::assign(bold, names::platform_gui::FONT::BOLD(), Value(true));
         for (const char* m : {"ODCTXTVHNO", "ODCTXTDASH", "ODCTXTDATE", "ODCTXTAMOUNT", "ODCTXTREFVNO", "ODCTXTEFFDATE",
                               "ODCTXTBDATE", "ODCTXTNARRATION", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
             if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
@@ -501,7 +521,8 @@ Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
     Value next = GENSEQNO(
         s, Value(rt::make_block([](rt::Args b) {
             Value row = b[0];
-            return Value(rt::val(rt::string_or_empty(rt::send(row, dbf::msg::FIELDGET(), {Value("GLVHNO"_sym)})))
+            return Value(rt::val(rt::string_or_empty(
+                                     rt::send(row, dbf::msg::FIELDGET(), {Value(names::ui_lookups::field::GLVHNO())})))
                              .number_value() +
                          1);
         })),
@@ -533,7 +554,7 @@ Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
     brc_set_value(*this, "ODCMGLREFVNO", field("GLREFVNO"));
     brc_set_value(*this, "ODCMGLDUEDATE", field("GLDUEDATE"));
     brc_set_value(*this, "ODCMGLBDATE", field("GLBDATE"));
-    brc_set_value(*this, "ODCMVDTLPART", rt::access(s, "GLNARRATION"_sym));
+    brc_set_value(*this, "ODCMVDTLPART", rt::access(s, names::tables_accounts::BLEDGER::GLNARRATION()));
     if (accounts::bank::is_bank_only(series)) {
         for (const char* m : kDataControls) brc_enable(*this, m, true);
         brc_enable(*this, "ODCMGLVTSERIES", false);
@@ -569,8 +590,9 @@ bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
     const std::string key =
         rt::padr(rt::string_or_empty(brc_value_of(*this, "ODCMGLVTSERIES")), 3) +
         rt::padr(rt::string_or_empty(number), 6) +
-        (LAPPENDMODE ? std::string("  ")
-                     : rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("GLISNO"_sym)})));
+        (LAPPENDMODE
+             ? std::string("  ")
+             : rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::ui_lookups::field::GLISNO())})));
     return UNIQUECHECKNEW(Value(key), control, s, Value("BGL_SR"), Value(true));
 }
 
@@ -605,7 +627,7 @@ Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
     put("GLDATE", brc_value_of(*this, "ODCMGLDATE"));
     BANKRECONCILEBROWSER* l = list();
     if (l) put("GLACISNO", Value(l->account()));
-    rt::assign(s, "GLNARRATION"_sym, brc_value_of(*this, "ODCMVDTLPART"));
+    rt::assign(s, names::tables_accounts::BLEDGER::GLNARRATION(), brc_value_of(*this, "ODCMVDTLPART"));
     put("GLAMOUNT", Value(signed_amount()));
     put("GLREFVNO", brc_value_of(*this, "ODCMGLREFVNO"));
     put("GLDUEDATE", brc_value_of(*this, "ODCMGLDUEDATE"));
@@ -644,7 +666,7 @@ const rt::Class& BANKRECONCILEWINDOW::static_class() {
                     std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) { return Value(w.TBVALID_MGLAMOUNT(a)); }))
             .access("EXTRAVOUCHERTYPE", std::function<Value(W&)>([](W& w) {
                         Value l = w.TBMASTERBROWSER;
-                        return l.is_object() ? rt::access(l, "EXTRAVOUCHERTYPE"_sym)
+                        return l.is_object() ? rt::access(l, names::accounts_windows::var::EXTRAVOUCHERTYPE())
                                              : Value(accounts::bank::extra_series());
                     }))
             .build();

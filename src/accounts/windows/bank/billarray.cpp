@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_bank.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -47,18 +52,26 @@ Value BILLARRAYSERVER::INIT(rt::Args) {
     return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
 }
 
-double BILLARRAYSERVER::ABSAMOUNT() { return std::fabs(field_number(*this, "AMOUNT"_sym)); }
-double BILLARRAYSERVER::ABSDUEAMT() { return std::fabs(field_number(*this, "DUEAMT"_sym)); }
-std::string BILLARRAYSERVER::AMOUNTCRDR() { return field_number(*this, "AMOUNT"_sym) < 0 ? "Dr." : "Cr."; }
-std::string BILLARRAYSERVER::DUEAMTCRDR() { return field_number(*this, "DUEAMT"_sym) < 0 ? "Dr." : "Cr."; }
-double BILLARRAYSERVER::DISCAMT() { return field_number(*this, "DISCOUNT"_sym); }
+double BILLARRAYSERVER::ABSAMOUNT() {
+    return std::fabs(field_number(*this, names::tables_common::STOCKDETAILSERVER::AMOUNT()));
+}
+double BILLARRAYSERVER::ABSDUEAMT() {
+    return std::fabs(field_number(*this, names::tables_accounts::INTCRDR::field::DUEAMT()));
+}
+std::string BILLARRAYSERVER::AMOUNTCRDR() {
+    return field_number(*this, names::tables_common::STOCKDETAILSERVER::AMOUNT()) < 0 ? "Dr." : "Cr.";
+}
+std::string BILLARRAYSERVER::DUEAMTCRDR() {
+    return field_number(*this, names::tables_accounts::INTCRDR::field::DUEAMT()) < 0 ? "Dr." : "Cr.";
+}
+double BILLARRAYSERVER::DISCAMT() { return field_number(*this, names::tables_common::CATMST::field::DISCOUNT()); }
 
 std::string BILLARRAYSERVER::PRNBILLNO() {
-    std::string no = field_string(*this, "REFVNO"_sym);
-    if (rt::alltrim(no).empty()) no = field_string(*this, "VHNO"_sym);
+    std::string no = field_string(*this, names::accounts_windows::field::REFVNO());
+    if (rt::alltrim(no).empty()) no = field_string(*this, names::accounts_windows_bank::PDCVOUCHER::VHNO());
     const std::string trimmed = rt::alltrim(no);
     if (trimmed.size() > 6) no = trimmed.substr(trimmed.size() - 6);
-    return rt::padr(field_string(*this, "VTSERIES"_sym) + "-" + no, 13).substr(0, 13);
+    return rt::padr(field_string(*this, names::admin::field::VTSERIES()) + "-" + no, 13).substr(0, 13);
 }
 
 int32_t BILLARRAYSERVER::COUNT() {
@@ -71,7 +84,8 @@ rt::Array BILLARRAYSERVER::BROWSERCOL() {
                    column("Customer", "CUNAME", 20),   column("Bill Amount", "ABSAMOUNT", 14),
                    column("  ", "AMOUNTCRDR", 3),      column("Due Amount", "ABSDUEAMT", 14),
                    column("  ", "DUEAMTCRDR", 3),      column("Due Date", "DUEDATE", 11)};
-    if (rt::is_true(core::setting(GOGLOBALCONST, "SHOWDISCRCPT"_sym))) cols.add(column("Disc.Amt", "DISCOUNT", 14));
+    if (rt::is_true(core::setting(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT())))
+        cols.add(column("Disc.Amt", "DISCOUNT", 14));
     return cols;
 }
 
@@ -85,7 +99,8 @@ const rt::Class& BILLARRAYSERVER::static_class() {
 }
 
 Value BILLARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::Ref<BILLARRAYSERVER> bills = rt::ref_cast<BILLARRAYSERVER>(rt::create("BILLARRAYSERVER"_sym));
+    rt::Ref<BILLARRAYSERVER> bills =
+        rt::ref_cast<BILLARRAYSERVER>(rt::create(names::accounts_windows_bank::cls::BILLARRAYSERVER()));
     if (ui::TBBROWSER* g = grid()) g->USEWITHFS({Value(bills), Value(), Value(), Value(), Value(bills->BROWSERCOL())});
     return ui::TBTABLE::POSTINIT(a);
 }

@@ -7,6 +7,16 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_bank.h"
+#include "names/accounts_windows_masters.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -234,22 +244,27 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     // Wide enough for "Remove" and "Modify" in the toolkit's font.
     TBTBWIDTH = 52;
     ISDETAIL = true;
-    TBDETAILWINDOWSYM = Value("PDCDTLWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(names::accounts_windows_bank::cls::PDCDTLWINDOW());
     TBDETAILBROWSER = ctl(*this, "ODCPDCBROWSER");
     const Value list = a[3].is_object() ? a[3] : TBMASTERBROWSER;
     if (list.is_object()) {
         rt::Object& l = *list.object_value();
-        const Value series = rt::is_access(l, "MPDCSR"_sym) ? rt::access(list, "MPDCSR"_sym) : Value();
+        const Value series = rt::is_access(l, names::accounts_windows_bank::PDCDTLWINDOW::MPDCSR())
+                                 ? rt::access(list, names::accounts_windows_bank::PDCDTLWINDOW::MPDCSR())
+                                 : Value();
         if (series.is_string()) MPDCSR = rt::padr(rt::string_or_empty(series), 3);
-        LALLOWMODIFY = rt::is_access(l, "LALLOWMODIFY"_sym) && rt::is_true(rt::access(list, "LALLOWMODIFY"_sym));
+        LALLOWMODIFY = rt::is_access(l, names::accounts_windows_bank::PDCHDRWINDOW::LALLOWMODIFY()) &&
+                       rt::is_true(rt::access(list, names::accounts_windows_bank::PDCHDRWINDOW::LALLOWMODIFY()));
     }
     rt::assign(Value(this), gui::msg::CAPTION(),
                Value(is_receipt(MPDCSR) ? "Post Dated Cheque Receipt" : "Post Dated Cheque Issue"));
     // The pending-bill pick list shows no discount column from now on.
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "SHOWDISCRCPT"_sym, Value(false));
+    if (GOGLOBALCONST.is_object())
+        rt::assign(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT(), Value(false));
     Value grid = ctl(*this, "ODCPDCBROWSER");
     if (auto* g = ui::as<ui::TBBROWSER>(grid)) {
-        rt::Ref<BILLARRAYSERVER> rows = rt::ref_cast<BILLARRAYSERVER>(rt::create("BILLARRAYSERVER"_sym));
+        rt::Ref<BILLARRAYSERVER> rows =
+            rt::ref_cast<BILLARRAYSERVER>(rt::create(names::accounts_windows_bank::cls::BILLARRAYSERVER()));
         auto col = [](const char* caption, const char* field, int width) {
             return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
         };
@@ -270,13 +285,14 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     // The lookups' lists, when the program has their classes: the name
     // lookup shares the code lookup's list.
     const Value code = ctl(*this, "ODCPDCACISNO"), name = ctl(*this, "ODCPDCACNAME");
-    if (rt::is_class("ACCOUNTBROWSER"_sym)) {
-        rt::send(code, "CREATETABLE"_sym);
+    if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
+        rt::send(code, names::reports::msg::CREATETABLE());
         auto* code_edit = ui::as<ui::TBTABLESLE>(code);
-        rt::send(name, "CREATETABLE"_sym, {code_edit ? code_edit->OTABLE : Value()});
+        rt::send(name, names::reports::msg::CREATETABLE(), {code_edit ? code_edit->OTABLE : Value()});
     }
     const Value cheques = ctl(*this, "ODCMCHEQUELIST");
-    if (rt::is_class("CHEQUEBROWSER"_sym)) rt::send(cheques, "CREATETABLE"_sym);
+    if (rt::is_class(names::accounts_windows::upper::CHEQUEBROWSER()))
+        rt::send(cheques, names::reports::msg::CREATETABLE());
     MFACTOR = is_receipt(MPDCSR) ? 1 : -1;
     auto* cheque_edit = ui::as<ui::TBTABLESLE>(cheques);
     if (MFACTOR < 0 && cheque_edit && cheque_edit->OTABLE.is_object()) rt::send(cheques, dbf::msg::SETFILTER());
@@ -294,11 +310,12 @@ Value PDCHDRWINDOW::bills() {
 
 Value PDCHDRWINDOW::TBINIT(rt::Args a) {
     const Value next(rt::make_block([](rt::Args b) {
-        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value("PDCSEQNO"_sym)});
+        const Value n =
+            rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::PDCHDR::field::PDCSEQNO())});
         return Value(n.is_number() ? n.number_value() + 1 : 1.0);
     }));
     put(*this, "ODCPDCSEQNO", GENSEQNO(server_value(), next, Value("PDC_NO"), Value()));
-    put(*this, "ODCPDCDATE", core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::empty_date()));
+    put(*this, "ODCPDCDATE", core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::empty_date()));
     put(*this, "ODCPDCACISNO", Value(std::string(7, ' ')));
     MACISNO = std::string(7, ' ');
     put(*this, "ODCPDCACNAME", Value(""));
@@ -364,19 +381,20 @@ void PDCHDRWINDOW::HIDESHOW() {
     enable(*this, "ODCPDCINTR", false);
     if (rt::alltrim(str(*this, "ODCPDCTYPE")) == "O") {
         LISDETAILOPTIONAL = true;
-        rt::try_send(Value(this), "DISABLEADDBUTTON"_sym);
+        rt::try_send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
         enable(*this, "ODCPDCBROWSER", false);
         rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
         NDETAILCOUNT = 0;
     } else {
         LISDETAILOPTIONAL = false;
-        rt::try_send(Value(this), !saved() || LALLOWMODIFY ? "ENABLEADDBUTTON"_sym : "DISABLEADDBUTTON"_sym);
+        rt::try_send(Value(this), !saved() || LALLOWMODIFY ? names::accounts_windows::msg::ENABLEADDBUTTON()
+                                                           : names::accounts_windows::msg::DISABLEADDBUTTON());
         enable(*this, "ODCPDCBROWSER", true);
     }
     show(*this, "ODCPDCCHQNO", MFACTOR > 0);
     show(*this, "ODCMCHEQUELIST", MFACTOR < 0);
-    rt::try_send(Value(this), "DISABLEMODIFYBUTTON"_sym);
-    rt::try_send(Value(this), "DISABLEREMOVEBUTTON"_sym);
+    rt::try_send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
+    rt::try_send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
     if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object()) rt::send(grid, gui::msg::REFRESH());
 }
 
@@ -406,7 +424,7 @@ bool PDCHDRWINDOW::TBSLEVALID_PDCACISNO(rt::Args) {
 }
 
 bool PDCHDRWINDOW::TBSLEVALID_PDCACNAME(rt::Args) {
-    const Value code = rt::access(ctl(*this, "ODCPDCACNAME"), "RETURNVALUE"_sym);
+    const Value code = rt::access(ctl(*this, "ODCPDCACNAME"), names::reports::var::RETURNVALUE());
     put(*this, "ODCPDCACISNO", Value(rt::padr(rt::string_or_empty(code), 7)));
     return TBVALID_MACISNO();
 }
@@ -430,7 +448,7 @@ bool PDCHDRWINDOW::TBVALID_PDCINTR(rt::Args) {
 bool PDCHDRWINDOW::TBVALID_PDCREBATE(rt::Args a) { return TBVALID_PDCINTR(a); }
 
 bool PDCHDRWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
-    const Value cheques = rt::access(ctl(*this, "ODCMCHEQUELIST"), "TBSERVER"_sym);
+    const Value cheques = rt::access(ctl(*this, "ODCMCHEQUELIST"), names::accounts::var::TBSERVER());
     if (!cheques.is_object()) return true;
     put(*this, "ODCPDCCHQDT", fget(cheques, "CHQDATE"));
     put(*this, "ODCPDCBANK", Value(ACCOUNTNAME(fget(cheques, "CHQBACISNO"))));
@@ -441,8 +459,8 @@ bool PDCHDRWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
 bool PDCHDRWINDOW::TBVALID_PDCSEQNO(rt::Args a) {
     if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true)}))) return false;
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(
-        rt::send(GOGLOBALTABLE, "ADDREC"_sym, {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), a[0], a[1]}));
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+                                {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), a[0], a[1]}));
 }
 
 Value PDCHDRWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
@@ -458,8 +476,8 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
         return;
     }
     if (!LPREPBLARRAY) return;
-    auto ledger = rt::ref_cast<GRLEDGER>(
-        tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_AC")}));
+    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+                                                            {Value(), Value(), Value(true), Value(), Value("GL_AC")}));
     rt::Array rows;
     if (ledger) {
         ledger->PREPBILLARRAY(
@@ -471,31 +489,36 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
 }
 
 void PDCHDRWINDOW::PREPBILLARRAYBYPDCDTL() {
-    auto lines = tables::open_table("PDCDTL"_sym, {Value(), Value(), Value(true), Value(), Value("PD2_NO")});
-    auto ledger = rt::ref_cast<GRLEDGER>(
-        tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_SR")}));
+    auto lines = tables::open_table(names::tables_accounts::cls::PDCDTL(),
+                                    {Value(), Value(), Value(true), Value(), Value("PD2_NO")});
+    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+                                                            {Value(), Value(), Value(true), Value(), Value("GL_SR")}));
     if (!lines || !ledger) return;
     const double entry = num(*this, "ODCPDCSEQNO");
     const std::string key = MPDCSR + six_digits(entry);
     const std::string name = str(*this, "ODCPDCACNAME");
     for (lines->seek(Value(key), true); !lines->eof(); lines->skip(1)) {
-        if (tables::num(lines->get("PD2SEQNO"_sym)) != entry ||
-            rt::alltrim(rt::string_or_empty(lines->get("PD2SR"_sym))) != rt::alltrim(MPDCSR))
+        if (tables::num(lines->get(names::tables_accounts::PDCDTL::field::PD2SEQNO())) != entry ||
+            rt::alltrim(rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2SR()))) !=
+                rt::alltrim(MPDCSR))
             break;
-        ledger->seek(
-            Value(rt::string_or_empty(lines->get("PD2BILLSR"_sym)) + rt::string_or_empty(lines->get("PD2GLVHNO"_sym)) +
-                  rt::string_or_empty(lines->get("PD2GLISNO"_sym))),
-            false);
+        ledger->seek(Value(rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2BILLSR())) +
+                           rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2GLVHNO())) +
+                           rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2GLISNO()))),
+                     false);
         // A bill whose ledger line is gone shows its own line's values.
-        rt::Array row = ledger->PREPRECARRAY({Value(name), lines->get("PD2DUEAMT"_sym), lines->get("PD2AMTRECD"_sym),
-                                              lines->get("PD2REBATE"_sym), lines->get("PD2INTR"_sym), Value(true)});
+        rt::Array row =
+            ledger->PREPRECARRAY({Value(name), lines->get(names::tables_accounts::PDCDTL::field::PD2DUEAMT()),
+                                  lines->get(names::tables_accounts::PDCDTL::field::PD2AMTRECD()),
+                                  lines->get(names::tables_accounts::PDCDTL::field::PD2REBATE()),
+                                  lines->get(names::tables_accounts::PDCDTL::field::PD2INTR()), Value(true)});
         if (ledger->eof() && row.size() >= 10) {
-            row.at(1) = lines->get("PD2BILLSR"_sym);
-            row.at(2) = lines->get("PD2GLVHNO"_sym);
-            row.at(3) = lines->get("PD2GLISNO"_sym);
-            row.at(4) = date_or_empty(lines->get("PD2BILLDT"_sym));
-            row.at(6) = lines->get("PD2BILLAMT"_sym);
-            row.at(10) = lines->get("PD2BILLNO"_sym);
+            row.at(1) = lines->get(names::tables_accounts::PDCDTL::field::PD2BILLSR());
+            row.at(2) = lines->get(names::tables_accounts::PDCDTL::field::PD2GLVHNO());
+            row.at(3) = lines->get(names::tables_accounts::PDCDTL::field::PD2GLISNO());
+            row.at(4) = date_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2BILLDT()));
+            row.at(6) = lines->get(names::tables_accounts::PDCDTL::field::PD2BILLAMT());
+            row.at(10) = lines->get(names::tables_accounts::PDCDTL::field::PD2BILLNO());
         }
         ABILLARRAY.add(Value(row));
         ++NDETAILCOUNT;
@@ -533,7 +556,7 @@ void PDCHDRWINDOW::UPDATEFOOTER(double bill, double due, double recd, double reb
         TOTBILLAMT += bill, TOTDUEAMT += due, TOTRECDAMT += recd, TOTREBATE += rebate, TOTINTR += intr;
     }
     auto foot = [](const Value& col, double v, const char* picture) {
-        if (col.is_object()) rt::assign(col, "FOOTER"_sym, Value(rt::transform(Value(v), picture)));
+        if (col.is_object()) rt::assign(col, names::trade::var::FOOTER(), Value(rt::transform(Value(v), picture)));
     };
     foot(TOTBILLAMTCOL, TOTBILLAMT, "99999999.99");
     foot(TOTDUEAMTCOL, TOTDUEAMT, "99999999.99");
@@ -542,7 +565,8 @@ void PDCHDRWINDOW::UPDATEFOOTER(double bill, double due, double recd, double reb
     foot(TOTINTRCOL, TOTINTR, "999999.99");
     put(*this, "ODCPDCREBATE", Value(round2(TOTREBATE)));
     put(*this, "ODCPDCINTR", Value(round2(TOTINTR)));
-    if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object()) rt::try_send(grid, "REDRAW"_sym);
+    if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object())
+        rt::try_send(grid, names::accounts_windows::msg::REDRAW());
 }
 
 Value PDCHDRWINDOW::TBADD(rt::Args a) {
@@ -649,17 +673,17 @@ Value PDCHDRWINDOW::TBDELETE(rt::Args) {
 Value PDCHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym,
+        return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
                         {Value(MACHINEID), ctl(*this, "ODCPDCSEQNO"), Value(GLOBALSR())});
     return rt::send(
-        GOGLOBALTABLE, "ADDREC"_sym,
+        GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
         {Value(MACHINEID), Value(false), Value(GLOBALSR()), val(*this, "ODCPDCSEQNO"), ctl(*this, "ODCPDCSEQNO")});
 }
 
 Value PDCHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
         rt::send(
-            GOGLOBALTABLE, "DELREC"_sym,
+            GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
             {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), val(*this, "ODCPDCSEQNO"), a[0], Value("T")});
     return Value(true);
 }
@@ -691,7 +715,7 @@ const rt::Class& PDCHDRWINDOW::static_class() {
 // ---- BILLNOARRAYSLE --------------------------------------------------------------------------
 
 Value BILLNOARRAYSLE::PREINIT(rt::Args a) {
-    TBTABLESYM = Value("BILLARRAYBROWSER"_sym);
+    TBTABLESYM = Value(names::accounts_windows_bank::cls::BILLARRAYBROWSER());
     rt::assign(Value(this), dbf::msg::FIELDSPEC(), spec("CHARACTER6"));
     TBINDEXORD = Value(1);
     CALLWINDOW = true;
@@ -710,7 +734,8 @@ bool BILLNOARRAYSLE::SETFILTER(const Value& on) {
         rt::send(OSERVER, dbf::msg::SETFILTER(),
                  {Value(rt::make_block(
                      [](rt::Args b) {
-                         return Value(!rt::is_true(rt::send(b[0], dbf::msg::FIELDGET(), {Value("SELECTED"_sym)})));
+                         return Value(!rt::is_true(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                            {Value(names::accounts_windows::field::SELECTED())})));
                      },
                      "{|s| !s:SELECTED}", 1))});
     } else {
@@ -795,7 +820,7 @@ Value PDCDTLWINDOW::INIT(rt::Args a) {
 
 Value PDCDTLWINDOW::POSTINIT(rt::Args a) {
     if (const Value edit = ctl(*this, "ODCPD2BILLNO"); edit.is_object())
-        rt::send(edit, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+        rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     OHDR = TBMASTERWINDOW;
     return ui::TBFORM::POSTINIT(a);
 }

@@ -4,6 +4,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts_bank.h"
+#include "names/accounts_windows_bank.h"
+#include "names/platform_dbf.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -42,13 +47,14 @@ namespace pdclists_cpp {
 
 // The cheque table with its party's account related, limited to a side.
 Value cheque_server(bool read_only, const std::string& series) {
-    Value cheques(
-        tables::open_table("PDCHDRDETAIL"_sym, {Value(), Value(), Value(read_only), Value(), Value("PDC_NO")}));
-    Value accounts(tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+    Value cheques(tables::open_table(names::tables_accounts::cls::PDCHDRDETAIL(),
+                                     {Value(), Value(), Value(read_only), Value(), Value("PDC_NO")}));
+    Value accounts(
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
     if (!cheques.is_object()) return cheques;
     if (accounts.is_object()) {
-        rt::assign(cheques, "ACCOUNT"_sym, accounts);
-        rt::send(cheques, "SETRELATION"_sym, {accounts, Value("PDCACISNO")});
+        rt::assign(cheques, names::util::upper::ACCOUNT(), accounts);
+        rt::send(cheques, names::platform_dbf::DBSERVER::SETRELATION(), {accounts, Value("PDCACISNO")});
     }
     rt::assign(cheques, dbf::msg::ORDERTOPSCOPE(), Value(series));
     rt::assign(cheques, dbf::msg::ORDERBOTTOMSCOPE(), Value(series));
@@ -70,7 +76,7 @@ using namespace pdclists_cpp;
 
 Value PDCBROWSER::POSTINIT(rt::Args a) {
     MPDCSR = a[4].is_string() ? rt::padr(std::string(a[4].string_value()), 3) : std::string("Rp ");
-    TBWINDOWSYM = Value("PDCHDRWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_bank::cls::PDCHDRWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(""));
     Value cheques = cheque_server(READONLY, MPDCSR);
     if (ui::TBBROWSER* g = grid(); g && cheques.is_object())
@@ -84,7 +90,8 @@ Value PDCBROWSER::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 45;
     ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("&Cancel"), Value("CANCELPDC"_sym), Value("Cancel this PDC")});
+    TBTOOLBARADD(
+        {Value("&Cancel"), Value(names::accounts_windows_bank::PDCBROWSER::CANCELPDC()), Value("Cancel this PDC")});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -93,7 +100,8 @@ Value PDCBROWSER::CANCELPDC(rt::Args) {
     Value s = server();
     if (at_end(s)) return Value(true);
     std::string error;
-    if (!accounts::bank::cancel_cheque(server_text(s, "PDCSR"_sym), number_of(s, "PDCSEQNO"_sym), &error) &&
+    if (!accounts::bank::cancel_cheque(server_text(s, names::tables_accounts::PDCHDR::field::PDCSR()),
+                                       number_of(s, names::tables_accounts::PDCHDR::field::PDCSEQNO()), &error) &&
         !error.empty())
         core::ui().error_box(GOMAINWINDOW, error);
     rt::send(s, gui::msg::REFRESH());
@@ -103,7 +111,8 @@ Value PDCBROWSER::CANCELPDC(rt::Args) {
 
 Value PDCBROWSER::TBREMOVE(rt::Args a) {
     Value s = server();
-    if (!at_end(s) && rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value("PDCPRESENT"_sym)}))) {
+    if (!at_end(s) &&
+        rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::PDCHDR::field::PDCPRESENT())}))) {
         core::ui().info_box(GOMAINWINDOW, "Error", "Can Not Delete ,Entry Exist");
         return Value(false);
     }
@@ -111,7 +120,8 @@ Value PDCBROWSER::TBREMOVE(rt::Args a) {
 }
 
 Value PDCBROWSER::TBPRINT(rt::Args) {
-    rt::Ref<rt::Object> report = rt::try_create("PDCPRINT"_sym, {Value(this), Value(false), Value(false)});
+    rt::Ref<rt::Object> report =
+        rt::try_create(names::accounts_bank::cls::PDCPRINT(), {Value(this), Value(false), Value(false)});
     if (report) rt::send(*report, gui::msg::EXPOSE(), {Value(MPDCSR)});
     return Value(true);
 }
@@ -156,7 +166,7 @@ const rt::Class& PDCISSUEBROWSER::static_class() {
 
 Value PDCLISTBROWSER::POSTINIT(rt::Args a) {
     MPDCMSR = a[4].is_string() ? rt::padr(std::string(a[4].string_value()), 3) : std::string("Rp ");
-    TBWINDOWSYM = Value("PDCHDRWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_bank::cls::PDCHDRWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(""));
     Value cheques = cheque_server(READONLY, MPDCMSR);
     if (cheques.is_object()) {
@@ -168,7 +178,8 @@ Value PDCLISTBROWSER::POSTINIT(rt::Args a) {
 }
 
 Value PDCLISTBROWSER::TBPRINT(rt::Args) {
-    rt::Ref<rt::Object> report = rt::try_create("PDCLPRINT"_sym, {Value(this), Value(false), Value(false)});
+    rt::Ref<rt::Object> report =
+        rt::try_create(names::accounts_bank::cls::PDCLPRINT(), {Value(this), Value(false), Value(false)});
     if (report) rt::send(*report, gui::msg::EXPOSE());
     return Value(true);
 }

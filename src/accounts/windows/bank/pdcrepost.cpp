@@ -2,6 +2,9 @@
 
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/windows/yearrange.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_bank.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "util/context.h"
 
@@ -30,7 +33,8 @@ bool PDCREPOST::run() {
     accounts::bank::ChequeReposting req{.from = IDATE, .to = LDATE, .owner = OPARAMWIN};
     if (OPARAMWIN.is_object())
         req.progress = [this](const std::string& text) {
-            const Value line = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("REPOST"_sym)});
+            const Value line = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+                                        {Value(names::accounts_windows::control::REPOST())});
             if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
                 rt::assign(line, gui::msg::CAPTION(), Value(text));
         };
@@ -50,11 +54,12 @@ namespace accounts_windows {
 
 void add_cheque_repost_command(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (!main.find_method("PDCREPOST"_sym))
-        main.add_method("PDCREPOST"_sym, [](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> o = rt::try_create("PDCREPOST"_sym, {Value(&m)});
+    if (!main.find_method(names::accounts_windows_bank::cls::PDCREPOST()))
+        main.add_method(names::accounts_windows_bank::cls::PDCREPOST(), [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> o = rt::try_create(names::accounts_windows_bank::cls::PDCREPOST(), {Value(&m)});
             if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
             rt::send(*o, gui::msg::SHOW(), {Value(&m)});
             return Value(true);
         });

@@ -10,6 +10,18 @@
 #include "core/fieldtypes.h"
 #include "core/globaltable.h"
 #include "core/paramrows.h"
+#include "names/accounts_bank.h"
+#include "names/accounts_windows_bank.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -44,7 +56,9 @@ rt::Ref<DBFSERVER> pv_open(const char* cls, const char* order, bool readonly = f
 }
 DBFSERVER* pv_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-Value pv_today() { return util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today())); }
+Value pv_today() {
+    return util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+}
 bool pv_has(const Value& o, const char* name) {
     return o.is_object() && rt::is_access(*o.object_value(), rt::Symbol(name));
 }
@@ -59,7 +73,7 @@ void pv_call(const Value& o, rt::Symbol m, rt::Args a = {}) {
 void pv_create_list(const Value& lookup, const Value& list) {
     const Value cls = pv_get(lookup, "TBTABLESYM");
     if (!cls.is_symbol() || !rt::is_class(cls.symbol_value())) return;
-    pv_call(lookup, "CREATETABLE"_sym, {list, Value(), Value(true)});
+    pv_call(lookup, names::reports::msg::CREATETABLE(), {list, Value(), Value(true)});
 }
 
 }  // namespace pdcvoucher_cpp
@@ -78,12 +92,12 @@ bool PDCVOUCHER::deposit() const { return rt::alltrim(MPDCMSR) == "Rp"; }
 
 Value PDCVOUCHER::control(const char* field) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
 }
 
 Value PDCVOUCHER::param(const char* field) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))});
+    return rt::send(OPARAMWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))});
 }
 
 Value PDCVOUCHER::SHOW(rt::Args a) {
@@ -91,7 +105,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
     MPDCMSR =
         rt::padr(rt::string_or_empty(a[1]).empty() ? std::string("Rp ") : rt::string_or_empty(a[1]), 3).substr(0, 3);
     const Value caption = a[2].is_string() ? a[2] : Value(deposit() ? "PDC Deposit" : "PDC Clear");
-    OPARAMWINDOW = Value(rt::create("PARAMETERDATAWINDOW"_sym, {owner}));
+    OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {owner}));
     const Value date = pv_today();
     const Value date_spec = core::make_field_spec("DATEFS");
     std::vector<core::ParamRow> rows;
@@ -203,13 +217,13 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                         .spec = core::make_field_spec("LOGICFS"),
                         .kind = core::ParamKind::CheckBox});
     core::add_param_rows(OPARAMWINDOW, rows);
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
+    rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {caption, Value(rt::Array{Value(0), Value(0)}), Value(this), Value(), Value()});
     return rt::send(OPARAMWINDOW, gui::msg::SHOW());
 }
 
 Value PDCVOUCHER::POSTINIT(rt::Args) {
-    const std::string id = tables::global_text("MACHINEID"_sym);
+    const std::string id = tables::global_text(names::accounts_windows_bank::PDCVOUCHER::MACHINEID());
     MACHINEID = id.empty() ? std::string()
                            : std::string(1, static_cast<char>(static_cast<unsigned char>(id[0]) + 128)) + id.substr(1);
     auto hdr = pv_open("PDCHDRDETAIL", "PDC_CHDT");
@@ -240,8 +254,9 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     Value b(""), r(""), i("");
     RESTPARAMSREP(Value("PDCTOVH.REP"), {&b, &r, &i});
     BANKAC = rt::string_or_empty(b), REBATEAC = rt::string_or_empty(r), INTRAC = rt::string_or_empty(i);
-    if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text("REBATEAC"_sym);
-    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text("INTRAC"_sym);
+    if (rt::alltrim(REBATEAC).empty())
+        REBATEAC = tables::global_text(names::accounts_windows_bank::PDCVOUCHER::REBATEAC());
+    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text(names::accounts_windows_bank::PDCVOUCHER::INTRAC());
     pv_set(vt, "DISPLAYVALUE", Value("   "));
     if (deposit()) pv_set(bank, "RETURNVALUE", Value(BANKAC));
     pv_set(rebate, "RETURNVALUE", Value(REBATEAC));
@@ -256,8 +271,9 @@ bool PDCVOUCHER::VALIDVTSERIES() {
     const Value vt = control("VTSERIES");
     const Value server = pv_get(vt, "TBSERVER");
     if (server.is_object()) {
-        VTMAC = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACISNO"_sym)}));
-        VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACEDITFL"_sym)}));
+        VTMAC = rt::string_or_empty(
+            rt::send(server, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VNTYPE::field::VTACISNO())}));
+        VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value(names::admin::field::VTACEDITFL())}));
     }
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
@@ -284,23 +300,25 @@ void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::str
     const std::string cut = rt::dtos(pv_day(cutoff));
     const std::string side = deposit() ? "Rp" : "Ip";
     for (hdr->go_top(); !hdr->eof(); hdr->skip(1)) {
-        const int32_t d = pv_day(hdr->get("PDCCHQDT"_sym));
+        const int32_t d = pv_day(hdr->get(names::tables_accounts::PDCHDR::field::PDCCHQDT()));
         if (d != 0 && rt::dtos(d) > cut) continue;
-        const std::string sr = field_text(*hdr, "PDCSR"_sym);
+        const std::string sr = field_text(*hdr, names::tables_accounts::PDCHDR::field::PDCSR());
         if (rt::alltrim(sr) != side || MPDCMSR.find(sr) == std::string::npos) continue;
-        const std::string party = field_text(*hdr, "PDCACISNO"_sym);
+        const std::string party = field_text(*hdr, names::tables_accounts::PDCHDR::field::PDCACISNO());
         if (party == "CANCL  ") continue;
-        const bool presented = rt::is_true(hdr->get("PDCPRESENT"_sym));
+        const bool presented = rt::is_true(hdr->get(names::tables_accounts::PDCHDR::field::PDCPRESENT()));
         if (!show_all && presented) continue;
         std::string row_bank = bank;
-        if (rt::alltrim(row_bank).empty() && chq && chq->used() && chq->seek(hdr->get("PDCCHQNO"_sym), false))
-            row_bank = field_text(*chq, "CHQBACISNO"_sym);
+        if (rt::alltrim(row_bank).empty() && chq && chq->used() &&
+            chq->seek(hdr->get(names::tables_accounts::PDCHDR::field::PDCCHQNO()), false))
+            row_bank = field_text(*chq, names::tables_accounts::CHQISSUE::field::CHQBACISNO());
         std::string name;
-        if (acc && acc->used() && acc->seek(Value(party), false)) name = field_text(*acc, "ACNAME"_sym);
-        PDCARRAY.add(
-            Value(rt::Array{Value(name), hdr->get("PDCCHQNO"_sym), hdr->get("PDCAMTRECD"_sym), Value(presented)}));
-        PDCRNGARRAY.add(Value(rt::Array{Value(party), Value(true), hdr->get("PDCSEQNO"_sym), Value(presented),
-                                        hdr->get("PDCAMTRECD"_sym), Value(rt::padr(row_bank, 7))}));
+        if (acc && acc->used() && acc->seek(Value(party), false)) name = field_text(*acc, names::util::field::ACNAME());
+        PDCARRAY.add(Value(rt::Array{Value(name), hdr->get(names::tables_accounts::PDCHDR::field::PDCCHQNO()),
+                                     hdr->get(names::tables_accounts::PDCHDR::field::PDCAMTRECD()), Value(presented)}));
+        PDCRNGARRAY.add(Value(rt::Array{
+            Value(party), Value(true), hdr->get(names::tables_accounts::PDCHDR::field::PDCSEQNO()), Value(presented),
+            hdr->get(names::tables_accounts::PDCHDR::field::PDCAMTRECD()), Value(rt::padr(row_bank, 7))}));
     }
     for (auto* t : {&hdr, &acc, &chq})
         if (*t && (*t)->used()) (*t)->CLOSE();
@@ -315,7 +333,7 @@ Value PDCVOUCHER::PDCLIST(rt::Args) {
     else
         bank = BANKAC;
     fill_cheques(param("PDCDATE"), show_all, bank);
-    rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {OPARAMWINDOW});
+    rt::Ref<rt::Object> w = rt::try_create(names::ui_dialogs::cls::SELECTIONWINDOW(), {OPARAMWINDOW});
     if (w) {
         const Value size = pv_get(OPARAMWINDOW, "SIZE");
         const Value width = size.is_object() ? pv_get(size, "WIDTH") : Value(0);
@@ -323,16 +341,19 @@ Value PDCVOUCHER::PDCLIST(rt::Args) {
                                   Value(rt::Array{Value("PDCCHQNO"), Value("C"), Value(30), Value(0)}),
                                   Value(rt::Array{Value("PDCAMTRECD"), Value("N"), Value(13), Value(2)}),
                                   Value(rt::Array{Value("PDCPRESENT"), Value("L"), Value(1), Value(0)})};
-        const rt::Array columns{Value(rt::Array{Value("A/c Name"), Value("PDCACNAME"_sym), Value(30)}),
-                                Value(rt::Array{Value("Cheque No"), Value("PDCCHQNO"_sym), Value(10)}),
-                                Value(rt::Array{Value("Cheque Amt."), Value("PDCAMTRECD"_sym), Value(12)}),
-                                Value(rt::Array{Value("Deposited"), Value("PDCPRESENT"_sym), Value(10)})};
+        const rt::Array columns{
+            Value(rt::Array{Value("A/c Name"), Value(names::tables_accounts::PDCHDRDETAIL::PDCACNAME()), Value(30)}),
+            Value(rt::Array{Value("Cheque No"), Value(names::tables_accounts::PDCHDR::field::PDCCHQNO()), Value(10)}),
+            Value(
+                rt::Array{Value("Cheque Amt."), Value(names::tables_accounts::PDCHDR::field::PDCAMTRECD()), Value(12)}),
+            Value(
+                rt::Array{Value("Deposited"), Value(names::tables_accounts::PDCHDR::field::PDCPRESENT()), Value(10)})};
         const std::string caption =
             deposit() ? "Pending/Converted Cheques" : "Pending/Converted Cheques(Press F2 Key For Edit Cheque Amt)";
         Value brush;
-        if (rt::is_class("BRUSH"_sym)) {
-            Value colour(rt::create("COLOR"_sym, {Value(163), Value(201), Value(209)}));
-            brush = Value(rt::create("BRUSH"_sym, {colour}));
+        if (rt::is_class(names::platform_gui::cls::BRUSH())) {
+            Value colour(rt::create(names::platform_gui::cls::COLOR(), {Value(163), Value(201), Value(209)}));
+            brush = Value(rt::create(names::platform_gui::cls::BRUSH(), {colour}));
         }
         rt::send(*w, gui::msg::SHOW(),
                  {Value(), Value(PDCARRAY), Value(PDCRNGARRAY), Value(caption),
@@ -395,7 +416,8 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
     PDCDATE = VPDCDATE;
     POSTVOUCHER();
     if (PRINTPDC) {
-        rt::Ref<rt::Object> r = rt::try_create("PDCPRINT"_sym, {GOMAINWINDOW, Value(false), Value(false)});
+        rt::Ref<rt::Object> r =
+            rt::try_create(names::accounts_bank::cls::PDCPRINT(), {GOMAINWINDOW, Value(false), Value(false)});
         if (r)
             rt::send(*r, gui::msg::EXPOSE(), {Value(MPDCMSR), Value(PDCRNGARRAY), param("PDCDATE"), Value(BANKNAME)});
     }
@@ -415,10 +437,13 @@ bool PDCVOUCHER::GLOBALUNIQUECHECK(rt::Args a) {
     for (const char* cls : {"VHEADER", "GRLEDGER"}) {
         auto t = pv_open(cls, std::string(cls) == "VHEADER" ? "VH_SR" : "GL_SR", true);
         if (!t || !t->used()) continue;
-        const bool found = t->seek(Value(key), true) &&
-                           field_text(*t, std::string(cls) == "VHEADER" ? "VHVTSERIES"_sym : "GLVTSERIES"_sym) +
-                                   field_text(*t, std::string(cls) == "VHEADER" ? "VHNO"_sym : "GLVHNO"_sym) ==
-                               key;
+        const bool found =
+            t->seek(Value(key), true) &&
+            field_text(*t, std::string(cls) == "VHEADER" ? names::tables_accounts::VHEADER::field::VHVTSERIES()
+                                                         : names::ui_lookups::field::GLVTSERIES()) +
+                    field_text(*t, std::string(cls) == "VHEADER" ? names::accounts_windows_bank::PDCVOUCHER::VHNO()
+                                                                 : names::ui_lookups::field::GLVHNO()) ==
+                key;
         t->CLOSE();
         if (found) return false;
     }
@@ -438,7 +463,8 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
         // The highest number of the series plus one.
         const Value rule(rt::make_block([](rt::Args b) {
             DBFSERVER* t = pv_table(b[0]);
-            const std::string no = t && !t->eof() ? field_text(*t, "VHNO"_sym) : std::string();
+            const std::string no =
+                t && !t->eof() ? field_text(*t, names::accounts_windows_bank::PDCVOUCHER::VHNO()) : std::string();
             return Value(std::atof(rt::alltrim(no).c_str()) + 1);
         }));
         const Value next =
@@ -524,7 +550,7 @@ Value PDCVOUCHER::DESTROY(rt::Args) {
 
 bool OPENPDCISSUE(rt::Args a) {
     const Value size_window = a[3].is_object() ? a[3] : GOMAINWINDOW;
-    rt::Ref<rt::Object> list = rt::try_create("PDCISSUEBROWSER"_sym, {a[0]});
+    rt::Ref<rt::Object> list = rt::try_create(names::accounts_windows_bank::cls::PDCISSUEBROWSER(), {a[0]});
     if (!list) {
         util::ui().info_box(GOMAINWINDOW, "Message", "You cannot Access this entry from here.");
         return true;
@@ -533,19 +559,19 @@ bool OPENPDCISSUE(rt::Args a) {
     const Value server = pv_get(l, "SERVER");
     const std::string key = accounts::pdc::cheque_key("Ip ", static_cast<long>(tables::num(a[2])));
     if (server.is_object()) rt::send(server, dbf::msg::SEEK(), {Value(key)});
-    if (!rt::string_or_empty(a[4]).empty() && rt::is_class("SEARCHCOLUMN"_sym))
-        pv_set(l, "DETAILSEARCHCOLUMN", Value(rt::create("SEARCHCOLUMN"_sym, {a[4], a[5], a[6]})));
+    if (!rt::string_or_empty(a[4]).empty() && rt::is_class(names::ui_window::cls::SEARCHCOLUMN()))
+        pv_set(l, "DETAILSEARCHCOLUMN", Value(rt::create(names::ui_window::cls::SEARCHCOLUMN(), {a[4], a[5], a[6]})));
     if (size_window.is_object()) {
         const Value ws = pv_get(size_window, "SIZE"), ls = pv_get(l, "SIZE");
         if (ws.is_object() && ls.is_object()) {
             const double w = std::min(tables::num(pv_get(ws, "WIDTH")), tables::num(pv_get(ls, "WIDTH")));
             const double h = std::max(tables::num(pv_get(ws, "HEIGHT")) / 2, 250.0);
-            if (rt::is_class("DIMENSION"_sym))
-                pv_set(l, "SIZE", Value(rt::create("DIMENSION"_sym, {Value(w), Value(h)})));
+            if (rt::is_class(names::platform_gui::cls::DIMENSION()))
+                pv_set(l, "SIZE", Value(rt::create(names::platform_gui::cls::DIMENSION(), {Value(w), Value(h)})));
         }
         if (const Value origin = pv_get(size_window, "ORIGIN"); origin.is_object()) pv_set(l, "ORIGIN", origin);
     }
-    pv_call(l, "TBMODIFY"_sym, {Value(true)});
+    pv_call(l, names::accounts_windows_bank::PDCISSUEBROWSER::TBMODIFY(), {Value(true)});
     return true;
 }
 
@@ -565,9 +591,11 @@ void add_pdc_commands(const rt::Class& main_window) {
     auto add = [&](const char* name, const char* series, const char* caption) {
         if (main.find_method(rt::Symbol(name))) return;
         main.add_method(rt::Symbol(name), [series, caption](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> w = rt::try_create("PDCVOUCHER"_sym, {Value(&m), Value(false), Value(false)});
+            rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_bank::cls::PDCVOUCHER(),
+                                                   {Value(&m), Value(false), Value(false)});
             if (!w) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(w));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(w));
             rt::send(*w, gui::msg::SHOW(), {Value(&m), Value(series), Value(caption)});
             return Value(true);
         });

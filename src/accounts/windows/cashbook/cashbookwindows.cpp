@@ -7,6 +7,21 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_cashbook.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_cashbook.h"
+#include "names/accounts_windows_masters.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -56,15 +71,15 @@ constexpr ui::ColumnDecl kColumns[] = {{"Date", "CBDATE", 8}};
 }  // namespace CASHBOOKBROWSER_decl
 
 Value CASHBOOKBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("CASHBOOKWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKWINDOW());
     rt::Array structure{Value(rt::Array{Value("CBDATE"), Value("D"), Value(8), Value(0)})};
-    rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, "CURRENTDATE"_sym)})};
-    Value day(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
-    rt::assign(day, "CNAME"_sym, Value("CashB.Dbf"));
+    rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE())})};
+    Value day(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
+    rt::assign(day, names::core::DBFSERVER::CNAME(), Value("CashB.Dbf"));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("CASH BOOK"));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), day, CASHBOOKBROWSER_decl::kColumns);
     ui::TBTABLE::POSTINIT({a[0], a[1], day, a[3]});
-    rt::send(Value(this), "TBMODIFY"_sym);
+    rt::send(Value(this), names::ui_framework::TBFORM::TBMODIFY());
     return Value(true);
 }
 
@@ -183,28 +198,31 @@ Value CASHBOOKWINDOW::INIT(rt::Args a) {
 
 Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     using namespace CASHBOOKWINDOW_decl;
-    rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(true));
+    rt::assign(GOGLOBALCONST, names::accounts_windows::setting::FLAGG(), Value(true));
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
-    TBDETAILWINDOWSYM = Value("CASHBOOKDETAILWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKDETAILWINDOW());
     TBDETAILBROWSER = ctl(*this, "ODCRECEIPTBROWSER");
     ISRECEIPTBROWSER = true;
-    ACCOUNT_ = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
-    GRLEDGER_ = Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(), Value(), Value("GL_AC")}));
+    ACCOUNT_ = Value(
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
+    GRLEDGER_ = Value(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+                                         {Value(), Value(true), Value(), Value(), Value("GL_AC")}));
     for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) {
-        Value view(tables::open_table("ACGRLEDGER"_sym, {Value(), Value(true), Value(), Value(), Value("GL_DT")}));
+        Value view(tables::open_table(names::tables_accounts::cls::ACGRLEDGER(),
+                                      {Value(), Value(true), Value(), Value(), Value("GL_DT")}));
         if (!view.is_object()) continue;
-        rt::assign(view, "ACCOUNT"_sym, ACCOUNT_);
+        rt::assign(view, names::util::upper::ACCOUNT(), ACCOUNT_);
         Value g = ctl(*this, grid);
         ui::use_columns(g, view, kColumns);
         for (const char* off : {"ENABLECOLUMNRESIZE", "ENABLECOLUMNMOVE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE",
                                 "ENABLEROWHEIGHTVARIABLE"})
             if (rt::is_method(*g.object_value(), rt::Symbol(off))) rt::send(g, rt::Symbol(off), {Value(false)});
-        if (rt::is_method(*g.object_value(), "ENABLEINACTIVESELECTION"_sym))
-            rt::send(g, "ENABLEINACTIVESELECTION"_sym, {Value(true)});
+        if (rt::is_method(*g.object_value(), names::platform_gui::BBROWSER::ENABLEINACTIVESELECTION()))
+            rt::send(g, names::platform_gui::BBROWSER::ENABLEINACTIVESELECTION(), {Value(true)});
     }
     ui::TBFORM::POSTINIT(a);
-    set_value(*this, "ODCMCBDATE", rt::access(GOGLOBALCONST, "CURRENTDATE"_sym));
+    set_value(*this, "ODCMCBDATE", rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
     SETSCOPE({Value(false)});
     rt::send(ctl(*this, "ODCMCBDATE"), gui::msg::SETFOCUS());
     return Value(true);
@@ -246,8 +264,9 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
         Value keep(rt::make_block([view, cash, receipts](rt::Args) {
             auto* l = dynamic_cast<DBFSERVER*>(view.object_value());
             if (!l) return Value(false);
-            const double amount = tables::num(l->get("GLAMOUNT"_sym));
-            return Value((receipts ? amount > 0 : amount < 0) && tables::field_text(*l, "GLACISNO"_sym) != cash);
+            const double amount = tables::num(l->get(names::ui_lookups::field::GLAMOUNT()));
+            return Value((receipts ? amount > 0 : amount < 0) &&
+                         tables::field_text(*l, names::ui_lookups::field::GLACISNO()) != cash);
         }));
         rt::send(view, dbf::msg::SETFILTER(),
                  {keep, Value(receipts ? "GLAMOUNT>0 .AND. GLACISNO<>CASH" : "GLAMOUNT<0 .AND. GLACISNO<>CASH")});
@@ -276,9 +295,9 @@ Value CASHBOOKWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     if (!f || !f->gotfocus) return Value(true);
     auto* c = dynamic_cast<gui::Element*>(f->control.is_object() ? f->control.object_value() : nullptr);
     if (!c) return Value(true);
-    if (c->name_symbol() == "RECEIPTBROWSER"_sym)
+    if (c->name_symbol() == names::accounts_windows::control::RECEIPTBROWSER())
         CHANGEBROWSER({Value("R")});
-    else if (c->name_symbol() == "PAYMENTBROWSER"_sym)
+    else if (c->name_symbol() == names::accounts_windows::control::PAYMENTBROWSER())
         CHANGEBROWSER({Value("P")});
     return Value(true);
 }
@@ -292,7 +311,9 @@ Value CASHBOOKWINDOW::CHANGEBROWSER(rt::Args a) {
 Value CASHBOOKWINDOW::TBSHOW(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(current_view().is_object() ? current_view().object_value() : nullptr);
     const bool on_line = l && l->used() && !l->eof();
-    set_value(*this, "ODCMCBREFVNO", Value(on_line ? tables::field_text(*l, "GLREFVNO"_sym) : std::string()));
+    set_value(
+        *this, "ODCMCBREFVNO",
+        Value(on_line ? tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLREFVNO()) : std::string()));
     set_value(*this, "ODCMCBNARRATION", Value(on_line ? l->GLNARRATIONDTL() : std::string()));
     set_detail_count(DETAILCOUNT());
     return Value(true);
@@ -311,20 +332,21 @@ int32_t CASHBOOKWINDOW::DETAILCOUNT() {
 Value CASHBOOKWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
     ui::TBFORM::ADDTOOLBAR({a[0], a[1]});
-    TBTOOLBARADD({Value("&Print"), Value("TBPRINT"_sym), Value("ALT+P => Print"), Value("BMPTBPRINT"_sym)});
+    TBTOOLBARADD({Value("&Print"), Value(names::accounts_windows_cashbook::CASHBOOKWINDOW::TBPRINT()),
+                  Value("ALT+P => Print"), Value(names::ui_window::value::BMPTBPRINT())});
     TBTOOLBARSHOW({});
     return Value(true);
 }
 
 Value CASHBOOKWINDOW::TBPRINT(rt::Args) {
-    Value report(rt::create("CASHBOOKPRINT"_sym, {Value(this), Value(false), Value(false)}));
+    Value report(rt::create(names::accounts_cashbook::cls::CASHBOOKPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(report, gui::msg::EXPOSE(), {date()});
     return Value(true);
 }
 
 Value CASHBOOKWINDOW::TBCANCEL(rt::Args a) {
     ui::TBFORM::TBCANCEL(a);
-    if (TBMASTERBROWSER.is_object()) rt::send(TBMASTERBROWSER, "TBEXIT"_sym);
+    if (TBMASTERBROWSER.is_object()) rt::send(TBMASTERBROWSER, names::ui_window::TBTABLE::TBEXIT());
     return Value(true);
 }
 
@@ -430,11 +452,13 @@ Value CASHBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
     // The pick lists, where the program has them: the name lookup works on
     // the code lookup's list.
     Value code = ctl(*this, "ODCMGLACISNO"), name = ctl(*this, "ODCMGLACNAME"), part = ctl(*this, "ODCMVDTLPART");
-    if (rt::is_class("ACCOUNTBROWSER"_sym)) {
-        rt::send(code, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
-        rt::send(name, "CREATETABLE"_sym, {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
+    if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
+        rt::send(code, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
+        rt::send(name, names::reports::msg::CREATETABLE(),
+                 {rt::access(code, names::accounts::var::TBTABLE()), Value(), Value(true)});
     }
-    if (rt::is_class("NARRATIONBROWSER"_sym)) rt::send(part, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    if (rt::is_class(names::ui_lookups::upper::NARRATIONBROWSER()))
+        rt::send(part, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return Value(true);
 }
 
@@ -451,13 +475,15 @@ void guarded(F&& f) {
 
 void show_account(rt::Object& w, DBFSERVER* a) {
     const bool found = a && a->used() && !a->eof();
-    set_value(w, "ODCMACSTATION", Value(found ? tables::field_text(*a, "ACSTATION"_sym) : std::string()));
+    set_value(w, "ODCMACSTATION",
+              Value(found ? tables::field_text(*a, names::util::field::ACSTATION()) : std::string()));
     set_value(w, "ODCMACCURBAL",
-              Value(found ? ACTTRANS(a->get("ACCURBAL"_sym), Value("9999999999.99")) : std::string()));
+              Value(found ? ACTTRANS(a->get(names::tables_accounts::ACCOUNT::field::ACCURBAL()), Value("9999999999.99"))
+                          : std::string()));
 }
 
 DBFSERVER* lookup_server(rt::Object& w, const char* member) {
-    Value s = rt::access(ctl(w, member), "TBSERVER"_sym);
+    Value s = rt::access(ctl(w, member), names::accounts::var::TBSERVER());
     return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
 }
 
@@ -477,13 +503,16 @@ Value CASHBOOKDETAILWINDOW::TBINIT(rt::Args) {
 Value CASHBOOKDETAILWINDOW::TBREAD(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(server_value().is_object() ? server_value().object_value() : nullptr);
     if (!l || !l->used() || l->eof()) return Value(true);
-    const std::string code = tables::field_text(*l, "GLACISNO"_sym);
+    const std::string code = tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO());
     set_value(*this, "ODCMGLACISNO", Value(code));
     auto* a = master() ? dynamic_cast<DBFSERVER*>(master()->ACCOUNT_.object_value()) : nullptr;
     const bool found = a && a->used() && a->seek(Value(code), false);
-    set_value(*this, "ODCMGLACNAME", Value(found ? tables::field_text(*a, "ACNAME"_sym) : std::string()));
-    set_value(*this, "ODCMGLAMOUNT", Value(std::fabs(tables::num(l->get("GLAMOUNT"_sym)))));
-    set_value(*this, "ODCMGLREFVNO", Value(tables::field_text(*l, "GLREFVNO"_sym)));
+    set_value(*this, "ODCMGLACNAME",
+              Value(found ? tables::field_text(*a, names::util::field::ACNAME()) : std::string()));
+    set_value(*this, "ODCMGLAMOUNT",
+              Value(std::fabs(tables::num(l->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())))));
+    set_value(*this, "ODCMGLREFVNO",
+              Value(tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLREFVNO())));
     set_value(*this, "ODCMVDTLPART", Value(l->GLNARRATIONDTL()));
     show_account(*this, found ? a : nullptr);
     return Value(true);
@@ -502,8 +531,8 @@ Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
     DBFSERVER* a = lookup_server(*this, "ODCMGLACISNO");
-    if (a && is_cash(tables::field_text(*a, "ACISNO"_sym))) return Value(false);
-    if (a) set_value(*this, "ODCMGLACNAME", Value(tables::field_text(*a, "ACNAME"_sym)));
+    if (a && is_cash(tables::field_text(*a, names::admin::field::ACISNO()))) return Value(false);
+    if (a) set_value(*this, "ODCMGLACNAME", Value(tables::field_text(*a, names::util::field::ACNAME())));
     show_account(*this, a);
     return Value(true);
 }
@@ -511,7 +540,7 @@ Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
     DBFSERVER* a = lookup_server(*this, "ODCMGLACNAME");
     if (!a) return Value(true);
-    const std::string code = tables::field_text(*a, "ACISNO"_sym);
+    const std::string code = tables::field_text(*a, names::admin::field::ACISNO());
     set_value(*this, "ODCMGLACISNO", Value(code));
     if (is_cash(code)) return Value(false);
     show_account(*this, a);
@@ -549,7 +578,7 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     std::string serial;
     if (!LAPPENDMODE && view.is_object()) {
         if (auto* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof())
-            serial = tables::field_text(*l, "GLISNO"_sym);
+            serial = tables::field_text(*l, names::ui_lookups::field::GLISNO());
     }
     if (view.is_object()) rt::send(view, dbf::msg::UNLOCK());
     cb::EntryInput in;
@@ -573,7 +602,7 @@ Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     Value view = server_value();
     auto* l = dynamic_cast<DBFSERVER*>(view.is_object() ? view.object_value() : nullptr);
     if (!m || !l || l->eof()) return Value(true);
-    const std::string serial = tables::field_text(*l, "GLISNO"_sym);
+    const std::string serial = tables::field_text(*l, names::ui_lookups::field::GLISNO());
     rt::send(view, dbf::msg::UNLOCK());
     guarded([&] { cb::remove_entry(m->date(), serial); });
     for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) rt::send(ctl(*m, grid), gui::msg::REFRESH());

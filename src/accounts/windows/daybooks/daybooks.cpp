@@ -7,6 +7,17 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/accounts_daybooks.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_daybooks.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -334,27 +345,27 @@ Value DAYBOOKWINDOW::INIT(rt::Args a) {
 }
 
 Value DAYBOOKWINDOW::POSTINIT(rt::Args a) {
-    ACCOUNT = Value(rt::create("ACCOUNT"_sym));
+    ACCOUNT = Value(rt::create(names::util::upper::ACCOUNT()));
     if (table_of(ACCOUNT) && table_of(ACCOUNT)->used()) table_of(ACCOUNT)->lib_setorder(Value("AC_SR"));
-    SCHEDULE = Value(rt::create("SCHEDULE"_sym));
+    SCHEDULE = Value(rt::create(names::tables_accounts::cls::SCHEDULE()));
     if (table_of(SCHEDULE) && table_of(SCHEDULE)->used()) table_of(SCHEDULE)->lib_setorder(Value("SC_SR"));
-    columns_ = Value(rt::create("DAYBOOKDETAILSERVER"_sym));
+    columns_ = Value(rt::create(names::accounts_daybooks::cls::DAYBOOKDETAILSERVER()));
     if (table_of(columns_) && table_of(columns_)->used()) table_of(columns_)->lib_setorder(Value("BD_SR"));
-    rt::assign(columns_, "ACCOUNT"_sym, ACCOUNT);
-    rt::assign(columns_, "SCHEDULE"_sym, SCHEDULE);
+    rt::assign(columns_, names::util::upper::ACCOUNT(), ACCOUNT);
+    rt::assign(columns_, names::accounts_windows_daybooks::DAYBOOKWINDOW::SCHEDULE(), SCHEDULE);
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     // Wide enough for "Remove" of the column grid's buttons on the toolbar.
     TBTBWIDTH = 52;
     LEDITABLE = true;
-    TBDETAILWINDOWSYM = Value("DAYBOOKDETAILWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(names::accounts_windows_daybooks::cls::DAYBOOKDETAILWINDOW());
     TBDETAILBROWSER = ctl("ODCDAYBOOKDETAILBROWSER");
     ui::use_columns(TBDETAILBROWSER, columns_, dw::kColumns);
     Value r = ui::TBFORM::POSTINIT(a);
     if (auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACISNO"));
         code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
-        rt::send(ctl("ODCMBKACISNO"), "CREATETABLE"_sym);
-        rt::send(ctl("ODCMBKACNAME"), "CREATETABLE"_sym, {code->OTABLE});
+        rt::send(ctl("ODCMBKACISNO"), names::reports::msg::CREATETABLE());
+        rt::send(ctl("ODCMBKACNAME"), names::reports::msg::CREATETABLE(), {code->OTABLE});
     }
     return r;
 }
@@ -375,8 +386,9 @@ Value DAYBOOKWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, dw::kFields, s);
     enable("ODCMBKISNO", false);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value("BKACISNO"_sym)});
-    put("ODCMBKACNAME", Value(blank(rt::string_or_empty(code)) ? std::string() : name_in(ACCOUNT, code, "ACNAME"_sym)));
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::BKTYPE::field::BKACISNO())});
+    put("ODCMBKACNAME",
+        Value(blank(rt::string_or_empty(code)) ? std::string() : name_in(ACCOUNT, code, names::util::field::ACNAME())));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -399,7 +411,9 @@ Value DAYBOOKWINDOW::SETSCOPE(rt::Args) {
     Value server = columns_, code = ctl("ODCMBKISNO");
     Value keep(rt::make_block([server, code](rt::Args) {
         const std::string book = rt::padr(rt::string_or_text(rt::access(code, gui::msg::VALUE())), 2);
-        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("BDBKISNO"_sym)})) == book);
+        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(),
+                                                  {Value(names::tables_accounts::BKDETAIL::field::BDBKISNO())})) ==
+                     book);
     }));
     rt::send(columns_, dbf::msg::SETFILTER(), {keep, Value("BDBKISNO == MBKISNO")});
     c->go_top();
@@ -417,7 +431,7 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
     rt::assign(box, gui::msg::CAPTION(), Value(multi ? "Include Other Account" : "Page Skip On Each Date"));
     Value label = rt::access(box, gui::msg::HYPERLABEL());
     if (label.is_object())
-        rt::assign(label, "HELPCONTEXT"_sym,
+        rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(),
                    Value(multi ? "Other Account (Day Book Master)" : "Page Skip on Each Date"));
     enable("ODCPARAMGROUP", multi);
     for (const char* m : dw::kLayout) enable(m, multi);
@@ -431,7 +445,9 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
 
 Value DAYBOOKWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
-    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e); c && c->NAMESYM() == "MBKTYPE"_sym) CHANGECONTROL();
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+        c && c->NAMESYM() == names::accounts_daybooks::BK_PRINTACJ::MBKTYPE())
+        CHANGECONTROL();
     return r;
 }
 
@@ -462,7 +478,7 @@ Value DAYBOOKWINDOW::TBSLEVALID_MBKACISNO(rt::Args) {
     auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACISNO"));
     const bool empty = blank(text("ODCMBKACISNO"));
     put("ODCMBKACNAME", !empty && code && !code->at_end()
-                            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)})
+                            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})
                             : Value(std::string()));
     return Value(true);
 }
@@ -471,7 +487,7 @@ Value DAYBOOKWINDOW::TBSLEVALID_MBKACNAME(rt::Args) {
     auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACNAME"));
     const bool empty = blank(text("ODCMBKACNAME"));
     put("ODCMBKACISNO", !empty && name && !name->at_end()
-                            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})
+                            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())})
                             : Value(std::string(7, ' ')));
     return Value(true);
 }
@@ -495,7 +511,7 @@ Value DAYBOOKWINDOW::TBSELECTMBKVTSERIES(rt::Args) {
 }
 
 Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
-    rt::Ref<rt::Object> dialog = rt::create("PARAMETERWINDOW"_sym, {Value(this)});
+    rt::Ref<rt::Object> dialog = rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {Value(this)});
     const Value spec = core::make_field_spec("CHARACTER255");
     core::add_param_rows(Value(dialog), {{.row = 1,
                                           .col = 2,
@@ -530,7 +546,7 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
     gui::Point at = gui::to_point(rt::access(TBDETAILBROWSER, gui::msg::ORIGIN()));
     at.x += 3;
     at.y += 3;
-    rt::send(*dialog, "DRAWPARAM"_sym,
+    rt::send(*dialog, names::core::msg::DRAWPARAM(),
              {Value("Edit Code Blocks"), gui::make_point(at), Value(this), Value(), Value("EditCodeBlock")});
     rt::send(*dialog, gui::msg::SHOW());
     return Value(true);
@@ -538,9 +554,12 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
 
 Value DAYBOOKWINDOW::EDITCODEBLOCKUPDATEPARAM(rt::Args a) {
     const Value dialog = a[0];
-    put("ODCMBKWPREBLOC", rt::send(dialog, "GETPARAMVALUE"_sym, {Value("PREBLOCK"_sym)}));
-    put("ODCMBKWENDBLOC", rt::send(dialog, "GETPARAMVALUE"_sym, {Value("ENDBLOCK"_sym)}));
-    put("ODCMBKWRECBLOC", rt::send(dialog, "GETPARAMVALUE"_sym, {Value("RECBLOCK"_sym)}));
+    put("ODCMBKWPREBLOC",
+        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_windows::control::PREBLOCK())}));
+    put("ODCMBKWENDBLOC",
+        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_windows::control::ENDBLOCK())}));
+    put("ODCMBKWRECBLOC",
+        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_windows::control::RECBLOCK())}));
     return Value(true);
 }
 
@@ -567,8 +586,8 @@ Value DAYBOOKWINDOW::TBVALIDATERECORD(rt::Args) {
         {blank(text("ODCMBKNAME")), "Empty Book Name", "ODCMBKNAME"},
         {blank(text("ODCMBKISNO")), "Empty Book Code", "ODCMBKISNO"},
         {blank(text("ODCMBKTYPE")), "Empty Book Type", "ODCMBKTYPE"},
-        {!blank(code) && blank(name_in(ACCOUNT, Value(rt::padr(code, 7)), "ACNAME"_sym)), "Invalid Account Code",
-         "ODCMBKACISNO"},
+        {!blank(code) && blank(name_in(ACCOUNT, Value(rt::padr(code, 7)), names::util::field::ACNAME())),
+         "Invalid Account Code", "ODCMBKACISNO"},
     };
     for (const Check& c : checks) {
         if (!c.fails) continue;
@@ -640,11 +659,11 @@ Value DAYBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
     DAYBOOKWINDOW* m = master();
     if (auto* mine = ui::as<ui::TBTABLESLE>(ctl("ODCMBDACNAME")); mine && m) {
         if (auto* theirs = ui::as<ui::TBTABLESLE>(m->ctl("ODCMBKACNAME")); theirs && theirs->OTABLE.is_object())
-            rt::send(ctl("ODCMBDACNAME"), "CREATETABLE"_sym, {theirs->OTABLE});
+            rt::send(ctl("ODCMBDACNAME"), names::reports::msg::CREATETABLE(), {theirs->OTABLE});
     }
     if (auto* s = ui::as<ui::TBTABLESLE>(ctl("ODCMBDSCNAME"));
         s && s->TBTABLESYM.is_symbol() && rt::is_class(s->TBTABLESYM.symbol_value()))
-        rt::send(ctl("ODCMBDSCNAME"), "CREATETABLE"_sym);
+        rt::send(ctl("ODCMBDSCNAME"), names::reports::msg::CREATETABLE());
     return r.is_nil() ? Value(true) : r;
 }
 
@@ -665,12 +684,16 @@ Value DAYBOOKDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, dd::kFields, s);
     DAYBOOKWINDOW* m = master();
-    put("ODCMBDACNAME",
-        Value(m ? name_in(m->ACCOUNT, rt::send(s, dbf::msg::FIELDGET(), {Value("BDACISNO"_sym)}), "ACNAME"_sym)
-                : std::string()));
-    put("ODCMBDSCNAME",
-        Value(m ? name_in(m->SCHEDULE, rt::send(s, dbf::msg::FIELDGET(), {Value("BDSCISNO"_sym)}), "SCNAME"_sym)
-                : std::string()));
+    put("ODCMBDACNAME", Value(m ? name_in(m->ACCOUNT,
+                                          rt::send(s, dbf::msg::FIELDGET(),
+                                                   {Value(names::tables_accounts::BKDETAIL::field::BDACISNO())}),
+                                          names::util::field::ACNAME())
+                                : std::string()));
+    put("ODCMBDSCNAME", Value(m ? name_in(m->SCHEDULE,
+                                          rt::send(s, dbf::msg::FIELDGET(),
+                                                   {Value(names::tables_accounts::BKDETAIL::field::BDSCISNO())}),
+                                          names::tables_accounts::SCHEDULE::field::SCNAME())
+                                : std::string()));
     CHANGECONTROL();
     return ui::TBFORM::TBREAD(a);
 }
@@ -695,19 +718,21 @@ Value DAYBOOKDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 
 Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDACNAME(rt::Args) {
     if (auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBDACNAME")); name && !name->at_end()) {
-        put("ODCMBDACISNO", rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
-        put("ODCMBDCOLDESC",
-            Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)})),
-                           20)));
+        put("ODCMBDACISNO", rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+        put("ODCMBDCOLDESC", Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(),
+                                                                         {Value(names::util::field::ACNAME())})),
+                                            20)));
     }
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDSCNAME(rt::Args) {
     if (auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBDSCNAME")); name && !name->at_end()) {
-        put("ODCMBDSCISNO", rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("SCISNO"_sym)}));
+        put("ODCMBDSCISNO",
+            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::tables_accounts::SCHEDULE::field::SCISNO())}));
         put("ODCMBDCOLDESC",
-            Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("SCNAME"_sym)})),
+            Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(),
+                                                        {Value(names::tables_accounts::SCHEDULE::field::SCNAME())})),
                            20)));
     }
     return Value(true);
@@ -745,8 +770,10 @@ Value DAYBOOKDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, dd::kFields, s);
     if (DAYBOOKWINDOW* m = master())
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("BDBKISNO"_sym), Value(m->text("ODCMBKISNO"))});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("BDWCOND"_sym), Value(rt::alltrim(text("ODCMBDWCOND")))});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value(names::tables_accounts::BKDETAIL::field::BDBKISNO()), Value(m->text("ODCMBKISNO"))});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::tables_accounts::BKDETAIL::field::BDWCOND()), Value(rt::alltrim(text("ODCMBDWCOND")))});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -761,15 +788,17 @@ const rt::Class& DAYBOOKDETAILWINDOW::static_class() {
 // ---- DAYBOOKBROWSER --------------------------------------------------------------------
 
 Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("DAYBOOKWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_daybooks::cls::DAYBOOKWINDOW());
     Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), Value("BK_NM")});
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Day Books"));
-    Value s(rt::create("BKTYPE"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s(rt::create(names::admin::upper::BKTYPE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DAYBOOKBROWSER_decl::kColumns);
-    const int width =
-        std::min(250, static_cast<int>(util::setting_of(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(800)).as_long()));
-    const int height =
-        std::min(400, static_cast<int>(util::setting_of(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(600)).as_long()));
+    const int width = std::min(
+        250,
+        static_cast<int>(util::setting_of(GOGLOBALCONST, names::core::setting::SCREENWIDTH(), Value(800)).as_long()));
+    const int height = std::min(
+        400,
+        static_cast<int>(util::setting_of(GOGLOBALCONST, names::core::setting::SCREENHEIGHT(), Value(600)).as_long()));
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(width), Value(height)});
 }
 
@@ -778,15 +807,18 @@ Value DAYBOOKBROWSER::TBPRINT_(rt::Args) {
     // day-book print entry BK_PRINT(code, owner), not the main window's
     // command of that name (which takes a list flag first).
     Value o = owner();
-    if (!ui::is_a(o, "MAINWINDOW"_sym) || !rt::is_method(*o.object_value(), "BK_PRINT"_sym) ||
-        !rt::is_function("BK_PRINT"_sym))
+    if (!ui::is_a(o, names::ui_dialogs::upper::MAINWINDOW()) ||
+        !rt::is_method(*o.object_value(), names::accounts_windows::fn::BK_PRINT()) ||
+        !rt::is_function(names::accounts_windows::fn::BK_PRINT()))
         return Value(true);
-    return rt::call_function("BK_PRINT"_sym, {rt::send(server(), dbf::msg::FIELDGET(), {Value("BKISNO"_sym)}), o});
+    return rt::call_function(
+        names::accounts_windows::fn::BK_PRINT(),
+        {rt::send(server(), dbf::msg::FIELDGET(), {Value(names::tables_accounts::BKTYPE::field::BKISNO())}), o});
 }
 
 Value DAYBOOKBROWSER::TBSELECT_(rt::Args a) {
     if (!FOREIGNSLE.is_object()) {
-        rt::send(*this, "TBPRINT"_sym);
+        rt::send(*this, names::accounts_windows_daybooks::DAYBOOKBROWSER::TBPRINT());
         if (!SELECTBYENTER) return Value(true);
     }
     return ui::TBTABLE::TBSELECT(a);

@@ -6,6 +6,16 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_expenses.h"
+#include "names/accounts_windows_masters.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -45,25 +55,27 @@ void enable(rt::Object& w, const char* member, bool on) {
 std::string six(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 6, '0'); }
 
 DBFSERVER* lookup_server(rt::Object& w, const char* member) {
-    Value s = rt::access(ctl(w, member), "TBSERVER"_sym);
+    Value s = rt::access(ctl(w, member), names::accounts::var::TBSERVER());
     return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
 }
 
 // The pick lists of a code lookup and the name lookup on the same list,
 // where the program has them.
 void account_lists(rt::Object& w, const char* code, const char* name) {
-    if (!rt::is_class("ACCOUNTBROWSER"_sym)) return;
-    rt::send(ctl(w, code), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
-    rt::send(ctl(w, name), "CREATETABLE"_sym, {rt::access(ctl(w, code), "TBTABLE"_sym), Value(), Value(true)});
+    if (!rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) return;
+    rt::send(ctl(w, code), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
+    rt::send(ctl(w, name), names::reports::msg::CREATETABLE(),
+             {rt::access(ctl(w, code), names::accounts::var::TBTABLE()), Value(), Value(true)});
 }
 
 // The account name of a code, read from a table of its own.
 std::string account_name(const std::string& code) {
     if (rt::alltrim(code).empty()) return std::string();
-    Value a(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    Value a(tables::open_table(names::util::upper::ACCOUNT(),
+                               {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     auto* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
     std::string name;
-    if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, "ACNAME"_sym);
+    if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, names::util::field::ACNAME());
     if (t) t->CLOSE();
     return name;
 }
@@ -92,15 +104,18 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
     // The vouchers of a generator run whose process died are taken out
     // before anyone works on the templates again.
     ex::undo_cut_short_runs();
-    TBWINDOWSYM = Value("DLYHDRWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_expenses::cls::DLYHDRWINDOW());
     Value templates = a[2];
     if (!templates.is_object())
-        templates = Value(
-            tables::open_table("DLYHDRDETAIL"_sym, {Value(), Value(true), Value(READONLY), Value(), Value("DLY_NO")}));
-    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+        templates = Value(tables::open_table(names::tables_accounts::cls::DLYHDRDETAIL(),
+                                             {Value(), Value(true), Value(READONLY), Value(), Value("DLY_NO")}));
+    OACCOUNT = Value(tables::open_table(names::util::upper::ACCOUNT(),
+                                        {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     if (templates.is_object()) {
-        rt::assign(templates, "ACCOUNT"_sym, OACCOUNT);
-        if (OACCOUNT.is_object()) rt::send(templates, "SETRELATION"_sym, {OACCOUNT, Value("DLYACISNO"_sym)});
+        rt::assign(templates, names::util::upper::ACCOUNT(), OACCOUNT);
+        if (OACCOUNT.is_object())
+            rt::send(templates, names::platform_dbf::DBSERVER::SETRELATION(),
+                     {OACCOUNT, Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO())});
         rt::send(templates, dbf::msg::GOTOP());
     }
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Template of Auto Create Voucher"));
@@ -112,7 +127,8 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
 Value DLYBROWSER::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Alt+G"), Value("CREATEVOUCHER"_sym), Value("Alt+G => Create Voucher Entries")});
+    TBTOOLBARADD({Value("Alt+G"), Value(names::accounts_windows_expenses::DLYBROWSER::CREATEVOUCHER()),
+                  Value("Alt+G => Create Voucher Entries")});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -121,8 +137,10 @@ Value DLYBROWSER::CREATEVOUCHER(rt::Args) {
     Value s = server();
     double no = 0;
     if (s.is_object() && !rt::is_true(rt::send(s, dbf::msg::EOF_())))
-        no = tables::num(rt::send(s, dbf::msg::FIELDGET(), {Value("DLYENTRYNO"_sym)}));
-    Value w(rt::create("CREATEVOUCHERWIN"_sym, {Value(this), Value(rt::Array{Value(no)})}));
+        no = tables::num(
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DLYEXHDR::field::DLYENTRYNO())}));
+    Value w(rt::create(names::accounts_windows_expenses::cls::CREATEVOUCHERWIN(),
+                       {Value(this), Value(rt::Array{Value(no)})}));
     rt::send(w, gui::msg::SHOW());
     return Value(true);
 }
@@ -204,9 +222,10 @@ void DLYHDRWINDOW::show_total() {
 
 Value DLYHDRWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
-    TBDETAILWINDOWSYM = Value("DLYDTLWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(names::accounts_windows_expenses::cls::DLYDTLWINDOW());
     TBDETAILBROWSER = ctl(*this, "ODCDLYBROWSER");
-    ODLYEXDTL = Value(tables::open_table("DLYEXDTL"_sym, {Value(), Value(true), Value(), Value(), Value("DEX_NO")}));
+    ODLYEXDTL = Value(tables::open_table(names::tables_accounts::cls::DLYEXDTL(),
+                                         {Value(), Value(true), Value(), Value(), Value("DEX_NO")}));
     if (ODLYEXDTL.is_object()) ui::use_columns(TBDETAILBROWSER, ODLYEXDTL, DLYHDRWINDOW_decl::kLineColumns);
     rt::send(ctl(*this, "ODCDLYCRDR"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cr"), Value("C")}), Value(rt::Array{Value("Dr"), Value("D")})})});
@@ -217,14 +236,14 @@ Value DLYHDRWINDOW::POSTINIT(rt::Args a) {
 
 Value DLYHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())),
                      ctl(*this, "ODCDLYENTRYNO")});
 }
 
 Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())), a[0],
                   Value("T")});
     return Value(true);
@@ -232,7 +251,7 @@ Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 Value DLYHDRWINDOW::TBINIT(rt::Args) {
     set_value(*this, "ODCDLYENTRYNO", Value(static_cast<double>(ex::next_template_number())));
-    set_value(*this, "ODCDLYENTRYDATE", rt::access(GOGLOBALCONST, "CURRENTDATE"_sym));
+    set_value(*this, "ODCDLYENTRYDATE", rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
     set_value(*this, "ODCDLYACISNO", Value(std::string(7, ' ')));
     set_value(*this, "ODCDLYACNAME", Value(std::string(30, ' ')));
     set_value(*this, "ODCDLYTOTAMT", Value(0.0));
@@ -245,7 +264,8 @@ Value DLYHDRWINDOW::TBINIT(rt::Args) {
 Value DLYHDRWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, DLYHDRWINDOW_decl::kFields, s);
-    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("DLYACISNO"_sym)}));
+    const std::string code = rt::string_or_empty(
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO())}));
     set_value(*this, "ODCDLYACISNO", Value(code));
     set_value(*this, "ODCDLYACNAME", Value(account_name(code)));
     PHDRAMT = tables::num(value_of(*this, "ODCDLYTOTAMT"));
@@ -256,7 +276,8 @@ Value DLYHDRWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     show_total();
     ui::write_fields(*this, DLYHDRWINDOW_decl::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("DLYACISNO"_sym), value_of(*this, "ODCDLYACISNO")});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO()), value_of(*this, "ODCDLYACISNO")});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -305,13 +326,13 @@ Value DLYHDRWINDOW::TBSLEVALID_DLYACISNO(rt::Args a) {
         return Value(true);
     }
     if (DBFSERVER* s = lookup_server(*this, "ODCDLYACISNO"))
-        set_value(*this, "ODCDLYACNAME", Value(tables::field_text(*s, "ACNAME"_sym)));
+        set_value(*this, "ODCDLYACNAME", Value(tables::field_text(*s, names::util::field::ACNAME())));
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACNAME(rt::Args) {
     if (DBFSERVER* s = lookup_server(*this, "ODCDLYACNAME"))
-        set_value(*this, "ODCDLYACISNO", Value(tables::field_text(*s, "ACISNO"_sym)));
+        set_value(*this, "ODCDLYACISNO", Value(tables::field_text(*s, names::admin::field::ACISNO())));
     return Value(true);
 }
 
@@ -381,7 +402,8 @@ Value DLYDTLWINDOW::TBINIT(rt::Args) {
 Value DLYDTLWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, DLYDTLWINDOW_decl::kFields, s);
-    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("EXACISNO"_sym)}));
+    const std::string code = rt::string_or_empty(
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DLYEXDTL::field::EXACISNO())}));
     set_value(*this, "ODCEXACISNO", Value(code));
     set_value(*this, "ODCEXACNAME", Value(account_name(code)));
     focus(*this, "ODCEXACISNO");
@@ -404,8 +426,12 @@ Value DLYDTLWINDOW::TBVALIDATERECORD(rt::Args) {
 Value DLYDTLWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     DLYHDRWINDOW* m = master();
-    if (m) rt::send(s, dbf::msg::FIELDPUT(), {Value("EXENTRYNO"_sym), Value(static_cast<double>(m->number()))});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("EXACISNO"_sym), value_of(*this, "ODCEXACISNO")});
+    if (m)
+        rt::send(
+            s, dbf::msg::FIELDPUT(),
+            {Value(names::tables_accounts::DLYEXDTL::field::EXENTRYNO()), Value(static_cast<double>(m->number()))});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::tables_accounts::DLYEXDTL::field::EXACISNO()), value_of(*this, "ODCEXACISNO")});
     ui::write_fields(*this, DLYDTLWINDOW_decl::kFields, s);
     Value r = ui::TBFORM::TBUPDATE(a);
     if (m) m->show_total();
@@ -430,13 +456,13 @@ Value DLYDTLWINDOW::TBSLEVALID_EXACISNO(rt::Args a) {
         return Value(true);
     }
     if (DBFSERVER* s = lookup_server(*this, "ODCEXACISNO"))
-        set_value(*this, "ODCEXACNAME", Value(tables::field_text(*s, "ACNAME"_sym)));
+        set_value(*this, "ODCEXACNAME", Value(tables::field_text(*s, names::util::field::ACNAME())));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACNAME(rt::Args) {
     if (DBFSERVER* s = lookup_server(*this, "ODCEXACNAME"))
-        set_value(*this, "ODCEXACISNO", Value(tables::field_text(*s, "ACISNO"_sym)));
+        set_value(*this, "ODCEXACISNO", Value(tables::field_text(*s, names::admin::field::ACISNO())));
     return Value(true);
 }
 
@@ -515,14 +541,14 @@ Value CREATEVOUCHERWIN::INIT(rt::Args a) {
 }
 
 Value CREATEVOUCHERWIN::POSTINIT(rt::Args a) {
-    if (rt::is_class("VNTYPEBROWSER"_sym))
-        rt::send(ctl(*this, "ODCMVHVTNAME"), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    if (rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
+        rt::send(ctl(*this, "ODCMVHVTNAME"), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     if (a[1].is_array() && a[1].array_value().size() > 0) MENTRYNO = tables::num(a[1].array_value().get(1));
     rt::send(ctl(*this, "ODCMBASIS"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Monthly"), Value("M")}),
                               Value(rt::Array{Value("Daily"), Value("D")})})});
     set_value(*this, "ODCMBASIS", Value("M"));
-    const Value today = rt::access(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const Value today = rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     const rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
     if (d.month != 0) {
         set_value(*this, "ODCMDATEFROM", Value::date(rt::ymd_to_day(d.year, d.month, 1)));
@@ -549,13 +575,13 @@ void CREATEVOUCHERWIN::enable_for_basis() {
 Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (c && c->NAMESYM() == "MBASIS"_sym) enable_for_basis();
+    if (c && c->NAMESYM() == names::accounts_windows::control::MBASIS()) enable_for_basis();
     return r;
 }
 
 Value CREATEVOUCHERWIN::TBSLEVALID_MVHVTNAME(rt::Args) {
     if (DBFSERVER* s = lookup_server(*this, "ODCMVHVTNAME"))
-        set_value(*this, "ODCMVHVTSERIES", Value(tables::field_text(*s, "VTSERIES"_sym)));
+        set_value(*this, "ODCMVHVTSERIES", Value(tables::field_text(*s, names::admin::field::VTSERIES())));
     return Value(true);
 }
 
@@ -563,7 +589,7 @@ Value CREATEVOUCHERWIN::PBMONTHLIST(rt::Args) {
     if (MNTHARRAY.empty() || MNTHARRAY.size() != MNTHRNGARRAY.size()) {
         MNTHARRAY = rt::Array();
         MNTHRNGARRAY = rt::Array();
-        const Value start = rt::access(GOGLOBALCONST, "STARTFY"_sym);
+        const Value start = rt::access(GOGLOBALCONST, names::core::setting::STARTFY());
         for (const ex::Month& m : ex::financial_months(start.is_date() ? start.date_value() : 0)) {
             MNTHARRAY.add(Value(rt::Array{Value(m.text)}));
             MNTHRNGARRAY.add(Value(rt::Array{Value(m.text), Value(true), Value::date(m.first), Value::date(m.last),

@@ -4,6 +4,16 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_daybooks.h"
+#include "names/accounts_windows_inquiry.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -129,9 +139,9 @@ using namespace balancewindow_cpp;
 Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
     using namespace INQUIREBALANCEWINDOW_decl;
     begin(kWindow, a);
-    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("Microsoft Sans Serif")}));
+    Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, "BOLD"_sym, Value(true));
+        rt::assign(bold, names::platform_gui::FONT::BOLD(), Value(true));
         for (const char* m : kBold)
             if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
@@ -156,9 +166,11 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
 
 Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
     using namespace INQUIREBALANCEWINDOW_decl;
-    SCHEDULETBL = Value(tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(), Value(), Value("SC_SR")}));
-    ACCOUNTS = Value(tables::open_table("SCACCOUNT"_sym, {}));
-    if (ACCOUNTS.is_object()) rt::assign(ACCOUNTS, "SCHEDULE"_sym, SCHEDULETBL);
+    SCHEDULETBL = Value(tables::open_table(names::tables_accounts::cls::SCHEDULE(),
+                                           {Value(), Value(), Value(), Value(), Value("SC_SR")}));
+    ACCOUNTS = Value(tables::open_table(names::tables_accounts::cls::SCACCOUNT(), {}));
+    if (ACCOUNTS.is_object())
+        rt::assign(ACCOUNTS, names::accounts_windows_daybooks::DAYBOOKWINDOW::SCHEDULE(), SCHEDULETBL);
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
     ibw_enable(*this, "OCCINQUIRE", false);
     Value grid = ibw_ctl(*this, "ODCACCOUNTDETAIL");
@@ -173,11 +185,11 @@ Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
         CURCRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
         OPDRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(6)});
         OPCRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(7)});
-        rt::assign(grid, "FOOTERHEIGHT"_sym, Value(20));
+        rt::assign(grid, names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
     }
     UPDATEFOOTER({Value(0), Value(0), Value(0), Value(0), Value(0)});
     for (const char* m : {"ODCMACNAME", "ODCMSCNAME"})
-        if (Value c = ibw_ctl(*this, m); c.is_object()) ui::send_if(c, "CREATETABLE"_sym);
+        if (Value c = ibw_ctl(*this, m); c.is_object()) ui::send_if(c, names::reports::msg::CREATETABLE());
     ui::SETCONTROLSIZE(Value(this), Value(true));
     return r;
 }
@@ -238,8 +250,9 @@ bool INQUIREBALANCEWINDOW::UPDATEFOOTER(rt::Args a) {
     const auto f = accounts::inquiry::balance_footers(t);
     const Value cols[] = {TOTNOCOL, CURDRBALCOL, CURCRBALCOL, OPDRBALCOL, OPCRBALCOL};
     for (int k = 0; k < 5; ++k)
-        if (cols[k].is_object()) rt::assign(cols[k], "FOOTER"_sym, Value(f[k]));
-    ui::send_if(ibw_ctl(*this, "ODCACCOUNTDETAIL"), "REDRAW"_sym, {Value("FOOTER"_sym)});
+        if (cols[k].is_object()) rt::assign(cols[k], names::trade::var::FOOTER(), Value(f[k]));
+    ui::send_if(ibw_ctl(*this, "ODCACCOUNTDETAIL"), names::accounts_windows::msg::REDRAW(),
+                {Value(names::trade::var::FOOTER())});
     return true;
 }
 
@@ -266,20 +279,26 @@ bool INQUIREBALANCEWINDOW::ENADISCONTROLS(rt::Args a) {
 bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
     DBFSERVER* a = tables::table_of(ACCOUNTS);
     if (!a || a->eof()) return true;
-    rt::Ref<rt::Object> w = rt::try_create("INQUIRETRANWINDOW"_sym, {owner()});
+    rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_inquiry::cls::INQUIRETRANWINDOW(), {owner()});
     if (!w) return true;
     Value tw(w);
-    if (Value c = rt::access(tw, "ODCMACNAME"_sym); c.is_object()) {
+    if (Value c = rt::access(tw, names::accounts_windows_inquiry::INQUIREBALANCEWINDOW::control::ODCMACNAME());
+        c.is_object()) {
         rt::send(c, gui::msg::DISABLE());
-        rt::assign(c, gui::msg::VALUE(), a->get("ACNAME"_sym));
+        rt::assign(c, gui::msg::VALUE(), a->get(names::util::field::ACNAME()));
     }
-    if (Value c = rt::access(tw, "ODCMACISNO"_sym); c.is_object())
-        rt::assign(c, gui::msg::VALUE(), a->get("ACISNO"_sym));
+    if (Value c = rt::access(tw, names::accounts_windows_inquiry::INQUIREBALANCEWINDOW::control::ODCMACISNO());
+        c.is_object())
+        rt::assign(c, gui::msg::VALUE(), a->get(names::admin::field::ACISNO()));
     const Value pic("999999999.99");
-    if (Value c = rt::access(tw, "ODCMOPBAL"_sym); c.is_object())
-        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get("ACOPBAL"_sym), pic)));
-    if (Value c = rt::access(tw, "ODCMCURBAL"_sym); c.is_object())
-        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get("ACCURBAL"_sym), pic)));
+    if (Value c = rt::access(tw, names::accounts_windows_inquiry::INQUIRETRANWINDOW::control::ODCMOPBAL());
+        c.is_object())
+        rt::assign(c, gui::msg::VALUE(),
+                   Value(ACTTRANS(a->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()), pic)));
+    if (Value c = rt::access(tw, names::accounts_windows_inquiry::INQUIRETRANWINDOW::control::ODCMCURBAL());
+        c.is_object())
+        rt::assign(c, gui::msg::VALUE(),
+                   Value(ACTTRANS(a->get(names::tables_accounts::ACCOUNT::field::ACCURBAL()), pic)));
     ibw_enable(*this, "OCCINQUIRE", false);
     rt::assign(tw, gui::msg::SIZE(), rt::access(Value(this), gui::msg::SIZE()));
     rt::assign(tw, gui::msg::ORIGIN(), rt::access(Value(this), gui::msg::ORIGIN()));
@@ -294,7 +313,7 @@ bool INQUIREBALANCEWINDOW::INQUIRYCLOSE(rt::Args) {
 
 Value INQUIREBALANCEWINDOW::PBPRINT(rt::Args) {
     const std::string heading = accounts::inquiry::balance_print_heading(query());
-    rt::Ref<rt::Object> p = rt::try_create("INQBALPRINT"_sym, {owner()});
+    rt::Ref<rt::Object> p = rt::try_create(names::accounts_windows_inquiry::cls::INQBALPRINT(), {owner()});
     if (p) rt::send(*p, gui::msg::SHOW(), {ACCOUNTS, Value(heading)});
     return Value(true);
 }
@@ -303,15 +322,17 @@ Value INQUIREBALANCEWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(INQUIRE({})
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MACNAME(rt::Args a) {
     Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, "ODCMACNAME");
-    if (DBFSERVER* t = edit.is_object() ? tables::table_of(rt::access(edit, "TBSERVER"_sym)) : nullptr)
-        ibw_set(*this, "ODCMACISNO", t->get("ACISNO"_sym));
+    if (DBFSERVER* t =
+            edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
+        ibw_set(*this, "ODCMACISNO", t->get(names::admin::field::ACISNO()));
     return true;
 }
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MSCNAME(rt::Args a) {
     Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, "ODCMSCNAME");
-    if (DBFSERVER* t = edit.is_object() ? tables::table_of(rt::access(edit, "TBSERVER"_sym)) : nullptr)
-        ibw_set(*this, "ODCMSCISNO", t->get("SCISNO"_sym));
+    if (DBFSERVER* t =
+            edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
+        ibw_set(*this, "ODCMSCISNO", t->get(names::tables_accounts::SCHEDULE::field::SCISNO()));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/inquiry/balanceprint.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 
@@ -57,7 +58,9 @@ Value INQBALPRINT::SHOW(rt::Args a) {
 
 Value INQBALPRINT::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
-    auto value = [&](const char* f) { return rt::send(self, "GETPARAMVALUE"_sym, {Value(rt::Symbol(f))}); };
+    auto value = [&](const char* f) {
+        return rt::send(self, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+    };
     BAL = rt::is_true(value("BAL"));
     STMNT = rt::is_true(value("STMNT"));
     LEDGER = rt::is_true(value("LEDGER"));

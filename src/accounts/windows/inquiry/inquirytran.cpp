@@ -4,6 +4,17 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/serverhelp.h"
+#include "names/accounts.h"
+#include "names/accounts_inquiry.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_inquiry.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
@@ -361,9 +372,9 @@ INQUIRETRANWINDOW::~INQUIRETRANWINDOW() = default;
 Value INQUIRETRANWINDOW::INIT(rt::Args a) {
     using namespace INQUIRETRANWINDOW_decl;
     begin(kWindow, a);
-    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("Microsoft Sans Serif")}));
+    Value bold(rt::create(::names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, "BOLD"_sym, Value(true));
+        rt::assign(bold, ::names::platform_gui::FONT::BOLD(), Value(true));
         for (const char* m : kBold)
             if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
@@ -372,14 +383,15 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
             if (auto* e = dynamic_cast<gui::SINGLELINEEDIT*>(c.object_value())) e->text_limit = 6;
     for (const char* m : {"ODCMDEBITAMT1", "ODCMDEBITAMT2", "ODCMCREDITAMT1", "ODCMCREDITAMT2"})
         if (Value c = it_ctl(*this, m); c.is_object())
-            rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC13_2"_sym)));
+            rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
     if (Value c = it_ctl(*this, "ODCMNARRATION"); c.is_object())
-        rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER80"_sym)));
+        rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER80())));
     // The voucher types, a blank entry first.
     rt::Array types{Value(rt::Array{Value(std::string(20, ' ')), Value("  ")})};
-    if (rt::Ref<DBFSERVER> vn = tables::open_table("VNTYPE"_sym, {Value(), Value(), Value(true)})) {
+    if (rt::Ref<DBFSERVER> vn = tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(true)})) {
         for (vn->go_top(); !vn->eof(); vn->skip(1))
-            types.add(Value(rt::Array{vn->get("VTNAME"_sym), vn->get("VTSERIES"_sym)}));
+            types.add(
+                Value(rt::Array{vn->get(::names::admin::field::VTNAME()), vn->get(::names::admin::field::VTSERIES())}));
         vn->CLOSE();
     }
     for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"})
@@ -392,7 +404,8 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     using namespace INQUIRETRANWINDOW_decl;
     ui::TBDATAWINDOW::POSTINIT(a);
     STABLE = false;
-    ACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+    ACCOUNT = Value(
+        tables::open_table(::names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
     for (const char* m : {"ODCTRANSACTIONDETAIL", "ODCBALANCEDETAIL"})
         if (ui::TBBROWSER* g = it_grid(*this, m)) {
             for (const char* s : {"COLUMNMOVEABLE", "COLUMNRESIZEABLE", "CAPTIONCLICK", "ROWRESIZEABLE"})
@@ -401,8 +414,9 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
         }
     // The grid changes between the ledger and the rows of one account: the
     // window closes the ledger, not the grid.
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) rt::assign(Value(g), "AUTOCLOSE"_sym, Value(false));
-    ledger_ = Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true)}));
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL"))
+        rt::assign(Value(g), ::names::platform_gui::BBROWSER::AUTOCLOSE(), Value(false));
+    ledger_ = Value(tables::open_table(::names::ui_lookups::upper::GRLEDGER(), {Value(), Value(), Value(true)}));
     if (ledger_.is_object()) {
         rt::send(ledger_, dbf::msg::SETFILTER(), {Value(), Value("glvtseries=''")});
         rt::send(ledger_, dbf::msg::SETORDER(), {Value("GL_DV")});
@@ -427,7 +441,7 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     for (const char* m : {"ODCMOPBAL", "ODCMCURBAL"}) it_enable(*this, m, false);
     // Fonts and size for the screen, when the resolution setting is on.
     // The rules and the separators keep the dialog's font.
-    Value dialog_font(rt::create("FONT"_sym, {Value(), Value(8), Value("MS Shell Dlg")}));
+    Value dialog_font(rt::create(::names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Shell Dlg")}));
     ui::SETCONTROLSIZE(Value(this), Value(true), Value(true));
     if (dialog_font.is_object())
         for (const char* m : {"ODCFTLINE1", "ODCFTLINE2", "ODCFTSEP1", "ODCFTSEP2"})
@@ -492,10 +506,13 @@ rt::Array it_line_columns() {
 // One row of the rows server: the line's record number and the grid's columns.
 Value it_line_row(GRLEDGER& l) {
     Value ledger(&l);
-    return Value(rt::Array{Value(static_cast<int64_t>(l.recno())), l.get("GLDATE"_sym),
-                           rt::access(ledger, "GLVOUCHERNO"_sym), l.get("GLREFVNO"_sym),
-                           rt::access(ledger, "GLDRAMOUNT"_sym), rt::access(ledger, "GLCRAMOUNT"_sym),
-                           rt::access(ledger, "GLNARRATION"_sym)});
+    return Value(rt::Array{Value(static_cast<int64_t>(l.recno())),
+                           l.get(::names::tables_accounts::GRLEDGER::field::GLDATE()),
+                           rt::access(ledger, ::names::tables_accounts::GRLEDGER::GLVOUCHERNO()),
+                           l.get(::names::tables_accounts::GRLEDGER::field::GLREFVNO()),
+                           rt::access(ledger, ::names::tables_accounts::GRLEDGER::GLDRAMOUNT()),
+                           rt::access(ledger, ::names::tables_accounts::GRLEDGER::GLCRAMOUNT()),
+                           rt::access(ledger, ::names::tables_accounts::BLEDGER::GLNARRATION())});
 }
 
 }  // namespace inquirytran_cpp
@@ -539,7 +556,7 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
         t = lines.totals;
         rt::Array rows;
         for (Value& r : lines.rows) rows.add(std::move(r));
-        Value server(rt::create("INQUIRETRANROWSERVER"_sym, {ledger_}));
+        Value server(rt::create(::names::accounts_windows_inquiry::cls::INQUIRETRANROWSERVER(), {ledger_}));
         use_lines(server);
         rt::send(server, gui::msg::USE(), {Value(rows)});
     } else {
@@ -560,8 +577,10 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
     TBSHOW();
     if (LFORONEACCOUNT) {
         auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
-        it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, "ACOPBAL"_sym)));
-        it_set(*this, "ODCMCURBAL", Value(it_balance(accounts, code, "ACCURBAL"_sym)));
+        it_set(*this, "ODCMOPBAL",
+               Value(it_balance(accounts, code, ::names::tables_accounts::ACCOUNT::field::ACOPBAL())));
+        it_set(*this, "ODCMCURBAL",
+               Value(it_balance(accounts, code, ::names::tables_accounts::ACCOUNT::field::ACCURBAL())));
     }
     ENADISBUTTONS(Value(true));
     it_enable(*this, "ODCTRANSACTIONDETAIL", true);
@@ -575,13 +594,15 @@ Value INQUIRETRANWINDOW::TBSHOW() {
     GRLEDGER* l = ledger();
     if (!STABLE || LFORONEACCOUNT || !l) return Value();
     auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
-    const std::string code = l->eof() ? std::string() : rt::string_or_empty(l->get("GLACISNO"_sym));
-    it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, "ACOPBAL"_sym)));
-    it_set(*this, "ODCMCURBAL", Value(it_balance(accounts, code, "ACCURBAL"_sym)));
+    const std::string code =
+        l->eof() ? std::string() : rt::string_or_empty(l->get(::names::tables_accounts::GRLEDGER::field::GLACISNO()));
+    it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, ::names::tables_accounts::ACCOUNT::field::ACOPBAL())));
+    it_set(*this, "ODCMCURBAL",
+           Value(it_balance(accounts, code, ::names::tables_accounts::ACCOUNT::field::ACCURBAL())));
     if (!CALLINGWINDOW.is_object()) {
         std::string name;
         if (accounts && accounts->used() && !code.empty() && accounts->seek(Value(code), false))
-            name = rt::string_or_empty(accounts->get("ACNAME"_sym));
+            name = rt::string_or_empty(accounts->get(::names::util::field::ACNAME()));
         it_set(*this, "ODCMACISNO", Value(rt::padr(code, 7)));
         it_set(*this, "ODCMACNAME", Value(rt::padr(name, 30)));
     }
@@ -685,7 +706,7 @@ void INQUIRETRANWINDOW::show_balance_rows(const rt::Array& columns, const Value&
                                           double debit, double credit) {
     ui::TBBROWSER* g = it_grid(*this, "ODCBALANCEDETAIL");
     if (!g) return;
-    Value server(rt::create("DAILYBALSERVER"_sym));
+    Value server(rt::create(::names::accounts_windows_inquiry::cls::DAILYBALSERVER()));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(columns)});
     TOTALCOL = it_column(g, 1);
     TOTALDEBITCOL = it_column(g, debit_col);
@@ -722,7 +743,8 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
         std::string code = it_text(*this, "ODCMACISNO");
         if (!CALLINGWINDOW.is_object()) {
             GRLEDGER* l = ledger();
-            code = l && !l->eof() ? rt::string_or_empty(l->get("GLACISNO"_sym)) : std::string();
+            code = l && !l->eof() ? rt::string_or_empty(l->get(::names::tables_accounts::GRLEDGER::field::GLACISNO()))
+                                  : std::string();
         }
         const std::string side = it_choice(*this, "ODCCMBBAL");
         const iq::Side s = side == "D" ? iq::Side::debit : side == "C" ? iq::Side::credit : iq::Side::all;
@@ -737,8 +759,9 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
     } else {
         iq::View v;
         if (condition_)
-            v = iq::monthly_totals(*condition_, rt::date_or_zero(core::setting(GOGLOBALCONST, "SDATE"_sym)),
-                                   rt::date_or_zero(core::setting(GOCURCOMPANY, "STARTDT"_sym)));
+            v = iq::monthly_totals(*condition_,
+                                   rt::date_or_zero(core::setting(GOGLOBALCONST, ::names::core::setting::SDATE())),
+                                   rt::date_or_zero(core::setting(GOCURCOMPANY, ::names::core::var::STARTDT())));
         MNARRAY = it_rows(v.rows);
         show_balance_rows(rt::Array{Value(it_col("Month", "Col1", 73)), Value(it_col("Debit Amount", "Col2", 24, 2)),
                                     Value(it_col("Credit Amount", "Col3", 24, 2))},
@@ -750,7 +773,7 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
 bool INQUIRETRANWINDOW::CLASSIFIED_TOTALS(const Value& by_account) {
     namespace iq = accounts::inquiry;
     const bool accounts = rt::is_true(by_account);
-    const std::string cash = rt::string_or_empty(core::setting(GOGLOBALCONST, "CASH"_sym));
+    const std::string cash = rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::CASH()));
     iq::View v, ac;
     if (condition_) v = iq::flow(*condition_, cash, accounts, &ac);
     MNACARRAY = it_rows(ac.rows);
@@ -797,7 +820,7 @@ Value INQUIRETRANWINDOW::PBGPWISE() {
 
 Value INQUIRETRANWINDOW::CELLDOUBLECLICK(rt::Args) {
     if (BROWSEROPT != 1) return Value();
-    if (GRLEDGER* l = ledger()) rt::send(Value(l), "OPENBROWSER"_sym, {Value(this)});
+    if (GRLEDGER* l = ledger()) rt::send(Value(l), ::names::core::fn::OPENBROWSER(), {Value(this)});
     return Value();
 }
 
@@ -806,29 +829,32 @@ namespace inquirytran_cpp {
 // The table the lookup edit found its account in.
 Value it_found(rt::Object& w, const char* member) {
     Value edit = it_ctl(w, member);
-    return edit.is_object() && rt::is_access(*edit.object_value(), "TBSERVER"_sym) ? rt::access(edit, "TBSERVER"_sym)
-                                                                                   : Value();
+    return edit.is_object() && rt::is_access(*edit.object_value(), ::names::accounts::var::TBSERVER())
+               ? rt::access(edit, ::names::accounts::var::TBSERVER())
+               : Value();
 }
 
 }  // namespace inquirytran_cpp
 
 bool INQUIRETRANWINDOW::TBSLEVALID_MACNAME(rt::Args) {
     Value server = it_found(*this, "ODCMACNAME");
-    if (server.is_object()) it_set(*this, "ODCMACISNO", rt::send(server, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    if (server.is_object())
+        it_set(*this, "ODCMACISNO", rt::send(server, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
     return true;
 }
 
 bool INQUIRETRANWINDOW::TBSLEVALID_MACISNO(rt::Args) {
     Value server = it_found(*this, "ODCMACISNO");
-    if (server.is_object()) it_set(*this, "ODCMACNAME", rt::send(server, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    if (server.is_object())
+        it_set(*this, "ODCMACNAME", rt::send(server, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
     return true;
 }
 
 Value INQUIRETRANWINDOW::PBPRINT() {
     // The inquiry's report, where the program has it.
-    if (!rt::find_class("INQUIRETRANPRINT"_sym)) return Value();
-    Value report(
-        rt::create("INQUIRETRANPRINT"_sym, {rt::access(Value(this), gui::msg::OWNER()), Value(false), Value(false)}));
+    if (!rt::find_class(::names::accounts_inquiry::cls::INQUIRETRANPRINT())) return Value();
+    Value report(rt::create(::names::accounts_inquiry::cls::INQUIRETRANPRINT(),
+                            {rt::access(Value(this), gui::msg::OWNER()), Value(false), Value(false)}));
     if (report.is_object()) rt::send(report, gui::msg::EXPOSE(), {Value(this)});
     return Value();
 }
@@ -842,8 +868,10 @@ Value INQUIRETRANWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     const rt::Symbol name = ce ? ce->NAMESYM() : rt::Symbol();
-    if (name == "MVTYPE1"_sym) it_enable(*this, "ODCMVNO1", !rt::alltrim(it_choice(*this, "ODCMVTYPE1")).empty());
-    if (name == "MVTYPE2"_sym) it_enable(*this, "ODCMVNO2", !rt::alltrim(it_choice(*this, "ODCMVTYPE2")).empty());
+    if (name == ::names::accounts_windows::control::MVTYPE1())
+        it_enable(*this, "ODCMVNO1", !rt::alltrim(it_choice(*this, "ODCMVTYPE1")).empty());
+    if (name == ::names::accounts_windows::control::MVTYPE2())
+        it_enable(*this, "ODCMVNO2", !rt::alltrim(it_choice(*this, "ODCMVTYPE2")).empty());
     return r;
 }
 
@@ -851,7 +879,7 @@ Value INQUIRETRANWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce) {
-        const Value got = rt::access(Value(e), "GOTFOCUS"_sym);
+        const Value got = rt::access(Value(e), ::names::platform_gui::CONTROLFOCUSCHANGEEVENT::GOTFOCUS());
         LASTCONTROLVALIDATION({ce->control, got, Value(this)});
     }
     return r;
@@ -903,7 +931,7 @@ Value INQUIRETRANWINDOW::DESTROY(rt::Args a) {
     if (CALLINGWINDOW.is_object()) {
         Value caller = CALLINGWINDOW;
         CALLINGWINDOW = Value();
-        rt::try_send(caller, "INQUIRYCLOSE"_sym);
+        rt::try_send(caller, ::names::accounts_windows_inquiry::INQUIREBALANCEWINDOW::INQUIRYCLOSE());
     }
     return ui::TBDATAWINDOW::DESTROY(a);
 }

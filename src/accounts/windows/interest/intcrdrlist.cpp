@@ -3,6 +3,13 @@
 #include "accounts/interest/debitnotes.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows_interest.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/ui_grid.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -32,16 +39,20 @@ namespace intcrdrlist_cpp {
 
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-bool editable_field(const rt::Symbol& f) { return f == "CREATE"_sym || f == "CHQDT"_sym || f == "INTRATE"_sym; }
+bool editable_field(const rt::Symbol& f) {
+    return f == names::platform_dbf::DBFILESPEC::CREATE() || f == names::tables_accounts::INTCRDR::field::CHQDT() ||
+           f == names::settings::setting::INTRATE();
+}
 
 Value rule(const char* test, int r, int g, int b) {
-    Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(r, g, b))}));
+    Value brush(rt::create(names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(r, g, b))}));
     Value block(rt::make_block([test = std::string(test)](rt::Args a) {
-        const std::string no = rt::string_or_empty(rt::send(a[0], dbf::msg::FIELDGET(), {Value("CRDRNO"_sym)}));
+        const std::string no = rt::string_or_empty(
+            rt::send(a[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::INTCRDR::field::CRDRNO())}));
         return Value(test == "NO" ? rt::at(accounts::interest::kNotCharged, rt::alltrim(no)) > 0
                                   : no != accounts::interest::kUndecided);
     }));
-    return Value(rt::create("BCOLORCONDITION"_sym, {block, Value(), Value(), brush}));
+    return Value(rt::create(names::platform_gui::cls::BCOLORCONDITION(), {block, Value(), Value(), brush}));
 }
 
 }  // namespace intcrdrlist_cpp
@@ -50,8 +61,8 @@ using namespace intcrdrlist_cpp;
 
 Value INTCRDRBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Interest Debit Calculation List"));
-    OINTCRDR =
-        Value(tables::open_table("INTCRDR"_sym, {Value(), Value(false), Value(false), Value(), Value("ENTRYNO")}));
+    OINTCRDR = Value(tables::open_table(names::tables_accounts::cls::INTCRDR(),
+                                        {Value(), Value(false), Value(false), Value(), Value("ENTRYNO")}));
     Value rows = OINTCRDR;
     if (!table(rows) || !table(rows)->used()) {
         util::error_box("The interest rows are in use at another station or window.");
@@ -79,7 +90,8 @@ Value INTCRDRBROWSER::ADDTOOLBAR(rt::Args a) {
     // The buttons keep the framework's width: at 42 "&Remove" is cut on the
     // toolkit's font.
     Value r = ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("&OK"), Value("PBOK"_sym), Value("Ok"), Value(), Value(true), Value(false)});
+    TBTOOLBARADD({Value("&OK"), Value(names::accounts_windows_interest::INTCRDRBROWSER::PBOK()), Value("Ok"), Value(),
+                  Value(true), Value(false)});
     TBTOOLBARSHOW({});
     return r;
 }
@@ -105,9 +117,9 @@ Value INTCRDRBROWSER::PBOK(rt::Args) {
     DBFSERVER* rows = table(OINTCRDR);
     if (!rows) return Value(false);
     const long at = rows->recno();
-    const auto made = accounts::interest::make_notes(*rows, rt::string_or_empty(VNTYPE),
-                                                     core::setting(GOGLOBALCONST, "CURRENTDATE"_sym),
-                                                     rt::string_or_empty(core::setting(GOGLOBALCONST, "INTRAC"_sym)));
+    const auto made = accounts::interest::make_notes(
+        *rows, rt::string_or_empty(VNTYPE), core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::INTRAC())));
     if (!made.error.empty()) util::error_box(made.error, Value(this));
     if (at > 0) rows->go_to(at);
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());

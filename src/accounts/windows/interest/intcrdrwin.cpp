@@ -2,6 +2,11 @@
 
 #include "accounts/interest/latepay.h"
 #include "core/context.h"
+#include "names/accounts.h"
+#include "names/accounts_windows_interest.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -72,15 +77,18 @@ Value INTCRDRWIN::INIT(rt::Args a) {
 }
 
 Value INTCRDRWIN::POSTINIT(rt::Args a) {
-    RESTPARAMSOFCLASSUSER(
-        Value(this), Value("INTCRDR.REP"),
-        {Value("MVTSERIES"_sym), Value("MVTTYPE"_sym), Value("MCONDUEAMT"_sym), Value("MINTRATE"_sym)});
-    set_value(*this, "ODCMDATEFROM", core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    RESTPARAMSOFCLASSUSER(Value(this), Value("INTCRDR.REP"),
+                          {Value(names::accounts_windows_interest::INTCRDRWIN::MVTSERIES()),
+                           Value(names::accounts_windows_interest::INTCRDRWIN::MVTTYPE()),
+                           Value(names::accounts_windows_interest::INTCRDRWIN::MCONDUEAMT()),
+                           Value(names::accounts_windows_interest::INTCRDRWIN::MINTRATE())});
+    set_value(*this, "ODCMDATEFROM", core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
     set_value(*this, "ODCMDATEUPTO", Value::date(util::current_date()));
     set_value(*this, "ODCMINTRATE",
-              number(MINTRATE) != 0 ? MINTRATE : Value(number(core::setting(GOGLOBALCONST, "INTRATE"_sym))));
+              number(MINTRATE) != 0 ? MINTRATE
+                                    : Value(number(core::setting(GOGLOBALCONST, names::settings::setting::INTRATE()))));
     set_value(*this, "ODCCONDUEAMT", number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
-    Value types = ui::control(*this, "ODCMVHVTNAME"_sym);
+    Value types = ui::control(*this, names::accounts_windows_interest::INTCRDRWIN::control::ODCMVHVTNAME());
     if (types.is_object() && rt::is_assign(*types.object_value(), dbf::msg::FILTER()))
         rt::assign(types, dbf::msg::FILTER(), Value("Empty(VTWBLOCK)"));
     set_value(*this, "ODCMVHVTSERIES", MVTTYPE);
@@ -95,11 +103,12 @@ Value INTCRDRWIN::SHOW(rt::Args a) {
 Value INTCRDRWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
     // The voucher type chosen by name gives its series.
-    Value name = ui::control(*this, "ODCMVHVTNAME"_sym);
-    if (name.is_object() && rt::is_access(*name.object_value(), "TBSERVER"_sym)) {
-        Value s = rt::access(name, "TBSERVER"_sym);
+    Value name = ui::control(*this, names::accounts_windows_interest::INTCRDRWIN::control::ODCMVHVTNAME());
+    if (name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())) {
+        Value s = rt::access(name, names::accounts::var::TBSERVER());
         if (s.is_object() && !rt::alltrim(rt::string_or_empty(value_of(*this, "ODCMVHVTNAME"))).empty())
-            set_value(*this, "ODCMVHVTSERIES", rt::send(s, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+            set_value(*this, "ODCMVHVTSERIES",
+                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
     }
     return r;
 }
@@ -146,7 +155,7 @@ Value INTCRDRWIN::PBOK(rt::Args) {
                                           Value(number(value_of(*this, "ODCMINTRATE")))});
     const Value series = MVTTYPE;
     rt::send(Value(this), gui::msg::DESTROY());
-    Value list(rt::create("INTCRDRBROWSER"_sym, {GOMAINWINDOW}));
+    Value list(rt::create(names::accounts_windows_interest::cls::INTCRDRBROWSER(), {GOMAINWINDOW}));
     if (list.is_object()) rt::send(list, gui::msg::SHOW(), {Value(), series});
     return Value(true);
 }

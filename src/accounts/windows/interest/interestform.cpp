@@ -8,6 +8,16 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_interest.h"
+#include "names/accounts_windows_interest.h"
+#include "names/accounts_windows_masters.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/ui_framework.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -230,8 +240,8 @@ DBFSERVER* served(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVE
 // The row a lookup edit's pick list stands on, when it has one.
 DBFSERVER* lookup_row(rt::Object& w, const char* m) {
     Value c = ctl(w, m);
-    if (!c.is_object() || !rt::is_access(*c.object_value(), "TBSERVER"_sym)) return nullptr;
-    DBFSERVER* t = served(rt::access(c, "TBSERVER"_sym));
+    if (!c.is_object() || !rt::is_access(*c.object_value(), ::names::accounts::var::TBSERVER())) return nullptr;
+    DBFSERVER* t = served(rt::access(c, ::names::accounts::var::TBSERVER()));
     return t && !t->eof() ? t : nullptr;
 }
 
@@ -299,8 +309,10 @@ void INTERESTCALCWINDOW::show_totals(double product, double interest_total) {
 
 Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
-    if (a[3].is_object() && rt::is_access(*a[3].object_value(), "LBANKRECON"_sym))
-        LBANKRECON = rt::is_true(rt::access(a[3], "LBANKRECON"_sym));
+    if (a[3].is_object() &&
+        rt::is_access(*a[3].object_value(), ::names::accounts_windows_interest::INTERESTCALCWINDOW::LBANKRECON()))
+        LBANKRECON =
+            rt::is_true(rt::access(a[3], ::names::accounts_windows_interest::INTERESTCALCWINDOW::LBANKRECON()));
     auto open = [](const char* cls, const char* order) {
         Value t(tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(), Value(), Value(order)}));
         if (DBFSERVER* s = served(t)) s->go_top();
@@ -310,16 +322,17 @@ Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
     SCHEDULE = open("SCHEDULE", "SC_SR");
     GRLEDGER = LBANKRECON ? open("BLEDGER", "BGL_AC") : open("GRLEDGER", "GL_AC");
     IDETAIL = open("IDETAIL", "ID_SR");
-    TBDETAILWINDOWSYM = Value("INTERESTCALCDETAILWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
     TBDETAILBROWSER = ctl(*this, "ODCINTERESTCALCDETAILBROWSER");
     if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);
     Value r = ui::TBFORM::POSTINIT(a);
     // The name lookups share the list of the code lookup.
-    if (rt::is_class("SCHEDULEBROWSER"_sym)) rt::send(ctl(*this, "ODCMIHSCNAME"), "CREATETABLE"_sym);
-    if (rt::is_class("ACCOUNTBROWSER"_sym)) {
-        rt::send(ctl(*this, "ODCMIHACISNO"), "CREATETABLE"_sym);
-        rt::send(ctl(*this, "ODCMIHACNAME"), "CREATETABLE"_sym,
-                 {rt::access(ctl(*this, "ODCMIHACISNO"), "TBTABLE"_sym)});
+    if (rt::is_class(::names::accounts_windows_masters::cls::SCHEDULEBROWSER()))
+        rt::send(ctl(*this, "ODCMIHSCNAME"), ::names::reports::msg::CREATETABLE());
+    if (rt::is_class(::names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
+        rt::send(ctl(*this, "ODCMIHACISNO"), ::names::reports::msg::CREATETABLE());
+        rt::send(ctl(*this, "ODCMIHACNAME"), ::names::reports::msg::CREATETABLE(),
+                 {rt::access(ctl(*this, "ODCMIHACISNO"), ::names::accounts::var::TBTABLE())});
     }
     return r;
 }
@@ -338,7 +351,9 @@ Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
 Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
     enable(*this, "ODCMIHNO", true);
     Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                              return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value("IHNO"_sym)})) + 1);
+                              return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                              {Value(::names::accounts_interest::INTRPRINT::IHNO())})) +
+                                           1);
                           })),
                           Value("IH_SR"));
     put(*this, "ODCMIHNO", Value(std::max(1.0, number_of(next))));
@@ -349,7 +364,7 @@ Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
     put(*this, "ODCMIHACISNO", Value(std::string(7, ' ')));
     put(*this, "ODCMIHACNAME", Value(std::string(40, ' ')));
     put(*this, "ODCMPLACE", Value(std::string()));
-    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
     put(*this, "ODCMIHDATEFROM", start.is_date() ? start : Value::date(util::current_date()));
     put(*this, "ODCMIHDATEUPTO", Value::date(util::current_date()));
     put(*this, "ODCMIHRATE", Value(0.0));
@@ -362,12 +377,15 @@ Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
     enable(*this, "ODCMIHNO", false);
     Value s = server_value();
     ui::read_fields(*this, iw::kFields, s);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value("IHACISNO"_sym)});
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::IHEADER::field::IHACISNO())});
     put(*this, "ODCMIHACISNO", code);
-    put(*this, "ODCMIHACNAME", Value(field_at(ACCOUNT, code, "ACNAME"_sym)));
-    const Value schedule = rt::send(s, dbf::msg::FIELDGET(), {Value("IHSCISNO"_sym)});
+    put(*this, "ODCMIHACNAME", Value(field_at(ACCOUNT, code, ::names::util::field::ACNAME())));
+    const Value schedule =
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::IHEADER::field::IHSCISNO())});
     put(*this, "ODCMIHSCNAME",
-        Value(number_of(schedule) != 0 ? field_at(SCHEDULE, schedule, "SCNAME"_sym) : std::string()));
+        Value(number_of(schedule) != 0
+                  ? field_at(SCHEDULE, schedule, ::names::tables_accounts::SCHEDULE::field::SCNAME())
+                  : std::string()));
     GETCUSTDTLS({});
     show_totals(number_of(get(*this, "ODCMIHPRODUCT")), number_of(get(*this, "ODCMIHINTEREST")));
     return ui::TBFORM::TBREAD(a);
@@ -376,7 +394,8 @@ Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
 Value INTERESTCALCWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, iw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("IHACISNO"_sym), get(*this, "ODCMIHACISNO")});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(::names::tables_accounts::IHEADER::field::IHACISNO()), get(*this, "ODCMIHACISNO")});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -399,8 +418,9 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
 }
 
 Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
-    Value fresh(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
-    put(*this, "ODCMPLACE", Value(field_at(fresh, get(*this, "ODCMIHACISNO"), "ACSTATION"_sym)));
+    Value fresh(tables::open_table(::names::util::upper::ACCOUNT(),
+                                   {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    put(*this, "ODCMPLACE", Value(field_at(fresh, get(*this, "ODCMIHACISNO"), ::names::util::field::ACSTATION())));
     if (DBFSERVER* t = served(fresh)) t->CLOSE();
     return Value(true);
 }
@@ -416,7 +436,7 @@ Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
             put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
             return Value(true);
         }
-        put(*this, "ODCMIHSCNAME", Value(tables::field_text(*s, "SCNAME"_sym)));
+        put(*this, "ODCMIHSCNAME", Value(tables::field_text(*s, ::names::tables_accounts::SCHEDULE::field::SCNAME())));
     } else {
         put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
     }
@@ -425,7 +445,8 @@ Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHSCNAME(rt::Args) {
-    if (DBFSERVER* s = lookup_row(*this, "ODCMIHSCNAME")) put(*this, "ODCMIHSCISNO", s->get("SCISNO"_sym));
+    if (DBFSERVER* s = lookup_row(*this, "ODCMIHSCNAME"))
+        put(*this, "ODCMIHSCISNO", s->get(::names::tables_accounts::SCHEDULE::field::SCISNO()));
     FILTERACCOUNT({});
     return Value(true);
 }
@@ -440,7 +461,7 @@ Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
     if (DBFSERVER* s = lookup_row(*this, "ODCMIHACISNO"))
-        put(*this, "ODCMIHACNAME", Value(tables::field_text(*s, "ACNAME"_sym)));
+        put(*this, "ODCMIHACNAME", Value(tables::field_text(*s, ::names::util::field::ACNAME())));
     GETCUSTDTLS({});
     return Value(true);
 }
@@ -452,8 +473,8 @@ Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
         return Value(true);
     }
     if (DBFSERVER* s = lookup_row(*this, "ODCMIHACNAME")) {
-        put(*this, "ODCMIHACISNO", s->get("ACISNO"_sym));
-        put(*this, "ODCMPLACE", s->get("ACSTATION"_sym));
+        put(*this, "ODCMIHACISNO", s->get(::names::admin::field::ACISNO()));
+        put(*this, "ODCMPLACE", s->get(::names::util::field::ACSTATION()));
     }
     return Value(true);
 }
@@ -473,9 +494,15 @@ Value INTERESTCALCWINDOW::ADDTOOLBAR_(rt::Args a) {
     Value r = ui::TBFORM::ADDTOOLBAR(a);
     if (!LDELETEMODE && !LVIEWMODE) {
         TBTOOLBARADDGAP({});
-        TBTOOLBARADD({Value("Refresh"), Value("INTEREST_REFRESH"_sym), Value("Refresh")});
-        TBTOOLBARADD({Value("Recreate"), Value("INTEREST_RECREATE"_sym), Value("Recreate")});
-        TBTOOLBARADD({Value("Date \u00b1"), Value("INTEREST_CHANGEDATE"_sym), Value("Date \u00b1")});
+        TBTOOLBARADD({Value("Refresh"),
+                      Value(::names::accounts_windows_interest::INTERESTCALCWINDOW::INTEREST_REFRESH()),
+                      Value("Refresh")});
+        TBTOOLBARADD({Value("Recreate"),
+                      Value(::names::accounts_windows_interest::INTERESTCALCWINDOW::INTEREST_RECREATE()),
+                      Value("Recreate")});
+        TBTOOLBARADD({Value("Date \u00b1"),
+                      Value(::names::accounts_windows_interest::INTERESTCALCWINDOW::INTEREST_CHANGEDATE()),
+                      Value("Date \u00b1")});
         TBTOOLBARSHOW({});
     }
     return r;
@@ -487,9 +514,11 @@ Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
     const bool has_server = TBDETAILBROWSER.is_object() && rt::access(TBDETAILBROWSER, gui::msg::SERVER()).is_object();
     if (lines && has_server && detail_count() > 0 && !lines->eof()) {
         const std::string basis = statement().basis;
-        product = interest::line_product(number_of(lines->get("IDBALANCE"_sym)),
-                                         static_cast<int64_t>(number_of(lines->get("IDDAYS"_sym))), basis);
-        line_interest = interest::line_interest(product, number_of(lines->get("IDRATE"_sym)), basis);
+        product = interest::line_product(
+            number_of(lines->get(::names::tables_accounts::IDETAIL::field::IDBALANCE())),
+            static_cast<int64_t>(number_of(lines->get(::names::tables_accounts::IDETAIL::field::IDDAYS()))), basis);
+        line_interest = interest::line_interest(
+            product, number_of(lines->get(::names::tables_accounts::IDETAIL::field::IDRATE())), basis);
     }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", product);
@@ -504,12 +533,12 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
     DBFSERVER* accounts = served(ACCOUNT);
     if (!lines || !ledger || !accounts) return Value(false);
     rt::Ref<INTERESTCALCWINDOW> keep(this);
-    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
-    const Value eps = core::setting(GOGLOBALCONST, "EPSILON"_sym, Value(0.01));
+    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
+    const Value eps = core::setting(GOGLOBALCONST, ::names::util::setting::EPSILON(), Value(0.01));
     // A new statement's header row is stored before its first line.
     auto store_header = [this] {
         if (!APPENDRECORD) return true;
-        return rt::is_true(rt::send(Value(this), "TBAPPEND"_sym)) && !APPENDRECORD;
+        return rt::is_true(rt::send(Value(this), ::names::ui_framework::TBFORM::TBAPPEND())) && !APPENDRECORD;
     };
     const auto built = interest::build_lines(*lines, *ledger, *accounts, statement(), day_of(start),
                                              number_of(eps) > 0 ? number_of(eps) : 0.01, store_header);
@@ -519,7 +548,7 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
 Value INTERESTCALCWINDOW::INTR_CALC(rt::Args) {
     DBFSERVER* lines = served(IDETAIL);
     if (!lines) return Value(false);
-    const Value eps = core::setting(GOGLOBALCONST, "EPSILON"_sym, Value(0.01));
+    const Value eps = core::setting(GOGLOBALCONST, ::names::util::setting::EPSILON(), Value(0.01));
     const auto totals = interest::calculate(*lines, statement(), number_of(eps) > 0 ? number_of(eps) : 0.01);
     if (!totals) return Value(false);
     show_totals(totals->product, totals->interest);
@@ -535,7 +564,7 @@ Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
     if (DBFSERVER* lines = served(IDETAIL))
         for (lines->go_top(); !lines->eof(); lines->skip(1)) ++count;
     set_detail_count(count);
-    if (count > 0) rt::send(Value(this), "DISABLECANCELBUTTON"_sym);
+    if (count > 0) rt::send(Value(this), ::names::ui_framework::msg::DISABLECANCELBUTTON());
     // The header as stored, under the totals just calculated.
     rt::send(server_value(), dbf::msg::SKIP(), {Value(0)});
     rt::send(IDETAIL, dbf::msg::GOBOTTOM());
@@ -556,8 +585,8 @@ Value INTERESTCALCWINDOW::INTEREST_RECREATE(rt::Args) {
 
 Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
     rt::Ref<INTERESTCALCWINDOW> keep(this);
-    rt::Ref<INTERESTDATEWINDOW> dialog =
-        rt::ref_cast<INTERESTDATEWINDOW>(rt::create("INTERESTDATEWINDOW"_sym, {Value(this)}));
+    rt::Ref<INTERESTDATEWINDOW> dialog = rt::ref_cast<INTERESTDATEWINDOW>(
+        rt::create(::names::accounts_windows_interest::cls::INTERESTDATEWINDOW(), {Value(this)}));
     if (!dialog) return Value(false);
     rt::send(*dialog, gui::msg::SHOW());
     if (dialog->OKPRESSED) {
@@ -580,7 +609,7 @@ Value INTERESTCALCWINDOW::TBSETFOCUS(rt::Args) {
 
 Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())),
                      ctl(*this, "ODCMIHNO")});
 }
@@ -588,7 +617,7 @@ Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
 Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(
-        GOGLOBALTABLE, "DELREC"_sym,
+        GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
         {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())), a[0], Value("T")});
 }
 
@@ -598,7 +627,7 @@ Value INTERESTCALCWINDOW::TBVALID_MIHNO(rt::Args a) {
         return Value(false);
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return Value(rt::is_true(
-        rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
                  {Value(MACHINEID), Value(false), Value("INTR"), Value(number_of(typed)), ctl(*this, "ODCMIHNO")})));
 }
 
@@ -639,7 +668,7 @@ Value INTERESTCALCDETAILWINDOW::TBINIT(rt::Args a) {
             const long at = lines->recno();
             int32_t latest = 0;
             for (lines->go_top(); !lines->eof(); lines->skip(1))
-                latest = std::max(latest, day_of(lines->get("IDDATE"_sym)));
+                latest = std::max(latest, day_of(lines->get(::names::tables_accounts::IDETAIL::field::IDDATE())));
             lines->go_to(at);
             if (latest != 0) put(*this, "ODCMIDDATE", Value::date(latest));
         }
@@ -660,8 +689,12 @@ Value INTERESTCALCDETAILWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, idw::kFields, s);
     if (auto* master = dynamic_cast<INTERESTCALCWINDOW*>(TBMASTERWINDOW.object_value()))
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("IDIHNO"_sym), Value(static_cast<double>(master->number()))});
-    if (LAPPENDMODE) rt::send(s, dbf::msg::FIELDPUT(), {Value("IDGLDATE"_sym), get(*this, "ODCMIDDATE")});
+        rt::send(
+            s, dbf::msg::FIELDPUT(),
+            {Value(::names::tables_accounts::IDETAIL::field::IDIHNO()), Value(static_cast<double>(master->number()))});
+    if (LAPPENDMODE)
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value(::names::tables_accounts::IDETAIL::field::IDGLDATE()), get(*this, "ODCMIDDATE")});
     return ui::TBFORM::TBUPDATE(a);
 }
 

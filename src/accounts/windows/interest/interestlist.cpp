@@ -2,6 +2,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_interest.h"
+#include "names/accounts_windows_interest.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "tables/kit/byname.h"
@@ -27,22 +31,24 @@ constexpr ui::ColumnDecl kColumns[] = {
 }  // namespace INTERESTCALCBROWSER_decl
 
 Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("INTERESTCALCWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_interest::cls::INTERESTCALCWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Interest Calculation"));
-    Value headers(tables::open_table("IHEADER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("IH_SR")}));
+    Value headers(tables::open_table(names::tables_accounts::cls::IHEADER(),
+                                     {Value(), Value(), Value(READONLY), Value(), Value("IH_SR")}));
     if (ui::TBBROWSER* g = grid(); g && headers.is_object())
         ui::use_columns(Value(g), headers, INTERESTCALCBROWSER_decl::kColumns);
     if (headers.is_object()) rt::send(headers, dbf::msg::GOBOTTOM());
     if (a[3].is_logical()) LBANKRECON = a[3].logical_value();
-    TBDIRECTADDFLAG = core::flag(GOGLOBALCONST, "DIRECTADDMODE"_sym);
+    TBDIRECTADDFLAG = core::flag(GOGLOBALCONST, names::settings::setting::DIRECTADDMODE());
     return ui::TBTABLE::POSTINIT({a[0], a[1], headers, Value()});
 }
 
 Value INTERESTCALCBROWSER::TBPRINT(rt::Args) {
     Value s = server();
     if (!s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_()))) return Value(true);
-    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value("IHNO"_sym)});
-    rt::Ref<rt::Object> report = rt::try_create("INTRPRINT"_sym, {Value(this), Value(false), Value(false)});
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(names::accounts_interest::INTRPRINT::IHNO())});
+    rt::Ref<rt::Object> report =
+        rt::try_create(names::accounts_interest::cls::INTRPRINT(), {Value(this), Value(false), Value(false)});
     if (report) rt::send(*report, gui::msg::EXPOSE(), {number});
     return Value(true);
 }

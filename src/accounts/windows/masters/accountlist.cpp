@@ -2,6 +2,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_masters.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_masters.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -40,18 +45,20 @@ Value ACCOUNTBROWSER::POSTINIT(rt::Args a) {
     UNLOCKSECURITY = false;
     Value server = a[2];
     if (server.is_nil()) {
-        server = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(READONLY), Value(), Value("AC_NM")}));
+        server = Value(tables::open_table(names::util::upper::ACCOUNT(),
+                                          {Value(), Value(), Value(READONLY), Value(), Value("AC_NM")}));
         if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
     }
-    ACADD = Value(tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(READONLY), Value(), Value("ACADD_SR")}));
-    if (server.is_object()) rt::assign(server, "ACADDRES"_sym, ACADD);
+    ACADD = Value(tables::open_table(names::util::upper::ACADDRES(),
+                                     {Value(), Value(), Value(READONLY), Value(), Value("ACADD_SR")}));
+    if (server.is_object()) rt::assign(server, names::util::upper::ACADDRES(), ACADD);
     Value extra = a[3];
     std::string tag = "AC_NM";
     if (extra.is_nil())
         extra = Value(rt::Array{Value(true), Value(false), Value(), Value("AC_NM")});
     else if (extra.is_array())
         tag = rt::upper(rt::alltrim(rt::string_or_empty(extra.array_value().get(4))));
-    TBWINDOWSYM = Value("ACCOUNTWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACCOUNTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Account List"));
     if (ui::TBBROWSER* g = grid())
         ui::use_columns(Value(g), server,
@@ -68,10 +75,12 @@ Value ACCOUNTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
     ui::TBTABLE::ADDTOOLBAR(a);
     const Value tab_stop(!popup());
-    TBTOOLBARADD({Value("Detail"), Value("PBADDRESSDTL"_sym), Value("F2 => Address Detail"),
-                  ui::make_picture("NF2"_sym), tab_stop, Value(false)});
-    TBTOOLBARADD({Value("Op.Bal"), Value("PBOPENINGBALANCE"_sym), Value("F3 => Opening Balance"),
-                  ui::make_picture("NF3"_sym), tab_stop, Value(false)});
+    TBTOOLBARADD({Value("Detail"), Value(names::accounts_windows_masters::ACCOUNTBROWSER::PBADDRESSDTL()),
+                  Value("F2 => Address Detail"), ui::make_picture(names::ui_window::value::NF2()), tab_stop,
+                  Value(false)});
+    TBTOOLBARADD({Value("Op.Bal"), Value(names::accounts_windows_masters::ACCOUNTBROWSER::PBOPENINGBALANCE()),
+                  Value("F3 => Opening Balance"), ui::make_picture(names::accounts_windows::value::NF3()), tab_stop,
+                  Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -96,23 +105,26 @@ std::string ACCOUNTBROWSER::current_code() {
 }
 
 bool ACCOUNTBROWSER::PBADDRESSDTL() {
-    if (!rt::is_class("ACADDRESSBROWSER"_sym)) return true;
-    Value list(rt::create("ACADDRESSBROWSER"_sym, {owner()}));
-    rt::send(list, "POSTPOSTINIT"_sym, {Value(this), Value(current_code()), Value(true)});
+    if (!rt::is_class(names::accounts_windows_masters::cls::ACADDRESSBROWSER())) return true;
+    Value list(rt::create(names::accounts_windows_masters::cls::ACADDRESSBROWSER(), {owner()}));
+    rt::send(list, names::accounts_windows_masters::ACADDRESSBROWSER::POSTPOSTINIT(),
+             {Value(this), Value(current_code()), Value(true)});
     return true;
 }
 
 bool ACCOUNTBROWSER::PBOPENINGBALANCE() {
     const std::string code = current_code();
-    if (rt::alltrim(code).empty() || !rt::is_class("BILLBYBILLOPBALBROWSER"_sym)) return true;
-    Value list(rt::create("BILLBYBILLOPBALBROWSER"_sym, {owner(), Value(), Value(), Value(code)}));
+    if (rt::alltrim(code).empty() || !rt::is_class(names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER()))
+        return true;
+    Value list(rt::create(names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER(),
+                          {owner(), Value(), Value(), Value(code)}));
     rt::send(list, gui::msg::SHOW(), {Value(), Value(this)});
     return true;
 }
 
 Value ACCOUNTBROWSER::TBPRINT_(rt::Args) {
-    if (!rt::is_class("ACLISTPRINT"_sym)) return Value(true);
-    Value report(rt::create("ACLISTPRINT"_sym, {Value(this), Value(false), Value(false)}));
+    if (!rt::is_class(names::accounts_masters::cls::ACLISTPRINT())) return Value(true);
+    Value report(rt::create(names::accounts_masters::cls::ACLISTPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(report, gui::msg::EXPOSE());
     return Value(true);
 }

@@ -6,6 +6,16 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_masters.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -175,7 +185,7 @@ std::string ACCOUNTWINDOW::upper_name() { return rt::upper(rt::string_or_empty(g
 
 bool ACCOUNTWINDOW::claim_key(const char* series, const std::string& value, const char* member) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
         return false;
     // The table keeps one value of a series for the form: the one last
@@ -191,10 +201,10 @@ bool ACCOUNTWINDOW::release_key(const char* series, const std::string& value, co
     Value held = held_[series];
     held_.erase(series);
     if (!held.is_nil() && core::number_key(held) != core::number_key(Value(value)))
-        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
     return rt::is_true(
-        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), saved, Value("T")}));
 }
 
@@ -209,27 +219,29 @@ Value ACCOUNTWINDOW::INIT(rt::Args a) {
              {Value(rt::Array{Value(rt::Array{ctl("OCCMCRDRFLAGCR"), Value("C")}),
                               Value(rt::Array{ctl("OCCMCRDRFLAGDR"), Value("D")})})});
     ui::give_field_specs(*this, ACCOUNTWINDOW_decl::kFields);
-    rt::assign(ctl("ODCMACOPBAL"), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC15_2"_sym)));
-    rt::assign(ctl("ODCMCRDRFLAG"), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER1"_sym)));
+    rt::assign(ctl("ODCMACOPBAL"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC15_2())));
+    rt::assign(ctl("ODCMCRDRFLAG"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER1())));
     finish(ACCOUNTWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
-    SCHEDULE = Value(tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(), Value(), Value("SC_SR")}));
+    SCHEDULE = Value(tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
+                                        {Value(), Value(), Value(), Value(), Value("SC_SR")}));
     Value r = ui::TBFORM::POSTINIT(a);
     PALLOWALL = LLOCKOVERRIDE;
     Value lookup = ctl("ODCMACSCISNAME");
-    rt::send(lookup, "CREATETABLE"_sym);
-    const Value closing = core::setting(GOGLOBALCONST, "CLSTKSNO"_sym, Value(0));
-    rt::assign(lookup, "TBFILTER"_sym, Value("SCISNO!=" + rt::str(Value(ACCOUNTWINDOW_decl::number(closing)))));
+    rt::send(lookup, ::names::reports::msg::CREATETABLE());
+    const Value closing = core::setting(GOGLOBALCONST, ::names::settings::setting::CLSTKSNO(), Value(0));
+    rt::assign(lookup, ::names::ui_grid::TBBROWSER::TBFILTER(),
+               Value("SCISNO!=" + rt::str(Value(ACCOUNTWINDOW_decl::number(closing)))));
     return r;
 }
 
 Value ACCOUNTWINDOW::TBINIT(rt::Args a) {
     enable("ODCMACISNO", true);
-    const int width =
-        static_cast<int>(ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, "PARTYNAMEWIDTH"_sym, Value(30))));
+    const int width = static_cast<int>(ACCOUNTWINDOW_decl::number(
+        core::setting(GOGLOBALCONST, ::names::settings::setting::PARTYNAMEWIDTH(), Value(30))));
     put("ODCMACISNO", Value(std::string(7, ' ')));
     put("ODCMACNAME", Value(std::string(width > 0 ? width : 30, ' ')));
     put("ODCMACSTATION", Value(std::string(20, ' ')));
@@ -257,8 +269,8 @@ Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
     put("ODCMACSCISNAME", Value(std::string(40, ' ')));
     if (auto* t = dynamic_cast<DBFSERVER*>(SCHEDULE.object_value()); t && t->used()) {
         if (t->seek(sc, false)) {
-            put("ODCMACSCISNAME", t->get("SCNAME"_sym));
-            MSCCODE = rt::string_or_empty(t->get("SCCODE"_sym));
+            put("ODCMACSCISNAME", t->get(::names::tables_accounts::SCHEDULE::field::SCNAME()));
+            MSCCODE = rt::string_or_empty(t->get(::names::tables_accounts::SCHEDULE::field::SCCODE()));
         }
     }
     return ui::TBFORM::TBREAD(a);
@@ -267,18 +279,21 @@ Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
 Value ACCOUNTWINDOW::TBFORMAT(rt::Args a) {
     Value browser = TBMASTERBROWSER;
     auto flag = [&](rt::Symbol f) { return browser.is_object() && rt::is_true(rt::access(browser, f)); };
-    if (flag("UNLOCKSECURITY"_sym))
+    if (flag(::names::accounts_windows_masters::ACCOUNTBROWSER::UNLOCKSECURITY()))
         LLOCKOVERRIDE = true;
-    else if (flag("UNLOCKSECURITYFORADD"_sym) && LAPPENDMODE)
+    else if (flag(::names::accounts_windows_masters::ACCOUNTBROWSER::UNLOCKSECURITYFORADD()) && LAPPENDMODE)
         LLOCKOVERRIDE = true;
     else
         LLOCKOVERRIDE = PALLOWALL;
     VALIDSCHEDULE();
     const bool modify = !LAPPENDMODE && !LDELETEMODE && !LVIEWMODE;
-    for (rt::Symbol b : {"PBADDRESSDTL"_sym, "PBOPENINGBAL"_sym})
+    for (rt::Symbol b : {::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL(),
+                         ::names::accounts_windows_masters::ACCOUNTWINDOW::PBOPENINGBAL()})
         modify ? TBTOOLBARENABLE({Value(b)}) : TBTOOLBARDISABLE({Value(b)});
-    const bool may_edit = ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, "SUPERUSER"_sym, Value(false))) ||
-                          ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, "EDITACOPBAL"_sym, Value(false)));
+    const bool may_edit = ACCOUNTWINDOW_decl::truthy(core::setting(
+                              GOGLOBALCONST, ::names::core::GLOBALCONSTCLASS::SUPERUSER(), Value(false))) ||
+                          ACCOUNTWINDOW_decl::truthy(core::setting(
+                              GOGLOBALCONST, ::names::accounts_windows::setting::EDITACOPBAL(), Value(false)));
     enable("ODCMACOPBAL", may_edit);
     return ui::TBFORM::TBFORMAT(a);
 }
@@ -289,7 +304,7 @@ Value ACCOUNTWINDOW::TBSETFOCUS(rt::Args) {
 }
 
 Value ACCOUNTWINDOW::TBFORMLOAD(rt::Args) {
-    TBTOOLBARENABLE({Value("TBCANCEL"_sym)});
+    TBTOOLBARENABLE({Value(::names::ui_framework::TBFORM::TBCANCEL())});
     if (LAPPENDMODE) return Value(true);
     if (!claim_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), "ODCMACISNO")) return Value(false);
     return Value(claim_key("ACNM", upper_name(), "ODCMACNAME"));
@@ -304,9 +319,9 @@ bool ACCOUNTWINDOW::TBVALID_MACISNO(rt::Args a) {
     if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("AC_SR"), Value(true))) return false;
     if (!claim_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), "ODCMACISNO")) return false;
     if (rt::alltrim(text("ODCMACNAME")).empty())
-        TBTOOLBARDISABLE({Value("PBADDRESSDTL"_sym)});
+        TBTOOLBARDISABLE({Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL())});
     else
-        TBTOOLBARENABLE({Value("PBADDRESSDTL"_sym)});
+        TBTOOLBARENABLE({Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL())});
     return true;
 }
 
@@ -327,7 +342,8 @@ bool ACCOUNTWINDOW::GENACISNO() {
 }
 
 bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
-    const double closing = ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, "CLSTKSNO"_sym, Value(0)));
+    const double closing =
+        ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, ::names::settings::setting::CLSTKSNO(), Value(0)));
     const Value sc = get("ODCMACSCISNO");
     const double n = ACCOUNTWINDOW_decl::number(sc);
     std::string refusal;
@@ -351,7 +367,7 @@ bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
 }
 
 bool ACCOUNTWINDOW::TBSLEVALID_MACSCISNAME(rt::Args) {
-    Value picked = rt::access(ctl("ODCMACSCISNAME"), "TBSERVER"_sym);
+    Value picked = rt::access(ctl("ODCMACSCISNAME"), ::names::accounts::var::TBSERVER());
     if (picked.is_object()) {
         put("ODCMACSCISNO", rt::send(picked, dbf::msg::FIELDGET(), {Value("SCISNO")}));
         MSCCODE = rt::string_or_empty(rt::send(picked, dbf::msg::FIELDGET(), {Value("SCCODE")}));
@@ -409,10 +425,12 @@ Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
 
 Value ACCOUNTWINDOW::ADDTOOLBAR_(rt::Args a) {
     ui::TBFORM::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Detail"), Value("PBADDRESSDTL"_sym), Value("F2 => Address Detail"),
-                  ui::make_picture("NF2"_sym), Value(true), Value(false)});
-    TBTOOLBARADD({Value("Op.Bal"), Value("PBOPENINGBAL"_sym), Value("F3 => Opening Balance(Pending Bills)"),
-                  ui::make_picture("NF3"_sym), Value(true), Value(false)});
+    TBTOOLBARADD({Value("Detail"), Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL()),
+                  Value("F2 => Address Detail"), ui::make_picture(::names::ui_window::value::NF2()), Value(true),
+                  Value(false)});
+    TBTOOLBARADD({Value("Op.Bal"), Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBOPENINGBAL()),
+                  Value("F3 => Opening Balance(Pending Bills)"),
+                  ui::make_picture(::names::accounts_windows::value::NF3()), Value(true), Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -431,17 +449,19 @@ Value ACCOUNTWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 }
 
 bool ACCOUNTWINDOW::PBADDRESSDTL() {
-    if (!rt::is_class("ACADDRESSBROWSER"_sym)) return true;
-    Value list(rt::create("ACADDRESSBROWSER"_sym, {owner()}));
-    rt::send(list, "POSTPOSTINIT"_sym, {Value(this), get("ODCMACISNO"), Value(false)});
+    if (!rt::is_class(::names::accounts_windows_masters::cls::ACADDRESSBROWSER())) return true;
+    Value list(rt::create(::names::accounts_windows_masters::cls::ACADDRESSBROWSER(), {owner()}));
+    rt::send(list, ::names::accounts_windows_masters::ACADDRESSBROWSER::POSTPOSTINIT(),
+             {Value(this), get("ODCMACISNO"), Value(false)});
     return true;
 }
 
 bool ACCOUNTWINDOW::PBOPENINGBAL() {
     const std::string code = rt::string_or_empty(get("ODCMACISNO"));
     if (rt::alltrim(code).empty() || LAPPENDMODE || LDELETEMODE || LVIEWMODE) return true;
-    if (!rt::is_class("BILLBYBILLOPBALBROWSER"_sym)) return true;
-    Value list(rt::create("BILLBYBILLOPBALBROWSER"_sym, {owner(), Value(), Value(), Value(code)}));
+    if (!rt::is_class(::names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER())) return true;
+    Value list(rt::create(::names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER(),
+                          {owner(), Value(), Value(), Value(code)}));
     rt::send(list, gui::msg::SHOW());
     return true;
 }

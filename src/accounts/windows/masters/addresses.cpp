@@ -2,6 +2,13 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows_masters.h"
+#include "names/admin.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/ui_framework.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -174,9 +181,10 @@ constexpr ui::FieldsDecl kFields{"ACADDRES", kBindings};
 // ---- the list ----------------------------------------------------------------------------
 
 Value ACADDRESSBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("ACADDRESSWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACADDRESSWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Address Information"));
-    Value rows(tables::open_table("ACADDRES"_sym, {Value(), Value(true), Value(READONLY), Value(), Value("ACADD_SR")}));
+    Value rows(tables::open_table(names::util::upper::ACADDRES(),
+                                  {Value(), Value(true), Value(READONLY), Value(), Value("ACADD_SR")}));
     if (ui::TBBROWSER* g = grid(); g && rows.is_object())
         ui::use_columns(Value(g), rows, ACADDRESSBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], rows, a[3], Value(), Value(), Value(), Value(), Value(), Value(false)});
@@ -246,7 +254,7 @@ Value ACADDRESSWINDOW::POSTINIT(rt::Args a) {
         const Value edit = ctl(m);
         auto* lookup = edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(edit.object_value()) : nullptr;
         if (lookup && lookup->TBTABLESYM.is_symbol() && rt::is_class(lookup->TBTABLESYM.symbol_value()))
-            rt::send(edit, "CREATETABLE"_sym, {Value(), Value(), Value(false)});
+            rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     }
     // An address is no dated entry: the lock date never holds it.
     LLOCKOVERRIDE = true;
@@ -268,9 +276,11 @@ Value ACADDRESSWINDOW::TBINIT(rt::Args) {
         if (l->LFROMBROWSER) {
             auto* accounts = dynamic_cast<ui::TBTABLE*>(l->CALLINGWINDOW.object_value());
             Value rows = accounts ? accounts->server() : Value();
-            if (rows.is_object()) station = rt::send(rows, dbf::msg::FIELDGET(), {Value("ACSTATION"_sym)});
+            if (rows.is_object())
+                station = rt::send(rows, dbf::msg::FIELDGET(), {Value(names::util::field::ACSTATION())});
         } else {
-            const Value edit = ui::control(*l->CALLINGWINDOW.object_value(), "ODCMACSTATION"_sym);
+            const Value edit = ui::control(*l->CALLINGWINDOW.object_value(),
+                                           names::accounts_windows_masters::ACADDRESSWINDOW::control::ODCMACSTATION());
             if (edit.is_object()) station = rt::access(edit, gui::msg::VALUE());
         }
     }
@@ -283,10 +293,12 @@ Value ACADDRESSWINDOW::TBREAD(rt::Args) {
     using namespace ACADDRESSWINDOW_decl;
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)});
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())});
     const std::string name = ACCOUNTNAME(code);
     rt::assign(ctl("ODCMACNAME"), gui::msg::VALUE(), Value(name));
-    if (rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("ACPERSON"_sym)}))).empty())
+    if (rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(),
+                                                 {Value(names::tables_accounts::ACADDRES::field::ACPERSON())})))
+            .empty())
         rt::assign(ctl("ODCMACPERSON"), gui::msg::VALUE(), Value(name));
     rt::send(ctl("ODCMACPERSON"), gui::msg::SETFOCUS());
     return Value();
@@ -298,9 +310,10 @@ Value ACADDRESSWINDOW::TBUPDATE(rt::Args a) {
     if (ACADDRESSBROWSER* l = list(); l && l->CALLINGWINDOW.is_object() && !l->LFROMBROWSER) {
         const Value form = l->CALLINGWINDOW;
         if (rt::is_true(ui::send_if(form, gui::msg::ISVISIBLE()))) {
-            const Value code = ui::control(*form.object_value(), "ODCMACISNO"_sym);
+            const Value code = ui::control(*form.object_value(),
+                                           names::accounts_windows_masters::ACADDRESSWINDOW::control::ODCMACISNO());
             if (code.is_object()) rt::send(code, gui::msg::DISABLE());
-            ui::send_if(form, "DISABLECANCELBUTTON"_sym);
+            ui::send_if(form, names::ui_framework::msg::DISABLECANCELBUTTON());
         }
     }
     return ui::TBFORM::TBUPDATE(a);
@@ -309,7 +322,8 @@ Value ACADDRESSWINDOW::TBUPDATE(rt::Args a) {
 Value ACADDRESSWINDOW::TBCANCEL_(rt::Args a) {
     rt::Ref<ACADDRESSWINDOW> keep(this);
     Value r = ui::TBFORM::TBCANCEL(a);
-    if (ACADDRESSBROWSER* l = list(); l && l->alive() && l->CALLINGWINDOW.is_object()) rt::send(Value(l), "TBEXIT"_sym);
+    if (ACADDRESSBROWSER* l = list(); l && l->alive() && l->CALLINGWINDOW.is_object())
+        rt::send(Value(l), names::ui_window::TBTABLE::TBEXIT());
     return r;
 }
 

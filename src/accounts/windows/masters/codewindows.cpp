@@ -3,6 +3,11 @@
 #include "accounts/masters/codechange.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "names/accounts_windows.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/util.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
@@ -23,7 +28,8 @@ void fill_from(const Value& combo, const char* cls, const char* order, rt::Symbo
     if (!t || !t->used()) return;
     t->lib_setorder(Value(order));
     for (t->go_top(); !t->eof(); t->skip(1))
-        rt::send(combo, "ADDITEM"_sym, {Value(rt::rtrim(tables::field_text(*t, shown))), Value(), t->get(value)});
+        rt::send(combo, names::tables_common::msg::ADDITEM(),
+                 {Value(rt::rtrim(tables::field_text(*t, shown))), Value(), t->get(value)});
     tables::close_table(t);
 }
 
@@ -40,7 +46,7 @@ Value CHANGEACCOUNTCODE::POSTINIT(rt::Args a) {
 }
 
 bool CHANGEACCOUNTCODE::fill_combo(const Value& combo) {
-    fill_from(combo, "ACCOUNT", "AC_NM", "ACNAME"_sym, "ACISNO"_sym);
+    fill_from(combo, "ACCOUNT", "AC_NM", names::util::field::ACNAME(), names::admin::field::ACISNO());
     return true;
 }
 
@@ -78,12 +84,13 @@ const rt::Class& CHANGEACCOUNTCODE::static_class() {
 // ---- CHANGESCHEDULENO --------------------------------------------------------------------
 
 Value CHANGESCHEDULENO::POSTINIT(rt::Args a) {
-    rt::send(ui::control(*this, "ODCMOLDCODE"_sym), gui::msg::ENABLE());
+    rt::send(ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()), gui::msg::ENABLE());
     return CHANGECODEWINDOW::POSTINIT(a);
 }
 
 bool CHANGESCHEDULENO::fill_combo(const Value& combo) {
-    fill_from(combo, "SCHEDULE", "SC_SR", "SCNAME"_sym, "SCISNO"_sym);
+    fill_from(combo, "SCHEDULE", "SC_SR", names::tables_accounts::SCHEDULE::field::SCNAME(),
+              names::tables_accounts::SCHEDULE::field::SCISNO());
     return true;
 }
 
@@ -91,11 +98,11 @@ Value CHANGESCHEDULENO::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Ref<CHANGESCHEDULENO> keep(this);
     Value r = CHANGECODEWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    const Value old_edit = ui::control(*this, "ODCMOLDCODE"_sym);
+    const Value old_edit = ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE());
     if (!f || f->gotfocus || !alive() || !f->control.is_object() ||
         f->control.object_value() != old_edit.object_value())
         return r;
-    Value combo = ui::control(*this, "ODCMCOMBONAME"_sym);
+    Value combo = ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
     const std::string typed = rt::alltrim(old_text());
     if (typed.empty()) {
         rt::assign(combo, gui::msg::TEXTVALUE(), Value(""));

@@ -1,6 +1,8 @@
 #include "accounts/windows/masters/missingcodes.h"
 
 #include "core/context.h"
+#include "names/accounts_windows_masters.h"
+#include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "ui/windecl.h"
 
@@ -38,7 +40,7 @@ void add_missing_codes_command(const rt::Class& main_window, const rt::Class& co
     const rt::Symbol name("SHOWMISSINGCODE");
     if (!commands.find_method(name))
         commands.add_method(name, [](rt::Object&, rt::Args) {
-            Value w(rt::create("MISSINGCODES"_sym, {GOMAINWINDOW}));
+            Value w(rt::create(names::accounts_windows_masters::cls::MISSINGCODES(), {GOMAINWINDOW}));
             rt::send(w, gui::msg::SHOW());
             return Value(true);
         });
@@ -46,7 +48,8 @@ void add_missing_codes_command(const rt::Class& main_window, const rt::Class& co
         main.add_method(name, [name, command_cls](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create(command_cls);
             if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
             rt::send(*o, name);
             return Value(true);
         });

@@ -2,6 +2,11 @@
 #include "accounts/windows/masters/narrations.h"
 
 #include "core/dbfserver.h"
+#include "names/accounts_windows_masters.h"
+#include "names/admin.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -73,8 +78,8 @@ void close_kept(Value& t) {
 void share_list(rt::Object& form, const char* code_edit, const char* name_edit) {
     auto* code = ui::as<ui::TBTABLESLE>(ui::control(form, rt::Symbol(code_edit)));
     if (!code || !code->TBTABLESYM.is_symbol() || !rt::is_class(code->TBTABLESYM.symbol_value())) return;
-    rt::send(Value(code), "CREATETABLE"_sym);
-    rt::send(ui::control(form, rt::Symbol(name_edit)), "CREATETABLE"_sym, {code->OTABLE});
+    rt::send(Value(code), names::reports::msg::CREATETABLE());
+    rt::send(ui::control(form, rt::Symbol(name_edit)), names::reports::msg::CREATETABLE(), {code->OTABLE});
 }
 
 }  // namespace narration_parts
@@ -107,8 +112,8 @@ Value NARRATIONWINDOW::INIT(rt::Args a) {
 }
 
 Value NARRATIONWINDOW::POSTINIT(rt::Args a) {
-    ACCOUNT = open_in("ACCOUNT"_sym, "AC_SR");
-    VNTYPE = open_in("VNTYPE"_sym, "VT_SR");
+    ACCOUNT = open_in(names::util::upper::ACCOUNT(), "AC_SR");
+    VNTYPE = open_in(names::admin::upper::VNTYPE(), "VT_SR");
     Value r = ui::TBFORM::POSTINIT(a);
     share_list(*this, "ODCMSPACISNO", "ODCMSPACNAME");
     share_list(*this, "ODCMSPVTSERIES", "ODCMSPVTNAME");
@@ -124,8 +129,8 @@ Value NARRATIONWINDOW::TBINIT(rt::Args a) {
 
 Value NARRATIONWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, nw::kFields, server_value());
-    put("ODCMSPACNAME", Value(name_of(ACCOUNT, text("ODCMSPACISNO"), "ACNAME"_sym)));
-    put("ODCMSPVTNAME", Value(name_of(VNTYPE, text("ODCMSPVTSERIES"), "VTNAME"_sym)));
+    put("ODCMSPACNAME", Value(name_of(ACCOUNT, text("ODCMSPACISNO"), names::util::field::ACNAME())));
+    put("ODCMSPVTNAME", Value(name_of(VNTYPE, text("ODCMSPVTSERIES"), names::admin::field::VTNAME())));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -135,22 +140,22 @@ Value NARRATIONWINDOW::TBSETFOCUS(rt::Args) {
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPVTSERIES(rt::Args) {
-    put("ODCMSPVTNAME", picked("ODCMSPVTSERIES", "VTNAME"_sym));
+    put("ODCMSPVTNAME", picked("ODCMSPVTSERIES", names::admin::field::VTNAME()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPVTNAME(rt::Args) {
-    put("ODCMSPVTSERIES", picked("ODCMSPVTNAME", "VTSERIES"_sym));
+    put("ODCMSPVTSERIES", picked("ODCMSPVTNAME", names::admin::field::VTSERIES()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPACISNO(rt::Args) {
-    put("ODCMSPACNAME", picked("ODCMSPACISNO", "ACNAME"_sym));
+    put("ODCMSPACNAME", picked("ODCMSPACISNO", names::util::field::ACNAME()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPACNAME(rt::Args) {
-    put("ODCMSPACISNO", picked("ODCMSPACNAME", "ACISNO"_sym));
+    put("ODCMSPACISNO", picked("ODCMSPACNAME", names::admin::field::ACISNO()));
     return Value(true);
 }
 
@@ -208,9 +213,9 @@ Value NARRATIONBROWSER::POSTINIT(rt::Args a) {
     } else if (!options.empty()) {
         height = 200;
     }
-    TBWINDOWSYM = Value("NARRATIONWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_masters::cls::NARRATIONWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Master Narrations"));
-    Value s(rt::create("STDPART"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s(rt::create(names::tables_accounts::cls::STDPART(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, NARRATIONBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], extra, Value(width), Value(height)});
 }
@@ -234,7 +239,9 @@ Value NARRATIONBROWSER::DESTROY(rt::Args a) {
         if (LSELECTED) {
             const Value s = server();
             if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-                rt::assign(OMLE, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("SPPART"_sym)}));
+                rt::assign(
+                    OMLE, gui::msg::VALUE(),
+                    rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::STDPART::field::SPPART())}));
         }
         LSELECTED = false;
     }

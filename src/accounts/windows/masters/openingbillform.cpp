@@ -7,6 +7,14 @@
 #include "accounts/windows/masters/openingbills.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -84,8 +92,9 @@ long number_of(const Value& v) {
 }
 
 rt::Ref<DBFSERVER> own_ledger() {
-    return rt::ref_cast<DBFSERVER>(rt::create(
-        "GRLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(names::ui_lookups::upper::GRLEDGER(),
+                   {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
 }
 
 }  // namespace openingbillform_cpp
@@ -110,7 +119,7 @@ Value BILLBYBILLOPBALWINDOW::INIT(rt::Args a) {
              {Value(rt::Array{Value(rt::Array{ctl("OCCMCRDRFLAGCR"), Value("Cr")}),
                               Value(rt::Array{ctl("OCCMCRDRFLAGDR"), Value("Dr")})})});
     ui::give_field_specs(*this, kFields);
-    rt::assign(ctl("ODCMGLVHNO"), "PICTURE"_sym, Value("99999"));
+    rt::assign(ctl("ODCMGLVHNO"), names::platform_gui::msg::PICTURE(), Value("99999"));
     // The server only when one is given: the list's ledger.
     finish(kWindow, a);
     return Value();
@@ -128,12 +137,12 @@ Value BILLBYBILLOPBALWINDOW::POSTINIT(rt::Args a) {
         const Value edit = ctl(m);
         auto* lookup = edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(edit.object_value()) : nullptr;
         if (lookup && lookup->TBTABLESYM.is_symbol() && rt::is_class(lookup->TBTABLESYM.symbol_value()))
-            rt::send(edit, "CREATETABLE"_sym, {Value(), Value(), Value(false)});
+            rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     }
     const Value series_edit = ctl("ODCMGLVTSERIES");
     auto* series = series_edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(series_edit.object_value()) : nullptr;
     if (series && series->OTABLE.is_object())
-        rt::assign(ctl("ODCMGLVTSERIES"), "TBFILTER"_sym, Value("VTSERIES!='CB '"));
+        rt::assign(ctl("ODCMGLVTSERIES"), names::ui_grid::TBBROWSER::TBFILTER(), Value("VTSERIES!='CB '"));
     return r;
 }
 
@@ -143,7 +152,7 @@ Value BILLBYBILLOPBALWINDOW::TBINIT(rt::Args) {
     rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(0));
     rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(0.0));
     rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value("Dr"));
-    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
     rt::assign(ctl("ODCMGLDATE"), gui::msg::VALUE(),
                start.is_date() && start.date_value() > 0 ? Value::date(start.date_value() - 1) : Value::empty_date());
     rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(), Value::empty_date());
@@ -159,20 +168,23 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     if (!bill) return Value();
-    const std::string series = tables::field_text(*bill, "GLVTSERIES"_sym);
-    const std::string number = rt::padr(tables::field_text(*bill, "GLVHNO"_sym), 6);
-    const double amount = tables::num(bill->get("GLAMOUNT"_sym));
+    const std::string series = tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
+    const std::string number =
+        rt::padr(tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLVHNO()), 6);
+    const double amount = tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
     rt::assign(ctl("ODCMGLVTSERIES"), gui::msg::VALUE(), Value(series));
     FIRSTCHAROFGLVHNO = number.substr(0, 1);
     rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(static_cast<int32_t>(number_of(Value(number.substr(1))))));
     rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(std::fabs(amount)));
     rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value(ACCRDRPROMPT(Value(amount))));
     ui::read_fields(*this, kFields, s);
-    rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(), bill->get("GLDUEDATE"_sym));
+    rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(),
+               bill->get(names::tables_accounts::GRLEDGER::field::GLDUEDATE()));
     rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(bill->GLNARRATION()));
     rt::assign(ctl("ODCMGLREFVNO"), gui::msg::VALUE(),
-               Value(rt::padr(tables::field_text(*bill, "GLREFVNO"_sym), 10).substr(0, 10)));
-    MGLISNO = tables::field_text(*bill, "GLISNO"_sym);
+               Value(rt::padr(tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLREFVNO()), 10)
+                         .substr(0, 10)));
+    MGLISNO = tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLISNO());
     read_key_ = series + number + MGLISNO;
     read_record_ = static_cast<long>(rt::send(s, dbf::msg::RECNO()).as_long());
     return Value();
@@ -197,15 +209,16 @@ std::string BILLBYBILLOPBALWINDOW::voucher_number() {
 bool BILLBYBILLOPBALWINDOW::TBSLEVALID_MGLVTSERIES(rt::Args a) {
     const std::string value = rt::padr(rt::upper(rt::string_or_empty(a[0])), 3).substr(0, 3);
     const Value edit = ctl("ODCMGLVTSERIES");
-    const Value types = rt::access(edit, "TBSERVER"_sym);
+    const Value types = rt::access(edit, names::accounts::var::TBSERVER());
     auto* t = dynamic_cast<DBFSERVER*>(types.is_object() ? types.object_value() : nullptr);
     if (rt::alltrim(value).empty() || value == "CB " || !t || t->eof() ||
-        tables::field_text(*t, "VTSERIES"_sym) != value) {
+        tables::field_text(*t, names::admin::field::VTSERIES()) != value) {
         util::ui().error_box(Value(this), "Empty Bill Series");
         return false;
     }
     if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMVDTLPART"), gui::msg::VALUE()))).empty())
-        rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(rt::rtrim(tables::field_text(*t, "VTSTDPART"_sym))));
+        rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(),
+                   Value(rt::rtrim(tables::field_text(*t, names::tables_accounts::VNTYPE::field::VTSTDPART()))));
     if (value != PGLVTSERIES) rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(0));
     PGLVTSERIES = value;
     return true;
@@ -217,8 +230,8 @@ bool BILLBYBILLOPBALWINDOW::number_taken(const std::string& s, const std::string
     bool taken = false;
     ledger->lib_setorder(Value("GL_SR"));
     ledger->seek(Value(s + number), true);
-    for (; !ledger->eof() && tables::field_text(*ledger, "GLVTSERIES"_sym) == s &&
-           tables::field_text(*ledger, "GLVHNO"_sym) == number;
+    for (; !ledger->eof() && tables::field_text(*ledger, names::ui_lookups::field::GLVTSERIES()) == s &&
+           tables::field_text(*ledger, names::ui_lookups::field::GLVHNO()) == number;
          ledger->skip(1))
         if (LAPPENDMODE || ledger->recno() != read_record_) {
             taken = true;
@@ -261,8 +274,9 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
         rt::send(ctl("ODCMGLVTSERIES"), gui::msg::SETFOCUS());
         return Value("Empty Bill Series");
     }
-    if (auto types = rt::ref_cast<DBFSERVER>(rt::create(
-            "VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_SR"), Value(), Value(), Value(true)}));
+    if (auto types = rt::ref_cast<DBFSERVER>(
+            rt::create(names::admin::upper::VNTYPE(),
+                       {Value(), Value(), Value(), Value(), Value("VT_SR"), Value(), Value(), Value(true)}));
         types && types->used()) {
         types->lib_setorder(Value("VT_SR"));
         const bool known = types->seek(Value(s), false);
@@ -284,7 +298,9 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     if (!LAPPENDMODE) {
         Value sv = server_value();
         DBFSERVER* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
-        const double linked = bill ? tables::num(bill->get("GLLINK"_sym)) + tables::num(bill->get("GLLINKED"_sym)) : 0;
+        const double linked = bill ? tables::num(bill->get(names::tables_accounts::BLEDGER::field::GLLINK())) +
+                                         tables::num(bill->get(names::tables_accounts::BLEDGER::field::GLLINKED()))
+                                   : 0;
         if (std::fabs(linked) >= tables::accounts::epsilon()) {
             if (s + voucher_number() + MGLISNO != read_key_)
                 return Value("Bill Already Adjusted, Bill No. can not be changed");
@@ -305,7 +321,7 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     BILLBYBILLOPBALBROWSER* l = list();
     if (!bill) return ui::TBFORM::TBUPDATE(a);
-    if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get("GLAMOUNT"_sym)));
+    if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())));
     const bool debit = rt::string_or_empty(rt::access(ctl("ODCMCRDRFLAG"), gui::msg::VALUE())) == "Dr";
     const double amount =
         tables::accounts::round2(std::fabs(tables::num(rt::access(ctl("ODCMGLAMOUNT"), gui::msg::VALUE()))));
@@ -313,18 +329,19 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     const std::string sr = series(), number = voucher_number();
     const Value bill_date = rt::access(ctl("ODCMGLDATE"), gui::msg::VALUE());
     const Value due = rt::access(ctl("ODCMGLDUEDATE"), gui::msg::VALUE());
-    const std::string code = l ? l->account_code() : tables::field_text(*bill, "GLACISNO"_sym);
+    const std::string code =
+        l ? l->account_code() : tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLACISNO());
     // A bill given another series or number leaves no narration under its
     // old key, where another bill could find it.
     if (!LAPPENDMODE && !read_key_.empty() && sr + number + MGLISNO != read_key_) bill->DELETEPART(Value(false));
-    bill->put("GLVTSERIES"_sym, Value(sr));
-    bill->put("GLVHNO"_sym, Value(number));
-    bill->put("GLAMOUNT"_sym, Value(signed_amount));
-    bill->put("GLDATE"_sym, bill_date);
-    bill->put("GLDUEDATE"_sym, rt::date_or_zero(due) ? due : bill_date);
-    bill->put("GLACISNO"_sym, Value(code));
-    bill->put("GLISNO"_sym, Value(MGLISNO));
-    bill->put("GLREFVNO"_sym,
+    bill->put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(sr));
+    bill->put(names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(number));
+    bill->put(names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(signed_amount));
+    bill->put(names::tables_accounts::GRLEDGER::field::GLDATE(), bill_date);
+    bill->put(names::tables_accounts::GRLEDGER::field::GLDUEDATE(), rt::date_or_zero(due) ? due : bill_date);
+    bill->put(names::tables_accounts::GRLEDGER::field::GLACISNO(), Value(code));
+    bill->put(names::tables_accounts::GRLEDGER::field::GLISNO(), Value(MGLISNO));
+    bill->put(names::tables_accounts::GRLEDGER::field::GLREFVNO(),
               Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMGLREFVNO"), gui::msg::VALUE())))));
     Value r = ui::TBFORM::TBUPDATE(a);
     // Another station may have stored a bill under the same item number
@@ -353,13 +370,16 @@ Value BILLBYBILLOPBALWINDOW::TBDELETE(rt::Args a) {
     Value s = server_value();
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     if (!bill || bill->eof()) return ui::TBFORM::TBDELETE(a);
-    const bool adjusted = std::fabs(tables::num(bill->get("GLLINK"_sym))) >= 0.005 ||
-                          std::fabs(tables::num(bill->get("GLLINKED"_sym))) >= 0.005;
+    const bool adjusted =
+        std::fabs(tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLLINK()))) >= 0.005 ||
+        std::fabs(tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLLINKED()))) >= 0.005;
     if (adjusted && !util::ui().yes_no_box(Value(this), "Voucher Already Adjusted", "!!!  Delete This Entry  !!!"))
         return Value(false);
-    const Value series = bill->get("GLVTSERIES"_sym), number = bill->get("GLVHNO"_sym), item = bill->get("GLISNO"_sym);
-    const std::string code = tables::field_text(*bill, "GLACISNO"_sym);
-    const double amount = tables::num(bill->get("GLAMOUNT"_sym));
+    const Value series = bill->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                number = bill->get(names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                item = bill->get(names::tables_accounts::GRLEDGER::field::GLISNO());
+    const std::string code = tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLACISNO());
+    const double amount = tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
     const long record = bill->recno();
     // The links that settle the bill go with it, their amounts given back
     // to the lines that made them (on a ledger of its own: the list's shows

@@ -5,6 +5,16 @@
 #include "accounts/masters/openingbills.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_masters.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -82,7 +92,7 @@ void enable(const Value& control, bool on) {
 }
 
 std::string caption_day() {
-    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
     const int32_t last = start.is_date() && start.date_value() > 0 ? start.date_value() - 1 : 0;
     return last ? rt::dtoc(last, "dd/mm/yyyy") : std::string(10, ' ');
 }
@@ -94,20 +104,22 @@ using namespace openingbills_cpp;
 Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     MACISNO = a[3].is_string() ? rt::padr(std::string(a[3].string_value()), 7).substr(0, 7) : std::string();
     if (rt::alltrim(MACISNO).empty()) MACISNO.clear();
-    TBWINDOWSYM = Value("BILLBYBILLOPBALWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_masters::cls::BILLBYBILLOPBALWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Opening Balance as on " + caption_day()));
-    Value bills(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(READONLY), Value(), Value("GL_AC")}));
+    Value bills(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+                                   {Value(), Value(true), Value(READONLY), Value(), Value("GL_AC")}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object()) {
         ui::use_columns(Value(g), bills, kColumns);
         DRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(3)});
         CRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(4)});
         TOTAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(7)});
-        rt::assign(Value(g), "FOOTERHEIGHT"_sym, Value(20));
+        rt::assign(Value(g), names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
     }
     DBLIBSTYLE = true;
     BROWSERPOS = kOverToolbar - 7;
     PACISNO.clear();
-    ACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
+    ACCOUNT = Value(
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
     if (DBFSERVER* t = table_of(ACCOUNT)) t->lib_setorder(Value("AC_SR"));
     ui::TBTABLE::POSTINIT(
         {a[0], a[1], bills, Value(), Value(), Value(MACISNO.empty() ? 300 : 200), Value(), Value(), Value()});
@@ -160,8 +172,8 @@ Value BILLBYBILLOPBALBROWSER::ADDOTHERCONTROLS() {
     // the name lookup works on the code lookup's.
     auto* code = ODCMACISNO.is_object() ? dynamic_cast<ui::TBTABLESLE*>(ODCMACISNO.object_value()) : nullptr;
     if (code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
-        rt::send(ODCMACISNO, "CREATETABLE"_sym, {Value(), Value(), Value(false)});
-        rt::send(ODCMACNAME, "CREATETABLE"_sym, {Value(code->OTABLE), Value(), Value(false)});
+        rt::send(ODCMACISNO, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
+        rt::send(ODCMACNAME, names::reports::msg::CREATETABLE(), {Value(code->OTABLE), Value(), Value(false)});
     }
     return Value(true);
 }
@@ -177,7 +189,8 @@ Value BILLBYBILLOPBALBROWSER::ADDTOOLBAR(rt::Args a) {
     ui::TBTABLE::ADDTOOLBAR(a);
     if (MACISNO.empty()) {
         TBTOOLBARADDGAP({});
-        TBTOOLBARADD({Value("C&hange"), Value("PBCHANGEAC"_sym), Value("ALT+H => Change Account")});
+        TBTOOLBARADD({Value("C&hange"), Value(names::accounts_windows_masters::BILLBYBILLOPBALBROWSER::PBCHANGEAC()),
+                      Value("ALT+H => Change Account")});
     }
     TBTOOLBARSHOW({});
     if (!MACISNO.empty()) {
@@ -194,10 +207,14 @@ std::string BILLBYBILLOPBALBROWSER::account_code() { return rt::padr(bill_text_o
 void BILLBYBILLOPBALBROWSER::show_account(const std::string& code) {
     DBFSERVER* accounts = table_of(ACCOUNT);
     const bool found = accounts && accounts->seek(Value(rt::padr(code, 7).substr(0, 7)), false);
-    set_value(ODCMACISNO, Value(found ? tables::field_text(*accounts, "ACISNO"_sym) : rt::padr(code, 7)));
-    set_value(ODCMACNAME, Value(found ? tables::field_text(*accounts, "ACNAME"_sym) : std::string(40, ' ')));
-    set_value(ODCMACCREDITDY, found ? accounts->get("ACCREDITDY"_sym) : Value(0));
-    set_value(ODCMACOPBAL, Value(ACTTRANS(found ? accounts->get("ACOPBAL"_sym) : Value(0.0), Value(kAmountPicture))));
+    set_value(ODCMACISNO,
+              Value(found ? tables::field_text(*accounts, names::admin::field::ACISNO()) : rt::padr(code, 7)));
+    set_value(ODCMACNAME,
+              Value(found ? tables::field_text(*accounts, names::util::field::ACNAME()) : std::string(40, ' ')));
+    set_value(ODCMACCREDITDY, found ? accounts->get(names::admin::field::ACCREDITDY()) : Value(0));
+    set_value(ODCMACOPBAL,
+              Value(ACTTRANS(found ? accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()) : Value(0.0),
+                             Value(kAmountPicture))));
 }
 
 bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACISNO(rt::Args a) {
@@ -214,7 +231,7 @@ bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACNAME(rt::Args a) {
         tables::accounts::KeepOrder keep(*accounts);
         accounts->lib_setorder(Value("AC_NM"));
         if (accounts->seek(Value(rt::upper(rt::rtrim(rt::string_or_empty(a[0])))), false))
-            code = tables::field_text(*accounts, "ACISNO"_sym);
+            code = tables::field_text(*accounts, names::admin::field::ACISNO());
     }
     if (!code.empty()) show_account(code);
     PBSHOWDTL();
@@ -226,10 +243,10 @@ Value BILLBYBILLOPBALBROWSER::PBSHOWDTL() {
     SETSCOPE(false);
     enable(ODCMACISNO, false);
     enable(ODCMACNAME, false);
-    rt::send(Value(this), "ENABLEADDBUTTON"_sym);
-    rt::send(Value(this), "ENABLEMODIFYBUTTON"_sym);
-    rt::send(Value(this), "ENABLEREMOVEBUTTON"_sym);
-    TBTOOLBARENABLE({Value("PBCHANGEAC"_sym)});
+    rt::send(Value(this), names::accounts_windows::msg::ENABLEADDBUTTON());
+    rt::send(Value(this), names::accounts_windows::msg::ENABLEMODIFYBUTTON());
+    rt::send(Value(this), names::accounts_windows::msg::ENABLEREMOVEBUTTON());
+    TBTOOLBARENABLE({Value(names::accounts_windows_masters::BILLBYBILLOPBALBROWSER::PBCHANGEAC())});
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::SETFOCUS());
     return Value(true);
 }
@@ -264,7 +281,8 @@ void BILLBYBILLOPBALBROWSER::CALCTOTAL() {
     DBFSERVER* bills = table_of(s);
     if (!bills || !bills->used()) return;
     MDRAMT = MCRAMT = 0;
-    for (bills->go_top(); !bills->eof(); bills->skip(1)) add_in(tables::num(bills->get("GLAMOUNT"_sym)));
+    for (bills->go_top(); !bills->eof(); bills->skip(1))
+        add_in(tables::num(bills->get(names::ui_lookups::field::GLAMOUNT())));
     rt::send(s, dbf::msg::GOBOTTOM());
     UPDATEFOOTER();
 }
@@ -284,10 +302,12 @@ void BILLBYBILLOPBALBROWSER::add_in(double amount) {
 }
 
 void BILLBYBILLOPBALBROWSER::UPDATEFOOTER() {
-    if (DRAMTCOL.is_object()) rt::assign(DRAMTCOL, "FOOTER"_sym, Value(rt::transform(Value(MDRAMT), kAmountPicture)));
-    if (CRAMTCOL.is_object()) rt::assign(CRAMTCOL, "FOOTER"_sym, Value(rt::transform(Value(MCRAMT), kAmountPicture)));
+    if (DRAMTCOL.is_object())
+        rt::assign(DRAMTCOL, names::trade::var::FOOTER(), Value(rt::transform(Value(MDRAMT), kAmountPicture)));
+    if (CRAMTCOL.is_object())
+        rt::assign(CRAMTCOL, names::trade::var::FOOTER(), Value(rt::transform(Value(MCRAMT), kAmountPicture)));
     if (TOTAMTCOL.is_object())
-        rt::assign(TOTAMTCOL, "FOOTER"_sym,
+        rt::assign(TOTAMTCOL, names::trade::var::FOOTER(),
                    Value("Total Amt.->" + ACTTRANS(Value(MCRAMT - MDRAMT), Value(kAmountPicture))));
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
 }
@@ -296,7 +316,7 @@ Value BILLBYBILLOPBALBROWSER::UPDATEACOPBAL() {
     auto* accounts = dynamic_cast<::ACCOUNT*>(table_of(ACCOUNT));
     const std::string code = account_code();
     if (!accounts || !accounts->seek(Value(code), false)) return Value(false);
-    const double old = tables::num(accounts->get("ACOPBAL"_sym));
+    const double old = tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
     const double net = tables::accounts::round2(MCRAMT - MDRAMT);
     if (std::fabs(old - net) < 0.005) return Value(true);
     if (MCRAMT == 0 && MDRAMT == 0 && !util::ui().yes_no_box(Value(this), "Information", "Change Op.Bal of A/c Master"))
@@ -326,10 +346,10 @@ Value BILLBYBILLOPBALBROWSER::PBCHANGEAC() {
     set_value(ODCMACOPBAL, Value(0));
     enable(ODCMACISNO, true);
     enable(ODCMACNAME, true);
-    rt::send(Value(this), "DISABLEADDBUTTON"_sym);
-    rt::send(Value(this), "DISABLEMODIFYBUTTON"_sym);
-    rt::send(Value(this), "DISABLEREMOVEBUTTON"_sym);
-    TBTOOLBARDISABLE({Value("PBCHANGEAC"_sym)});
+    rt::send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
+    rt::send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
+    rt::send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
+    TBTOOLBARDISABLE({Value(names::accounts_windows_masters::BILLBYBILLOPBALBROWSER::PBCHANGEAC())});
     if (ODCMACISNO.is_object()) rt::send(ODCMACISNO, gui::msg::SETFOCUS());
     return Value(true);
 }

@@ -3,6 +3,8 @@
 
 #include "accounts/masters/masternames.h"
 #include "core/context.h"
+#include "names/accounts_windows_masters.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -201,7 +203,7 @@ Value AREAWINDOW::TBINIT(rt::Args a) {
 
 Value AREAWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, AREAWINDOW_decl::kFields, server_value());
-    EAREA = rt::send(server_value(), dbf::msg::FIELDGET(), {Value("ARNAME"_sym)});
+    EAREA = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::names::tables_accounts::AREA::field::ARNAME())});
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -244,7 +246,8 @@ Value REGIONWINDOW::TBINIT(rt::Args a) {
 
 Value REGIONWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, REGIONWINDOW_decl::kFields, server_value());
-    EREGION = rt::send(server_value(), dbf::msg::FIELDGET(), {Value("RGNAME"_sym)});
+    EREGION =
+        rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::names::tables_accounts::REGION::field::RGNAME())});
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -280,15 +283,18 @@ Value LOCALITYWINDOW::INIT(rt::Args a) {
 
 Value LOCALITYWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, LOCALITYWINDOW_decl::kFields);
-    rt::assign(ui::control(*this, "ODCMLOCREMARK"_sym), gui::msg::VALUE(), Value(std::string()));
+    rt::assign(ui::control(*this, ::names::accounts_windows_masters::LOCALITYWINDOW::control::ODCMLOCREMARK()),
+               gui::msg::VALUE(), Value(std::string()));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value LOCALITYWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, LOCALITYWINDOW_decl::kFields, s);
-    rt::assign(ui::control(*this, "ODCMLOCREMARK"_sym), gui::msg::VALUE(),
-               Value(rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("LOCREMARK"_sym)})))));
+    rt::assign(ui::control(*this, ::names::accounts_windows_masters::LOCALITYWINDOW::control::ODCMLOCREMARK()),
+               gui::msg::VALUE(),
+               Value(rt::alltrim(rt::string_or_empty(rt::send(
+                   s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::LOCALITY::field::LOCREMARK())})))));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -296,7 +302,9 @@ Value LOCALITYWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, LOCALITYWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value("LOCREMARK"_sym), Value(rt::alltrim(ui::control_value_text(*this, "ODCMLOCREMARK"_sym)))});
+             {Value(::names::tables_accounts::LOCALITY::field::LOCREMARK()),
+              Value(rt::alltrim(ui::control_value_text(
+                  *this, ::names::accounts_windows_masters::LOCALITYWINDOW::control::ODCMLOCREMARK())))});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -3,6 +3,12 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "names/accounts_windows_masters.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -121,10 +127,11 @@ namespace accounts::masters {
 
 bool schedule_has_accounts(int32_t schedule) {
     rt::Ref<DBFSERVER> accounts =
-        tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(true), Value(), Value("AC_SC")});
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), Value("AC_SC")});
     if (!accounts || !accounts->used()) return false;
     accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
-    const bool found = !accounts->eof() && SCHEDULEWINDOW_decl::number(accounts->get("ACSCISNO"_sym)) == schedule;
+    const bool found =
+        !accounts->eof() && SCHEDULEWINDOW_decl::number(accounts->get(names::admin::field::ACSCISNO())) == schedule;
     accounts->CLOSE();
     return found;
 }
@@ -134,10 +141,10 @@ bool schedule_has_accounts(int32_t schedule) {
 // ---- SCHEDULEBROWSER ----------------------------------------------------------------------
 
 Value SCHEDULEBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("SCHEDULEWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_masters::cls::SCHEDULEWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Schedule List"));
     UNLOCKSECURITY = false;
-    Value server(tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(READONLY)}));
+    Value server(tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, SCHEDULEBROWSER_decl::kColumns);
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     args.resize(std::max<size_t>(args.size(), 4));
@@ -172,7 +179,7 @@ std::string SCHEDULEWINDOW::upper_name() { return rt::upper(rt::string_or_empty(
 
 bool SCHEDULEWINDOW::claim_key(const char* series, const Value& value, const char* member) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, ctl(member)})))
         return false;
     // The table keeps one value of a series for the form: the one last
@@ -188,9 +195,9 @@ bool SCHEDULEWINDOW::release_key(const char* series, const Value& value, const V
     Value held = held_[series];
     held_.erase(series);
     if (!held.is_nil() && core::number_key(held) != core::number_key(value))
-        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
-    return rt::is_true(rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, saved, Value("T")}));
 }
 
@@ -202,23 +209,26 @@ Value SCHEDULEWINDOW::INIT(rt::Args a) {
                               Value(rt::Array{ctl("OCCMSCCODET"), Value("T")})})});
     // Every schedule as it stands when the form is made.
     rt::Array masters;
-    if (rt::Ref<DBFSERVER> all = tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(true)});
+    if (rt::Ref<DBFSERVER> all =
+            tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true)});
         all && all->used()) {
         for (all->go_top(); !all->eof(); all->skip(1))
-            masters.add(Value(
-                rt::Array{Value(rt::rtrim(rt::string_or_empty(all->get("SCNAME"_sym)))), all->get("SCISNO"_sym)}));
+            masters.add(Value(rt::Array{
+                Value(rt::rtrim(rt::string_or_empty(all->get(names::tables_accounts::SCHEDULE::field::SCNAME())))),
+                all->get(names::tables_accounts::SCHEDULE::field::SCISNO())}));
         all->CLOSE();
     }
     rt::send(ctl("ODCMSCMISNAME"), gui::msg::FILLUSING(), {Value(masters)});
     ui::give_field_specs(*this, SCHEDULEWINDOW_decl::kFields);
-    rt::assign(ctl("ODCMSCMISNO"), "PICTURE"_sym, Value("999"));
+    rt::assign(ctl("ODCMSCMISNO"), names::platform_gui::msg::PICTURE(), Value("999"));
     finish(SCHEDULEWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value SCHEDULEWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    if (TBMASTERBROWSER.is_object() && rt::is_true(rt::access(TBMASTERBROWSER, "UNLOCKSECURITY"_sym)))
+    if (TBMASTERBROWSER.is_object() &&
+        rt::is_true(rt::access(TBMASTERBROWSER, names::accounts_windows_masters::SCHEDULEBROWSER::UNLOCKSECURITY())))
         LLOCKOVERRIDE = true;
     rt::Array natures;
     for (const auto& n : SCHEDULEWINDOW_decl::kNatures) natures.add(Value(rt::Array{Value(n[0]), Value(n[1])}));
@@ -274,7 +284,8 @@ bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
     if (!claim_key("SCNM", Value(upper_name()), "ODCMSCNAME")) return false;
     if (LAPPENDMODE) {
         Value next(0);
-        if (rt::Ref<DBFSERVER> all = tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(true)});
+        if (rt::Ref<DBFSERVER> all =
+                tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true)});
             all && all->used()) {
             Value last(rt::make_block(
                 [](rt::Args b) {
@@ -302,7 +313,8 @@ bool SCHEDULEWINDOW::TBVALID_MSCMISNO(rt::Args) {
     const double master = SCHEDULEWINDOW_decl::number(get("ODCMSCMISNO"));
     if (master != 0) {
         bool found = false;
-        if (rt::Ref<DBFSERVER> all = tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(true)});
+        if (rt::Ref<DBFSERVER> all =
+                tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true)});
             all && all->used()) {
             found = CHECKCODE(Value(all), Value("SC_SR"), Value(master));
             all->CLOSE();

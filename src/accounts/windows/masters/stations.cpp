@@ -4,6 +4,10 @@
 #include <functional>
 
 #include "core/context.h"
+#include "names/accounts_windows_masters.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -86,7 +90,7 @@ Value STATIONWINDOW::INIT(rt::Args a) {
              {Value(rt::Array{Value(rt::Array{ctl("OCCMPERCENT"), Value("P")}),
                               Value(rt::Array{ctl("OCCMRSQTL"), Value("R")})})});
     ui::give_field_specs(*this, sw::kFields);
-    rt::assign(ctl("ODCMSNSTDCODE"), "PICTURE"_sym, Value("9999999"));
+    rt::assign(ctl("ODCMSNSTDCODE"), names::platform_gui::msg::PICTURE(), Value("9999999"));
     finish(sw::kWindow, a);
     return Value();
 }
@@ -96,7 +100,7 @@ Value STATIONWINDOW::POSTINIT(rt::Args a) {
     LLOCKOVERRIDE = true;
     Value r = ui::TBFORM::POSTINIT(a);
     for (const char* m : {"ODCMSNARNAME", "ODCMSNRGNAME"})
-        rt::send(ctl(m), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+        rt::send(ctl(m), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return r;
 }
 
@@ -117,9 +121,10 @@ Value STATIONWINDOW::TBINIT(rt::Args a) {
 Value STATIONWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, sw::kFields, s);
-    const std::string kind = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("SNOCTTYPE"_sym)}));
+    const std::string kind = rt::string_or_empty(
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::STATION::field::SNOCTTYPE())}));
     rt::assign(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE(), Value(kind == "P" || kind == "%" ? "P" : "R"));
-    const Value rate = rt::send(s, dbf::msg::FIELDGET(), {Value("SNOCTRT"_sym)});
+    const Value rate = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::STATION::field::SNOCTRT())});
     const bool on = rate.is_number() && rate.number_value() != 0;
     for (const char* m : {"ODCMSNOCTTYPE", "OCCMPERCENT", "OCCMRSQTL"})
         rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -165,7 +170,8 @@ Value STATIONWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, sw::kFields, s);
     const std::string kind = rt::string_or_empty(rt::access(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE()));
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("SNOCTTYPE"_sym), Value(kind == "R" ? "R" : "P")});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::tables_accounts::STATION::field::SNOCTTYPE()), Value(kind == "R" ? "R" : "P")});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -182,9 +188,9 @@ const rt::Class& STATIONWINDOW::static_class() {
 }
 
 Value STATIONBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("STATIONWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_masters::cls::STATIONWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Station List"));
-    Value s(rt::create("STATION"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s(rt::create(names::tables_accounts::cls::STATION(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, STATIONBROWSER_decl::kColumns);
     Value options = a[3];
     if (!options.is_array() || options.array_value().empty())

@@ -6,6 +6,13 @@
 #include "accounts/masters/masternames.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_masters.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -172,21 +179,21 @@ Value VNTYPEWINDOW::INIT(rt::Args a) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
-    rt::assign(ctl("ODCMVTWBLOCK"), "FOCUSSELECT"_sym, Value(2));
+    rt::assign(ctl("ODCMVTWBLOCK"), names::platform_gui::EDIT::FOCUSSELECT(), Value(2));
     finish(vw::kWindow, a);
     return Value();
 }
 
 Value VNTYPEWINDOW::POSTINIT(rt::Args a) {
-    ACCOUNT = Value(rt::create("ACCOUNT"_sym));
+    ACCOUNT = Value(rt::create(names::util::upper::ACCOUNT()));
     if (rt::is_true(rt::send(ACCOUNT, dbf::msg::USED()))) rt::send(ACCOUNT, dbf::msg::SETORDER(), {Value("AC_SR")});
     Value r = ui::TBFORM::POSTINIT(a);
     // The account name edit shares the code edit's pick list (when the
     // program has the account list).
     if (auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACISNO"));
         code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
-        rt::send(ctl("ODCMVTACISNO"), "CREATETABLE"_sym);
-        rt::send(ctl("ODCMVTACNAME"), "CREATETABLE"_sym, {code->OTABLE});
+        rt::send(ctl("ODCMVTACISNO"), names::reports::msg::CREATETABLE());
+        rt::send(ctl("ODCMVTACNAME"), names::reports::msg::CREATETABLE(), {code->OTABLE});
     }
     return r;
 }
@@ -214,9 +221,10 @@ Value VNTYPEWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, vw::kFields, s);
     std::string name;
     if (auto* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()); accounts && accounts->used()) {
-        const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VTACISNO"_sym)}));
+        const std::string code = rt::string_or_empty(
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VNTYPE::field::VTACISNO())}));
         if (!rt::alltrim(code).empty() && accounts->seek(Value(code), false))
-            name = rt::string_or_empty(accounts->get("ACNAME"_sym));
+            name = rt::string_or_empty(accounts->get(names::util::field::ACNAME()));
     }
     put("ODCMVTACNAME", Value(name));
     enable("ODCGPMASTERAC", !rt::alltrim(text("ODCMVTACISNO")).empty());
@@ -281,7 +289,7 @@ Value VNTYPEWINDOW::TBSLEVALID_MVTACISNO(rt::Args) {
     auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACISNO"));
     const bool empty = rt::alltrim(text("ODCMVTACISNO")).empty();
     put("ODCMVTACNAME", !empty && code && !code->at_end()
-                            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)})
+                            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})
                             : Value(std::string()));
     master_account_left("ODCMVTACISNO");
     return Value(true);
@@ -291,7 +299,7 @@ Value VNTYPEWINDOW::TBSLEVALID_MVTACNAME(rt::Args) {
     auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACNAME"));
     const bool empty = rt::alltrim(text("ODCMVTACNAME")).empty();
     put("ODCMVTACISNO", !empty && name && !name->at_end()
-                            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})
+                            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())})
                             : Value(std::string(7, ' ')));
     master_account_left("ODCMVTACNAME");
     return Value(true);
@@ -339,14 +347,14 @@ Value VNTYPEWINDOW::TBVALIDATERECORD(rt::Args) {
 Value VNTYPEWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, vw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("VTNAME"_sym), Value(rt::upper(text("ODCMVTNAME")))});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::admin::field::VTNAME()), Value(rt::upper(text("ODCMVTNAME")))});
     // Stored, committed and unlocked by the time the form goes on.
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value VNTYPEWINDOW::TBDEL_(rt::Args a) {
     const std::string series =
-        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
     if (accounts::masters::series_has_ledger_lines(series)) {
         util::ui().error_box(Value(this), "Transaction Exist for this Voucher, Can't Delete");
         return Value(false);
@@ -363,7 +371,8 @@ Value VNTYPEWINDOW::DESTROY(rt::Args a) {
 Value VNTYPEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBFORM::BUTTONCLICK(e);
     if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
-        c && (c->NAMESYM() == "MVTRVTYPEC"_sym || c->NAMESYM() == "MVTRVTYPEN"_sym))
+        c && (c->NAMESYM() == names::accounts_windows::control::MVTRVTYPEC() ||
+              c->NAMESYM() == names::accounts_windows::control::MVTRVTYPEN()))
         enable("ODCMVTRVDEC", text("ODCMVTRVTYPE") != "C");
     return r;
 }
@@ -382,9 +391,10 @@ const rt::Class& VNTYPEWINDOW::static_class() {
 }
 
 Value VNTYPEBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("VNTYPEWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_masters::cls::VNTYPEWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Types Browser"));
-    Value s = a[2].is_object() ? a[2] : Value(rt::create("VNTYPE"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s =
+        a[2].is_object() ? a[2] : Value(rt::create(names::admin::upper::VNTYPE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, VNTYPEBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT(a);
 }

@@ -5,6 +5,14 @@
 #include "accounts/serieslist.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_postings.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -17,9 +25,9 @@ using rt::Value;
 // ---- DELETEPOSTING ---------------------------------------------------------------------------
 
 Value DELETEPOSTING::SHOW() {
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
     MDATEFROM = MDATEUPTO = today;
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,
                                       .caption = "Date From :",
@@ -47,17 +55,20 @@ Value DELETEPOSTING::SHOW() {
                                       .value = Value(MSR),
                                       .kind = core::ParamKind::ComboBox,
                                       .extra = Value(kinds)}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Delete Posting"), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Delete Posting"), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 Value DELETEPOSTING::POSTINIT(const Value& window) {
-    rt::send(window, "SETPARAMVALUE"_sym, {Value("MSR"_sym), Value("rS")});
+    rt::send(window, names::accounts_windows::msg::SETPARAMVALUE(),
+             {Value(names::accounts_windows_postings::DELETEPOSTING::MSR()), Value("rS")});
     return Value();
 }
 
 bool DELETEPOSTING::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto get = [&](const char* name) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     const Value from = get("MDATEFROM"), to = get("MDATEUPTO");
     if (rt::date_or_zero(to) < rt::date_or_zero(from)) {
         core::ui().error_box(GOMAINWINDOW, "Last date should be greater than From Date");
@@ -87,18 +98,19 @@ const rt::Class& DELETEPOSTING::static_class() {
 
 Value DELPOSTING::SHOW(const Value& owner) {
     OOWNER = owner;
-    IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    IDATE = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), Value::empty_date());
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
-             {Value("Delete " + tables::sys_text("WSALEPRMPT"_sym) + " Posting"), Value(), Value(this)});
+    rt::send(
+        OPARAMWIN, names::core::msg::DRAWPARAM(),
+        {Value("Delete " + tables::sys_text(names::admin::setting::WSALEPRMPT()) + " Posting"), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool DELPOSTING::UPDATEPARAM(const Value& window) {
-    IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-    LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    IDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+    LDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     return run();
 }
 

@@ -4,6 +4,13 @@
 #include "core/appid.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_postings.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -22,43 +29,47 @@ int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 Value HISTORYWIN::SHOW(const Value& owner) {
     LDIRECTFLAG = false;
-    const Value days = util::setting_of(GOSYSCONST, "HISTNODAYS"_sym, Value(0));
+    const Value days = util::setting_of(GOSYSCONST, names::accounts::setting::HISTNODAYS(), Value(0));
     MNODAYS = days.is_number() && days.number_value() != 0 ? static_cast<int64_t>(days.number_value()) : 3;
     if (!MCOMPANY.is_string()) MCOMPANY = Value("");
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    core::add_param_rows(OPARAMWIN, {
-                                        {.row = 1,
-                                         .col = 2,
-                                         .caption = Value("No. Of Days"),
-                                         .caption_width = 20,
-                                         .field = "MNODAYS",
-                                         .field_width = 4,
-                                         .value = Value(MNODAYS),
-                                         .spec = Value(rt::create("NUMERIC3"_sym)),
-                                         .kind = core::ParamKind::Edit},
-                                        {.row = 2,
-                                         .col = 2,
-                                         .caption = Value("Company Name"),
-                                         .caption_width = 20,
-                                         .field = "MCOMPANY",
-                                         .field_width = 50,
-                                         .value = MCOMPANY,
-                                         .spec = Value(rt::create("CHARACTER50"_sym)),
-                                         .kind = core::ParamKind::Edit,
-                                         .actual = rt::is_class("ECOMPANYNAMESLE"_sym) ? "ECOMPANYNAMESLE" : nullptr},
-                                    });
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
+    core::add_param_rows(
+        OPARAMWIN,
+        {
+            {.row = 1,
+             .col = 2,
+             .caption = Value("No. Of Days"),
+             .caption_width = 20,
+             .field = "MNODAYS",
+             .field_width = 4,
+             .value = Value(MNODAYS),
+             .spec = Value(rt::create(names::core::cls::NUMERIC3())),
+             .kind = core::ParamKind::Edit},
+            {.row = 2,
+             .col = 2,
+             .caption = Value("Company Name"),
+             .caption_width = 20,
+             .field = "MCOMPANY",
+             .field_width = 50,
+             .value = MCOMPANY,
+             .spec = Value(rt::create(names::core::cls::CHARACTER50())),
+             .kind = core::ParamKind::Edit,
+             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE()) ? "ECOMPANYNAMESLE" : nullptr},
+        });
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Company List"), gui::make_point({0, 0}), Value(this), Value(), Value(""), Value(), Value(true)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool HISTORYWIN::POSTINIT(const Value& window) {
     if (!window.is_object()) return true;
-    OCOMPANY = Value(rt::try_create("COMPANY"_sym, {Value(), Value(), Value(true)}));
+    OCOMPANY = Value(rt::try_create(names::core::upper::COMPANY(), {Value(), Value(), Value(true)}));
     if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {Value("CO_SR")});
-    const Value lookup = rt::send(window, "GETCONTROL"_sym, {Value("MCOMPANY"_sym)});
-    if (lookup.is_object() && OCOMPANY.is_object() && rt::is_method(*lookup.object_value(), "CREATETABLE"_sym))
-        rt::send(lookup, "CREATETABLE"_sym, {Value(), OCOMPANY});
+    const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(),
+                                  {Value(names::accounts_windows_postings::HISTORYWIN::MCOMPANY())});
+    if (lookup.is_object() && OCOMPANY.is_object() &&
+        rt::is_method(*lookup.object_value(), names::reports::msg::CREATETABLE()))
+        rt::send(lookup, names::reports::msg::CREATETABLE(), {Value(), OCOMPANY});
     return true;
 }
 
@@ -83,18 +94,21 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
     // The company chosen: the number the lookup returns (the text itself
     // when the lookup is a plain edit).
     // An edit left blank chooses none, whatever row its list stands on.
-    const Value lookup = rt::send(window, "GETCONTROL"_sym, {Value("MCOMPANY"_sym)});
-    const Value typed = rt::send(window, "GETPARAMVALUE"_sym, {Value("MCOMPANY"_sym)});
+    const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(),
+                                  {Value(names::accounts_windows_postings::HISTORYWIN::MCOMPANY())});
+    const Value typed = rt::send(window, names::trade::msg::GETPARAMVALUE(),
+                                 {Value(names::accounts_windows_postings::HISTORYWIN::MCOMPANY())});
     if (rt::alltrim(rt::string_or_text(typed)).empty())
         MCOMPANY = Value("");
-    else if (lookup.is_object() && rt::is_access(*lookup.object_value(), "RETURNVALUE"_sym))
-        MCOMPANY = rt::access(lookup, "RETURNVALUE"_sym);
+    else if (lookup.is_object() && rt::is_access(*lookup.object_value(), names::reports::var::RETURNVALUE()))
+        MCOMPANY = rt::access(lookup, names::reports::var::RETURNVALUE());
     else
         MCOMPANY = typed;
-    const Value days = rt::send(window, "GETPARAMVALUE"_sym, {Value("MNODAYS"_sym)});
+    const Value days = rt::send(window, names::trade::msg::GETPARAMVALUE(),
+                                {Value(names::accounts_windows_postings::HISTORYWIN::MNODAYS())});
     MNODAYS = days.is_number() ? static_cast<int64_t>(days.number_value()) : 0;
     RESKNCONST();
-    rt::assign(GOSYSCONST, "HISTNODAYS"_sym, Value(MNODAYS));
+    rt::assign(GOSYSCONST, names::accounts::setting::HISTNODAYS(), Value(MNODAYS));
     SAVEKNCONST();
     const std::string number = rt::alltrim(rt::string_or_text(MCOMPANY));
     Value folder, start, end;
@@ -104,7 +118,7 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
         core::ui().error_box(GOMAINWINDOW, "Select Company");
         return false;
     }
-    const Value app = util::setting_of(GOGLOBALCONST, "APPID"_sym, Value());
+    const Value app = util::setting_of(GOGLOBALCONST, names::core::setting::APPID(), Value());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         if (!a->EXECUTABLEDIR().empty()) dir = a->ADDEXECPATH(Value(dir));
     trade::HistoryUpdate u;
@@ -121,8 +135,9 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
     if (declined) return false;
     core::ui().info_box(GOMAINWINDOW, "Information", "Updation Completed");
     // The next year's dialog, opened before this one closes.
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "HISTORYWINDOW"_sym))
-        rt::send(GOMAINWINDOW, "HISTORYWINDOW"_sym);
+    if (GOMAINWINDOW.is_object() &&
+        rt::is_method(*GOMAINWINDOW.object_value(), names::accounts_windows::msg::HISTORYWINDOW()))
+        rt::send(GOMAINWINDOW, names::accounts_windows::msg::HISTORYWINDOW());
     else
         HISTORYWINDOW({Value(false)});
     return true;
@@ -140,7 +155,9 @@ const rt::Class& HISTORYWIN::static_class() {
 namespace accounts_windows {
 
 void install_history_window() {
-    accounts::set_history_window([] { rt::ref_cast<HISTORYWIN>(rt::create("HISTORYWIN"_sym))->SHOW(GOMAINWINDOW); });
+    accounts::set_history_window([] {
+        rt::ref_cast<HISTORYWIN>(rt::create(names::accounts_windows_postings::cls::HISTORYWIN()))->SHOW(GOMAINWINDOW);
+    });
 }
 
 }  // namespace accounts_windows

@@ -5,6 +5,12 @@
 #include "accounts/serieslist.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts_windows.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -23,14 +29,14 @@ Value CRDRREPOSTING::SHOW(const Value& letter) {
     LDIRECTFLAG = false;
     MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "o";
     IDATE = accounts::first_open_day();
-    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), IDATE);
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
     core::add_param_rows(
         OPARAMWIN,
         {{.row = 3, .col = 2, .caption = " ", .caption_width = 30, .field = "REPOST", .kind = core::ParamKind::Text}});
     const std::string name = MSR == "o" ? "Cr/Dr Note" : MSR == "m" ? "Replacement Note" : "Return";
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost " + name), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
@@ -38,7 +44,8 @@ bool CRDRREPOSTING::PBOK(rt::Args a) {
     MSR = rt::string_or_empty(a[0]);
     IDATE = a[1], LDATE = a[2];
     MSRARRAY.add(Value(rt::Array{a[3]}));
-    MSRRNGARRAY.add(Value(rt::Array{a[3], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    MSRRNGARRAY.add(
+        Value(rt::Array{a[3], Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     LDIRECTFLAG = true;
     return UPDATEPARAM(Value());
 }
@@ -49,7 +56,9 @@ bool CRDRREPOSTING::PBSERIES(const Value& window) {
 }
 
 void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
-    Value line = window.is_object() ? rt::send(window, "GETCONTROL"_sym, {Value("REPOST"_sym)}) : Value();
+    Value line = window.is_object() ? rt::send(window, names::trade::msg::GETCONTROL(),
+                                               {Value(names::accounts_windows::control::REPOST())})
+                                    : Value();
     if (line.is_object())
         rt::assign(line, gui::msg::VALUE(), Value(text));
     else
@@ -58,8 +67,8 @@ void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
 
 bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+        IDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+        LDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     accounts::NoteReposting r{.letter = MSR,
                               .from = IDATE,

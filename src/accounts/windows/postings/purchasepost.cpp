@@ -5,6 +5,11 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -16,15 +21,17 @@ using rt::Value;
 
 Value PIPOST::SHOW(const Value& owner) {
     OWNERWIN = owner;
-    auto headers = rt::ref_cast<DBFSERVER>(rt::create("C_PIHDR"_sym, {Value(), Value(), Value(), Value(), Value("PH_NO"), Value(), Value(), Value(true)}));
+    auto headers = rt::ref_cast<DBFSERVER>(
+        rt::create(names::tables_second_edition_sales::cls::C_PIHDR(),
+                   {Value(), Value(), Value(), Value(), Value("PH_NO"), Value(), Value(), Value(true)}));
     PIHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());
-        MINVSSR = rt::string_or_empty(headers->get("PHSSR"_sym));
-        MLINV = static_cast<int64_t>(tables::num(headers->get("PHSEQNO"_sym)));
+        MINVSSR = rt::string_or_empty(headers->get(names::tables_exchange::EXPIHDR::field::PHSSR()));
+        MLINV = static_cast<int64_t>(tables::num(headers->get(names::tables_exchange::EXPIHDR::field::PHSEQNO())));
     }
     MFINV = 1;
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
     core::add_param_rows(OPARAMWIN, {{.row = 3,
                                       .col = 2,
@@ -33,14 +40,16 @@ Value PIPOST::SHOW(const Value& owner) {
                                       .field = "LRECALC",
                                       .value = Value(LRECALC),
                                       .kind = core::ParamKind::CheckBox}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Purchase in A/c"), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost Purchase in A/c"), Value(), Value(this)});
     Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
     if (headers->used()) headers->CLOSE();
     return shown;
 }
 
 bool PIPOST::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto get = [&](const char* name) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     MINVSSR = rt::alltrim(rt::string_or_empty(get("MINVSSR")));
     MFINV = static_cast<int64_t>(tables::num(get("MFINV")));
     MLINV = static_cast<int64_t>(tables::num(get("MLINV")));

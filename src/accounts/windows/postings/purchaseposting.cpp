@@ -1,11 +1,17 @@
 #include "accounts/windows/postings/purchaseposting.h"
 
 #include "accounts/purchaseposting.h"
-#include "accounts/windows/postings/noteposting.h"
-#include "accounts/windows/postings/salesrepost.h"
 #include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
+#include "accounts/windows/postings/noteposting.h"
+#include "accounts/windows/postings/salesrepost.h"
 #include "core/ui.h"
+#include "names/accounts_windows_postings.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -19,9 +25,9 @@ Value PURCHPOST::SHOW(const Value& letter) {
     MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "P";
     IDATE = accounts::first_open_day();
     LDATE = accounts::default_repost_upto(IDATE);
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts::add_period_rows(OPARAMWIN, IDATE, LDATE, 25);
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value(std::string("Repost ") + (MSR == "P" ? "Purchase Invoice" : "Transfer In")), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
@@ -32,7 +38,8 @@ bool PURCHPOST::PBOK(rt::Args a) {
     LDIRECTFLAG = true;
     LEDITVOUCHER = a[3];
     MSRARRAY.add(Value(rt::Array{a[4]}));
-    MSRRNGARRAY.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    MSRRNGARRAY.add(
+        Value(rt::Array{a[4], Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     return UPDATEPARAM(Value());
 }
 
@@ -43,8 +50,8 @@ bool PURCHPOST::PBSERIES(const Value& window) {
 
 bool PURCHPOST::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+        IDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+        LDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     accounts::PurchaseReposting r{.letter = MSR,
                                   .from = IDATE,
@@ -75,11 +82,14 @@ namespace {
 Value show_reposting(accounts::RepostKind kind, const Value& letter) {
     switch (kind) {
         case accounts::RepostKind::Sales:
-            return rt::ref_cast<SALESPOST>(rt::create("SALESPOST"_sym))->SHOW(letter);
+            return rt::ref_cast<SALESPOST>(rt::create(names::accounts_windows_postings::cls::SALESPOST()))
+                ->SHOW(letter);
         case accounts::RepostKind::Purchases:
-            return rt::ref_cast<PURCHPOST>(rt::create("PURCHPOST"_sym))->SHOW(letter);
+            return rt::ref_cast<PURCHPOST>(rt::create(names::accounts_windows_postings::cls::PURCHPOST()))
+                ->SHOW(letter);
         case accounts::RepostKind::Notes: {
-            Value w(rt::create("CRDRREPOSTING"_sym, {Value(), Value(), Value(), Value(false)}));
+            Value w(rt::create(names::accounts_windows_postings::cls::CRDRREPOSTING(),
+                               {Value(), Value(), Value(), Value(false)}));
             return rt::send(w, gui::msg::SHOW(), {letter});
         }
     }

@@ -4,6 +4,10 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -15,7 +19,7 @@ using rt::Value;
 Value REPOSTINACC::SHOW(rt::Args a) {
     OWNERWIN = a[3];
     INITIALIZEVALUES(a[0], a[1], a[2]);
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {OWNERWIN}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OWNERWIN}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,
                                       .caption = "From :",
@@ -30,7 +34,7 @@ Value REPOSTINACC::SHOW(rt::Args a) {
                                       .field = "MLINV",
                                       .field_width = 5,
                                       .value = Value(MLINV)}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(MTITLE), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value(MTITLE), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
@@ -40,10 +44,13 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
     MVHSERIES = rt::string_or_empty(voucher_series);
     MFINV = 1;
     if (MSERIES == "C") {
-        auto headers = rt::ref_cast<DBFSERVER>(rt::create("C_RCHDR"_sym, {Value(), Value(), Value(), Value(), Value("RCH_NO"), Value(), Value(), Value(true)}));
+        auto headers = rt::ref_cast<DBFSERVER>(
+            rt::create(names::tables_second_edition_sales::cls::C_RCHDR(),
+                       {Value(), Value(), Value(), Value(), Value("RCH_NO"), Value(), Value(), Value(true)}));
         if (headers->used()) {
             rt::send(*headers, dbf::msg::GOBOTTOM());
-            MLINV = static_cast<int64_t>(tables::num(headers->get("RCNO"_sym)));
+            MLINV = static_cast<int64_t>(
+                tables::num(headers->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())));
             headers->CLOSE();
         }
     }
@@ -51,7 +58,9 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
 }
 
 bool REPOSTINACC::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto get = [&](const char* name) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
     const auto last = static_cast<int64_t>(tables::num(get("MLINV")));
     if (first > last) {

@@ -4,6 +4,11 @@
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
 #include "core/ui.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,15 +22,15 @@ Value SALESPOST::SHOW(const Value& kind) {
     LDIRECTFLAG = false;
     MSR = kind.is_string() && !rt::string_or_empty(kind).empty() ? rt::string_or_empty(kind) : "S";
     IDATE = accounts::first_open_day();
-    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), IDATE);
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
-    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text("DISTPRMPT"_sym))
-                       : MSR == "C" ? rt::alltrim(tables::sys_text("WSALEPRMPT"_sym))
-                       : MSR == "A" ? rt::alltrim(tables::sys_text("PKINVNAME"_sym))
-                                    : tables::sys_text("TOINVNAME"_sym);
+    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text(names::admin::setting::DISTPRMPT()))
+                       : MSR == "C" ? rt::alltrim(tables::sys_text(names::admin::setting::WSALEPRMPT()))
+                       : MSR == "A" ? rt::alltrim(tables::sys_text(names::admin::setting::PKINVNAME()))
+                                    : tables::sys_text(names::admin::setting::TOINVNAME());
     if (MSR != "S" && MSR != "C" && MSR != "A" && rt::alltrim(name).empty()) name = "Transfer Out";
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost " + name), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
@@ -40,8 +45,8 @@ bool SALESPOST::PBOK(rt::Args a) {
 
 bool SALESPOST::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
-        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+        IDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+        LDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     accounts::SalesReposting req{.kind = MSR,
                                  .from = IDATE,

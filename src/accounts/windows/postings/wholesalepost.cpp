@@ -4,6 +4,10 @@
 #include "accounts/wholesalepost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/core.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -15,24 +19,29 @@ using rt::Value;
 
 Value SIPOST::SHOW(const Value& owner) {
     OWNERWIN = owner;
-    auto headers = rt::ref_cast<DBFSERVER>(rt::create("C_INVHDR"_sym, {Value(), Value(), Value(), Value(), Value("SI_NO"), Value(), Value(), Value(true)}));
+    auto headers = rt::ref_cast<DBFSERVER>(
+        rt::create(names::tables_second_edition_sales::cls::C_INVHDR(),
+                   {Value(), Value(), Value(), Value(), Value("SI_NO"), Value(), Value(), Value(true)}));
     INVHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());
-        MINVSSR = rt::string_or_empty(headers->get("SISSR"_sym));
-        MLINV = static_cast<int64_t>(tables::num(headers->get("SISEQNO"_sym)));
+        MINVSSR = rt::string_or_empty(headers->get(names::tables_second_edition_sales::C_INVHDR::field::SISSR()));
+        MLINV = static_cast<int64_t>(
+            tables::num(headers->get(names::tables_second_edition_sales::C_INVHDR::field::SISEQNO())));
     }
     MFINV = 1;
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Wholesale in A/c"), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost Wholesale in A/c"), Value(), Value(this)});
     Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
     if (headers->used()) headers->CLOSE();
     return shown;
 }
 
 bool SIPOST::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    auto get = [&](const char* name) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
     const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
     const auto last = static_cast<int64_t>(tables::num(get("MLINV")));
     if (first > last) {

@@ -6,6 +6,15 @@
 #include "accounts/windows/tax/formkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_tax.h"
+#include "names/accounts_windows_tax.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -204,8 +213,9 @@ void depw_bold(rt::Object& w, std::span<const ui::ControlDecl> controls) {
 std::string depw_account_name(const Value& accounts, const Value& code) {
     auto* t = tables::table_of(accounts);
     if (!t || rt::alltrim(rt::string_or_empty(code)).empty()) return {};
-    return t->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false) ? rt::string_or_empty(t->get("ACNAME"_sym))
-                                                                         : std::string();
+    return t->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)
+               ? rt::string_or_empty(t->get(names::util::field::ACNAME()))
+               : std::string();
 }
 
 }  // namespace depwindows_cpp
@@ -215,29 +225,31 @@ using namespace depwindows_cpp;
 // ---- the lists --------------------------------------------------------------------------------
 
 Value DEPBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("DEPWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_tax::cls::DEPWINDOW());
     MSR = rt::string_or_empty(a[4]);
     rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(MSR));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Depreciation Window"));
-    Value s(tables::open_table("DEPHDR"_sym, {Value(), Value(), Value(READONLY), Value(), Value("DPH_NO")}));
+    Value s(tables::open_table(names::tables_accounts::cls::DEPHDR(),
+                               {Value(), Value(), Value(READONLY), Value(), Value("DPH_NO")}));
     if (s.is_object()) {
         rt::assign(s, dbf::msg::ORDERTOPSCOPE(), Value(MSR));
         rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), Value(MSR));
         rt::send(s, dbf::msg::GOBOTTOM());
         if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DEPWINDOW_decl::kListColumns);
     }
-    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, names::settings::setting::DIRECTADDMODE()));
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
 
 Value DEPBROWSER::TBPRINT_(rt::Args) {
     const Value s = server();
     if (!s.is_object()) return Value(false);
-    rt::Ref<rt::Object> r = rt::try_create("DEPPRINT"_sym, {Value(this), Value(false), Value(false)});
+    rt::Ref<rt::Object> r =
+        rt::try_create(names::accounts_tax::cls::DEPPRINT(), {Value(this), Value(false), Value(false)});
     if (!r) return Value(false);
     rt::send(*r, gui::msg::EXPOSE(),
-             {rt::send(s, dbf::msg::FIELDGET(), {Value("DPHNO"_sym)}),
-              rt::send(s, dbf::msg::FIELDGET(), {Value("DPHSR"_sym)})});
+             {rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DEPHDR::field::DPHNO())}),
+              rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DEPHDR::field::DPHSR())})});
     return Value(true);
 }
 
@@ -290,12 +302,15 @@ Value DEPWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     // Charts stay editable whatever the data lock date.
     LLOCKOVERRIDE = true;
-    ACCOUNTTBL = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
-    GRLEDGER = Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
-    Value lines(rt::create("DEPDTLSERVER"_sym, {Value(), Value(), Value(), Value(), Value("DPD_NO")}));
+    ACCOUNTTBL = Value(tables::open_table(names::util::upper::ACCOUNT(),
+                                          {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    GRLEDGER = Value(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+                                        {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
+    Value lines(
+        rt::create(names::tables_accounts::cls::DEPDTLSERVER(), {Value(), Value(), Value(), Value(), Value("DPD_NO")}));
     if (auto* t = dynamic_cast<DEPDTLSERVER*>(lines.object_value())) t->OACCOUNT = ACCOUNTTBL;
     if (auto* list = dynamic_cast<DEPBROWSER*>(a[3].object_value())) MSR = list->MSR;
-    TBDETAILWINDOWSYM = Value("DEPDETAILWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::DEPDETAILWINDOW());
     TBDETAILBROWSER = ctl(*this, "ODCDEPDETAILBROWSER");
     if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, DEPWINDOW_decl::kLineColumns);
     return ui::TBFORM::POSTINIT(a);
@@ -317,8 +332,8 @@ Value DEPWINDOW::TBINIT(rt::Args a) {
     put(*this, "ODCMDPSEQNO", Value(GENDEPNO(Value(MSR))));
     enable(*this, "ODCMDPSEQNO", true);
     put(*this, "ODCMDPDATE", Value::date(rt::today()));
-    put(*this, "ODCMDPFROMDATE", core::setting(GOGLOBALCONST, "STARTFY"_sym));
-    put(*this, "ODCMDPTODATE", core::setting(GOGLOBALCONST, "ENDFY"_sym));
+    put(*this, "ODCMDPFROMDATE", core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+    put(*this, "ODCMDPTODATE", core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
     put(*this, "ODCMDEPACNAME", Value(std::string(35, ' ')));
     for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3", "ODCMDATE4"}) depw_set_text(*this, m, "");
     for (const char* m : {"ODCMBALAMT", "ODCMDEPTOTAMT", "ODCMCURWDV", "ODCMLASTWDV"}) put(*this, m, Value(0));
@@ -327,7 +342,8 @@ Value DEPWINDOW::TBINIT(rt::Args a) {
 
 Value DEPWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    MSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("DPHSR"_sym)}));
+    MSR =
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DEPHDR::field::DPHSR())}));
     ui::read_fields(*this, DEPWINDOW_decl::kFields, s);
     // A saved chart keeps its number.
     enable(*this, "ODCMDPSEQNO", false);
@@ -343,7 +359,7 @@ Value DEPWINDOW::TBSHOW(rt::Args a) {
         put(*this, "ODCMDEPTOTAMT", field("DPDTDPAMT"));
         put(*this, "ODCMCURWDV", field("DPDCURBAL"));
         put(*this, "ODCMLASTWDV", field("DPDLCURBAL"));
-        put(*this, "ODCMDEPACNAME", rt::access(s, "DEPACNAME"_sym));
+        put(*this, "ODCMDEPACNAME", rt::access(s, names::tables_accounts::DEPDTLSERVER::DEPACNAME()));
         for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3"}) depw_set_text(*this, m, depw_day("ENDFY", 0));
         depw_set_text(*this, "ODCMDATE4", depw_day("STARTFY", -1));
     }
@@ -352,7 +368,7 @@ Value DEPWINDOW::TBSHOW(rt::Args a) {
 
 Value DEPWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("DPHSR"_sym), Value(MSR)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_accounts::DEPHDR::field::DPHSR()), Value(MSR)});
     ui::write_fields(*this, DEPWINDOW_decl::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -360,14 +376,15 @@ Value DEPWINDOW::TBUPDATE(rt::Args a) {
 Value DEPWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMDPSEQNO"), Value(MSR)});
-    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+        return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, "ODCMDPSEQNO"), Value(MSR)});
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                     {Value(MACHINEID), Value(false), Value(MSR), get(*this, "ODCMDPSEQNO"), ctl(*this, "ODCMDPSEQNO")});
 }
 
 Value DEPWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(MSR), get(*this, "ODCMDPSEQNO"), a[0], Value("T")});
 }
 
@@ -414,10 +431,11 @@ Value DEPDETAILWINDOW::INIT(rt::Args a) {
 Value DEPDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     for (const char* m : {"ODCMASACISNO", "ODCMDPACISNO"})
-        if (Value e = ctl(*this, m); has_list(e)) rt::send(e, "CREATETABLE"_sym);
+        if (Value e = ctl(*this, m); has_list(e)) rt::send(e, names::reports::msg::CREATETABLE());
     // The name edits open their list on Enter.
     for (const char* m : {"ODCMASACNAME", "ODCMDPACNAME"})
-        if (Value e = ctl(*this, m); has_list(e)) rt::send(e, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+        if (Value e = ctl(*this, m); has_list(e))
+            rt::send(e, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return r;
 }
 
@@ -449,8 +467,9 @@ Value DEPDETAILWINDOW::TBFORMAT(rt::Args a) {
 Value DEPDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     if (DEPWINDOW* m = master()) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("DPDSR"_sym), Value(m->MSR)});
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("DPDNO"_sym), get(*m, "ODCMDPSEQNO")});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_accounts::DEPDTL::field::DPDSR()), Value(m->MSR)});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value(names::tables_accounts::DEPDTL::field::DPDNO()), get(*m, "ODCMDPSEQNO")});
     }
     ui::write_fields(*this, DEPDETAILWINDOW_decl::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
@@ -458,25 +477,25 @@ Value DEPDETAILWINDOW::TBUPDATE(rt::Args a) {
 
 Value DEPDETAILWINDOW::TBSLEVALID_MASACISNO(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMASACISNO"); s.is_object())
-        put(*this, "ODCMASACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        put(*this, "ODCMASACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MASACNAME(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMASACNAME"); s.is_object())
-        put(*this, "ODCMASACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        put(*this, "ODCMASACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MDPACISNO(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMDPACISNO"); s.is_object())
-        put(*this, "ODCMDPACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        put(*this, "ODCMDPACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MDPACNAME(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMDPACNAME"); s.is_object())
-        put(*this, "ODCMDPACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        put(*this, "ODCMDPACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
     return GETACDTL({});
 }
 
@@ -493,7 +512,7 @@ Value DEPDETAILWINDOW::GETACDTL(rt::Args) {
     const std::string contra = rt::rtrim(rt::string_or_empty(get(*this, "ODCMDPACISNO")));
     auto opening = [&](const std::string& code) {
         if (!accounts || code.empty() || !accounts->seek(Value(rt::padr(code, 7)), false)) return 0.0;
-        return std::fabs(number(accounts->get("ACOPBAL"_sym)));
+        return std::fabs(number(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL())));
     };
     put(*this, "ODCMOPBAL", Value::number(opening(asset), 2));
     put(*this, "ODCMIT", Value::number(opening(contra), 2));

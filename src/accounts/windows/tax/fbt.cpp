@@ -1,7 +1,14 @@
 #include "accounts/windows/tax/fbt.h"
 
+#include "accounts/windows/tax/formkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows_tax.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -14,7 +21,6 @@
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
-#include "accounts/windows/tax/formkit.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -76,15 +82,15 @@ using namespace taxforms;
 std::string code3(const Value& v) { return rt::padl(std::to_string(static_cast<long>(number(v))), 3, '0'); }
 
 void set_return_value(const Value& edit, const Value& v) {
-    if (edit.is_object() && rt::is_assign(*edit.object_value(), "RETURNVALUE"_sym))
-        rt::assign(edit, "RETURNVALUE"_sym, v);
+    if (edit.is_object() && rt::is_assign(*edit.object_value(), names::reports::var::RETURNVALUE()))
+        rt::assign(edit, names::reports::var::RETURNVALUE(), v);
     else if (edit.is_object())
         rt::assign(edit, gui::msg::VALUE(), v);
 }
 
 Value return_value(const Value& edit) {
-    if (edit.is_object() && rt::is_access(*edit.object_value(), "RETURNVALUE"_sym))
-        return rt::access(edit, "RETURNVALUE"_sym);
+    if (edit.is_object() && rt::is_access(*edit.object_value(), names::reports::var::RETURNVALUE()))
+        return rt::access(edit, names::reports::var::RETURNVALUE());
     return edit.is_object() ? rt::access(edit, gui::msg::VALUE()) : Value();
 }
 
@@ -95,9 +101,10 @@ using namespace fbt_cpp;
 // ---- the list ---------------------------------------------------------------------------------
 
 Value FBTMASTBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("FBTMASTWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTMASTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("FBT Information"));
-    Value s(tables::open_table("FBTMAST"_sym, {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
+    Value s(tables::open_table(names::tables_accounts::cls::FBTMAST(),
+                               {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, FBTMASTWINDOW_decl::kHeadColumns);
     // Wide enough for its toolbar's buttons beside three short columns.
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3], Value(560)});
@@ -118,9 +125,9 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
     using namespace FBTMASTWINDOW_decl;
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
-    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("Microsoft Sans Serif")}));
+    Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, "BOLD"_sym, Value(true));
+        rt::assign(bold, names::platform_gui::FONT::BOLD(), Value(true));
         for (const char* m : {"ODCTXTFBTCODE", "ODCTXTFBTCODE1", "ODCTXTFBTCODE2"})
             if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
@@ -130,10 +137,12 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
 }
 
 Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
-    Value accounts(tables::open_table("FBTAC"_sym, {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
-    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    Value accounts(tables::open_table(names::tables_accounts::cls::FBTAC(),
+                                      {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
+    OACCOUNT = Value(tables::open_table(names::util::upper::ACCOUNT(),
+                                        {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     if (auto* t = dynamic_cast<FBTAC*>(accounts.object_value())) t->OACCOUNT = OACCOUNT;
-    TBDETAILWINDOWSYM = Value("FBTACWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTACWINDOW());
     TBDETAILBROWSER = ctl(*this, "ODCFBTACBROWSER");
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
@@ -143,7 +152,9 @@ Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
 
 Value FBTMASTWINDOW::TBINIT(rt::Args a) {
     Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("FBTCODE"_sym)})) + 1);
+                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                           {Value(names::tables_accounts::FBTAC::field::FBTCODE())})) +
+                                           1);
                           })),
                           Value("FBT_CD"));
     put(*this, "ODCFBTCODE", next.is_number() ? next : Value(1));
@@ -178,22 +189,22 @@ Value FBTMASTWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value FBTMASTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
-                              {Value(MACHINEID), Value(false), Value("FBTCD"), get(*this, "ODCFBTCODE"),
-                               ctl(*this, "ODCFBTCODE")})))
+    if (!rt::is_true(rt::send(
+            GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+            {Value(MACHINEID), Value(false), Value("FBTCD"), get(*this, "ODCFBTCODE"), ctl(*this, "ODCFBTCODE")})))
         return Value(false);
-    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                     {Value(MACHINEID), Value(false), Value("FBTNM"),
                      Value(rt::upper(rt::string_or_empty(get(*this, "ODCFBTDESC")))), ctl(*this, "ODCFBTDESC")});
 }
 
 Value FBTMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, "DELREC"_sym,
-                              {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTCD"), get(*this, "ODCFBTCODE"), a[0],
-                               Value("T")})))
+    if (!rt::is_true(rt::send(
+            GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+            {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTCD"), get(*this, "ODCFBTCODE"), a[0], Value("T")})))
         return Value(false);
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTNM"),
                      Value(rt::upper(rt::string_or_empty(get(*this, "ODCFBTDESC")))), a[0], Value("T")});
 }
@@ -249,8 +260,8 @@ Value FBTACWINDOW::POSTINIT(rt::Args a) {
     // The name edit shares the code edit's pick list.
     Value code = ctl(*this, "ODCFBTACISNO");
     if (auto* e = ui::as<ui::TBTABLESLE>(code); e && has_list(code)) {
-        rt::send(code, "CREATETABLE"_sym);
-        rt::send(ctl(*this, "ODCFBTACNAME"), "CREATETABLE"_sym, {e->OTABLE});
+        rt::send(code, names::reports::msg::CREATETABLE());
+        rt::send(ctl(*this, "ODCFBTACNAME"), names::reports::msg::CREATETABLE(), {e->OTABLE});
     }
     return ui::TBFORM::POSTINIT(a);
 }
@@ -263,7 +274,8 @@ Value FBTACWINDOW::TBINIT(rt::Args a) {
 }
 
 Value FBTACWINDOW::TBREAD(rt::Args a) {
-    const Value code = rt::send(server_value(), dbf::msg::FIELDGET(), {Value("FBTACISNO"_sym)});
+    const Value code =
+        rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::tables_accounts::FBTAC::field::FBTACISNO())});
     put(*this, "ODCFBTACISNO", code);
     set_return_value(ctl(*this, "ODCFBTACNAME"), code);
     focus(*this, "ODCFBTACISNO");
@@ -272,11 +284,15 @@ Value FBTACWINDOW::TBREAD(rt::Args a) {
 
 Value FBTACWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("FBTACISNO"_sym), get(*this, "ODCFBTACISNO")});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::tables_accounts::FBTAC::field::FBTACISNO()), get(*this, "ODCFBTACISNO")});
     // The head's code as its form shows it now.
     if (TBMASTERWINDOW.is_object())
-        rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value("FBTCODE"_sym), rt::access(rt::access(TBMASTERWINDOW, "ODCFBTCODE"_sym), gui::msg::VALUE())});
+        rt::send(
+            s, dbf::msg::FIELDPUT(),
+            {Value(names::tables_accounts::FBTAC::field::FBTCODE()),
+             rt::access(rt::access(TBMASTERWINDOW, names::accounts_windows_tax::FBTMASTWINDOW::control::ODCFBTCODE()),
+                        gui::msg::VALUE())});
     return ui::TBFORM::TBUPDATE(a);
 }
 

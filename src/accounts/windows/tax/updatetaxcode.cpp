@@ -6,6 +6,13 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_tax.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/tables_exchange.h"
+#include "names/trade.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
@@ -101,7 +108,9 @@ rt::Array structure() {
     return s;
 }
 
-Value grid_of(rt::Object& w) { return ui::control(w, "ODCTAXBROWSER"_sym); }
+Value grid_of(rt::Object& w) {
+    return ui::control(w, names::accounts_windows_tax::UPDATETAXCODE::control::ODCTAXBROWSER());
+}
 
 void call_if_there(rt::Symbol fn) {
     if (rt::is_function(fn)) rt::call_function(fn, {});
@@ -124,26 +133,30 @@ Value UPDATETAXCODE::INIT(rt::Args a) {
     using namespace UPDATETAXCODE_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {"OCCPBEXIT"_sym, "OCCPBOK"_sym, "OCCPBDESELECTALL"_sym, "OCCPBINVERTALL"_sym,
-                         "OCCPBSELECTALL"_sym, "OCCPBSELECT"_sym})
+    for (rt::Symbol b : {names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBEXIT(),
+                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBOK(),
+                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBDESELECTALL(),
+                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBINVERTALL(),
+                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBSELECTALL(),
+                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBSELECT()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(kWindow, a);
     return Value();
 }
 
 Value UPDATETAXCODE::POSTINIT(rt::Args a) {
-    call_if_there("RESKNCONST"_sym);
-    if (tables::sys_flag("CLEANTAX"_sym)) {
+    call_if_there(names::admin::msg::RESKNCONST());
+    if (tables::sys_flag(names::accounts_windows::setting::CLEANTAX())) {
         accounts::TAXCLEANUP();
-        rt::assign(GOSYSCONST, "CLEANTAX"_sym, Value(false));
-        call_if_there("SAVEKNCONST"_sym);
+        rt::assign(GOSYSCONST, names::accounts_windows::setting::CLEANTAX(), Value(false));
+        call_if_there(names::trade::fn::SAVEKNCONST());
     }
-    OTAXTYPE = Value(tables::open_checked("TAXTYPE"_sym, Value("TX_NO")));
+    OTAXTYPE = Value(tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO")));
     ATAXARRAY = Value(accounts::GETTAXARRAY());
-    const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure()), ATAXARRAY}));
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure()), ATAXARRAY}));
     const Value grid = grid_of(*this);
     ui::use_columns(grid, server, kColumns);
-    rt::assign(grid, "EDITABLE"_sym, Value(true));
+    rt::assign(grid, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value()))
         for (const char* field : {"TXSEQNO", "TXRSTRATE", "NTXSEQNO", "REMARK"})
             if (gui::BDATACOLUMN* c = g->open_column(Value(rt::Symbol(field)))) c->editable = false;

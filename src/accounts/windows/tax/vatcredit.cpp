@@ -4,6 +4,11 @@
 #include "accounts/windows/tax/formkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows_tax.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -64,7 +69,9 @@ namespace vatcreditwin_cpp {
 using namespace taxforms;
 namespace vcw_calc = accounts::vatcredit;
 
-Value vcw_working_date() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today())); }
+Value vcw_working_date() {
+    return core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+}
 
 }  // namespace vatcreditwin_cpp
 
@@ -74,14 +81,14 @@ using namespace vatcreditwin_cpp;
 
 Value VATCREDITBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid()) {
-        rt::try_send(Value(g), "SETOPTION"_sym, {Value(22), Value(true)});
-        rt::try_send(Value(g), "ENABLECOLUMNRESIZE"_sym, {Value(false)});
-        rt::try_send(Value(g), "ENABLECOLUMNMOVE"_sym, {Value(false)});
+        rt::try_send(Value(g), names::platform_gui::BBROWSER::SETOPTION(), {Value(22), Value(true)});
+        rt::try_send(Value(g), names::platform_gui::BBROWSER::ENABLECOLUMNRESIZE(), {Value(false)});
+        rt::try_send(Value(g), names::platform_gui::BBROWSER::ENABLECOLUMNMOVE(), {Value(false)});
     }
     DBLIBSTYLE = true;
-    TBWINDOWSYM = Value("VATCREDITWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_tax::cls::VATCREDITWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Credit Data List"));
-    Value s(tables::open_table("VATSUM"_sym, {Value(), Value(), Value(READONLY)}));
+    Value s(tables::open_table(names::tables_accounts::cls::VATSUM(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, VATCREDITWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3], Value(790)});
 }
@@ -168,13 +175,13 @@ Value VATCREDITWINDOW::entry_key() {
 
 Value VATCREDITWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                     {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), ctl(*this, "ODCMVSDATE")});
 }
 
 Value VATCREDITWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), a[0], Value("T")});
 }
 

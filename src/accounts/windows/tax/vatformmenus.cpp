@@ -2,6 +2,10 @@
 
 #include "accounts/tax/taxcodes.h"
 #include "core/context.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_tax.h"
+#include "names/platform_gui.h"
+#include "names/trade.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -468,10 +472,10 @@ namespace vatformmenus_cpp {
 // The heading in bold, underlined 12-point Arial and the buttons in bold
 // 9-point Microsoft Sans Serif; the two UP 24 buttons are made but hidden.
 void dress(rt::Object& w, std::span<const ui::ControlDecl> controls) {
-    Value heading(rt::create("FONT"_sym, {Value(), Value(12), Value("Arial")}));
+    Value heading(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(12), Value("Arial")}));
     if (heading.is_object()) {
-        rt::assign(heading, "BOLD"_sym, Value(true));
-        rt::assign(heading, "UNDERLINE"_sym, Value(true));
+        rt::assign(heading, names::platform_gui::FONT::BOLD(), Value(true));
+        rt::assign(heading, names::platform_gui::FONT::UNDERLINE(), Value(true));
     }
     const Value buttons = ui::bold_font(9);
     for (const ui::ControlDecl& c : controls) {
@@ -517,9 +521,9 @@ bool vat_form_gate(VatGate gate) {
     if (gate == VatGate::Yom) return trade_windows::DIRIVOZIFORYOM();
     rt::Array rows;
     if (gate == VatGate::Chooser) {
-        if (!tables::sys_flag("UPDATETAX"_sym)) {
+        if (!tables::sys_flag(names::trade::setting::UPDATETAX())) {
             RESKNCONST();
-            rt::assign(GOSYSCONST, "UPDATETAX"_sym, Value(true));
+            rt::assign(GOSYSCONST, names::trade::setting::UPDATETAX(), Value(true));
             SAVEKNCONST();
             rows = accounts::GETTAXARRAY();
         }
@@ -529,12 +533,12 @@ bool vat_form_gate(VatGate gate) {
     if (!rows.empty()) {
         if (!util::ui().yes_no_box(GOMAINWINDOW, "Tax Code", "Some Tax Codes not Proper, Update Tax Codes First"))
             return false;
-        open_window("UPDATETAXCODE"_sym);
+        open_window(names::accounts_windows_tax::cls::UPDATETAXCODE());
         return true;
     }
-    open_window(gate == VatGate::Chooser ? "DIRIVOZI"_sym
-                : gate == VatGate::Cnf   ? "DIRIVOZIFORCNF"_sym
-                                         : "DIRIVOZIFORKOV"_sym);
+    open_window(gate == VatGate::Chooser ? names::accounts_windows::upper::DIRIVOZI()
+                : gate == VatGate::Cnf   ? names::accounts_windows_tax::cls::DIRIVOZIFORCNF()
+                                         : names::accounts_windows_tax::cls::DIRIVOZIFORKOV());
     return true;
 }
 
@@ -555,7 +559,8 @@ void add_vat_form_commands(const rt::Class& main_window, const rt::Class& comman
             main.add_method(name, [name, command_cls](rt::Object& m, rt::Args) {
                 rt::Ref<rt::Object> o = rt::try_create(command_cls);
                 if (!o) return Value(true);
-                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                if (rt::is_access(m, names::trade::msg::CALLCLASS()))
+                    rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
                 return rt::send(*o, name);
             });
     }

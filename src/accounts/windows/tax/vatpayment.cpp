@@ -1,8 +1,17 @@
 #include "accounts/windows/tax/vatpayment.h"
 
 #include "accounts/tax/vatpayment.h"
+#include "accounts/windows/tax/formkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows_tax.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/ui_grid.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -15,7 +24,6 @@
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
-#include "accounts/windows/tax/formkit.h"
 #include "util/context.h"
 #include "util/seqno.h"
 #include "util/ui.h"
@@ -149,9 +157,10 @@ using namespace vatpaymentwin_cpp;
 // ---- the list ---------------------------------------------------------------------------------
 
 Value VATPAYMENTBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("VATPAYMENTWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_tax::cls::VATPAYMENTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Payment Information"));
-    Value s(tables::open_table("VATPAY"_sym, {Value(), Value(), Value(true), Value(), Value("VP_SR")}));
+    Value s(tables::open_table(names::tables_accounts::cls::VATPAY(),
+                               {Value(), Value(), Value(true), Value(), Value("VP_SR")}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, VATPAYMENTWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -175,7 +184,7 @@ Value VATPAYMENTWINDOW::INIT(rt::Args a) {
     using namespace VATPAYMENTWINDOW_decl;
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
-    Value small(rt::create("FONT"_sym, {Value(), Value(8), Value("Microsoft Sans Serif")}));
+    Value small(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (Value label = ctl(*this, "ODCSC_VHVTSERIES"); label.is_object() && small.is_object())
         rt::assign(label, gui::msg::FONT(), small);
     for (const char* m : {"ODCMDELAY", "ODCMVHVTSERIES", "ODCMVTSR", "ODCMVTNO"}) enable(*this, m, false);
@@ -188,26 +197,29 @@ Value VATPAYMENTWINDOW::POSTINIT(rt::Args a) {
     // The bank's two edits open their account list on Enter; the voucher
     // type offers only the types entered through the voucher form.
     for (const char* m : {"ODCMACISNO", "ODCMACNAME"})
-        if (Value e = ctl(*this, m); has_list(e)) rt::send(e, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+        if (Value e = ctl(*this, m); has_list(e))
+            rt::send(e, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     if (Value t = ctl(*this, "ODCMVHVTNAME"); t.is_object()) {
         rt::assign(t, gui::msg::VALUE(), Value(std::string(20, ' ')));
         if (has_list(t)) {
-            rt::send(t, "CREATETABLE"_sym);
-            rt::assign(t, "TBFILTER"_sym, Value("Empty(VTWBLOCK)"));
+            rt::send(t, names::reports::msg::CREATETABLE());
+            rt::assign(t, names::ui_grid::TBBROWSER::TBFILTER(), Value("Empty(VTWBLOCK)"));
         }
-        if (rt::is_assign(*t.object_value(), "RETURNVALUE"_sym))
-            rt::assign(t, "RETURNVALUE"_sym, get(*this, "ODCMVHVTSERIES"));
+        if (rt::is_assign(*t.object_value(), names::reports::var::RETURNVALUE()))
+            rt::assign(t, names::reports::var::RETURNVALUE(), get(*this, "ODCMVHVTSERIES"));
     }
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value VATPAYMENTWINDOW::TBINIT(rt::Args a) {
     Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VPSEQNO"_sym)})) + 1);
+                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                           {Value(names::tables_accounts::VATPAY::field::VPSEQNO())})) +
+                                           1);
                           })),
                           Value("VP_SR"));
     put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
-    const Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
     for (const char* m : {"ODCMFROMDATE", "ODCMTODATE", "ODCMDUEDATE", "ODCMDPDATE", "ODCMINTDATE"}) put(*this, m, today);
     for (const char* m : {"ODCMDELAY", "ODCMTAXDUE", "ODCMDPAMT", "ODCMINTPAY", "ODCMLATEFEE"}) put(*this, m, Value(0));
     put(*this, "ODCMREMARK", Value(std::string(255, ' ')));
@@ -229,21 +241,24 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
     std::string name;
-    if (rt::Ref<DBFSERVER> accounts =
-            tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
+    if (rt::Ref<DBFSERVER> accounts = tables::open_table(
+            names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
         if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMACISNO")), 7)), false))
-            name = rt::string_or_empty(accounts->get("ACNAME"_sym));
+            name = rt::string_or_empty(accounts->get(names::util::field::ACNAME()));
         accounts->CLOSE();
     }
     put(*this, "ODCMACNAME", Value(name));
-    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value("VPVHVTSR"_sym)});
+    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VATPAY::field::VPVHVTSR())});
     put(*this, "ODCMVHVTSERIES", series);
-    if (Value t = ctl(*this, "ODCMVHVTNAME"); t.is_object() && rt::is_assign(*t.object_value(), "RETURNVALUE"_sym))
-        rt::assign(t, "RETURNVALUE"_sym, series);
+    if (Value t = ctl(*this, "ODCMVHVTNAME");
+        t.is_object() && rt::is_assign(*t.object_value(), names::reports::var::RETURNVALUE()))
+        rt::assign(t, names::reports::var::RETURNVALUE(), series);
     // An entry whose voucher is made keeps it: a second voucher for the one
     // deposit would book it twice.
     enable(*this, "OCCPBCREATEVOUCHER",
-           rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VPVHNO"_sym)}))).empty());
+           rt::alltrim(rt::string_or_empty(
+                           rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VATPAY::field::VPVHNO())})))
+               .empty());
     if (Value c = ctl(*this, "ODCMENTRYNO"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
@@ -255,14 +270,17 @@ Value VATPAYMENTWINDOW::TBUPDATE(rt::Args a) {
 
 Value VATPAYMENTWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    if (LAPPENDMODE) return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("VP")});
-    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
-                    {Value(MACHINEID), Value(false), Value("VP"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
+    if (LAPPENDMODE)
+        return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("VP")});
+    return rt::send(
+        GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+        {Value(MACHINEID), Value(false), Value("VP"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
 }
 
 Value VATPAYMENTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("VP"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
 }
 
@@ -287,19 +305,19 @@ Value VATPAYMENTWINDOW::TBVALID_MDUEDATE(rt::Args) {
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MACISNO(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMACISNO"); s.is_object())
-        put(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        put(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return Value(true);
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MACNAME(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMACNAME"); s.is_object())
-        put(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        put(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
     return Value(true);
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMVHVTNAME"); s.is_object())
-        put(*this, "ODCMVHVTSERIES", rt::send(s, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+        put(*this, "ODCMVHVTSERIES", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
     return Value(true);
 }
 

@@ -7,6 +7,14 @@
 #include "accounts/tax/vatsumlink.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_cashbook.h"
+#include "names/accounts_windows_tax.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/tables_accounts.h"
+#include "names/tables_kn_stock.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -75,7 +83,9 @@ rt::Array vslw_structure(const vslw_decl::Field (&fields)[N]) {
 }
 
 Value vslw_grid(rt::Object& w, int n) {
-    static const rt::Symbol names[] = {"ODCVATSUMBROWSER1"_sym, "ODCVATSUMBROWSER2"_sym, "ODCVATSUMBROWSER3"_sym};
+    static const rt::Symbol names[] = {::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCVATSUMBROWSER1(),
+                                       ::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCVATSUMBROWSER2(),
+                                       ::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCVATSUMBROWSER3()};
     return ui::control(w, names[std::clamp(n, 1, 3) - 1]);
 }
 
@@ -111,10 +121,12 @@ Value vslw_row(vslw_sums::Kind kind, const vslw_sums::Row& r) {
 }
 
 void vslw_show(rt::Object& w, int n, rt::Array rows) {
-    const Value server =
-        n == 1   ? Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kMonths)), Value(rows)}))
-        : n == 2 ? Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kDates)), Value(rows)}))
-                 : Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kVouchers)), Value(rows)}));
+    const Value server = n == 1   ? Value(rt::create(::names::platform_gui::cls::BARRAYSERVER(),
+                                                     {Value(vslw_structure(vslw_decl::kMonths)), Value(rows)}))
+                         : n == 2 ? Value(rt::create(::names::platform_gui::cls::BARRAYSERVER(),
+                                                     {Value(vslw_structure(vslw_decl::kDates)), Value(rows)}))
+                                  : Value(rt::create(::names::platform_gui::cls::BARRAYSERVER(),
+                                                     {Value(vslw_structure(vslw_decl::kVouchers)), Value(rows)}));
     const Value grid = vslw_grid(w, n);
     if (n == 1) ui::use_columns(grid, server, vslw_decl::kMonthColumns);
     if (n == 2) ui::use_columns(grid, server, vslw_decl::kDateColumns);
@@ -130,23 +142,33 @@ using namespace vatsumlinkwin_cpp;
 Value VATSUMLINKWIN::INIT(rt::Args a) {
     begin(vslw_decl::kWindow, a);
     const Value bold = ui::bold_font(9, "Microsoft Sans Serif");
-    for (rt::Symbol t : {"ODCFIXEDTEXT1"_sym, "ODCFIXEDTEXT2"_sym, "ODCFIXEDTEXT3"_sym})
+    for (rt::Symbol t : {::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCFIXEDTEXT1(),
+                         ::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCFIXEDTEXT2(),
+                         ::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCFIXEDTEXT3()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), bold);
-    for (int n = 1; n <= 3; ++n) rt::try_send(vslw_grid(*this, n), "SETOPTION"_sym, {Value(20), Value(true)});
+    for (int n = 1; n <= 3; ++n)
+        rt::try_send(vslw_grid(*this, n), ::names::platform_gui::BBROWSER::SETOPTION(), {Value(20), Value(true)});
     finish(vslw_decl::kWindow, a);
     return Value();
 }
 
 Value VATSUMLINKWIN::POSTINIT(rt::Args a) {
-    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value(1)}));
-    OGLPART = Value(tables::open_table("GLPART"_sym, {Value(), Value(true), Value(true), Value(), Value(1)}));
-    GLHDR = Value(tables::open_table("GLHDR"_sym, {Value(), Value(true), Value(true), Value(), Value("GLHDV")}));
-    GLDTL = Value(tables::open_table("GLDTL"_sym, {Value(), Value(true), Value(true), Value(), Value("GLDNO")}));
+    OACCOUNT = Value(
+        tables::open_table(::names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value(1)}));
+    OGLPART = Value(tables::open_table(::names::tables_accounts::cls::GLPART(),
+                                       {Value(), Value(true), Value(true), Value(), Value(1)}));
+    GLHDR = Value(tables::open_table(::names::tables_accounts::cls::GLHDR(),
+                                     {Value(), Value(true), Value(true), Value(), Value("GLHDV")}));
+    GLDTL = Value(tables::open_table(::names::tables_accounts::cls::GLDTL(),
+                                     {Value(), Value(true), Value(true), Value(), Value("GLDNO")}));
     const rt::Array args = a[3].is_array() ? a[3].array_value() : rt::Array();
     const Value source = args.get(1);
     if (source.is_object()) {
-        MACSR = rt::string_or_empty(rt::send(source, dbf::msg::FIELDGET(), {Value("TAXVARCOL"_sym)})).substr(0, 2);
-        MACISNO = rt::string_or_empty(rt::send(source, dbf::msg::FIELDGET(), {Value("ACISNOCOL"_sym)}));
+        MACSR = rt::string_or_empty(
+                    rt::send(source, dbf::msg::FIELDGET(), {Value(::names::accounts_windows::field::TAXVARCOL())}))
+                    .substr(0, 2);
+        MACISNO = rt::string_or_empty(
+            rt::send(source, dbf::msg::FIELDGET(), {Value(::names::accounts_windows::field::ACISNOCOL())}));
     }
     rt::Array codes;
     for (const std::string& c : vslw_sums::series_codes(MACSR, rt::string_or_empty(args.get(2)))) codes.add(Value(c));
@@ -182,9 +204,10 @@ Value VATSUMLINKWIN::FILLBROWSER(rt::Args a) {
         }
         vslw_show(*this, 1, rows);
     } else if (n == 2) {
-        MDATEARRAY = GETRECDETAILS({Value(2), a[1], a[2], a[3], a[4], core::setting(GOGLOBALCONST, "STARTFY"_sym),
-                                    core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)});
-        const Value month = vslw_current(*this, 1, "MNMONTH"_sym);
+        MDATEARRAY = GETRECDETAILS({Value(2), a[1], a[2], a[3], a[4],
+                                    core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()),
+                                    core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE())});
+        const Value month = vslw_current(*this, 1, ::names::accounts_windows::control::MNMONTH());
         const int64_t wanted = month.is_string() ? std::atoll(rt::alltrim(month.string_value()).c_str()) : -1;
         rt::Array shown;
         for (const Value& r : MDATEARRAY.array_value())
@@ -192,7 +215,7 @@ Value VATSUMLINKWIN::FILLBROWSER(rt::Args a) {
         TDATEARRAY = Value(shown);
         vslw_show(*this, 2, shown);
     } else if (n == 3) {
-        const Value date = vslw_current(*this, 2, "MDATE"_sym);
+        const Value date = vslw_current(*this, 2, ::names::accounts_windows_cashbook::CASHBOOKBROWSER::MDATE());
         rt::Array rows;
         if (vslw_day(date) != 0) rows = GETRECDETAILS({Value(3), a[1], a[2], a[3], a[4], date, date}).array_value();
         MINVARRAY = Value(rows);
@@ -213,13 +236,13 @@ Value VATSUMLINKWIN::CELLSELECT(rt::Args a) {
     const Value account(MACISNO);
     for (int n = 1; n <= 2; ++n)
         if (grid.is_object() && grid.object_value() == vslw_grid(*this, n).object_value() &&
-            tables::num(vslw_current(*this, n, "MAMT"_sym)) != 0)
+            tables::num(vslw_current(*this, n, ::names::tables_kn_stock::var::MAMT())) != 0)
             FILLBROWSER({Value(n + 1), account, MINVSR, GLHDR, GLDTL, Value(), Value()});
     return Value(true);
 }
 
 Value VATSUMLINKWIN::CELLDOUBLECLICK(rt::Args) {
-    const Value voucher = vslw_current(*this, 3, "MINVNO"_sym);
+    const Value voucher = vslw_current(*this, 3, ::names::accounts_windows::control::MINVNO());
     if (!voucher.is_string()) return Value(true);
     const auto doc = vslw_sums::document_of(std::string(voucher.string_value()));
     if (!doc || !rt::is_class(rt::Symbol(doc->list))) return Value(true);
@@ -233,7 +256,7 @@ Value VATSUMLINKWIN::CELLDOUBLECLICK(rt::Args) {
                    gui::make_dimension({std::max(ms.width, own.width), std::max(ms.height / 2, 250)}));
         rt::assign(Value(list), gui::msg::ORIGIN(), gui::make_point(main->origin()));
     }
-    rt::try_send(Value(list), "TBVIEW"_sym);
+    rt::try_send(Value(list), ::names::core::msg::TBVIEW());
     return Value(true);
 }
 

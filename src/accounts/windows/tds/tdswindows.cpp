@@ -7,6 +7,16 @@
 #include "accounts/windows/tax/formkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/accounts.h"
+#include "names/accounts_tds.h"
+#include "names/accounts_windows_tds.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -326,11 +336,13 @@ std::string six(const Value& v) { return rt::padl(std::to_string(static_cast<lon
 void pair_lists(rt::Object& w, const char* code, const char* name, bool enter) {
     Value c = ctl(w, code), n = ctl(w, name);
     if (!has_list(c)) return;
-    rt::send(c, "CREATETABLE"_sym);
-    if (has_list(n)) rt::send(n, "CREATETABLE"_sym, {rt::access(c, "TBTABLE"_sym), Value(), Value(enter)});
+    rt::send(c, ::names::reports::msg::CREATETABLE());
+    if (has_list(n))
+        rt::send(n, ::names::reports::msg::CREATETABLE(),
+                 {rt::access(c, ::names::accounts::var::TBTABLE()), Value(), Value(enter)});
 }
 
-Value today() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today())); }
+Value today() { return core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE(), Value::date(rt::today())); }
 
 }  // namespace tdswindows_cpp
 
@@ -339,9 +351,10 @@ using namespace tdswindows_cpp;
 // ---- the entry list ---------------------------------------------------------------------------
 
 Value TDSENTRYBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("TDSENTRYWINDOW"_sym);
+    TBWINDOWSYM = Value(::names::accounts_windows_tds::cls::TDSENTRYWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Entry Information"));
-    Value s(tables::open_table("TDSDTL"_sym, {Value(), Value(), Value(false), Value(), Value("TDS_NO")}));
+    Value s(tables::open_table(::names::tables_accounts::cls::TDSDTL(),
+                               {Value(), Value(), Value(false), Value(), Value("TDS_NO")}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSENTRYWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -351,8 +364,8 @@ Value TDSENTRYBROWSER::GETBROWSERCOL(rt::Args) { return Value(ui::column_rows(TD
 Value TDSENTRYBROWSER::TBREMOVE_(rt::Args a) {
     const Value s = server();
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())) &&
-        !accounts::tds::entry_removable(
-            static_cast<int64_t>(number(rt::send(s, dbf::msg::FIELDGET(), {Value("TFRMSEQNO"_sym)}))))) {
+        !accounts::tds::entry_removable(static_cast<int64_t>(number(
+            rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TDSDTL::field::TFRMSEQNO())}))))) {
         util::ui().info_box(GOMAINWINDOW, "Error", "TDS Form Entry Exist,First Remove Entry");
         return Value(false);
     }
@@ -400,10 +413,13 @@ bool TDSENTRYWINDOW::ENABLECONTROLS(const Value& on) {
 }
 
 Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
-    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("TDSSEQNO"_sym)})) + 1);
-                          })),
-                          Value("TDS_NO"));
+    Value next =
+        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                  {Value(::names::tables_accounts::TDSDTL::field::TDSSEQNO())})) +
+                                  1);
+                 })),
+                 Value("TDS_NO"));
     put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
     put(*this, "ODCMDATE", today());
     put(*this, "ODCMDEPOSITDATE", today());
@@ -413,8 +429,10 @@ Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
     put(*this, "ODCMHEDUPER", Value(1.0));
     for (const char* m : {"ODCMPARTYAC", "ODCMTAXAC", "ODCMBANKAC"}) put(*this, m, Value(rt::space(7)));
     for (const char* m : {"ODCMPARTYACNAME", "ODCMTAXACNAME", "ODCMBANKACNAME"}) put(*this, m, Value(rt::space(40)));
-    const std::string higher = rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, "HEDUCESSAC"_sym)), 7);
-    const std::string edu = rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, "EDUCESSAC"_sym)), 7);
+    const std::string higher =
+        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::HEDUCESSAC())), 7);
+    const std::string edu =
+        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::EDUCESSAC())), 7);
     put(*this, "ODCMSURCHARGEAC", Value(higher));
     put(*this, "ODCMSURCHARGEACNAME", Value(rt::padr(ACCOUNTNAME(Value(higher)), 40)));
     put(*this, "ODCMEDUCESSAC", Value(edu));
@@ -436,8 +454,10 @@ Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
     for (const auto& p : kPairs) put(*this, p.name, Value(rt::padr(ACCOUNTNAME(get(*this, p.code)), 40)));
-    MTDSVTSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("TDSVHVTSR"_sym)}));
-    MTDSVHNO = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("TDSVHNO"_sym)}));
+    MTDSVTSR = rt::string_or_empty(
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TDSDTL::field::TDSVHVTSR())}));
+    MTDSVHNO = rt::string_or_empty(
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TDSDTL::field::TDSVHNO())}));
     put(*this, "ODCMVTSR", Value(MTDSVTSR));
     put(*this, "ODCMVTNO", Value(MTDSVHNO));
     const bool has_voucher = !rt::alltrim(MTDSVTSR).empty() && !rt::alltrim(MTDSVHNO).empty();
@@ -456,23 +476,24 @@ Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
 Value TDSENTRYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, TDSENTRYWINDOW_decl::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("TDSVHVTSR"_sym), Value(MTDSVTSR)});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("TDSVHNO"_sym), Value(MTDSVHNO)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(::names::tables_accounts::TDSDTL::field::TDSVHVTSR()), Value(MTDSVTSR)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(::names::tables_accounts::TDSDTL::field::TDSVHNO()), Value(MTDSVHNO)});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value TDSENTRYWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TDS")});
+        return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TDS")});
     return rt::send(
-        GOGLOBALTABLE, "ADDREC"_sym,
+        GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
         {Value(MACHINEID), Value(false), Value("TDS"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
 }
 
 Value TDSENTRYWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("TDS"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
 }
 
@@ -505,12 +526,12 @@ Value TDSENTRYWINDOW::TBVALID_MHEDUPER(rt::Args) {
 
 void TDSENTRYWINDOW::code_validated(const char* code, const char* name) {
     if (Value s = lookup_row(*this, code); s.is_object())
-        put(*this, name, rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        put(*this, name, rt::send(s, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
 }
 
 void TDSENTRYWINDOW::name_validated(const char* code, const char* name) {
     if (Value s = lookup_row(*this, name); s.is_object())
-        put(*this, code, rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        put(*this, code, rt::send(s, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
 }
 
 bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
@@ -583,9 +604,10 @@ const rt::Class& TDSENTRYWINDOW::static_class() {
 // ---- the certificate list ---------------------------------------------------------------------
 
 Value TDSHDRBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("TDSHDRWINDOW"_sym);
+    TBWINDOWSYM = Value(::names::accounts_windows_tds::cls::TDSHDRWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Window"));
-    Value s(tables::open_table("TFRMHDR"_sym, {Value(), Value(), Value(false), Value(), Value("TFR_NO")}));
+    Value s(tables::open_table(::names::tables_accounts::cls::TFRMHDR(),
+                               {Value(), Value(), Value(false), Value(), Value("TFR_NO")}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSHDRWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -597,8 +619,8 @@ Value TDSHDRBROWSER::ADDTOOLBAR(rt::Args a) {
     // Narrower buttons would cut "Remove" in the program's bold captions.
     TBTBWIDTH = 52;
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Ctrl+T"), Value("KEYCTRLT"_sym), Value("Ctrl+T => Print TDS Register"), Value(), Value(true),
-                  Value(true)});
+    TBTOOLBARADD({Value("Ctrl+T"), Value(::names::accounts_windows_tds::TDSHDRBROWSER::KEYCTRLT()),
+                  Value("Ctrl+T => Print TDS Register"), Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -613,20 +635,22 @@ Value TDSHDRBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 }
 
 Value TDSHDRBROWSER::KEYCTRLT(rt::Args) {
-    if (!rt::is_class("TDSREGISTER"_sym)) return Value(true);
-    Value r(rt::create("TDSREGISTER"_sym, {Value(this), Value(false), Value(false)}));
+    if (!rt::is_class(::names::accounts_tds::cls::TDSREGISTER())) return Value(true);
+    Value r(rt::create(::names::accounts_tds::cls::TDSREGISTER(), {Value(this), Value(false), Value(false)}));
     rt::send(r, gui::msg::EXPOSE(), {Value(false), Value("")});
     return Value(true);
 }
 
 Value TDSHDRBROWSER::TBPRINT_(rt::Args) {
     const Value s = server();
-    if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_())) || !rt::is_class("FORMTDS16A"_sym))
+    if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_())) ||
+        !rt::is_class(::names::accounts_tds::cls::FORMTDS16A()))
         return Value(true);
-    Value r(rt::create("FORMTDS16A"_sym, {GOMAINWINDOW, Value(true)}));
+    Value r(rt::create(::names::accounts_tds::cls::FORMTDS16A(), {GOMAINWINDOW, Value(true)}));
     rt::send(r, gui::msg::EXPOSE(),
-             {Value(true), rt::send(s, dbf::msg::FIELDGET(), {Value("TFRMACISNO"_sym)}),
-              rt::send(s, dbf::msg::FIELDGET(), {Value("TFRMSEQNO"_sym)})});
+             {Value(true),
+              rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TFRMHDR::field::TFRMACISNO())}),
+              rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TDSDTL::field::TFRMSEQNO())})});
     return Value(true);
 }
 
@@ -653,8 +677,8 @@ Value TDSHDRWINDOW::INIT(rt::Args a) {
 
 Value TDSHDRWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    ACADDRESS =
-        Value(tables::open_table("ACADDRES"_sym, {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")}));
+    ACADDRESS = Value(tables::open_table(::names::util::upper::ACADDRES(),
+                                         {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")}));
     pair_lists(*this, "ODCMPARTYAC", "ODCMPARTYACNAME", true);
     LLOCKOVERRIDE = true;
     return r;
@@ -670,21 +694,24 @@ void TDSHDRWINDOW::show_pan() {
     std::string pan;
     if (auto* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
         t && t->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMPARTYAC")), 7)), false))
-        pan = rt::string_or_empty(t->get("ACPAN"_sym));
+        pan = rt::string_or_empty(t->get(::names::tables_accounts::ACADDRES::field::ACPAN()));
     put(*this, "ODCMPANNO", Value(rt::padr(pan, 20)));
 }
 
 Value TDSHDRWINDOW::TBINIT(rt::Args a) {
-    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("TFRMSEQNO"_sym)})) + 1);
-                          })),
-                          Value("TFR_NO"));
+    Value next =
+        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                  {Value(::names::tables_accounts::TDSDTL::field::TFRMSEQNO())})) +
+                                  1);
+                 })),
+                 Value("TFR_NO"));
     put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
     put(*this, "ODCMPARTYAC", Value(rt::space(7)));
     put(*this, "ODCMPARTYACNAME", Value(rt::space(40)));
     for (const char* m : {"ODCMPANNO", "ODCMNATURE", "ODCMFIRST", "ODCMSECOND", "ODCMTHIRD", "ODCMFOURTH"})
         put(*this, m, Value(rt::space(20)));
-    put(*this, "ODCMFROMDATE", core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    put(*this, "ODCMFROMDATE", core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()));
     put(*this, "ODCMTODATE", today());
     put(*this, "ODCMISSUEDATE", today());
     put(*this, "ODCMPLACE", Value(rt::space(30)));
@@ -699,7 +726,7 @@ Value TDSHDRWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, TDSHDRWINDOW_decl::kFields, server_value());
     put(*this, "ODCMPARTYACNAME", Value(rt::padr(ACCOUNTNAME(get(*this, "ODCMPARTYAC")), 40)));
     show_pan();
-    put(*this, "ODCMFROMDATE", core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    put(*this, "ODCMFROMDATE", core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()));
     put(*this, "ODCMTODATE", today());
     focus(*this, "ODCMPARTYAC");
     return ui::TBFORM::TBREAD(a);
@@ -718,15 +745,16 @@ Value TDSHDRWINDOW::TBDELETE(rt::Args a) {
 Value TDSHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TFR")});
+        return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TFR")});
     return rt::send(
-        GOGLOBALTABLE, "ADDREC"_sym,
+        GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
         {Value(MACHINEID), Value(false), Value("TFR"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
 }
 
 Value TDSHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("TFR"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
 }
 
@@ -736,14 +764,14 @@ Value TDSHDRWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYAC(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMPARTYAC"); s.is_object())
-        put(*this, "ODCMPARTYACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        put(*this, "ODCMPARTYACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
     show_pan();
     return Value(true);
 }
 
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYACNAME(rt::Args) {
     if (Value s = lookup_row(*this, "ODCMPARTYACNAME"); s.is_object())
-        put(*this, "ODCMPARTYAC", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        put(*this, "ODCMPARTYAC", rt::send(s, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
     show_pan();
     return Value(true);
 }
@@ -760,9 +788,9 @@ bool TDSHDRWINDOW::PBCREATETDSFORM() {
     }
     // The list beside the form: at the form's width from the left.
     Value origin;
-    if (rt::is_class("POINT"_sym))
-        origin = Value(
-            rt::create("POINT"_sym, {Value(gui::to_size(rt::access(Value(this), gui::msg::SIZE())).width), Value(0)}));
+    if (rt::is_class(::names::platform_gui::cls::POINT()))
+        origin = Value(rt::create(::names::platform_gui::cls::POINT(),
+                                  {Value(gui::to_size(rt::access(Value(this), gui::msg::SIZE())).width), Value(0)}));
     if (!util::ui().select_rows_at(GOMAINWINDOW, MARRAY, MRNGARRAY, "Journal Voucher List", origin, 20, 40))
         return true;
     for (size_t i = 0; i < list.size(); ++i) list[i].picked = rt::is_true(MRNGARRAY.get(i + 1).array_value().get(2));

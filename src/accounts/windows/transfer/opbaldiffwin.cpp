@@ -3,6 +3,10 @@
 #include "accounts/transfer/opbaldiff.h"
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "names/accounts_windows_transfer.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -86,16 +90,22 @@ void status(const char* text, int type) {
 Value OPBALDIFFWIN::INIT(rt::Args a) {
     begin(OPBALDIFFWIN_decl::kWindow, a);
     gui::FontSpec buttons{"Microsoft Sans Serif", 8, 0, true}, heading{"Microsoft Sans Serif", 14, 0, true};
-    for (rt::Symbol m : {"OCCPBEXIT"_sym, "OCCPBOK"_sym, "OCCPBDESELECTALL"_sym, "OCCPBINVERTALL"_sym,
-                         "OCCPBSELECTALL"_sym, "OCCPBSELECT"_sym})
+    for (rt::Symbol m : {names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBEXIT(),
+                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBOK(),
+                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBDESELECTALL(),
+                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBINVERTALL(),
+                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBSELECTALL(),
+                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBSELECT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), gui::make_font(buttons));
-    rt::assign(ui::control(*this, "ODCLBLACCURBAL"_sym), gui::msg::FONT(), gui::make_font(heading));
+    rt::assign(ui::control(*this, names::accounts_windows_transfer::OPBALDIFFWIN::control::ODCLBLACCURBAL()),
+               gui::msg::FONT(), gui::make_font(heading));
     finish(OPBALDIFFWIN_decl::kWindow, a);
     return Value();
 }
 
 Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
-    const std::string code = rt::string_or_empty(core::setting(GOGLOBALCONST, "LASTYEARCOIS"_sym));
+    const std::string code =
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::LASTYEARCOIS()));
     const std::string folder = accounts::transfer::company_folder(code);
     rt::Array rows;
     if (!folder.empty())
@@ -109,20 +119,20 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
     }
     ADIFFARRAY = Value(rows);
     Value server(rt::create(
-        "MRWLBARRAYSERVER"_sym,
+        names::ui_grid::cls::MRWLBARRAYSERVER(),
         {Value(rt::Array{
              opbaldiffwin_cpp::field_row("Selected", "L", 1, 0), opbaldiffwin_cpp::field_row("OACISNO", "C", 7, 0),
              opbaldiffwin_cpp::field_row("OACNAME", "C", 40, 0), opbaldiffwin_cpp::field_row("OCLBAL", "N", 15, 2),
              opbaldiffwin_cpp::field_row("NOPBAL", "N", 15, 2), opbaldiffwin_cpp::field_row("NACISNO", "C", 7, 0)}),
          ADIFFARRAY}));
-    const Value grid = ui::control(*this, "ODCDIFFBROWSER"_sym);
+    const Value grid = ui::control(*this, names::accounts_windows_transfer::OPBALDIFFWIN::control::ODCDIFFBROWSER());
     ui::use_columns(grid, server, OPBALDIFFWIN_decl::kColumns);
     // Only the mark can be changed.
     if (grid.is_object()) {
-        rt::assign(grid, "EDITABLE"_sym, Value(true));
+        rt::assign(grid, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
         for (int64_t i = 2; i <= 6; ++i) {
             const Value col = rt::send(grid, gui::msg::GETCOLUMN(), {Value(i)});
-            if (col.is_object()) rt::assign(col, "EDITABLE"_sym, Value(false));
+            if (col.is_object()) rt::assign(col, names::platform_gui::BBROWSER::EDITABLE(), Value(false));
         }
     }
     rt::send(server, dbf::msg::GOTOP());
@@ -151,7 +161,7 @@ Value OPBALDIFFWIN::DESTROY(rt::Args a) {
 }
 
 void OPBALDIFFWIN::mark(int how) {
-    const Value grid = ui::control(*this, "ODCDIFFBROWSER"_sym);
+    const Value grid = ui::control(*this, names::accounts_windows_transfer::OPBALDIFFWIN::control::ODCDIFFBROWSER());
     rt::Array rows = ADIFFARRAY.array_value();
     if (how == 0) {
         const Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
@@ -211,9 +221,9 @@ namespace accounts {
 
 void add_opening_check_command(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (main.find_method("OPBALDIFFWIN"_sym)) return;
-    main.add_method("OPBALDIFFWIN"_sym, [](rt::Object& m, rt::Args) {
-        rt::Ref<rt::Object> w = rt::try_create("OPBALDIFFWIN"_sym, {Value(&m)});
+    if (main.find_method(names::accounts_windows_transfer::cls::OPBALDIFFWIN())) return;
+    main.add_method(names::accounts_windows_transfer::cls::OPBALDIFFWIN(), [](rt::Object& m, rt::Args) {
+        rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_transfer::cls::OPBALDIFFWIN(), {Value(&m)});
         auto* win = dynamic_cast<OPBALDIFFWIN*>(w.get());
         if (win && !win->closed_empty()) rt::send(*w, gui::msg::SHOW());
         return Value(true);

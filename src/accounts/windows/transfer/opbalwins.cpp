@@ -7,6 +7,13 @@
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_transfer.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/tables_accounts.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -187,7 +194,7 @@ Value grid(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol
 
 // Only the named columns of the grid take edits.
 void editable_only(const Value& g, std::initializer_list<const char*> fields) {
-    rt::assign(g, "EDITABLE"_sym, Value(true));
+    rt::assign(g, ::names::platform_gui::BBROWSER::EDITABLE(), Value(true));
     auto* b = dynamic_cast<ui::TBBROWSER*>(g.object_value());
     if (!b) return;
     for (gui::BDATACOLUMN* c : b->open_columns()) {
@@ -225,9 +232,9 @@ void enable(rt::Object& w, const char* member, bool on) {
 void box(const std::string& caption, const std::string& text) { core::ui().info_box(GOMAINWINDOW, caption, text); }
 
 std::string program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    if (app.is_object() && rt::is_access(*app.object_value(), "EXECUTABLEDIR"_sym))
-        return rt::string_or_text(rt::access(app, "EXECUTABLEDIR"_sym));
+    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    if (app.is_object() && rt::is_access(*app.object_value(), ::names::core::APPLICATIONID::EXECUTABLEDIR()))
+        return rt::string_or_text(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
     return os::program_dir();
 }
 
@@ -254,10 +261,11 @@ Value UPDATEOPBAL::INIT(rt::Args a) {
 }
 
 Value UPDATEOPBAL::POSTINIT(rt::Args a) {
-    const Value dir = ui::control(*this, "ODCMDIR"_sym);
+    const Value dir = ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMDIR());
     rt::assign(dir, gui::msg::TEXTVALUE(), Value(std::string()));
-    const std::string current = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
-    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    const std::string current =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME())));
+    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
     const int32_t day_before = start.is_date() ? start.date_value() - 1 : 0;
     const Value condition(rt::make_block([current, day_before](rt::Args b) {
         const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")});
@@ -269,9 +277,12 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
         rt::make_block([](rt::Args b) { return rt::send(b[0], dbf::msg::FIELDGET(), {Value("COISNO")}); }));
     // Without the company table there is no company to choose.
     if (core::file_exists(with_slash(program_folder()) + "COMPANY.DBF"))
-        FILLUSINGCOMPANY(ui::control(*this, "ODCMCOMPANY"_sym), value, Value(false), condition);
-    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure(kRow)), Value(rt::Array())}));
-    OARRSERVER1 = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure(kRow)), Value(rt::Array())}));
+        FILLUSINGCOMPANY(ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMCOMPANY()),
+                         value, Value(false), condition);
+    OARRSERVER =
+        Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kRow)), Value(rt::Array())}));
+    OARRSERVER1 =
+        Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kRow)), Value(rt::Array())}));
     for (const auto& [member, server] : {std::pair{"ODCOPBALBROWSER", OARRSERVER}, {"ODCOPBALBROWSER1", OARRSERVER1}}) {
         const Value g = grid(*this, member);
         ui::use_columns(g, server, kColumns);
@@ -290,33 +301,38 @@ Value UPDATEOPBAL::SHOW(rt::Args a) {
 }
 
 std::string UPDATEOPBAL::source() const {
-    return rt::alltrim(rt::string_or_empty(
-        rt::access(ui::control(const_cast<UPDATEOPBAL&>(*this), "ODCMDIR"_sym), gui::msg::TEXTVALUE())));
+    return rt::alltrim(
+        rt::string_or_empty(rt::access(ui::control(const_cast<UPDATEOPBAL&>(*this),
+                                                   ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMDIR()),
+                                       gui::msg::TEXTVALUE())));
 }
 
 Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
-    const Value combo = ui::control(*this, "ODCMCOMPANY"_sym);
+    const Value combo = ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMCOMPANY());
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce || !ce->control.is_object() || ce->control.object_value() != combo.object_value()) return r;
     const std::string picked = rt::alltrim(rt::string_or_text(rt::access(combo, gui::msg::VALUE())));
     if (picked.empty()) return r;
-    const Value dir = ui::control(*this, "ODCMDIR"_sym);
+    const Value dir = ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMDIR());
     std::string folder, isno;
-    auto companies = tables::open_table("COMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("CO_SR"), Value(),
-                                                        Value(), Value(true), Value(program_folder())});
+    auto companies =
+        tables::open_table(::names::core::upper::COMPANY(), {Value(), Value(), Value(true), Value(), Value("CO_SR"),
+                                                             Value(), Value(), Value(true), Value(program_folder())});
     if (companies && companies->seek(Value(picked), false)) {
-        isno = rt::alltrim(rt::string_or_empty(companies->get("COISNO"_sym)));
-        folder = rt::alltrim(rt::string_or_empty(companies->get("CODIR"_sym)));
-        const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-        if (app.is_object()) folder = rt::string_or_text(rt::send(app, "ADDEXECPATH"_sym, {Value(folder)}));
+        isno = rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::COISNO())));
+        folder = rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::CODIR())));
+        const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+        if (app.is_object())
+            folder = rt::string_or_text(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}));
     }
     tables::close_table(companies);
     std::string with_slash = folder;
     if (!with_slash.empty() && with_slash.back() != '\\') with_slash += '\\';
     rt::assign(dir, gui::msg::TEXTVALUE(), Value(with_slash));
     const bool exists = !folder.empty() && core::file_exists(with_slash + "SCHEDULE.DBF");
-    if (exists && isno != rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, "ISNO"_sym)))) return r;
+    if (exists && isno != rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, ::names::core::var::ISNO()))))
+        return r;
     if (exists)
         box("Source Company", "Select Another Company");
     else
@@ -331,7 +347,8 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
     const std::string from = source();
     if (from.empty()) {
         box("Error", "Please Select Any Company");
-        rt::send(ui::control(*this, "ODCMCOMPANY"_sym), gui::msg::SETFOCUS());
+        rt::send(ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMCOMPANY()),
+                 gui::msg::SETFOCUS());
         return Value();
     }
     std::vector<accounts::carry::BlankSchedule> blank = accounts::carry::blank_schedules(from);
@@ -342,7 +359,8 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
             names.add(Value(" " + b.name + " "));
             rows.add(Value(rt::Array{Value(b.name), Value(b.code), Value(b.number), Value(std::string(1, b.year))}));
         }
-        Value dialog(rt::create("MISSINGSCHWIN"_sym, {Value(this), Value(rt::Array{Value(names), Value(rows)})}));
+        Value dialog(rt::create(::names::accounts_windows_transfer::cls::MISSINGSCHWIN(),
+                                {Value(this), Value(rt::Array{Value(names), Value(rows)})}));
         rt::send(dialog, gui::msg::SHOW(), {Value(), Value(true), Value(from)});
     }
     std::vector<accounts::carry::OpBalRow> found = accounts::carry::account_rows(from);
@@ -446,8 +464,8 @@ Value UPDATEOPBAL::CELLEDIT(rt::Args a) {
     if (!e || e->EDITMODE != 2) return Value(true);
     auto* cell = dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value());
     if (!cell || cell->COLUMN != 8) return Value(true);
-    PACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value("ACOPBAL"_sym)});
-    PLACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value("LACOPBAL"_sym)});
+    PACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::ACCOUNT::field::ACOPBAL())});
+    PLACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(::names::accounts_windows::field::LACOPBAL())});
     return Value(true);
 }
 
@@ -482,13 +500,14 @@ Value MISSINGSCHWIN::POSTINIT(rt::Args a) {
             (rt::string_or_empty(r.get(4)) == "O" ? last : current).add(copy);
         }
     for (const auto& [member, rows] : {std::pair{"ODCOPBALBROWSER", last}, {"ODCOPBALBROWSER1", current}}) {
-        const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure(kSchedule)), Value(rows)}));
+        const Value server(
+            rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kSchedule)), Value(rows)}));
         const Value g = grid(*this, member);
         ui::use_columns(g, server, kScheduleColumns);
         editable_only(g, {"SCCODE"});
         // The code is chosen from its drop-down list.
-        rt::assign(rt::send(g, gui::msg::GETCOLUMN(), {Value("SCCODE"_sym)}), "VALUETRANSFORMLIST"_sym,
-                   Value(schedule_codes()));
+        rt::assign(rt::send(g, gui::msg::GETCOLUMN(), {Value(::names::tables_accounts::SCHEDULE::field::SCCODE())}),
+                   ::names::platform_gui::BDATACOLUMN::VALUETRANSFORMLIST(), Value(schedule_codes()));
         rt::send(g, gui::msg::REFRESH());
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);

@@ -5,6 +5,18 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_bank.h"
+#include "names/accounts_windows_masters.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -38,7 +50,7 @@ Value cr_spec(const char* name) { return DBFSERVER::spec(name); }
 // A lookup's stored value (the code behind the name shown), or its text.
 Value cr_stored(const Value& control) {
     if (!control.is_object()) return Value("");
-    Value v = ui::prop(control, "RETURNVALUE"_sym);
+    Value v = ui::prop(control, names::reports::var::RETURNVALUE());
     return v.is_string() ? v : rt::access(control, gui::msg::VALUE());
 }
 
@@ -53,21 +65,21 @@ Value CHEQUERETURN::INIT(rt::Args a) {
 }
 
 Value CHEQUERETURN::POSTINIT(rt::Args a) {
-    GRLEDGER_ = Value(tables::open_checked("GRLEDGER"_sym, Value("GL_AC")));
-    ACCOUNT_ = Value(tables::open_checked("ACCOUNT"_sym, Value("AC_SR")));
-    LINK_ = Value(tables::open_checked("LINK"_sym, Value("LINK_SR")));
-    VHTBL = Value(tables::open_checked("VHEADER"_sym, Value("VH_SR")));
+    GRLEDGER_ = Value(tables::open_checked(names::ui_lookups::upper::GRLEDGER(), Value("GL_AC")));
+    ACCOUNT_ = Value(tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SR")));
+    LINK_ = Value(tables::open_checked(names::accounts_windows_bank::PDCVOUCHER::LINK(), Value("LINK_SR")));
+    VHTBL = Value(tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR")));
     // The window's reservations carry a key of their own: the machine id
     // with its first character moved up by 128.
-    MACHINEID = cr_text(core::setting(GOGLOBALCONST, "MACHINEID"_sym));
+    MACHINEID = cr_text(core::setting(GOGLOBALCONST, names::core::setting::MACHINEID()));
     if (!MACHINEID.empty()) MACHINEID[0] = static_cast<char>(static_cast<unsigned char>(MACHINEID[0]) + 128);
     return PARAMETERDATAWINDOW::POSTINIT(a);
 }
 
 Value CHEQUERETURN::SHOW(rt::Args) {
     Value self(this);
-    DATEFROM = core::setting(GOGLOBALCONST, "SDATE"_sym);
-    DATEUPTO = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    DATEFROM = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
+    DATEUPTO = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     if (!DATEUPTO.is_date()) DATEUPTO = Value::date(rt::today());
     using core::ParamKind;
     core::add_param_rows(self, {{.row = 0.9,
@@ -144,35 +156,45 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = "VOUCHERLIST",
                                  .kind = ParamKind::PushButton}});
     DRAWPARAM({Value("Cheque Return"), Value(), self});
-    VHNOCTRL = rt::send(self, "GETCONTROL"_sym, {Value("VHNO"_sym)});
+    VHNOCTRL = rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
+                        {Value(names::accounts_windows_vouchers::CHEQUERETURN::VHNO())});
     rt::send(VHNOCTRL, gui::msg::DISABLE());
     // The lookups' lists, where the program has them; the party uses the bank's.
-    Value bank = rt::send(self, "GETCONTROL"_sym, {Value("BANKNAME"_sym)});
-    Value party = rt::send(self, "GETCONTROL"_sym, {Value("ACNAME"_sym)});
-    Value type = rt::send(self, "GETCONTROL"_sym, {Value("VTSERIES"_sym)});
-    if (rt::find_class("ACCOUNTBROWSER"_sym)) {
-        rt::try_send(bank, "CREATETABLE"_sym);
-        rt::try_send(party, "CREATETABLE"_sym, {ui::prop(bank, "TBTABLE"_sym)});
+    Value bank = rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
+                          {Value(names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME())});
+    Value party =
+        rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(names::util::field::ACNAME())});
+    Value type =
+        rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(names::admin::field::VTSERIES())});
+    if (rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
+        rt::try_send(bank, names::reports::msg::CREATETABLE());
+        rt::try_send(party, names::reports::msg::CREATETABLE(), {ui::prop(bank, names::accounts::var::TBTABLE())});
     }
-    if (rt::find_class("VNTYPEBROWSER"_sym)) rt::try_send(type, "CREATETABLE"_sym);
+    if (rt::find_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
+        rt::try_send(type, names::reports::msg::CREATETABLE());
 
     std::vector<Value*> saved{&BANKAC, &VTSERIES, &DATEFROM};
     RESTPARAMSREP(Value(kParams), saved);
-    if (!DATEFROM.is_date()) DATEFROM = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    if (!DATEFROM.is_date()) DATEFROM = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
     if (VTSERIES.is_string()) rt::assign(type, gui::msg::VALUE(), VTSERIES);
-    if (BANKAC.is_string() && !rt::alltrim(cr_text(BANKAC)).empty() && ui::prop(bank, "TBTABLE"_sym).is_object())
-        rt::assign(bank, "RETURNVALUE"_sym, BANKAC);
+    if (BANKAC.is_string() && !rt::alltrim(cr_text(BANKAC)).empty() &&
+        ui::prop(bank, names::accounts::var::TBTABLE()).is_object())
+        rt::assign(bank, names::reports::var::RETURNVALUE(), BANKAC);
     // The restored From date is never later than the working date.
     Value from =
         DATEFROM.is_date() && DATEUPTO.is_date() && DATEFROM.date_value() > DATEUPTO.date_value() ? DATEUPTO : DATEFROM;
-    rt::assign(rt::send(self, "GETCONTROL"_sym, {Value("ZZDATEFROM"_sym)}), gui::msg::VALUE(), from);
+    rt::assign(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
+                        {Value(names::accounts_windows::control::ZZDATEFROM())}),
+               gui::msg::VALUE(), from);
     PARAMETERDATAWINDOW::SHOW({});
     return Value(true);
 }
 
 void CHEQUERETURN::read_rows() {
     Value self(this);
-    auto control = [&](const char* name) { return rt::send(self, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); };
+    auto control = [&](const char* name) {
+        return rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(rt::Symbol(name))});
+    };
     BANKNAME = rt::access(control("BANKNAME"), gui::msg::VALUE());
     BANKAC = cr_stored(control("BANKNAME"));
     ACNAME = rt::access(control("ACNAME"), gui::msg::VALUE());
@@ -184,16 +206,21 @@ void CHEQUERETURN::read_rows() {
 
 bool CHEQUERETURN::VALIDVTSERIES() {
     Value self(this);
-    VTSERIES = rt::access(rt::send(self, "GETCONTROL"_sym, {Value("VTSERIES"_sym)}), gui::msg::VALUE());
-    BANKNAME = rt::access(rt::send(self, "GETCONTROL"_sym, {Value("BANKNAME"_sym)}), gui::msg::VALUE());
-    BANKAC = cr_stored(rt::send(self, "GETCONTROL"_sym, {Value("BANKNAME"_sym)}));
+    VTSERIES = rt::access(
+        rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(names::admin::field::VTSERIES())}),
+        gui::msg::VALUE());
+    BANKNAME = rt::access(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
+                                   {Value(names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME())}),
+                          gui::msg::VALUE());
+    BANKAC = cr_stored(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
+                                {Value(names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME())}));
     VTMAC.clear();
     VTDRMAC = VTEDITMAC = false;
-    if (auto types = tables::open_checked("VNTYPE"_sym, Value("VT_SR"), true)) {
+    if (auto types = tables::open_checked(names::admin::upper::VNTYPE(), Value("VT_SR"), true)) {
         if (types->used() && types->seek(Value(rt::padr(cr_text(VTSERIES), 3)), false)) {
-            VTMAC = tables::field_text(*types, "VTACISNO"_sym);
-            VTDRMAC = rt::is_true(types->get("VTACDRCRFL"_sym));
-            VTEDITMAC = rt::is_true(types->get("VTACEDITFL"_sym));
+            VTMAC = tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTACISNO());
+            VTDRMAC = rt::is_true(types->get(names::admin::field::VTACDRCRFL()));
+            VTEDITMAC = rt::is_true(types->get(names::admin::field::VTACEDITFL()));
         }
         types->CLOSE();
     }
@@ -245,7 +272,8 @@ Value CHEQUERETURN::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
     auto refuse = [&](const char* message, const char* field) {
         core::ui().error_box(self, message);
-        rt::send(rt::send(self, "GETCONTROL"_sym, {Value(rt::Symbol(field))}), gui::msg::SETFOCUS());
+        rt::send(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(rt::Symbol(field))}),
+                 gui::msg::SETFOCUS());
         return Value(false);
     };
     if (rt::alltrim(cr_text(BANKNAME)).empty()) return refuse("Select Bank Account", "BANKNAME");
@@ -291,29 +319,36 @@ bool CHEQUERETURN::GLOBALGETVHNO() {
         headers->refresh();
         headers->seek(Value(series + "999999"), true);
         if (headers->eof()) headers->go_to(0);
-        if (headers->eof() || tables::field_text(*headers, "VHVTSERIES"_sym) != series) headers->skip(-1);
-        if (!headers->eof() && !headers->bof() && tables::field_text(*headers, "VHVTSERIES"_sym) == series)
-            next = std::max(1L, std::atol(tables::field_text(*headers, "VHNO"_sym).c_str()) + 1);
+        if (headers->eof() ||
+            tables::field_text(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) != series)
+            headers->skip(-1);
+        if (!headers->eof() && !headers->bof() &&
+            tables::field_text(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) == series)
+            next = std::max(
+                1L, std::atol(
+                        tables::field_text(*headers, names::accounts_windows_vouchers::CHEQUERETURN::VHNO()).c_str()) +
+                        1);
     }
     rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(next)));
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), VHNOCTRL, Value(series)})))
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
+                              {Value(MACHINEID), VHNOCTRL, Value(series)})))
         return false;
     return rt::is_true(
-        rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                  {Value(MACHINEID), Value(true), Value(series), rt::access(VHNOCTRL, gui::msg::VALUE()), VHNOCTRL}));
 }
 
 bool CHEQUERETURN::GLOBALDELVHNO() {
     if (!GOGLOBALTABLE.is_object()) return true;
-    rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
              {Value(MACHINEID), Value(true), Value(rt::padr(cr_text(VTSERIES), 3)),
               rt::access(VHNOCTRL, gui::msg::VALUE()), Value(true), Value("T")});
     return true;
 }
 
 bool CHEQUERETURN::POSTVOUCHER() {
-    Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    Value date = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     if (!date.is_date()) date = Value::date(rt::today());
     const std::string series = rt::padr(cr_text(VTSERIES), 3);
     std::string numbers, trouble;

@@ -8,6 +8,17 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_vouchers.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_bank.h"
+#include "names/accounts_windows_masters.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/ui_core.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -217,7 +228,8 @@ Value LINKADJWINDOW::SHOW(rt::Args a) {
     rt::Ref<LINKADJWINDOW> keep(this);
     const bool show_cancel = a[6].is_logical() ? a[6].logical_value() : true;
     if (!show_cancel) {
-        Value cancel = ui::control(*this, "OCCPBCANCEL"_sym), exit = ui::control(*this, "OCCPBEXIT"_sym);
+        Value cancel = ui::control(*this, names::accounts_windows_vouchers::LINKADJWINDOW::control::OCCPBCANCEL()),
+              exit = ui::control(*this, names::accounts_windows_vouchers::LINKADJWINDOW::control::OCCPBEXIT());
         rt::send(cancel, gui::msg::HIDE());
         const gui::Size dialog = gui::to_size(rt::access(Value(this), gui::msg::SIZE()));
         const gui::Size button = gui::to_size(rt::access(exit, gui::msg::SIZE()));
@@ -242,9 +254,9 @@ Value LINKADJWINDOW::SHOW(rt::Args a) {
 Value LINKADJWINDOW::open_list(bool entry) {
     Value& kept = entry ? OLINKEBROWSER : OLINKDBROWSER;
     if (!alive_window(kept)) {
-        kept =
-            Value(rt::create("LINKBROWSER"_sym, {Value(), Value(), Value(), Value(), Value(MGLVTSERIES), Value(MGLVHNO),
-                                                 Value(MGLISNO), Value(entry), Value(this), Value(LALLOWACCOUNT)}));
+        kept = Value(rt::create(names::accounts_windows_vouchers::cls::LINKBROWSER(),
+                                {Value(), Value(), Value(), Value(), Value(MGLVTSERIES), Value(MGLVHNO), Value(MGLISNO),
+                                 Value(entry), Value(this), Value(LALLOWACCOUNT)}));
     }
     Value list = kept;
     move_off_screen();
@@ -314,18 +326,19 @@ Value LINKBROWSER::INIT(rt::Args a) {
     LENTRYFLAG = a[7].is_logical() ? a[7].logical_value() : true;
     OLINKADJWINDOW = a[8];
     LALLOWACCOUNT = a[9].is_logical() ? a[9].logical_value() : true;
-    GRLEDGER_ =
-        Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(false), Value(), Value("GL_SR")}));
+    GRLEDGER_ = Value(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+                                         {Value(), Value(true), Value(false), Value(), Value("GL_SR")}));
     if (DBFSERVER* l = ledger()) l->go_top();
     // Opened writable: the entry form saves through the list's own table.
-    LINKTBL = Value(tables::open_table("LINKBROWSERSERVER"_sym, {Value(), Value(true), Value(false), Value(),
-                                                                 Value(LENTRYFLAG ? "LINK_SR" : "LINKD_SR")}));
+    LINKTBL = Value(
+        tables::open_table(names::accounts_vouchers::cls::LINKBROWSERSERVER(),
+                           {Value(), Value(true), Value(false), Value(), Value(LENTRYFLAG ? "LINK_SR" : "LINKD_SR")}));
     if (DBFSERVER* t = links()) {
         t->go_top();
-        rt::assign(LINKTBL, "GRLEDGER"_sym, GRLEDGER_);
+        rt::assign(LINKTBL, names::ui_lookups::upper::GRLEDGER(), GRLEDGER_);
     }
     MACISNO = std::string(7, ' ');
-    MDATE = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    MDATE = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
     MGLAMOUNT = MGLLINK = MGLLINKED = 0;
     UPDATEHERE = true;
     ui::TBTABLE::INIT({a[0], a[1], LINKTBL, a[3]});
@@ -340,7 +353,7 @@ Value LINKBROWSER::POSTINIT(rt::Args a) {
         else
             ui::use_columns(Value(g), LINKTBL, LINKBROWSER_decl::kDisplayColumns);
     }
-    TBWINDOWSYM = Value("LINKWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_vouchers::cls::LINKWINDOW());
     DBLIBSTYLE = true;
     BROWSERPOS = 35;
     // The list is as wide as the voucher form it belongs to (690 at least),
@@ -353,7 +366,7 @@ Value LINKBROWSER::POSTINIT(rt::Args a) {
     }
     Value r = ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(width), Value(200), Value(), Value(), Value(),
                                      Value(LENTRYFLAG), Value(LENTRYFLAG), Value(LENTRYFLAG), Value(false)});
-    rt::try_send(Value(this), "DISABLEMINBOX"_sym);
+    rt::try_send(Value(this), names::accounts_windows::msg::DISABLEMINBOX());
     return r;
 }
 
@@ -408,7 +421,7 @@ Value LINKBROWSER::TBADD_(rt::Args a) {
 
 Value LINKBROWSER::TBMODIFY_(rt::Args a) {
     DBFSERVER* t = links();
-    const double own = t && !t->eof() ? number_of(t->get("LINKAMOUNT"_sym)) : 0;
+    const double own = t && !t->eof() ? number_of(t->get(names::tables_accounts::LINK::field::LINKAMOUNT())) : 0;
     if (std::fabs(r2(available() - own)) < eps()) return Value(false);
     return ui::TBTABLE::TBMODIFY(a);
 }
@@ -416,9 +429,10 @@ Value LINKBROWSER::TBMODIFY_(rt::Args a) {
 Value LINKBROWSER::TBREMOVE_(rt::Args a) {
     DBFSERVER* t = links();
     if (t && !t->eof()) {
-        const std::string bill = tables::field_text(*t, "LINKEDGLSR"_sym) + tables::field_text(*t, "LINKEDGLVN"_sym) +
-                                 tables::field_text(*t, "LINKEDGLIS"_sym);
-        auto cheques = tables::open_checked("PDCDTL"_sym, Value("PD2_SR"), true);
+        const std::string bill = tables::field_text(*t, names::tables_accounts::LINK::field::LINKEDGLSR()) +
+                                 tables::field_text(*t, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+                                 tables::field_text(*t, names::tables_accounts::LINK::field::LINKEDGLIS());
+        auto cheques = tables::open_checked(names::accounts_windows_bank::PDCVOUCHER::PDCDTL(), Value("PD2_SR"), true);
         const bool pdc = cheques && cheques->used() && cheques->seek(Value(bill), false);
         if (cheques && cheques->used()) cheques->CLOSE();
         if (pdc) {
@@ -444,7 +458,7 @@ Value LINKBROWSER::SHOWINCENTER_() {
         if (t) {
             t->go_top();
             if (t->eof())
-                rt::send(Value(this), "TBADD"_sym);
+                rt::send(Value(this), names::accounts_windows_vouchers::LINKBROWSER::TBADD());
             else
                 rt::send(LINKTBL, dbf::msg::GOBOTTOM());
         }
@@ -514,12 +528,14 @@ Value LINKWINDOW::POSTINIT(rt::Args a) {
     LINKBROWSER* l = list();
     LALLOWACCOUNT = l ? l->LALLOWACCOUNT : true;
     Value bill = ctl("ODCMLINKEDNUMBER");
-    rt::try_send(bill, "CREATETABLE"_sym, {Value(), Value(), Value(false)});
+    rt::try_send(bill, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     Value account = ctl("ODCMLINKEDACISNO");
-    if (LALLOWACCOUNT && rt::find_class("ACCOUNTBROWSER"_sym))
-        rt::try_send(account, "CREATETABLE"_sym, {Value(), Value(), Value(false)});
+    if (LALLOWACCOUNT && rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER()))
+        rt::try_send(account, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     if (!LALLOWACCOUNT) rt::send(account, gui::msg::DISABLE());
-    if (l) rt::try_send(bill, "SETSCOPE"_sym, {Value(l->MACISNO), Value(l->MGLVTSERIES), l->MDATE});
+    if (l)
+        rt::try_send(bill, names::accounts_windows_vouchers::LINKBROWSER::SETSCOPE(),
+                     {Value(l->MACISNO), Value(l->MGLVTSERIES), l->MDATE});
     return r;
 }
 
@@ -574,7 +590,8 @@ Value LINKWINDOW::TBREAD(rt::Args a) {
             due = accounts::vouchers::read_line(*l->ledger(), LineKey{sr, vn, is}).available();
         put("ODCMDUEAMT", Value(ACTTRANS(Value(due), Value(kDuePicture))));
     }
-    const double h = number_of(rt::send(s, dbf::msg::FIELDGET(), {Value("LINKAMOUNT"_sym)}));
+    const double h =
+        number_of(rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::LINK::field::LINKAMOUNT())}));
     loaded_amount = h;
     put("ODCMDRAMOUNT", Value(h < 0 ? -h : 0.0));
     put("ODCMCRAMOUNT", Value(h > 0 ? h : 0.0));
@@ -647,11 +664,12 @@ Value LINKWINDOW::TBSLEVALID_MLINKEDNUMBER(rt::Args a) {
         for (const char* c : {"ODCMLINKEDACISNO", "ODCMDRAMOUNT", "ODCMCRAMOUNT"}) rt::send(ctl(c), gui::msg::ENABLE());
         return Value(true);
     }
-    Value row = rt::access(a.has(1) ? a[1] : ctl("ODCMLINKEDNUMBER"), "TBSERVER"_sym);
+    Value row = rt::access(a.has(1) ? a[1] : ctl("ODCMLINKEDNUMBER"), names::accounts::var::TBSERVER());
     DBFSERVER* t = table_of(row);
     if (!t || t->eof()) return Value(false);
-    choose_bill(tables::field_text(*t, "GLVTSERIES"_sym), tables::field_text(*t, "GLVHNO"_sym),
-                tables::field_text(*t, "GLISNO"_sym));
+    choose_bill(tables::field_text(*t, names::ui_lookups::field::GLVTSERIES()),
+                tables::field_text(*t, names::ui_lookups::field::GLVHNO()),
+                tables::field_text(*t, names::ui_lookups::field::GLISNO()));
     return Value(true);
 }
 
@@ -730,7 +748,7 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
         old.account = field(s, "LINKEDGLVN");
         old.serial = field(s, "LINKEDGLIS");
         old.remark = field(s, "LINKREMARK");
-        old.amount = number_of(row->get("LINKAMOUNT"_sym));
+        old.amount = number_of(row->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
         if (!accounts::vouchers::reverse_link(*row, *ledger, &error))
             throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", error);
     }
@@ -795,13 +813,13 @@ const rt::Class& LINKWINDOW::static_class() {
 
 Value DUELISTBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Unadusted Voucher List"));
-    Value bills =
-        a[2].is_object()
-            ? a[2]
-            : Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
+    Value bills = a[2].is_object()
+                      ? a[2]
+                      : Value(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+                                                 {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object())
         ui::use_columns(Value(g), bills, DUELISTBROWSER_decl::kColumns);
-    TBWINDOWSYM = Value("USELESS"_sym);
+    TBWINDOWSYM = Value(names::ui_core::value::USELESS());
     return ui::TBTABLE::POSTINIT({a[0], a[1], bills, a[3], Value(), Value(), Value(), Value(), Value(), Value(false),
                                   Value(false), Value(false), Value(false)});
 }

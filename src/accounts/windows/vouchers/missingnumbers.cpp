@@ -2,6 +2,10 @@
 
 #include "accounts/vouchers/numbertools.h"
 #include "core/dbfserver.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -77,14 +81,16 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
                           "ODCTXTTOTMISSINGNO", "ODCTXTFROMUPTO"})
         rt::assign(ui::control(*this, rt::Symbol(c)), gui::msg::FONT(), bold);
     for (const char* e : {"ODCMFROMVHNO", "ODCMUPTOVHNO"})
-        rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER6"_sym)));
+        rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(),
+                   Value(rt::create(names::core::cls::CHARACTER6())));
     // One entry per voucher type in name order.
-    Value combo = ui::control(*this, "ODCMVHVTSERIES"_sym);
-    if (rt::Ref<DBFSERVER> types = tables::table_by_name("VNTYPE"_sym); types && types->used()) {
+    Value combo = ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMVHVTSERIES());
+    if (rt::Ref<DBFSERVER> types = tables::table_by_name(names::admin::upper::VNTYPE()); types && types->used()) {
         types->lib_setorder(Value("VT_NM"));
         for (types->go_top(); !types->eof(); types->skip(1))
-            rt::send(combo, "ADDITEM"_sym,
-                     {Value(rt::rtrim(tables::field_text(*types, "VTNAME"_sym))), Value(), types->get("VTSERIES"_sym)});
+            rt::send(combo, names::tables_common::msg::ADDITEM(),
+                     {Value(rt::rtrim(tables::field_text(*types, names::admin::field::VTNAME()))), Value(),
+                      types->get(names::admin::field::VTSERIES())});
         tables::close_table(types);
     }
     finish(kWindow, a);
@@ -92,16 +98,18 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
 }
 
 Value MISSINGVOUCHERNO::POSTINIT(rt::Args a) {
-    rt::assign(ui::control(*this, "ODCMFROMVHNO"_sym), gui::msg::TEXTVALUE(), Value("1"));
-    rt::assign(ui::control(*this, "ODCMUPTOVHNO"_sym), gui::msg::TEXTVALUE(), Value("999999"));
+    rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMFROMVHNO()),
+               gui::msg::TEXTVALUE(), Value("1"));
+    rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMUPTOVHNO()),
+               gui::msg::TEXTVALUE(), Value("999999"));
     shrink();
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
 void MISSINGVOUCHERNO::shrink() {
-    Value list = ui::control(*this, "ODCLSTMISSINGNOS"_sym);
-    rt::send(list, "CLEAR"_sym);
+    Value list = ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCLSTMISSINGNOS());
+    rt::send(list, names::tables_common::msg::CLEAR());
     rt::send(list, gui::msg::DISABLE());
     rt::send(list, gui::msg::HIDE());
     rt::assign(Value(this), gui::msg::SIZE(), gui::make_dimension(MISSINGVOUCHERNO_decl::kSmall));
@@ -117,11 +125,13 @@ Value MISSINGVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
 }
 
 bool MISSINGVOUCHERNO::PBSHOW() {
-    const std::string series =
-        rt::string_or_text(rt::access(ui::control(*this, "ODCMVHVTSERIES"_sym), gui::msg::VALUE()));
+    const std::string series = rt::string_or_text(
+        rt::access(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMVHVTSERIES()),
+                   gui::msg::VALUE()));
     if (rt::alltrim(series).empty()) {
         util::error_box("Empty Voucher Type", Value(this));
-        rt::send(ui::control(*this, "ODCMVHVTSERIES"_sym), gui::msg::SETFOCUS());
+        rt::send(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMVHVTSERIES()),
+                 gui::msg::SETFOCUS());
         return false;
     }
     auto text = [this](const char* m) {
@@ -130,14 +140,15 @@ bool MISSINGVOUCHERNO::PBSHOW() {
     std::string range;
     const std::vector<std::string> missing =
         accounts::vouchers::missing_voucher_numbers(series, text("ODCMFROMVHNO"), text("ODCMUPTOVHNO"), &range);
-    Value list = ui::control(*this, "ODCLSTMISSINGNOS"_sym);
-    rt::send(list, "CLEAR"_sym);
-    for (const std::string& n : missing) rt::send(list, "ADDITEM"_sym, {Value(n)});
+    Value list = ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCLSTMISSINGNOS());
+    rt::send(list, names::tables_common::msg::CLEAR());
+    for (const std::string& n : missing) rt::send(list, names::tables_common::msg::ADDITEM(), {Value(n)});
     rt::send(list, gui::msg::ENABLE());
     rt::send(list, gui::msg::SHOW());
-    rt::assign(ui::control(*this, "ODCTXTTOTMISSINGNO"_sym), gui::msg::CAPTION(),
-               Value("Missing Nos. (" + std::to_string(missing.size()) + ")"));
-    rt::assign(ui::control(*this, "ODCTXTFROMUPTO"_sym), gui::msg::CAPTION(), Value(range));
+    rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCTXTTOTMISSINGNO()),
+               gui::msg::CAPTION(), Value("Missing Nos. (" + std::to_string(missing.size()) + ")"));
+    rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCTXTFROMUPTO()),
+               gui::msg::CAPTION(), Value(range));
     rt::assign(Value(this), gui::msg::SIZE(), gui::make_dimension(MISSINGVOUCHERNO_decl::kLarge));
     return true;
 }

@@ -3,6 +3,10 @@
 #include "accounts/vouchers/numbertools.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "names/accounts_windows.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/tables_common.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
@@ -16,19 +20,20 @@ namespace nt = accounts::vouchers;
 Value CHANGEVOUCHERNO::POSTINIT(rt::Args a) {
     for (const char* e : {"ODCMOLDCODE", "ODCMNEWCODE"}) {
         Value edit = ui::control(*this, rt::Symbol(e));
-        rt::assign(edit, "PICTURE"_sym, Value("999999"));
+        rt::assign(edit, names::platform_gui::msg::PICTURE(), Value("999999"));
     }
-    rt::send(ui::control(*this, "ODCMOLDCODE"_sym), gui::msg::ENABLE());
+    rt::send(ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()), gui::msg::ENABLE());
     return CHANGECODEWINDOW::POSTINIT(a);
 }
 
 bool CHANGEVOUCHERNO::fill_combo(const Value& combo) {
-    rt::Ref<DBFSERVER> types = tables::table_by_name("VNTYPE"_sym);
+    rt::Ref<DBFSERVER> types = tables::table_by_name(names::admin::upper::VNTYPE());
     if (!types || !types->used()) return true;
     types->lib_setorder(Value("VT_NM"));
     for (types->go_top(); !types->eof(); types->skip(1))
-        rt::send(combo, "ADDITEM"_sym,
-                 {Value(rt::rtrim(tables::field_text(*types, "VTNAME"_sym))), Value(), types->get("VTSERIES"_sym)});
+        rt::send(combo, names::tables_common::msg::ADDITEM(),
+                 {Value(rt::rtrim(tables::field_text(*types, names::admin::field::VTNAME()))), Value(),
+                  types->get(names::admin::field::VTSERIES())});
     tables::close_table(types);
     return true;
 }
@@ -39,7 +44,7 @@ Value CHANGEVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Ref<CHANGEVOUCHERNO> keep(this);
     Value r = CHANGECODEWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    const Value old_edit = ui::control(*this, "ODCMOLDCODE"_sym);
+    const Value old_edit = ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE());
     if (!f || f->gotfocus || !alive() || !f->control.is_object() ||
         f->control.object_value() != old_edit.object_value())
         return r;

@@ -5,6 +5,12 @@
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/paramrows.h"
+#include "names/accounts_windows_masters.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/core.h"
+#include "names/reports.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/ui.h"
@@ -13,10 +19,10 @@ using rt::Value;
 
 Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
     MSERIES = Value(std::string(3, ' '));
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     // The series picked from the voucher types where their list is part of
     // the program; typed otherwise.
-    const bool lookup = rt::is_class("VNTYPEBROWSER"_sym);
+    const bool lookup = rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER());
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,
                                       .caption = Value("Enter Voucher Series to Sequence Vouchers according date "),
@@ -24,26 +30,31 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
                                       .field = "MSERIES",
                                       .field_width = 7,
                                       .value = MSERIES,
-                                      .spec = Value(rt::create("CHARACTER3"_sym)),
+                                      .spec = Value(rt::create(names::core::cls::CHARACTER3())),
                                       .kind = core::ParamKind::Edit,
                                       .actual = lookup ? core::ParamName("EVNTYPECODESLE") : core::ParamName()}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("ReSequence Voucher No."), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("ReSequence Voucher No."), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 Value RESEQUENCEVOUCHERNO::POSTINIT(const Value& window) {
     // The lookup's list is built once, here.
-    Value edit = rt::send(window, "GETCONTROL"_sym, {Value("MSERIES"_sym)});
-    if (edit.is_object() && rt::is_class("VNTYPEBROWSER"_sym)) rt::try_send(edit, "CREATETABLE"_sym);
+    Value edit = rt::send(window, names::trade::msg::GETCONTROL(),
+                          {Value(names::accounts_windows_vouchers::RESEQUENCEVOUCHERNO::MSERIES())});
+    if (edit.is_object() && rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
+        rt::try_send(edit, names::reports::msg::CREATETABLE());
     return Value(true);
 }
 
 bool RESEQUENCEVOUCHERNO::UPDATEPARAM(const Value& window) {
-    Value edit = rt::send(window, "GETCONTROL"_sym, {Value("MSERIES"_sym)});
+    Value edit = rt::send(window, names::trade::msg::GETCONTROL(),
+                          {Value(names::accounts_windows_vouchers::RESEQUENCEVOUCHERNO::MSERIES())});
     Value shown;
-    if (edit.is_object() && rt::is_access(*edit.object_value(), "DISPLAYVALUE"_sym))
-        shown = rt::access(edit, "DISPLAYVALUE"_sym);
-    if (!shown.is_string()) shown = rt::send(window, "GETPARAMVALUE"_sym, {Value("MSERIES"_sym)});
+    if (edit.is_object() && rt::is_access(*edit.object_value(), names::reports::var::DISPLAYVALUE()))
+        shown = rt::access(edit, names::reports::var::DISPLAYVALUE());
+    if (!shown.is_string())
+        shown = rt::send(window, names::trade::msg::GETPARAMVALUE(),
+                         {Value(names::accounts_windows_vouchers::RESEQUENCEVOUCHERNO::MSERIES())});
     MSERIES = Value(rt::string_or_empty(shown));
     return RUN();
 }
@@ -58,9 +69,9 @@ bool RESEQUENCEVOUCHERNO::RUN() {
 
 Value RESEQUENCEVOUCHERNO::DESTROY(const Value& window) {
     GLOBALOPEN();
-    const bool closed_by_ok = window.is_object() && rt::is_true(rt::access(window, "RETURNVAL"_sym));
+    const bool closed_by_ok = window.is_object() && rt::is_true(rt::access(window, names::reports::var::RETURNVAL()));
     if (closed_by_ok) {
-        rt::Ref<rt::Object> files = rt::create("TBFILESYSTEM"_sym);
+        rt::Ref<rt::Object> files = rt::create(names::core::cls::TBFILESYSTEM());
         rt::send(*files, gui::msg::SHOW(), {Value("I"), Value(true), Value(false)});
     }
     return Value(true);

@@ -7,6 +7,23 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_masters.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/ui_controls.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -237,36 +254,38 @@ Value VOUCHERWINDOW::INIT(rt::Args a) {
     const Value sans = ui::bold_font(8, "MS Sans Serif");
     for (const char* t : {"ODCTXTLINE1", "ODCHEADACISNO"}) rt::assign(ctl(t), gui::msg::FONT(), sans);
     ui::give_field_specs(*this, kFields);
-    rt::assign(ctl("ODCMVHNO"), "PICTURE"_sym, Value("999999"));
+    rt::assign(ctl("ODCMVHNO"), ::names::platform_gui::msg::PICTURE(), Value("999999"));
     for (const char* m : {"ODCMVHMDRAMOUNT", "ODCMVHMCRAMOUNT"})
-        rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC13_2"_sym)));
-    rt::assign(ctl("ODCMVHMDUEDATE"), dbf::msg::FIELDSPEC(), Value(rt::create("DATEFS"_sym)));
+        rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
+    rt::assign(ctl("ODCMVHMDUEDATE"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::platform_dbf::cls::DATEFS())));
     finish(kWindow, a);
     return Value();
 }
 
 Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     using namespace VOUCHERWINDOW_decl;
-    if (!ui::is_a(TBMASTERBROWSER, "VOUCHERBROWSER"_sym))
+    if (!ui::is_a(TBMASTERBROWSER, ::names::accounts_windows_vouchers::cls::VOUCHERBROWSER()))
         throw rt::Error::make(rt::EG_ARG, "VOUCHERWINDOW", "The voucher form opens only from the voucher list");
     CREATELOGENTRY = true;
-    rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(true));
-    ACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(), Value(), Value("AC_SR")}));
-    VNTYPE = Value(tables::open_table("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_SR")}));
+    rt::assign(GOGLOBALCONST, ::names::accounts_windows::setting::FLAGG(), Value(true));
+    ACCOUNT = Value(
+        tables::open_table(::names::util::upper::ACCOUNT(), {Value(), Value(), Value(), Value(), Value("AC_SR")}));
+    VNTYPE = Value(
+        tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(), Value(), Value("VT_SR")}));
     MSTDPART = std::string(80, ' ');
     MACISNO = std::string(7, ' ');
     MACDRFLAG = MACEDIT = true;
     MVTCRDAYS = 0;
     MRVTYPE = "C";
     MRVDEC = 0;
-    MRVFS = Value(rt::create("CHARACTER10"_sym));
+    MRVFS = Value(rt::create(::names::core::cls::CHARACTER10()));
     MRVPICT = "@A";
-    if (!rt::is_true(core::setting(GOGLOBALCONST, "WITHCODES"_sym)))
+    if (!rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES())))
         rt::send(ctl("ODCMVHMACISNO"), gui::msg::DISABLE());
     ISDETAIL = true;
-    TBDETAILWINDOWSYM = Value("VOUCHERDETAILWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(::names::accounts_windows_vouchers::cls::VOUCHERDETAILWINDOW());
     TBDETAILBROWSER = ctl("ODCVOUCHERDETAILBROWSER");
-    Value data(rt::create("MRWLBARRAYSERVER"_sym, {Value(line_structure()), Value(rt::Array())}));
+    Value data(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(line_structure()), Value(rt::Array())}));
     ui::use_columns(TBDETAILBROWSER, data, kLineColumns);
     rt::send(data, dbf::msg::CREATEORDER(), {Value("GLISNO")});
     rt::send(data, dbf::msg::SETORDER(), {Value(1)});
@@ -275,7 +294,7 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     for (const char* sw :
          {"ENABLECOLUMNMOVE", "ENABLECOLUMNRESIZE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE", "ENABLEROWHEIGHTVARIABLE"})
         ui::send_if(TBDETAILBROWSER, rt::Symbol(sw), {Value(false)});
-    rt::assign(TBDETAILBROWSER, "FOOTERHEIGHT"_sym, Value(20));
+    rt::assign(TBDETAILBROWSER, ::names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
     ui::TBFORM::POSTINIT(a);
     MABROWSERSIZE = rt::access(TBDETAILBROWSER, gui::msg::SIZE());
     if (auto* g = ui::as<gui::Element>(TBDETAILBROWSER); g) {
@@ -286,19 +305,21 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
         JVBROWSERSIZE = MABROWSERSIZE;
     }
     grid_size(true);
-    const std::string dflt = rt::string_or_empty(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym));
+    const std::string dflt = rt::string_or_empty(
+        ui::get_if(TBMASTERBROWSER, ::names::accounts_windows_vouchers::VOUCHERBROWSER::DEFAULTVTSERIES()));
     put("ODCMVHVTSERIES", Value(rt::padr(dflt, 3)));
-    Value types(tables::open_table("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_NM")}));
+    Value types(
+        tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(), Value(), Value("VT_NM")}));
     // The lookups' lists, where the program has them.
-    if (rt::is_class("VNTYPEBROWSER"_sym) && types.is_object()) {
+    if (rt::is_class(::names::accounts_windows_masters::cls::VNTYPEBROWSER()) && types.is_object()) {
         rt::send(types, dbf::msg::SETFILTER(), {Value("Empty(VTWBLOCK)")});
-        rt::send(ctl("ODCMVHVTNAME"), "CREATETABLE"_sym, {Value(), types});
+        rt::send(ctl("ODCMVHVTNAME"), ::names::reports::msg::CREATETABLE(), {Value(), types});
     }
     show_type_name();
-    if (rt::is_class("ACCOUNTBROWSER"_sym)) {
-        rt::send(ctl("ODCMVHMACISNO"), "CREATETABLE"_sym);
-        Value list = ui::get_if(ctl("ODCMVHMACISNO"), "OTABLE"_sym);
-        if (list.is_object()) rt::send(ctl("ODCMVHMACNAME"), "CREATETABLE"_sym, {list});
+    if (rt::is_class(::names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
+        rt::send(ctl("ODCMVHMACISNO"), ::names::reports::msg::CREATETABLE());
+        Value list = ui::get_if(ctl("ODCMVHMACISNO"), ::names::accounts_windows::var::OTABLE());
+        if (list.is_object()) rt::send(ctl("ODCMVHMACNAME"), ::names::reports::msg::CREATETABLE(), {list});
     }
     return Value(true);
 }
@@ -307,13 +328,13 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
 // no master account. Sizes stay as laid out when the screen-resolution
 // setting scales the windows.
 void VOUCHERWINDOW::grid_size(bool tall) {
-    if (LSETRESOLUTION && rt::is_true(core::setting(GOGLOBALCONST, "LSETRESOLUTION"_sym))) return;
+    if (LSETRESOLUTION && rt::is_true(core::setting(GOGLOBALCONST, ::names::core::setting::LSETRESOLUTION()))) return;
     const Value size = tall ? JVBROWSERSIZE : MABROWSERSIZE;
     if (size.is_object()) rt::assign(TBDETAILBROWSER, gui::msg::SIZE(), size);
 }
 
 void VOUCHERWINDOW::master_edits(bool enabled) {
-    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, "WITHCODES"_sym));
+    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES()));
     rt::send(ctl("ODCMVHMACNAME"), enabled ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::send(ctl("ODCMVHMACISNO"), enabled && codes ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
@@ -323,9 +344,11 @@ Value VOUCHERWINDOW::TBINIT(rt::Args a) {
     rt::send(ctl("ODCMVHNO"), gui::msg::ENABLE());
     const Value date = value("ODCMVHDATE");
     if (!date.is_date() || date.date_value() == 0) {
-        put("ODCMVHDATE", core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
+        put("ODCMVHDATE", core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
         put("ODCMVHVTSERIES",
-            Value(rt::padr(rt::string_or_empty(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym)), 3)));
+            Value(rt::padr(rt::string_or_empty(ui::get_if(
+                               TBMASTERBROWSER, ::names::accounts_windows_vouchers::VOUCHERBROWSER::DEFAULTVTSERIES())),
+                           3)));
         show_type_name();
     }
     put("ODCMVHNO", Value(0));
@@ -347,24 +370,31 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
-    const std::string sr = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)}));
-    const std::string no = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)}));
+    const std::string sr = rt::string_or_empty(
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::VHEADER::field::VHVTSERIES())}));
+    const std::string no = rt::string_or_empty(
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::accounts_windows_vouchers::CHEQUERETURN::VHNO())}));
     put("ODCMVHNO", rt::val(no));
-    put("ODCMVHDATE", rt::send(s, dbf::msg::FIELDGET(), {Value("VHDATE"_sym)}));
+    put("ODCMVHDATE", rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::VHEADER::field::VHDATE())}));
     put("ODCMVHVTSERIES", Value(sr));
-    put("ODCMVHREFVNO", rt::send(s, dbf::msg::FIELDGET(), {Value("VHREFVNO"_sym)}));
-    put("ODCMVHREFDATE", rt::send(s, dbf::msg::FIELDGET(), {Value("VHREFDATE"_sym)}));
-    put("ODCMVHDRPART", Value(rt::alltrim(rt::string_or_empty(rt::access(s, "VHNARRATION"_sym)))));
+    put("ODCMVHREFVNO",
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::VHEADER::field::VHREFVNO())}));
+    put("ODCMVHREFDATE",
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::VHEADER::field::VHREFDATE())}));
+    put("ODCMVHDRPART",
+        Value(rt::alltrim(rt::string_or_empty(rt::access(s, ::names::tables_accounts::VHEADER::VHNARRATION())))));
     show_type_name();
     MDRAMOUNT = MCRAMOUNT = 0;
     AADJUSTLINES = rt::Array();
     put("ODCMVHMREFVNO", REFVALUE(Value(std::string(10, ' '))));
     VALIDVTSERIES();
-    MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHACISNO"_sym)})), 7);
+    MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(),
+                                                    {Value(::names::tables_accounts::VHEADER::field::VHACISNO())})),
+                       7);
     put("ODCMVHMACISNO", Value(MACISNO));
     std::string name;
     if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
-        name = rt::string_or_empty(acc->get("ACNAME"_sym));
+        name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
     put("ODCMVHMACNAME", Value(name));
     // The stored lines into the grid's rows.
     accounts::vouchers::EntryVoucher v;
@@ -374,15 +404,16 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
         if (!rt::alltrim(v.master_ref).empty()) put("ODCMVHMREFVNO", REFVALUE(Value(v.master_ref)));
         auto* acc = ui::as<DBFSERVER>(ACCOUNT);
         // Links are read from the ledger: a linked line cannot be changed.
-        auto ledger = tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_SR")});
+        auto ledger = tables::open_table(::names::ui_lookups::upper::GRLEDGER(),
+                                         {Value(), Value(), Value(true), Value(), Value("GL_SR")});
         for (const auto& l : v.lines) {
             std::string lname;
             if (acc && acc->used() && acc->seek(Value(l.account), false))
-                lname = rt::string_or_empty(acc->get("ACNAME"_sym));
+                lname = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
             double link = 0, linked = 0;
             if (ledger && ledger->used() && ledger->seek(Value(sr + no + l.serial), false)) {
-                link = tables::num(ledger->get("GLLINK"_sym));
-                linked = tables::num(ledger->get("GLLINKED"_sym));
+                link = tables::num(ledger->get(::names::tables_accounts::BLEDGER::field::GLLINK()));
+                linked = tables::num(ledger->get(::names::tables_accounts::BLEDGER::field::GLLINKED()));
             }
             rows.add(Value(rt::Array{Value(sr), Value(no), Value(l.serial), Value(l.account), Value(lname),
                                      Value(l.amount < 0 ? -l.amount : 0.0), Value(l.amount > 0 ? l.amount : 0.0),
@@ -408,19 +439,20 @@ void VOUCHERWINDOW::show_type_name() {
     put("ODCMVHVTNAME", Value(std::string(20, ' ')));
     const Value edit = ctl("ODCMVHVTNAME");
     if (auto* lookup = ui::as<ui::TBTABLESLE>(edit); lookup && lookup->OSERVER.is_object()) {
-        rt::assign(edit, "RETURNVALUE"_sym, Value(series()));
+        rt::assign(edit, ::names::reports::var::RETURNVALUE(), Value(series()));
         return;
     }
     // Without the list the form's own table names the type.
-    if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(series()), false) &&
-                                             rt::alltrim(rt::string_or_empty(t->get("VTWBLOCK"_sym))).empty())
-        put("ODCMVHVTNAME", t->get("VTNAME"_sym));
+    if (auto* t = ui::as<DBFSERVER>(VNTYPE);
+        t && t->used() && t->seek(Value(series()), false) &&
+        rt::alltrim(rt::string_or_empty(t->get(::names::admin::field::VTWBLOCK()))).empty())
+        put("ODCMVHVTNAME", t->get(::names::admin::field::VTNAME()));
 }
 
 void VOUCHERWINDOW::reference_heading() {
     std::string prompt;
     if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(series()), false))
-        prompt = rt::alltrim(rt::string_or_empty(t->get("VTRVPROMPT"_sym)));
+        prompt = rt::alltrim(rt::string_or_empty(t->get(::names::admin::field::VTRVPROMPT())));
     if (prompt.empty()) prompt = "Ref.V.No";
     rt::assign(ctl("ODCHEADREFNO"), gui::msg::CAPTION(), Value(prompt));
     LCHQPRMPT = rt::upper(rt::alltrim(prompt.substr(0, std::min<size_t>(6, prompt.size())))) == "CHEQUE";
@@ -443,19 +475,21 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
         put("ODCMVHMACISNO", Value(MACISNO));
         std::string name;
         if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
-            name = rt::string_or_empty(acc->get("ACNAME"_sym));
+            name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
         put("ODCMVHMACNAME", Value(name));
         const Value no = value("ODCMVHNO");
         if (!rt::alltrim(sr).empty() && (num(no) == 0 || PVTSERIES != sr)) {
             accounts::vouchers::Proposal p = accounts::vouchers::next_number(server_value(), sr);
             put("ODCMVHNO", rt::val(std::to_string(p.number)));
             if (GOGLOBALTABLE.is_object())
-                rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl("ODCMVHNO"), Value(sr)});
+                rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::GENERATENO(),
+                         {Value(MACHINEID), ctl("ODCMVHNO"), Value(sr)});
             if (p.last_date.is_date() && p.last_date.date_value() != 0) put("ODCMVHDATE", p.last_date);
         }
     }
     const Value date = value("ODCMVHDATE");
-    if (!date.is_date() || date.date_value() == 0) put("ODCMVHDATE", core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
+    if (!date.is_date() || date.date_value() == 0)
+        put("ODCMVHDATE", core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
     PVTSERIES = sr;
     MACDRFLAG = found && rt::is_true(type("VTACDRCRFL"));
     MACEDIT = found && rt::is_true(type("VTACEDITFL"));
@@ -464,15 +498,16 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
     MRVDEC = static_cast<int32_t>(num(type("VTRVDEC")));
     if (MRVTYPE == "C") {
         MRVPICT = "@A";
-        MRVFS = Value(rt::create("CHARACTER10"_sym));
+        MRVFS = Value(rt::create(::names::core::cls::CHARACTER10()));
     } else {
         MRVPICT = std::string(static_cast<size_t>(std::max(0, 9 - MRVDEC)), '9') +
                   (MRVDEC > 0 ? "." + std::string(static_cast<size_t>(MRVDEC), '9') : std::string("9"));
         const std::string cls = MRVDEC > 0 ? "NUMERIC10_" + std::to_string(MRVDEC) : "NUMERIC10";
-        MRVFS = rt::is_class(rt::Symbol(cls)) ? Value(rt::create(rt::Symbol(cls))) : Value(rt::create("NUMERIC10"_sym));
+        MRVFS = rt::is_class(rt::Symbol(cls)) ? Value(rt::create(rt::Symbol(cls)))
+                                              : Value(rt::create(::names::core::cls::NUMERIC10()));
     }
     rt::assign(ctl("ODCMVHMREFVNO"), dbf::msg::FIELDSPEC(), MRVFS);
-    rt::assign(ctl("ODCMVHMREFVNO"), "PICTURE"_sym, Value(MRVPICT));
+    rt::assign(ctl("ODCMVHMREFVNO"), ::names::platform_gui::msg::PICTURE(), Value(MRVPICT));
     const Value ref = value("ODCMVHMREFVNO");
     put("ODCMVHMREFVNO",
         REFVALUE(Value(rt::alltrim(ref.to_text()).empty() ? std::string(10, ' ')
@@ -490,29 +525,31 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
-    Value types = ui::get_if(ctl("ODCMVHVTNAME"), "TBSERVER"_sym);
+    Value types = ui::get_if(ctl("ODCMVHVTNAME"), ::names::accounts::var::TBSERVER());
     // An empty name left as it was keeps the type the form has: the list
     // then stands on no row.
     if (types.is_object() && !rt::is_true(rt::send(types, dbf::msg::EOF_())) &&
         !rt::alltrim(rt::string_or_empty(value("ODCMVHVTNAME"))).empty())
-        put("ODCMVHVTSERIES", rt::send(types, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+        put("ODCMVHVTSERIES", rt::send(types, dbf::msg::FIELDGET(), {Value(::names::admin::field::VTSERIES())}));
     reference_heading();
     return VALIDVTSERIES();
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
-    Value acc = ui::get_if(ctl("ODCMVHMACISNO"), "TBSERVER"_sym);
+    Value acc = ui::get_if(ctl("ODCMVHMACISNO"), ::names::accounts::var::TBSERVER());
     if (acc.is_object()) {
-        put("ODCMVHMACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
-        MACISNO = rt::padr(rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})), 7);
+        put("ODCMVHMACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+        MACISNO = rt::padr(
+            rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())})), 7);
     }
     return true;
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
-    Value acc = ui::get_if(ctl("ODCMVHMACNAME"), "TBSERVER"_sym);
+    Value acc = ui::get_if(ctl("ODCMVHMACNAME"), ::names::accounts::var::TBSERVER());
     if (acc.is_object()) {
-        MACISNO = rt::padr(rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})), 7);
+        MACISNO = rt::padr(
+            rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())})), 7);
         put("ODCMVHMACISNO", Value(MACISNO));
     }
     return true;
@@ -530,7 +567,7 @@ bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 
 bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
     if (!GLOBALUNIQUECHECK_({a[0], a[1], Value(true)})) return false;
-    if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
                                                            {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
                                                             value("ODCMVHNO"), ctl("ODCMVHNO")})))
         return false;
@@ -541,13 +578,13 @@ bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
 Value VOUCHERWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(VALIDVTSERIES());
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
                     {Value(MACHINEID), Value(false), Value(series()), value("ODCMVHNO"), ctl("ODCMVHNO")});
 }
 
 Value VOUCHERWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series()), value("ODCMVHNO"), Value(rt::is_true(a[0])),
                   Value("T")});
     return Value(true);
@@ -566,7 +603,8 @@ void VOUCHERWINDOW::CALCTOTALS() {
     MDRAMOUNT = MCRAMOUNT = 0;
     auto* d = ui::as<gui::BARRAYSERVER>(lines());
     if (!d) return;
-    const int amount = d->field_index("GLAMOUNT"_sym), item = d->field_index("GLISNO"_sym);
+    const int amount = d->field_index(::names::ui_lookups::field::GLAMOUNT()),
+              item = d->field_index(::names::ui_lookups::field::GLISNO());
     for (const Value& row : d->rows()) {
         const rt::Array& r = row.array_value();
         add_line(num(r.get(static_cast<size_t>(amount))));
@@ -595,19 +633,19 @@ void VOUCHERWINDOW::UPDATEFOOTER() {
     auto money = [](double x) { return Value(rt::transform(Value(x), "9999999999.99")); };
     if (rt::alltrim(MACISNO).empty()) {
         MVHAMOUNT = 0;
-        if (ODRCOL.is_object()) rt::assign(ODRCOL, "FOOTER"_sym, money(MDRAMOUNT));
-        if (OCRCOL.is_object()) rt::assign(OCRCOL, "FOOTER"_sym, money(MCRAMOUNT));
+        if (ODRCOL.is_object()) rt::assign(ODRCOL, ::names::trade::var::FOOTER(), money(MDRAMOUNT));
+        if (OCRCOL.is_object()) rt::assign(OCRCOL, ::names::trade::var::FOOTER(), money(MCRAMOUNT));
     } else {
         MVHAMOUNT = tables::accounts::round2(MCRAMOUNT - MDRAMOUNT);
         const double side = MACDRFLAG ? MCRAMOUNT : MDRAMOUNT;
-        if (ODRCOL.is_object()) rt::assign(ODRCOL, "FOOTER"_sym, money(side));
-        if (OCRCOL.is_object()) rt::assign(OCRCOL, "FOOTER"_sym, money(side));
+        if (ODRCOL.is_object()) rt::assign(ODRCOL, ::names::trade::var::FOOTER(), money(side));
+        if (OCRCOL.is_object()) rt::assign(OCRCOL, ::names::trade::var::FOOTER(), money(side));
         // The master line stands where the lines leave the voucher: a debit
         // when the credits are the larger.
         put("ODCMVHMDRAMOUNT", Value(MVHAMOUNT > 0 ? MVHAMOUNT : 0.0));
         put("ODCMVHMCRAMOUNT", Value(MVHAMOUNT < 0 ? -MVHAMOUNT : 0.0));
     }
-    ui::send_if(TBDETAILBROWSER, "REDRAW"_sym, {Value("FOOTER"_sym)});
+    ui::send_if(TBDETAILBROWSER, ::names::accounts_windows::msg::REDRAW(), {Value(::names::trade::var::FOOTER())});
 }
 
 Value VOUCHERWINDOW::REFVALUE(const Value& x) {
@@ -644,7 +682,7 @@ Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
 Value VOUCHERWINDOW::TBAPPEND_(rt::Args) {
     // The header of a new voucher is checked as for OK without its lines,
     // and stays unwritten until OK writes the voucher whole.
-    if (!rt::is_true(hook("TBVALID"_sym, {Value(false), Value("")}))) return Value(false);
+    if (!rt::is_true(hook(::names::ui_framework::TBFORM::TBVALID(), {Value(false), Value("")}))) return Value(false);
     for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
     return Value(true);
@@ -694,15 +732,16 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
         throw rt::Error::make(rt::EG_WRITE, "VOUCHERWINDOW", error.empty() ? "The voucher was not saved." : error);
     // A cash account the voucher leaves in credit is told of, as each
     // balance change of its lines would.
-    const Value cash = core::setting(GOGLOBALCONST, "CASH"_sym);
+    const Value cash = core::setting(GOGLOBALCONST, ::names::settings::setting::CASH());
     bool touches = rt::string_or_empty(cash) == v.master;
     for (const auto& l : v.lines) touches = touches || rt::padr(l.account, 7) == rt::string_or_empty(cash);
-    if (touches && ACCOUNT.is_object()) rt::send(ACCOUNT, "UPDATECURBAL"_sym, {cash, Value(0.0), Value(true)});
+    if (touches && ACCOUNT.is_object())
+        rt::send(ACCOUNT, ::names::tables_accounts::ACCOUNT::UPDATECURBAL(), {cash, Value(0.0), Value(true)});
     // Lines of accounts with credit days are adjusted against their bills now they are stored.
     const rt::Array pending = AADJUSTLINES;
     AADJUSTLINES = rt::Array();
     for (const Value& item : pending)
-        rt::call_function("LINKADJWINDOWDISPLAY"_sym,
+        rt::call_function(::names::accounts_windows::fn::LINKADJWINDOWDISPLAY(),
                           {Value(this), Value(sr), Value(no), item, Value(1), Value(), Value(), Value(false)});
     // The form stands on the header written, for the log and the list.
     if (headers && headers->used()) {
@@ -713,7 +752,7 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value VOUCHERWINDOW::UPDATELOG(rt::Args) {
-    const std::string series_list = rt::string_or_empty(hook("GETLOGSERIES"_sym));
+    const std::string series_list = rt::string_or_empty(hook(::names::ui_framework::TBFORM::GETLOGSERIES()));
     if (series_list.find("/V/") == std::string::npos) return Value(true);
     const double amount = std::fabs(rt::alltrim(MACISNO).empty() ? MCRAMOUNT : MVHAMOUNT);
     return ui::TBFORM::UPDATELOG({Value("VHEADER"), value("ODCMVHNO"), Value(0), Value(0), Value(amount)});
@@ -736,8 +775,8 @@ Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
 
 Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
-        const double link = num(d->field(d->field_index("GLLINK"_sym)));
-        const double linked = num(d->field(d->field_index("GLLINKED"_sym)));
+        const double link = num(d->field(d->field_index(::names::tables_accounts::BLEDGER::field::GLLINK())));
+        const double linked = num(d->field(d->field_index(::names::tables_accounts::BLEDGER::field::GLLINKED())));
         if (link != 0 || linked != 0) {
             core::ui().info_box(self(), "Can Not Modify", "Voucher already Linked");
             return Value(false);
@@ -748,7 +787,8 @@ Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {
 
 Value VOUCHERWINDOW::TBREMOVE_(rt::Args a) {
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
-        if (!CHKVNADJ(Value(series()), Value(number_text()), d->field(d->field_index("GLISNO"_sym))))
+        if (!CHKVNADJ(Value(series()), Value(number_text()),
+                      d->field(d->field_index(::names::ui_lookups::field::GLISNO()))))
             return Value(false);
     }
     return ui::TBFORM::TBREMOVE(a);
@@ -769,10 +809,13 @@ Value VOUCHERWINDOW::ADDTOOLBAR_(rt::Args a) {
     TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("F6"), Value("KEYF6"_sym), Value("F6 => Create Cheque Entry")});
+    TBTOOLBARADD({Value("F6"), Value(::names::accounts_windows_vouchers::VOUCHERWINDOW::KEYF6()),
+                  Value("F6 => Create Cheque Entry")});
     if (edit_mode()) {
-        TBTOOLBARADD({Value("F2"), Value("KEYF2"_sym), Value("F2 => Enter Adjustments")});
-        TBTOOLBARADD({Value("F3"), Value("KEYF3"_sym), Value("F3 => Display Adjustments")});
+        TBTOOLBARADD({Value("F2"), Value(::names::accounts_windows_vouchers::VOUCHERWINDOW::KEYF2()),
+                      Value("F2 => Enter Adjustments")});
+        TBTOOLBARADD({Value("F3"), Value(::names::accounts_windows_vouchers::VOUCHERWINDOW::KEYF3()),
+                      Value("F3 => Display Adjustments")});
     }
     TBTOOLBARSHOW({});
     return Value();
@@ -792,7 +835,7 @@ Value VOUCHERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     else if (key == kF6)
         KEYF6();
     else if (key == kF10)
-        ui::send_if(ctl("ODCMVHDRPART"), "OPENTABLE"_sym);
+        ui::send_if(ctl("ODCMVHDRPART"), ::names::ui_controls::TBBUTTONSLE::OPENTABLE());
     return r;
 }
 
@@ -803,9 +846,10 @@ bool VOUCHERWINDOW::KEYADJUSTMENT(const Value& mode) {
     if (LAPPENDMODE && APPENDRECORD) return true;
     auto* d = ui::as<gui::BARRAYSERVER>(lines());
     if (!d || d->eof()) return true;
-    rt::call_function("LINKADJWINDOWDISPLAY"_sym,
-                      {Value(this), Value(series()), Value(number_text()), d->field(d->field_index("GLISNO"_sym)), mode,
-                       Value(), Value(), Value(true)});
+    rt::call_function(
+        ::names::accounts_windows::fn::LINKADJWINDOWDISPLAY(),
+        {Value(this), Value(series()), Value(number_text()),
+         d->field(d->field_index(::names::ui_lookups::field::GLISNO())), mode, Value(), Value(), Value(true)});
     return true;
 }
 

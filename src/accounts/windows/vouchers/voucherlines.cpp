@@ -6,6 +6,22 @@
 #include "accounts/windows/vouchers/voucherform.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/ui_controls.h"
+#include "names/ui_framework.h"
+#include "names/ui_grid.h"
+#include "names/ui_lookups.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -146,19 +162,19 @@ int VOUCHERDETAILWINDOW::credit_days(const std::string& code) {
     VOUCHERWINDOW* h = header();
     auto* acc = h ? ui::as<DBFSERVER>(h->ACCOUNT) : nullptr;
     if (!acc || !acc->used() || !acc->seek(Value(rt::padr(code, 7)), false)) return 0;
-    return static_cast<int>(line_num(acc->get("ACCREDITDY"_sym)));
+    return static_cast<int>(line_num(acc->get(::names::admin::field::ACCREDITDY())));
 }
 
 Value VOUCHERDETAILWINDOW::INIT(rt::Args a) {
     using namespace VOUCHERDETAILWINDOW_decl;
     begin(kWindow, a);
     rt::assign(ctl("ODCTXTLINE1"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
-    rt::assign(ctl("ODCMGLACISNO"), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER7"_sym)));
+    rt::assign(ctl("ODCMGLACISNO"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER7())));
     for (const char* m : {"ODCMDRAMT", "ODCMCRAMT"})
-        rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC13_2"_sym)));
-    rt::assign(ctl("ODCMGLCREFVNO"), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER10"_sym)));
-    rt::assign(ctl("ODCMGLNREFVNO"), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC10"_sym)));
-    rt::assign(ctl("ODCMGLDUEDATE"), dbf::msg::FIELDSPEC(), Value(rt::create("DATEFS"_sym)));
+        rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
+    rt::assign(ctl("ODCMGLCREFVNO"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER10())));
+    rt::assign(ctl("ODCMGLNREFVNO"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC10())));
+    rt::assign(ctl("ODCMGLDUEDATE"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::platform_dbf::cls::DATEFS())));
     rt::send(ctl("ODCMVDTLPART"), gui::msg::HIDE());
     finish(kWindow, a);
     return Value();
@@ -169,16 +185,17 @@ Value VOUCHERDETAILWINDOW::POSTINIT(rt::Args a) {
     VOUCHERWINDOW* h = header();
     if (h) {
         // The account lookups share the voucher form's lists.
-        Value list = ui::get_if(h->ctl("ODCMVHMACISNO"), "OTABLE"_sym);
+        Value list = ui::get_if(h->ctl("ODCMVHMACISNO"), ::names::accounts_windows::var::OTABLE());
         if (list.is_object()) {
-            rt::send(ctl("ODCMGLACISNO"), "CREATETABLE"_sym, {list});
-            Value names = ui::get_if(h->ctl("ODCMVHMACNAME"), "OTABLE"_sym);
-            rt::send(ctl("ODCMGLACNAME"), "CREATETABLE"_sym, {names.is_object() ? names : list});
+            rt::send(ctl("ODCMGLACISNO"), ::names::reports::msg::CREATETABLE(), {list});
+            Value names = ui::get_if(h->ctl("ODCMVHMACNAME"), ::names::accounts_windows::var::OTABLE());
+            rt::send(ctl("ODCMGLACNAME"), ::names::reports::msg::CREATETABLE(), {names.is_object() ? names : list});
         }
     }
-    if (!rt::is_true(core::setting(GOGLOBALCONST, "WITHCODES"_sym))) rt::send(ctl("ODCMGLACISNO"), gui::msg::DISABLE());
-    if (cheque_voucher() && rt::is_class("CHEQUEBROWSER"_sym)) {
-        rt::send(ctl("ODCMCHEQUELIST"), "CREATETABLE"_sym);
+    if (!rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES())))
+        rt::send(ctl("ODCMGLACISNO"), gui::msg::DISABLE());
+    if (cheque_voucher() && rt::is_class(::names::accounts_windows::upper::CHEQUEBROWSER())) {
+        rt::send(ctl("ODCMCHEQUELIST"), ::names::reports::msg::CREATETABLE());
         ui::send_if(ctl("ODCMCHEQUELIST"), dbf::msg::SETFILTER());
     }
     return r;
@@ -191,7 +208,7 @@ void VOUCHERDETAILWINDOW::SETREFVNO() {
     rt::send(ctl("ODCMGLNREFVNO"), character ? gui::msg::HIDE() : gui::msg::SHOW());
     if (!character) {
         rt::assign(ctl("ODCMGLNREFVNO"), dbf::msg::FIELDSPEC(), h->MRVFS);
-        rt::assign(ctl("ODCMGLNREFVNO"), "PICTURE"_sym, Value(h->MRVPICT));
+        rt::assign(ctl("ODCMGLNREFVNO"), ::names::platform_gui::msg::PICTURE(), Value(h->MRVPICT));
     }
 }
 
@@ -248,7 +265,7 @@ Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
 }
 
 Value VOUCHERDETAILWINDOW::TBFORMAT(rt::Args a) {
-    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, "WITHCODES"_sym));
+    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES()));
     rt::send(ctl(codes ? "ODCMGLACISNO" : "ODCMGLACNAME"), gui::msg::SETFOCUS());
     const bool cheque = cheque_voucher();
     rt::send(ctl("ODCMCHEQUELIST"), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
@@ -307,22 +324,26 @@ void VOUCHERDETAILWINDOW::VALIDACISNO() {
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
-    Value acc = ui::get_if(ctl("ODCMGLACISNO"), "TBSERVER"_sym);
-    if (acc.is_object()) put("ODCMGLACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    Value acc = ui::get_if(ctl("ODCMGLACISNO"), ::names::accounts::var::TBSERVER());
+    if (acc.is_object())
+        put("ODCMGLACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
     VALIDACISNO();
     return true;
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
-    Value acc = ui::get_if(ctl("ODCMGLACNAME"), "TBSERVER"_sym);
-    if (acc.is_object()) put("ODCMGLACISNO", rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    Value acc = ui::get_if(ctl("ODCMGLACNAME"), ::names::accounts::var::TBSERVER());
+    if (acc.is_object())
+        put("ODCMGLACISNO", rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
     VALIDACISNO();
     return true;
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
-    Value leaves = ui::get_if(ctl("ODCMCHEQUELIST"), "TBSERVER"_sym);
-    if (leaves.is_object()) put("ODCMGLCREFVNO", rt::send(leaves, dbf::msg::FIELDGET(), {Value("CHQNO"_sym)}));
+    Value leaves = ui::get_if(ctl("ODCMCHEQUELIST"), ::names::accounts::var::TBSERVER());
+    if (leaves.is_object())
+        put("ODCMGLCREFVNO",
+            rt::send(leaves, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::CHQISSUE::field::CHQNO())}));
     return true;
 }
 
@@ -332,7 +353,8 @@ Value VOUCHERDETAILWINDOW::TBVALIDATERECORD(rt::Args a) {
         return Value("Blank A/c not allowed");
     }
     if (line_num(value("ODCMDRAMT")) == 0 && line_num(value("ODCMCRAMT")) == 0) {
-        const bool credit = rt::is_true(ui::get_if(ctl("ODCMCRAMT"), "ISENABLED"_sym, Value(true)));
+        const bool credit =
+            rt::is_true(ui::get_if(ctl("ODCMCRAMT"), ::names::ui_framework::TBDIALOGWINDOW::ISENABLED(), Value(true)));
         rt::send(ctl(credit ? "ODCMCRAMT" : "ODCMDRAMT"), gui::msg::SETFOCUS());
         return Value("Amount not specified");
     }
@@ -365,7 +387,7 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     const std::string code = rt::padr(rt::string_or_empty(value("ODCMGLACISNO")), 7);
     std::string name = rt::string_or_empty(value("ODCMGLACNAME"));
     if (auto* acc = ui::as<DBFSERVER>(h->ACCOUNT); acc && acc->used() && acc->seek(Value(code), false))
-        name = rt::string_or_empty(acc->get("ACNAME"_sym));
+        name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
     const bool cheque = cheque_voucher();
     const Value ref_value = cheque ? value("ODCMCHEQUELIST") : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
     const std::string ref =
@@ -430,20 +452,26 @@ Value VOUCHERDETAILWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 
 void VOUCHERDETAILWINDOW::EDITNARRATION() {
     rt::Ref<VOUCHERDETAILWINDOW> keep(this);
-    Value strip(rt::create("VOUCHERDETAILWINDOWNARRATION"_sym, {Value(this)}));
+    Value strip(rt::create(::names::accounts_windows_vouchers::cls::VOUCHERDETAILWINDOWNARRATION(), {Value(this)}));
     if (auto* w = ui::as<gui::Element>(strip)) {
         const gui::Point o = origin();
         rt::assign(strip, gui::msg::ORIGIN(), gui::make_point({o.x - 3, o.y - w->size().height - 3}));
         rt::assign(strip, gui::msg::SIZE(), gui::make_dimension({size().width, w->size().height}));
     }
-    rt::assign(ui::control(*strip.object_value(), "ODCMGLNARRATION"_sym), gui::msg::VALUE(),
-               Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
+    rt::assign(
+        ui::control(*strip.object_value(),
+                    ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION()),
+        gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
     const bool confirmed = rt::is_true(rt::send(strip, gui::msg::SHOW()));
     // The strip is part of confirming the line: the line's own fields stay checked.
     set_last_control_ok(true);
     if (confirmed)
-        put("ODCMVDTLPART", Value(rt::alltrim(rt::string_or_empty(rt::access(
-                                ui::control(*strip.object_value(), "ODCMGLNARRATION"_sym), gui::msg::VALUE())))));
+        put("ODCMVDTLPART",
+            Value(rt::alltrim(rt::string_or_empty(rt::access(
+                ui::control(
+                    *strip.object_value(),
+                    ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION()),
+                gui::msg::VALUE())))));
 }
 
 void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
@@ -462,21 +490,24 @@ void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
 }
 
 void VOUCHERDETAILWINDOW::GETBANK(const Value& bank) {
-    rt::assign(ctl("ODCMCHEQUELIST"), "TBFILTER"_sym, Value(" CHQBACISNO== '" + rt::string_or_empty(bank) + "'"));
+    rt::assign(ctl("ODCMCHEQUELIST"), ::names::ui_grid::TBBROWSER::TBFILTER(),
+               Value(" CHQBACISNO== '" + rt::string_or_empty(bank) + "'"));
 }
 
 void VOUCHERDETAILWINDOW::CREATEPART() {
     VOUCHERWINDOW* h = header();
     if (!h) return;
-    auto links = tables::open_table("LINK"_sym, {Value(), Value(), Value(true), Value(), Value("LINK_SR")});
+    auto links = tables::open_table(::names::tables_accounts::cls::LINK(),
+                                    {Value(), Value(), Value(true), Value(), Value("LINK_SR")});
     if (!links || !links->used()) return;
     const std::string sr = h->series(), no = h->number_text();
     std::string against = " Against ";
     links->seek(Value(sr + no), true);
-    for (; !links->eof() && tables::field_text(*links, "LINKGLSR"_sym) == sr &&
-           tables::field_text(*links, "LINKGLVN"_sym) == no;
+    for (; !links->eof() && tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKGLSR()) == sr &&
+           tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKGLVN()) == no;
          links->skip(1))
-        against += tables::field_text(*links, "LINKEDGLSR"_sym) + tables::field_text(*links, "LINKEDGLVN"_sym) + ",";
+        against += tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKEDGLSR()) +
+                   tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKEDGLVN()) + ",";
     links->CLOSE();
     if (!rt::alltrim(against).empty())
         put("ODCMVDTLPART", Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART"))) + against));
@@ -495,15 +526,19 @@ const rt::Class& VOUCHERDETAILWINDOW::static_class() {
 
 Value VOUCHERDETAILWINDOWNARRATION::INIT(rt::Args a) {
     begin(VOUCHERDETAILWINDOWNARRATION_decl::kWindow, a, true);
-    rt::assign(ui::control(*this, "ODCMGLNARRATION"_sym), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER255"_sym)));
+    rt::assign(ui::control(
+                   *this, ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION()),
+               dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER255())));
     finish(VOUCHERDETAILWINDOWNARRATION_decl::kWindow, a);
     return Value();
 }
 
 Value VOUCHERDETAILWINDOWNARRATION::SHOW(rt::Args a) {
-    const Value edit = ui::control(*this, "ODCMGLNARRATION"_sym);
-    if (rt::is_class("NARRATIONBROWSER"_sym)) rt::send(edit, "CREATETABLE"_sym);
-    rt::assign(edit, "KEYDOWNONSELECTION"_sym, Value(false));
+    const Value edit = ui::control(
+        *this, ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION());
+    if (rt::is_class(::names::ui_lookups::upper::NARRATIONBROWSER()))
+        rt::send(edit, ::names::reports::msg::CREATETABLE());
+    rt::assign(edit, ::names::ui_window::msg::KEYDOWNONSELECTION(), Value(false));
     RTNVAL = false;
     ui::TBDIALOGWINDOW::SHOW({a[0]});
     return Value(RTNVAL);
@@ -522,7 +557,10 @@ Value VOUCHERDETAILWINDOWNARRATION::KEYDOWN(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (alive() && key == VOUCHERDETAILWINDOW_decl::kF10 && !m.key_down(gui::VK_SHIFT) &&
         !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
-        ui::send_if(ui::control(*this, "ODCMGLNARRATION"_sym), "OPENTABLE"_sym, {Value(true)});
+        ui::send_if(
+            ui::control(*this,
+                        ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION()),
+            ::names::ui_controls::TBBUTTONSLE::OPENTABLE(), {Value(true)});
     return r;
 }
 
@@ -538,8 +576,8 @@ const rt::Class& VOUCHERDETAILWINDOWNARRATION::static_class() {
 // ---- LINKADJWINDOWDISPLAY -----------------------------------------------------------------
 
 bool LINKADJWINDOWDISPLAY(rt::Args a) {
-    if (!rt::is_class("LINKADJWINDOW"_sym)) return false;
-    Value dialog(rt::create("LINKADJWINDOW"_sym, {a[0]}));
+    if (!rt::is_class(::names::accounts_windows_vouchers::cls::LINKADJWINDOW())) return false;
+    Value dialog(rt::create(::names::accounts_windows_vouchers::cls::LINKADJWINDOW(), {a[0]}));
     auto caption = [&](const char* button, const Value& text) {
         const Value b = ui::get_if(dialog, rt::Symbol(button));
         if (text.is_string() && b.is_object()) rt::assign(b, gui::msg::CAPTION(), text);

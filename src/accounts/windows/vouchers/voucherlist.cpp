@@ -4,6 +4,14 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/accounts_vouchers.h"
+#include "names/accounts_windows.h"
+#include "names/accounts_windows_vouchers.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
@@ -30,19 +38,21 @@ constexpr ui::ColumnDecl kColumns[] = {
 }  // namespace VOUCHERBROWSER_decl
 
 Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value("VOUCHERWINDOW"_sym);
+    TBWINDOWSYM = Value(names::accounts_windows_vouchers::cls::VOUCHERWINDOW());
     Value vouchers = a[2];
     if (!vouchers.is_object()) {
-        vouchers =
-            Value(tables::open_table("VHEADER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("VH_SR")}));
+        vouchers = Value(tables::open_table(names::tables_accounts::cls::VHEADER(),
+                                            {Value(), Value(), Value(READONLY), Value(), Value("VH_SR")}));
         if (vouchers.is_object()) rt::send(vouchers, dbf::msg::GOTOP());
     }
-    OGLPART = Value(tables::open_table("GLPART"_sym, {Value(), Value(), Value(), Value(), Value("GP_SR")}));
-    if (vouchers.is_object() && OGLPART.is_object()) rt::assign(vouchers, "VHNARTBL"_sym, OGLPART);
+    OGLPART = Value(tables::open_table(names::tables_accounts::cls::GLPART(),
+                                       {Value(), Value(), Value(), Value(), Value("GP_SR")}));
+    if (vouchers.is_object() && OGLPART.is_object())
+        rt::assign(vouchers, names::tables_accounts::VHEADER::VHNARTBL(), OGLPART);
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Information"));
     if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
         ui::use_columns(Value(g), vouchers, VOUCHERBROWSER_decl::kColumns);
-    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, names::settings::setting::DIRECTADDMODE()));
     ui::TBTABLE::POSTINIT({a[0], a[1], vouchers});
     if (a[3].is_string() && a[3].string_value().size() == 2) DEFAULTVTSERIES = std::string(a[3].string_value());
     return Value(true);
@@ -60,11 +70,14 @@ Value VOUCHERBROWSER::TBSEARCH_(rt::Args a) {
     }
     if (!g || !(column == "Type" || column == "Voucher No.") || !g->TBORDERINDEXORDER.empty())
         return ui::TBTABLE::TBSEARCH(a);
-    const std::string start = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)})) +
-                              rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)}));
-    Value spec(rt::create("CHARACTERFS"_sym, {Value(9)}));
-    rt::assign(spec, "PICTURE"_sym, Value("XXX999999"));
-    Value box(rt::create("INPUTBOX"_sym, {Value(this)}));
+    const std::string start =
+        rt::string_or_empty(
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHVTSERIES())})) +
+        rt::string_or_empty(
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::accounts_windows_vouchers::CHEQUERETURN::VHNO())}));
+    Value spec(rt::create(names::core::cls::CHARACTERFS(), {Value(9)}));
+    rt::assign(spec, names::platform_gui::msg::PICTURE(), Value("XXX999999"));
+    Value box(rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
     const std::string x = rt::string_or_empty(
         rt::send(box, gui::msg::SHOW(), {Value(), Value("Enter Voucher No"), spec, Value(rt::padr(start, 9))}));
     if (rt::alltrim(x).empty()) return Value(true);
@@ -79,22 +92,25 @@ Value VOUCHERBROWSER::TBSEARCH_(rt::Args a) {
 }
 
 Value VOUCHERBROWSER::TBPRINT_(rt::Args) {
-    if (!rt::is_class("VOUCHERPRINT"_sym)) return Value(false);
+    if (!rt::is_class(names::accounts_vouchers::cls::VOUCHERPRINT())) return Value(false);
     const Value s = server();
-    Value print(rt::create("VOUCHERPRINT"_sym, {Value(this), Value(false), Value(false)}));
-    rt::send(
-        print, gui::msg::EXPOSE(),
-        {rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)}),
-         Value(tables::num(rt::val(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)})))))});
+    Value print(rt::create(names::accounts_vouchers::cls::VOUCHERPRINT(), {Value(this), Value(false), Value(false)}));
+    rt::send(print, gui::msg::EXPOSE(),
+             {rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHVTSERIES())}),
+              Value(tables::num(rt::val(rt::string_or_empty(rt::send(
+                  s, dbf::msg::FIELDGET(), {Value(names::accounts_windows_vouchers::CHEQUERETURN::VHNO())})))))});
     return Value(true);
 }
 
 Value VOUCHERBROWSER::TBREMOVE_(rt::Args a) {
     const Value s = server();
-    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)});
-    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)});
+    const Value series =
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHVTSERIES())});
+    const Value number =
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::accounts_windows_vouchers::CHEQUERETURN::VHNO())});
     if (!CHKVNADJ(series, number, Value())) return Value(false);
-    auto tds = tables::open_table("TDSDTL"_sym, {Value(), Value(), Value(true), Value(), Value("TDS_SR")});
+    auto tds = tables::open_table(names::tables_accounts::cls::TDSDTL(),
+                                  {Value(), Value(), Value(true), Value(), Value("TDS_SR")});
     const bool used =
         tds && tds->used() && tds->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false);
     if (tds && tds->used()) tds->CLOSE();
@@ -135,8 +151,10 @@ void add_voucher_commands(const rt::Class& main_window) {
         const std::string series = c.series;
         if (main.find_method(name)) continue;
         main.add_method(name, [series](rt::Object& m, rt::Args) {
-            Value list(rt::create("VOUCHERBROWSER"_sym, {Value(&m), Value(), Value(), Value(series)}));
-            if (rt::is_assign(m, "OVOUCHERBROWSER"_sym)) rt::assign(Value(&m), "OVOUCHERBROWSER"_sym, list);
+            Value list(rt::create(names::accounts_windows_vouchers::cls::VOUCHERBROWSER(),
+                                  {Value(&m), Value(), Value(), Value(series)}));
+            if (rt::is_assign(m, names::accounts_windows::var::OVOUCHERBROWSER()))
+                rt::assign(Value(&m), names::accounts_windows::var::OVOUCHERBROWSER(), list);
             rt::send(list, gui::msg::SHOW());
             return Value(true);
         });
