@@ -3,6 +3,10 @@
 #include "core/ui.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
+#include "names/formats.h"
+#include "names/formats_windows.h"
+#include "names/settings.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -78,19 +82,20 @@ Value FORMATEDITORAC::INIT(rt::Args a) {
 
 Value FORMATEDITORAC::POSTINIT(rt::Args a) {
     using namespace accformateditor_cpp;
-    if (!ui::is_a(TBMASTERBROWSER, "FORMATDESCBROWSERAC"_sym))
+    if (!ui::is_a(TBMASTERBROWSER, names::formats_windows::cls::FORMATDESCBROWSERAC()))
         throw rt::Error::make(rt::EG_ARG, "FORMATEDITORAC", "The format editor opens only from the format list");
     ISDETAIL = true;
-    TBDETAILWINDOWSYM = Value("FORMATDETAILAC"_sym);
+    TBDETAILWINDOWSYM = Value(names::formats_windows::cls::FORMATDETAILAC());
     TBDETAILBROWSER = ctl("ODCMEDITBROWSER");
     rt::assign(Value(this), gui::msg::CAPTION(),
-               Value("Edit Format -> " + rt::string_or_empty(rt::access(list(), "MCAPTION"_sym))));
+               Value("Edit Format -> " +
+                     rt::string_or_empty(rt::access(list(), names::formats_windows::FORMATDESCBROWSER::MCAPTION()))));
     const rt::Array structure{Value(field("FMTLINENO", "N", 3)), Value(field("FMTLINE", "M", 10))};
-    Value data(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rt::Array())}));
-    rt::send(
-        TBDETAILBROWSER, "USEWITHFS"_sym,
-        {data, Value(), Value(), Value(),
-         Value(rt::Array{Value(column("No", "FMTLINENO"_sym, 4)), Value(column("Description", "FMTLINE"_sym, 97))})});
+    Value data(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
+    rt::send(TBDETAILBROWSER, names::ui_grid::TBBROWSER::USEWITHFS(),
+             {data, Value(), Value(), Value(),
+              Value(rt::Array{Value(column("No", names::settings::FORMAT::field::FMTLINENO(), 4)),
+                              Value(column("Description", names::settings::FORMAT::field::FMTLINE(), 97))})});
     ADATAARRAY = rt::Array();
     return ui::TBFORM::POSTINIT(a);
 }
@@ -100,13 +105,13 @@ Value FORMATEDITORAC::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("Edit"), Value("KEYF2"_sym), Value("F2->Edit Line")});
+    TBTOOLBARADD({Value("Edit"), Value(names::formats_windows::FORMATEDITORAC::KEYF2()), Value("F2->Edit Line")});
     TBTOOLBARSHOW({});
     return Value();
 }
 
 rt::Array FORMATEDITORAC::type_blocks() {
-    const Value blocks = rt::send(server_value(), "GETFMTBLOCKS"_sym);
+    const Value blocks = rt::send(server_value(), names::formats::msg::GETFMTBLOCKS());
     return blocks.is_array() ? blocks.array_value() : rt::Array();
 }
 
@@ -114,14 +119,16 @@ Value FORMATEDITORAC::TBFORMAT(rt::Args a) {
     const Value s = server_value();
     rt::Array blocks = type_blocks();
     blocks.add(Value(rt::Array{Value("All Blocks"), Value("AllBlocks")}));
-    const std::string description = rt::alltrim(rt::string_or_empty(rt::access(s, "FMTDESC"_sym)));
+    const std::string description = rt::alltrim(rt::string_or_empty(rt::access(s, names::settings::FORMAT::FMTDESC())));
     rt::assign(Value(this), gui::msg::CAPTION(),
-               Value(rt::string_or_empty(rt::access(list(), "MCAPTION"_sym)) + "  (" + description + ")"));
+               Value(rt::string_or_empty(rt::access(list(), names::formats_windows::FORMATDESCBROWSER::MCAPTION())) +
+                     "  (" + description + ")"));
     const Value combo = ctl("ODCMFMTBLOCK");
     rt::send(combo, gui::msg::FILLUSING(), {Value(blocks)});
     rt::assign(combo, gui::msg::VALUE(), Value(""));
     ADATAARRAY = rt::Array();
-    FMTARRAY = formats::load_format_lines(rt::send(s, dbf::msg::FIELDGET(), {Value("FMTID"_sym)}));
+    FMTARRAY =
+        formats::load_format_lines(rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())}));
     if (auto* data = dynamic_cast<gui::BARRAYSERVER*>(lines_server().object_value())) {
         data->set_order(0);
         data->use(rt::Array());
@@ -194,12 +201,14 @@ Value FORMATEDITORAC::KEYDOWN(gui::KEYEVENT* e) {
 Value FORMATEDITORAC::KEYF2(rt::Args) {
     auto* data = dynamic_cast<gui::BARRAYSERVER*>(lines_server().object_value());
     if (!data || data->eof()) return Value();
-    const int column = data->field_index("FMTLINE"_sym);
+    const int column = data->field_index(names::settings::FORMAT::field::FMTLINE());
     std::string text = rt::alltrim(rt::string_or_empty(data->field(column)));
     if (text.rfind("{||", 0) == 0) text = text.size() > 4 ? text.substr(3, text.size() - 4) : std::string();
-    if (text.empty() || !rt::is_class("EDITFORMATAC"_sym)) return Value();
-    Value designer(rt::create("EDITFORMATAC"_sym, {owner(), Value(), Value(), TBDETAILBROWSER}));
-    const Value parts = rt::send(designer, "UPDDATAARRAY"_sym, {Value(text), Value("ARG")});
+    if (text.empty() || !rt::is_class(names::formats_windows::cls::EDITFORMATAC())) return Value();
+    Value designer(
+        rt::create(names::formats_windows::cls::EDITFORMATAC(), {owner(), Value(), Value(), TBDETAILBROWSER}));
+    const Value parts =
+        rt::send(designer, names::formats_windows::EDITFORMAT::UPDDATAARRAY(), {Value(text), Value("ARG")});
     if (parts.is_array() && !parts.array_value().empty())
         rt::send(designer, gui::msg::SHOW(), {Value(), Value(text), Value("ARG"), Value(this), parts});
     return Value();
@@ -210,7 +219,7 @@ Value FORMATEDITORAC::UPDATELINE(rt::Args a) {
     if (!data || data->eof()) return Value(false);
     std::string text = rt::alltrim(rt::string_or_empty(a[0]));
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    data->set_field(data->field_index("FMTLINE"_sym), Value(text));
+    data->set_field(data->field_index(names::settings::FORMAT::field::FMTLINE()), Value(text));
     data->notify(1);
     rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
     return Value(true);
@@ -231,21 +240,24 @@ Value FORMATEDITORAC::TBOK(rt::Args a) {
         return Value(false);
     }
     Value r = ui::TBFORM::TBOK(a);
-    if (rt::is_true(r) && alive() && !visible()) rt::send(list(), "CHANGEWINDOW"_sym, {Value("FORMATDESC"_sym)});
+    if (rt::is_true(r) && alive() && !visible())
+        rt::send(list(), names::formats_windows::FORMATDESCBROWSER::CHANGEWINDOW(),
+                 {Value(names::formats_windows::cls::FORMATDESC())});
     return r;
 }
 
 Value FORMATEDITORAC::TBCANCEL(rt::Args a) {
     rt::Ref<FORMATEDITORAC> keep(this);
     if (TBDETAILVISIBLE()) return Value(false);
-    rt::send(list(), "CHANGEWINDOW"_sym, {Value("FORMATDESC"_sym)});
+    rt::send(list(), names::formats_windows::FORMATDESCBROWSER::CHANGEWINDOW(),
+             {Value(names::formats_windows::cls::FORMATDESC())});
     return ui::TBFORM::TBCANCEL(a);
 }
 
 Value FORMATEDITORAC::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    const Value type = rt::send(s, dbf::msg::FIELDGET(), {Value("FMTSR"_sym)});
-    const Value id = rt::send(s, dbf::msg::FIELDGET(), {Value("FMTID"_sym)});
+    const Value type = rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())});
+    const Value id = rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())});
     if (!formats::UPDATEFORMAT(type, id, Value(FMTARRAY), Value(false))) {
         core::ui().error_box(self(), "The format could not be saved: its lines are as they were");
         return Value(false);

@@ -7,6 +7,15 @@
 #include "formats/store/doctypes.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
+#include "names/formats.h"
+#include "names/formats_exchange.h"
+#include "names/formats_print.h"
+#include "names/formats_windows.h"
+#include "names/settings.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
+#include "names/ui_framework.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -53,11 +62,11 @@ Value field(const Value& s, rt::Symbol name) { return rt::send(s, dbf::msg::FIEL
 
 Value FORMATDESCBROWSERAC::POSTINIT(rt::Args a) {
     using namespace FORMATDESCBROWSERAC_decl;
-    Value s = a[2].is_object() ? a[2] : Value(rt::create("FORMAT"_sym));
+    Value s = a[2].is_object() ? a[2] : Value(rt::create(names::settings::cls::FORMAT()));
     rt::send(s, dbf::msg::SETORDER(), {Value("FMT_MST")});
     rt::send(s, dbf::msg::GOTOP());
     const Value options = a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), Value("FMT_MST")}) : a[3];
-    TBWINDOWSYM = Value("FORMATDESCAC"_sym);
+    TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESCAC());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Format Desc List"));
     ui::use_columns(Value(grid()), s, kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(kWidth), Value(), Value(), Value(), Value(), Value(),
@@ -66,7 +75,7 @@ Value FORMATDESCBROWSERAC::POSTINIT(rt::Args a) {
 
 Value FORMATDESCBROWSERAC::SHOW(rt::Args a) {
     Value r = ui::TBTABLE::SHOW(a);
-    if (alive()) TBTOOLBARDISABLE({Value("TBORDER"_sym)});
+    if (alive()) TBTOOLBARDISABLE({Value(names::ui_window::TBTABLE::TBORDER())});
     return r;
 }
 
@@ -79,11 +88,11 @@ Value FORMATDESCBROWSERAC::ADDTOOLBAR(rt::Args a) {
     auto add = [this](const char* caption, rt::Symbol command, const char* tip) {
         TBTOOLBARADD({Value(caption), Value(command), Value(tip)});
     };
-    add("&Edit", "EDITFORMAT"_sym, "Edit Format");
-    add("Expor&t", "EXPORTFORMAT"_sym, "Export Format");
-    add("&Default", "DEFAULTFMT"_sym, "Add Default Format");
-    add("&Copy", "COPYFORMAT"_sym, "Copy Format");
-    add("&Import", "IMPORTFORMAT"_sym, "Import Format");
+    add("&Edit", names::formats_windows::FORMATDESCBROWSERAC::EDITFORMAT(), "Edit Format");
+    add("Expor&t", names::formats::msg::EXPORTFORMAT(), "Export Format");
+    add("&Default", names::formats_windows::FORMATDESCBROWSERAC::DEFAULTFMT(), "Add Default Format");
+    add("&Copy", names::formats_windows::FORMATDESCBROWSERAC::COPYFORMAT(), "Copy Format");
+    add("&Import", names::formats_exchange::cls::IMPORTFORMAT(), "Import Format");
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -92,25 +101,26 @@ Value FORMATDESCBROWSERAC::CHANGEWINDOW(rt::Args a) {
     using accformatlist_cpp::is_kind;
     // The form in use is kept in the slot of its own kind, so that each is
     // made once whatever the order the two are opened in.
-    if (is_kind(TBWINDOW, "FORMATEDITORAC"_sym)) {
+    if (is_kind(TBWINDOW, names::formats_windows::cls::FORMATEDITORAC())) {
         FORMATEDITWINDOW = TBWINDOW;
-    } else if (is_kind(TBWINDOW, "FORMATDESCAC"_sym)) {
+    } else if (is_kind(TBWINDOW, names::formats_windows::cls::FORMATDESCAC())) {
         FORMATDESCWINDOW = TBWINDOW;
     }
-    const bool editor = a[0].is_symbol() && a[0].symbol_value() == "FORMATEDIT"_sym;
+    const bool editor = a[0].is_symbol() && a[0].symbol_value() == names::formats_windows::value::FORMATEDIT();
     TBWINDOW = editor ? FORMATEDITWINDOW : FORMATDESCWINDOW;
-    TBWINDOWSYM = Value(editor ? "FORMATEDITORAC"_sym : "FORMATDESCAC"_sym);
+    TBWINDOWSYM =
+        Value(editor ? names::formats_windows::cls::FORMATEDITORAC() : names::formats_windows::cls::FORMATDESCAC());
     return Value(true);
 }
 
 Value FORMATDESCBROWSERAC::EDITFORMAT(rt::Args) {
-    CHANGEWINDOW({Value("FORMATEDIT"_sym)});
+    CHANGEWINDOW({Value(names::formats_windows::value::FORMATEDIT())});
     TBMODIFY({});
     // No format to open (an empty list, a form that could not be made):
     // Add, Modify and View stay with the description form.
-    if (!accformatlist_cpp::is_kind(TBWINDOW, "FORMATEDITORAC"_sym) ||
+    if (!accformatlist_cpp::is_kind(TBWINDOW, names::formats_windows::cls::FORMATEDITORAC()) ||
         !rt::is_true(rt::send(TBWINDOW, gui::msg::ISVISIBLE())))
-        CHANGEWINDOW({Value("FORMATDESC"_sym)});
+        CHANGEWINDOW({Value(names::formats_windows::cls::FORMATDESC())});
     return Value(true);
 }
 
@@ -118,12 +128,12 @@ bool FORMATDESCBROWSERAC::DEFAULTFMT() {
     Value s = server();
     auto* table = dynamic_cast<FORMAT*>(s.is_object() ? s.object_value() : nullptr);
     if (!table || ISEOF()) return false;
-    const Value id = table->get("FMTID"_sym);
+    const Value id = table->get(names::settings::FORMAT::field::FMTID());
     if (table->ISFORMATEXIST(id) &&
         !util::ui().yes_no_box(Value(this), "Default Format", "Format allready exist\r\nDo you want to overwrite it"))
         return false;
-    rt::send(s, "CREATEFMT"_sym);
-    if (ui::TBBROWSER* g = grid()) g->REFRESH({Value("RETAINCURRENTROW"_sym)});
+    rt::send(s, names::formats_print::TBWINFMTREPORTAC::CREATEFMT());
+    if (ui::TBBROWSER* g = grid()) g->REFRESH({Value(names::ui_core::value::RETAINCURRENTROW())});
     return true;
 }
 
@@ -135,9 +145,9 @@ bool FORMATDESCBROWSERAC::COPYFORMAT() {
     formats::exchange::status_message("Copying Format");
     const Value record = rt::send(s, dbf::msg::RECNO());
     rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
-    const Value type = table->get("FMTSR"_sym);
-    const Value id = table->get("FMTID"_sym);
-    const Value kind = table->get("FMTLINEINO"_sym);
+    const Value type = table->get(names::settings::FORMAT::field::FMTSR());
+    const Value id = table->get(names::settings::FORMAT::field::FMTID());
+    const Value kind = table->get(names::settings::FORMAT::field::FMTLINEINO());
     const std::string description =
         ("Copy of " + rt::rtrim(table->FMTDESC())).substr(0, FORMATDESCBROWSERAC_decl::kDescriptionLength);
     const rt::Array lines = formats::load_format_lines(id);
@@ -149,7 +159,7 @@ bool FORMATDESCBROWSERAC::COPYFORMAT() {
     }
     rt::send(s, dbf::msg::GOTO(), {record});
     rt::send(s, dbf::msg::RESETNOTIFICATION());
-    if (ui::TBBROWSER* g = grid()) g->REFRESH({Value("RETAINCURRENTROW"_sym)});
+    if (ui::TBBROWSER* g = grid()) g->REFRESH({Value(names::ui_core::value::RETAINCURRENTROW())});
     if (copy <= 0) {
         formats::exchange::status_message("");
         util::ui().error_box(Value(this), "The format could not be copied: no new format could be added");
@@ -168,8 +178,8 @@ bool FORMATDESCBROWSERAC::COPYFORMAT() {
 Value FORMATDESCBROWSERAC::EXPORTSTART(rt::Args) {
     Value s = server();
     if (ISEOF()) return Value(false);
-    const Value type = accformatlist_cpp::field(s, "FMTSR"_sym);
-    const int id = accformatlist_cpp::whole(accformatlist_cpp::field(s, "FMTID"_sym));
+    const Value type = accformatlist_cpp::field(s, names::settings::FORMAT::field::FMTSR());
+    const int id = accformatlist_cpp::whole(accformatlist_cpp::field(s, names::settings::FORMAT::field::FMTID()));
     return Value(formats::exchange::export_listed_format(rt::string_or_empty(type), id, MPATH, MFILENAME,
                                                          GETFMTBLOCKSAC({type, Value(0)})));
 }
@@ -190,20 +200,22 @@ Value FORMATDESCBROWSERAC::GETONEBLOCK(rt::Args a) {
 }
 
 Value FORMATDESCBROWSERAC::IMPORTFORMAT(rt::Args) {
-    rt::Ref<rt::Object> w = rt::create("IMPORTFORMATAC"_sym, {GOMAINWINDOW});
+    rt::Ref<rt::Object> w = rt::create(names::formats_windows::cls::IMPORTFORMATAC(), {GOMAINWINDOW});
     return rt::send(*w, gui::msg::SHOW());
 }
 
 Value FORMATDESCBROWSERAC::TBEXIT(rt::Args a) {
     using accformatlist_cpp::is_kind;
-    Value editor = is_kind(TBWINDOW, "FORMATEDITORAC"_sym) ? TBWINDOW : FORMATEDITWINDOW;
-    if (is_kind(editor, "FORMATEDITORAC"_sym)) {
+    Value editor = is_kind(TBWINDOW, names::formats_windows::cls::FORMATEDITORAC()) ? TBWINDOW : FORMATEDITWINDOW;
+    if (is_kind(editor, names::formats_windows::cls::FORMATEDITORAC())) {
         if (rt::is_true(rt::send(editor, gui::msg::ISVISIBLE()))) return Value(false);
-        const Value line_form = rt::access(editor, "TBDETAILWINDOW"_sym);
-        if (is_kind(line_form, "TBFORM"_sym) && rt::is_true(rt::send(line_form, gui::msg::ISVISIBLE())))
+        const Value line_form = rt::access(editor, names::ui_framework::TBFORM::TBDETAILWINDOW());
+        if (is_kind(line_form, names::ui_framework::cls::TBFORM()) &&
+            rt::is_true(rt::send(line_form, gui::msg::ISVISIBLE())))
             return Value(false);
-        rt::send(editor, "TBDETAILDESTROY"_sym);
-        const Value data = rt::access(rt::access(editor, "TBDETAILBROWSER"_sym), gui::msg::SERVER());
+        rt::send(editor, names::ui_framework::TBFORM::TBDETAILDESTROY());
+        const Value data =
+            rt::access(rt::access(editor, names::ui_framework::TBFORM::TBDETAILBROWSER()), gui::msg::SERVER());
         if (AUTOCLOSESERVER && data.is_object()) rt::try_send(data, dbf::msg::CLOSE());
         rt::send(editor, gui::msg::DESTROY());
         if (TBWINDOW.is_object() && TBWINDOW.object_value() == editor.object_value()) TBWINDOW = Value();
@@ -211,7 +223,8 @@ Value FORMATDESCBROWSERAC::TBEXIT(rt::Args a) {
     FORMATEDITWINDOW = Value();
     // The framework closes the form in use; the description form is that
     // one whenever it exists.
-    if (!TBWINDOW.is_object() && is_kind(FORMATDESCWINDOW, "FORMATDESCAC"_sym)) TBWINDOW = FORMATDESCWINDOW;
+    if (!TBWINDOW.is_object() && is_kind(FORMATDESCWINDOW, names::formats_windows::cls::FORMATDESCAC()))
+        TBWINDOW = FORMATDESCWINDOW;
     Value r = ui::TBTABLE::TBEXIT(a);
     if (rt::is_true(r)) FORMATDESCWINDOW = Value();
     return r;
@@ -242,7 +255,7 @@ const rt::Class& FORMATDESCAC::static_class() {
 
 Value EFORMATDESCACSLE::PREINIT(rt::Args a) {
     Value r = EFORMATDESCSLE::PREINIT(a);
-    TBTABLESYM = Value("FORMATDESCBROWSERAC"_sym);
+    TBTABLESYM = Value(names::formats_windows::cls::FORMATDESCBROWSERAC());
     return r;
 }
 
@@ -289,14 +302,14 @@ void add_exchange_methods() {
     formats::exchange::add_list_exchange_methods(c);
     using L = FORMATDESCBROWSERAC;
     auto self = [](rt::Object& o) -> L& { return static_cast<L&>(o); };
-    c.add_method("EXPORTUPDATEPARAM"_sym, [self](rt::Object& o, rt::Args a) {
+    c.add_method(names::formats::msg::EXPORTUPDATEPARAM(), [self](rt::Object& o, rt::Args a) {
         L& list = self(o);
         const Value w = a[0].is_object() ? a[0] : list.OPARAMWINDOW;
         auto entered = [&w](rt::Symbol name) {
-            return rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {Value(name)}));
+            return rt::string_or_empty(rt::send(w, names::trade::msg::GETPARAMVALUE(), {Value(name)}));
         };
-        list.MPATH = entered("MPATH"_sym);
-        list.MFILENAME = entered("MFILENAME"_sym);
+        list.MPATH = entered(names::formats::var::MPATH());
+        list.MFILENAME = entered(names::formats_windows::FORMATDESCBROWSERAC::MFILENAME());
         if (rt::alltrim(list.MPATH).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Path");
             return Value(false);
@@ -304,17 +317,21 @@ void add_exchange_methods() {
         list.EXPORTSTART({});
         return Value(true);
     });
-    c.add_method("EXPORTSTART"_sym, [self](rt::Object& o, rt::Args a) { return self(o).EXPORTSTART(a); });
-    c.add_method("GETBLOCKID"_sym, [self](rt::Object& o, rt::Args a) { return Value(self(o).GETBLOCKID(a)); });
-    c.add_method("GETONEBLOCK"_sym, [self](rt::Object& o, rt::Args a) { return self(o).GETONEBLOCK(a); });
-    c.add_method("IMPORTFORMAT"_sym, [self](rt::Object& o, rt::Args a) { return self(o).IMPORTFORMAT(a); });
+    c.add_method(names::formats::msg::EXPORTSTART(),
+                 [self](rt::Object& o, rt::Args a) { return self(o).EXPORTSTART(a); });
+    c.add_method(names::formats::msg::GETBLOCKID(),
+                 [self](rt::Object& o, rt::Args a) { return Value(self(o).GETBLOCKID(a)); });
+    c.add_method(names::formats::msg::GETONEBLOCK(),
+                 [self](rt::Object& o, rt::Args a) { return self(o).GETONEBLOCK(a); });
+    c.add_method(names::formats_exchange::cls::IMPORTFORMAT(),
+                 [self](rt::Object& o, rt::Args a) { return self(o).IMPORTFORMAT(a); });
 }
 
 }  // namespace accformatlist_cpp
 
 void register_accounts_format_list() {
     accformatlist_cpp::add_exchange_methods();
-    if (!rt::is_function("GETFMTBLOCKSAC"_sym))
+    if (!rt::is_function(names::formats_windows::fn::GETFMTBLOCKSAC()))
         rt::register_function("GETFMTBLOCKSAC", &accformatlist_cpp::GETFMTBLOCKSAC);
 }
 

@@ -1,6 +1,11 @@
 #include "formats/windows/editformat.h"
 
 #include "formats/store/splitting.h"
+#include "names/formats_windows.h"
+#include "names/platform_gui.h"
+#include "names/platform_runtime.h"
+#include "names/reports_windows.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -121,13 +126,15 @@ const ui::WindowDecl& EDITFORMATAC::layout() const { return EDITFORMAT_decl::kWi
 
 Value EDITFORMAT::INIT(rt::Args a) {
     begin(layout(), a);
-    rt::assign(ui::control(*this, "OCCPBOK"_sym), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    rt::assign(ui::control(*this, names::formats_windows::EDITFORMAT::control::OCCPBOK()), gui::msg::FONT(),
+               ui::bold_font(8, "Microsoft Sans Serif"));
     finish(layout(), a);
     return Value();
 }
 
 Value EDITFORMAT::parts_table() {
-    return rt::access(ui::control(*this, "ODCMEDITFORMATBROWSER"_sym), gui::msg::SERVER());
+    return rt::access(ui::control(*this, names::formats_windows::EDITFORMAT::control::ODCMEDITFORMATBROWSER()),
+                      gui::msg::SERVER());
 }
 
 void EDITFORMAT::hide_continuations() {
@@ -148,22 +155,24 @@ Value EDITFORMAT::POSTINIT(rt::Args a) {
     if (!a[3].is_nil() && !dynamic_cast<gui::BBROWSER*>(a[3].is_object() ? a[3].object_value() : nullptr))
         throw rt::Error::arg("EDITFORMAT:POSTINIT", a, "the line editor is opened from a grid");
     OWNERBROWSER = a[3];
-    const Value table(rt::create("MRWLBARRAYSERVER"_sym, {Value(editformat_cpp::structure()), Value(rt::Array())}));
-    const Value grid = ui::control(*this, "ODCMEDITFORMATBROWSER"_sym);
+    const Value table(
+        rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(editformat_cpp::structure()), Value(rt::Array())}));
+    const Value grid = ui::control(*this, names::formats_windows::EDITFORMAT::control::ODCMEDITFORMATBROWSER());
     auto column = [](const char* caption, rt::Symbol f, int width) {
         return Value(rt::Array{Value(caption), Value(f), Value(width)});
     };
-    rt::send(grid, "USEWITHFS"_sym,
+    rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(),
              {table, Value(), Value(), Value(),
-              Value(rt::Array{column("Type", "TYPE"_sym, 10), column("Expression", "EXP"_sym, 90)})});
+              Value(rt::Array{column("Type", names::reports_windows::GRAPHWINDOW::TYPE(), 10),
+                              column("Expression", names::platform_runtime::fn::EXP(), 90)})});
     if (auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value())) {
         g->editable = true;
-        g->current_mode = "CELL"_sym;
+        g->current_mode = names::platform_gui::value::CELL();
         g->variable_row_height = true;
         for (const auto& c : g->columns())
-            if (c->field == "TYPE"_sym) c->editable = false;
+            if (c->field == names::reports_windows::GRAPHWINDOW::TYPE()) c->editable = false;
     }
-    rt::send(*this, "ENABLEMAXBOX"_sym, {Value(false)});
+    rt::send(*this, names::platform_gui::APPWINDOW::ENABLEMAXBOX(), {Value(false)});
     hide_continuations();
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -177,7 +186,8 @@ Value EDITFORMAT::SHOW(rt::Args a) {
     rt::send(table, gui::msg::USE(), {a[4].is_array() ? a[4] : Value(rt::Array())});
     hide_continuations();
     rt::send(table, dbf::msg::GOTOP());
-    rt::send(ui::control(*this, "ODCMEDITFORMATBROWSER"_sym), gui::msg::REFRESH());
+    rt::send(ui::control(*this, names::formats_windows::EDITFORMAT::control::ODCMEDITFORMATBROWSER()),
+             gui::msg::REFRESH());
     const std::string kind = rt::string_or_empty(a[2]);
     rt::assign(*this, gui::msg::CAPTION(),
                Value(formats_windows::plain_part_type(kind) ? std::string("Expression") : "Function -> " + kind));
@@ -194,8 +204,9 @@ Value EDITFORMAT::KEYF2() {
     const std::string type = rt::alltrim(rt::string_or_empty(get(table, kType)));
     const std::string statement = rt::alltrim(rt::string_or_empty(get(table, kStatement)));
     if (statement.empty()) return Value(true);
-    rt::Ref<rt::Object> inner =
-        rt::create(class_name(), {owner(), Value(), Value(), ui::control(*this, "ODCMEDITFORMATBROWSER"_sym)});
+    rt::Ref<rt::Object> inner = rt::create(
+        class_name(), {owner(), Value(), Value(),
+                       ui::control(*this, names::formats_windows::EDITFORMAT::control::ODCMEDITFORMATBROWSER())});
     auto* editor = dynamic_cast<EDITFORMAT*>(inner.get());
     if (!editor) return Value(true);
     // A call's or an expression's own parts are its arguments; an
@@ -223,7 +234,8 @@ Value EDITFORMAT::UPDATELINE(const Value& text) {
     rt::send(table, dbf::msg::FIELDPUT(), {Value(kExp), Value(exp)});
     rt::send(table, dbf::msg::FIELDPUT(), {Value(kStatement), Value(t)});
     rt::send(table, dbf::msg::COMMIT());
-    rt::send(ui::control(*this, "ODCMEDITFORMATBROWSER"_sym), gui::msg::REFRESH());
+    rt::send(ui::control(*this, names::formats_windows::EDITFORMAT::control::ODCMEDITFORMATBROWSER()),
+             gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -231,7 +243,7 @@ Value EDITFORMAT::PBOK() {
     using namespace editformat_cpp;
     rt::Ref<EDITFORMAT> keep(this);
     const Value table = parts_table();
-    const Value grid = ui::control(*this, "ODCMEDITFORMATBROWSER"_sym);
+    const Value grid = ui::control(*this, names::formats_windows::EDITFORMAT::control::ODCMEDITFORMATBROWSER());
     // A cell still being edited keeps what was typed.
     if (auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value()); g && g->editing()) g->end_edit(true);
     std::string joined;
@@ -251,8 +263,9 @@ Value EDITFORMAT::PBOK() {
         rt::assign(table, dbf::msg::FILTER(), filter);
         rt::send(table, dbf::msg::RESETNOTIFICATION());
     }
-    if (OCALLINGWINDOW.is_object() && rt::is_method(*OCALLINGWINDOW.object_value(), "UPDATELINE"_sym))
-        rt::send(OCALLINGWINDOW, "UPDATELINE"_sym, {Value(joined)});
+    if (OCALLINGWINDOW.is_object() &&
+        rt::is_method(*OCALLINGWINDOW.object_value(), names::formats_windows::EDITFORMAT::UPDATELINE()))
+        rt::send(OCALLINGWINDOW, names::formats_windows::EDITFORMAT::UPDATELINE(), {Value(joined)});
     if (alive()) rt::send(*this, gui::msg::DESTROY());
     return Value(true);
 }

@@ -3,6 +3,10 @@
 #include <optional>
 
 #include "formats/store/formatids.h"
+#include "names/core.h"
+#include "names/formats.h"
+#include "names/formats_windows.h"
+#include "names/settings.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -83,8 +87,9 @@ Value FORMATDESC::INIT(rt::Args a) {
 
 Value FORMATDESC::POSTINIT(rt::Args a) {
     const Value s = server_value();
-    const Value types = s.is_object() && rt::is_method(*s.object_value(), "GETFMTSR"_sym) ? rt::send(s, "GETFMTSR"_sym)
-                                                                                          : Value(rt::Array());
+    const Value types = s.is_object() && rt::is_method(*s.object_value(), names::formats::msg::GETFMTSR())
+                            ? rt::send(s, names::formats::msg::GETFMTSR())
+                            : Value(rt::Array());
     rt::send(ctl("ODCMFMTSR"), gui::msg::FILLUSING(), {types});
     rt::send(ctl("ODCMFMTTYPE"), gui::msg::FILLUSING(), {Value(formatdesc_cpp::stationery_kinds())});
     // The form has no date control: the data lock date does not bar it.
@@ -103,9 +108,10 @@ Value FORMATDESC::TBINIT(rt::Args a) {
 
 Value FORMATDESC::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put("ODCMFMTSR", rt::send(s, dbf::msg::FIELDGET(), {Value("FMTSR"_sym)}));
-    put("ODCMFMTDESC", rt::access(s, "FMTDESC"_sym));
-    put("ODCMFMTTYPE", Value(formatdesc_cpp::whole(rt::send(s, dbf::msg::FIELDGET(), {Value("FMTLINEINO"_sym)}))));
+    put("ODCMFMTSR", rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}));
+    put("ODCMFMTDESC", rt::access(s, names::settings::FORMAT::FMTDESC()));
+    put("ODCMFMTTYPE", Value(formatdesc_cpp::whole(
+                           rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTLINEINO())}))));
     // A format keeps its document type.
     rt::send(ctl("ODCMFMTSR"), gui::msg::DISABLE());
     rt::send(ctl("ODCMFMTDESC"), gui::msg::SETFOCUS());
@@ -148,13 +154,13 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
         id = formats::GEN_FMTID();
         if (id < 1 || id > FORMATDESC_decl::kLargestId)
             throw rt::Error::make(rt::EG_ARG, "TBUPDATE", "No Format ID left: the format table holds ids up to 999");
-        put_field("FMTID"_sym, Value(id));
+        put_field(names::settings::FORMAT::field::FMTID(), Value(id));
     }
-    put_field("FMTSR"_sym, Value(type));
-    put_field("FMTBLOCK"_sym, Value(description));
-    put_field("FMTLINENO"_sym, Value(-1));
-    put_field("FMTLINEINO"_sym, Value(formatdesc_cpp::whole(get("ODCMFMTTYPE"))));
-    put_field("FMTACTIVE"_sym, Value(true));
+    put_field(names::settings::FORMAT::field::FMTSR(), Value(type));
+    put_field(names::settings::FORMAT::field::FMTBLOCK(), Value(description));
+    put_field(names::settings::FORMAT::field::FMTLINENO(), Value(-1));
+    put_field(names::settings::FORMAT::field::FMTLINEINO(), Value(formatdesc_cpp::whole(get("ODCMFMTTYPE"))));
+    put_field(names::settings::FORMAT::field::FMTACTIVE(), Value(true));
     if (claim) {
         rt::send(s, dbf::msg::COMMIT());
         claim.reset();
@@ -174,11 +180,11 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
 
 Value FORMATDESC::TBDELETE(rt::Args) {
     const Value s = server_value();
-    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value("FMTACTIVE"_sym)}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("FMTACTIVE"_sym), Value(false)});
+    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTACTIVE())}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::settings::FORMAT::field::FMTACTIVE()), Value(false)});
     } else if (util::ui().yes_no_box(Value(this), "Delete Format",
                                      "Format allready Deleted\r\nDo you want to Recall It")) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("FMTACTIVE"_sym), Value(true)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::settings::FORMAT::field::FMTACTIVE()), Value(true)});
     }
     rt::send(s, dbf::msg::COMMIT());
     return Value(true);
@@ -195,8 +201,8 @@ const rt::Class& FORMATDESC::static_class() {
 // ---- EFORMATDESCSLE ---------------------------------------------------------------------
 
 Value EFORMATDESCSLE::PREINIT(rt::Args a) {
-    TBTABLESYM = Value("FORMATDESCBROWSER"_sym);
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER40"_sym)));
+    TBTABLESYM = Value(names::formats_windows::cls::FORMATDESCBROWSER());
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create(names::core::cls::CHARACTER40())));
     set_index_order(Value("FMT_NM"));
     TBINDEXORDFORRETURNVAL = Value("FMT_MST");
     return ui::EMPTYTBTABLESLE::PREINIT(a);

@@ -3,6 +3,13 @@
 #include "formats/exchange/exformat.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
+#include "names/formats.h"
+#include "names/formats_exchange.h"
+#include "names/formats_print.h"
+#include "names/formats_windows.h"
+#include "names/settings.h"
+#include "names/ui_framework.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -45,10 +52,10 @@ bool visible(const Value& w) {
 }  // namespace formatlist_cpp
 
 Value FORMATDESCBROWSER::POSTINIT(rt::Args a) {
-    const Value table(rt::create("FORMAT"_sym));
+    const Value table(rt::create(names::settings::cls::FORMAT()));
     rt::send(table, dbf::msg::SETORDER(), {Value("FMT_MST")});
     const Value options = a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), Value("FMT_MST")}) : a[3];
-    TBWINDOWSYM = Value("FORMATDESC"_sym);
+    TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESC());
     rt::assign(*this, gui::msg::CAPTION(), Value("Format Desc List"));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, FORMATDESCBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], table, options, Value(700)});
@@ -68,9 +75,12 @@ Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
         const char* tip;
     };
     const Button buttons[] = {
-        {"&Edit", "EDITFORMAT"_sym, "Edit Format"},           {"Expor&t", "EXPORTFORMAT"_sym, "Export Format"},
-        {"&Default", "DEFAULTFMT"_sym, "Add Default Format"}, {"&Copy", "COPYFORMAT"_sym, "Copy Format"},
-        {"&Import", "IMPORTFORMAT"_sym, "Import Format"},     {"Var.List", "VARLIST"_sym, "Variable List"}};
+        {"&Edit", names::formats_windows::FORMATDESCBROWSER::EDITFORMAT(), "Edit Format"},
+        {"Expor&t", names::formats::msg::EXPORTFORMAT(), "Export Format"},
+        {"&Default", names::formats_windows::FORMATDESCBROWSER::DEFAULTFMT(), "Add Default Format"},
+        {"&Copy", names::formats_windows::FORMATDESCBROWSER::COPYFORMAT(), "Copy Format"},
+        {"&Import", names::formats_exchange::cls::IMPORTFORMAT(), "Import Format"},
+        {"Var.List", names::formats_windows::FORMATDESCBROWSER::VARLIST(), "Variable List"}};
     for (const Button& b : buttons)
         TBTOOLBARADD({Value(b.caption), Value(b.command), Value(b.tip), Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
@@ -80,24 +90,24 @@ Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
 Value FORMATDESCBROWSER::SHOW(rt::Args a) {
     Value r = ui::TBTABLE::SHOW(a);
     // The list keeps its order.
-    TBTOOLBARDISABLE({Value("TBORDER"_sym)});
+    TBTOOLBARDISABLE({Value(names::ui_window::TBTABLE::TBORDER())});
     return r;
 }
 
 void FORMATDESCBROWSER::CHANGEWINDOW(const Value& which) {
-    if (which.is_symbol() && which.symbol_value() == "FORMATEDIT"_sym) {
+    if (which.is_symbol() && which.symbol_value() == names::formats_windows::value::FORMATEDIT()) {
         if (!FORMATDESCWINDOW.is_object() && TBWINDOW.is_object()) FORMATDESCWINDOW = TBWINDOW;
         TBWINDOW = FORMATEDITWINDOW;
-        TBWINDOWSYM = Value("FORMATEDITOR"_sym);
+        TBWINDOWSYM = Value(names::formats_windows::cls::FORMATEDITOR());
         return;
     }
     if (!FORMATEDITWINDOW.is_object() && TBWINDOW.is_object()) FORMATEDITWINDOW = TBWINDOW;
     TBWINDOW = FORMATDESCWINDOW;
-    TBWINDOWSYM = Value("FORMATDESC"_sym);
+    TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESC());
 }
 
 bool FORMATDESCBROWSER::EDITFORMAT_() {
-    CHANGEWINDOW(Value("FORMATEDIT"_sym));
+    CHANGEWINDOW(Value(names::formats_windows::value::FORMATEDIT()));
     ui::TBTABLE::TBMODIFY({});
     // The editor made on first use is the one kept.
     if (TBWINDOW.is_object()) FORMATEDITWINDOW = TBWINDOW;
@@ -108,10 +118,10 @@ bool FORMATDESCBROWSER::DEFAULTFMT() {
     auto* table = dynamic_cast<FORMAT*>(server().is_object() ? server().object_value() : nullptr);
     if (!table || table->eof()) return false;
     formatlist_cpp::status("Creating Default Format");
-    if (table->ISFORMATEXIST(table->get("FMTID"_sym)) &&
+    if (table->ISFORMATEXIST(table->get(names::settings::FORMAT::field::FMTID())) &&
         !util::ui().yes_no_box(Value(this), "Default Format", "Format allready exist\r\nDo you want to overwrite it"))
         return false;
-    rt::send(*table, "CREATEFMT"_sym);
+    rt::send(*table, names::formats_print::TBWINFMTREPORTAC::CREATEFMT());
     rt::send(Value(grid()), gui::msg::REFRESH());
     formatlist_cpp::status("Completed");
     return true;
@@ -124,10 +134,11 @@ bool FORMATDESCBROWSER::COPYFORMAT() {
     const int recno = table->recno();
     const Value g(grid());
     rt::send(g, dbf::msg::SUSPENDNOTIFICATION());
-    const Value type = table->get("FMTSR"_sym);
-    const Value layout = table->get("FMTLINEINO"_sym);
-    const std::string description = ("Copy of " + rt::string_or_empty(table->get("FMTBLOCK"_sym))).substr(0, 40);
-    const rt::Array lines = formats::load_format_lines(table->get("FMTID"_sym));
+    const Value type = table->get(names::settings::FORMAT::field::FMTSR());
+    const Value layout = table->get(names::settings::FORMAT::field::FMTLINEINO());
+    const std::string description =
+        ("Copy of " + rt::string_or_empty(table->get(names::settings::FORMAT::field::FMTBLOCK()))).substr(0, 40);
+    const rt::Array lines = formats::load_format_lines(table->get(names::settings::FORMAT::field::FMTID()));
     const int32_t id = table->APPENDRECORD(type, Value(description), Value(""), layout);
     bool done = id != 0;
     if (done) {
@@ -149,8 +160,9 @@ bool FORMATDESCBROWSER::COPYFORMAT() {
 
 bool FORMATDESCBROWSER::VARLIST() {
     const Value s = server();
-    const Value code = s.is_object() ? rt::send(s, dbf::msg::FIELDGET(), {Value("FMTSR"_sym)}) : Value("");
-    Value w(rt::create("VARWINDOW"_sym, {GOMAINWINDOW, Value(), Value(), code}));
+    const Value code =
+        s.is_object() ? rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}) : Value("");
+    Value w(rt::create(names::formats_windows::cls::VARWINDOW(), {GOMAINWINDOW, Value(), Value(), code}));
     rt::send(w, gui::msg::SHOW());
     return true;
 }
@@ -159,10 +171,11 @@ Value FORMATDESCBROWSER::TBEXIT_(rt::Args a) {
     using formatlist_cpp::visible;
     const Value editor = FORMATEDITWINDOW;
     if (editor.is_object()) {
-        const Value detail = rt::access(editor, "TBDETAILWINDOW"_sym);
+        const Value detail = rt::access(editor, names::ui_framework::TBFORM::TBDETAILWINDOW());
         if (visible(editor) || visible(detail)) return Value(false);
         if (detail.is_object()) rt::send(detail, gui::msg::DESTROY());
-        const Value lines = rt::access(rt::access(editor, "TBDETAILBROWSER"_sym), gui::msg::SERVER());
+        const Value lines =
+            rt::access(rt::access(editor, names::ui_framework::TBFORM::TBDETAILBROWSER()), gui::msg::SERVER());
         if (AUTOCLOSESERVER && lines.is_object()) rt::send(lines, dbf::msg::CLOSE());
         if (auto* e = dynamic_cast<gui::Element*>(editor.object_value()); e && e->alive())
             rt::send(editor, gui::msg::DESTROY());

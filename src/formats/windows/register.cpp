@@ -9,6 +9,7 @@
 #include "formats/register.h"
 #include "formats/windows/accformatlist.h"
 #include "formats/windows/seriespicker.h"
+#include "names/trade_windows_stocktransfer.h"
 #include "reports/windows/register.h"
 #include "util/context.h"
 
@@ -17,7 +18,8 @@ namespace formats_windows {
 namespace {
 
 rt::Ref<rt::Object> stock_transfer_window(const rt::Array& params) {
-    return rt::try_create("STOCKTRANSFERWIN"_sym, {GOMAINWINDOW, rt::Value(), rt::Value(), rt::Value(params)});
+    return rt::try_create(names::trade_windows_stocktransfer::cls::STOCKTRANSFERWIN(),
+                          {GOMAINWINDOW, rt::Value(), rt::Value(), rt::Value(params)});
 }
 
 }  // namespace

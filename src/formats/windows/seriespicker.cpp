@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "formats/print/callables.h"
+#include "names/admin.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -25,12 +27,12 @@ std::vector<Kind> kinds(const std::string& side) {
     std::vector<Kind> out;
     auto prompt = [](rt::Symbol name) { return tables::sys_text(name); };
     if (side.find_first_of("SB") != std::string::npos) {
-        out.push_back({prompt("DISTPRMPT"_sym), "S"});
-        out.push_back({prompt("WSALEPRMPT"_sym), "C"});
-        const std::string third = prompt("PKINVNAME"_sym);
+        out.push_back({prompt(names::admin::setting::DISTPRMPT()), "S"});
+        out.push_back({prompt(names::admin::setting::WSALEPRMPT()), "C"});
+        const std::string third = prompt(names::admin::setting::PKINVNAME());
         if (!rt::alltrim(third).empty()) out.push_back({third, "A"});
         out.push_back({"Packing Slip", "K"});
-        const std::string transfer = prompt("TOINVNAME"_sym);
+        const std::string transfer = prompt(names::admin::setting::TOINVNAME());
         out.push_back({rt::alltrim(transfer).empty() ? std::string("Transfer Out") : transfer, "O"});
         out.push_back({"Shortage", "H"});
         out.push_back({"Godown Breakage", "B"});
@@ -63,7 +65,7 @@ Value GETSERIES(Args a) {
         rows.add(Value(rt::Array{Value(k.caption), Value(k.letters)}));
         picks.add(Value(rt::Array{Value(k.letters), Value(false)}));
     }
-    rt::Ref<rt::Object> window = rt::create("SELECTIONWINDOW"_sym, {a[4]});
+    rt::Ref<rt::Object> window = rt::create(names::ui_dialogs::cls::SELECTIONWINDOW(), {a[4]});
     // The window widens a column of 1 to its least.
     rt::send(*window, gui::msg::SHOW(), {Value(), Value(rows), Value(picks), a[5], a[6], Value(12), Value(1)});
     // The ticks as the window left them, however it was closed.

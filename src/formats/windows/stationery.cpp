@@ -1,6 +1,9 @@
 #include "formats/windows/stationery.h"
 
 #include "core/paramrows.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -17,11 +20,11 @@ Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
 
 Value STATIONARYCLASS::control(const char* field) const {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
 }
 
 Value STATIONARYCLASS::INIT(rt::Args a) {
-    OPARAMWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
     MPROMPT = rt::string_or_empty(a[1]);
     LPRINTFILE = rt::is_true(a[2]);
     STANDPLAIN = rt::string_or_empty(a[3]);
@@ -63,7 +66,7 @@ bool STATIONARYCLASS::SHOW() {
          {.row = row + 1, .col = 2, .caption = Value("No.of Copies"), .caption_width = 12, .field = "COPIES",
           .field_width = 6, .value = Value(COPIES), .spec = spec("NUMERIC6"), .kind = ParamKind::Edit,
           .help = Value("Report Parameters, No of Copies")}});
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
+    rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Select " + MPROMPT + " Range"), gui::make_point({0, 0}), Value(this)});
     return rt::is_true(rt::send(OPARAMWINDOW, gui::msg::SHOW()));
 }

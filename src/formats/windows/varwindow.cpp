@@ -1,6 +1,8 @@
 #include "formats/windows/varwindow.h"
 
 #include "formats/windows/varlists.h"
+#include "names/formats_windows.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -51,23 +53,24 @@ bool VARWINDOW::CREATESTRU() {
     using varwindow_cpp::column;
     using varwindow_cpp::field;
     const rt::Array structure{Value(field("VARNAME", 30)), Value(field("VARDTL", 150))};
-    OVARSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rt::Array())}));
-    rt::send(ui::control(*this, "ODCVARBROWSER"_sym), "USEWITHFS"_sym,
+    OVARSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
+    rt::send(ui::control(*this, names::formats_windows::VARWINDOW::control::ODCVARBROWSER()),
+             names::ui_grid::TBBROWSER::USEWITHFS(),
              {OVARSERVER, Value(), Value(), Value(),
-              Value(rt::Array{Value(column("Variable Name", "VARNAME"_sym, 30)),
-                              Value(column("Detail", "VARDTL"_sym, 80))})});
+              Value(rt::Array{Value(column("Variable Name", names::formats_windows::value::VARNAME(), 30)),
+                              Value(column("Detail", names::formats_windows::value::VARDTL(), 80))})});
     return true;
 }
 
 Value VARWINDOW::SHOW(rt::Args a) {
     for (const formats_windows::VarRow& row : formats_windows::variable_list(MSR)) {
         if (!rt::is_true(rt::send(OVARSERVER, dbf::msg::APPEND()))) continue;
-        rt::send(OVARSERVER, dbf::msg::FIELDPUT(), {Value("VARNAME"_sym), Value(row.first)});
-        rt::send(OVARSERVER, dbf::msg::FIELDPUT(), {Value("VARDTL"_sym), Value(row.second)});
+        rt::send(OVARSERVER, dbf::msg::FIELDPUT(), {Value(names::formats_windows::value::VARNAME()), Value(row.first)});
+        rt::send(OVARSERVER, dbf::msg::FIELDPUT(), {Value(names::formats_windows::value::VARDTL()), Value(row.second)});
         rt::send(OVARSERVER, dbf::msg::COMMIT());
     }
     rt::send(OVARSERVER, dbf::msg::GOTOP());
-    rt::send(ui::control(*this, "ODCVARBROWSER"_sym), gui::msg::REFRESH());
+    rt::send(ui::control(*this, names::formats_windows::VARWINDOW::control::ODCVARBROWSER()), gui::msg::REFRESH());
     SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
