@@ -1,6 +1,7 @@
 #include "designer/windows/listkit.h"
 
 #include "core/dbfserver.h"
+#include "names/designer_windows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
@@ -18,7 +19,8 @@ Value open_heads(ui::TBTABLE& list, rt::Args a, const char* table, const char* t
     Value heads(rt::create(rt::Symbol(table), {Value(), Value(), Value(list.READONLY)}));
     rt::send(heads, dbf::msg::SETORDER(), {Value(tag)});
     rt::send(heads, dbf::msg::GOTOP());
-    if (rt::is_function("GETMAINMENU"_sym)) list.set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    if (rt::is_function(names::designer_windows::fn::GETMAINMENU()))
+        list.set_menu(rt::call_function(names::designer_windows::fn::GETMAINMENU(), {}));
     list.TBWINDOWSYM = Value(rt::Symbol(form_class));
     rt::assign(list, gui::msg::CAPTION(), Value(caption));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), heads, columns);

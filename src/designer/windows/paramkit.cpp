@@ -5,6 +5,10 @@
 
 #include "core/dbfserver.h"
 #include "designer/lists.h"
+#include "names/core.h"
+#include "names/designer_windows.h"
+#include "names/designer_windows_query.h"
+#include "names/platform_gui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -62,7 +66,8 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 Value open_rows(ui::TBTABLE& list, rt::Args a, const char* form_class, const char* caption, const char* table,
                 const char* tag, const std::string& key, int width) {
-    if (rt::is_function("GETMAINMENU"_sym)) list.set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    if (rt::is_function(names::designer_windows::fn::GETMAINMENU()))
+        list.set_menu(rt::call_function(names::designer_windows::fn::GETMAINMENU(), {}));
     list.TBWINDOWSYM = Value(rt::Symbol(form_class));
     rt::assign(list, gui::msg::CAPTION(), Value(caption));
     list.DBLIBSTYLE = true;
@@ -141,7 +146,8 @@ void fill(rt::Object& w, const char* member, const rt::Array& rows) {
 }
 
 bool multi_selection(rt::Object& w) {
-    return rt::alltrim(ui::control_value_text(w, "ODCVARTYPE"_sym)) == kMultiSelection;
+    return rt::alltrim(ui::control_value_text(
+               w, names::designer_windows_query::PARAMDETAILWIN::control::ODCVARTYPE())) == kMultiSelection;
 }
 
 rt::Array sorted_rows(rt::Array rows) {
@@ -156,14 +162,15 @@ rt::Array sorted_rows(rt::Array rows) {
 rt::Array index_list(rt::Object& w, std::string& listed, bool sorted) {
     rt::Array fields;
     rt::Array tags;
-    const std::string name = rt::alltrim(ui::control_value_text(w, "ODCFILENAME"_sym));
+    const std::string name =
+        rt::alltrim(ui::control_value_text(w, names::designer_windows_query::PARAMDETAILWIN::control::ODCFILENAME()));
     listed = name;
     if (table_class(name)) {
         for (const designer::FieldInfo& f : designer::field_list(name)) fields.add(Value(rt::Array{Value(f.name)}));
         // The table opened shared and read-only, closed again with its object.
         Value t(rt::create(rt::Symbol(name),
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
-        for (const Value& tag : rt::send(t, "LISTALLINDEX"_sym).array_value())
+        for (const Value& tag : rt::send(t, names::core::DBFSERVER::LISTALLINDEX()).array_value())
             tags.add(Value(
                 rt::Array{Value(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)))}));
         if (auto* s = dynamic_cast<DBFSERVER*>(t.object_value())) s->CLOSE();
@@ -176,11 +183,12 @@ rt::Array index_list(rt::Object& w, std::string& listed, bool sorted) {
 
 void first_choices(rt::Object& w) {
     for (const char* m : {"ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD"})
-        rt::assign(ctl(w, m), "CURRENTITEMNO"_sym, Value(1));
+        rt::assign(ctl(w, m), names::platform_gui::LISTBOX::CURRENTITEMNO(), Value(1));
 }
 
 std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool sorted) {
-    const std::string name = rt::alltrim(ui::control_value_text(w, "ODCFILENAME"_sym));
+    const std::string name =
+        rt::alltrim(ui::control_value_text(w, names::designer_windows_query::PARAMDETAILWIN::control::ODCFILENAME()));
     if (name == listed) return std::nullopt;
     rt::Array fields = index_list(w, listed, sorted);
     first_choices(w);
@@ -203,7 +211,8 @@ rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string&
         const Value v = items.get(i + 1);
         put(w, kSelection[i], Value(v.is_string() ? rt::alltrim(rt::string_or_empty(v)) : std::string()));
     }
-    listed = rt::alltrim(ui::control_value_text(w, "ODCFILENAME"_sym));
+    listed =
+        rt::alltrim(ui::control_value_text(w, names::designer_windows_query::PARAMDETAILWIN::control::ODCFILENAME()));
     return fields;
 }
 

@@ -4,6 +4,7 @@
 #include "designer/windows/paramkit.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/querywin.h"
+#include "names/reports.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -131,7 +132,7 @@ Value PARAMDETAILWIN::POSTINIT(rt::Args a) {
     fill_single(*this, "ODCVARNAME", form ? form->AFIELDS : rt::Array());
     fill(*this, "ODCFIELDSPC", AFIELDSPC);
     fill(*this, "ODCACTCLASS", ASYMCLASS);
-    rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value()});
+    rt::send(ctl(*this, "ODCFILENAME"), names::reports::msg::CREATETABLE(), {Value()});
     HIDESHOWCONTROL();
     return r;
 }

@@ -8,6 +8,15 @@
 #include "designer/query/tables.h"
 #include "designer/windows/listkit.h"
 #include "designer/windows/query/formkit.h"
+#include "names/core.h"
+#include "names/designer_query.h"
+#include "names/designer_windows.h"
+#include "names/designer_windows_query.h"
+#include "names/designer_windows_report.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -135,8 +144,8 @@ std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n
 // The machine registry of the program, NIL when the program has none open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(
-        rt::send(GOGLOBALTABLE, "ADDREC"_sym, {Value(f.MACHINEID), append, Value("QRYCD"), code, control}));
+    return rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+                                {Value(f.MACHINEID), append, Value("QRYCD"), code, control}));
 }
 
 }  // namespace querywin_cpp
@@ -152,9 +161,11 @@ Value QUERYMASTBROWSER::POSTINIT(rt::Args a) {
 }
 
 Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
-    const Value owner = listkit::print_owner(*this, "QRY_PRINT"_sym);
+    const Value owner = listkit::print_owner(*this, ::names::designer_query::cls::QRY_PRINT());
     if (owner.is_nil()) return Value(true);
-    return rt::send(owner, "QRY_PRINT"_sym, {rt::send(server(), dbf::msg::FIELDGET(), {Value("QRYCODE"_sym)})});
+    return rt::send(owner, ::names::designer_query::cls::QRY_PRINT(),
+                    {rt::send(server(), dbf::msg::FIELDGET(),
+                              {Value(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE())})});
 }
 
 // ---- QUERYWIN ---------------------------------------------------------------------
@@ -170,18 +181,19 @@ Value QUERYWIN::INIT(rt::Args a) {
 std::string QUERYWIN::code() { return rt::padr(rt::string_or_empty(get(*this, "ODCQRYCODE")), 6); }
 
 Value QUERYWIN::POSTINIT(rt::Args a) {
-    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    if (rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
+        set_menu(rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
     ISDETAIL = true;
     put(*this, "ODCQRYCODE", Value(std::string(6, ' ')));
     TBDETAILBROWSER = ctl(*this, "ODCQRYFILESBROWSER");
-    TBDETAILWINDOWSYM = Value("QRYFILESDETAILWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
     ISFILEBROWSER = true;
-    auto note = rt::ref_cast<QRYNOTE>(rt::create("QRYNOTE"_sym));
+    auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
     note->SETORDER(Value("Qry_No"), Value());
     note->go_top();
     NOTETBL = Value(note);
-    Value files(rt::create("QRYFILES"_sym));
-    Value dtl(rt::create("QRYDTL"_sym));
+    Value files(rt::create(::names::designer_query::cls::QRYFILES()));
+    Value dtl(rt::create(::names::designer_query::cls::QRYDTL()));
     rt::send(files, dbf::msg::SETORDER(), {Value("Qry_Cd")});
     rt::send(dtl, dbf::msg::SETORDER(), {Value("Qry_Cd")});
     ui::use_columns(ctl(*this, "ODCQRYFILESBROWSER"), files, QUERYWIN_decl::kFileColumns);
@@ -201,7 +213,8 @@ Value QUERYWIN::SETSCOPE(rt::Args) {
         if (!table) continue;
         // The block holds the table by pointer: the table keeps its filter.
         Value filter(rt::make_block([table, wanted](rt::Args) {
-            return Value(rt::string_or_empty(table->get("QRYCODE"_sym)) == wanted);
+            return Value(rt::string_or_empty(table->get(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE())) ==
+                         wanted);
         }));
         rt::send(s, dbf::msg::SETFILTER(), {filter, Value()});
         rt::send(ctl(*this, g), gui::msg::REFRESH());
@@ -223,13 +236,13 @@ bool QUERYWIN::CHANGEBROWSER(const Value& which) {
         ISFILEBROWSER = true;
         TBDETAILBROWSER = ctl(*this, "ODCQRYFILESBROWSER");
         TBDETAILWINDOW = ODCFILEWINDOW;
-        TBDETAILWINDOWSYM = Value("QRYFILESDETAILWINDOW"_sym);
+        TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
     } else if (ISFILEBROWSER) {
         if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = false;
         TBDETAILBROWSER = ctl(*this, "ODCQRYFIELDSBROWSER");
         TBDETAILWINDOW = ODCFIELDWINDOW;
-        TBDETAILWINDOWSYM = Value("QRYFIELDSDETAILWINDOW"_sym);
+        TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFIELDSDETAILWINDOW());
     }
     return true;
 }
@@ -281,11 +294,12 @@ Value QUERYWIN::TBREAD(rt::Args a) {
     MVARIABLES = rt::rtrim(note->GETNOTE(Value(mine), Value("V"), Value(0)));
     CLICKEVENTBLOCK = rt::rtrim(note->GETNOTE(Value(mine), Value("B"), Value(0)));
     AFIELDS = rt::Array();
-    auto files = rt::ref_cast<DBFSERVER>(rt::create("QRYFILES"_sym));
+    auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYFILES()));
     files->SETORDER(Value("Qry_Cd"), Value());
     files->seek(Value(code()), true);
-    while (!files->eof() && rt::alltrim(rt::string_or_empty(files->get("QRYCODE"_sym))) == mine) {
-        add_fields(rt::string_or_empty(files->get("FILENAME"_sym)));
+    while (!files->eof() && rt::alltrim(rt::string_or_empty(
+                                files->get(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE()))) == mine) {
+        add_fields(rt::string_or_empty(files->get(::names::designer_query::QRYFILES::field::FILENAME())));
         files->skip(1);
     }
     files->CLOSE();
@@ -326,8 +340,9 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
         auto s = rt::ref_cast<DBFSERVER>(grid_server(*this, g).as_object());
         s->go_top();
         while (!s->eof()) {
-            if (columns && rt::string_or_empty(s->get("TYPE"_sym)) == "C")
-                note->UPDATENOTE({Value(code()), Value("C"), s->get("COLUMNNO"_sym), Value(""), Value()});
+            if (columns && rt::string_or_empty(s->get(::names::designer_query::QRYDTL::field::TYPE())) == "C")
+                note->UPDATENOTE({Value(code()), Value("C"), s->get(::names::designer_query::QRYDTL::field::COLUMNNO()),
+                                  Value(""), Value()});
             if (s->RECLOCK(Value())) {
                 s->delete_record();
                 s->COMMITANDUNLOCK();
@@ -335,10 +350,11 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
             s->skip(1);
         }
     }
-    auto params = rt::ref_cast<DBFSERVER>(rt::create("QRYPARAM"_sym));
+    auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYPARAM()));
     params->SETORDER(Value("Qry_Cd"), Value());
     params->seek(Value(code()), false);
-    while (!params->eof() && rt::string_or_empty(params->get("QRYCODE"_sym)) == code()) {
+    while (!params->eof() &&
+           rt::string_or_empty(params->get(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE())) == code()) {
         if (params->RECLOCK(Value())) {
             params->delete_record();
             params->COMMITANDUNLOCK();
@@ -384,7 +400,7 @@ bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
 
 Value QUERYWIN::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("QRYCD"), Value(code()), a[0], Value("T")});
 }
 
@@ -397,12 +413,13 @@ void QUERYWIN::CHECKVARIABLE(const Value& name) {
 }
 
 Value QUERYWIN::INFOWINDOWSHOW(const Value& kind) {
-    Value editor(rt::create("INFOWINDOW"_sym, {Value(this)}));
+    Value editor(rt::create(::names::designer_windows_report::cls::INFOWINDOW(), {Value(this)}));
     const std::string k = rt::string_or_empty(kind);
     std::string text = k == "V" ? MVARIABLES : k == "C" ? COLUMNBLOCK : CLICKEVENTBLOCK;
     const char* caption = k == "V" ? "Variables" : k == "C" ? "Column Block" : "Click Event Block";
-    if (rt::is_method(*editor.object_value(), "NEWSIZE"_sym))
-        rt::send(editor, "NEWSIZE"_sym, {rt::access(*this, gui::msg::SIZE())});
+    if (rt::is_method(*editor.object_value(), ::names::designer_windows_report::INFOWINDOW::NEWSIZE()))
+        rt::send(editor, ::names::designer_windows_report::INFOWINDOW::NEWSIZE(),
+                 {rt::access(*this, gui::msg::SIZE())});
     return rt::send(editor, gui::msg::SHOW(), {Value(), Value(text), Value(caption)});
 }
 
@@ -422,8 +439,8 @@ Value QUERYWIN::PBCLICKEVENT() { return INFOWINDOWSHOW(Value("B")); }
 
 Value QUERYWIN::PBPARAMETERS() {
     rt::send(*this, gui::msg::DISABLE());
-    Value list(
-        rt::create("QRYPARAMBROWSER"_sym, {rt::access(*this, gui::msg::OWNER()), Value(), Value(), Value(this)}));
+    Value list(rt::create(::names::designer_windows_query::cls::QRYPARAMBROWSER(),
+                          {rt::access(*this, gui::msg::OWNER()), Value(), Value(), Value(this)}));
     return rt::send(list, gui::msg::SHOW());
 }
 
@@ -441,14 +458,14 @@ QUERYWIN* QRYFILESDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMAST
 
 Value QRYFILESDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
-    rt::send(ctl(*this, "ODCRELATEDFILE"), "CREATETABLE"_sym, {Value()});
+    rt::send(ctl(*this, "ODCFILENAME"), ::names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
+    rt::send(ctl(*this, "ODCRELATEDFILE"), ::names::reports::msg::CREATETABLE(), {Value()});
     return r;
 }
 
 Value QRYFILESDETAILWINDOW::TBINIT(rt::Args a) {
     put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
-    rt::send(ctl(*this, "ODCINDEXORDER"), "CLEAR"_sym);
+    rt::send(ctl(*this, "ODCINDEXORDER"), ::names::tables_common::msg::CLEAR());
     put(*this, "ODCFILELEVEL", Value(0));
     PLEVEL = 0;
     put(*this, "ODCRELATEDFILE", Value(std::string(8, ' ')));
@@ -472,13 +489,13 @@ Value QRYFILESDETAILWINDOW::TBREAD(rt::Args a) {
 
 bool QRYFILESDETAILWINDOW::INDEXLIST() {
     Value box = ctl(*this, "ODCINDEXORDER");
-    rt::send(box, "CLEAR"_sym);
+    rt::send(box, ::names::tables_common::msg::CLEAR());
     const std::string name = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
     if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     rt::Array items;
-    for (const Value& tag : rt::send(t, "LISTALLINDEX"_sym).array_value())
+    for (const Value& tag : rt::send(t, ::names::core::DBFSERVER::LISTALLINDEX()).array_value())
         items.add(
             Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)))}));
     rt::send(box, gui::msg::FILLUSING(), {Value(items)});
@@ -487,7 +504,7 @@ bool QRYFILESDETAILWINDOW::INDEXLIST() {
 
 bool QRYFILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     INDEXLIST();
-    rt::assign(ctl(*this, "ODCINDEXORDER"), "CURRENTITEMNO"_sym, Value(1));
+    rt::assign(ctl(*this, "ODCINDEXORDER"), ::names::platform_gui::LISTBOX::CURRENTITEMNO(), Value(1));
     return true;
 }
 
@@ -543,13 +560,14 @@ Value QRYFILESDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     QUERYWIN* m = master();
     const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), "FILENAME")));
-    auto dtl = rt::ref_cast<DBFSERVER>(rt::create("QRYDTL"_sym));
+    auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYDTL()));
     dtl->SETORDER(Value("Qry_Cd"), Value());
     dtl->seek(Value(m->code()), true);
     bool used = false;
     const std::string mine = rt::alltrim(m->code());
-    while (!dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get("QRYCODE"_sym))) == mine) {
-        const std::string f = rt::string_or_empty(dtl->get("FIELDNAME"_sym));
+    while (!dtl->eof() && rt::alltrim(rt::string_or_empty(
+                              dtl->get(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE()))) == mine) {
+        const std::string f = rt::string_or_empty(dtl->get(::names::platform_dbf::DBSERVER::FIELDNAME()));
         used |= designer::is_qualified(f) && rt::alltrim(designer::table_part(f)) == file;
         dtl->skip(1);
     }

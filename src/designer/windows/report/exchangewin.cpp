@@ -2,6 +2,9 @@
 
 #include "designer/report/exchange.h"
 #include "designer/report/runcommands.h"
+#include "names/designer_windows.h"
+#include "names/designer_windows_report.h"
+#include "names/formats.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -124,7 +127,7 @@ Value IMPORTWINDOW::INIT(rt::Args a) {
 
 Value IMPORTWINDOW::SHOW(rt::Args a) {
     Value r = ui::TBDATAWINDOW::SHOW(a);
-    rt::try_send(Value(this), "STARTEDITCHANGE"_sym);
+    rt::try_send(Value(this), names::formats::msg::STARTEDITCHANGE());
     return r;
 }
 
@@ -146,7 +149,8 @@ Value IMPORTWINDOW::TBSLEVALID_IMPORTPATH(rt::Args a) {
         return Value(false);
     }
     TMREPTBL = Value(folder);
-    rt::assign(ui::control(*this, "ODCREPCLCODE"_sym), gui::msg::TEXTVALUE(), Value(client));
+    rt::assign(ui::control(*this, names::designer_windows_report::IMPORTWINDOW::control::ODCREPCLCODE()),
+               gui::msg::TEXTVALUE(), Value(client));
     return Value(true);
 }
 
@@ -188,8 +192,8 @@ namespace designer_windows {
 
 void add_exchange_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (main.find_method("EXPORTDATA"_sym)) return;
-    main.add_method("EXPORTDATA"_sym, [](rt::Object& m, rt::Args) {
+    if (main.find_method(names::designer_windows::msg::EXPORTDATA())) return;
+    main.add_method(names::designer_windows::msg::EXPORTDATA(), [](rt::Object& m, rt::Args) {
         const rt::Symbol cls = EXPORTWINDOW::static_class().name();
         if (!rt::is_class(cls)) return rt::Value(&m);
         rt::Ref<rt::Object> w = designer::make_called(m, cls);

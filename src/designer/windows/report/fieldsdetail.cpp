@@ -4,6 +4,8 @@
 #include "designer/report/tables.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/reportwin.h"
+#include "names/designer_query.h"
+#include "names/reports.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -107,7 +109,7 @@ void FIELDSDETAILWINDOW::fill_fields() {
 Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     fill_fields();
-    rt::send(ctl(*this, "ODCSYMTBCOL"), "CREATETABLE"_sym, {Value()});
+    rt::send(ctl(*this, "ODCSYMTBCOL"), names::reports::msg::CREATETABLE(), {Value()});
     return r;
 }
 
@@ -160,7 +162,8 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
             dynamic_cast<DBFSERVER*>(rt::access(ctl(*m, "ODCREPFIELDSBROWSER"), gui::msg::SERVER()).object_value());
         if (s != nullptr && s->used()) {
             const long at = s->recno();
-            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, whole(s->get("COLUMNNO"_sym)) + 1);
+            for (s->go_top(); !s->eof(); s->skip(1))
+                next = std::max(next, whole(s->get(names::designer_query::QRYDTL::field::COLUMNNO())) + 1);
             s->go_to(at);
         }
         m->COLUMNBLOCK.clear();

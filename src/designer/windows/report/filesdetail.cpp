@@ -4,6 +4,13 @@
 #include "designer/report/tables.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/reportwin.h"
+#include "names/core.h"
+#include "names/designer_report.h"
+#include "names/designer_windows_report.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -100,7 +107,7 @@ void FILESDETAILWINDOW::preset_conditions() {
 Value FILESDETAILWINDOW::POSTINIT(rt::Args a) {
     ui::TBFORM::POSTINIT(a);
     put(*this, "ODCLOOPCRITERIA", Value("F"));
-    rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    rt::send(ctl(*this, "ODCFILENAME"), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return Value(true);
 }
 
@@ -130,13 +137,13 @@ Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
 
 bool FILESDETAILWINDOW::INDEXLIST() {
     Value box = ctl(*this, "ODCINDEXORDER");
-    rt::send(box, "CLEAR"_sym);
+    rt::send(box, names::tables_common::msg::CLEAR());
     const std::string name = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
     if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     std::vector<std::string> tags;
-    for (const Value& tag : rt::send(t, "LISTALLINDEX"_sym).array_value())
+    for (const Value& tag : rt::send(t, names::core::DBFSERVER::LISTALLINDEX()).array_value())
         tags.push_back(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)));
     rt::send(t, dbf::msg::CLOSE());
     std::sort(tags.begin(), tags.end());
@@ -148,7 +155,7 @@ bool FILESDETAILWINDOW::INDEXLIST() {
 
 bool FILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     INDEXLIST();
-    rt::assign(ctl(*this, "ODCINDEXORDER"), "CURRENTITEMNO"_sym, Value(1));
+    rt::assign(ctl(*this, "ODCINDEXORDER"), names::platform_gui::LISTBOX::CURRENTITEMNO(), Value(1));
     if (rt::is_true(get(*this, "ODCISLOOP"))) preset_conditions();
     return true;
 }
@@ -161,7 +168,7 @@ Value FILESDETAILWINDOW::TBINIT(rt::Args a) {
     REPORTWINDOW* m = master();
     put(*this, "ODCLOOPCRITERIA", Value("F"));
     put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
-    rt::send(ctl(*this, "ODCINDEXORDER"), "CLEAR"_sym);
+    rt::send(ctl(*this, "ODCINDEXORDER"), names::tables_common::msg::CLEAR());
     put(*this, "ODCISLOOP", Value(false));
     if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
     put(*this, "ODCLOOPLEVEL", Value(0));
@@ -179,7 +186,7 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
     if (file.empty()) {
         put(*this, "ODCLOOPCRITERIA", Value("C"));
         put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
-        rt::send(ctl(*this, "ODCINDEXORDER"), "CLEAR"_sym);
+        rt::send(ctl(*this, "ODCINDEXORDER"), names::tables_common::msg::CLEAR());
         put(*this, "ODCISLOOP", Value(true));
         file_box(false);
     } else {
@@ -261,15 +268,17 @@ Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     REPORTWINDOW* m = master();
     const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), "FILENAME")));
-    auto dtl = rt::ref_cast<DBFSERVER>(rt::create("REPDTL"_sym));
+    auto dtl = rt::ref_cast<DBFSERVER>(rt::create(names::designer_report::cls::REPDTL()));
     dtl->SETORDER(Value("Rep_Cd"), Value());
     dtl->seek(Value(m->client_code() + m->report_code()), true);
     const std::string rep = rt::alltrim(m->report_code()), client = rt::alltrim(m->client_code());
     bool used = false;
-    for (; !dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get("REPCODE"_sym))) == rep &&
-           rt::alltrim(rt::string_or_empty(dtl->get("REPCLCODE"_sym))) == client;
+    for (; !dtl->eof() &&
+           rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::PARAMBROWSER::REPCODE()))) == rep &&
+           rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::PARAMBROWSER::REPCLCODE()))) ==
+               client;
          dtl->skip(1)) {
-        const std::string f = rt::string_or_empty(dtl->get("FIELDNAME"_sym));
+        const std::string f = rt::string_or_empty(dtl->get(names::platform_dbf::DBSERVER::FIELDNAME()));
         used |= designer::is_qualified(f) && designer::table_part(f) == file;
     }
     dtl->CLOSE();

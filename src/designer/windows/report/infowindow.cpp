@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "designer/lists.h"
+#include "names/designer_windows_report.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -98,20 +99,25 @@ std::optional<std::vector<std::string>> note_pick_list(std::string_view before_c
 
 Value INFOWINDOW::INIT(rt::Args a) {
     begin(INFOWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::FONT(), font_of("Courier New", 10, false));
+    rt::assign(ui::control(*this, names::designer_windows_report::INFOWINDOW::control::ODCMLEINFORMATION()),
+               gui::msg::FONT(), font_of("Courier New", 10, false));
     const Value bold = font_of("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym, "ODCREQUIRELIST"_sym})
+    for (rt::Symbol m : {names::designer_windows_report::INFOWINDOW::control::OCCPBOK(),
+                         names::designer_windows_report::INFOWINDOW::control::OCCPBCANCEL(),
+                         names::designer_windows_report::INFOWINDOW::control::ODCREQUIRELIST()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(INFOWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value INFOWINDOW::SHOW(rt::Args a) {
-    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE(), Value(rt::string_or_empty(a[1])));
+    rt::assign(ui::control(*this, names::designer_windows_report::INFOWINDOW::control::ODCMLEINFORMATION()),
+               gui::msg::TEXTVALUE(), Value(rt::string_or_empty(a[1])));
     OWNERWINDOW = rt::access(*this, gui::msg::OWNER());
     MCAPTION = rt::string_or_empty(a[2]);
     rt::assign(*this, gui::msg::CAPTION(), Value(MCAPTION));
-    rt::assign(ui::control(*this, "ODCREQUIRELIST"_sym), gui::msg::VALUE(), Value(true));
+    rt::assign(ui::control(*this, names::designer_windows_report::INFOWINDOW::control::ODCREQUIRELIST()),
+               gui::msg::VALUE(), Value(true));
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
@@ -125,10 +131,12 @@ Value INFOWINDOW::NEWSIZE(const Value& size) {
     const double hf = double(want.height - 70) / double(now.height - 70);
     const double wf = double(want.width - 60) / double(now.width - 60);
     rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({want.width, want.height}));
-    for (rt::Symbol m : {"ODCMLEINFORMATION"_sym, "ODCGRPINFO"_sym})
+    for (rt::Symbol m : {names::designer_windows_report::INFOWINDOW::control::ODCMLEINFORMATION(),
+                         names::designer_windows_report::INFOWINDOW::control::ODCGRPINFO()})
         if (gui::Element* e = element(ui::control(*this, m)))
             e->set_size({int(e->size().width * wf + 0.5), int(e->size().height * hf + 0.5)});
-    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym})
+    for (rt::Symbol m : {names::designer_windows_report::INFOWINDOW::control::OCCPBOK(),
+                         names::designer_windows_report::INFOWINDOW::control::OCCPBCANCEL()})
         if (gui::Element* e = element(ui::control(*this, m)))
             e->set_origin({int(e->origin().x * wf + 0.5), e->origin().y});
     return Value();
@@ -136,10 +144,13 @@ Value INFOWINDOW::NEWSIZE(const Value& size) {
 
 Value INFOWINDOW::PBOK() {
     rt::Ref<INFOWINDOW> keep(this);
-    const Value text = rt::access(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE());
+    const Value text =
+        rt::access(ui::control(*this, names::designer_windows_report::INFOWINDOW::control::ODCMLEINFORMATION()),
+                   gui::msg::TEXTVALUE());
     const Value owner = OWNERWINDOW;
     rt::send(*this, gui::msg::DESTROY());
-    if (owner.is_object()) rt::try_send(owner, "INFOSAVE"_sym, {text, Value(MCAPTION)});
+    if (owner.is_object())
+        rt::try_send(owner, names::designer_windows_report::REPORTWINDOW::INFOSAVE(), {text, Value(MCAPTION)});
     return Value(true);
 }
 
@@ -149,13 +160,16 @@ Value INFOWINDOW::PBCANCEL() {
 }
 
 bool INFOWINDOW::require_list() {
-    return rt::is_true(rt::access(ui::control(*this, "ODCREQUIRELIST"_sym), gui::msg::VALUE()));
+    return rt::is_true(rt::access(
+        ui::control(*this, names::designer_windows_report::INFOWINDOW::control::ODCREQUIRELIST()), gui::msg::VALUE()));
 }
 
 std::vector<std::string> INFOWINDOW::variables() {
     if (!OWNERWINDOW.is_object()) return {};
-    if (!rt::is_access(*OWNERWINDOW.object_value(), "MVARIABLES"_sym)) return {};
-    return designer::var_list(rt::string_or_empty(rt::access(OWNERWINDOW, "MVARIABLES"_sym)));
+    if (!rt::is_access(*OWNERWINDOW.object_value(), names::designer_windows_report::REPORTWINDOW::MVARIABLES()))
+        return {};
+    return designer::var_list(
+        rt::string_or_empty(rt::access(OWNERWINDOW, names::designer_windows_report::REPORTWINDOW::MVARIABLES())));
 }
 
 // ---- REPMULTILINEEDIT ---------------------------------------------------------------
@@ -209,7 +223,7 @@ bool REPMULTILINEEDIT::LIST() {
     rt::Array items;
     for (const std::string& s : *entries) items.add(Value(s));
     NCURPOS = static_cast<uint32_t>(curpos()) - 1;
-    Value list(rt::create("LISTWINDOW"_sym, {Value(editor)}));
+    Value list(rt::create(names::designer_windows_report::cls::LISTWINDOW(), {Value(editor)}));
     auto* lw = dynamic_cast<LISTWINDOW*>(list.object_value());
     lw->OEDIT = Value(this);
     lw->set_origin({origin().x + 10, origin().y + 4});
@@ -232,7 +246,7 @@ Value LISTWINDOW::SHOW(rt::Args a) {
     std::sort(entries.begin(), entries.end());
     rt::Array items;
     for (const std::string& s : entries) items.add(Value(s));
-    Value box = ui::control(*this, "ODCMLISTBOX"_sym);
+    Value box = ui::control(*this, names::designer_windows_report::LISTWINDOW::control::ODCMLISTBOX());
     rt::send(box, gui::msg::FILLUSING(), {Value(items)});
     if (auto* lb = dynamic_cast<gui::LISTBOX*>(box.object_value()); lb && !entries.empty()) lb->select(1, false);
     rt::send(box, gui::msg::SETFOCUS());
@@ -241,7 +255,8 @@ Value LISTWINDOW::SHOW(rt::Args a) {
 
 Value LISTWINDOW::KEYENTER() {
     rt::Ref<LISTWINDOW> keep(this);
-    auto* lb = dynamic_cast<gui::LISTBOX*>(ui::control(*this, "ODCMLISTBOX"_sym).object_value());
+    auto* lb = dynamic_cast<gui::LISTBOX*>(
+        ui::control(*this, names::designer_windows_report::LISTWINDOW::control::ODCMLISTBOX()).object_value());
     std::string chosen;
     if (lb && lb->current() > 0) chosen = lb->items()[lb->current() - 1].text;
     if (auto* edit = dynamic_cast<REPMULTILINEEDIT*>(OEDIT.object_value())) edit->INSERT(Value(chosen));
@@ -269,7 +284,8 @@ Value LISTWINDOW::LISTBOXCLICK(gui::EVENT*) { return KEYENTER(); }
 Value REPLISTBOX::KEYUP(gui::KEYEVENT* e) {
     const Value owner = rt::access(*this, gui::msg::OWNER());
     if (e != nullptr && owner.is_object() && (e->KEYCODE() == 13 || e->KEYCODE() == 27)) {
-        rt::send(owner, e->KEYCODE() == 13 ? "KEYENTER"_sym : "KEYESC"_sym);
+        rt::send(owner, e->KEYCODE() == 13 ? names::designer_windows_report::LISTWINDOW::KEYENTER()
+                                           : names::designer_windows_report::LISTWINDOW::KEYESC());
         return Value(0);
     }
     return ui::TBLISTBOX::KEYUP(e);
@@ -283,15 +299,21 @@ const rt::Class& INFOWINDOW::static_class() {
         ui::window_class<W>("INFOWINDOW", ui::TBDIALOGWINDOW::static_class(), INFOWINDOW_decl::kWindow)
             .declared()
             .access("MLEINFORMATION", ui::Getter<W>([](W& w) {
-                        return rt::access(ui::control(w, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE());
+                        return rt::access(
+                            ui::control(w, names::designer_windows_report::INFOWINDOW::control::ODCMLEINFORMATION()),
+                            gui::msg::TEXTVALUE());
                     }))
             .assign("MLEINFORMATION", ui::Setter<W>([](W& w, const Value& v) {
-                        rt::assign(ui::control(w, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE(), v);
+                        rt::assign(
+                            ui::control(w, names::designer_windows_report::INFOWINDOW::control::ODCMLEINFORMATION()),
+                            gui::msg::TEXTVALUE(), v);
                         return v;
                     }))
             .access("REQUIRELIST", ui::Getter<W>([](W& w) { return Value(w.require_list()); }))
             .assign("REQUIRELIST", ui::Setter<W>([](W& w, const Value& v) {
-                        rt::assign(ui::control(w, "ODCREQUIRELIST"_sym), gui::msg::VALUE(), Value(rt::is_true(v)));
+                        rt::assign(
+                            ui::control(w, names::designer_windows_report::INFOWINDOW::control::ODCREQUIRELIST()),
+                            gui::msg::VALUE(), Value(rt::is_true(v)));
                         return v;
                     }))
             .build();

@@ -2,6 +2,7 @@
 
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/reportwin.h"
+#include "names/reports.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -102,9 +103,9 @@ Value PARAMDETAILWINDOW::POSTINIT(rt::Args a) {
     for (const paramkit::ControlType& t : paramkit::kControlTypes)
         types.add(Value(rt::Array{Value(t.label), Value(t.cls)}));
     paramkit::fill(*this, "ODCVARTYPE", paramkit::sorted_rows(types));
-    rt::send(ctl(*this, "ODCFIELDSPC"), "CREATETABLE"_sym, {Value()});
-    rt::send(ctl(*this, "ODCACTCLASS"), "CREATETABLE"_sym, {Value()});
-    rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    rt::send(ctl(*this, "ODCFIELDSPC"), names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, "ODCACTCLASS"), names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, "ODCFILENAME"), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     places_.take(*this, PARAMDETAILWINDOW_decl::kControls);
     HIDESHOWCONTROL();
     return r;

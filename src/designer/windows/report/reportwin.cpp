@@ -7,6 +7,13 @@
 #include "designer/report/tables.h"
 #include "designer/windows/listkit.h"
 #include "designer/windows/query/formkit.h"
+#include "names/core.h"
+#include "names/designer_query.h"
+#include "names/designer_report.h"
+#include "names/designer_windows.h"
+#include "names/designer_windows_report.h"
+#include "names/platform_gui.h"
+#include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -120,8 +127,8 @@ constexpr const char* kColumns = "ODCREPFIELDSBROWSER";
 // The registry of entries in progress, when the program has one open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(
-        rt::send(GOGLOBALTABLE, "ADDREC"_sym, {Value(f.MACHINEID), append, Value("REPCD"), code, control}));
+    return rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+                                {Value(f.MACHINEID), append, Value("REPCD"), code, control}));
 }
 
 // A filter that keeps the rows of one definition: the stored codes are
@@ -154,14 +161,16 @@ Value REPMASTBROWSER::POSTINIT(rt::Args a) {
 }
 
 Value REPMASTBROWSER::TBPRINT_(rt::Args) {
-    const Value owner = listkit::print_owner(*this, "REP_PRINT"_sym);
+    const Value owner = listkit::print_owner(*this, ::names::designer_report::cls::REP_PRINT());
     if (owner.is_nil()) return Value(true);
-    return rt::send(owner, "REP_PRINT"_sym, {field(server(), "REPCODE"), field(server(), "REPCLCODE")});
+    return rt::send(owner, ::names::designer_report::cls::REP_PRINT(),
+                    {field(server(), "REPCODE"), field(server(), "REPCLCODE")});
 }
 
 Value REPMASTBROWSER::TBEXIT_(rt::Args a) {
-    if (TBWINDOW.is_object() && GOMAINWINDOW.is_object() && rt::is_function("GETMAINMENU"_sym))
-        rt::assign(GOMAINWINDOW, gui::msg::MENU(), rt::call_function("GETMAINMENU"_sym, {}));
+    if (TBWINDOW.is_object() && GOMAINWINDOW.is_object() &&
+        rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
+        rt::assign(GOMAINWINDOW, gui::msg::MENU(), rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
     return ui::TBTABLE::TBEXIT(a);
 }
 
@@ -206,19 +215,20 @@ std::string REPORTWINDOW::report_code() { return rt::padr(rt::string_or_empty(ge
 std::string REPORTWINDOW::client_code() { return rt::padr(rt::string_or_empty(get(*this, "ODCREPCLCODE")), 6); }
 
 Value REPORTWINDOW::POSTINIT(rt::Args a) {
-    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    if (rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
+        set_menu(rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
     ISDETAIL = true;
     put(*this, "ODCREPCODE", Value(std::string(6, ' ')));
     put(*this, "ODCREPCLCODE", Value(std::string(6, ' ')));
     TBDETAILBROWSER = ctl(*this, kFiles);
-    TBDETAILWINDOWSYM = Value("FILESDETAILWINDOW"_sym);
+    TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FILESDETAILWINDOW());
     ISFILEBROWSER = true;
-    auto note = rt::ref_cast<REPNOTE>(rt::create("REPNOTE"_sym));
+    auto note = rt::ref_cast<REPNOTE>(rt::create(::names::designer_report::cls::REPNOTE()));
     note->SETORDER(Value("Rep_No"), Value());
     note->go_top();
     NOTETBL = Value(note);
-    auto files = rt::ref_cast<REPFILES>(rt::create("REPFILES"_sym));
-    auto dtl = rt::ref_cast<REPDTL>(rt::create("REPDTL"_sym));
+    auto files = rt::ref_cast<REPFILES>(rt::create(::names::designer_report::cls::REPFILES()));
+    auto dtl = rt::ref_cast<REPDTL>(rt::create(::names::designer_report::cls::REPDTL()));
     files->NOTETBL = NOTETBL;
     dtl->NOTETBL = NOTETBL;
     ui::use_columns(ctl(*this, kFiles), Value(files), REPORTWINDOW_decl::kFileColumns);
@@ -227,7 +237,7 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
     dtl->SETORDER(Value("Rep_Cd"), Value());
     Value grid = ctl(*this, kColumns);
     TOTWIDTH = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
-    rt::assign(grid, "FOOTERHEIGHT"_sym, Value(18));
+    rt::assign(grid, ::names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(18));
     Value r = ui::TBFORM::POSTINIT(a);
     SETSCOPE({});
     return r;
@@ -258,13 +268,13 @@ bool REPORTWINDOW::CHANGEBROWSER(const Value& which) {
         ISFILEBROWSER = true;
         TBDETAILBROWSER = ctl(*this, kFiles);
         TBDETAILWINDOW = ODCFILEWINDOW;
-        TBDETAILWINDOWSYM = Value("FILESDETAILWINDOW"_sym);
+        TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FILESDETAILWINDOW());
     } else if (ISFILEBROWSER) {
         if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = false;
         TBDETAILBROWSER = ctl(*this, kColumns);
         TBDETAILWINDOW = ODCFIELDWINDOW;
-        TBDETAILWINDOWSYM = Value("FIELDSDETAILWINDOW"_sym);
+        TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FIELDSDETAILWINDOW());
     }
     return true;
 }
@@ -317,10 +327,10 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     if (!dynamic_cast<REPMAST*>(s.object_value()))
         throw rt::Error::arg("REPORTWINDOW:TBREAD", a, "the form reads a REPMAST");
-    auto files = rt::ref_cast<DBFSERVER>(rt::create("REPFILES"_sym));
+    auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPFILES()));
     files->SETORDER(Value("Rep_Cd"), Value());
     files->go_top();
-    auto dtl = rt::ref_cast<DBFSERVER>(rt::create("REPDTL"_sym));
+    auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPDTL()));
     dtl->SETORDER(Value("Rep_CD"), Value());
     dtl->go_top();
     PREREPORT = ENDREPORT = MVARIABLES = CBLOCK = " ";
@@ -345,15 +355,17 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     FIELDSDETAIL = rt::Array();
     const std::string mine_rep = rt::alltrim(report_code()), mine_client = rt::alltrim(client_code());
     auto ours = [&](DBFSERVER& t) {
-        return rt::alltrim(rt::string_or_empty(t.get("REPCODE"_sym))) == mine_rep &&
-               rt::alltrim(rt::string_or_empty(t.get("REPCLCODE"_sym))) == mine_client;
+        return rt::alltrim(rt::string_or_empty(t.get(::names::designer_windows_report::PARAMBROWSER::REPCODE()))) ==
+                   mine_rep &&
+               rt::alltrim(rt::string_or_empty(t.get(::names::designer_windows_report::PARAMBROWSER::REPCLCODE()))) ==
+                   mine_client;
     };
     files->seek(Value(client_code() + report_code()), true);
     for (; !files->eof() && ours(*files); files->skip(1))
-        add_fields(rt::alltrim(rt::string_or_empty(files->get("FILENAME"_sym))));
+        add_fields(rt::alltrim(rt::string_or_empty(files->get(::names::designer_query::QRYFILES::field::FILENAME()))));
     dtl->seek(Value(client_code() + report_code()), true);
     for (; !dtl->eof() && ours(*dtl); dtl->skip(1)) {
-        const Value w = dtl->get("WIDTH"_sym);
+        const Value w = dtl->get(::names::core::msg::WIDTH());
         MTOTWIDTH += w.is_number() ? static_cast<int32_t>(w.number_value()) : 0;
     }
     files->CLOSE();
@@ -404,21 +416,26 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     };
     auto cols = rt::ref_cast<DBFSERVER>(grid_server(*this, kColumns).as_object());
     for (cols->go_top(); !cols->eof(); cols->skip(1)) {
-        if (rt::string_or_empty(cols->get("TYPE"_sym)) == "C") blank("C", cols->get("COLUMNNO"_sym));
+        if (rt::string_or_empty(cols->get(::names::designer_query::QRYDTL::field::TYPE())) == "C")
+            blank("C", cols->get(::names::designer_query::QRYDTL::field::COLUMNNO()));
         delete_current(*cols);
     }
     auto files = rt::ref_cast<DBFSERVER>(grid_server(*this, kFiles).as_object());
     for (files->go_top(); !files->eof(); files->skip(1)) {
-        if (rt::is_true(files->get("ISLOOP"_sym)))
-            for (const char* code : {"L", "S", "R"}) blank(code, files->get("LOOPLEVEL"_sym));
+        if (rt::is_true(files->get(::names::designer_report::REPFILES::field::ISLOOP())))
+            for (const char* code : {"L", "S", "R"})
+                blank(code, files->get(::names::designer_query::QRYFILES::field::LOOPLEVEL()));
         delete_current(*files);
     }
-    auto params = rt::ref_cast<DBFSERVER>(rt::create("REPPARAM"_sym));
+    auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPPARAM()));
     params->SETORDER(Value("Rep_Cd"), Value());
     params->go_top();
     params->seek(Value(client_code() + report_code()), false);
-    while (!params->eof() && rt::string_or_empty(params->get("REPCODE"_sym)) == report_code() &&
-           rt::string_or_empty(params->get("REPCLCODE"_sym)) == client_code()) {
+    while (!params->eof() &&
+           rt::string_or_empty(params->get(::names::designer_windows_report::PARAMBROWSER::REPCODE())) ==
+               report_code() &&
+           rt::string_or_empty(params->get(::names::designer_windows_report::PARAMBROWSER::REPCLCODE())) ==
+               client_code()) {
         delete_current(*params);
         params->skip(1);
     }
@@ -465,7 +482,7 @@ bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
 
 Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("REPCD"), Value(report_code()), a[0], Value("T")});
 }
 
@@ -506,11 +523,12 @@ Value REPORTWINDOW::INFOWINDOWSHOW(const Value& kind) {
     const BlockKind* chosen = &kBlocks[7];
     for (const auto& b : kBlocks)
         if (rt::string_or_empty(kind) == b.code) chosen = &b;
-    Value editor(rt::create("INFOWINDOW"_sym, {Value(this)}));
+    Value editor(rt::create(::names::designer_windows_report::cls::INFOWINDOW(), {Value(this)}));
     const gui::Size mine = size();
     auto* ed = dynamic_cast<gui::Element*>(editor.object_value());
     const int height = ed ? ed->size().height : 0;
-    rt::send(editor, "NEWSIZE"_sym, {gui::make_dimension({mine.width, height})});
+    rt::send(editor, ::names::designer_windows_report::INFOWINDOW::NEWSIZE(),
+             {gui::make_dimension({mine.width, height})});
     rt::send(editor, gui::msg::SHOW(), {Value(), Value(this->*chosen->text), Value(chosen->caption)});
     return Value();
 }
@@ -523,7 +541,7 @@ Value REPORTWINDOW::INFOSAVE(const Value& text, const Value& caption) {
 Value REPORTWINDOW::UPDATEFOOTER(const Value& width) {
     // The footer is drawn with the grid; a refresh here would move the
     // column table off the row being saved.
-    if (TOTWIDTH.is_object()) rt::assign(TOTWIDTH, "FOOTER"_sym, width);
+    if (TOTWIDTH.is_object()) rt::assign(TOTWIDTH, ::names::trade::var::FOOTER(), width);
     return Value(true);
 }
 
@@ -545,9 +563,10 @@ Value REPORTWINDOW::PBPARAMETERS() {
             focus(*this, c.member);
             return Value(false);
         }
-    if (!rt::is_class("PARAMBROWSER"_sym)) return Value(false);
+    if (!rt::is_class(::names::designer_windows_report::cls::PARAMBROWSER())) return Value(false);
     rt::send(*this, gui::msg::DISABLE());
-    Value list(rt::create("PARAMBROWSER"_sym, {rt::access(*this, gui::msg::OWNER()), Value(), Value(), Value(this)}));
+    Value list(rt::create(::names::designer_windows_report::cls::PARAMBROWSER(),
+                          {rt::access(*this, gui::msg::OWNER()), Value(), Value(), Value(this)}));
     rt::send(list, gui::msg::SHOW());
     return Value(true);
 }
@@ -555,8 +574,8 @@ Value REPORTWINDOW::PBPARAMETERS() {
 // ---- ETBREPCODE -------------------------------------------------------------------
 
 Value ETBREPCODE::PREINIT(rt::Args a) {
-    TBTABLESYM = Value("REPMASTBROWSER"_sym);
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER6"_sym)));
+    TBTABLESYM = Value(::names::designer_windows_report::cls::REPMASTBROWSER());
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER6())));
     set_index_order(Value("Rep_CD"));
     return ui::EMPTYTBTABLESLE::PREINIT(a);
 }
