@@ -8,6 +8,11 @@
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "names/admin_corruption.h"
+#include "names/admin_corruption_windows.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -247,16 +252,17 @@ Value CHECKCORRUPTIONWINDOW::POSTINIT(rt::Args a) {
         columns.add(column_row(c.caption, Value(rt::Symbol(c.name)), c.width));
     }
     FIELDLISTARR = Value(rt::Array());
-    const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), FIELDLISTARR}));
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), FIELDLISTARR}));
     if (gui::BBROWSER* g = grid_of(*this, "ODCFIELDSBROWSER")) {
-        rt::send(*g, "USEWITHFS"_sym, {server, Value(), Value(), Value(), Value(columns)});
-        rt::assign(*g, "EDITABLE"_sym, Value(true));
+        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+        rt::assign(*g, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
         for (const FieldColumn& c : kFieldColumns)
             if (!c.editable) set_editable(*g, rt::Symbol(c.name), false);
     }
-    const Value edit = ui::control(*this, "ODCMFILENAME"_sym);
-    if (edit.is_object() && rt::is_method(*edit.object_value(), "CREATETABLE"_sym))
-        rt::send(edit, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    const Value edit =
+        ui::control(*this, names::admin_corruption_windows::CHECKCORRUPTIONWINDOW::control::ODCMFILENAME());
+    if (edit.is_object() && rt::is_method(*edit.object_value(), names::reports::msg::CREATETABLE()))
+        rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -266,7 +272,8 @@ Value CHECKCORRUPTIONWINDOW::SHOW(rt::Args a) {
 }
 
 std::string CHECKCORRUPTIONWINDOW::table_name() {
-    const Value edit = ui::control(*this, "ODCMFILENAME"_sym);
+    const Value edit =
+        ui::control(*this, names::admin_corruption_windows::CHECKCORRUPTIONWINDOW::control::ODCMFILENAME());
     if (!edit.is_object()) return {};
     return rt::alltrim(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
 }
@@ -377,8 +384,8 @@ bool CHECKCORRUPTIONWINDOW::GETCORRUPTEDDATA(const Value&) {
 }
 
 void CHECKCORRUPTIONWINDOW::show_removal() {
-    rt::Ref<rt::Object> w =
-        rt::create("REMOVECORRUPTIONWINDOW"_sym, {GOMAINWINDOW, Value(rt::Array{FIELDLISTARR, CORRUPTEDDATAARR})});
+    rt::Ref<rt::Object> w = rt::create(names::admin_corruption_windows::cls::REMOVECORRUPTIONWINDOW(),
+                                       {GOMAINWINDOW, Value(rt::Array{FIELDLISTARR, CORRUPTEDDATAARR})});
     auto* r = dynamic_cast<REMOVECORRUPTIONWINDOW*>(w.get());
     if (!r) return;
     r->OSERVER = OSERVER;
@@ -496,7 +503,8 @@ void CHECKCORRUPTIONWINDOW::CHECKCHARACTERCORRUPTION(const std::string& s) {
 
 bool CHECKCORRUPTIONWINDOW::PBBROWSEDATA() {
     if (table_name().empty()) return false;
-    rt::Ref<rt::Object> w = rt::create("REMOVECORRUPTIONWINDOW"_sym, {GOMAINWINDOW, Value(rt::Array{OSERVER})});
+    rt::Ref<rt::Object> w = rt::create(names::admin_corruption_windows::cls::REMOVECORRUPTIONWINDOW(),
+                                       {GOMAINWINDOW, Value(rt::Array{OSERVER})});
     rt::send(*w, gui::msg::SHOW());
     return true;
 }
@@ -553,8 +561,9 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
         const rt::Array given = arg.array_value();
         if (given.get(1).is_array()) {
             rt::Array structure{structure_row("SELECTED", "L", 1, 0), structure_row("RECORD", "N", 5, 0)};
-            rt::Array columns{column_row("Select to Remove", Value("SELECTED"_sym), 15),
-                              column_row("Rec.No.", Value("RECORD"_sym), 10)};
+            rt::Array columns{
+                column_row("Select to Remove", Value(names::admin_corruption_windows::value::SELECTED()), 15),
+                column_row("Rec.No.", Value(names::admin_corruption_windows::value::RECORD()), 10)};
             for (const Value& f : given.get(1).array_value()) {
                 const rt::Array row = f.array_value();
                 const std::string name = rt::alltrim(text(row, CHECKCORRUPTIONWINDOW_decl::kFldName));
@@ -565,13 +574,14 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
                     column_row(text(row, CHECKCORRUPTIONWINDOW_decl::kDesc), Value(rt::Symbol(name)), width + 4));
             }
             CORRUPTEDDATAARR = given.get(2).is_array() ? given.get(2) : Value(rt::Array());
-            const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), CORRUPTEDDATAARR}));
-            rt::send(*g, "USEWITHFS"_sym, {server, Value(), Value(), Value(), Value(columns)});
-            rt::assign(*g, "EDITABLE"_sym, Value(true));
+            const Value server(
+                rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), CORRUPTEDDATAARR}));
+            rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+            rt::assign(*g, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
             const auto open = g->open_columns();
             for (size_t i = 1; i < open.size(); ++i) open[i]->editable = false;
             // A check that found nothing says so where the rows would be.
-            rt::send(*g, "SETINFO"_sym, {Value(3), Value("No Corruption Found")});
+            rt::send(*g, names::platform_gui::BBROWSER::SETINFO(), {Value(3), Value("No Corruption Found")});
         } else {
             browse_mode = true;
             OSERVER = given.get(1);
@@ -590,7 +600,8 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
                     columns.add(column_row(rt::string_or_name(field.get(1)), field.get(6),
                                            static_cast<int>(field.get(3).as_int()) + 4));
                 }
-                rt::send(*g, "USEWITHFS"_sym, {OSERVER, Value(), Value(), Value(), Value(columns)});
+                rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(),
+                         {OSERVER, Value(), Value(), Value(), Value(columns)});
                 t->go_top();
                 rt::send(*g, dbf::msg::GOTOP());
             }
@@ -642,8 +653,10 @@ bool REMOVECORRUPTIONWINDOW::REMOVECORRUPTION() {
     gui::BARRAYSERVER* s = array_server(g);
     if (!s || s->last_rec() == 0) {
         util::ui().info_box(GOMAINWINDOW, "Remove Corruption", "No Corruption to Remove");
-    } else if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "REMOVECORRUPTION"_sym)) {
-        rt::send(GOMAINWINDOW, "REMOVECORRUPTION"_sym, {g->server_object(), Value(MFILENAME)});
+    } else if (GOMAINWINDOW.is_object() &&
+               rt::is_method(*GOMAINWINDOW.object_value(), names::admin_corruption::msg::REMOVECORRUPTION())) {
+        rt::send(GOMAINWINDOW, names::admin_corruption::msg::REMOVECORRUPTION(),
+                 {g->server_object(), Value(MFILENAME)});
     } else {
         corruption::REMOVECORRUPTION(g->server_object(), Value(MFILENAME));
     }

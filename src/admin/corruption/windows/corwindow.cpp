@@ -3,6 +3,9 @@
 #include "admin/corruption/scans.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/admin_corruption_windows.h"
+#include "names/core.h"
+#include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -165,7 +168,7 @@ DBFSERVER* table_at(const rt::Array& tables, size_t i) {
 // The current principal's file prefix: none without principals or for
 // principal 1.
 std::string principal_prefix() {
-    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, "PCOMP"_sym)));
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP())));
     return code.empty() || code == "1" ? std::string() : code;
 }
 
@@ -241,8 +244,8 @@ bool CORWINDOW::PBFILES() {
                         Value(rt::Array{Value("NAME1"), Value("C"), Value(40), Value(0)}),
                         Value(rt::Array{Value("REMARK"), Value("C"), Value(100), Value(0)}),
                         Value(rt::Array{Value("RECNO"), Value("N"), Value(10), Value(0)})};
-    OGRIDSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), RECARRAY}));
-    const Value grid = ui::control(*this, "ODCCORBROWSER"_sym);
+    OGRIDSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), RECARRAY}));
+    const Value grid = ui::control(*this, names::admin_corruption_windows::CORWINDOW::control::ODCCORBROWSER());
     if (grid.is_object()) {
         ui::use_columns(grid, OGRIDSERVER, CORWINDOW_decl::kColumns);
         rt::try_send(grid, gui::msg::SETFOCUS());
@@ -255,7 +258,7 @@ bool CORWINDOW::PBFILES() {
 }
 
 void CORWINDOW::refresh_grid() {
-    const Value grid = ui::control(*this, "ODCCORBROWSER"_sym);
+    const Value grid = ui::control(*this, names::admin_corruption_windows::CORWINDOW::control::ODCCORBROWSER());
     if (grid.is_object()) rt::try_send(grid, gui::msg::REFRESH());
 }
 

@@ -1,6 +1,8 @@
 #include "admin/corruption/windows/fieldhandler.h"
 
 #include "admin/corruption/fieldcheck.h"
+#include "names/admin_corruption_windows.h"
+#include "names/tables_common.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -40,7 +42,8 @@ constexpr ui::WindowDecl kWindow{"CWinPreviewWindow", {0, 0, 484, 237}, "", {"MS
 namespace {
 
 void list_font(ui::TBDIALOGWINDOW& w) {
-    rt::assign(ui::control(w, "ODCDETAILLIST"_sym), gui::msg::FONT(), ui::dlg::font("Courier New", 8, false));
+    rt::assign(ui::control(w, names::admin_corruption_windows::CWINPREVIEWWINDOW::control::ODCDETAILLIST()),
+               gui::msg::FONT(), ui::dlg::font("Courier New", 8, false));
 }
 
 }  // namespace
@@ -60,13 +63,14 @@ Value CWINPREVIEWWINDOW::INIT(rt::Args a) {
 }
 
 void WINPREVIEWWINDOW::fill(const std::vector<std::string>& lines) {
-    const Value list = ui::control(*this, "ODCDETAILLIST"_sym);
+    const Value list = ui::control(*this, names::admin_corruption_windows::WINPREVIEWWINDOW::control::ODCDETAILLIST());
     long at = 1;
-    for (const std::string& line : lines) rt::send(list, "ADDITEM"_sym, {Value(line), Value(at++)});
+    for (const std::string& line : lines)
+        rt::send(list, names::tables_common::msg::ADDITEM(), {Value(line), Value(at++)});
 }
 
 bool CORRUPTIONHANDLER::SHOW() {
-    rt::Array list = rt::call_function("FILELIST"_sym, {}).array_value();
+    rt::Array list = rt::call_function(names::admin_corruption_windows::fn::FILELIST(), {}).array_value();
     TABLELIST = Value(list);
     rt::Array shown, rows;
     for (size_t i = 1; i <= list.size(); ++i) {

@@ -6,6 +6,10 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/admin_corruption_windows.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -31,14 +35,14 @@ using namespace netuse_cpp;
 
 void NETUSEWIN::restore() {
     MQUEUE.clear();
-    RESTPARAMSOFCLASSUSER(Value(this), Value(kParams), {Value("MQUEUE"_sym)});
+    RESTPARAMSOFCLASSUSER(Value(this), Value(kParams), {Value(names::admin_corruption_windows::NETUSEWIN::MQUEUE())});
     MQUEUE = rt::alltrim(MQUEUE);
 }
 
 Value NETUSEWIN::SHOW(rt::Args a) {
     CCAPTION = rt::string_or_empty(a[0]);
     restore();
-    OPARAMWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {a[1]}));
+    OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[1]}));
     core::add_param_rows(OPARAMWINDOW, {{.row = 1,
                                          .col = 2,
                                          .caption = Value("LPT1 Print Queue"),
@@ -48,15 +52,16 @@ Value NETUSEWIN::SHOW(rt::Args a) {
                                          .value = Value(rt::padr(MQUEUE, 80)),
                                          .spec = DBFSERVER::spec("CHARACTER80"),
                                          .kind = core::ParamKind::Edit}});
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {Value(CCAPTION), gui::make_point({0, 0}), Value(this), Value(true)});
+    rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
+             {Value(CCAPTION), gui::make_point({0, 0}), Value(this), Value(true)});
     return rt::send(OPARAMWINDOW, gui::msg::SHOW());
 }
 
 bool NETUSEWIN::POSTINIT(const Value&) { return true; }
 
 bool NETUSEWIN::UPDATEPARAM(const Value& window) {
-    const std::string queue =
-        rt::alltrim(rt::string_or_empty(rt::send(window, "GETPARAMVALUE"_sym, {Value("MQUEUE"_sym)})));
+    const std::string queue = rt::alltrim(rt::string_or_empty(rt::send(
+        window, names::trade::msg::GETPARAMVALUE(), {Value(names::admin_corruption_windows::NETUSEWIN::MQUEUE())})));
     if (!queue.empty()) {
         const std::vector<gui::PrinterSettings> known = gui::Model::get().backend().printers();
         const bool found = std::any_of(known.begin(), known.end(), [&](const gui::PrinterSettings& p) {
@@ -74,18 +79,18 @@ bool NETUSEWIN::UPDATEPARAM(const Value& window) {
 }
 
 void restore_lpt1_queue() {
-    rt::Ref<NETUSEWIN> w = rt::ref_cast<NETUSEWIN>(rt::create("NETUSEWIN"_sym));
+    rt::Ref<NETUSEWIN> w = rt::ref_cast<NETUSEWIN>(rt::create(names::admin_corruption_windows::cls::NETUSEWIN()));
     w->restore();
     map_lpt1(w->MQUEUE);
 }
 
 void add_net_use_command(const rt::Class& main_window) {
     auto& main = const_cast<rt::Class&>(main_window);
-    if (main.find_method("NETUSECOMMAND"_sym)) return;
-    main.add_method("NETUSECOMMAND"_sym, [](rt::Object& m, rt::Args) {
-        rt::Ref<rt::Object> w = rt::try_create("NETUSEWIN"_sym);
+    if (main.find_method(names::admin_corruption_windows::msg::NETUSECOMMAND())) return;
+    main.add_method(names::admin_corruption_windows::msg::NETUSECOMMAND(), [](rt::Object& m, rt::Args) {
+        rt::Ref<rt::Object> w = rt::try_create(names::admin_corruption_windows::cls::NETUSEWIN());
         if (!w) return Value(true);
-        if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(w));
+        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(w));
         return rt::send(*w, gui::msg::SHOW(), {Value("Set Net Use LPT Port"), Value(&m)});
     });
 }

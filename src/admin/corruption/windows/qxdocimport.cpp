@@ -8,6 +8,12 @@
 #include "core/dbfserver.h"
 #include "exchange/docimport/docwrite.h"
 #include "exchange/docimport/productmap.h"
+#include "names/admin_corruption_windows.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/ui_core.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_window.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -28,10 +34,11 @@ namespace qxdocimport_cpp {
 // disabled, until the window gives it back.
 void open_import_window(rt::Object& list, const char* kind) {
     const Value owner = rt::access(list, gui::msg::OWNER());
-    if (!rt::is_class("INVOICESELECTIONWINDOW"_sym)) return;
-    Value w(rt::create("INVOICESELECTIONWINDOW"_sym, {owner, Value(), Value(), Value(kind)}));
+    if (!rt::is_class(names::admin_corruption_windows::upper::INVOICESELECTIONWINDOW())) return;
+    Value w(rt::create(names::admin_corruption_windows::upper::INVOICESELECTIONWINDOW(),
+                       {owner, Value(), Value(), Value(kind)}));
     rt::assign(w, gui::msg::ORIGIN(), rt::access(list, gui::msg::ORIGIN()));
-    rt::assign(w, "OINVHDRBROWSER"_sym, Value(&list));
+    rt::assign(w, names::admin_corruption_windows::var::OINVHDRBROWSER(), Value(&list));
     rt::send(w, gui::msg::SHOW());
     rt::send(list, gui::msg::DISABLE());
 }
@@ -58,9 +65,9 @@ template <class List>
 void map_products(List& list) {
     list.MPDARRAY = rt::Array();
     if (!tables::table_of(list.PDLINKTBL))
-        list.PDLINKTBL = Value(tables::open_checked("PDLINK"_sym, Value("PDL_SP"), true));
+        list.PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP"), true));
     if (!tables::table_of(list.PD1MSTTBL))
-        list.PD1MSTTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true));
+        list.PD1MSTTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
     std::vector<docimport::ChosenDocument> chosen;
     if (list.ODATASERVER.is_object()) {
         // The sending party: the header's supplier code where the documents
@@ -77,11 +84,13 @@ void map_products(List& list) {
     }
     list.MPDARRAY = docimport::products_to_map(chosen, list.ADTLDATA, list.ADTLFIELD,
                                                tables::table_of(list.PDLINKTBL), tables::table_of(list.PD1MSTTBL));
-    if (list.MPDARRAY.size() == 0 || !rt::is_class("PRODUCTLISTBROWSER"_sym)) return;
-    Value products(rt::create("PRODUCTLISTBROWSER"_sym, {rt::access(list, gui::msg::OWNER())}));
-    rt::assign(products, "OINVHDRBROWSER"_sym, Value(&list));
-    rt::assign(products, "MPDARRAY"_sym, Value(list.MPDARRAY));
-    rt::send(products, "USEARRAY"_sym);
+    if (list.MPDARRAY.size() == 0 || !rt::is_class(names::admin_corruption_windows::upper::PRODUCTLISTBROWSER()))
+        return;
+    Value products(rt::create(names::admin_corruption_windows::upper::PRODUCTLISTBROWSER(),
+                              {rt::access(list, gui::msg::OWNER())}));
+    rt::assign(products, names::admin_corruption_windows::var::OINVHDRBROWSER(), Value(&list));
+    rt::assign(products, names::admin_corruption_windows::SALESINVOICEBROWSER::MPDARRAY(), Value(list.MPDARRAY));
+    rt::send(products, names::ui_dialogs::CHOICEBROWSER::USEARRAY());
     rt::send(products, gui::msg::SHOW());
     rt::send(list, gui::msg::DISABLE());
 }
@@ -132,7 +141,7 @@ Value import_documents(ui::TBTABLE& list, char kind, const rt::Array& heads, con
                       rt::padl(std::to_string(w.first_number), 6, '0')),
                 true);
     }
-    if (ui::TBBROWSER* g = list.grid()) g->REFRESH({Value("RETAINCURRENTROW"_sym)});
+    if (ui::TBBROWSER* g = list.grid()) g->REFRESH({Value(names::ui_core::value::RETAINCURRENTROW())});
     util::ui().info_box(GOMAINWINDOW, caption,
                         std::to_string(w.documents) + " " + what + (w.documents == 1 ? "" : "s") + " imported (" +
                             std::to_string(w.lines) + " lines): series " + w.series + ", " + numbers + ".");
@@ -142,7 +151,7 @@ Value import_documents(ui::TBTABLE& list, char kind, const rt::Array& heads, con
 // The lists show documents and take them in from an import only.
 Value list_postinit(ui::TBTABLE& list, rt::Args a, const char* caption) {
     rt::assign(Value(&list), gui::msg::CAPTION(), Value(caption));
-    list.TBWINDOWSYM = Value("USELESS"_sym);
+    list.TBWINDOWSYM = Value(names::ui_core::value::USELESS());
     return list.ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(), Value(), Value(), Value(), Value(),
                                         Value(false), Value(false), Value(false), Value(false)});
 }
@@ -298,13 +307,15 @@ void add_document_import_commands(const rt::Class& main_window) {
     struct Command {
         rt::Symbol name, list;
     };
-    for (const Command& c : {Command{"IMPORTPERFORMAINVOICE"_sym, "PERFORMAHDRBROWSER"_sym},
-                             Command{"IMPORTSALESRETURN"_sym, "SALESRETURNBROWSER"_sym}})
+    for (const Command& c : {Command{names::admin_corruption_windows::PERFORMAHDRBROWSER::IMPORTPERFORMAINVOICE(),
+                                     names::admin_corruption_windows::cls::PERFORMAHDRBROWSER()},
+                             Command{names::admin_corruption_windows::SALESRETURNBROWSER::IMPORTSALESRETURN(),
+                                     names::admin_corruption_windows::cls::SALESRETURNBROWSER()}})
         if (!main.find_method(c.name))
             main.add_method(c.name, [c](rt::Object& m, rt::Args) {
                 if (!rt::is_class(c.list)) return Value(true);
                 Value list(rt::create(c.list, {Value(&m)}));
-                rt::assign(list, "TBDIRECTADDFLAG"_sym, Value(false));
+                rt::assign(list, names::ui_window::TBTABLE::TBDIRECTADDFLAG(), Value(false));
                 rt::send(list, gui::msg::SHOW());
                 rt::send(list, c.name);
                 return Value(true);

@@ -5,6 +5,8 @@
 #include "admin/corruption/integrity.h"
 #include "admin/corruption/register.h"
 #include "declared_classes/admin_corruption_windows.h"
+#include "names/admin_corruption_windows.h"
+#include "names/trade_windows_validation.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 #include "ui/register.h"
@@ -16,11 +18,12 @@ namespace {
 // The reposting window of the kind, when the program carries it: run
 // directly over the range, or shown.
 void run_reposting(const corruption::Reposting& r) {
-    rt::Ref<rt::Object> run = rt::try_create(r.of == corruption::Reposting::Of::Challans ? "PCHALLANREPOSTING"_sym
-                                                                                         : "PACKINGREPOSTING"_sym);
+    rt::Ref<rt::Object> run = rt::try_create(r.of == corruption::Reposting::Of::Challans
+                                                 ? names::trade_windows_validation::cls::PCHALLANREPOSTING()
+                                                 : names::trade_windows_validation::cls::PACKINGREPOSTING());
     if (!run) return;
     if (r.direct)
-        rt::send(*run, "PBOK"_sym, {r.from, r.to, r.series});
+        rt::send(*run, names::admin_corruption_windows::CORWINDOW::PBOK(), {r.from, r.to, r.series});
     else
         rt::send(*run, gui::msg::SHOW());
 }
@@ -40,7 +43,8 @@ void register_classes() {
 void add_handler_commands(const rt::Class& main_window) {
     register_classes();
     auto& main = const_cast<rt::Class&>(main_window);
-    for (rt::Symbol name : {"CORRUPTIONHANDLER"_sym, "CCORRUPTIONHANDLER"_sym})
+    for (rt::Symbol name : {names::admin_corruption_windows::cls::CORRUPTIONHANDLER(),
+                            names::admin_corruption_windows::cls::CCORRUPTIONHANDLER()})
         if (!main.find_method(name))
             main.add_method(name, [name](rt::Object&, rt::Args) {
                 static rt::Value kept;  // the handler of the last command
@@ -49,9 +53,10 @@ void add_handler_commands(const rt::Class& main_window) {
                 return rt::Value(true);
             });
     // The field-level check of one table, owned by the main window.
-    if (!main.find_method("CORRUPTIONHANDLERUTILITY"_sym))
-        main.add_method("CORRUPTIONHANDLERUTILITY"_sym, [](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> w = rt::create("CHECKCORRUPTIONWINDOW"_sym, {rt::Value(&m)});
+    if (!main.find_method(names::admin_corruption_windows::msg::CORRUPTIONHANDLERUTILITY()))
+        main.add_method(names::admin_corruption_windows::msg::CORRUPTIONHANDLERUTILITY(), [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> w =
+                rt::create(names::admin_corruption_windows::cls::CHECKCORRUPTIONWINDOW(), {rt::Value(&m)});
             rt::send(*w, gui::msg::SHOW());
             return rt::Value(&m);
         });
