@@ -296,6 +296,19 @@ def parse_result(col):
     return RESULTS[col[0][1]]
 
 
+# The forms whose columns after the form are a target and then, each one
+# optional, these columns in order.
+LAYOUTS = {
+    "open": ("the class", ("args", "msgs", "result")),
+    "local": ("the class", ("args", "msgs", "result")),
+    "return": ("the class", ("args",)),
+    "tempclass": ("the operation", ("args", "result")),
+    "call": ("the sibling", ("args", "result")),
+    "delegate": ("the sibling", ()),
+}
+COLUMN_PARSERS = {"args": parse_args, "msgs": parse_messages, "result": parse_result}
+
+
 def parse_guard(toks):
     """(setting, kind) of "when [not] GLOBAL.FIELD [> 0]"."""
     p = Parser(toks)
@@ -360,37 +373,12 @@ def parse_row(line):
             raise RowError("%s is one name" % what)
         return plain_name(col[0], what)
 
-    if form in ("open", "local"):
-        need(1, 4)
-        row["target"] = one_name(rest[0], "the class")
-        if len(rest) > 1:
-            row["args"] = parse_args(rest[1])
-        if len(rest) > 2:
-            row["msgs"] = parse_messages(rest[2])
-        if len(rest) > 3:
-            row["result"] = parse_result(rest[3])
-    elif form == "return":
-        need(1, 2)
-        row["target"] = one_name(rest[0], "the class")
-        if len(rest) > 1:
-            row["args"] = parse_args(rest[1])
-    elif form == "tempclass":
-        need(1, 3)
-        row["target"] = one_name(rest[0], "the operation")
-        if len(rest) > 1:
-            row["args"] = parse_args(rest[1])
-        if len(rest) > 2:
-            row["result"] = parse_result(rest[2])
-    elif form == "call":
-        need(1, 3)
-        row["target"] = one_name(rest[0], "the sibling")
-        if len(rest) > 1:
-            row["args"] = parse_args(rest[1])
-        if len(rest) > 2:
-            row["result"] = parse_result(rest[2])
-    elif form == "delegate":
-        need(1, 1)
-        row["target"] = one_name(rest[0], "the sibling")
+    if form in LAYOUTS:
+        what, optional = LAYOUTS[form]
+        need(1, 1 + len(optional))
+        row["target"] = one_name(rest[0], what)
+        for col, key in zip(rest[1:], optional):
+            row[key] = COLUMN_PARSERS[key](col)
     elif form == "notice":
         need(2, 2)
         for key, col in (("caption", rest[0]), ("text", rest[1])):

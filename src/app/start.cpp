@@ -39,7 +39,7 @@
 #include "app/openhooks.h"
 #include "app/sessionend.h"
 #include "app/setupcommands.h"
-#include "app/specialcommands.h"
+#include "app/handcommands.h"
 #include "app/taxcommands.h"
 #include "app/tempclass.h"
 #include "app/vrqfirstwin.h"
@@ -488,7 +488,7 @@ void register_start() {
         // Last: the rows of the command table give the main window each
         // command no area has given it in code.
         register_field_classes();
-        add_special_commands();
+        add_hand_commands();
         add_command_table(MAINWINDOW::static_class());
     });
 }

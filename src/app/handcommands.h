@@ -15,6 +15,6 @@ rt::Value VIHLIST(const rt::Value& kind, const rt::Value& owner);
 // TODAYREMAINDER, CUAGBILLREP, PDWISEHUBLD_TROUT, ORDERFROMMOBILE,
 // SYSCONSTINVBROWSER, MRPLISTBROWSER, VATLISTBROWSER, the state VAT forms
 // that depend on the edition, Bihar's DXI; the function VIHLIST.
-void add_special_commands();
+void add_hand_commands();
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "app/specialcommands.h"
+#include "app/handcommands.h"
 
 #include "app/commands.h"
 #include "app/mainwindow.h"
@@ -43,7 +43,7 @@ Value VIHLIST(const Value& kind, const Value& owner) {
     return rt::send(rt::access(owner, "CALLCLASS"_sym), gui::msg::SHOW());
 }
 
-void add_special_commands() {
+void add_hand_commands() {
     // The reminder list of the working date, held for the command only; the
     // company's open shows the same list with TRUE as SETSCOPE's last
     // argument.
