@@ -170,6 +170,7 @@ OfferRows read_offers(const std::vector<std::string>& lines) {
         o.scheme_remarks = f[12];
         o.stock_availability = f[13];
         o.stock_updated = offer_date(f[14]);
+        o.stock_updated_text = f[14];
         o.mrp = offer_number(f[15]);
         o.stock_quantity = offer_number(f[16]);
         o.next_fetch = offer_number(f[18]);

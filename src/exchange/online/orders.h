@@ -57,6 +57,7 @@ struct SupplierOffer {
     OfferDate scheme_start, scheme_end;
     std::string scheme_remarks, stock_availability;
     OfferDate stock_updated;
+    std::string stock_updated_text;  // field 15 as it came, trimmed (date and time)
     double mrp = 0, stock_quantity = 0;
     double next_fetch = 0;  // answers by reference id only
 };

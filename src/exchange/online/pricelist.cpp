@@ -1,0 +1,283 @@
+#include "exchange/online/pricelist.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "exchange/csv/reading.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_qx_masters.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+
+namespace exchange_online {
+
+using csvexport::Table;
+using rt::Value;
+
+namespace {
+
+std::string trimmed(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
+
+int hour_of_clock() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm.tm_hour;
+}
+
+// The hour in characters 12 and 13 of a stamp (0 when they are no number).
+int stamp_hour(const std::string& stamp) {
+    if (stamp.size() < 12) return 0;
+    return static_cast<int>(offer_number(stamp.substr(11, 2)));
+}
+
+int32_t stamp_date(const std::string& stamp) {
+    const OfferDate d = offer_date(rt::alltrim(stamp).substr(0, 10));
+    return d.empty() ? 0 : rt::ymd_to_day(d.year, d.month, d.day);
+}
+
+Value date_of(const OfferDate& d) {
+    return d.empty() ? Value::empty_date() : Value::date(rt::ymd_to_day(d.year, d.month, d.day));
+}
+
+// The supplier of a service id: name trimmed, credit days, code; blank
+// when none has that id.
+struct Supplier {
+    std::string name, code;
+    double credit_days = 0;
+};
+
+Supplier supplier_of(Table& suppliers, const std::string& id) {
+    Supplier s;
+    if (rt::alltrim(id).empty() || !suppliers.seek(Value(id))) return s;
+    s.name = trimmed(suppliers.field(names::tables_common::SUPPLIER::field::SUNAME()));
+    s.code = suppliers.text(names::tables_common::SUPPLIER::field::SUCODE());
+    s.credit_days = tables::num(suppliers.field(names::tables_common::SUPPLIER::field::SUCREDITDY()));
+    return s;
+}
+
+// The offer of the EORDER row the table stands on as a price row for the
+// item; `by_seek` reads the stock code and the second reduction as
+// FILLPRICELIST does.
+PriceRow price_row(Table& offers, Table& suppliers, Table& products, const PriceItem& item, bool by_seek, int32_t today,
+                   int now_hour) {
+    PriceRow r;
+    r.supplier_id = offers.text(names::tables_common::SUPPLIER::field::ESUP());
+    r.upc = offers.text(names::tables_common::C_FDDTL::field::UPC());
+    r.product_code = offers.text(names::tables_exchange::EORDER::field::SUPCODE());
+    r.product_name = offers.text(names::tables_common::PDLINK::field::SUPPDNAME());
+    r.pack = offers.text(names::tables_exchange::EORDER::field::SUPPDPACK());
+    r.remarks = offers.text(names::tables_exchange::EORDER::field::SCHREMARK());
+    r.price = tables::num(offers.field(names::tables_common::CRDRARRAY::RATE()));
+    r.scheme_quantity = tables::num(offers.field(names::tables_exchange::EORDER::field::SCHBASEQTY()));
+    r.free_quantity = tables::num(offers.field(names::tables_exchange::EORDER::field::SCHFREEQTY()));
+    r.min_quantity = tables::num(offers.field(names::tables_exchange::EORDER::field::SCHMINQTY()));
+    r.scheme_percentage = tables::num(offers.field(names::tables_exchange::EORDER::field::SCHPERCENT()));
+    const std::string stock = offers.text(names::tables_exchange::EORDER::field::STOCKIN());
+    if (by_seek) {
+        const std::string code = rt::alltrim(stock);
+        r.availability = code == "0" ? "Not Available" : code == "1" ? "Available" : "Not Applicable";
+    } else {
+        r.availability = availability_text(stock);
+    }
+    r.mrp = tables::num(offers.field(names::tables_common::STOCKEXTENDED::MRP()));
+    r.stock_quantity = tables::num(offers.field(names::tables_exchange::EORDER::field::STOCKQTY()));
+    r.scheme_start = offers.field(names::tables_exchange::EORDER::field::SCHSTARTDT());
+    r.scheme_end = offers.field(names::tables_exchange::EORDER::field::SCHENDDT());
+    r.stock_updated = offers.field(names::tables_exchange::EORDER::field::STOCKUPDDT());
+    const Supplier s = supplier_of(suppliers, r.supplier_id);
+    r.supplier = s.name;
+    r.credit_days = s.credit_days;
+    r.supplier_code = s.code;
+    double cost = cost_before_discount(r.price, r.scheme_quantity, r.free_quantity, item.quantity);
+    std::string group;
+    if (!rt::alltrim(r.upc).empty() && products.seek(Value(r.upc)))
+        group = products.text(names::tables_common::PRODUCT::field::PDGPCODE());
+    double discount = 0, less = 0;
+    GETMDDISC("", group, s.code, !(s.credit_days > 0), discount, less, true);
+    cost -= cost * discount / 100;
+    cost -= cost * (by_seek ? r.scheme_percentage : less) / 100;
+    r.landing_cost = cost;
+    r.insufficient = r.stock_quantity < item.quantity + item.free_quantity ? "I" : "";
+    r.update_status = CHECKUPDATETIME(offers.text(names::tables_exchange::EORDER::field::UPDDTTM()), today, now_hour);
+    return r;
+}
+
+}  // namespace
+
+void GETMDDISC(const std::string& tax_type, const std::string& group, const std::string& party, bool cash,
+               double& discount, double& less, bool purchase) {
+    Table t(purchase ? names::tables_qx_masters::cls::C_DISMST() : names::tables_qx_masters::cls::C_DICMST(),
+            purchase ? "DS_CD" : "DC_CD");
+    if (!t.open()) return;
+    // The parts as given, so that an empty one (the empty tax type of the
+    // price list) matches any value at the end of the key.
+    const std::string blank(7, ' ');
+    const std::string& p = party;
+    const std::string& g = group;
+    const std::string& x = tax_type;
+    const std::string keys[] = {p + g + x,         p + g + blank,     p + blank + x,     blank + g + x,
+                                p + blank + blank, blank + g + blank, blank + blank + x, blank + blank + blank};
+    for (const std::string& key : keys) {
+        if (!t.seek(Value(key))) continue;
+        const double rate = tables::num(
+            t.field(cash ? names::settings::setting::CASH() : names::tables_qx_masters::C_DICMST::field::CREDIT()));
+        if (discount == 0) discount = rate;
+        if (less == 0) less = tables::num(t.field(names::tables_qx_masters::C_DICMST::field::LESS()));
+        return;
+    }
+}
+
+std::string CHECKUPDATETIME(const std::string& stamp, int32_t today, int now_hour) {
+    const int32_t date = stamp_date(stamp);
+    if (date == 0) return "";
+    int hour = stamp_hour(stamp);
+    int hours = 0;
+    if (date < today) {
+        if (hour > 19) hour = 19;
+        hours = (19 - hour) + (now_hour > 12 ? now_hour - 12 : 0);
+    } else if (date == today) {
+        if (hour < 12) hour = 12;
+        hours = now_hour - hour;
+    } else {
+        return "";
+    }
+    return hours > 4 ? "NU" : "";
+}
+
+std::string CHECKUPDATETIME(const std::string& stamp) {
+    return CHECKUPDATETIME(stamp, util::current_date(), hour_of_clock());
+}
+
+std::string availability_text(const std::string& code) {
+    const double n = offer_number(code);
+    if (n == 1) return "Available";
+    if (n == -1) return "Not Applicable";
+    return "Not Available";
+}
+
+double cost_before_discount(double rate, double base, double free, double item_qty) {
+    const double quantity = free > 0 ? base + free : item_qty;
+    const double amount = free > 0 ? base * rate : item_qty * rate;
+    return quantity == 0 ? 0 : amount / quantity;
+}
+
+rt::Array PriceRow::values() const {
+    rt::Array a;
+    for (const Value& v : {Value(supplier_id),   Value(supplier),      Value(upc),
+                           Value(product_code),  Value(product_name),  Value(pack),
+                           Value(remarks),       Value(price),         Value(scheme_quantity),
+                           Value(free_quantity), Value(min_quantity),  Value(scheme_percentage),
+                           Value(availability),  Value(mrp),           Value(stock_quantity),
+                           scheme_start,         scheme_end,           stock_updated,
+                           Value(credit_days),   Value(supplier_code), Value(landing_cost),
+                           Value(insufficient),  Value(update_status)})
+        a.add(v);
+    return a;
+}
+
+std::vector<PriceRow> offers_for_upc(const std::string& upc, const PriceItem& item, int32_t today, int now_hour) {
+    std::vector<PriceRow> out;
+    Table offers(names::tables_exchange::cls::EORDER(), "OD_UPC");
+    if (!offers.open() || rt::alltrim(upc).empty()) return out;
+    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"),
+        products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_UPC");
+    // Table order: the offers as the service program appended them.
+    offers.server()->lib_setorder(Value(0));
+    const std::string want = rt::alltrim(upc);
+    for (offers.top(); offers.more(); offers.skip())
+        if (rt::alltrim(offers.text(names::tables_common::C_FDDTL::field::UPC())) == want)
+            out.push_back(price_row(offers, suppliers, products, item, false, today, now_hour));
+    return out;
+}
+
+std::vector<PriceRow> offers_by_seek(const PriceItem& item, int32_t today, int now_hour) {
+    std::vector<PriceRow> out;
+    Table offers(names::tables_exchange::cls::EORDER(), "OD_UPC");
+    if (!offers.open()) return out;
+    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"),
+        products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_UPC");
+    const std::string key = rt::padr(item.upc, 20);
+    for (offers.seek(Value(key)); offers.more() && offers.text(names::tables_common::C_FDDTL::field::UPC()) == key;
+         offers.skip())
+        out.push_back(price_row(offers, suppliers, products, item, true, today, now_hour));
+    return out;
+}
+
+std::vector<UpcRow> upcs_for_name(const std::string& product_name) {
+    std::vector<UpcRow> out;
+    Table t(names::tables_exchange::cls::EUPC(), "EU_NM");
+    if (!t.open()) return out;
+    for (t.seek(Value(product_name));
+         t.more() && t.text(names::tables_common::BATCHPD::PDNAME()) == rt::padr(product_name, 40); t.skip())
+        out.push_back({t.text(names::tables_exchange::EUPC::field::ITEMCODE()),
+                       t.text(names::tables_common::C_FDDTL::field::UPC()),
+                       t.text(names::tables_common::C_FDDTL::field::SKU())});
+    return out;
+}
+
+StoredOffers store_offers(const std::vector<std::string>& lines) {
+    StoredOffers out;
+    const OfferRows rows = read_offers(lines);
+    out.errors = rows.errors;
+    if (rows.rows.empty()) return out;
+    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EORDER(), Value("OD_UPC"));
+    if (!t) {
+        out.errors.push_back("The offers table EORDER could not be opened: no offer was stored");
+        return out;
+    }
+    tables::ClosedAtEnd closed{&t};
+    int line = 0;
+    for (const SupplierOffer& o : rows.rows) {
+        ++line;
+        if (!t->APPEND(Value())) {
+            out.errors.push_back("Offer " + std::to_string(line) + " of " + o.supplier_id + " for " + o.upc +
+                                 " could not be appended: " + t->CREATEERRORSTRING());
+            continue;
+        }
+        t->put(names::tables_common::SUPPLIER::field::ESUP(), Value(o.supplier_id));
+        t->put(names::tables_common::C_FDDTL::field::UPC(), Value(o.upc));
+        t->put(names::tables_exchange::EORDER::field::SUPCODE(), Value(rt::left(o.product_code, 7)));
+        t->put(names::tables_common::PDLINK::field::SUPPDNAME(), Value(o.product_name));
+        t->put(names::tables_exchange::EORDER::field::SUPPDPACK(), Value(o.pack));
+        t->put(names::tables_common::CRDRARRAY::RATE(), Value(o.price));
+        t->put(names::tables_exchange::EORDER::field::SCHBASEQTY(), Value(o.scheme_quantity));
+        t->put(names::tables_exchange::EORDER::field::SCHFREEQTY(), Value(o.free_quantity));
+        t->put(names::tables_exchange::EORDER::field::SCHMINQTY(), Value(o.min_quantity));
+        t->put(names::tables_exchange::EORDER::field::SCHPERCENT(), Value(o.scheme_percentage));
+        t->put(names::tables_exchange::EORDER::field::SCHSTARTDT(), date_of(o.scheme_start));
+        t->put(names::tables_exchange::EORDER::field::SCHENDDT(), date_of(o.scheme_end));
+        t->put(names::tables_exchange::EORDER::field::SCHREMARK(), Value(o.scheme_remarks));
+        t->put(names::tables_exchange::EORDER::field::STOCKIN(), Value(o.stock_availability));
+        t->put(names::tables_exchange::EORDER::field::UPDDTTM(), Value(o.stock_updated_text));
+        t->put(names::tables_exchange::EORDER::field::STOCKUPDDT(), date_of(o.stock_updated));
+        t->put(names::tables_common::STOCKEXTENDED::MRP(), Value(o.mrp));
+        t->put(names::tables_exchange::EORDER::field::STOCKQTY(), Value(o.stock_quantity));
+        t->COMMITANDUNLOCK();
+        ++out.stored;
+    }
+    return out;
+}
+
+StoredOffers FILLDATAINTABLE(const OrderService& service, const std::string& user, const std::string& password,
+                             const std::vector<std::string>& upcs) {
+    std::string list;
+    for (const std::string& u : upcs)
+        if (!rt::alltrim(u).empty()) list += u + "|";
+    const OrderAnswer a = COMPARESUPPLIERSSTR(service, user, password, list);
+    if (!a.ok) {
+        StoredOffers out;
+        out.errors.push_back(a.error + ": no offer was stored");
+        return out;
+    }
+    return store_offers(a.lines);
+}
+
+}  // namespace exchange_online
