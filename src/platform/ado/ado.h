@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/ado/connstr.h"
+#include "platform/ado/dialect.h"
 
 namespace ado {
 
@@ -24,10 +25,11 @@ void register_library();
 // The ODBC driver that serves the SQL Server providers, by the name it is
 // registered under with the driver manager, attributes (ODBC form, ending in
 // ";") added to every connection string made for it, and which values it
-// reads in braces (connstr.h). Default: "FreeTDS", none, its reading of
-// braces. Process-wide.
+// reads in braces (connstr.h), and the dialect of the server it reaches
+// (dialect.h). Default: "FreeTDS", none, its reading of braces, SQL Server.
+// Process-wide.
 void set_sql_server_driver(std::string_view driver, std::string_view extra_attributes = {},
-                           Braces braces = Braces::Unescaped);
+                           Braces braces = Braces::Unescaped, Dialect dialect = Dialect::SqlServer);
 std::string sql_server_driver();
 
 // Date-time columns read as dates (time of day dropped) when on; as text

@@ -33,8 +33,9 @@ int whole_or(const Value& v, int dflt, const char* what) {
 
 namespace ado {
 
-void set_sql_server_driver(std::string_view driver, std::string_view extra, Braces braces) {
+void set_sql_server_driver(std::string_view driver, std::string_view extra, Braces braces, Dialect dialect) {
     std::lock_guard lock(g_driver_mutex);
+    set_sql_dialect(dialect);
     g_driver = std::string(driver);
     g_driver_extra = std::string(extra);
     g_driver_braces = braces;

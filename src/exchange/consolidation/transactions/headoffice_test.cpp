@@ -1,0 +1,305 @@
+// The head office's database reached as the consolidation reaches it: a
+// PostgreSQL server the test starts, with functions of the procedures'
+// names that read the data sets with xmltable (headoffice_schema.h). The
+// branch's work tables go over as XML, the corrections of P1 and R1 as
+// statements, and every row the head office keeps is read back and
+// compared, texts with apostrophes, "&", "<" and code page 437 letters.
+#include "exchange/consolidation/transactions/headoffice.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "exchange/consolidation/transactions/headoffice_schema.h"
+#include "exchange/consolidation/transactions/workfiles.h"
+#include "exchange/consolidation/transactions/xmlexport.h"
+#include "exchange/register.h"
+#include "platform/ado/ado.h"
+#include "platform/ado/test_server.h"
+#include "platform/ado/test_support.h"
+#include "platform/os/config.h"
+#include "tables/testkit.h"
+
+namespace {
+
+using namespace tablestest;
+using ado::test::PgServer;
+
+// The branch's login, with a password no connection string carries unquoted.
+const char* kUser = "branch01";
+const char* kPassword = "h;o}f{=x 'q\"";
+
+class HeadOfficeTest : public TablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+
+    static void SetUpTestSuite() {
+        PgServer* s = PgServer::get();
+        if (!s) return;
+        std::string role = std::string("CREATE ROLE ") + kUser + " LOGIN PASSWORD '";
+        for (const char* p = kPassword; *p; ++p) role += *p == '\'' ? std::string("''") : std::string(1, *p);
+        loaded_ = s->psql("postgres", role + "';CREATE DATABASE headoffice OWNER " + kUser + ";") &&
+                  s->psql("headoffice", std::string("SET ROLE ") + kUser + ";" + consolidationtest::kHeadOfficeSchema);
+    }
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        server = PgServer::get();
+        if (!server) {
+            if (!PgServer::skip_reason().empty()) GTEST_SKIP() << PgServer::skip_reason();
+            FAIL() << "The PostgreSQL test server could not be started: " << PgServer::error();
+        }
+        ASSERT_TRUE(loaded_) << server->log();
+        exchange_data::register_classes();
+        ado::register_library();
+        ado::set_sql_server_driver("PostgreSQL Unicode", "CommLog=0;Debug=0;", ado::Braces::PasswordOnly,
+                                   ado::Dialect::PostgreSql);
+        auto cur = rt::create("CURCOMPANYCLASS"_sym);
+        rt::assign(Value(cur), "ISNO"_sym, Value(" 1001 "));
+        GOCURCOMPANY = Value(cur);
+        set_global("STARTFY"_sym, date(2023, 4, 1));
+        drive_c = os::drive('C');
+        std::filesystem::create_directories(dir.file("c"));
+        os::set_drive('C', dir.file("c"));
+        windows_before = os::windows_dir();
+        std::filesystem::create_directories(dir.file("c/Windows"));
+        os::set_windows_dir("C:\\Windows");
+        set_sys("ODBCDATASOURCE"_sym, Value("127.0.0.1," + std::to_string(server->port())));
+        set_sys("ODBCDATANAME"_sym, Value("headoffice"));
+        set_sys("ODBCUSERNAME"_sym, Value(kUser));
+        set_sys("ODBCPASSWORD"_sym, Value(kPassword));
+        ASSERT_TRUE(server->psql("headoffice",
+                                 "TRUNCATE Connect_Account, Connect_Voucher, Connect_Party, Connect_StockMaster, "
+                                 "Connect_StockDetail, Connect_Run;"));
+        ASSERT_EQ(consolidation::CREATEFILES(), "");
+        ASSERT_TRUE(consolidation::make_xml_folder());
+    }
+    void TearDown() override {
+        ado::set_sql_server_driver("FreeTDS");
+        if (drive_c || !windows_before.empty()) {
+            os::set_windows_dir(windows_before);
+            os::set_drive('C', drive_c ? drive_c->root : std::string(),
+                          drive_c ? drive_c->type : os::DriveType::Fixed);
+        }
+        TablesFixture::TearDown();
+    }
+
+    // Rows appended to a work table, values in file order from the first field.
+    void fill(const std::string& table, const std::vector<std::vector<Value>>& rows) {
+        auto t = dbf::Table::open(dir.file(table + ".DBF"), false, false);
+        t->zap();
+        std::string rec(t->record_length(), ' ');
+        for (const auto& row : rows) {
+            t->blank_record(rec.data());
+            for (size_t i = 0; i < row.size(); ++i) t->put(rec.data(), i, row[i]);
+            t->append_record(rec.data());
+        }
+        t->commit();
+        t->close();
+    }
+    // A work table handed over as the run hands it: its XML file, then the
+    // procedure with the file's text.
+    consolidation::Answer send(consolidation::HeadOffice& ho, const std::string& procedure, const std::string& table,
+                               const std::string& xml, const Value& day) {
+        const auto o = consolidation::EXPORTTOXML(dir.win(), consolidation::xml_folder(), table,
+                                                  consolidation::work_structure(table), xml + "01");
+        EXPECT_TRUE(o.done) << o.problem;
+        return ho.run(procedure, xml + "01", "01", day);
+    }
+
+    // The head office's rows, each column's text joined by "|" (NULL as "-").
+    std::vector<std::string> rows(const std::string& select) {
+        using namespace ado::test;
+        Value c = make("ADOCONNECTION");
+        set(c, "CONNECTIONSTRING",
+            Value("Data Source=" + ado::quote_value("127.0.0.1," + std::to_string(server->port())) +
+                  ";Initial Catalog=headoffice;User Id=" + kUser + ";Password=" + ado::quote_value(kPassword) + ";"));
+        set(c, "PROVIDER", Value("SQLOLEDB"));
+        call(c, "OPEN");
+        Value cmd = make("ADOCOMMAND");
+        set(cmd, "ACTIVECONNECTION", c);
+        set(cmd, "COMMANDTEXT", Value(select));
+        set(cmd, "COMMANDTYPE", Value(1));
+        Value rs = call(cmd, "EXECUTE", {Value(), Value(rt::Array{})});
+        std::vector<std::string> out;
+        while (!rt::is_true(get(rs, "EOF"))) {
+            std::string line;
+            for (int i = 1;; ++i) {
+                Value v;
+                try {
+                    v = call(rs, "FIELDGET", {Value(i)});
+                } catch (const rt::Error&) {
+                    break;
+                }
+                if (i > 1) line += "|";
+                line += v.is_nil() ? std::string("-") : rt::string_or_text(v);
+            }
+            out.push_back(line);
+            call(rs, "MOVENEXT");
+        }
+        call(c, "CLOSE");
+        return out;
+    }
+
+    PgServer* server = nullptr;
+    std::optional<os::Drive> drive_c;
+    std::string windows_before;
+    static bool loaded_;
+};
+
+bool HeadOfficeTest::loaded_ = false;
+
+const std::string kHard = "Ram & Shyam's <Agency> " + testkit::bytes({0x82, 0x9C});
+
+TEST_F(HeadOfficeTest, TheLoginComesFromTheSettingsAndAFailedOneSaysWhyWithoutThePassword) {
+    consolidation::HeadOfficeLogin l = consolidation::head_office_login();
+    EXPECT_EQ(l.database, "headoffice");
+    EXPECT_EQ(l.user, kUser);
+    EXPECT_EQ(l.password, kPassword);
+    set_sys("ODBCUSERNAME"_sym, Value("  "));
+    EXPECT_EQ(consolidation::head_office_login().user, "Larkspindle");
+
+    consolidation::HeadOffice ho;
+    EXPECT_TRUE(ho.open(l).done());
+    EXPECT_TRUE(ho.is_open());
+
+    l.password = "wrong;secret";
+    consolidation::Answer a = ho.open(l);
+    EXPECT_FALSE(a.done());
+    EXPECT_FALSE(ho.is_open());
+    EXPECT_NE(a.problem.find("The head office's database could not be opened: "), std::string::npos) << a.problem;
+    EXPECT_EQ(a.problem.find("wrong;secret"), std::string::npos) << a.problem;
+    EXPECT_EQ(a.problem.find("Password"), std::string::npos) << a.problem;
+
+    l.server = "";
+    EXPECT_EQ(ho.open(l).problem,
+              "The head office's server is not set: enter its Data Source Name among the default values");
+    // Without a connection nothing is sent, and that is said.
+    EXPECT_FALSE(ho.run("SpConnectOpIntoMaster", "", "01", date(2023, 3, 31)).done());
+}
+
+TEST_F(HeadOfficeTest, ADaysDataSetsArriveWithTheirTextsAsTypedAndADaySentAgainReplacesIt) {
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    const Value day = date(2023, 4, 5);
+    fill("T2", {{Value("01"), day, Value("SA000012"), Value("A000001"), Value(kHard), Value(1180.0), Value("Debtors")},
+                {Value("01"), day, Value("SA000012"), Value("S000001"), Value("Sales 12.5%"), Value(-1180.0),
+                 Value("")}});
+    // Three documents of two series on the day, one with several lines.
+    fill("M3", {{Value("01"), day, Value("SA00012"), Value("R-17"), Value("DR1"), Value(1180.0)},
+                {Value("01"), day, Value("SB00003"), Value("Walk_In"), Value(""), Value(90.5)},
+                {Value("01"), day, Value("PA00001"), Value("V0001"), Value(""), Value(5000.0)}});
+    std::vector<Value> line{Value("01"), day, Value("SA00012"), Value("P00001"), Value("B 01"), Value(25.5)};
+    fill("T1", {{Value("01"), day, Value("SA00012"), Value("P00001"), Value("B 01"), Value(25.5), Value::empty_date(),
+                 Value(0.0), Value(10.0)},
+                {Value("01"), day, Value("SA00012"), Value("P00002"), Value("X'1&<2"), Value(12.0), Value::empty_date(),
+                 Value(0.0), Value(2.5)},
+                {Value("01"), day, Value("PA00001"), Value("P00001"), Value("B 01"), Value(25.5), Value::empty_date(),
+                 Value(100.0), Value(0.0)}});
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(send(ho, "SpConnectVoucherXml", "T2", "Voucher", day).problem, "");
+        EXPECT_EQ(send(ho, "SpConnectStockMasterXml", "M3", "StockMaster", day).problem, "");
+        EXPECT_EQ(send(ho, "SpConnectStockDetailXml", "T1", "StockDetail", day).problem, "");
+    }
+    EXPECT_EQ(rows("SELECT BranchID, VoucherDate::text, VoucherID, AccountCode, AccountName, Amount::text, GroupName "
+                   "FROM Connect_Voucher ORDER BY AccountCode"),
+              (std::vector<std::string>{"01|2023-04-05|SA000012|A000001|" + kHard + "|1180.00|Debtors",
+                                        "01|2023-04-05|SA000012|S000001|Sales 12.5%|-1180.00|"}));
+    EXPECT_EQ(rows("SELECT TransactionID, BranchID, TransDate::text, PartyName, DoctorName, Amount::text "
+                   "FROM Connect_StockMaster "
+                   "ORDER BY TransactionID"),
+              (std::vector<std::string>{"PA00001|01|2023-04-05|V0001||5000.00", "SA00012|01|2023-04-05|R-17|DR1|1180.00",
+                                        "SB00003|01|2023-04-05|Walk_In||90.50"}));
+    EXPECT_EQ(rows("SELECT TransactionID, ProductCode, BatchNo, QtyIn::text, QtyOut::text, Mrp::text FROM Connect_StockDetail "
+                   "ORDER BY TransactionID, ProductCode"),
+              (std::vector<std::string>{"PA00001|P00001|B 01|100.0000|0.0000|25.50",
+                                        "SA00012|P00001|B 01|0.0000|10.0000|25.50",
+                                        "SA00012|P00002|X'1&<2|0.0000|2.5000|12.00"}));
+
+    // A procedure without a file gets the branch and the date as eight digits.
+    EXPECT_TRUE(ho.run("SpConnectOpIntoMaster", "", "01", consolidation::opening_date()).done());
+    EXPECT_EQ(rows("SELECT BranchID, OpeningDate::text FROM Connect_Run"), (std::vector<std::string>{"01|2023-03-31"}));
+    // One with a file and no date gets the text alone.
+    fill("M4", {{Value("01"), day, Value("DR1"), Value("Dr. D'Souza & Co")}});
+    EXPECT_TRUE(send(ho, "SpConnectDoctorXml", "M4", "Doctor", Value()).done());
+    EXPECT_EQ(rows("SELECT Kind, BranchID, Code, Name FROM Connect_Party"),
+              (std::vector<std::string>{"D|01|DR1|Dr. D'Souza & Co"}));
+}
+
+TEST_F(HeadOfficeTest, AMissingFileOrAProcedureThatRaisesIsReportedAndNothingIsTakenForIt) {
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    consolidation::Answer a = ho.run("SpConnectVoucherXml", "Voucher01", "01", date(2023, 4, 5));
+    EXPECT_EQ(a.problem, "The head office's procedure SpConnectVoucherXml was not called: the file "
+                         "C:\\QX\\MrwlTemp\\Voucher01.xml does not exist");
+
+    ASSERT_TRUE(server->psql("headoffice",
+                             "CREATE OR REPLACE FUNCTION SpConnectStockMasterXml(x text, b text, d text) RETURNS "
+                             "integer LANGUAGE plpgsql AS $$ BEGIN IF d = '20230406' THEN RAISE EXCEPTION "
+                             "'stock of day % refused', d; END IF; RETURN ho_masters(x, b, d, false); END $$;"));
+    fill("M3", {{Value("01"), date(2023, 4, 6), Value("SA00013"), Value("R-18")}});
+    a = send(ho, "SpConnectStockMasterXml", "M3", "StockMaster", date(2023, 4, 6));
+    EXPECT_FALSE(a.done());
+    EXPECT_NE(a.problem.find("The head office's procedure SpConnectStockMasterXml failed: "), std::string::npos)
+        << a.problem;
+    EXPECT_NE(a.problem.find("stock of day 20230406 refused"), std::string::npos) << a.problem;
+    EXPECT_TRUE(rows("SELECT * FROM Connect_StockMaster").empty());
+    // The connection still serves the next call.
+    EXPECT_TRUE(send(ho, "SpConnectStockMasterXml", "M3", "StockMaster", date(2023, 4, 7)).done());
+    ASSERT_TRUE(server->psql("headoffice",
+                             "CREATE OR REPLACE FUNCTION SpConnectStockMasterXml(x text, b text, d text) RETURNS "
+                             "integer LANGUAGE sql AS $$SELECT ho_masters(x, b, d, false)$$;"));
+}
+
+TEST_F(HeadOfficeTest, CorrectionsAreSentOnceEachAndAReturnLineRemovesOneDetailRow) {
+    ASSERT_TRUE(server->psql("headoffice",
+                             "INSERT INTO Connect_StockMaster (TransactionID, BranchID, PartyName, DoctorName) VALUES "
+                             "('SA00012', '01', 'R-17', 'Dr A'), ('SA00012', '02', 'R-99', 'Dr B'), "
+                             "('SR00002', '01', 'R-17', ''), ('SR00003', '01', 'R-18', '');"
+                             "INSERT INTO Connect_StockDetail (TransactionID, BranchID, ProductCode, BatchNo) VALUES "
+                             "('SR00002', '01', 'P00001', 'B 01'), ('SR00002', '01', 'P00001', 'B 01'), "
+                             "('SR00002', '01', 'P00001', 'B 01'), ('SR00003', '01', 'P00002', 'X1');"));
+    auto p1 = open("P1", Value(2));
+    add(*p1, {{"Z", Value("01")}, {"C", Value("SA00012")}, {"S", Value("O'Neil-7")}, {"NN", Value(kHard)},
+                {"U", Value(false)}});
+    add(*p1, {{"Z", Value("01")}, {"C", Value("SA00012")}, {"S", Value("SENT")}, {"NN", Value("SENT")},
+                {"U", Value(true)}});
+    p1->commit();
+    p1->CLOSE();
+    auto r1 = open("R1", Value(2));
+    // Two equal lines remove two of the three equal detail rows; a header
+    // deletion removes the document too.
+    for (int i = 0; i < 2; ++i)
+        add(*r1, {{"Z", Value("01")}, {"C", Value("SR00002")}, {"P", Value("P00001")}, {"B", Value("B 01")},
+                    {"H", Value(false)}, {"U", Value(false)}});
+    add(*r1, {{"Z", Value("01")}, {"C", Value("SR00003")}, {"P", Value("P00002")}, {"B", Value("X1")},
+                {"H", Value(true)}, {"U", Value(false)}});
+    r1->commit();
+    r1->CLOSE();
+
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    std::vector<std::string> shown;
+    auto status = [&](const std::string& t) { shown.push_back(t); };
+    EXPECT_EQ(ho.update_patients(status).problem, "");
+    EXPECT_EQ(ho.update_returns(status).problem, "");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Update Invoice Party Name Please Wait......",
+                                               "Update Invoice Party Name Please Wait......",
+                                               "Update Returns Please Wait......", "Update Returns Please Wait......",
+                                               "Update Returns Please Wait......"}));
+    EXPECT_EQ(rows("SELECT TransactionID, BranchID, rtrim(PartyName), rtrim(DoctorName) FROM Connect_StockMaster "
+                   "ORDER BY TransactionID, BranchID"),
+              (std::vector<std::string>{"SA00012|01|O'Neil-7|" + kHard, "SA00012|02|R-99|Dr B", "SR00002|01|R-17|"}));
+    EXPECT_EQ(rows("SELECT TransactionID, ProductCode FROM Connect_StockDetail ORDER BY TransactionID"),
+              (std::vector<std::string>{"SR00002|P00001"}));
+
+    // Every row is marked sent: a second run sends nothing.
+    ASSERT_TRUE(server->psql("headoffice", "UPDATE Connect_StockMaster SET PartyName = 'kept';"));
+    EXPECT_TRUE(ho.update_patients({}).done());
+    EXPECT_TRUE(ho.update_returns({}).done());
+    EXPECT_EQ(rows("SELECT count(*)::text FROM Connect_StockDetail"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(rows("SELECT DISTINCT PartyName FROM Connect_StockMaster"), (std::vector<std::string>{"kept"}));
+}
+
+}  // namespace
