@@ -499,6 +499,8 @@ LIST_KINDS = {
              "declared without their fields).",
     "window": "Window classes a data library still names (they belong in the windows libraries, "
               "behind typed requests).",
+    "absent": "Classes the program makes or opens by name when it carries them (it asks whether the "
+              "class is there first) that none of its libraries declares.",
 }
 LISTED = re.compile(r"^[A-Z_][A-Z_0-9]*$")
 # A function registered for calls by name: register_function("NAME", ...).

@@ -8,6 +8,14 @@
 #include "app/mainwindow.h"
 #include "app/tempclass.h"
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
@@ -185,8 +193,10 @@ bool assign_settings(Principal p) {
         if (const char* v = r.values[idx(p)]) rt::assign(object_of(r.object), rt::Symbol(r.field), value_of(r.kind, v));
     // Percentage discounts get two decimals where the discount is figured on
     // the trade rate or the MRP basis.
-    const std::string basis = rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "DISCBASIS"_sym)));
-    rt::assign(GOSYSCONST, "DISCWIDTH"_sym, Value(static_cast<int64_t>(basis == "T" || basis == "M" ? 2 : 0)));
+    const std::string basis =
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, ::names::tables_kn_masters::setting::DISCBASIS())));
+    rt::assign(GOSYSCONST, ::names::core::setting::DISCWIDTH(),
+               Value(static_cast<int64_t>(basis == "T" || basis == "M" ? 2 : 0)));
     return true;
 }
 
@@ -216,7 +226,7 @@ int32_t last_of_month(int32_t day) {
 // The first day of the month of the last sale invoice by date (of the
 // working date without one); false when the invoice table cannot be read.
 bool month_of_last_invoice(int32_t& start) {
-    Value t(rt::create("SIHDR"_sym));
+    Value t(rt::create(::names::tables_kn_documents::cls::SIHDR()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
     rt::send(t, dbf::msg::SETORDER(), {Value("SI_DT")});
     rt::send(t, dbf::msg::GOBOTTOM());
@@ -231,9 +241,10 @@ bool month_of_last_invoice(int32_t& start) {
 void working_period() {
     const int32_t lock = date_of("LOCKDATE"), end = date_of("ENDFY");
     if (lock != 0 && lock >= end) return;
-    const bool head_office = core::flag(GOKNCONST, "CNFHOFLAG"_sym);
+    const bool head_office = core::flag(GOKNCONST, ::names::core::setting::CNFHOFLAG());
     auto in_company = [](const char* f) {
-        return os::exists(rt::string_or_empty(rt::send(GOKNCONST, "DEFAULTDIRFILENAME"_sym, {Value(f)})));
+        return os::exists(rt::string_or_empty(
+            rt::send(GOKNCONST, ::names::settings::KNCONSTCLASS::DEFAULTDIRFILENAME(), {Value(f)})));
     };
     int32_t start = date_of("IDATE");
     if (lock != 0) {
@@ -269,16 +280,16 @@ Value caption_block(Principal p) {
         [p](rt::Args) {
             const PrincipalInfo& info = infos()[idx(p)];
             std::string inner;
-            const std::string loc = trimmed(GOKNCONST, "CNFLOC"_sym);
+            const std::string loc = trimmed(GOKNCONST, ::names::app::setting::CNFLOC());
             if (p == Principal::YOM)
-                inner = "(" + trimmed(GOCURCOMPANY, "NAME"_sym) + ") " + loc;
+                inner = "(" + trimmed(GOCURCOMPANY, ::names::platform_gui::msg::NAME()) + ") " + loc;
             else
                 inner = "(" + trimmed(GOCURPCOMPANY, dbf::msg::ALIAS()) + ")  " + info.caption_short + " LTD." + loc;
             if (info.lan) inner += " (LAN)";
-            Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+            Value date = core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE());
             return Value("Merrowind (India) Pvt. Ltd.  " + centred(inner, 45) +
                          "  DATE : " + (date.is_date() ? rt::dtoc(date.date_value()) : std::string()) + " * " +
-                         SESSION(core::setting(GOGLOBALCONST, "SDATE"_sym)));
+                         SESSION(core::setting(GOGLOBALCONST, ::names::core::setting::SDATE())));
         },
         std::string("{|| ") + infos()[idx(p)].name + "Heading() }"));
 }
@@ -289,7 +300,7 @@ std::string element(const Value& array, size_t i) {
     return rt::string_or_empty(a.get(i));
 }
 
-void end_program() { rt::send(GOMAINWINDOW, "TBQUIT"_sym); }
+void end_program() { rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT()); }
 
 }  // namespace
 
@@ -328,11 +339,11 @@ bool load_list(Principal p) {
         godowns.add(Value(r.godown));
         firms.add(Value(r.firm));
     }
-    rt::assign(GOKNCONST, "CNFPREFIXARRAY"_sym, Value(codes));
-    rt::assign(GOKNCONST, "CNFLOCARRAY"_sym, Value(locations));
-    rt::assign(GOKNCONST, "CNFLOCADDARRAY"_sym, Value(addresses));
-    rt::assign(GOKNCONST, "CNFDEPOADDRARRAY"_sym, Value(godowns));
-    rt::assign(GOKNCONST, "CNFNAMEARRAY"_sym, Value(firms));
+    rt::assign(GOKNCONST, ::names::app::setting::CNFPREFIXARRAY(), Value(codes));
+    rt::assign(GOKNCONST, ::names::app::setting::CNFLOCARRAY(), Value(locations));
+    rt::assign(GOKNCONST, ::names::app::setting::CNFLOCADDARRAY(), Value(addresses));
+    rt::assign(GOKNCONST, ::names::app::setting::CNFDEPOADDRARRAY(), Value(godowns));
+    rt::assign(GOKNCONST, ::names::app::setting::CNFNAMEARRAY(), Value(firms));
     return true;
 }
 
@@ -343,15 +354,16 @@ bool load_current_list(rt::Object& self) {
 }
 
 bool assign_address(rt::Object& self) {
-    rt::send(self, "LOADLOCARRAY"_sym);
+    rt::send(self, ::names::app::msg::LOADLOCARRAY());
     const Value& kn = GOKNCONST;
-    const bool head_office = core::flag(kn, "CNFHOFLAG"_sym);
-    Value locations = core::setting(kn, "CNFLOCARRAY"_sym);
+    const bool head_office = core::flag(kn, ::names::core::setting::CNFHOFLAG());
+    Value locations = core::setting(kn, ::names::app::setting::CNFLOCARRAY());
     size_t row = 0;
     if (head_office) {
         row = 1;
     } else {
-        const std::string station = rt::upper(rt::string_or_empty(core::setting(GOCURCOMPANY, "STATION"_sym)));
+        const std::string station =
+            rt::upper(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::STATION())));
         if (locations.is_array())
             for (size_t i = 1; i <= locations.array_value().size() && row == 0; ++i)
                 if (rt::string_or_empty(locations.array_value().get(i)) == station) row = i;
@@ -360,31 +372,36 @@ bool assign_address(rt::Object& self) {
     }
     const size_t n = locations.is_array() ? locations.array_value().size() : 0;
     if (row >= 1 && row <= n) {
-        rt::assign(GOCURCOMPANY, "ADDRESS"_sym, Value(element(core::setting(kn, "CNFLOCADDARRAY"_sym), row)));
-        rt::assign(kn, "CNFLOC"_sym, Value(element(locations, row)));
-        const std::string godown = element(core::setting(kn, "CNFDEPOADDRARRAY"_sym), row);
+        rt::assign(GOCURCOMPANY, ::names::core::var::ADDRESS(),
+                   Value(element(core::setting(kn, ::names::app::setting::CNFLOCADDARRAY()), row)));
+        rt::assign(kn, ::names::app::setting::CNFLOC(), Value(element(locations, row)));
+        const std::string godown = element(core::setting(kn, ::names::app::setting::CNFDEPOADDRARRAY()), row);
         const char* lines[] = {"DEPOADDR1", "DEPOADDR2", "DEPOADDR3", "DEPOADDR4"};
         for (size_t l = 0; l < 4; ++l)
             rt::assign(kn, rt::Symbol(lines[l]), Value(godown.size() > l * 30 ? godown.substr(l * 30, 30) : ""));
-        rt::assign(GOCURPCOMPANY, dbf::msg::ALIAS(), Value(element(core::setting(kn, "CNFPREFIXARRAY"_sym), row)));
+        rt::assign(GOCURPCOMPANY, dbf::msg::ALIAS(),
+                   Value(element(core::setting(kn, ::names::app::setting::CNFPREFIXARRAY()), row)));
     }
     Principal p;
     if (current_principal(p)) {
         const PrincipalInfo& info = infos()[idx(p)];
         if (p != Principal::JOV && p != Principal::YOM && !info.firm.empty())
-            rt::assign(GOCURPCOMPANY, "NAME"_sym, Value(info.firm));
-        Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-        if (app.is_object()) rt::assign(app, "CBHEADING"_sym, caption_block(p));
-        rt::assign(kn, "CNFHOABBRIV"_sym, Value(info.abbrev));
+            rt::assign(GOCURPCOMPANY, ::names::platform_gui::msg::NAME(), Value(info.firm));
+        Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+        if (app.is_object()) rt::assign(app, ::names::core::APPLICATIONID::CBHEADING(), caption_block(p));
+        rt::assign(kn, ::names::app::setting::CNFHOABBRIV(), Value(info.abbrev));
     }
-    const std::string firm = row >= 1 && row <= n ? element(core::setting(kn, "CNFNAMEARRAY"_sym), row) : "";
-    const std::string principal_name = trimmed(GOCURPCOMPANY, "NAME"_sym);
+    const std::string firm =
+        row >= 1 && row <= n ? element(core::setting(kn, ::names::app::setting::CNFNAMEARRAY()), row) : "";
+    const std::string principal_name = trimmed(GOCURPCOMPANY, ::names::platform_gui::msg::NAME());
     if (!head_office && !rt::alltrim(firm).empty()) {
-        rt::assign(GOCURCOMPANY, "NAME"_sym, Value(firm));
-        rt::assign(GOCURCOMPANY, "REMARKS"_sym, Value("C&A For " + principal_name));
+        rt::assign(GOCURCOMPANY, ::names::platform_gui::msg::NAME(), Value(firm));
+        rt::assign(GOCURCOMPANY, ::names::admin::CURPCOMPANYCLASS::REMARKS(), Value("C&A For " + principal_name));
     } else {
-        if (!principal_name.empty()) rt::assign(GOCURCOMPANY, "NAME"_sym, core::setting(GOCURPCOMPANY, "NAME"_sym));
-        rt::assign(GOCURCOMPANY, "REMARKS"_sym, Value(""));
+        if (!principal_name.empty())
+            rt::assign(GOCURCOMPANY, ::names::platform_gui::msg::NAME(),
+                       core::setting(GOCURPCOMPANY, ::names::platform_gui::msg::NAME()));
+        rt::assign(GOCURCOMPANY, ::names::admin::CURPCOMPANYCLASS::REMARKS(), Value(""));
     }
     return true;
 }
@@ -393,8 +410,8 @@ bool define_agent_constants(rt::Object& self) {
     Principal p;
     if (current_principal(p)) rt::send(self, rt::Symbol(infos()[idx(p)].settings));
     working_period();
-    rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(false));
-    return rt::is_true(rt::send(self, "ASSIGNCNFADDRESS"_sym));
+    rt::assign(GOGLOBALCONST, ::names::settings::setting::OMBRELFLAG(), Value(false));
+    return rt::is_true(rt::send(self, ::names::app::msg::ASSIGNCNFADDRESS()));
 }
 
 using Op = std::function<Value(rt::Object&, rt::Args)>;
@@ -412,9 +429,9 @@ void add_agent_commands() {
     auto add_main = [main](rt::Symbol name, std::vector<rt::Symbol> ops) {
         if (main->find_method(name)) return;
         main->add_method(name, [ops](rt::Object& o, rt::Args) {
-            if (!rt::is_class("TEMPCLASS"_sym)) return Value(true);
+            if (!rt::is_class(::names::app::cls::TEMPCLASS())) return Value(true);
             auto* w = dynamic_cast<MAINWINDOW*>(&o);
-            Value obj(rt::create("TEMPCLASS"_sym));
+            Value obj(rt::create(::names::app::cls::TEMPCLASS()));
             if (w) w->CALLCLASS = obj;
             Value r(true);
             for (rt::Symbol op : ops) r = rt::send(obj, op);
@@ -429,12 +446,14 @@ void add_agent_commands() {
         add_main(rt::Symbol(info.settings), {rt::Symbol(info.settings)});
         add_main(rt::Symbol(info.loader), {rt::Symbol(info.loader)});
     }
-    add_temp("LOADLOCARRAY"_sym, [](rt::Object& o, rt::Args) { return Value(load_current_list(o)); });
-    add_temp("ASSIGNCNFADDRESS"_sym, [](rt::Object& o, rt::Args) { return Value(assign_address(o)); });
-    add_temp("DEFINECNFCONST"_sym, [](rt::Object& o, rt::Args) { return Value(define_agent_constants(o)); });
-    add_main("LOADLOCARRAY"_sym, {"LOADLOCARRAY"_sym});
-    add_main("ASSIGNCNFADDRESS"_sym, {"ASSIGNCNFADDRESS"_sym});
-    add_main("DEFINECNFCONST"_sym, {"DEFINECNFCONST"_sym, "ASSIGNCNFADDRESS"_sym});
+    add_temp(::names::app::msg::LOADLOCARRAY(), [](rt::Object& o, rt::Args) { return Value(load_current_list(o)); });
+    add_temp(::names::app::msg::ASSIGNCNFADDRESS(), [](rt::Object& o, rt::Args) { return Value(assign_address(o)); });
+    add_temp(::names::app::msg::DEFINECNFCONST(),
+             [](rt::Object& o, rt::Args) { return Value(define_agent_constants(o)); });
+    add_main(::names::app::msg::LOADLOCARRAY(), {::names::app::msg::LOADLOCARRAY()});
+    add_main(::names::app::msg::ASSIGNCNFADDRESS(), {::names::app::msg::ASSIGNCNFADDRESS()});
+    add_main(::names::app::msg::DEFINECNFCONST(),
+             {::names::app::msg::DEFINECNFCONST(), ::names::app::msg::ASSIGNCNFADDRESS()});
 }
 
 }  // namespace app

@@ -4,6 +4,12 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "names/admin.h"
+#include "names/admin_closing_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -21,7 +27,7 @@ using rt::Value;
 
 namespace allprincipals_cpp {
 
-bool multi_principal() { return core::flag(GOSYSCONST, "MULTIPCOMP"_sym); }
+bool multi_principal() { return core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()); }
 
 Value to_main(const char* selector, std::vector<Value> args = {}) {
     auto r = rt::try_send(GOMAINWINDOW, rt::Symbol(selector), rt::Args(args.data(), args.size()));
@@ -32,55 +38,61 @@ Value to_main(const char* selector, std::vector<Value> args = {}) {
 // has said why) when another station's stands.
 bool add_marker(const char* kind) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, "ADDSTRUINDEXINGLOBAL"_sym, {Value(kind)}));
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDSTRUINDEXINGLOBAL(), {Value(kind)}));
 }
 void drop_marker(const char* kind) {
-    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, "DELSTRUINDEXINGLOBAL"_sym, {Value(kind)});
+    if (GOGLOBALTABLE.is_object())
+        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELSTRUINDEXINGLOBAL(), {Value(kind)});
 }
 
 Value app_setting(rt::Symbol name) {
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     return app.is_object() && rt::is_access(*app.object_value(), name) ? rt::access(app, name) : Value();
 }
 
 // The running version's row for the principal, once.
 void record_version(const std::string& code) {
-    Value table(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    Value table(rt::create(names::app::cls::VERINFO(),
+                           {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return;
     const std::string id =
-        rt::padr(rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting("CVERSION"_sym)))), 12).substr(0, 12);
-    const Value released = app_setting("DVERDELDATE"_sym);
+        rt::padr(rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(names::core::APPLICATIONID::CVERSION())))),
+                 12)
+            .substr(0, 12);
+    const Value released = app_setting(names::core::APPLICATIONID::DVERDELDATE());
     const std::string day = rt::dtos(released.is_date() ? released.date_value() : 0);
     t->lib_setorder(Value(1));
     bool recorded = false;
-    for (t->seek(Value(id + day), true); !t->eof() && rt::string_or_empty(t->get("VERID"_sym)) == id; t->skip(1)) {
-        const Value d = t->get("VERDATE"_sym);
+    for (t->seek(Value(id + day), true);
+         !t->eof() && rt::string_or_empty(t->get(names::app::VERINFO::field::VERID())) == id; t->skip(1)) {
+        const Value d = t->get(names::app::VERINFO::field::VERDATE());
         if (rt::dtos(d.is_date() ? d.date_value() : 0) != day) break;
-        if (!rt::is_true(t->get("VERWINFLAG"_sym)) || rt::rtrim(rt::string_or_empty(t->get("VERPKFLAG"_sym))) != "KN")
+        if (!rt::is_true(t->get(names::app::VERINFO::field::VERWINFLAG())) ||
+            rt::rtrim(rt::string_or_empty(t->get(names::app::VERINFO::field::VERPKFLAG()))) != "KN")
             continue;
-        if (rt::rtrim(rt::string_or_empty(t->get("VERPCCODE"_sym))) == code) {
+        if (rt::rtrim(rt::string_or_empty(t->get(names::app::VERINFO::field::VERPCCODE()))) == code) {
             recorded = true;
             break;
         }
     }
     if (!recorded && t->APPEND(Value())) {
-        t->put("VERDATE"_sym, released);
-        t->put("VERNAME"_sym, app_setting("CVERINFO"_sym));
-        t->put("VERWINFLAG"_sym, Value(true));
-        t->put("VERID"_sym, Value(id));
-        t->put("VERPCCODE"_sym, Value(code));
-        t->put("VERFLAG"_sym, Value("W"));
-        t->put("VERPKFLAG"_sym, Value("KN"));
-        t->put("VERINSTDT"_sym, app_setting("DVERINSTDATE"_sym));
+        t->put(names::app::VERINFO::field::VERDATE(), released);
+        t->put(names::app::VERINFO::field::VERNAME(), app_setting(names::core::APPLICATIONID::CVERINFO()));
+        t->put(names::app::VERINFO::field::VERWINFLAG(), Value(true));
+        t->put(names::app::VERINFO::field::VERID(), Value(id));
+        t->put(names::app::VERINFO::field::VERPCCODE(), Value(code));
+        t->put(names::app::VERINFO::field::VERFLAG(), Value("W"));
+        t->put(names::app::VERINFO::field::VERPKFLAG(), Value("KN"));
+        t->put(names::app::VERINFO::field::VERINSTDT(), app_setting(names::core::APPLICATIONID::DVERINSTDATE()));
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
 }
 
 void switch_principal(const Value& code) {
-    rt::assign(GOKNCONST, "PCOMP"_sym, code);
-    rt::try_send(GOKNCONST, "INITFILENAME"_sym, {code});
+    rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), code);
+    rt::try_send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {code});
 }
 
 }  // namespace allprincipals_cpp
@@ -92,10 +104,12 @@ using namespace allprincipals_cpp;
 std::vector<std::string> principal_codes() {
     if (!multi_principal()) return {""};
     std::vector<std::string> out;
-    rt::Ref<rt::Object> o = rt::try_create("PCOMPANY"_sym, {Value(), Value(), Value(), Value(), Value("PC_CD")});
+    rt::Ref<rt::Object> o =
+        rt::try_create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(), Value(), Value("PC_CD")});
     auto* t = dynamic_cast<DBFSERVER*>(o.get());
     if (!t || !t->used()) return out;
-    for (t->go_top(); !t->eof(); t->skip(1)) out.push_back(rt::alltrim(rt::string_or_empty(t->get("PCCODE"_sym))));
+    for (t->go_top(); !t->eof(); t->skip(1))
+        out.push_back(rt::alltrim(rt::string_or_empty(t->get(names::admin::CURPCOMPANYCLASS::PCCODE()))));
     t->CLOSE();
     return out;
 }
@@ -142,7 +156,7 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
     const std::string op = rt::upper(rt::alltrim(rt::string_or_empty(op_given)));
     core::MaintenanceLock lock(op == "I" ? "Indexing" : op == "V" ? "Structure Verify" : "File Repair");
     if (!lock.held_or_said()) return false;
-    const Value kept = core::setting(GOKNCONST, "PCOMP"_sym);
+    const Value kept = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
     struct Principal {
         std::string code;
         rt::Array chosen;
@@ -151,8 +165,8 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
     for (const std::string& c : principal_codes()) principals.push_back({c, rt::Array()});
     rt::Array shown, rows;
     for (size_t i = 0; i < principals.size(); ++i) {
-        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(), Value(principals[i].code)});
-        const Value list = rt::access(*runner, "AFILELIST"_sym);
+        rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(), Value(principals[i].code)});
+        const Value list = rt::access(*runner, names::core::TBFILESYSTEM::AFILELIST());
         if (!list.is_array()) continue;
         for (const Value& e : list.array_value()) {
             if (!e.is_array()) continue;
@@ -183,7 +197,7 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
     for (Principal& p : principals) {
         if (p.chosen.size() == 0) continue;
         switch_principal(Value(p.code.empty() || p.code == "1" ? std::string("1") : p.code));
-        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(p.chosen), Value(p.code)});
+        rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(p.chosen), Value(p.code)});
         rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
         record_version(p.code);
     }
@@ -195,23 +209,23 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
 bool STRUCTUREVERIFYFORALLPRINCIPLES() {
     core::MaintenanceLock lock("Structure Verify");
     if (!lock.held_or_said()) return true;
-    const Value kept = core::setting(GOKNCONST, "PCOMP"_sym);
+    const Value kept = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
     std::vector<std::string> codes;
     for (const std::string& c : principal_codes()) codes.push_back(c == "1" ? std::string() : c);
     if (!add_marker("STRUC")) return true;
     for (const std::string& c : codes) {
-        rt::assign(GOKNCONST, "PCOMP"_sym, Value(c));
+        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), Value(c));
         to_main("CHECKDBFFORVARIFY");
     }
     drop_marker("STRUC");
     if (add_marker("INDEX")) {
         for (const std::string& c : codes) {
-            rt::assign(GOKNCONST, "PCOMP"_sym, Value(c));
+            rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), Value(c));
             to_main("CREATENTX", {Value(true), Value(false)});
         }
         drop_marker("INDEX");
     }
-    rt::assign(GOKNCONST, "PCOMP"_sym, kept);
+    rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), kept);
     return true;
 }
 
@@ -219,12 +233,14 @@ void add_all_principal_commands(const rt::Class& main_window, const rt::Class& c
     auto add = [&](rt::Symbol name, rt::MethodFn fn) {
         corruption::add_command(main_window, command_class, name, std::move(fn));
     };
-    add("ALLPCCHECKDBFFORREPAIR"_sym, [](rt::Object&, rt::Args) { return Value(ALLPCCHECKDBFFORREPAIR()); });
-    add("ALLPCCHECKDBFFORVARIFY"_sym, [](rt::Object&, rt::Args) { return Value(ALLPCCHECKDBFFORVARIFY()); });
-    add("ALLPCCREATENTX"_sym, [](rt::Object&, rt::Args a) { return Value(ALLPCCREATENTX(a[0], a[1])); });
-    add("ALLPCFILESYSTEMCREATE"_sym,
+    add(names::app::msg::ALLPCCHECKDBFFORREPAIR(),
+        [](rt::Object&, rt::Args) { return Value(ALLPCCHECKDBFFORREPAIR()); });
+    add(names::app::msg::ALLPCCHECKDBFFORVARIFY(),
+        [](rt::Object&, rt::Args) { return Value(ALLPCCHECKDBFFORVARIFY()); });
+    add(names::app::msg::ALLPCCREATENTX(), [](rt::Object&, rt::Args a) { return Value(ALLPCCREATENTX(a[0], a[1])); });
+    add(names::app::msg::ALLPCFILESYSTEMCREATE(),
         [](rt::Object&, rt::Args a) { return Value(ALLPCFILESYSTEMCREATE(a[0], a[1], a[2])); });
-    add("STRUCTUREVERIFYFORALLPRINCIPLES"_sym,
+    add(names::app::msg::STRUCTUREVERIFYFORALLPRINCIPLES(),
         [](rt::Object&, rt::Args) { return Value(STRUCTUREVERIFYFORALLPRINCIPLES()); });
 }
 

@@ -14,6 +14,18 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "core/paramrows.h"
+#include "names/accounts.h"
+#include "names/accounts_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/trade.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
@@ -48,7 +60,7 @@ std::string two(int n) {
 }
 
 std::string program_dir() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr) {
         std::string d = a->EXECUTABLEDIR();
         if (!d.empty()) return d;
@@ -57,7 +69,7 @@ std::string program_dir() {
 }
 
 std::string with_exec_path(const std::string& folder) {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         return a->ADDEXECPATH(Value(folder));
     return folder;
@@ -83,9 +95,11 @@ int32_t file_date(const std::string& name) {
     return rt::ymd_to_day(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-Value param(const Value& win, const char* field) { return rt::send(win, "GETCONTROL"_sym, {Value(rt::Symbol(field))}); }
+Value param(const Value& win, const char* field) {
+    return rt::send(win, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+}
 std::string param_text(const Value& win, const char* field) {
-    return rt::string_or_empty(rt::send(win, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))}));
+    return rt::string_or_empty(rt::send(win, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))}));
 }
 
 std::string restore_backup_app() {
@@ -97,12 +111,12 @@ std::string restore_backup_app() {
 
 // The working date, or today when the settings have none.
 int32_t working_date() {
-    Value d = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    Value d = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     return d.is_date() && d.date_value() ? d.date_value() : rt::today();
 }
 
 bool ok_cancel(const Value& owner, const std::string& caption, const std::string& text) {
-    rt::Ref<rt::Object> box = rt::create("TBOKCANCELBOX"_sym, {owner, Value(caption), Value(text)});
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBOKCANCELBOX(), {owner, Value(caption), Value(text)});
     return rt::is_true(rt::send(*box, gui::msg::SHOW()));
 }
 
@@ -255,7 +269,9 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     MDATADIR = rt::string_or_empty(a[7]);
     ASKCOMPANY = rt::alltrim(MDATADIR).empty();
     const std::string company_name = rt::string_or_empty(a[8]);
-    OPARAMWIN = Value(rt::create(ASKCOMPANY ? "PARAMETERDATAWINDOW"_sym : "PARAMETERWINDOW"_sym, {OOWNER}));
+    OPARAMWIN = Value(rt::create(
+        ASKCOMPANY ? names::ui_dialogs::cls::PARAMETERDATAWINDOW() : names::ui_dialogs::cls::PARAMETERWINDOW(),
+        {OOWNER}));
     // One row a line, the caption in column 2.
     int row = 0;
     auto add = [&](core::ParamRow r) {
@@ -271,7 +287,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .value = Value(MCOMPANY),
              .spec = DBFSERVER::spec("CHARACTER50"),
              .kind = ParamKind::Edit,
-             .actual = rt::is_class("ECOMPANYNAMESLE"_sym) ? "ECOMPANYNAMESLE" : nullptr});
+             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE()) ? "ECOMPANYNAMESLE" : nullptr});
     else
         add({.caption = "Company Name",
              .caption_width = 15,
@@ -315,14 +331,14 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .spec = DBFSERVER::spec("CHARACTER40"),
              .kind = ParamKind::Edit,
              .extra = Value(false),
-             .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr});
+             .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr});
     }
     add({.col = 1, .caption = "", .caption_width = 1, .field = "EMPTYLINE", .field_width = 1, .kind = ParamKind::Text});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value(caption), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(), Value(""), Value(),
               gui::make_font(bold)});
     if (auto* p = dynamic_cast<ui::ParamProtocol*>(OPARAMWIN.object_value()))
@@ -360,7 +376,8 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
     }
     if (ASKCOMPANY) {
         Value c = param(OPARAMWIN, "MCOMPANY");
-        if (c.is_object() && rt::is_method(*c.object_value(), "CREATETABLE"_sym)) rt::send(c, "CREATETABLE"_sym);
+        if (c.is_object() && rt::is_method(*c.object_value(), names::reports::msg::CREATETABLE()))
+            rt::send(c, names::reports::msg::CREATETABLE());
         rt::assign(c, gui::msg::TEXTVALUE(), Value(std::string(40, ' ')));
     } else {
         rt::send(param(OPARAMWIN, "MCOMPANYNAME"), gui::msg::DISABLE());
@@ -368,7 +385,7 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
     if (LASKMNTH && BACKUP != 3) {
         rt::assign(param(OPARAMWIN, "DRIVEL"), gui::msg::VALUE(), Value(DRIVEL));
         rt::send(param(OPARAMWIN, "MSTATION"), gui::msg::DISABLE());
-        rt::try_send(param(OPARAMWIN, "MMONTH"), "SELECTITEM"_sym, {Value(MMONTH)});
+        rt::try_send(param(OPARAMWIN, "MMONTH"), names::platform_gui::LISTBOX::SELECTITEM(), {Value(MMONTH)});
     }
     return Value(true);
 }
@@ -387,7 +404,9 @@ Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
 Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
     if (!ASKCOMPANY) return Value(true);
     Value c = param(OPARAMWIN, "MCOMPANY");
-    Value server = rt::is_access(*c.object_value(), "TBSERVER"_sym) ? rt::access(c, "TBSERVER"_sym) : Value();
+    Value server = rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
+                       ? rt::access(c, names::accounts::var::TBSERVER())
+                       : Value();
     auto field = [&server](const char* f) {
         return server.is_object() ? rt::send(server, dbf::msg::FIELDGET(), {Value(f)}) : Value();
     };
@@ -408,8 +427,9 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
         // the edit is left: its folder is read here, so that the folder
         // backed up is always the one of the company shown.
         Value c = param(OPARAMWIN, "MCOMPANY");
-        Value server =
-            c.is_object() && rt::is_access(*c.object_value(), "TBSERVER"_sym) ? rt::access(c, "TBSERVER"_sym) : Value();
+        Value server = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
+                           ? rt::access(c, names::accounts::var::TBSERVER())
+                           : Value();
         if (server.is_object() && !rt::is_true(rt::send(server, dbf::msg::EOF_())) &&
             rt::alltrim(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("CODIR")}))) != MDATADIR)
             TBSLEVALID_MCOMPANY({});
@@ -493,7 +513,7 @@ bool BACKUPDATA::RUN7ZIP() {
             return false;
         }
     }
-    if (ASKCOMPANY) rt::try_send(param(OPARAMWIN, "MCOMPANY"), "CLOSESERVER"_sym);
+    if (ASKCOMPANY) rt::try_send(param(OPARAMWIN, "MCOMPANY"), names::app::msg::CLOSESERVER());
     const std::string archive = archive_path();
     if (BACKUP != 3 && MAKEDIR(Value(rt::alltrim(PATH))) != 0) return false;
     const std::string data = BACKUP == 3 && rt::alltrim(MDATADIR).empty() ? std::string() : MDATADIR;
@@ -505,14 +525,14 @@ bool BACKUPDATA::RUN7ZIP() {
     }
     if (LASKMNTH) {
         ui.warning_box(OOWNER, "WARNING", "After Closing,You won't be able to Enter or Modify any data for the month");
-        if (rt::is_function("RESFASTCONST"_sym)) rt::call_function("RESFASTCONST"_sym, {});
-        Value lock = core::setting(GOGLOBALCONST, "LOCKDATE"_sym);
+        if (rt::is_function(names::app::fn::RESFASTCONST())) rt::call_function(names::app::fn::RESFASTCONST(), {});
+        Value lock = core::setting(GOGLOBALCONST, names::settings::setting::LOCKDATE());
         if (lock.is_date() && MDATE.is_date() && lock.date_value() >= MDATE.date_value()) {
             ui.info_box(OOWNER, "INFORMATION", "Closing Already Done for " + MMONTH);
             return false;
         }
-        rt::assign(GOGLOBALCONST, "LOCKDATE"_sym, MDATE);
-        if (rt::is_function("SAVEFASTCONST"_sym)) rt::call_function("SAVEFASTCONST"_sym, {});
+        rt::assign(GOGLOBALCONST, names::settings::setting::LOCKDATE(), MDATE);
+        if (rt::is_function(names::app::fn::SAVEFASTCONST())) rt::call_function(names::app::fn::SAVEFASTCONST(), {});
     }
     BACKUPOK = true;
     return true;
@@ -597,8 +617,8 @@ Value BACKUPDATAATSTART::POSTINIT(rt::Args a) {
         if (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
         f = rt::alltrim(f);
     }
-    rt::assign(ui::control(*this, "ODCMPATH"_sym), gui::msg::TEXTVALUE(), Value(f));
-    rt::send(ui::control(*this, "OCCPBYES"_sym), gui::msg::SETFOCUS());
+    rt::assign(ui::control(*this, names::app::BACKUPDATAATSTART::control::ODCMPATH()), gui::msg::TEXTVALUE(), Value(f));
+    rt::send(ui::control(*this, names::app::BACKUPDATAATSTART::control::OCCPBYES()), gui::msg::SETFOCUS());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -612,7 +632,8 @@ Value BACKUPDATAATSTART::PBYES(rt::Args) { return rt::send(*this, gui::msg::DEST
 Value BACKUPDATAATSTART::PBNO(rt::Args) { return rt::send(*this, gui::msg::DESTROY(), {Value(false)}); }
 
 std::string BACKUPDATAATSTART::folder() {
-    return rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCMPATH"_sym), gui::msg::TEXTVALUE())));
+    return rt::alltrim(rt::string_or_empty(
+        rt::access(ui::control(*this, names::app::BACKUPDATAATSTART::control::ODCMPATH()), gui::msg::TEXTVALUE())));
 }
 
 Value BACKUPDATAATSTART::DESTROY(rt::Args a) {
@@ -640,12 +661,15 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
     const std::string machine = core::network_name();
     std::optional<Value> lock;
     if (GOGLOBALTABLE.is_object())
-        lock = rt::try_send(GOGLOBALTABLE, "ADDSTRUINDEXINGLOBAL"_sym, {Value("BKUP "), Value(machine)});
+        lock = rt::try_send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDSTRUINDEXINGLOBAL(),
+                            {Value("BKUP "), Value(machine)});
     const bool locked = lock && rt::is_true(*lock);
-    std::string data = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym)));
+    std::string data = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::setting::DIR())));
     if (data.empty() || data == ".") {
         // No company is open: there is nothing of a company to keep.
-        if (locked) rt::try_send(GOGLOBALTABLE, "DELSTRUINDEXINGLOBAL"_sym, {Value("BKUP "), Value(machine)});
+        if (locked)
+            rt::try_send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELSTRUINDEXINGLOBAL(),
+                         {Value("BKUP "), Value(machine)});
         return false;
     }
     std::vector<os::ZipSource> files;
@@ -656,7 +680,8 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
         if (s.name.find('/') != std::string::npos) files.push_back(std::move(s));
     os::ArchiveResult r = MAKEDIR(Value(folder())) == 0 ? app::write_backup(archive, files)
                                                         : os::ArchiveResult{os::Status::error(3), archive, ""};
-    if (locked) rt::try_send(GOGLOBALTABLE, "DELSTRUINDEXINGLOBAL"_sym, {Value("BKUP "), Value(machine)});
+    if (locked)
+        rt::try_send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
     if (!r.ok()) {
         if (!r.message.empty()) report(r, archive);
         return false;
@@ -686,18 +711,18 @@ const rt::Class& BACKUPDATAATSTART::static_class() {
 namespace backup_parts {
 
 Value open_backup(rt::Object& w, int kind) {
-    if (!rt::is_class("BACKUPDATA"_sym)) return Value();
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
-    Value b(rt::create("BACKUPDATA"_sym));
+    if (!rt::is_class(names::app::cls::BACKUPDATA())) return Value();
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
+    Value b(rt::create(names::app::cls::BACKUPDATA()));
     if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
     Value self(&w);
     static const char* const captions[] = {"", "Daily Backup", "Monthly Backup", "Hard Disk Backup"};
-    if (kind == 2 && !qx && core::flag(GOKNCONST, "CNFFLAG"_sym)) {
+    if (kind == 2 && !qx && core::flag(GOKNCONST, names::core::setting::CNFFLAG())) {
         // The C&F agent's month sent to the head office.
         std::string ext = ".";
-        Value locs = core::setting(GOKNCONST, "CNFLOCARRAY"_sym),
-              prefixes = core::setting(GOKNCONST, "CNFPREFIXARRAY"_sym);
-        Value loc = core::setting(GOKNCONST, "CNFLOC"_sym);
+        Value locs = core::setting(GOKNCONST, names::app::setting::CNFLOCARRAY()),
+              prefixes = core::setting(GOKNCONST, names::app::setting::CNFPREFIXARRAY());
+        Value loc = core::setting(GOKNCONST, names::app::setting::CNFLOC());
         if (locs.is_array() && prefixes.is_array())
             for (size_t i = 1; i <= locs.array_value().size(); ++i)
                 if (rt::string_or_empty(locs.array_value().get(i)) == rt::string_or_empty(loc) &&
@@ -715,8 +740,8 @@ Value open_backup(rt::Object& w, int kind) {
 }
 
 Value backup_at_app_start(rt::Object& w, rt::Args) {
-    if (!rt::is_class("BACKUPDATAATSTART"_sym)) return Value(true);
-    rt::Ref<rt::Object> dlg = rt::create("BACKUPDATAATSTART"_sym, {Value(&w)});
+    if (!rt::is_class(names::app::cls::BACKUPDATAATSTART())) return Value(true);
+    rt::Ref<rt::Object> dlg = rt::create(names::app::cls::BACKUPDATAATSTART(), {Value(&w)});
     rt::send(*dlg, gui::msg::SHOW());
     return Value(true);
 }
@@ -724,7 +749,8 @@ Value backup_at_app_start(rt::Object& w, rt::Args) {
 Value backup_at_app_end(rt::Object& w, rt::Args a) {
     GLOBALCLOSE();
     GOGLOBALTABLE = Value();
-    const std::string data_dir = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym)));
+    const std::string data_dir =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::setting::DIR())));
     const std::string global = os::resolve(DEFAULTDIR(Value("GLOBAL.Dbf")));
     {
         // Only the last station in the company takes the backup.
@@ -739,17 +765,17 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
         probe->close();
     }
     Value self(&w);
-    Value b(rt::create("BACKUPDATA"_sym));
+    Value b(rt::create(names::app::cls::BACKUPDATA()));
     if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
     Value done = rt::send(b, gui::msg::SHOW(),
                           {self, Value(1), Value("Daily Backup"), a[0], Value(), Value(), Value(), Value(data_dir),
-                           core::setting(GOCURCOMPANY, "NAME"_sym), Value(), Value("&Quit")});
+                           core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME()), Value(), Value("&Quit")});
     if (rt::is_true(done)) return Value(true);
     const std::string ext = restore_backup_app() == "NTBACKUP" ? ".BKF" : ".ZIP";
     const std::string name = app::backup_date_name(working_date(), ext);
     const std::string existing = DEFAULTDIR(Value(name));
     if (os::is_file(existing) && file_date(existing) == working_date()) return Value(true);
-    rt::send(b, "DIRECTHDBACKUP"_sym, {self, Value(name), Value(data_dir)});
+    rt::send(b, names::app::BACKUPDATA::DIRECTHDBACKUP(), {self, Value(name), Value(data_dir)});
     return Value(true);
 }
 
@@ -761,11 +787,11 @@ void register_backup() {
     static std::once_flag once;
     std::call_once(once, [] {
         auto& w = const_cast<rt::Class&>(MAINWINDOW::static_class());
-        w.add_method("DAILYBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 1); });
-        w.add_method("MONTHLYBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 2); });
-        w.add_method("HARDDISKBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 3); });
-        w.add_method("BACKUPDATAATAPPSTART"_sym, backup_at_app_start);
-        w.add_method("BACKUPDATAATAPPEND"_sym, backup_at_app_end);
+        w.add_method(names::app::msg::DAILYBACKUP(), [](rt::Object& o, rt::Args) { return open_backup(o, 1); });
+        w.add_method(names::app::msg::MONTHLYBACKUP(), [](rt::Object& o, rt::Args) { return open_backup(o, 2); });
+        w.add_method(names::app::msg::HARDDISKBACKUP(), [](rt::Object& o, rt::Args) { return open_backup(o, 3); });
+        w.add_method(names::app::msg::BACKUPDATAATAPPSTART(), backup_at_app_start);
+        w.add_method(names::app::msg::BACKUPDATAATAPPEND(), backup_at_app_end);
         register_format_disk();
     });
 }

@@ -2,6 +2,9 @@
 
 #include "app/mainwindow.h"
 #include "core/context.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/transfer_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -70,8 +73,8 @@ Value open_return_command(rt::Symbol cls, std::vector<Value> create_args) {
 }
 
 Value tempclass_command(rt::Object& main, rt::Symbol op, std::vector<Value> args) {
-    if (!rt::is_class("TEMPCLASS"_sym)) return Value(true);
-    Value obj(rt::create("TEMPCLASS"_sym));
+    if (!rt::is_class(names::app::cls::TEMPCLASS())) return Value(true);
+    Value obj(rt::create(names::app::cls::TEMPCLASS()));
     if (auto* m = dynamic_cast<MAINWINDOW*>(&main)) m->CALLCLASS = obj;
     return rt::send(obj, op, rt::Args(args.data(), args.size()));
 }
@@ -88,9 +91,9 @@ Value setting_then_open(rt::Object& main, const Value& settings, rt::Symbol fiel
 }
 
 bool version_text_is_c() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (!app.is_object()) return false;
-    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, "CVERSION"_sym)));
+    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())));
     return !v.empty() && v[0] == 'C';
 }
 
@@ -106,7 +109,7 @@ void add_main_command(rt::Symbol name, CommandFn fn) {
 }
 
 std::string VRQFILENAME(const Value& date) {
-    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    const Value* code = rt::dyn::find(names::transfer_windows::var::GCSTOCKIST());
     std::string c = code ? rt::alltrim(rt::string_or_empty(*code)) : std::string();
     c = c.size() >= 4 ? c.substr(0, 4) : c + std::string(4 - c.size(), '0');
     const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
@@ -119,9 +122,10 @@ void add_market_research_commands() {
     // (commandrows/transfer.rows).
     auto* main_class = const_cast<rt::Class*>(&MAINWINDOW::static_class());
     // The stockist code is read when the command runs.
-    main_class->add_method("VRQEXPORTMRPPTR"_sym, [](rt::Object& o, rt::Args) {
-        const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
-        return open_command(o, "VRQMRPPTREXPORT"_sym, {}, {code ? *code : Value("")}, Keep::Local);
+    main_class->add_method(names::app::msg::VRQEXPORTMRPPTR(), [](rt::Object& o, rt::Args) {
+        const Value* code = rt::dyn::find(names::transfer_windows::var::GCSTOCKIST());
+        return open_command(o, names::transfer_windows::cls::VRQMRPPTREXPORT(), {}, {code ? *code : Value("")},
+                            Keep::Local);
     });
     rt::register_function("VRQFILENAME", [](rt::Args a) { return Value(VRQFILENAME(a[0])); });
 }

@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "names/admin_closing_windows.h"
+#include "names/settings_pages.h"
+#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -64,7 +67,7 @@ rt::Array company_rows(const Value& group) {
     static const char* const keys[] = {"BHNOWIDTH",      "LASTYEARCOIS",   "LAST2YEARCOIS",  "LAST3YEARCOIS",
                                        "LAST4YEARCOIS",  "LAST5YEARCOIS",  "SLASTYEARCO",    "SSECLASTYEARCO",
                                        "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO", "GPCDWIDTH"};
-    Value principal = core::setting(GOKNCONST, "PCOMP"_sym);
+    Value principal = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
     rt::Array rows;
     for (const char* k : keys) rows.add(setting_row(k, principal, group));
     return rows;
@@ -78,8 +81,9 @@ rt::Array velt_rows(const Value& principal, const Value& group) {
 }
 
 void add_multi_principal(rt::Array& rows) {
-    rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, "MULTIPCOMP"_sym), "L", core::setting(GOKNCONST, "PCOMP"_sym),
-                 core::setting(GOKNCONST, "CONSTDBF"_sym)));
+    rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP()), "L",
+                 core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP()),
+                 core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF())));
 }
 
 // Sets each listed key's setting from element 4 of its first row.
@@ -105,20 +109,25 @@ void read_back(const rt::Array& rows, std::initializer_list<const char*> keys) {
 
 }  // namespace
 
-rt::Array VELTKNCOMTABARRAY() { return company_rows(core::setting(GOKNCONST, "CONSTDBF"_sym)); }
+rt::Array VELTKNCOMTABARRAY() {
+    return company_rows(core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF()));
+}
 
 rt::Array VELTQXCOMTABARRAY() {
-    rt::Array rows = company_rows(core::setting(GOQXCONST, "CONSTDBF"_sym));
-    rows.add(
-        setting_row("PDCODEWIDTH", core::setting(GOKNCONST, "PCOMP"_sym), core::setting(GOQXCONST, "CONSTDBF"_sym)));
+    rt::Array rows = company_rows(core::setting(GOQXCONST, names::settings_pages::setting::CONSTDBF()));
+    rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP()),
+                         core::setting(GOQXCONST, names::settings_pages::setting::CONSTDBF())));
     return rows;
 }
 
 rt::Array VELTKNTABARRAY() {
-    return velt_rows(core::setting(GOKNCONST, "PCOMP"_sym), core::setting(GOKNCONST, "CONSTDBF"_sym));
+    return velt_rows(core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP()),
+                     core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF()));
 }
 
-rt::Array VELTQXTABARRAY() { return velt_rows(Value(""), core::setting(GOQXCONST, "CONSTDBF"_sym)); }
+rt::Array VELTQXTABARRAY() {
+    return velt_rows(Value(""), core::setting(GOQXCONST, names::settings_pages::setting::CONSTDBF()));
+}
 
 bool INITKNCOMVELTVAR() {
     rt::Array rows = VELTKNCOMTABARRAY();

@@ -1,6 +1,13 @@
 #include "app/daybook.h"
 
 #include "core/context.h"
+#include "names/accounts.h"
+#include "names/accounts_bank.h"
+#include "names/accounts_daybooks.h"
+#include "names/accounts_windows_daybooks.h"
+#include "names/admin.h"
+#include "names/app.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -45,7 +52,7 @@ bool book_info(const Value& table, const Value& code, Book& b) {
 }  // namespace
 
 bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const Value& run_block) {
-    Value table(rt::create("BKTYPE"_sym));
+    Value table(rt::create(names::admin::upper::BKTYPE()));
     if (rt::alltrim(rt::string_or_empty(code)).empty()) {
         rt::try_send(table, dbf::msg::CLOSE());
         return false;
@@ -53,7 +60,7 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     Book b;
     if (!book_info(table, code, b)) {
         rt::Ref<rt::Object> box = rt::create(
-            "TBINFOBOX"_sym,
+            names::ui_dialogs::cls::TBINFOBOX(),
             {GOMAINWINDOW, Value("Information"),
              Value("Please Create User Defined Report from Day Book with Code as : " + rt::string_or_empty(code))});
         rt::send(*box, gui::msg::SHOW());
@@ -63,7 +70,8 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     rt::try_send(table, dbf::msg::CLOSE());
     const Value values[] = {code, b.name, b.type, b.account_or_series, b.debit, b.credit, b.page_skip, Value(true)};
     if (rt::string_or_empty(b.type) != "M") {
-        rt::Ref<rt::Object> report = rt::create("BK_PRINTACJ"_sym, {owner, Value(false), Value(false)});
+        rt::Ref<rt::Object> report =
+            rt::create(names::accounts_daybooks::cls::BK_PRINTACJ(), {owner, Value(false), Value(false)});
         rt::send(*report, gui::msg::EXPOSE(), rt::Args(values, 8));
         return true;
     }
@@ -77,24 +85,26 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
         return true;
     }
     if (!linked.is_object()) {
-        rt::Ref<rt::Object> report = rt::create("BK_PRINTCOL"_sym, {owner, Value(false), Value(false)});
+        rt::Ref<rt::Object> report =
+            rt::create(names::accounts_daybooks::cls::BK_PRINTCOL(), {owner, Value(false), Value(false)});
         rt::send(*report, gui::msg::EXPOSE(), rt::Args(values, 8));
         return true;
     }
-    rt::Ref<rt::Object> report = rt::create("BK_PRINTCOLLINK"_sym);
+    rt::Ref<rt::Object> report = rt::create(names::accounts_daybooks::cls::BK_PRINTCOLLINK());
     const Value update[] = {code,        b.name,       b.type, b.account_or_series, b.debit, b.credit,
                             b.page_skip, Value(false), linked};
-    rt::send(*report, "UPDATEVARS"_sym, rt::Args(update, 9));
-    rt::send(linked, "UPDATEBKPRINT"_sym, {Value(report)});
-    rt::send(*report, "DEFINECOLUMNS"_sym);
-    rt::send(*report, "START"_sym);
+    rt::send(*report, names::accounts_daybooks::BK_PRINTCOLLINK::UPDATEVARS(), rt::Args(update, 9));
+    rt::send(linked, names::app::msg::UPDATEBKPRINT(), {Value(report)});
+    rt::send(*report, names::accounts_bank::PDCPRINT::DEFINECOLUMNS());
+    rt::send(*report, names::accounts::SHPOSTING::START());
     return true;
 }
 
 bool bk_print_command(const Value& show_list, const Value& code) {
     if (show_list.is_nil() || rt::is_true(show_list)) {
         Value options(rt::Array{Value(true), Value(false), Value(), Value("BK_NM")});
-        rt::Ref<rt::Object> list = rt::create("DAYBOOKBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), options});
+        rt::Ref<rt::Object> list = rt::create(names::accounts_windows_daybooks::cls::DAYBOOKBROWSER(),
+                                              {GOMAINWINDOW, Value(), Value(), options});
         rt::send(*list, gui::msg::SHOW());
         return true;
     }

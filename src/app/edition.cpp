@@ -9,6 +9,16 @@
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "names/admin.h"
+#include "names/admin_closing_windows.h"
+#include "names/admin_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/transfer_windows.h"
+#include "names/ui_framework.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -31,18 +41,19 @@ bool company_file(const char* name) { return os::exists(os::join_path(rt::settin
 
 void run_maintenance(const char* table, const char* op) {
     rt::Array rows{Value(rt::Array{Value(table), Value("")})};
-    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+    rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
     rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
-bool multi_principal() { return core::flag(GOSYSCONST, "MULTIPCOMP"_sym); }
+bool multi_principal() { return core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()); }
 
-std::string package() { return rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)); }
+std::string package() { return rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())); }
 
 void remember_company_as_principal_one() {
     if (!GOCURPCOMPANY.is_object()) return;
-    rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, Value("1"));
-    rt::assign(GOCURPCOMPANY, "OLDCOISNO"_sym, core::setting(GOCURCOMPANY, "ISNO"_sym));
+    rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE(), Value("1"));
+    rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDCOISNO(),
+               core::setting(GOCURCOMPANY, names::core::var::ISNO()));
 }
 
 }  // namespace
@@ -68,7 +79,7 @@ bool CREATEDEFAULTPRINCIPLE() {
     // A table that could not be made (another station works on the data):
     // the start goes on without the default row.
     if (!company_file("PCOMPANY.DBF")) return true;
-    Value t(rt::create("PCOMPANY"_sym));
+    Value t(rt::create(names::admin::cls::PCOMPANY()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     rt::send(t, dbf::msg::SETORDER(), {Value("PC_CD")});
     if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value("1")})) && rt::is_true(rt::send(t, dbf::msg::APPEND()))) {
@@ -77,7 +88,7 @@ bool CREATEDEFAULTPRINCIPLE() {
         rt::send(t, dbf::msg::FIELDPUT(), {Value("PCALIAS"), Value("")});
         rt::send(t, dbf::msg::FIELDPUT(), {Value("PCDCFLAG"), Value("R")});
         rt::send(t, dbf::msg::FIELDPUT(), {Value("PCREMARKS"), Value("Retail Data")});
-        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, names::core::DBFSERVER::COMMITANDUNLOCK());
     }
     rt::send(t, dbf::msg::CLOSE());
     return true;
@@ -85,13 +96,13 @@ bool CREATEDEFAULTPRINCIPLE() {
 
 rt::Array CRMULTIPCOMP() {
     if (!multi_principal()) return rt::Array{Value(rt::Array{Value("1"), Value("")})};
-    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
-        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (rt::is_function(names::app::fn::GETPCOMPANYARRAY())) {
+        Value list = rt::call_function(names::app::fn::GETPCOMPANYARRAY(), {});
         if (list.is_array()) return list.array_value();
     }
     // Every principal of the company's table, in code order.
     rt::Array out;
-    Value t(rt::create("PCOMPANY"_sym));
+    Value t(rt::create(names::admin::cls::PCOMPANY()));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
         rt::send(t, dbf::msg::SETORDER(), {Value("PC_CD")});
         rt::send(t, dbf::msg::GOTOP());
@@ -107,16 +118,16 @@ rt::Array CRMULTIPCOMP() {
 }
 
 bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
-    Value t = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
-    if (!t.is_object() || !rt::is_instance_of(*t.object_value(), "USERSERVER"_sym))
+    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_CD")});
+    if (!t.is_object() || !rt::is_instance_of(*t.object_value(), names::admin::cls::USERSERVER()))
         throw rt::Error::make(rt::EG_ARG, "URUPDPWD", "The user table is not a USERSERVER");
     auto give = [&t](const char* user, const Value& pw) {
         if (rt::alltrim(rt::string_or_empty(pw)).empty()) return;
         if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) return;
         if (!rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URPASSWORD")}))).empty()) return;
-        if (!rt::is_true(rt::send(t, "RECLOCK"_sym))) return;
+        if (!rt::is_true(rt::send(t, names::core::DBFSERVER::RECLOCK()))) return;
         rt::send(t, dbf::msg::FIELDPUT(), {Value("URPASSWORD"), Value(ENCRYPT(pw))});
-        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, names::core::DBFSERVER::COMMITANDUNLOCK());
     };
     give("ADMIN", super_pw);
     give("ACCNT", super_pw);
@@ -126,7 +137,7 @@ bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
 }
 
 bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
-    const Value remembered = core::setting(GOKNCONST, "PCOMP"_sym);
+    const Value remembered = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
     const bool multi = multi_principal();
     const std::string kept = rt::alltrim(rt::string_or_empty(remembered));
     rt::Array list = CRMULTIPCOMP();
@@ -134,18 +145,18 @@ bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
         Value row = list.get(i);
         std::string c = row.is_array() ? rt::alltrim(rt::string_or_empty(row.array_value().get(1))) : std::string();
         if (c != "1" && multi) {
-            rt::assign(GOKNCONST, "PCOMP"_sym, Value(c));
-            rt::send(GOKNCONST, "INITFILENAME"_sym, {Value(c)});
+            rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), Value(c));
+            rt::send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {Value(c)});
             RESKNCONST();
             URUPDPWD(super_pw, data_pw);
         } else if (c == "1") {
-            rt::send(GOKNCONST, "INITFILENAME"_sym, {remembered});
+            rt::send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {remembered});
             URUPDPWD(super_pw, data_pw);
         }
     }
     if (kept != "1" && multi) {
-        rt::assign(GOKNCONST, "PCOMP"_sym, remembered);
-        rt::send(GOKNCONST, "INITFILENAME"_sym, {remembered});
+        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), remembered);
+        rt::send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {remembered});
         RESKNCONST();
     }
     return true;
@@ -154,85 +165,90 @@ bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
 }  // namespace app
 
 bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     const std::string machine = rt::padr(core::network_name(), 15).substr(0, 15);
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(machine));
+    rt::assign(GOGLOBALCONST, names::core::setting::MACHINEID(), Value(machine));
     const std::string session = app::session_id(machine, app::terminal_session());
-    rt::assign(GOGLOBALCONST, "SESSIONID"_sym, Value(session));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(session));
+    rt::assign(GOGLOBALCONST, names::admin_windows::setting::SESSIONID(), Value(session));
+    rt::assign(GOGLOBALCONST, names::core::setting::MACHINEID(), Value(session));
     GLOBALCLOSE();
     GLOBALOPEN();
-    if (app.is_object()) rt::try_send(app, "CHECK151OLDVERSION"_sym);
+    if (app.is_object()) rt::try_send(app, names::app::msg::CHECK151OLDVERSION());
     app::CREATEDEFAULTPRINCIPLE();
-    Value super_pw = core::setting(GOCURCOMPANY, "SUPERPWD"_sym), data_pw = core::setting(GOCURCOMPANY, "PASSWORD"_sym);
+    Value super_pw = core::setting(GOCURCOMPANY, names::core::var::SUPERPWD()),
+          data_pw = core::setting(GOCURCOMPANY, names::core::var::PASSWORD());
     if (!rt::alltrim(rt::string_or_empty(super_pw)).empty() || !rt::alltrim(rt::string_or_empty(data_pw)).empty())
         app::MOVECOMPANYPASS(Value(ENCRYPT(super_pw)), Value(ENCRYPT(data_pw)));
     if (multi_principal()) {
-        if (core::flag(GOKNCONST, "CNFFLAG"_sym)) rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym);
-        if (rt::string_or_empty(core::setting(GOCURPCOMPANY, "OLDPCCODE"_sym)) != "DontOpenPCBrowser") {
-            rt::Ref<rt::Object> list = rt::create("PCOMPANYBROWSER"_sym, {GOMAINWINDOW});
+        if (core::flag(GOKNCONST, names::core::setting::CNFFLAG()))
+            rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
+        if (rt::string_or_empty(core::setting(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE())) !=
+            "DontOpenPCBrowser") {
+            rt::Ref<rt::Object> list = rt::create(names::transfer_windows::upper::PCOMPANYBROWSER(), {GOMAINWINDOW});
             rt::send(*list, gui::msg::SHOW());
         }
-        if (app.is_object()) rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value("KN")});
-        rt::Symbol menu = !core::flag(GOKNCONST, "VRQSALETRANSFER"_sym) ? "MAINMENU"_sym
-                          : rt::string_or_empty(edition) == "QX"        ? "VRQEMPTYMENUBRASKSEP"_sym
-                                                                        : "VRQEMPTYMENUSEP"_sym;
-        if (app.is_object()) rt::assign(app, "SYMMAINMENU"_sym, Value(menu));
+        if (app.is_object()) rt::send(app, names::app::MAINWINDOW::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
+        rt::Symbol menu = !core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER())
+                              ? names::ui_framework::msg::MAINMENU()
+                          : rt::string_or_empty(edition) == "QX" ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()
+                                                                 : names::transfer_windows::cls::VRQEMPTYMENUSEP();
+        if (app.is_object()) rt::assign(app, names::admin_windows::COMPANYBROWSER::SYMMAINMENU(), Value(menu));
         return true;
     }
     // The backup prompt at start belongs to the backup window; without it
     // the start goes straight on to the login.
-    rt::try_send(GOMAINWINDOW, "BACKUPDATAATAPPSTART"_sym);
-    rt::send(GOMAINWINDOW, "CHECKUSERANDLOGIN"_sym, {flag, edition});
+    rt::try_send(GOMAINWINDOW, names::app::msg::BACKUPDATAATAPPSTART());
+    rt::send(GOMAINWINDOW, names::app::MAINWINDOW::CHECKUSERANDLOGIN(), {flag, edition});
     return true;
 }
 
 bool TEMPCLASS::DEFINEKNMENU(rt::Args) {
-    if (core::flag(GOKNCONST, "CNFFLAG"_sym)) rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym);
+    if (core::flag(GOKNCONST, names::core::setting::CNFFLAG()))
+        rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
     if (!multi_principal()) {
-        rt::send(GOMAINWINDOW, "CHECKKNDATASECURITY"_sym, {Value()});
+        rt::send(GOMAINWINDOW, names::admin::msg::CHECKKNDATASECURITY(), {Value()});
         remember_company_as_principal_one();
     }
     return true;
 }
 
 bool TEMPCLASS::DEFINEQXMENU(rt::Args) {
-    rt::send(GOMAINWINDOW, "CHECKQXDATASECURITY"_sym);
+    rt::send(GOMAINWINDOW, names::app::TEMPCLASS::CHECKQXDATASECURITY());
     remember_company_as_principal_one();
     return true;
 }
 
 bool TEMPCLASS::MENUITEMENABLEALL(rt::Args) {
     const Value& panel = package() == "QX" ? GOQXMAINOPTIONWIN : GOKNMAINOPTIONWIN;
-    if (panel.is_object()) rt::try_send(panel, "MENUITEMENABLEALL"_sym);
+    if (panel.is_object()) rt::try_send(panel, names::ui_framework::msg::MENUITEMENABLEALL());
     return true;
 }
 
 namespace app {
 
 void append_series(const std::string& c) {
-    const bool yom = core::flag(GOKNCONST, "YOMFLAG"_sym);
-    std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANSERIES"_sym));
-    std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANRETSR"_sym));
+    const bool yom = core::flag(GOKNCONST, names::core::APPLICATIONID::YOMFLAG());
+    std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANSERIES()));
+    std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANRETSR()));
     static const char* const all[] = {"C", "S", "A", "O", "P", "I"};
     for (size_t i = yom ? 4 : 0; i < 6; ++i) series += c + all[i] + "\\";
     for (const char* letter : {"o", "t", "m"}) returns += c + letter + "\\";
-    rt::assign(GOGLOBALCONST, "TRANSERIES"_sym, Value(series));
-    rt::assign(GOGLOBALCONST, "TRANRETSR"_sym, Value(returns));
+    rt::assign(GOGLOBALCONST, names::tables::setting::TRANSERIES(), Value(series));
+    rt::assign(GOGLOBALCONST, names::tables::setting::TRANRETSR(), Value(returns));
 }
 
 bool DELURENTRIES() {
     if (!company_file("LOGDTL.DBF")) return true;
-    Value t(rt::create("LOGDTL"_sym, {Value(), Value(), Value(), Value(), Value("LG_ID")}));
+    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(), Value(), Value(), Value("LG_ID")}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
-    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     s->go_top();
     while (!s->eof()) {
-        Value login = s->get("LOGINDATE"_sym);
-        if (rt::string_or_empty(s->get("LOGSTATUS"_sym)) == "F" && login.is_date() && login.date_value() < limit &&
-            s->RECLOCK(Value())) {
+        Value login = s->get(names::admin::LOGDTL::field::LOGINDATE());
+        if (rt::string_or_empty(s->get(names::admin::LOGDTL::field::LOGSTATUS())) == "F" && login.is_date() &&
+            login.date_value() < limit && s->RECLOCK(Value())) {
             s->delete_record();
             s->COMMITANDUNLOCK();
         }
@@ -245,7 +261,8 @@ bool DELURENTRIES() {
 }  // namespace app
 
 bool TEMPCLASS::CHECKUSERSECURITY(rt::Args) {
-    if (package() != "QX" && rt::is_function("RESKNREPCONST"_sym)) rt::call_function("RESKNREPCONST"_sym, {});
+    if (package() != "QX" && rt::is_function(names::settings::fn::RESKNREPCONST()))
+        rt::call_function(names::settings::fn::RESKNREPCONST(), {});
     return true;
 }
 

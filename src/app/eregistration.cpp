@@ -3,6 +3,9 @@
 #include "app/ombrel.h"
 #include "app/openhooks.h"
 #include "core/fieldtypes.h"
+#include "names/app.h"
+#include "names/settings_pages.h"
+#include "names/tables.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -218,11 +221,13 @@ Value EREGISTRATIONWIN::INIT(rt::Args a) {
         if (c.kind == ControlKind::Edit && c.id >= 105 && c.id <= 118 && c.id != 114 && c.id != 115)
             rt::assign(ctl, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC10"));
     }
-    rt::assign(ui::control(*this, "ODCMCMBQTY"_sym), dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER1"));
-    rt::assign(ui::control(*this, "ODCMONLYMASTER"_sym), dbf::msg::FIELDSPEC(), core::make_field_spec("LOGICALFS"));
-    enable(ui::control(*this, "ODCMOBRIXDEVID"_sym), false);
-    set_limit(ui::control(*this, "ODCMOBRIXISSUEDT"_sym), 10);
-    set_picture(ui::control(*this, "ODCMOBRIXISSUEDT"_sym), "@D");
+    rt::assign(ui::control(*this, names::app::control::ODCMCMBQTY()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec("CHARACTER1"));
+    rt::assign(ui::control(*this, names::app::control::ODCMONLYMASTER()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec("LOGICALFS"));
+    enable(ui::control(*this, names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXDEVID()), false);
+    set_limit(ui::control(*this, names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXISSUEDT()), 10);
+    set_picture(ui::control(*this, names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXISSUEDT()), "@D");
     for (const char* hidden :
          {"ODCMOBRIXDEVID", "ODCMOBRIXISSUEDT", "ODCMOBRIXUSERNAME", "OCCPBREGISTER", "OCCPBUNREGISTER",
           "ODCMOMBRELTEST", "ODCTXTCOMMODITY1", "ODCTXTIDATE", "ODCTXTCOMMODITY7"})
@@ -253,7 +258,7 @@ Value EREGISTRATIONWIN::PBEXIT() {
 
 Value EREGISTRATIONWIN::PBOK() {
     auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
-    const bool first = rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)) == "KN";
+    const bool first = rt::string_or_empty(rt::access(GOSYSCONST, names::tables::setting::PACKAGE())) == "KN";
     for (const Minimum& m : kMinimums) {
         if (m.first_edition_only && !first) continue;
         const double minutes = number_in(value_of(c(m.member)));

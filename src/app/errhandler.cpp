@@ -5,6 +5,11 @@
 
 #include "app/mainwindow.h"
 #include "core/context.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports_windows.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/messages.h"
@@ -61,9 +66,10 @@ std::string dialog_stack() {
 
 // The error dialog: Retry (when offered) or Quit. 2 retry, 3 quit.
 int error_dialog(const std::string& caption, const std::string& message, bool retry) {
-    rt::Ref<rt::Object> box = rt::create(
-        "TEXTBOX"_sym, {GOMAINWINDOW, Value(caption), Value(message),
-                        Value(static_cast<int>((retry ? gui::MB_RETRYCANCEL : gui::MB_OK) | gui::MB_ICONHAND))});
+    rt::Ref<rt::Object> box =
+        rt::create(names::platform_gui::cls::TEXTBOX(),
+                   {GOMAINWINDOW, Value(caption), Value(message),
+                    Value(static_cast<int>((retry ? gui::MB_RETRYCANCEL : gui::MB_OK) | gui::MB_ICONHAND))});
     Value answer = rt::send(*box, gui::msg::SHOW());
     return answer.is_number() && answer.number_value() == gui::IDRETRY ? 2 : 3;
 }
@@ -73,14 +79,16 @@ void offer_report(const std::string& entry) {
     struct Reset {
         ~Reset() { send_report_open = false; }
     } reset;
-    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, "CLOSECURRENTWINDOW"_sym);
+    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, names::app::MAINWINDOW::CLOSECURRENTWINDOW());
     std::string text = "Safe option is to Quit and reload the program\r\n" + std::string(40, '_') +
                        "\r\n\r\nSend Error Report to Merrowind (India) Pvt. Ltd.";
-    rt::Ref<rt::Object> box = rt::create(
-        "TBYESNOBOX"_sym, {GOMAINWINDOW, Value("Error"), Value(text), Value(), Value("Send"), Value("Don't Send")});
+    rt::Ref<rt::Object> box =
+        rt::create(names::ui_dialogs::cls::TBYESNOBOX(),
+                   {GOMAINWINDOW, Value("Error"), Value(text), Value(), Value("Send"), Value("Don't Send")});
     if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
         // The report goes out through the mail window, where the program has one.
-        if (rt::Ref<rt::Object> mail = rt::try_create("EMAILWINDOW"_sym, {Value(), Value(), Value(entry)}))
+        if (rt::Ref<rt::Object> mail =
+                rt::try_create(names::reports_windows::upper::EMAILWINDOW(), {Value(), Value(), Value(entry)}))
             rt::try_send(*mail, gui::msg::DESTROY());
     }
 }
@@ -118,11 +126,11 @@ std::string TBERRORLOGSTR(const rt::Error& e) {
     rt::CallFrame frame("TBERRORLOGSTR");
     auto line = [](const char* label, const std::string& v) { return rt::padr(label, 16) + ":" + v + "\r\n"; };
     std::string s = "***********************ERROR********************************\r\n";
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (GOGLOBALCONST.is_object() && app.is_object()) {
-        Value date = rt::access(app, "DVERDELDATE"_sym);
-        s += rt::string_or_empty(rt::access(app, "CAPPNAME"_sym)) + " " +
-             rt::string_or_empty(rt::access(app, "CVERINFO"_sym)) + " Dated " +
+        Value date = rt::access(app, names::core::APPLICATIONID::DVERDELDATE());
+        s += rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CAPPNAME())) + " " +
+             rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERINFO())) + " Dated " +
              (date.is_date() ? rt::dtoc(date.date_value()) : std::string());
     }
     s += "\r\n";
@@ -191,7 +199,7 @@ Value TBDEFERROR(rt::Error& e) {
         // A value a break carried with nowhere to go.
         e.severity = rt::ES_ERROR;
         e.candefault = true;
-        e.funcsym = "DEFERROR"_sym;
+        e.funcsym = names::app::value::DEFERROR();
         e.argnum = 1;
         if (e.args.size() == 0) e.args.add(Value(rt::string_or_text(e.cargo)));
     }

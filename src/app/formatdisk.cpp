@@ -6,6 +6,10 @@
 #include "app/mainwindow.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/config.h"
@@ -37,9 +41,9 @@ void register_format_disk() {
     static std::once_flag once;
     std::call_once(once, [] {
         auto& w = const_cast<rt::Class&>(MAINWINDOW::static_class());
-        if (!w.find_method("FORMATDISK"_sym))
-            w.add_method("FORMATDISK"_sym, [](rt::Object& m, rt::Args) {
-                rt::Ref<rt::Object> f = rt::create("FORMATREMOVABLE"_sym);
+        if (!w.find_method(names::app::msg::FORMATDISK()))
+            w.add_method(names::app::msg::FORMATDISK(), [](rt::Object& m, rt::Args) {
+                rt::Ref<rt::Object> f = rt::create(names::app::cls::FORMATREMOVABLE());
                 rt::send(*f, gui::msg::SHOW(), {Value(&m)});
                 return Value(true);
             });
@@ -50,7 +54,7 @@ void register_format_disk() {
 
 Value FORMATREMOVABLE::SHOW(rt::Args a) {
     OOWNER = a[0];
-    OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {OOWNER}));
     using core::ParamKind;
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .caption = Value("Drive Letter"),
@@ -71,7 +75,7 @@ Value FORMATREMOVABLE::SHOW(rt::Args a) {
     bold.face = "MS Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Format Disk"), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(), Value(""), Value(),
               gui::make_font(bold)});
     rt::send(OPARAMWIN, gui::msg::SHOW());
@@ -82,7 +86,8 @@ Value FORMATREMOVABLE::POSTINIT(rt::Args) {
     rt::Array drives;
     for (char l : app::removable_drive_letters())
         drives.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
-    const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("DRIVEL"_sym)});
+    const Value combo =
+        rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(), {Value(names::app::FORMATREMOVABLE::DRIVEL())});
     if (!combo.is_object()) return Value(true);
     rt::send(combo, gui::msg::FILLUSING(), {Value(drives)});
     if (!drives.empty()) rt::assign(combo, gui::msg::VALUE(), drives.get(1).array_value().get(1));
@@ -90,7 +95,8 @@ Value FORMATREMOVABLE::POSTINIT(rt::Args) {
 }
 
 Value FORMATREMOVABLE::UPDATEPARAM(rt::Args) {
-    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("DRIVEL"_sym)})));
+    DRIVEL = rt::alltrim(rt::string_or_empty(
+        rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(names::app::FORMATREMOVABLE::DRIVEL())})));
     if (DRIVEL.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Drive Letter");
         return Value(false);

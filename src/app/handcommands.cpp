@@ -3,6 +3,13 @@
 #include "app/commands.h"
 #include "app/mainwindow.h"
 #include "core/context.h"
+#include "names/accounts_windows_bank.h"
+#include "names/admin.h"
+#include "names/app.h"
+#include "names/mail_windows.h"
+#include "names/reports.h"
+#include "names/ui_dialogs.h"
+#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -37,31 +44,33 @@ Value vat_form(rt::Object& main, rt::Symbol cls) {
 }  // namespace
 
 Value VIHLIST(const Value& kind, const Value& owner) {
-    if (!rt::is_class("VIHBROWSER"_sym)) return Value();
-    Value list(rt::create("VIHBROWSER"_sym, {owner, Value(), Value(), kind}));
-    rt::assign(owner, "CALLCLASS"_sym, list);
-    return rt::send(rt::access(owner, "CALLCLASS"_sym), gui::msg::SHOW());
+    if (!rt::is_class(names::app::absent::VIHBROWSER())) return Value();
+    Value list(rt::create(names::app::absent::VIHBROWSER(), {owner, Value(), Value(), kind}));
+    rt::assign(owner, names::mail_windows::msg::CALLCLASS(), list);
+    return rt::send(rt::access(owner, names::mail_windows::msg::CALLCLASS()), gui::msg::SHOW());
 }
 
 void add_hand_commands() {
     // The reminder list of the working date, held for the command only; the
     // company's open shows the same list with TRUE as SETSCOPE's last
     // argument.
-    add_main_command("TODAYREMAINDER"_sym, [](rt::Object&, rt::Args) {
-        if (!rt::is_class("REMAINDERBROWSER"_sym)) return Value(true);
-        const Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    add_main_command(names::app::msg::TODAYREMAINDER(), [](rt::Object&, rt::Args) {
+        if (!rt::is_class(names::app::absent::REMAINDERBROWSER())) return Value(true);
+        const Value date = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
-        rt::Ref<rt::Object> list = rt::create("REMAINDERBROWSER"_sym, {GOMAINWINDOW});
+        rt::Ref<rt::Object> list = rt::create(names::app::absent::REMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});
-        rt::send(*list, "SETSCOPE"_sym, {Value(d.day), Value(d.month), Value(d.year), Value(false)});
+        rt::send(*list, names::accounts_windows_bank::BANKRECONCILEBROWSER::SETSCOPE(),
+                 {Value(d.day), Value(d.month), Value(d.year), Value(false)});
         return Value(true);
     });
     // The customer bill report: 3, then the command's three arguments, the
     // second by reference, so that what the report writes there reaches
     // the caller.
-    add_main_command("CUAGBILLREP"_sym, [](rt::Object& main, rt::Args a) {
-        if (!rt::is_class("CUAGREP"_sym)) return Value(true);
-        const Value report = open_kept(main, "CUAGREP"_sym, {Value(&main), Value(false), Value(false)});
+    add_main_command(names::app::msg::CUAGBILLREP(), [](rt::Object& main, rt::Args a) {
+        if (!rt::is_class(names::reports::cls::CUAGREP())) return Value(true);
+        const Value report =
+            open_kept(main, names::reports::cls::CUAGREP(), {Value(&main), Value(false), Value(false)});
         std::vector<Value> slots{Value(3), a[0], a[1], a[2]};
         Value r;
         {
@@ -73,10 +82,11 @@ void add_hand_commands() {
     });
     // The transfers out, under the name the company gives its transfer
     // documents when it gives one.
-    add_main_command("PDWISEHUBLD_TROUT"_sym, [](rt::Object& main, rt::Args) {
-        if (!rt::is_class("PDWISEHUBLD"_sym)) return Value(true);
-        const Value report = open_kept(main, "PDWISEHUBLD"_sym, {Value(&main), Value(false), Value(false)});
-        const std::string name = rt::string_or_empty(core::setting(GOSYSCONST, "TOINVNAME"_sym));
+    add_main_command(names::app::msg::PDWISEHUBLD_TROUT(), [](rt::Object& main, rt::Args) {
+        if (!rt::is_class(names::app::absent::PDWISEHUBLD())) return Value(true);
+        const Value report =
+            open_kept(main, names::app::absent::PDWISEHUBLD(), {Value(&main), Value(false), Value(false)});
+        const std::string name = rt::string_or_empty(core::setting(GOSYSCONST, names::admin::setting::TOINVNAME()));
         rt::send(
             report, gui::msg::EXPOSE(),
             {Value("O"), Value("Product wise " + (rt::alltrim(name).empty() ? std::string("Transfer Out") : name))});
@@ -84,28 +94,30 @@ void add_hand_commands() {
     });
     // The mobile orders are downloaded (to their end) before their list
     // opens; without the list nothing is downloaded.
-    add_main_command("ORDERFROMMOBILE"_sym, [](rt::Object& main, rt::Args) {
-        if (!rt::is_class("OMBRELORDTOINVWIN"_sym)) return Value(true);
-        rt::send(GOMAINWINDOW, "OMBRELDOWNLOADORDER"_sym, {Value(false), Value("M")});
-        const Value list = open_kept(main, "OMBRELORDTOINVWIN"_sym,
+    add_main_command(names::app::msg::ORDERFROMMOBILE(), [](rt::Object& main, rt::Args) {
+        if (!rt::is_class(names::app::absent::OMBRELORDTOINVWIN())) return Value(true);
+        rt::send(GOMAINWINDOW, names::app::msg::OMBRELDOWNLOADORDER(), {Value(false), Value("M")});
+        const Value list = open_kept(main, names::app::absent::OMBRELORDTOINVWIN(),
                                      {Value(), Value(), Value(), Value(rt::Array{Value("M"), Value("")})});
         rt::send(list, gui::msg::SHOW());
         return Value(true);
     });
     // The sales invoice list of the company's kind: distribution ("D") or
     // wholesale (any other).
-    add_main_command("SYSCONSTINVBROWSER"_sym, [](rt::Object& main, rt::Args) {
-        const bool distribution = rt::string_or_empty(core::setting(GOSYSCONST, "MENUITEMS"_sym)) == "D";
-        const rt::Symbol cls = distribution ? "DISTRIBUTIONBROWSER"_sym : "WHOLESALEBROWSER"_sym;
+    add_main_command(names::app::msg::SYSCONSTINVBROWSER(), [](rt::Object& main, rt::Args) {
+        const bool distribution =
+            rt::string_or_empty(core::setting(GOSYSCONST, names::app::setting::MENUITEMS())) == "D";
+        const rt::Symbol cls =
+            distribution ? names::app::absent::DISTRIBUTIONBROWSER() : names::app::absent::WHOLESALEBROWSER();
         if (!rt::is_class(cls)) return Value(true);
         rt::send(open_kept(main, cls, {Value(&main)}), gui::msg::SHOW());
         return Value(true);
     });
-    add_main_command("MRPLISTBROWSER"_sym, [](rt::Object& main, rt::Args) {
+    add_main_command(names::app::msg::MRPLISTBROWSER(), [](rt::Object& main, rt::Args) {
         VIHLIST(Value("M"), Value(&main));
         return Value(true);
     });
-    add_main_command("VATLISTBROWSER"_sym, [](rt::Object& main, rt::Args) {
+    add_main_command(names::app::msg::VATLISTBROWSER(), [](rt::Object& main, rt::Args) {
         VIHLIST(Value("V"), Value(&main));
         return Value(true);
     });
@@ -147,15 +159,16 @@ void add_hand_commands() {
     };
     for (const Dxi& d : {Dxi{"VATFORMBIHARDXIPURCHASE", true}, Dxi{"VATFORMBIHARDXI", false}}) {
         add_main_command(rt::Symbol(d.command), [d](rt::Object& main, rt::Args) {
-            if (question_answer("TBYESNOBOX"_sym, "Generate New DXI", "Generate New DXI ?")) {
-                if (!rt::is_class("VATFORMBIHARDXI"_sym)) return Value(true);
-                const Value form = open_kept(main, "VATFORMBIHARDXI"_sym, {Value(&main), Value(false), Value(false)});
+            if (question_answer(names::ui_dialogs::cls::TBYESNOBOX(), "Generate New DXI", "Generate New DXI ?")) {
+                if (!rt::is_class(names::app::absent::VATFORMBIHARDXI())) return Value(true);
+                const Value form =
+                    open_kept(main, names::app::absent::VATFORMBIHARDXI(), {Value(&main), Value(false), Value(false)});
                 rt::send(form, gui::msg::EXPOSE(), {Value(d.purchase), Value(false)});
                 return Value(true);
             }
-            if (!rt::is_class("DXIBROWSER"_sym)) return Value(true);
-            const Value list =
-                open_kept(main, "DXIBROWSER"_sym, {Value(&main), Value(), Value(), Value(d.purchase ? "P" : "S")});
+            if (!rt::is_class(names::app::absent::DXIBROWSER())) return Value(true);
+            const Value list = open_kept(main, names::app::absent::DXIBROWSER(),
+                                         {Value(&main), Value(), Value(), Value(d.purchase ? "P" : "S")});
             rt::send(list, gui::msg::SHOW());
             return Value(true);
         });

@@ -1,6 +1,14 @@
 #include "app/hosysconst.h"
 
 #include "core/context.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/ui_controls.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -135,12 +143,12 @@ struct Pair {
     bool blank;
 };
 const Pair kPairs[] = {
-    {"ODCMROUND_AC", "ODCMROUND_ACNAME", "ROUND_AC"_sym, false, true},
-    {"ODCMOTH_AC", "ODCMOTHAC_NAME", "OTH_AC"_sym, false, true},
-    {"ODCMFREIGHT_AC", "ODCMFREIGHT_ACNAME", "FREIGHT_AC"_sym, false, true},
-    {"ODCMOCT_AC", "ODCMOCT_ACNAME", "OCT_AC"_sym, false, true},
-    {"ODCMREBATEAC", "ODCMREBATEACNAME", "REBATEAC"_sym, true, false},
-    {"ODCMINTRAC", "ODCMINTRACNAME", "INTRAC"_sym, true, false},
+    {"ODCMROUND_AC", "ODCMROUND_ACNAME", names::admin::setting::ROUND_AC(), false, true},
+    {"ODCMOTH_AC", "ODCMOTHAC_NAME", names::admin::setting::OTH_AC(), false, true},
+    {"ODCMFREIGHT_AC", "ODCMFREIGHT_ACNAME", names::admin::setting::FREIGHT_AC(), false, true},
+    {"ODCMOCT_AC", "ODCMOCT_ACNAME", names::admin::setting::OCT_AC(), false, true},
+    {"ODCMREBATEAC", "ODCMREBATEACNAME", names::settings::setting::REBATEAC(), true, false},
+    {"ODCMINTRAC", "ODCMINTRACNAME", names::settings::setting::INTRAC(), true, false},
 };
 
 const char* const kBoxes[] = {"GENCOMSRNO",      "GENRETCOMSRNO", "SHOWDISCMAST",      "EDTCDISC",
@@ -172,29 +180,32 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
     // The companies whose year ends the day before this one begins.
     Value company = c("ODCMLASTYEARCOIS");
-    Value start = core::setting(GOCURCOMPANY, "STARTDT"_sym);
-    if (rt::is_method(*company.object_value(), "CREATETABLE"_sym)) {
-        rt::send(company, "CREATETABLE"_sym);
-        Value server = rt::access(company, "TBSERVER"_sym);
+    Value start = core::setting(GOCURCOMPANY, names::core::var::STARTDT());
+    if (rt::is_method(*company.object_value(), names::reports::msg::CREATETABLE())) {
+        rt::send(company, names::reports::msg::CREATETABLE());
+        Value server = rt::access(company, names::accounts::var::TBSERVER());
         if (server.is_object() && start.is_date())
             rt::send(server, dbf::msg::SETFILTER(),
                      {Value(), Value("COENDDT == CToD('" + rt::dtoc(start.date_value() - 1) + "')")});
-        rt::assign(company, "DISPLAYVALUE"_sym, Value(""));
-        rt::assign(company, "RETURNVALUE"_sym, core::setting(GOSYSCONST, "LASTYEARCOIS"_sym));
+        rt::assign(company, names::reports::var::DISPLAYVALUE(), Value(""));
+        rt::assign(company, names::reports::var::RETURNVALUE(),
+                   core::setting(GOSYSCONST, names::settings::setting::LASTYEARCOIS()));
     } else {
-        rt::assign(company, gui::msg::TEXTVALUE(), core::setting(GOSYSCONST, "LASTYEARCOIS"_sym));
+        rt::assign(company, gui::msg::TEXTVALUE(), core::setting(GOSYSCONST, names::settings::setting::LASTYEARCOIS()));
     }
     for (const Pair& p : kPairs) rt::assign(c(p.edit), gui::msg::TEXTVALUE(), core::setting(owner_of(p), p.setting));
     for (const char* box : kBoxes)
-        rt::assign(c((std::string("ODC") + box).c_str()), "CHECKED"_sym,
+        rt::assign(c((std::string("ODC") + box).c_str()), names::platform_gui::CHECKBOX::CHECKED(),
                    Value(core::flag(GOSYSCONST, rt::Symbol(box))));
-    rt::send(c("ODCGENCOMSRNO"), core::flag(GOKNCONST, "YOMFLAG"_sym) ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(c("ODCGENCOMSRNO"),
+             core::flag(GOKNCONST, names::core::APPLICATIONID::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
     if (accounts_there()) {
         for (const Pair& p : kPairs) {
-            Value accounts(rt::create("ACCOUNT"_sym));
+            Value accounts(rt::create(names::util::upper::ACCOUNT()));
             if (!rt::is_true(rt::send(accounts, dbf::msg::USED()))) continue;
-            rt::send(c(p.list), "FILLUSINGBLANK"_sym,
-                     {accounts, Value("ACNAME"_sym), Value("ACISNO"_sym), Value(p.blank)});
+            rt::send(
+                c(p.list), names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+                {accounts, Value(names::util::field::ACNAME()), Value(names::admin::field::ACISNO()), Value(p.blank)});
             rt::send(accounts, dbf::msg::CLOSE());
             rt::assign(c(p.list), gui::msg::VALUE(), core::setting(owner_of(p), p.setting));
         }
@@ -231,7 +242,7 @@ bool HOSYSCONSTWINDOW::check_account(const Value& edit, const Value& list) {
         rt::assign(list, gui::msg::VALUE(), Value(""));
         return true;
     }
-    Value accounts(rt::create("ACCOUNT"_sym, {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+    Value accounts(rt::create(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
     const bool found = rt::is_true(rt::send(accounts, dbf::msg::USED())) &&
                        rt::is_true(rt::send(accounts, dbf::msg::SEEK(), {Value(code)}));
     Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value("ACISNO")}) : Value();
@@ -263,14 +274,16 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     rt::Ref<HOSYSCONSTWINDOW> keep(this);
     auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
     Value company = c("ODCMLASTYEARCOIS");
-    Value chosen = rt::access(
-        company, rt::is_access(*company.object_value(), "RETURNVALUE"_sym) ? "RETURNVALUE"_sym : gui::msg::TEXTVALUE());
-    rt::assign(GOSYSCONST, "LASTYEARCOIS"_sym, chosen);
+    Value chosen = rt::access(company, rt::is_access(*company.object_value(), names::reports::var::RETURNVALUE())
+                                           ? names::reports::var::RETURNVALUE()
+                                           : gui::msg::TEXTVALUE());
+    rt::assign(GOSYSCONST, names::settings::setting::LASTYEARCOIS(), chosen);
     for (const Pair& p : kPairs)
         rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), gui::msg::TEXTVALUE()))));
     for (const char* box : kBoxes)
         rt::assign(GOSYSCONST, rt::Symbol(box),
-                   Value(rt::is_true(rt::access(c((std::string("ODC") + box).c_str()), "CHECKED"_sym))));
+                   Value(rt::is_true(
+                       rt::access(c((std::string("ODC") + box).c_str()), names::platform_gui::CHECKBOX::CHECKED()))));
     SAVEKNCONST();
     rt::send(*this, gui::msg::ENDWINDOW());
     return Value(true);

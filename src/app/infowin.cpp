@@ -9,6 +9,10 @@
 #include "app/mainwindow.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/exchange_xml.h"
+#include "names/reports_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -51,7 +55,7 @@ constexpr ui::WindowDecl kPolicy{
     "SupportPolicy", {0, 0, 370, 272}, "Support Policy", {"MS Shell Dlg", 8}, kPolicyControls};
 
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     std::string f;
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr) f = a->EXECUTABLEDIR();
     if (f.empty()) f = os::current_dir_full();
@@ -229,7 +233,7 @@ Value open_info(W& w, const ui::WindowDecl& decl, rt::Args a, bool fixed_pitch) 
         gui::FontSpec f;
         f.face = "Lucida Console";
         f.point_size = 8;
-        rt::assign(ui::control(w, "ODCMTEXT"_sym), gui::msg::FONT(), gui::make_font(f));
+        rt::assign(ui::control(w, names::app::control::ODCMTEXT()), gui::msg::FONT(), gui::make_font(f));
     }
     w.finish(decl, {a[0], a[1]});
     return Value();
@@ -242,7 +246,8 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
     const std::string name = DEFAULTDIR(Value(file), Value(folder), Value(""));
     write_lines(name, lines());
     auto text = os::read_file(name);
-    rt::assign(ui::control(w, "ODCMTEXT"_sym), gui::msg::TEXTVALUE(), Value(text.ok() ? text.value : std::string()));
+    rt::assign(ui::control(w, names::app::control::ODCMTEXT()), gui::msg::TEXTVALUE(),
+               Value(text.ok() ? text.value : std::string()));
     return w.ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -289,7 +294,9 @@ Value open_window(rt::Object& main, const char* cls, const std::string& folder) 
     return Value(true);
 }
 
-std::string qx_folder() { return core::flag(GOQXCONST, "BRASKVAT"_sym) ? "C:\\QXVAT\\" : "C:\\QXWIN\\"; }
+std::string qx_folder() {
+    return core::flag(GOQXCONST, names::core::setting::BRASKVAT()) ? "C:\\QXVAT\\" : "C:\\QXWIN\\";
+}
 
 }  // namespace infowin_parts
 
@@ -302,30 +309,30 @@ void register_info_windows() {
         DATABACKUPINFO::static_class();
         SUPPORTPOLICY::static_class();
         auto& w = const_cast<rt::Class&>(MAINWINDOW::static_class());
-        w.add_method("DEALERNETWORK"_sym, [](rt::Object& o, rt::Args a) {
+        w.add_method(names::app::msg::DEALERNETWORK(), [](rt::Object& o, rt::Args a) {
             return open_window(o, "DEALERNETWORK", rt::string_or_empty(a[0]));
         });
-        w.add_method("DEALERNETWORKKN"_sym,
+        w.add_method(names::app::msg::DEALERNETWORKKN(),
                      [](rt::Object& o, rt::Args) { return open_window(o, "DEALERNETWORK", "C:\\Kestrune\\"); });
-        w.add_method("DEALERNETWORKQX"_sym,
+        w.add_method(names::app::msg::DEALERNETWORKQX(),
                      [](rt::Object& o, rt::Args) { return open_window(o, "DEALERNETWORK", "C:\\QXWIN\\"); });
-        w.add_method("DATABACKUPINFOKN"_sym,
+        w.add_method(names::app::msg::DATABACKUPINFOKN(),
                      [](rt::Object& o, rt::Args) { return open_window(o, "DATABACKUPINFO", "C:\\Kestrune\\"); });
-        w.add_method("DATABACKUPINFOQX"_sym,
+        w.add_method(names::app::msg::DATABACKUPINFOQX(),
                      [](rt::Object& o, rt::Args) { return open_window(o, "DATABACKUPINFO", qx_folder()); });
-        w.add_method("SUPPORTPOLICYKN"_sym,
+        w.add_method(names::app::msg::SUPPORTPOLICYKN(),
                      [](rt::Object& o, rt::Args) { return open_window(o, "SUPPORTPOLICY", "C:\\Kestrune\\"); });
-        w.add_method("SUPPORTPOLICYQX"_sym,
+        w.add_method(names::app::msg::SUPPORTPOLICYQX(),
                      [](rt::Object& o, rt::Args) { return open_window(o, "SUPPORTPOLICY", qx_folder()); });
-        w.add_method("SUPPORT"_sym, [](rt::Object& o, rt::Args) { return Value(SUPPORT(Value(&o))); });
+        w.add_method(names::app::msg::SUPPORT(), [](rt::Object& o, rt::Args) { return Value(SUPPORT(Value(&o))); });
     });
 }
 
 bool SUPPORT(const Value& owner) {
-    if (!rt::is_class("PREVIEWWINDOW"_sym)) return true;
-    rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym, {owner});
+    if (!rt::is_class(names::reports_windows::cls::PREVIEWWINDOW())) return true;
+    rt::Ref<rt::Object> w = rt::create(names::reports_windows::cls::PREVIEWWINDOW(), {owner});
     if (rt::is_true(rt::send(
-            *w, "CREATE"_sym,
+            *w, names::exchange_xml::FILEOBJECT::CREATE(),
             {Value("Support Information"), Value(DEFAULTDIR(Value("Support.txt"), Value(program_folder()), Value(""))),
              Value(), Value(false), Value(false)})))
         rt::send(*w, gui::msg::SHOW());

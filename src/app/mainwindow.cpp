@@ -9,6 +9,17 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
+#include "names/admin_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/transfer_windows.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/util.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/event.h"
@@ -33,7 +44,7 @@ rt::Value GOQXMAINOPTIONWIN;
 
 namespace {
 
-Value app_object() { return core::setting(GOGLOBALCONST, "APPID"_sym); }
+Value app_object() { return core::setting(GOGLOBALCONST, names::core::setting::APPID()); }
 
 std::string app_text(rt::Symbol name) {
     Value app = app_object();
@@ -45,14 +56,18 @@ bool is_minimised(const gui::WINDOW& w) { return w.show_state() == gui::kShowMin
 // The program's window classes whose activation keeps the program's colours.
 bool keeps_program_colours(gui::Element& e) {
     Value v(&e);
-    if (rt::is_instance_of(e, "USERACCESSWINDOW"_sym)) return true;
+    if (rt::is_instance_of(e, names::ui_framework::upper::USERACCESSWINDOW())) return true;
     if (!rt::is_access(e, gui::msg::OWNER())) return false;
     Value owner = rt::access(v, gui::msg::OWNER());
     if (!owner.is_object()) return false;
-    if (rt::is_instance_of(e, "APP"_sym) || rt::is_instance_of(*owner.object_value(), "APP"_sym)) return true;
+    if (rt::is_instance_of(e, names::platform_gui::cls::APP()) ||
+        rt::is_instance_of(*owner.object_value(), names::platform_gui::cls::APP()))
+        return true;
     rt::Object& o = *owner.object_value();
-    return rt::is_instance_of(o, "MAINWINDOW"_sym) || rt::is_instance_of(o, "DATAWINDOW"_sym) ||
-           rt::is_instance_of(o, "DATADIALOG"_sym) || rt::is_instance_of(o, "DIALOGWINDOW"_sym);
+    return rt::is_instance_of(o, names::ui_dialogs::upper::MAINWINDOW()) ||
+           rt::is_instance_of(o, names::platform_gui::cls::DATAWINDOW()) ||
+           rt::is_instance_of(o, names::platform_gui::cls::DATADIALOG()) ||
+           rt::is_instance_of(o, names::platform_gui::APP::DIALOGWINDOW());
 }
 
 }  // namespace
@@ -68,10 +83,11 @@ std::string status_date_text(const Value& date) {
 
 Value MAINWINDOW::INIT(rt::Args a) {
     Value self(this);
-    rt::send(self, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(self, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::SHELLWINDOW::INIT({a[0], a[1]});
     set_caption("Application Name");
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("MAINWINDOW"_sym, "Application Name"));
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel(names::ui_dialogs::upper::MAINWINDOW(), "Application Name"));
     set_origin({19, 262});
     set_size({400, 300});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
@@ -80,9 +96,9 @@ Value MAINWINDOW::INIT(rt::Args a) {
 
 Value MAINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
-    Value icon(rt::create("ICON"_sym, {Value(5001)}));
+    Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, "ICONSM"_sym, icon);
+    rt::assign(self, names::platform_gui::WINDOW::ICONSM(), icon);
     // The size first: the origin counts from the bottom of the screen.
     set_size(gui::to_size(FULLWINSIZE()));
     set_origin({0, 0});
@@ -93,15 +109,18 @@ Value MAINWINDOW::POSTINIT(rt::Args a) {
     return Value();
 }
 
-void MAINWINDOW::set_caption(std::string c) { gui::SHELLWINDOW::set_caption(app_text("CAPPNAME"_sym) + " : " + c); }
+void MAINWINDOW::set_caption(std::string c) {
+    gui::SHELLWINDOW::set_caption(app_text(names::core::APPLICATIONID::CAPPNAME()) + " : " + c);
+}
 
 void MAINWINDOW::paint_background(gui::Canvas& c, gui::Size client) {
-    gui::ColorRef back = gui::to_colorref(core::setting(GOGLOBALCONST, "APPBKGND"_sym), gui::rgb(128, 128, 128));
+    gui::ColorRef back =
+        gui::to_colorref(core::setting(GOGLOBALCONST, names::settings::setting::APPBKGND()), gui::rgb(128, 128, 128));
     c.set_pen(back);
     c.set_brush(back);
     c.rectangle({0, 0}, client);
     Value app = app_object();
-    if (app.is_object() && rt::is_true(rt::access(app, "DISPLAYMRWLSCREEN"_sym))) return;
+    if (app.is_object() && rt::is_true(rt::access(app, names::core::APPLICATIONID::DISPLAYMRWLSCREEN()))) return;
     gui::ResourceId logo;
     logo.name = "MRWLBMP2";
     c.bitmap({client.width / 4, client.height / 4}, {client.width / 2, client.height / 2}, logo);
@@ -141,25 +160,28 @@ bool MAINWINDOW::SENDNOMETHODEVENT(const Value& name) {
 Value MAINWINDOW::QUERYCLOSE(gui::EVENT* e) {
     Value self(this);
     if (is_minimised(*this)) show_window(gui::kShowNormal);
-    if (rt::is_function("UPDATELOG"_sym)) rt::call_function("UPDATELOG"_sym, {Value(true)});
-    Value answer = rt::is_method(*this, "ENDAPPLICATION"_sym) ? rt::send(self, "ENDAPPLICATION"_sym) : Value(true);
+    if (rt::is_function(names::core::fn::UPDATELOG())) rt::call_function(names::core::fn::UPDATELOG(), {Value(true)});
+    Value answer = rt::is_method(*this, names::app::MAINWINDOW::ENDAPPLICATION())
+                       ? rt::send(self, names::app::MAINWINDOW::ENDAPPLICATION())
+                       : Value(true);
     if (answer.is_logical() && !answer.logical_value()) return Value(false);
     CLOSEALLWINDOW();
     gui::SHELLWINDOW::QUERYCLOSE(e);
     return Value(true);
 }
 
-Value MAINWINDOW::TIMER(rt::Args) { return Value(forward("TIMER"_sym, {})); }
+Value MAINWINDOW::TIMER(rt::Args) { return Value(forward(names::platform_gui::msg::TIMER(), {})); }
 
 bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
     if (!status_bar) return true;
-    Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    Value date = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     std::string date_text = app::status_date_text(date);
-    std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym));
-    std::string version = app_text("CVERSION"_sym);
+    std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
+    std::string version = app_text(names::core::APPLICATIONID::CVERSION());
     if (rt::is_true(create)) {
         auto item = [](const char* name, int width) {
-            return Value(rt::create("STATUSBARITEM"_sym, {Value(rt::Symbol(name)), Value(width), Value(0)}));
+            return Value(rt::create(names::platform_gui::cls::STATUSBARITEM(),
+                                    {Value(rt::Symbol(name)), Value(width), Value(0)}));
         };
         Value date_item = item("SBDATEITEM", 96), user_item = item("SBUSER", 64), version_item = item("SBVERSION", 64),
               text_item = item("SBTXTITEM", 800);
@@ -167,9 +189,9 @@ bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
         for (const Value* it : {&text_item, &version_item, &user_item, &date_item}) status_bar->ADDITEM({*it});
         status_bar->clock = true;
     }
-    status_bar->SETTEXT({Value(user), Value("SBUSER"_sym)});
-    status_bar->SETTEXT({Value(version), Value("SBVERSION"_sym)});
-    status_bar->SETTEXT({Value(date_text), Value("SBDATEITEM"_sym)});
+    status_bar->SETTEXT({Value(user), Value(names::app::value::SBUSER())});
+    status_bar->SETTEXT({Value(version), Value(names::app::value::SBVERSION())});
+    status_bar->SETTEXT({Value(date_text), Value(names::app::value::SBDATEITEM())});
     return true;
 }
 
@@ -193,12 +215,13 @@ bool MAINWINDOW::CLOSECURRENTWINDOW() {
     for (;;) {
         Value w = CURRENTWINDOW;
         if (!w.is_object()) return true;
-        if (!rt::is_instance_of(*w.object_value(), "TBFORM"_sym)) {
+        if (!rt::is_instance_of(*w.object_value(), names::ui_framework::cls::TBFORM())) {
             rt::send(w, gui::msg::DESTROY());
             return true;
         }
-        CURRENTWINDOW = rt::is_true(rt::access(w, "ISMASTER"_sym)) ? rt::access(w, "TBMASTERWINDOW"_sym)
-                                                                   : rt::access(w, "TBMASTERBROWSER"_sym);
+        CURRENTWINDOW = rt::is_true(rt::access(w, names::reports::TBWINREPORT::ISMASTER()))
+                            ? rt::access(w, names::ui_framework::TBFORM::TBMASTERWINDOW())
+                            : rt::access(w, names::ui_framework::TBFORM::TBMASTERBROWSER());
         rt::send(w, gui::msg::DESTROY());
     }
 }
@@ -230,8 +253,8 @@ bool MAINWINDOW::DISPNOTEPAD() {
 
 bool MAINWINDOW::DISPSCHEDULER() {
     // My Computer, (Control Panel,) Scheduled Tasks; a failed start is not reported.
-    rt::Ref<rt::Object> version = rt::create("WINDLLVERSION"_sym, {Value("COMCTL32")});
-    if (rt::is_true(rt::access(*version, "ISWINNT"_sym)))
+    rt::Ref<rt::Object> version = rt::create(names::app::cls::WINDLLVERSION(), {Value("COMCTL32")});
+    if (rt::is_true(rt::access(*version, names::app::WINDLLVERSION::ISWINNT())))
         (void)os::start("explorer.exe", {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{21EC2020-3AEA-1069-A2DD-"
                                          "08002B30309D}\\::{D6277990-4C6A-11CF-8D87-00AA0060F5BF}"});
     else
@@ -247,13 +270,13 @@ bool MAINWINDOW::MEMORYSTATUS() {
 }
 
 bool MAINWINDOW::HELPINDEX() {
-    Value help = rt::access(*this, "HELPDISPLAY"_sym);
+    Value help = rt::access(*this, names::platform_gui::WINDOW::HELPDISPLAY());
     if (help.is_object()) rt::send(help, gui::msg::SHOW(), {Value("HelpIndex")});
     return true;
 }
 
 bool MAINWINDOW::HELPONHELP() {
-    Value help = rt::access(*this, "HELPDISPLAY"_sym);
+    Value help = rt::access(*this, names::platform_gui::WINDOW::HELPDISPLAY());
     if (help.is_object()) rt::send(help, gui::msg::SHOW(), {Value("HelpOnHelp")});
     return true;
 }
@@ -266,25 +289,25 @@ Value MAINWINDOW::TBQUIT() {
 }
 
 bool MAINWINDOW::forward(rt::Symbol command, rt::Args a) {
-    if (!rt::is_class("TEMPCLASS"_sym)) return true;
-    CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+    if (!rt::is_class(names::app::cls::TEMPCLASS())) return true;
+    CALLCLASS = Value(rt::create(names::app::cls::TEMPCLASS()));
     rt::send(CALLCLASS, command, a);
     return true;
 }
 
 Value MAINWINDOW::ENDAPPLICATION(rt::Args a) {
-    if (!rt::is_class("TEMPCLASS"_sym)) return Value(true);
-    CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
-    if (!rt::is_method(*CALLCLASS.object_value(), "ENDAPPLICATION"_sym)) return Value(true);
-    return rt::send(CALLCLASS, "ENDAPPLICATION"_sym, a);
+    if (!rt::is_class(names::app::cls::TEMPCLASS())) return Value(true);
+    CALLCLASS = Value(rt::create(names::app::cls::TEMPCLASS()));
+    if (!rt::is_method(*CALLCLASS.object_value(), names::app::MAINWINDOW::ENDAPPLICATION())) return Value(true);
+    return rt::send(CALLCLASS, names::app::MAINWINDOW::ENDAPPLICATION(), a);
 }
 
-bool MAINWINDOW::COMPANYTBSELECT(rt::Args a) { return forward("COMPANYTBSELECT"_sym, {a[0]}); }
+bool MAINWINDOW::COMPANYTBSELECT(rt::Args a) { return forward(names::app::MAINWINDOW::COMPANYTBSELECT(), {a[0]}); }
 
 Value MAINWINDOW::CHANGECOMPANY() {
     CLOSEALLWINDOW();
-    if (rt::is_function("UPDATELOG"_sym)) rt::call_function("UPDATELOG"_sym, {Value(true)});
-    rt::Ref<rt::Object> list = rt::create("COMPANYBROWSER"_sym, {Value(this)});
+    if (rt::is_function(names::core::fn::UPDATELOG())) rt::call_function(names::core::fn::UPDATELOG(), {Value(true)});
+    rt::Ref<rt::Object> list = rt::create(names::admin_windows::cls::COMPANYBROWSER(), {Value(this)});
     return rt::send(*list, gui::msg::SHOW(), {Value(), Value(true)});
 }
 
@@ -295,21 +318,23 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
         rt::assign(self, gui::msg::MENU(), menu);
-        rt::try_send(menu, "SYSTEMCONTROL"_sym);
+        rt::try_send(menu, names::transfer_windows::HESTRELMAINMENU::SYSTEMCONTROL());
     }
     GLOBALCLOSE();
     GLOBALOPEN();
     rt::Array table{Value(rt::Array{Value("ATest"), Value("")})};
     for (const char* op : {"D", "I"}) {
-        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(table)});
+        rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(table)});
         rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
     }
     Value app = app_object();
-    if (app.is_object() && rt::is_method(*this, "UPDATEVERINFO"_sym))
+    if (app.is_object() && rt::is_method(*this, names::app::MAINWINDOW::UPDATEVERINFO()))
         rt::send(
-            self, "UPDATEVERINFO"_sym,
-            {rt::access(app, "CVERINFO"_sym), rt::access(app, "CVERSION"_sym), rt::access(app, "DVERDELDATE"_sym),
-             Value(), Value(DEFAULTDIR(Value("ATest.dbf"))), Value(), Value(), rt::access(app, "DVERINSTDATE"_sym)});
+            self, names::app::MAINWINDOW::UPDATEVERINFO(),
+            {rt::access(app, names::core::APPLICATIONID::CVERINFO()),
+             rt::access(app, names::core::APPLICATIONID::CVERSION()),
+             rt::access(app, names::core::APPLICATIONID::DVERDELDATE()), Value(), Value(DEFAULTDIR(Value("ATest.dbf"))),
+             Value(), Value(), rt::access(app, names::core::APPLICATIONID::DVERINSTDATE())});
     return true;
 }
 
@@ -323,40 +348,45 @@ bool MAINWINDOW::GETUSERID() {
 bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     Value self(this);
     GETUSERID();
-    rt::Value package = core::setting(GOSYSCONST, "PACKAGE"_sym);
-    rt::assign(GOSYSCONST, "PRVPACKAGE"_sym, package);
+    rt::Value package = core::setting(GOSYSCONST, names::tables::setting::PACKAGE());
+    rt::assign(GOSYSCONST, names::app::setting::PRVPACKAGE(), package);
     const bool qx_package = rt::string_or_empty(package) == "QX";
     Value app = app_object();
-    if (app.is_object()) rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value(qx_package ? "QX" : "KN")});
-    std::string edition = core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym)
-                              ? rt::string_or_empty(core::setting(GOGLOBALCONST, "USERSOFTCODE"_sym))
-                              : rt::string_or_empty(package);
-    const bool transfer = core::flag(GOKNCONST, "VRQSALETRANSFER"_sym);
+    if (app.is_object())
+        rt::send(app, names::app::MAINWINDOW::UPDATEVERINFO(), {Value(), Value(), Value(qx_package ? "QX" : "KN")});
+    std::string edition =
+        core::flag(GOGLOBALCONST, names::admin_windows::setting::COMDATAKNQX())
+            ? rt::string_or_empty(core::setting(GOGLOBALCONST, names::admin_windows::setting::USERSOFTCODE()))
+            : rt::string_or_empty(package);
+    const bool transfer = core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER());
     if (edition == "QX") {
-        rt::assign(GOSYSCONST, "PACKAGE"_sym, Value("QX"));
-        rt::Symbol menu = transfer                                ? "VRQEMPTYMENUBRASKSEP"_sym
-                          : core::flag(GOQXCONST, "BRASKVAT"_sym) ? "QZMAINMENU"_sym
-                                                                  : "MAINMENU"_sym;
-        if (app.is_object()) rt::assign(app, "SYMMAINMENU"_sym, Value(menu));
-        forward("DEFINEQXMENU"_sym, {menu_arg});
+        rt::assign(GOSYSCONST, names::tables::setting::PACKAGE(), Value("QX"));
+        rt::Symbol menu = transfer ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()
+                          : core::flag(GOQXCONST, names::core::setting::BRASKVAT())
+                              ? names::app::value::QZMAINMENU()
+                              : names::ui_framework::msg::MAINMENU();
+        if (app.is_object()) rt::assign(app, names::admin_windows::COMPANYBROWSER::SYMMAINMENU(), Value(menu));
+        forward(names::app::TEMPCLASS::DEFINEQXMENU(), {menu_arg});
     } else {
-        rt::assign(GOSYSCONST, "PACKAGE"_sym, Value("KN"));
+        rt::assign(GOSYSCONST, names::tables::setting::PACKAGE(), Value("KN"));
         if (app.is_object())
-            rt::assign(app, "SYMMAINMENU"_sym, Value(transfer ? "VRQEMPTYMENUSEP"_sym : "MAINMENU"_sym));
-        forward("DEFINEKNMENU"_sym, {menu_arg});
+            rt::assign(app, names::admin_windows::COMPANYBROWSER::SYMMAINMENU(),
+                       Value(transfer ? names::transfer_windows::cls::VRQEMPTYMENUSEP()
+                                      : names::ui_framework::msg::MAINMENU()));
+        forward(names::app::TEMPCLASS::DEFINEKNMENU(), {menu_arg});
     }
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
         rt::assign(self, gui::msg::MENU(), menu);
-        if (transfer) rt::try_send(menu, "SYSTEMCONTROL"_sym);
+        if (transfer) rt::try_send(menu, names::transfer_windows::HESTRELMAINMENU::SYSTEMCONTROL());
     }
     return true;
 }
 
 bool MAINWINDOW::MENUITEMDISABLE(const Value& item) {
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
     const Value& panel = qx ? GOQXMAINOPTIONWIN : GOKNMAINOPTIONWIN;
-    if (panel.is_object()) rt::try_send(panel, "MENUITEMDISABLE"_sym, {item});
+    if (panel.is_object()) rt::try_send(panel, names::ui_framework::msg::MENUITEMDISABLE(), {item});
     return true;
 }
 
@@ -366,8 +396,8 @@ namespace {
 
 // One run of a fresh file-maintenance runner over the whole table list.
 bool run_file_system(std::initializer_list<Value> show) {
-    if (!rt::is_class("TBFILESYSTEM"_sym)) return false;
-    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+    if (!rt::is_class(names::core::cls::TBFILESYSTEM())) return false;
+    rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM());
     std::vector<Value> args(show);
     return rt::is_true(rt::send(*runner, gui::msg::SHOW(), rt::Args(args.data(), args.size())));
 }

@@ -4,6 +4,15 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -29,7 +38,7 @@ bool flag(rt::Symbol f) { return core::flag(g(), f); }
 void set(rt::Symbol f, const Value& v) {
     if (g().is_object()) rt::assign(g(), f, v);
 }
-bool kn() { return rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) != "QX"; }
+bool kn() { return rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) != "QX"; }
 
 // Calls a starter of another area when the program has it.
 void start(const char* name) {
@@ -42,7 +51,7 @@ void start(const char* name) {
 bool due(rt::Symbol interval, rt::Symbol counter) {
     long every = num(interval);
     if (every == 0) return false;
-    long now = num(counter) + num("WAITINSECONDS"_sym);
+    long now = num(counter) + num(names::app::setting::WAITINSECONDS());
     set(counter, Value(static_cast<int32_t>(now)));
     if (now < every) return false;
     set(counter, Value(0));
@@ -82,20 +91,23 @@ std::string ticker_text(const rt::Array& row, int32_t working_date) {
 }
 
 bool CHECKNETCONNECTION() {
-    if (flag("USERNETCONNECT"_sym) && !flag("LACTIVECONNECTION"_sym)) set("LACTIVECONNECTION"_sym, Value(true));
+    if (flag(names::core::setting::USERNETCONNECT()) && !flag(names::core::setting::LACTIVECONNECTION()))
+        set(names::core::setting::LACTIVECONNECTION(), Value(true));
     return true;
 }
 
 bool GETNEAREXP(const Value& days, const Value& wait) {
-    if (flag("USERSHOWEXP"_sym) && company_table("BATCH.DBF")) {
+    if (flag(names::admin_windows::setting::USERSHOWEXP()) && company_table("BATCH.DBF")) {
         if (wait.is_nil() || rt::is_true(wait)) WAITSECONDS(Value(15));
-        Value today = core::setting(g(), "CURRENTDATE"_sym);
+        Value today = core::setting(g(), names::util::setting::CURRENTDATE());
         int32_t limit = (today.is_date() ? today.date_value() : rt::today()) +
                         static_cast<int32_t>(days.is_number() ? days.number_value() : 0);
         rt::Array list;
-        Value batch(rt::create("BATCH"_sym, {Value(), Value(), Value(true), Value(), Value("BH_PX")}));
+        Value batch(
+            rt::create(names::tables_common::cls::BATCH(), {Value(), Value(), Value(true), Value(), Value("BH_PX")}));
         Value product = company_table("PRODUCT.DBF")
-                            ? Value(rt::create("PRODUCT"_sym, {Value(), Value(), Value(true), Value(), Value("PD_CD")}))
+                            ? Value(rt::create(names::tables_common::cls::PRODUCT(),
+                                               {Value(), Value(), Value(true), Value(), Value("PD_CD")}))
                             : Value();
         if (rt::is_true(rt::send(batch, dbf::msg::USED()))) {
             rt::send(batch, dbf::msg::GOTOP());
@@ -122,32 +134,41 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
         }
         rt::try_send(batch, dbf::msg::CLOSE());
         if (product.is_object()) rt::try_send(product, dbf::msg::CLOSE());
-        set("MAINARRAY"_sym, Value(list));
+        set(names::app::setting::MAINARRAY(), Value(list));
     }
-    for (rt::Symbol c : {"USERTIMER"_sym, "EMAILTIMER"_sym, "LOCSTOCKTIMER"_sym, "LOCORDERTIMER"_sym,
-                         "LOCINVOICETIMER"_sym, "LOCPRICETIMER"_sym, "LOCSCHEMETIMER"_sym, "LOCCATTIMER"_sym,
-                         "LOCDOWNLOADPURCHCSVTIMER"_sym, "LOCDOWNLOADMEDICSVTIMER"_sym, "LOCAUTOPRODUPC"_sym})
+    for (rt::Symbol c :
+         {names::app::setting::USERTIMER(), names::app::setting::EMAILTIMER(), names::app::setting::LOCSTOCKTIMER(),
+          names::app::setting::LOCORDERTIMER(), names::app::setting::LOCINVOICETIMER(),
+          names::app::setting::LOCPRICETIMER(), names::app::setting::LOCSCHEMETIMER(),
+          names::app::setting::LOCCATTIMER(), names::app::setting::LOCDOWNLOADPURCHCSVTIMER(),
+          names::app::setting::LOCDOWNLOADMEDICSVTIMER(), names::app::setting::LOCAUTOPRODUPC()})
         set(c, Value(0));
-    if (flag("USERNETCONNECT"_sym) && !flag("LACTIVECONNECTION"_sym)) CHECKNETCONNECTION();
-    const bool ombrel = flag("OMBRELFLAG"_sym);
+    if (flag(names::core::setting::USERNETCONNECT()) && !flag(names::core::setting::LACTIVECONNECTION()))
+        CHECKNETCONNECTION();
+    const bool ombrel = flag(names::settings::setting::OMBRELFLAG());
     const bool periodic =
-        flag("USERSHOWEXP"_sym) || num("DOWNLOADMEDICSVTIMER"_sym) != 0 ||
-        (flag("ENABLEMAIL"_sym) && num("EMAILSMSTIMER"_sym) != 0) || (ombrel && num("STOCKTIMER"_sym) != 0 && kn()) ||
-        (ombrel && num("ORDERDOWNLOADTIMER"_sym) != 0) || (ombrel && num("INVOICEUPLOADTIMER"_sym) != 0) ||
-        (ombrel && num("AUTOPRODUPC"_sym) != 0) || (ombrel && num("PRICELISTTIMER"_sym) != 0 && kn()) ||
-        (ombrel && num("SCHEMETIMER"_sym) != 0 && kn()) || (ombrel && num("DOWNLOADPURCHCSVTIMER"_sym) != 0 && kn()) ||
-        (ombrel && num("PARTNERCATTIMER"_sym) != 0 && kn());
+        flag(names::admin_windows::setting::USERSHOWEXP()) ||
+        num(names::settings::setting::DOWNLOADMEDICSVTIMER()) != 0 ||
+        (flag(names::settings::setting::ENABLEMAIL()) && num(names::app::setting::EMAILSMSTIMER()) != 0) ||
+        (ombrel && num(names::app::setting::STOCKTIMER()) != 0 && kn()) ||
+        (ombrel && num(names::app::setting::ORDERDOWNLOADTIMER()) != 0) ||
+        (ombrel && num(names::app::setting::INVOICEUPLOADTIMER()) != 0) ||
+        (ombrel && num(names::app::setting::AUTOPRODUPC()) != 0) ||
+        (ombrel && num(names::app::setting::PRICELISTTIMER()) != 0 && kn()) ||
+        (ombrel && num(names::app::setting::SCHEMETIMER()) != 0 && kn()) ||
+        (ombrel && num(names::app::setting::DOWNLOADPURCHCSVTIMER()) != 0 && kn()) ||
+        (ombrel && num(names::app::setting::PARTNERCATTIMER()) != 0 && kn());
     if (GOMAINWINDOW.is_object()) {
         if (periodic) {
-            rt::send(GOMAINWINDOW, "REGISTERTIMER"_sym,
-                     {Value(static_cast<int32_t>(num("WAITINSECONDS"_sym))), Value(false)});
-            Value icon(rt::create("ICON"_sym, {Value(5001)}));
+            rt::send(GOMAINWINDOW, names::platform_gui::WINDOW::REGISTERTIMER(),
+                     {Value(static_cast<int32_t>(num(names::app::setting::WAITINSECONDS()))), Value(false)});
+            Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
             rt::assign(GOMAINWINDOW, gui::msg::ICON(), icon);
             rt::send(
-                GOMAINWINDOW, "ADDTRAYICON"_sym,
+                GOMAINWINDOW, names::platform_gui::SHELLWINDOW::ADDTRAYICON(),
                 {Value(5000), icon, Value(std::string("MRWL Notifications For ") + (kn() ? "Kestrune" : "Brask"))});
         } else {
-            rt::send(GOMAINWINDOW, "REGISTERTIMER"_sym, {Value(60), Value(false)});
+            rt::send(GOMAINWINDOW, names::platform_gui::WINDOW::REGISTERTIMER(), {Value(60), Value(false)});
         }
     }
     return true;
@@ -156,14 +177,16 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
 bool UPDLASTDTTM() {
     gui::pump_events();
     if (!company_table("LOGDTL.DBF")) return true;
-    Value t(rt::create("LOGDTL"_sym, {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
+    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
         char key[16];
-        std::snprintf(key, sizeof key, "%06ld", num("USERLOGID"_sym));
-        if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(key)})) && rt::is_true(rt::send(t, "RECLOCK"_sym))) {
-            rt::send(t, dbf::msg::FIELDPUT(), {Value("LASTUPDDT"), core::setting(g(), "CURRENTDATE"_sym)});
+        std::snprintf(key, sizeof key, "%06ld", num(names::admin_windows::setting::USERLOGID()));
+        if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(key)})) &&
+            rt::is_true(rt::send(t, names::core::DBFSERVER::RECLOCK()))) {
+            rt::send(t, dbf::msg::FIELDPUT(),
+                     {Value("LASTUPDDT"), core::setting(g(), names::util::setting::CURRENTDATE())});
             rt::send(t, dbf::msg::FIELDPUT(), {Value("LASTUPDTM"), Value(rt::time_of_day())});
-            rt::send(t, "COMMITANDUNLOCK"_sym);
+            rt::send(t, names::core::DBFSERVER::COMMITANDUNLOCK());
         }
         rt::send(t, dbf::msg::CLOSE());
     }
@@ -180,8 +203,10 @@ std::string pellucor_arguments(const Value& qty_format, const Value& medicines_o
 
 bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Value& qty_format,
                         const Value& medicines_only) {
-    Value app = core::setting(g(), "APPID"_sym);
-    std::string folder = app.is_object() ? rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)) : std::string();
+    Value app = core::setting(g(), names::core::setting::APPID());
+    std::string folder = app.is_object()
+                             ? rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR()))
+                             : std::string();
     while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     std::string program = folder + "\\Pellucor.exe";
     if (!os::exists(program)) return true;
@@ -191,38 +216,44 @@ bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Va
 }
 
 bool timer_tick() {
-    if (flag("USERNETCONNECT"_sym) && !flag("LACTIVECONNECTION"_sym)) CHECKNETCONNECTION();
-    long user_timer = num("USERTIMER"_sym) + num("WAITINSECONDS"_sym);
-    set("USERTIMER"_sym, Value(static_cast<int32_t>(user_timer)));
-    if (!flag("LRUNSTRUCVERIFY"_sym) && user_timer >= 60) {
-        set("USERTIMER"_sym, Value(0));
+    if (flag(names::core::setting::USERNETCONNECT()) && !flag(names::core::setting::LACTIVECONNECTION()))
+        CHECKNETCONNECTION();
+    long user_timer = num(names::app::setting::USERTIMER()) + num(names::app::setting::WAITINSECONDS());
+    set(names::app::setting::USERTIMER(), Value(static_cast<int32_t>(user_timer)));
+    if (!flag(names::core::setting::LRUNSTRUCVERIFY()) && user_timer >= 60) {
+        set(names::app::setting::USERTIMER(), Value(0));
         UPDLASTDTTM();
     }
-    Value list = core::setting(g(), "MAINARRAY"_sym);
-    if (flag("USERSHOWEXP"_sym) && list.is_array() && list.array_value().size() > 0) {
+    Value list = core::setting(g(), names::app::setting::MAINARRAY());
+    if (flag(names::admin_windows::setting::USERSHOWEXP()) && list.is_array() && list.array_value().size() > 0) {
         rt::Array rows = list.array_value();
-        long i = num("MAINCOUNTER"_sym);
+        long i = num(names::app::setting::MAINCOUNTER());
         if (i < 1 || static_cast<size_t>(i) > rows.size()) i = 1;
-        Value today = core::setting(g(), "CURRENTDATE"_sym);
+        Value today = core::setting(g(), names::util::setting::CURRENTDATE());
         std::string text = ticker_text(rows.get(static_cast<size_t>(i)).array_value(),
                                        today.is_date() ? today.date_value() : rt::today());
-        Value bar = GOMAINWINDOW.is_object() ? rt::access(GOMAINWINDOW, "STATUSBAR"_sym) : Value();
-        if (bar.is_object()) rt::send(bar, "SETTEXT"_sym, {Value(text), Value("SBTXTITEM"_sym)});
-        set("MAINCOUNTER"_sym, Value(static_cast<int32_t>(i + 1)));
+        Value bar = GOMAINWINDOW.is_object() ? rt::access(GOMAINWINDOW, names::platform_gui::SHELLWINDOW::STATUSBAR())
+                                             : Value();
+        if (bar.is_object())
+            rt::send(bar, names::platform_gui::STATUSBAR::SETTEXT(),
+                     {Value(text), Value(names::app::value::SBTXTITEM())});
+        set(names::app::setting::MAINCOUNTER(), Value(static_cast<int32_t>(i + 1)));
     }
-    if (!flag("USERNETCONNECT"_sym) || !flag("LACTIVECONNECTION"_sym)) return true;
-    const bool started = flag("STARTTIMER"_sym);
-    if (flag("ENABLEMAIL"_sym) && num("EMAILSMSTIMER"_sym) != 0 && started &&
-        due("EMAILSMSTIMER"_sym, "EMAILTIMER"_sym)) {
+    if (!flag(names::core::setting::USERNETCONNECT()) || !flag(names::core::setting::LACTIVECONNECTION())) return true;
+    const bool started = flag(names::app::setting::STARTTIMER());
+    if (flag(names::settings::setting::ENABLEMAIL()) && num(names::app::setting::EMAILSMSTIMER()) != 0 && started &&
+        due(names::app::setting::EMAILSMSTIMER(), names::app::setting::EMAILTIMER())) {
         start("CREATEEMAILTHREAD");
         start("CREATESMSTHREAD");
-        set("EMAILENTRYNO"_sym, Value(0));
-        set("SMSENTRYNO"_sym, Value(0));
+        set(names::app::setting::EMAILENTRYNO(), Value(0));
+        set(names::app::setting::SMSENTRYNO(), Value(0));
     }
-    if (!kn() && started && due("DOWNLOADMEDICSVTIMER"_sym, "LOCDOWNLOADMEDICSVTIMER"_sym))
-        EXPORTPELLUCORDATA(core::setting(g(), "STOREID"_sym), core::setting(g(), "STORENAME"_sym),
-                           core::setting(g(), "QTYFMT"_sym), core::setting(g(), "MEDONLYMAST"_sym));
-    if (!flag("OMBRELFLAG"_sym) || !started) return true;
+    if (!kn() && started &&
+        due(names::settings::setting::DOWNLOADMEDICSVTIMER(), names::app::setting::LOCDOWNLOADMEDICSVTIMER()))
+        EXPORTPELLUCORDATA(
+            core::setting(g(), names::app::setting::STOREID()), core::setting(g(), names::app::setting::STORENAME()),
+            core::setting(g(), names::app::setting::QTYFMT()), core::setting(g(), names::app::setting::MEDONLYMAST()));
+    if (!flag(names::settings::setting::OMBRELFLAG()) || !started) return true;
     struct Job {
         bool kn_only;
         rt::Symbol interval, counter;
@@ -230,14 +261,21 @@ bool timer_tick() {
         const char* qx_starter;
     };
     const Job jobs[] = {
-        {true, "STOCKTIMER"_sym, "LOCSTOCKTIMER"_sym, "CREATESTOCKTHREAD", nullptr},
-        {true, "PRICELISTTIMER"_sym, "LOCPRICETIMER"_sym, "CREATEPRICETHREAD", nullptr},
-        {true, "SCHEMETIMER"_sym, "LOCSCHEMETIMER"_sym, "CREATESCHEMETHREAD", nullptr},
-        {true, "PARTNERCATTIMER"_sym, "LOCCATTIMER"_sym, "CREATECATEGORYTHREAD", nullptr},
-        {true, "DOWNLOADPURCHCSVTIMER"_sym, "LOCDOWNLOADPURCHCSVTIMER"_sym, "CREATEPURCHASECSVDOWNLOADTHREAD", nullptr},
-        {true, "AUTOPRODUPC"_sym, "LOCAUTOPRODUPC"_sym, "CREATEDOWNLOADUPCTHREAD", nullptr},
-        {false, "ORDERDOWNLOADTIMER"_sym, "LOCORDERTIMER"_sym, "CREATEORDERTHREADKN", "CREATEORDERTHREADQX"},
-        {false, "INVOICEUPLOADTIMER"_sym, "LOCINVOICETIMER"_sym, "CREATEINVOICETHREADKN", "CREATEINVOICETHREADQX"},
+        {true, names::app::setting::STOCKTIMER(), names::app::setting::LOCSTOCKTIMER(), "CREATESTOCKTHREAD", nullptr},
+        {true, names::app::setting::PRICELISTTIMER(), names::app::setting::LOCPRICETIMER(), "CREATEPRICETHREAD",
+         nullptr},
+        {true, names::app::setting::SCHEMETIMER(), names::app::setting::LOCSCHEMETIMER(), "CREATESCHEMETHREAD",
+         nullptr},
+        {true, names::app::setting::PARTNERCATTIMER(), names::app::setting::LOCCATTIMER(), "CREATECATEGORYTHREAD",
+         nullptr},
+        {true, names::app::setting::DOWNLOADPURCHCSVTIMER(), names::app::setting::LOCDOWNLOADPURCHCSVTIMER(),
+         "CREATEPURCHASECSVDOWNLOADTHREAD", nullptr},
+        {true, names::app::setting::AUTOPRODUPC(), names::app::setting::LOCAUTOPRODUPC(), "CREATEDOWNLOADUPCTHREAD",
+         nullptr},
+        {false, names::app::setting::ORDERDOWNLOADTIMER(), names::app::setting::LOCORDERTIMER(), "CREATEORDERTHREADKN",
+         "CREATEORDERTHREADQX"},
+        {false, names::app::setting::INVOICEUPLOADTIMER(), names::app::setting::LOCINVOICETIMER(),
+         "CREATEINVOICETHREADKN", "CREATEINVOICETHREADQX"},
     };
     for (const Job& j : jobs) {
         if (j.kn_only && !kn()) continue;

@@ -10,6 +10,13 @@
 
 #include "app/mainwindow.h"
 #include "core/context.h"
+#include "names/admin_closing_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/transfer.h"
+#include "names/util.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -62,15 +69,17 @@ std::mutex& handover_lock() {
 }
 
 Value service_job(const char* job, bool force) {
-    std::vector<Value> args{core::setting(GOSYSCONST, "PACKAGE"_sym),
-                            core::setting(GOKNCONST, "PCOMP"_sym),
-                            Value(rt::is_true(core::setting(GOSYSCONST, "MULTIPCOMP"_sym)) ? "TRUE" : "FALSE"),
-                            Value(job),
-                            Value("TRUE"),
-                            Value(),
-                            Value(),
-                            Value(force)};
-    if (GOMAINWINDOW.is_object()) return rt::send(GOMAINWINDOW, "OMBRELMAIN"_sym, rt::Args(args.data(), args.size()));
+    std::vector<Value> args{
+        core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
+        core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP()),
+        Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
+        Value(job),
+        Value("TRUE"),
+        Value(),
+        Value(),
+        Value(force)};
+    if (GOMAINWINDOW.is_object())
+        return rt::send(GOMAINWINDOW, names::transfer::msg::OMBRELMAIN(), rt::Args(args.data(), args.size()));
     return Value(OMBRELMAIN(rt::Args(args.data(), args.size())));
 }
 
@@ -79,10 +88,11 @@ Value service_job(const char* job, bool force) {
 std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
     std::string folder = rt::alltrim(rt::settings().default_dir);
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    const std::string version_text = app.is_object() ? rt::string_or_empty(rt::access(app, "CVERSION"_sym)) : "";
+    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const std::string version_text =
+        app.is_object() ? rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())) : "";
     const std::string version = rt::alltrim(version_text.size() > 3 ? version_text.substr(3) : std::string());
-    std::string password = or_nil(core::setting(GOGLOBALCONST, "OBRIXPASSWORD"_sym));
+    std::string password = or_nil(core::setting(GOGLOBALCONST, names::app::setting::OBRIXPASSWORD()));
     if (hide_password && password != "NIL") password = "*";
     return {rt::string_or_empty(a[0]),
             rt::string_or_empty(a[1]),
@@ -91,12 +101,12 @@ std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
             arg_or_nil(a[4]),
             arg_or_nil(a[5]),
             arg_or_nil(a[6]),
-            or_nil(core::setting(GOGLOBALCONST, "OBRIXCODE"_sym)),
+            or_nil(core::setting(GOGLOBALCONST, names::app::setting::OBRIXCODE())),
             password,
             folder,
             version,
-            rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)),
-            global_flag("LACTIVECONNECTION"_sym) ? "TRUE" : "FALSE"};
+            rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())),
+            global_flag(names::core::setting::LACTIVECONNECTION()) ? "TRUE" : "FALSE"};
 }
 
 std::string ombrel_line(rt::Args a) {
@@ -108,7 +118,10 @@ std::string ombrel_line(rt::Args a) {
 
 bool OMBRELMAIN(rt::Args a) {
     const bool force = rt::is_true(a[7]);
-    if (!(global_flag("OMBRELFLAG"_sym) && global_flag("LACTIVECONNECTION"_sym)) && !force) return true;
+    if (!(global_flag(names::settings::setting::OMBRELFLAG()) &&
+          global_flag(names::core::setting::LACTIVECONNECTION())) &&
+        !force)
+        return true;
     const std::string folder = os::resolve(os::program_dir());
     const std::string program = companion(folder);
     std::lock_guard<std::mutex> hold(handover_lock());
@@ -120,8 +133,8 @@ bool OMBRELMAIN(rt::Args a) {
 }
 
 bool REGISTEREDXHUB() {
-    const Value code = core::setting(GOGLOBALCONST, "OBRIXCODE"_sym);
-    if (global_flag("OMBRELFLAG"_sym) && global_flag("LACTIVECONNECTION"_sym) &&
+    const Value code = core::setting(GOGLOBALCONST, names::app::setting::OBRIXCODE());
+    if (global_flag(names::settings::setting::OMBRELFLAG()) && global_flag(names::core::setting::LACTIVECONNECTION()) &&
         rt::alltrim(rt::string_or_empty(code)).empty())
         service_job("MRWLREGISTRATION", false);
     return true;
@@ -130,7 +143,8 @@ bool REGISTEREDXHUB() {
 void add_ombrel_commands() {
     rt::register_function("REGISTEREDXHUB", [](rt::Args) { return Value(REGISTEREDXHUB()); });
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
-    main_window.add_method("OMBRELMAIN"_sym, [](rt::Object&, rt::Args a) { return Value(OMBRELMAIN(a)); });
+    main_window.add_method(names::transfer::msg::OMBRELMAIN(),
+                           [](rt::Object&, rt::Args a) { return Value(OMBRELMAIN(a)); });
     struct Command {
         const char* name;
         const char* job;

@@ -17,6 +17,26 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
+#include "names/admin.h"
+#include "names/admin_closing_windows.h"
+#include "names/admin_company_setup.h"
+#include "names/admin_corruption_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/settings_pages.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
+#include "names/transfer_windows.h"
+#include "names/ui_framework.h"
+#include "names/ui_picklists.h"
+#include "names/ui_window.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -51,10 +71,10 @@ std::optional<Value> to_main(const char* method, std::vector<Value> args = {}) {
 
 bool answered_true(const std::optional<Value>& v) { return v && rt::is_true(*v); }
 
-bool multi() { return core::flag(GOSYSCONST, "MULTIPCOMP"_sym); }
+bool multi() { return core::flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP()); }
 
 Value app_setting(rt::Symbol s) {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
     return app.is_object() ? rt::access(app, s) : Value();
 }
 
@@ -67,14 +87,15 @@ long long six(const std::string& id) {
 
 // The newest row of the version table for an edition: its id, or nothing.
 std::optional<std::string> last_version(const char* package) {
-    Value t(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    Value t(rt::create(::names::app::cls::VERINFO(),
+                       {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return std::nullopt;
     std::optional<std::string> id;
     rt::send(t, dbf::msg::GOBOTTOM());
     while (!rt::is_true(rt::send(t, dbf::msg::BOF())) && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
-        if (rt::string_or_empty(s->get("VERPKFLAG"_sym)) == package) {
-            id = rt::string_or_empty(s->get("VERID"_sym));
+        if (rt::string_or_empty(s->get(::names::app::VERINFO::field::VERPKFLAG())) == package) {
+            id = rt::string_or_empty(s->get(::names::app::VERINFO::field::VERID()));
             break;
         }
         s->skip(-1);
@@ -83,11 +104,14 @@ std::optional<std::string> last_version(const char* package) {
     return id;
 }
 
-std::string running_id() { return rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting("CVERSION"_sym)))); }
+std::string running_id() {
+    return rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(::names::core::APPLICATIONID::CVERSION()))));
+}
 
 void omb(const char* key, bool last) {
     to_main("OMBRELMAIN",
-            {core::setting(GOSYSCONST, "PACKAGE"_sym), core::setting(GOKNCONST, "PCOMP"_sym),
+            {core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()),
+             core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()),
              Value(multi() ? "TRUE" : "FALSE"), Value(key), Value("TRUE"), Value(), Value(), Value(last)});
 }
 
@@ -122,11 +146,12 @@ const std::vector<std::string>& built_in_localities() {
 }
 
 bool CHECKBHWIDTH() {
-    Value t(rt::create("BATCH"_sym));
+    Value t(rt::create(::names::tables_common::cls::BATCH()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     Value st = rt::send(t, dbf::msg::DBSTRUCT());
-    if (!st.is_array()) st = rt::send(t, "GETDBSTRUCT"_sym);
-    const double global = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(0)).number_value();
+    if (!st.is_array()) st = rt::send(t, ::names::core::DBFSERVER::GETDBSTRUCT());
+    const double global =
+        core::setting(GOGLOBALCONST, ::names::settings::setting::BHNOWIDTH(), Value(0)).number_value();
     std::optional<int32_t> width;
     if (st.is_array())
         for (const Value& row : st.array_value()) {
@@ -141,13 +166,13 @@ bool CHECKBHWIDTH() {
         rt::send(t, dbf::msg::CLOSE());
         return true;
     }
-    if (core::setting(GOSYSCONST, "BHNOWIDTH"_sym, Value(0)).number_value() < *width) {
+    if (core::setting(GOSYSCONST, ::names::settings::setting::BHNOWIDTH(), Value(0)).number_value() < *width) {
         RESKNCONST();
-        rt::assign(GOSYSCONST, "BHNOWIDTH"_sym, Value(*width));
+        rt::assign(GOSYSCONST, ::names::settings::setting::BHNOWIDTH(), Value(*width));
         SAVEKNCONST();
         to_main("STATUSMESSAGE", {Value("Updating Batch Width Please Wait.....")});
         call("RESFASTCONST");
-        rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(*width));
+        rt::assign(GOGLOBALCONST, ::names::settings::setting::BHNOWIDTH(), Value(*width));
         call("SAVEFASTCONST");
     }
     rt::send(t, dbf::msg::CLOSE());
@@ -157,14 +182,15 @@ bool CHECKBHWIDTH() {
 }
 
 bool ADDLOCALITYINMASTER() {
-    Value t(rt::create("LOCALITY"_sym, {Value(), Value(), Value(), Value(), Value("LOC_NM")}));
+    Value t(
+        rt::create(::names::tables_accounts::cls::LOCALITY(), {Value(), Value(), Value(), Value(), Value("LOC_NM")}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     if (rt::send(t, dbf::msg::RECCOUNT()).number_value() == 0) {
         for (const std::string& name : built_in_localities()) {
             if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))}))) continue;
             if (!rt::is_true(rt::send(t, dbf::msg::APPEND()))) continue;
             rt::send(t, dbf::msg::FIELDPUT(), {Value("LOCNAME"), Value(rt::upper(name))});
-            rt::send(t, "COMMITANDUNLOCK"_sym);
+            rt::send(t, ::names::core::DBFSERVER::COMMITANDUNLOCK());
         }
     }
     rt::send(t, dbf::msg::CLOSE());
@@ -195,28 +221,37 @@ std::string history_message() {
 }
 
 bool check_kn_data(const Value& mail_queued) {
-    if (core::flag(GOKNCONST, "REPORTSONLY"_sym)) rt::assign(GOGLOBALCONST, "REPORTSONLY"_sym, Value(true));
-    for (rt::Symbol s : {"SALESINBOX"_sym, "PURCHINBOX"_sym, "STQTYWIDTH"_sym, "PDBOXWIDTH"_sym, "DISCWIDTH"_sym,
-                         "DISCTYPE"_sym, "EDTDISCTYPE"_sym, "INVREMWIDTH"_sym, "CARGOWIDTH"_sym, "STRATEWIDTH"_sym})
+    if (core::flag(GOKNCONST, ::names::ui_window::var::REPORTSONLY()))
+        rt::assign(GOGLOBALCONST, ::names::ui_window::var::REPORTSONLY(), Value(true));
+    for (rt::Symbol s : {::names::util::setting::SALESINBOX(), ::names::util::setting::PURCHINBOX(),
+                         ::names::core::setting::STQTYWIDTH(), ::names::core::setting::PDBOXWIDTH(),
+                         ::names::core::setting::DISCWIDTH(), ::names::core::setting::DISCTYPE(),
+                         ::names::core::setting::EDTDISCTYPE(), ::names::core::setting::INVREMWIDTH(),
+                         ::names::core::setting::CARGOWIDTH(), ::names::core::setting::STRATEWIDTH()})
         rt::assign(GOGLOBALCONST, s, core::setting(GOSYSCONST, s));
-    const bool transfer = core::flag(GOKNCONST, "VRQSALETRANSFER"_sym);
-    const bool cnf = core::flag(GOKNCONST, "CNFFLAG"_sym);
-    const Value principal = multi() ? core::setting(GOKNCONST, "PCOMP"_sym) : Value("1");
+    const bool transfer = core::flag(GOKNCONST, ::names::core::setting::VRQSALETRANSFER());
+    const bool cnf = core::flag(GOKNCONST, ::names::core::setting::CNFFLAG());
+    const Value principal =
+        multi() ? core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()) : Value("1");
     Value queued = mail_queued.is_logical() ? mail_queued : Value(false);
-    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "CONSTDBF"_sym)));
+    std::string constants =
+        rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, ::names::settings_pages::setting::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
-        rt::assign(GOGLOBALCONST, "ISKNRUNNING"_sym, Value(true));
-        rt::assign(GOKNCONST, "LOCKINVOICE"_sym, Value(true));
+        rt::assign(GOGLOBALCONST, ::names::trade::setting::ISKNRUNNING(), Value(true));
+        rt::assign(GOKNCONST, ::names::app::setting::LOCKINVOICE(), Value(true));
         if (cnf) {
             to_main("DEFINECNFCONST");
-            rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()), "SYSTEMCONTROL"_sym);
+            rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()),
+                         ::names::transfer_windows::HESTRELMAINMENU::SYSTEMCONTROL());
         }
-        rt::assign(GOGLOBALCONST, "CURPRINCIPLE"_sym, principal);
-        const std::string prefix = GETPCODE(core::setting(GOKNCONST, "PCOMP"_sym));
+        rt::assign(GOGLOBALCONST, ::names::app::setting::CURPRINCIPLE(), principal);
+        const std::string prefix =
+            GETPCODE(core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()));
         // The series lists of every principal.
         if (multi()) {
             if (in_company("PCOMPANY.DBF")) {
-                Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
+                Value t(rt::create(::names::admin::cls::PCOMPANY(),
+                                   {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
                 rt::send(t, dbf::msg::GOTOP());
                 while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
                     append_series(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")})));
@@ -233,7 +268,7 @@ bool check_kn_data(const Value& mail_queued) {
             std::optional<std::string> last = last_version("KN");
             const bool due = !last || six(*last) < six(running_id());
             if (due && !transfer && answered_true(to_main("CHECKCORRUPTION", {Value(prefix)})))
-                rt::send(GOMAINWINDOW, "TBQUIT"_sym);
+                rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT());
         }
         if (!in_company("ACCOUNT.DBF") || !in_company(prefix + "PRODUCT.DBF")) {
             to_main("CREATEDBF");
@@ -243,38 +278,41 @@ bool check_kn_data(const Value& mail_queued) {
         GLOBALCLOSE();
         GLOBALOPEN();
         if (in_company("BATCH.DBF")) CHECKBHWIDTH();
-        if (core::flag(GOKNCONST, "HISTORY"_sym)) {
+        if (core::flag(GOKNCONST, ::names::tables_kn_masters::cls::HISTORY())) {
             if (!in_company(prefix + "HISTORY.dbf")) {
                 to_main("CREATEDBF");
                 to_main("CREATEACDATA");
                 to_main("CREATEKNDATA", {Value(false)});
             }
-            Value h(rt::create("HISTORY"_sym));
+            Value h(rt::create(::names::tables_kn_masters::cls::HISTORY()));
             double count = 0;
             if (rt::is_true(rt::send(h, dbf::msg::USED()))) {
                 count = rt::send(h, dbf::msg::RECCOUNT()).number_value();
                 rt::send(h, dbf::msg::CLOSE());
             }
-            if (count == 0 && core::flag(GOSYSCONST, "LYHISTORY"_sym)) {
+            if (count == 0 && core::flag(GOSYSCONST, ::names::app::setting::LYHISTORY())) {
                 util::ui().info_box(GOMAINWINDOW, "Information", history_message());
                 to_main("HISTORYWINDOW");
             }
         }
         bool new_version = false;
         if (!transfer) {
-            if (!cnf || core::flag(GOKNCONST, "YOMFLAG"_sym))
+            if (!cnf || core::flag(GOKNCONST, ::names::core::APPLICATIONID::YOMFLAG()))
                 to_main("CHECKLOGTBL", {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
-            new_version = answered_true(
-                to_main("UPDATEVERINFO",
-                        {app_setting("CVERINFO"_sym), app_setting("CVERSION"_sym), app_setting("DVERDELDATE"_sym),
-                         Value(), Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))), principal,
-                         Value("KN"), app_setting("DVERINSTDATE"_sym)}));
+            new_version = answered_true(to_main(
+                "UPDATEVERINFO", {app_setting(::names::core::APPLICATIONID::CVERINFO()),
+                                  app_setting(::names::core::APPLICATIONID::CVERSION()),
+                                  app_setting(::names::core::APPLICATIONID::DVERDELDATE()), Value(),
+                                  Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))), principal,
+                                  Value("KN"), app_setting(::names::core::APPLICATIONID::DVERINSTDATE())}));
         }
         if (new_version &&
-            rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "STATION"_sym)))) == kHomeTown)
+            rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::STATION())))) ==
+                kHomeTown)
             ADDLOCALITYINMASTER();
-        if (new_version && core::flag(GOKNCONST, "ZUDFLAG"_sym)) to_main("CONVZUDFROMDOSTOWIN");
-        const bool mail = core::flag(GOGLOBALCONST, "ENABLEMAIL"_sym);
+        if (new_version && core::flag(GOKNCONST, ::names::tables_kn_documents::setting::ZUDFLAG()))
+            to_main("CONVZUDFROMDOSTOWIN");
+        const bool mail = core::flag(GOGLOBALCONST, ::names::settings::setting::ENABLEMAIL());
         if (in_company("MRWLMAIL.DBF") && mail && in_company("MAILSCH.CDX")) INSERTWISHESINTOMRWLMAIL();
         if (in_company("MAILSCH.DBF") && mail && in_company("MAILSCH.CDX")) {
             if (auto r = call("INSERTREPORTSINTOMRWLMAIL", {queued})) queued = Value(rt::is_true(*r));
@@ -288,45 +326,50 @@ bool check_kn_data(const Value& mail_queued) {
         call("RESKNREPCONST");
     }
     // The expiry-lock period: up to 12 is months, kept as days from now on.
-    Value months = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
+    Value months = core::setting(GOSYSCONST, ::names::app::setting::LOCKEXMONTH());
     if (months.is_number() && months.number_value() <= 12) {
         RESKNCONST();
-        Value m = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
-        rt::assign(GOSYSCONST, "LOCKEXMONTH"_sym, Value(static_cast<int32_t>(m.number_value() * 30)));
+        Value m = core::setting(GOSYSCONST, ::names::app::setting::LOCKEXMONTH());
+        rt::assign(GOSYSCONST, ::names::app::setting::LOCKEXMONTH(),
+                   Value(static_cast<int32_t>(m.number_value() * 30)));
         SAVEKNCONST();
     }
     to_main("CREATEWHATSNEW");
     if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call("GLLINKUPD", {Value(true)});
-    if (!cnf && !core::flag(GOSYSCONST, "HIDEMENUWINDOW"_sym) && rt::is_class("MAINOPTIONWINDOW"_sym)) {
-        rt::Ref<rt::Object> panel = rt::create("MAINOPTIONWINDOW"_sym, {GOMAINWINDOW});
+    if (!cnf && !core::flag(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()) &&
+        rt::is_class(::names::ui_picklists::cls::MAINOPTIONWINDOW())) {
+        rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::MAINOPTIONWINDOW(), {GOMAINWINDOW});
         rt::send(*panel, gui::msg::SHOW());
     }
     UPDATEKNSYSPARAMETERS(rt::Array());
     call("UPDATEREPPARAMETERS", {Value(rt::Array())});
-    if (core::flag(GOGLOBALCONST, "SUPERUSER"_sym) && core::flag(GOGLOBALCONST, "USERSUPER"_sym) &&
-        core::flag(GOGLOBALCONST, "SHOWOPBALDIFF"_sym))
+    if (core::flag(GOGLOBALCONST, ::names::core::GLOBALCONSTCLASS::SUPERUSER()) &&
+        core::flag(GOGLOBALCONST, ::names::ui_framework::setting::USERSUPER()) &&
+        core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWOPBALDIFF()))
         to_main("OPBALDIFFWIN");
     DELURENTRIES();
     call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("KN")});
-    GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
-    if (core::flag(GOGLOBALCONST, "LACTIVECONNECTION"_sym))
+    GETNEAREXP(core::setting(GOSYSCONST, ::names::tables::setting::EXPLIMIT()), Value(false));
+    if (core::flag(GOGLOBALCONST, ::names::core::setting::LACTIVECONNECTION()))
         for (const char* key : {"AUTODOWNLOADVRQ", "UPLOADVRQDATA", "AUTOUPLOADOBRIX"}) omb(key, false);
-    if (core::flag(GOGLOBALCONST, "OMBRELFLAG"_sym)) omb("GENSALESSTOCK", true);
+    if (core::flag(GOGLOBALCONST, ::names::settings::setting::OMBRELFLAG())) omb("GENSALESSTOCK", true);
     return true;
 }
 
 bool check_qx_data() {
     static const char* const kSeries = "rS\\rR\\rP\\rT\\rI\\ro\\rM\\";
-    rt::assign(GOGLOBALCONST, "TRANSERIES"_sym, Value(kSeries));
-    rt::assign(GOGLOBALCONST, "STRATEWIDTH"_sym, core::setting(GOSYSCONST, "STRATEWIDTH"_sym));
-    const bool vat = core::flag(GOQXCONST, "BRASKVAT"_sym);
+    rt::assign(GOGLOBALCONST, ::names::tables::setting::TRANSERIES(), Value(kSeries));
+    rt::assign(GOGLOBALCONST, ::names::core::setting::STRATEWIDTH(),
+               core::setting(GOSYSCONST, ::names::core::setting::STRATEWIDTH()));
+    const bool vat = core::flag(GOQXCONST, ::names::core::setting::BRASKVAT());
     bool before_1219 = false, before_1327 = false, tested = false, loaded = false, converted = false;
-    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, "CONSTDBF"_sym)));
+    std::string constants =
+        rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, ::names::settings_pages::setting::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
-        rt::assign(GOGLOBALCONST, "ISQXRUNNING"_sym, Value(true));
+        rt::assign(GOGLOBALCONST, ::names::trade::setting::ISQXRUNNING(), Value(true));
         if (vat) {
-            rt::assign(GOQXCONST, "SYSADMIN"_sym, Value(false));
-            rt::assign(GOSYSCONST, "BRASKASQZ"_sym, Value(true));
+            rt::assign(GOQXCONST, ::names::settings_pages::setting::SYSADMIN(), Value(false));
+            rt::assign(GOSYSCONST, ::names::ui_picklists::setting::BRASKASQZ(), Value(true));
         }
         if (!in_company("C_PD1MST.DBF") && (in_company("ACCOUNT.DBF") || in_company("Product.DBF"))) {
             std::optional<std::string> last = last_version("QX");
@@ -335,7 +378,7 @@ bool check_qx_data() {
             before_1327 = stored < 13002007;
             if ((!last || six(*last) < six(running_id())) &&
                 answered_true(to_main("CHECKCORRUPTION", {Value("")})))
-                rt::send(GOMAINWINDOW, "TBQUIT"_sym);
+                rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT());
             tested = true;
         }
         if (!in_company("ACCOUNT.DBF") || (!in_company("Product.DBF") && !in_company("C_PD1MST.DBF"))) {
@@ -356,9 +399,10 @@ bool check_qx_data() {
         GLOBALOPEN();
         DELURENTRIES();
         const char* fresh = loaded ? "C_STOCK.DBF" : in_company("C_PD1MST.DBF") ? "C_PD1MST.DBF" : "Product.DBF";
-        to_main("UPDATEVERINFO",
-                {app_setting("CVERINFO"_sym), app_setting("CVERSION"_sym), app_setting("DVERDELDATE"_sym), Value(),
-                 Value(fresh), Value("1"), Value("QX"), app_setting("DVERINSTDATE"_sym)});
+        to_main("UPDATEVERINFO", {app_setting(::names::core::APPLICATIONID::CVERINFO()),
+                                  app_setting(::names::core::APPLICATIONID::CVERSION()),
+                                  app_setting(::names::core::APPLICATIONID::DVERDELDATE()), Value(), Value(fresh),
+                                  Value("1"), Value("QX"), app_setting(::names::core::APPLICATIONID::DVERINSTDATE())});
         to_main("CHECKLOGTBL", {Value(2500), Value("Facility->View Log")});
         if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call("CREATEMRWLFORMAT");
         call("UPDATESERIESLOCATION");
@@ -368,21 +412,22 @@ bool check_qx_data() {
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
     if (vat) to_main("BRASKVATPARAMS");
     to_main("CCREATEWHATSNEW");
-    if (in_company("LINK.DBF") && core::flag(GOSYSCONST, "UPDFIRSTTIME"_sym)) {
-        Value link(rt::create("LINK"_sym, {Value(), Value(), Value(), Value(), Value(0)}));
+    if (in_company("LINK.DBF") && core::flag(GOSYSCONST, ::names::app::setting::UPDFIRSTTIME())) {
+        Value link(rt::create(::names::settings_pages::upper::LINK(), {Value(), Value(), Value(), Value(), Value(0)}));
         if (rt::is_true(rt::send(link, dbf::msg::USED()))) {
             UPDATELINKSR(link);
             rt::send(link, dbf::msg::CLOSE());
         }
         if (in_company("C_Stock.Dbf")) UPDATECOUNTERDATE();
-        rt::assign(GOSYSCONST, "UPDFIRSTTIME"_sym, Value(false));
+        rt::assign(GOSYSCONST, ::names::app::setting::UPDFIRSTTIME(), Value(false));
         call("SAVEQXPARAM");
     }
     if (in_company("GLLINK.DBF")) call("GLLINKUPD", {Value(true)});
-    if (!core::flag(GOSYSCONST, "HIDEMENUWINDOW"_sym) &&
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym))) != "ACCNT" &&
-        rt::is_class("CMAINOPTIONWINDOW"_sym)) {
-        rt::Ref<rt::Object> panel = rt::create("CMAINOPTIONWINDOW"_sym, {GOMAINWINDOW});
+    if (!core::flag(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()) &&
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE()))) !=
+            "ACCNT" &&
+        rt::is_class(::names::ui_picklists::cls::CMAINOPTIONWINDOW())) {
+        rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::CMAINOPTIONWINDOW(), {GOMAINWINDOW});
         rt::send(*panel, gui::msg::SHOW());
     }
     // The conversions of tables left by older releases.
@@ -422,12 +467,13 @@ bool check_qx_data() {
         call("UPDATEDATAINKNSALEORDER");
     }
     if (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF")) call("UPDATEDATAINKNPACKING");
-    if (in_company("C_INVHDR.DBF") && rt::is_function("UPDATEDATAINKNINVOICE"_sym)) {
+    if (in_company("C_INVHDR.DBF") && rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
         if (answered_true(call("UPDATEDATAINKNINVOICE"))) {
-            rt::assign(GOSYSCONST, "OTHPRICE"_sym, Value("Wh.Sale"));
-            rt::assign(GOSYSCONST, "MULTIGODOWN"_sym, Value(true));
-            rt::assign(GOSYSCONST, "MULTISERIES"_sym, Value(true));
-            const Value pc = core::setting(GOKNCONST, "PCOMP"_sym), file = core::setting(GOKNCONST, "CONSTDBF"_sym);
+            rt::assign(GOSYSCONST, ::names::trade::setting::OTHPRICE(), Value("Wh.Sale"));
+            rt::assign(GOSYSCONST, ::names::tables::setting::MULTIGODOWN(), Value(true));
+            rt::assign(GOSYSCONST, ::names::admin::setting::MULTISERIES(), Value(true));
+            const Value pc = core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()),
+                        file = core::setting(GOKNCONST, ::names::settings_pages::setting::CONSTDBF());
             auto row = [&](const char* name, const Value& v, const char* type) {
                 return Value(rt::Array{Value(name), v, v, v, Value(type), pc, file});
             };
@@ -446,17 +492,18 @@ bool check_qx_data() {
     if (converted || before_1327) call("CONVERTFORMAT");
     if (!tested) to_main("CHECKCORRUPTION", {Value("")});
     UPDATEQXSYSPARAMETERS(rt::Array());
-    if (core::flag(GOGLOBALCONST, "SUPERUSER"_sym) && core::flag(GOGLOBALCONST, "USERSUPER"_sym) &&
-        core::flag(GOGLOBALCONST, "SHOWOPBALDIFF"_sym))
+    if (core::flag(GOGLOBALCONST, ::names::core::GLOBALCONSTCLASS::SUPERUSER()) &&
+        core::flag(GOGLOBALCONST, ::names::ui_framework::setting::USERSUPER()) &&
+        core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWOPBALDIFF()))
         to_main("OPBALDIFFWIN");
     call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("QX")});
-    GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
+    GETNEAREXP(core::setting(GOSYSCONST, ::names::tables::setting::EXPLIMIT()), Value(false));
     return true;
 }
 
 bool UPDATELINKSR(const Value& link) {
     to_main("STATUSMESSAGE", {Value("Updateing Link,Please wait...")});
-    const std::string list = rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANSERIES"_sym));
+    const std::string list = rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::tables::setting::TRANSERIES()));
     auto member = [&list](const Value& sr) {
         std::string s = rt::alltrim(rt::string_or_empty(sr));
         return !s.empty() && list.find(s + "\\") != std::string::npos;
@@ -467,11 +514,12 @@ bool UPDATELINKSR(const Value& link) {
             Value sr = rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLSR")});
             std::string vn = rt::string_or_empty(rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLVN")}));
             const bool letter = !vn.empty() && vn[0] >= 'A' && vn[0] <= 'Z';
-            if (member(sr) && letter == (pass == 0) && rt::is_true(rt::send(link, "RECLOCK"_sym))) {
+            if (member(sr) && letter == (pass == 0) &&
+                rt::is_true(rt::send(link, ::names::core::DBFSERVER::RECLOCK()))) {
                 std::string suffix = pass == 0 ? vn.substr(0, 1) : "A";
                 rt::send(link, dbf::msg::FIELDPUT(),
                          {Value("LINKEDGLSR"), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
-                rt::send(link, "COMMITANDUNLOCK"_sym);
+                rt::send(link, ::names::core::DBFSERVER::COMMITANDUNLOCK());
             }
             rt::send(link, dbf::msg::SKIP(), {Value(1)});
         }
@@ -481,19 +529,22 @@ bool UPDATELINKSR(const Value& link) {
 }
 
 bool UPDATECOUNTERDATE() {
-    Value t(rt::create("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value(0)}));
+    Value t(rt::create(::names::tables_second_edition_stock::cls::C_STOCK(),
+                       {Value(), Value(), Value(), Value(), Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
     s->go_top();
     while (!s->eof()) {
-        const std::string sr = rt::alltrim(rt::string_or_empty(s->get("STSR"_sym)));
-        Value no = s->get("STSEQNO"_sym);
+        const std::string sr =
+            rt::alltrim(rt::string_or_empty(s->get(::names::admin_corruption_windows::STOCKDTARRAY::STSR())));
+        Value no = s->get(::names::admin_corruption_windows::STOCKDTARRAY::STSEQNO());
         std::string digits = rt::alltrim(no.is_number() ? std::to_string(static_cast<long long>(no.number_value()))
                                                         : rt::string_or_empty(no));
-        Value date = s->get("STDATE"_sym);
+        Value date = s->get(::names::admin_corruption_windows::STOCKDTARRAY::STDATE());
         if ((sr == "C" || sr == "Q") && digits.size() <= 5 && date.is_date() && s->RECLOCK(Value())) {
             std::string d = rt::dtos(date.date_value());
-            s->put("STSEQNO"_sym, Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
+            s->put(::names::admin_corruption_windows::STOCKDTARRAY::STSEQNO(),
+                   Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
             s->COMMITANDUNLOCK();
         }
         s->skip(1);
@@ -503,13 +554,13 @@ bool UPDATECOUNTERDATE() {
 }
 
 bool UPDATETAXBEFOREDISCOUNT() {
-    Value t(rt::create("TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value(0)}));
+    Value t(rt::create(::names::settings_pages::upper::TAXTYPE(), {Value(), Value(), Value(), Value(), Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
     s->go_top();
     while (!s->eof()) {
-        if (rt::is_true(s->get("TXVATINCL"_sym)) && s->RECLOCK(Value())) {
-            s->put("TXBEFOREDS"_sym, Value(true));
+        if (rt::is_true(s->get(::names::tables_common::TAXTYPE::field::TXVATINCL())) && s->RECLOCK(Value())) {
+            s->put(::names::tables_common::TAXTYPE::field::TXBEFOREDS(), Value(true));
             s->COMMITANDUNLOCK();
         }
         s->skip(1);

@@ -10,6 +10,8 @@
 #include "app/ombrel.h"
 #include "app/syncjobs.h"
 #include "core/context.h"
+#include "names/app.h"
+#include "names/reports_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -38,11 +40,14 @@ struct Component {
 };
 
 const Component* components(size_t& n) {
-    static const Component list[] = {
-        {"OAPPEDEMTDUPLOADS"_sym, "RUR.OVORuzeDarerav"}, {"OAPPEDE2DPCO"_sym, "VOR2.DPCO"},
-        {"OAPPEDE2INOICES"_sym, "VOR2.Invoices"},        {"OAPPEDE2ORDERS"_sym, "VOR2.Orders"},
-        {"OAPPEDE2UPCMAPPING"_sym, "VOR2.UPCMapping"},   {"OAPPEDE2VERSION"_sym, "VOR2.Version"},
-        {"OANALYSIS"_sym, "Analysis.ShowReport"},        {"ODIRIVOZI"_sym, "DirIvozi.VatForm"}};
+    static const Component list[] = {{names::app::setting::OAPPEDEMTDUPLOADS(), "RUR.OVORuzeDarerav"},
+                                     {names::app::setting::OAPPEDE2DPCO(), "VOR2.DPCO"},
+                                     {names::app::setting::OAPPEDE2INOICES(), "VOR2.Invoices"},
+                                     {names::app::setting::OAPPEDE2ORDERS(), "VOR2.Orders"},
+                                     {names::app::setting::OAPPEDE2UPCMAPPING(), "VOR2.UPCMapping"},
+                                     {names::app::setting::OAPPEDE2VERSION(), "VOR2.Version"},
+                                     {names::app::setting::OANALYSIS(), "Analysis.ShowReport"},
+                                     {names::app::setting::ODIRIVOZI(), "DirIvozi.VatForm"}};
     n = sizeof list / sizeof list[0];
     return list;
 }
@@ -87,8 +92,8 @@ void register_open_hooks() {
     add_agent_commands();
     register_sync_jobs();
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
-    main_window.add_method("SENDEMAILWINDOW"_sym, [](rt::Object& o, rt::Args) {
-        rt::Ref<rt::Object> w = rt::create("EMAILWINDOW"_sym, {Value(&o)});
+    main_window.add_method(names::app::msg::SENDEMAILWINDOW(), [](rt::Object& o, rt::Args) {
+        rt::Ref<rt::Object> w = rt::create(names::reports_windows::upper::EMAILWINDOW(), {Value(&o)});
         rt::send(*w, gui::msg::SHOW());
         return Value(true);
     });

@@ -3,6 +3,9 @@
 #include "app/principalform.h"
 
 #include "core/context.h"
+#include "names/admin_closing_windows.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -135,7 +138,7 @@ Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
 Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     rt::Ref<PCOMPANYWINDOW> keep(this);
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), gui::msg::VALUE())));
-    const Value current = core::setting(GOKNCONST, "PCOMP"_sym);
+    const Value current = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
     if (code == rt::alltrim(rt::string_or_empty(current))) {
         util::ui().error_box(Value(this), "This is current Principle, Can't delete");
         return Value(false);
@@ -143,9 +146,10 @@ Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     auto here = [](const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); };
     if (here(code + "Stock.dbf") && here(code + "Product.dbf")) {
         // The principal's own tables, opened under its code.
-        rt::assign(GOKNCONST, "PCOMP"_sym, Value(code));
-        Value stock(rt::create("STOCK"_sym)), product(rt::create("PRODUCT"_sym));
-        rt::assign(GOKNCONST, "PCOMP"_sym, current);
+        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), Value(code));
+        Value stock(rt::create(names::tables_kn_stock::cls::STOCK())),
+            product(rt::create(names::tables_common::cls::PRODUCT()));
+        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), current);
         auto count = [](const Value& t) {
             return rt::is_true(rt::send(t, dbf::msg::USED())) ? rt::send(t, dbf::msg::RECCOUNT()).number_value() : 0.0;
         };

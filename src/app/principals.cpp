@@ -5,6 +5,11 @@
 #include "admin/curpcompany.h"
 #include "app/principalform.h"
 #include "core/context.h"
+#include "names/admin.h"
+#include "names/admin_closing_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -38,26 +43,27 @@ bool data_file(const char* name) { return os::exists(DEFAULTDIR(Value(name), Val
 
 void maintain(const char* op) {
     rt::Array rows{Value(rt::Array{Value("PCOMPANY"), Value("")})};
-    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+    rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
     rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
 
 // The steps both principal lists take when they open.
 void bind(ui::TBTABLE& list, Value& prev, bool probe) {
-    list.TBWINDOWSYM = Value("PCOMPANYWINDOW"_sym);
+    list.TBWINDOWSYM = Value(names::app::cls::PCOMPANYWINDOW());
     rt::assign(Value(&list), gui::msg::CAPTION(), Value("Principal Information"));
     if (!data_file("PCOMPANY.DBF")) maintain("D");
     if (!data_file("PCOMPANY.CDX")) maintain("I");
-    prev = core::setting(GOKNCONST, "PCOMP"_sym);
+    prev = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
     if (probe) {
-        Value t(rt::create("PCOMPANY"_sym));
+        Value t(rt::create(names::admin::cls::PCOMPANY()));
         if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
             rt::send(t, dbf::msg::SETORDER(), {Value("PC_NM")});
             rt::send(t, dbf::msg::CLOSE());
         }
     }
-    Value s(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(list.READONLY), Value(), Value("PC_NM")}));
+    Value s(
+        rt::create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(list.READONLY), Value(), Value("PC_NM")}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, PCOMPANYBROWSER_decl::kColumns);
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
         rt::send(s, dbf::msg::SETORDER(), {Value("PC_NM")});
@@ -74,8 +80,8 @@ Value field_of(const Value& s, const char* f) {
 // The current principal loaded from the row of that code.
 bool load_principal(const Value& code, const Value& table) {
     if (!GOCURPCOMPANY.is_object()) return false;
-    if (rt::is_method(*GOCURPCOMPANY.object_value(), "UPDATE"_sym))
-        return rt::is_true(rt::send(GOCURPCOMPANY, "UPDATE"_sym, {code, table}));
+    if (rt::is_method(*GOCURPCOMPANY.object_value(), names::admin::CURPCOMPANYCLASS::UPDATE()))
+        return rt::is_true(rt::send(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::UPDATE(), {code, table}));
     // Without the object's own loading: the row's fields, found by code.
     Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value("PC_CD")});
@@ -86,24 +92,28 @@ bool load_principal(const Value& code, const Value& table) {
                                                {"ALIAS", "PCALIAS"}, {"DCFLAG", "PCDCFLAG"}};
         for (auto& p : pairs)
             rt::assign(GOCURPCOMPANY, rt::Symbol(p[0]), rt::send(table, dbf::msg::FIELDGET(), {Value(p[1])}));
-        rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, code);
-        rt::assign(GOCURPCOMPANY, "OLDCOISNO"_sym, core::setting(GOCURCOMPANY, "ISNO"_sym));
+        rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE(), code);
+        rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDCOISNO(),
+                   core::setting(GOCURCOMPANY, names::core::var::ISNO()));
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
     return found;
 }
 
 bool make_principal_current(const Value& owner) {
-    if (!GOCURPCOMPANY.is_object() || !rt::is_method(*GOCURPCOMPANY.object_value(), "SETASCURRENT"_sym)) {
+    if (!GOCURPCOMPANY.is_object() ||
+        !rt::is_method(*GOCURPCOMPANY.object_value(), names::admin::CURPCOMPANYCLASS::SETASCURRENT())) {
         // The principal's code at least becomes the prefix in force.
-        rt::assign(GOKNCONST, "PCOMP"_sym, rt::access(GOCURPCOMPANY, "PCCODE"_sym));
+        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(),
+                   rt::access(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::PCCODE()));
         return true;
     }
-    return rt::is_true(rt::send(GOCURPCOMPANY, "SETASCURRENT"_sym, {owner}));
+    return rt::is_true(rt::send(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::SETASCURRENT(), {owner}));
 }
 
 void update_log(bool exit, const Value& code) {
-    if (rt::is_function("UPDATELOG"_sym)) rt::call_function("UPDATELOG"_sym, {Value(exit), code});
+    if (rt::is_function(names::core::fn::UPDATELOG()))
+        rt::call_function(names::core::fn::UPDATELOG(), {Value(exit), code});
 }
 
 }  // namespace principal_parts
@@ -114,13 +124,15 @@ namespace app {
 
 bool CHKVERUPD(const Value& code) {
     if (!data_file("VERINFO.DBF")) return false;
-    Value t(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    Value t(rt::create(names::app::cls::VERINFO(),
+                       {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
     if (!data_file("VERINFO.CDX"))
         rt::send(t, dbf::msg::CREATEORDER(), {Value("VER_ID"), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
     rt::send(t, dbf::msg::SETORDER(), {Value("VER_ID")});
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    std::string version = app.is_object() ? rt::string_or_empty(rt::access(app, "CVERSION"_sym)) : std::string();
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    std::string version =
+        app.is_object() ? rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())) : std::string();
     const std::string id = rt::padr(rt::upper(CVERSION2CVERID(version)), 12);
     const std::string wanted = rt::string_or_empty(code);
     bool found = false;
@@ -138,9 +150,10 @@ bool CHKVERUPD(const Value& code) {
 }
 
 rt::Array GETPCOMPANYARRAY() {
-    if (!core::flag(GOSYSCONST, "MULTIPCOMP"_sym)) return rt::Array{Value(rt::Array{Value("1"), Value("")})};
+    if (!core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()))
+        return rt::Array{Value(rt::Array{Value("1"), Value("")})};
     rt::Array out;
-    Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
+    Value t(rt::create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return out;
     rt::send(t, dbf::msg::GOTOP());
     while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
@@ -190,7 +203,7 @@ Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
     load_principal(code, s);
     Value owner = rt::access(*this, gui::msg::OWNER());
     ui::TBTABLE::TBEXIT({});
-    rt::try_send(GOMAINWINDOW, "BACKUPDATAATAPPSTART"_sym, {Value(false)});
+    rt::try_send(GOMAINWINDOW, names::app::msg::BACKUPDATAATAPPSTART(), {Value(false)});
     if (make_principal_current(owner)) update_log(false, code);
     return Value(true);
 }
@@ -199,26 +212,29 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
     rt::Ref<PCOMPANYBROWSER> keep(this);
     update_log(true, Value("1"));
     Value owner = rt::access(*this, gui::msg::OWNER());
-    const std::string last = GOCURPCOMPANY.is_object()
-                                 ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, "OLDPCCODE"_sym)))
-                                 : std::string();
+    const std::string last =
+        GOCURPCOMPANY.is_object()
+            ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE())))
+            : std::string();
     if (last.empty()) {
         ui::TBTABLE::TBEXIT({});
-        rt::try_send(owner, "TBQUIT"_sym);
+        rt::try_send(owner, names::core::msg::TBQUIT());
         return Value(true);
     }
     // The company and the principal current before come back.
-    const Value kept = rt::access(GOCURPCOMPANY, "OLDPCCODE"_sym);
-    rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, Value("DontOpenPCBrowser"));
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    rt::send(GOCURCOMPANY, "UPDATE"_sym,
-             {rt::access(GOCURPCOMPANY, "OLDCOISNO"_sym), Value(rt::create("COMPANY"_sym))});
-    bool ok =
-        rt::is_true(rt::send(GOCURCOMPANY, "SETASCURRENT"_sym,
-                             {owner, app.is_object() ? rt::access(app, "CBRESCONSTFUN"_sym) : Value(), Value(false)}));
-    rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, kept);
+    const Value kept = rt::access(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE());
+    rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE(), Value("DontOpenPCBrowser"));
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    rt::send(GOCURCOMPANY, names::admin::CURPCOMPANYCLASS::UPDATE(),
+             {rt::access(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDCOISNO()),
+              Value(rt::create(names::core::upper::COMPANY()))});
+    bool ok = rt::is_true(
+        rt::send(GOCURCOMPANY, names::admin::CURPCOMPANYCLASS::SETASCURRENT(),
+                 {owner, app.is_object() ? rt::access(app, names::core::APPLICATIONID::CBRESCONSTFUN()) : Value(),
+                  Value(false)}));
+    rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE(), kept);
     if (!ok) return Value(false);
-    if (core::flag(GOSYSCONST, "MULTIPCOMP"_sym)) {
+    if (core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP())) {
         load_principal(kept, server());
         if (!make_principal_current(owner)) return Value(false);
     }
@@ -227,9 +243,9 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
 }
 
 Value PCOMPANYBROWSER::SVERIFY(rt::Args) {
-    rt::send(*this, "TBSELECT"_sym);
+    rt::send(*this, names::app::PCOMPANYBROWSER::TBSELECT());
     rt::send(*this, gui::msg::SHOW());
-    rt::try_send(GOMAINWINDOW, "STRUCTUREVERIFYFORALLPRINCIPLES"_sym);
+    rt::try_send(GOMAINWINDOW, names::app::msg::STRUCTUREVERIFYFORALLPRINCIPLES());
     return Value(true);
 }
 

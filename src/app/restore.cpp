@@ -10,6 +10,14 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/admin_closing_windows.h"
+#include "names/admin_dbutil_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/trade.h"
+#include "names/ui_controls.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -49,7 +57,7 @@ int32_t local_date(int64_t mtime) {
 }
 
 Value row_control(const Value& win, const char* field) {
-    return rt::send(win, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    return rt::send(win, ::names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
 }
 
 }  // namespace restore_parts
@@ -204,42 +212,43 @@ rt::Array STRARRAYFROMSTRING(const Value& text, const Value& delimiter) {
 Value RESTOREDATA::SHOW(rt::Args a) {
     rt::Ref<RESTOREDATA> keep(this);
     using core::ParamKind;
-    core::add_param_rows(Value(this), {{.row = 1,
-                                        .col = 2,
-                                        .caption = "Company Name",
-                                        .caption_width = 17,
-                                        .field = "MCOMPANYNAME",
-                                        .field_width = 40,
-                                        .value = core::setting(GOCURCOMPANY, "NAME"_sym),
-                                        .spec = core::make_field_spec("CHARACTER40"),
-                                        .kind = ParamKind::Edit},
-                                       {.row = 2,
-                                        .col = 2,
-                                        .caption = "Backup Date",
-                                        .caption_width = 17,
-                                        .field = "MDATE",
-                                        .field_width = 12,
-                                        .spec = core::make_field_spec("DATEFS"),
-                                        .kind = ParamKind::Edit,
-                                        .actual = rt::is_class("TBDATESLE"_sym) ? "TBDATESLE" : nullptr},
-                                       {.row = 3,
-                                        .col = 2,
-                                        .caption = "Backup File Name",
-                                        .caption_width = 17,
-                                        .field = "MBACKUPFILE",
-                                        .field_width = 40,
-                                        .value = Value(""),
-                                        .spec = core::make_field_spec("CHARACTER40"),
-                                        .kind = ParamKind::Edit,
-                                        .extra = Value(false),
-                                        .actual = "TBFILEOPENDIALOGSLE"},
-                                       {.row = 4,
-                                        .col = 2,
-                                        .caption = "Select Files to Restore",
-                                        .caption_width = 20,
-                                        .field = "GETFILENAMES",
-                                        .field_width = 10,
-                                        .kind = ParamKind::PushButton}});
+    core::add_param_rows(Value(this),
+                         {{.row = 1,
+                           .col = 2,
+                           .caption = "Company Name",
+                           .caption_width = 17,
+                           .field = "MCOMPANYNAME",
+                           .field_width = 40,
+                           .value = core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME()),
+                           .spec = core::make_field_spec("CHARACTER40"),
+                           .kind = ParamKind::Edit},
+                          {.row = 2,
+                           .col = 2,
+                           .caption = "Backup Date",
+                           .caption_width = 17,
+                           .field = "MDATE",
+                           .field_width = 12,
+                           .spec = core::make_field_spec("DATEFS"),
+                           .kind = ParamKind::Edit,
+                           .actual = rt::is_class(::names::ui_controls::cls::TBDATESLE()) ? "TBDATESLE" : nullptr},
+                          {.row = 3,
+                           .col = 2,
+                           .caption = "Backup File Name",
+                           .caption_width = 17,
+                           .field = "MBACKUPFILE",
+                           .field_width = 40,
+                           .value = Value(""),
+                           .spec = core::make_field_spec("CHARACTER40"),
+                           .kind = ParamKind::Edit,
+                           .extra = Value(false),
+                           .actual = "TBFILEOPENDIALOGSLE"},
+                          {.row = 4,
+                           .col = 2,
+                           .caption = "Select Files to Restore",
+                           .caption_width = 20,
+                           .field = "GETFILENAMES",
+                           .field_width = 10,
+                           .kind = ParamKind::PushButton}});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;
@@ -253,14 +262,17 @@ Value RESTOREDATA::SHOW(rt::Args a) {
     if (file.is_object() && rt::is_assign(*file.object_value(), dbf::msg::FILTER())) {
         rt::assign(file, gui::msg::CAPTION(), Value("Backup File Name"));
         rt::assign(file, dbf::msg::FILTER(), Value(rt::Array{Value("*.ZIP"), Value("*.*")}));
-        rt::assign(file, "FILTERDESC"_sym, Value(rt::Array{Value("Backup Files"), Value("All Files")}));
+        rt::assign(file, ::names::admin_dbutil_windows::msg::FILTERDESC(),
+                   Value(rt::Array{Value("Backup Files"), Value("All Files")}));
     }
     return ui::PARAMETERWINDOW::SHOW(a);
 }
 
 Value RESTOREDATA::GETFILENAMES(rt::Args) {
-    rt::Ref<rt::Object> fsys = rt::create("TBFILESYSTEM"_sym, {Value(), core::setting(GOKNCONST, "PCOMP"_sym)});
-    Value list = rt::access(*fsys, "AFILELIST"_sym);
+    rt::Ref<rt::Object> fsys =
+        rt::create(::names::core::cls::TBFILESYSTEM(),
+                   {Value(), core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP())});
+    Value list = rt::access(*fsys, ::names::core::TBFILESYSTEM::AFILELIST());
     rt::Array choices, rows, pairs;
     if (list.is_array()) {
         for (const Value& e : list.array_value()) {
@@ -307,9 +319,11 @@ std::string RESTOREDATA::completed_archive() const { return DEFAULTDIR(MBACKUPFI
 
 Value RESTOREDATA::PUSHOKBUTTON(rt::Args a) {
     rt::Ref<RESTOREDATA> keep(this);
-    MDATE = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATE"_sym)});
+    MDATE = rt::send(*this, ::names::ui_dialogs::PARAMETERWINDOW::GETPARAMVALUE(),
+                     {Value(::names::app::RESTOREDATA::MDATE())});
     MBACKUPFILE =
-        Value(rt::alltrim(rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("MBACKUPFILE"_sym)}))));
+        Value(rt::alltrim(rt::string_or_empty(rt::send(*this, ::names::ui_dialogs::PARAMETERWINDOW::GETPARAMVALUE(),
+                                                       {Value(::names::app::RESTOREDATA::MBACKUPFILE())}))));
     if (!MDATE.is_date() || MDATE.date_value() == 0) return refuse("Enter Backup Date", "MDATE");
     if (rt::string_or_empty(MBACKUPFILE).empty()) return refuse("Enter Backup File Name", "MBACKUPFILE");
     const std::string archive = completed_archive();
@@ -336,8 +350,8 @@ Value RESTOREDATA::RUN(rt::Args) {
         return Value(false);
     }
     // The indexes of the tables put back are built again from their rows.
-    if (!chosen_rows_.empty() && rt::is_class("TBFILESYSTEM"_sym)) {
-        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(chosen_rows_)});
+    if (!chosen_rows_.empty() && rt::is_class(::names::core::cls::TBFILESYSTEM())) {
+        rt::Ref<rt::Object> runner = rt::create(::names::core::cls::TBFILESYSTEM(), {Value(chosen_rows_)});
         rt::send(*runner, gui::msg::SHOW(), {Value("I"), Value(true), Value(false)});
     }
     return Value(true);
@@ -348,7 +362,7 @@ Value RESTOREDATA::GETFILES(rt::Args a) {
     std::string all = text.ok() ? text.value : std::string();
     for (char& c : all)
         if (c == '/') c = '\\';
-    const std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym));
+    const std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::setting::DIR()));
     const bool filter = all.find(dir + "\\GLOBAL.DBF") != std::string::npos;
     const std::string key = rt::upper(rt::alltrim(dir));
     rt::Array choices, rows;

@@ -15,6 +15,9 @@
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/settings.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -296,18 +299,18 @@ std::string make_sample_company(int32_t month_day) {
     try {
         // The first edition's settings and application object, as the
         // program's start builds them for the package.
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-        GOCURPCOMPANY = Value(rt::create("CURPCOMPANYCLASS"_sym));
-        rt::assign(GOKNCONST, "VRQSALETRANSFER"_sym, Value(true));
-        rt::Ref<APPLICATIONID> application = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+        GOSYSCONST = Value(rt::create(names::settings::cls::SYSCONSTCLASS(), {Value("KN")}));
+        GOKNCONST = Value(rt::create(names::settings::cls::KNCONSTCLASS()));
+        GOQXCONST = Value(rt::create(names::settings::cls::QXCONSTCLASS()));
+        GOCURPCOMPANY = Value(rt::create(names::admin::cls::CURPCOMPANYCLASS()));
+        rt::assign(GOKNCONST, names::core::setting::VRQSALETRANSFER(), Value(true));
+        rt::Ref<APPLICATIONID> application = rt::ref_cast<APPLICATIONID>(rt::create(names::core::cls::APPLICATIONID()));
         application->CAPPNAME = Value("V.R.Q.");
         application->CVERSION = Value("VRQ 14.1");
         application->CRDDNAME = Value("DBFCDX");
         _INITPROC1();
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {Value(application)}));
-        rt::assign(GOGLOBALCONST, "APPID"_sym, Value(application));
+        GOGLOBALCONST = Value(rt::create(names::core::cls::GLOBALCONSTCLASS(), {Value(application)}));
+        rt::assign(GOGLOBALCONST, names::core::setting::APPID(), Value(application));
         check_current_date(Value(), rt::today());
         const std::string program = application->EXECUTABLEDIR();
         rt::settings().default_dir = program + "\\";
@@ -346,7 +349,8 @@ std::string make_sample_company(int32_t month_day) {
         // A fresh folder, made current as the company list makes it.
         std::filesystem::remove_all(linux_folder);
         std::filesystem::create_directories(linux_folder);
-        rt::Ref<CURCOMPANYCLASS> company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+        rt::Ref<CURCOMPANYCLASS> company =
+            rt::ref_cast<CURCOMPANYCLASS>(rt::create(names::core::cls::CURCOMPANYCLASS()));
         GOCURCOMPANY = Value(company);
         if (!company->UPDATE(Value(SampleCompany::kCode), Value(companies)))
             throw std::runtime_error("The sample company's row was not found again");

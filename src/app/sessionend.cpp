@@ -7,6 +7,20 @@
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "names/admin.h"
+#include "names/admin_closing_windows.h"
+#include "names/admin_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/settings.h"
+#include "names/tables.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade_windows.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_picklists.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -27,7 +41,8 @@ namespace {
 bool default_file(const char* name) { return os::exists(DEFAULTDIR(Value(name))); }
 
 std::string log_key() {
-    long id = static_cast<long>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
+    long id = static_cast<long>(
+        core::setting(GOGLOBALCONST, names::admin_windows::setting::USERLOGID(), Value(0)).number_value());
     char b[16];
     std::snprintf(b, sizeof b, "%06ld", id);
     return b;
@@ -35,16 +50,17 @@ std::string log_key() {
 
 // Writes the log-off date and time in the row found under the key.
 void write_logoff(const Value& t, bool with_status) {
-    if (!rt::is_true(rt::send(t, "RECLOCK"_sym))) return;
+    if (!rt::is_true(rt::send(t, names::core::DBFSERVER::RECLOCK()))) return;
     if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGSTATUS"), Value("F")});
-    rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)});
+    rt::send(t, dbf::msg::FIELDPUT(),
+             {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE())});
     rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGOFFTIME"), Value(rt::time_of_day())});
-    rt::send(t, "COMMITANDUNLOCK"_sym);
+    rt::send(t, names::core::DBFSERVER::COMMITANDUNLOCK());
 }
 
 bool ask_quit_with_pending_sale() {
     rt::Ref<rt::Object> box = rt::create(
-        "TBYESNOBOX"_sym,
+        names::ui_dialogs::cls::TBYESNOBOX(),
         {GOMAINWINDOW, Value("Quit"), Value("Counter Sale is Pending\r\nDo you want to Quit from Application?")});
     return rt::is_true(rt::send(*box, gui::msg::SHOW()));
 }
@@ -52,18 +68,19 @@ bool ask_quit_with_pending_sale() {
 // The second edition's counter-sale checks; TRUE lets the close go on.
 bool counter_sales_allow_close(bool& checked) {
     checked = false;
-    if (core::flag(GOQXCONST, "BRASKVAT"_sym)) return true;
-    const std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym));
-    if (core::flag(GOQXCONST, "USERCNTSALES"_sym)) {
+    if (core::flag(GOQXCONST, names::core::setting::BRASKVAT())) return true;
+    const std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
+    if (core::flag(GOQXCONST, names::trade_windows::setting::USERCNTSALES())) {
         if (!default_file("C_COUNT.Dbf")) return true;
         checked = true;
-        Value tokens(rt::create("C_COUNT"_sym, {Value(), Value(false), Value(), Value(), Value("CO_US")}));
-        Value users = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+        Value tokens(rt::create(names::tables_second_edition_sales::cls::C_COUNT(),
+                                {Value(), Value(false), Value(), Value(), Value("CO_US")}));
+        Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_CD")});
         bool super = rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(user)})) &&
                      rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URSUPER")}));
         bool pending = false;
         if (rt::is_true(rt::send(tokens, dbf::msg::USED()))) {
-            rt::send(tokens, "PACK"_sym);
+            rt::send(tokens, names::core::msg::PACK());
             pending = super ? rt::send(tokens, dbf::msg::RECCOUNT()).number_value() > 0
                             : rt::is_true(rt::send(tokens, dbf::msg::SEEK(), {Value(rt::upper(user))}));
         }
@@ -74,7 +91,8 @@ bool counter_sales_allow_close(bool& checked) {
     }
     if (!default_file("C_STOCK.Dbf")) return true;
     checked = true;
-    Value stock(rt::create("C_STOCK"_sym, {Value(), Value(), Value(true), Value(), Value("St_no")}));
+    Value stock(rt::create(names::tables_second_edition_stock::cls::C_STOCK(),
+                           {Value(), Value(), Value(true), Value(), Value("St_no")}));
     rt::Ymd now = rt::day_to_ymd(rt::today());
     char key[16];
     std::snprintf(key, sizeof key, "C %02d%02d%02d", now.year % 100, now.month, now.day);
@@ -83,7 +101,7 @@ bool counter_sales_allow_close(bool& checked) {
     bool go_on = !pending || ask_quit_with_pending_sale();
     rt::send(stock, dbf::msg::CLOSE());
     if (!go_on) {
-        if (rt::Ref<rt::Object> panel = rt::try_create("CMAINOPTIONWINDOW"_sym, {GOMAINWINDOW}))
+        if (rt::Ref<rt::Object> panel = rt::try_create(names::ui_picklists::cls::CMAINOPTIONWINDOW(), {GOMAINWINDOW}))
             rt::send(*panel, gui::msg::SHOW());
     }
     return go_on;
@@ -94,8 +112,9 @@ bool counter_sales_allow_close(bool& checked) {
 bool UPDURLOGOUT(const Value&) {
     if (!default_file("LOGDTL.DBF")) return true;
     const std::string key = log_key();
-    const std::string session = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "SESSIONID"_sym)));
-    Value dtl(rt::create("LOGDTL"_sym, {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
+    const std::string session =
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::admin_windows::setting::SESSIONID())));
+    Value dtl(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
     if (rt::is_true(rt::send(dtl, dbf::msg::USED()))) {
         if (rt::is_true(rt::send(dtl, dbf::msg::SEEK(), {Value(key)})) &&
             rt::alltrim(rt::string_or_empty(rt::send(dtl, dbf::msg::FIELDGET(), {Value("LOGMACHID")}))) == session)
@@ -103,13 +122,13 @@ bool UPDURLOGOUT(const Value&) {
         rt::send(dtl, dbf::msg::CLOSE());
     }
     if (default_file("LOGHIS.DBF")) {
-        Value his(rt::create("LOGHIS"_sym, {Value(), Value(true), Value(), Value(), Value("LH_ID")}));
+        Value his(rt::create(names::admin::cls::LOGHIS(), {Value(), Value(true), Value(), Value(), Value("LH_ID")}));
         if (rt::is_true(rt::send(his, dbf::msg::USED()))) {
             if (rt::is_true(rt::send(his, dbf::msg::SEEK(), {Value(key)}))) write_logoff(his, false);
             rt::send(his, dbf::msg::CLOSE());
         }
     }
-    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, "UPDATEGLOBAL"_sym, {Value(session)});
+    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::UPDATEGLOBAL(), {Value(session)});
     return true;
 }
 
@@ -119,9 +138,9 @@ bool SOFTQUIT(const Value& quit, const Value& backup) {
     if (!q) return true;
     if (GOGLOBALTABLE.is_object()) {
         GLOBALOPEN();
-        UPDURLOGOUT(core::setting(GOGLOBALCONST, "CUSERCODE"_sym));
+        UPDURLOGOUT(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
         // The backup prompt belongs to the backup window, where the program has one.
-        if (b) rt::try_send(GOMAINWINDOW, "BACKUPDATAATAPPSTART"_sym);
+        if (b) rt::try_send(GOMAINWINDOW, names::app::msg::BACKUPDATAATAPPSTART());
         GLOBALCLOSE();
     }
     if (!b) throw ProgramEnd{};
@@ -132,13 +151,15 @@ bool end_application() {
     // The marker file stays in the company folder, empty.
     std::ofstream marker(os::resolve(DEFAULTDIR(Value("DRUNNING.TMP"))), std::ios::trunc);
     if (!marker) {
-        Value fallback = core::setting(GOGLOBALCONST, "LOCKDATEFORTRAN"_sym);
-        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "LOCKDATE"_sym, fallback);
+        Value fallback = core::setting(GOGLOBALCONST, names::app::setting::LOCKDATEFORTRAN());
+        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, names::settings::setting::LOCKDATE(), fallback);
     }
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
     if (!qx) {
-        if (core::flag(GOSYSCONST, "MULTIPCOMP"_sym) && rt::is_function("UPDATELOG"_sym))
-            rt::call_function("UPDATELOG"_sym, {Value(true), core::setting(GOKNCONST, "PCOMP"_sym)});
+        if (core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) && rt::is_function(names::core::fn::UPDATELOG()))
+            rt::call_function(
+                names::core::fn::UPDATELOG(),
+                {Value(true), core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP())});
         SOFTQUIT(Value(true), Value(true));
         return true;
     }

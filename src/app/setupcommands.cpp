@@ -22,6 +22,12 @@
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "formats/exchange/transferformats.h"
+#include "names/accounts_daybooks.h"
+#include "names/admin.h"
+#include "names/admin_closing_windows.h"
+#include "names/admin_masters_windows.h"
+#include "names/app.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -38,9 +44,10 @@ bool cadd_default_codeblocks() {
     if (!ui.yes_no_box(GOMAINWINDOW, "Default CodeBlocks", "Do you want to add default CodeBlock ?")) return true;
     // The first button keeps the blocks; "&Yes", the second, replaces them.
     bool replace = false;
-    if (rt::Ref<rt::Object> box = rt::try_create(
-            "TBYESNOBOX"_sym, {GOMAINWINDOW, Value("Replace CodeBlocks"),
-                               Value("Do you want to replace existing CodeBlocks ?"), Value(), Value("&No"), Value("&Yes")}))
+    if (rt::Ref<rt::Object> box =
+            rt::try_create(names::ui_dialogs::cls::TBYESNOBOX(), {GOMAINWINDOW, Value("Replace CodeBlocks"),
+                                                                  Value("Do you want to replace existing CodeBlocks ?"),
+                                                                  Value(), Value("&No"), Value("&Yes")}))
         replace = !rt::is_true(rt::send(*box, gui::msg::SHOW()));
     company_setup::CREATEQXDATANEW(Value(replace));
     ui.info_box(GOMAINWINDOW, "Default CodeBlock", "Completed...");
@@ -70,9 +77,9 @@ void add_setup_commands() {
     validation::add_validation_commands(main, commands);
     validation_windows::add_balance_commands(main);
     // The batch net-rate update: kept in CALLCLASS while its window is open.
-    if (!main.find_method("UPDNETRATE"_sym))
-        main.add_method("UPDNETRATE"_sym, [](rt::Object& m, rt::Args) {
-            return open_command(m, "UPDNETRATE"_sym, {}, {}, Keep::CallClass, false);
+    if (!main.find_method(names::admin_masters_windows::cls::UPDNETRATE()))
+        main.add_method(names::admin_masters_windows::cls::UPDNETRATE(), [](rt::Object& m, rt::Args) {
+            return open_command(m, names::admin_masters_windows::cls::UPDNETRATE(), {}, {}, Keep::CallClass, false);
         });
     // The first edition's batch rate and batch column updates and the
     // master-group discounts: each kept in CALLCLASS while its window is
@@ -87,40 +94,44 @@ void add_setup_commands() {
     }
     // The first edition's year closing: kept in CALLCLASS, shown with the
     // main window as its owner.
-    if (!main.find_method("CLOSEDATA"_sym))
-        main.add_method("CLOSEDATA"_sym, [](rt::Object& m, rt::Args) {
-            return open_command(m, "CLOSEDATA"_sym, {}, {Value(&m)}, Keep::CallClass, false);
+    if (!main.find_method(names::admin_closing_windows::cls::CLOSEDATA()))
+        main.add_method(names::admin_closing_windows::cls::CLOSEDATA(), [](rt::Object& m, rt::Args) {
+            return open_command(m, names::admin_closing_windows::cls::CLOSEDATA(), {}, {Value(&m)}, Keep::CallClass,
+                                false);
         });
     // The second edition's year closing: kept in CALLCLASS, sent
     // DRAWWINDOW.
-    if (!main.find_method("CCLOSEDATA"_sym))
-        main.add_method("CCLOSEDATA"_sym, [](rt::Object& m, rt::Args) {
-            return open_with_messages(m, "CCLOSEDATA"_sym, {}, {send_msg("DRAWWINDOW"_sym)}, Keep::CallClass, false);
+    if (!main.find_method(names::admin_closing_windows::cls::CCLOSEDATA()))
+        main.add_method(names::admin_closing_windows::cls::CCLOSEDATA(), [](rt::Object& m, rt::Args) {
+            return open_with_messages(m, names::admin_closing_windows::cls::CCLOSEDATA(), {},
+                                      {send_msg(names::accounts_daybooks::BK_PRINTACJ::DRAWWINDOW())}, Keep::CallClass,
+                                      false);
         });
     // The opening balance import: kept in CALLCLASS while its window is
     // open, shown with the main window as its owner.
-    if (!main.find_method("IMPORTPDBAL"_sym))
-        main.add_method("IMPORTPDBAL"_sym, [](rt::Object& m, rt::Args) {
-            return open_command(m, "IMPPDBAL"_sym, {}, {Value(&m)}, Keep::CallClass, false);
+    if (!main.find_method(names::app::msg::IMPORTPDBAL()))
+        main.add_method(names::app::msg::IMPORTPDBAL(), [](rt::Object& m, rt::Args) {
+            return open_command(m, names::admin_masters_windows::IMPPDBAL::IMPPDBAL(), {}, {Value(&m)}, Keep::CallClass,
+                                false);
         });
     // The patients' reminder update: kept in CALLCLASS, sent UPDATE.
-    if (!main.find_method("UPDATEREMINDER"_sym))
-        main.add_method("UPDATEREMINDER"_sym, [](rt::Object& o, rt::Args) {
+    if (!main.find_method(names::admin_masters_windows::cls::UPDATEREMINDER()))
+        main.add_method(names::admin_masters_windows::cls::UPDATEREMINDER(), [](rt::Object& o, rt::Args) {
             auto* m = dynamic_cast<MAINWINDOW*>(&o);
-            if (!m || !rt::is_class("UPDATEREMINDER"_sym)) return Value(true);
-            m->CALLCLASS = Value(rt::create("UPDATEREMINDER"_sym));
-            rt::send(m->CALLCLASS, "UPDATE"_sym);
+            if (!m || !rt::is_class(names::admin_masters_windows::cls::UPDATEREMINDER())) return Value(true);
+            m->CALLCLASS = Value(rt::create(names::admin_masters_windows::cls::UPDATEREMINDER()));
+            rt::send(m->CALLCLASS, names::admin::CURPCOMPANYCLASS::UPDATE());
             return Value(true);
         });
-    if (!commands.find_method("CADDDEFAULTCB"_sym))
-        commands.add_method("CADDDEFAULTCB"_sym,
+    if (!commands.find_method(names::app::msg::CADDDEFAULTCB()))
+        commands.add_method(names::app::msg::CADDDEFAULTCB(),
                             [](rt::Object&, rt::Args) { return Value(cadd_default_codeblocks()); });
-    if (!main.find_method("CADDDEFAULTCB"_sym))
-        main.add_method("CADDDEFAULTCB"_sym, [](rt::Object& o, rt::Args) {
+    if (!main.find_method(names::app::msg::CADDDEFAULTCB()))
+        main.add_method(names::app::msg::CADDDEFAULTCB(), [](rt::Object& o, rt::Args) {
             auto* m = dynamic_cast<MAINWINDOW*>(&o);
-            if (!m || !rt::is_class("TEMPCLASS"_sym)) return Value(true);
-            m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
-            rt::send(m->CALLCLASS, "CADDDEFAULTCB"_sym);
+            if (!m || !rt::is_class(names::app::cls::TEMPCLASS())) return Value(true);
+            m->CALLCLASS = Value(rt::create(names::app::cls::TEMPCLASS()));
+            rt::send(m->CALLCLASS, names::app::msg::CADDDEFAULTCB());
             return Value(true);
         });
 }

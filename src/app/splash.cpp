@@ -4,6 +4,10 @@
 
 #include "app/infowin.h"
 #include "core/context.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -108,7 +112,7 @@ Value splash_font(const char* face, int size, bool bold, bool underline) {
 using namespace splash_parts;
 
 Value MAINSPLASH::INIT(rt::Args a) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], Value(kWindow.layout), Value(false)});
     ui::create_controls(*this, kWindow);
     build_layout_controls();  // the picture
@@ -129,7 +133,7 @@ Value MAINSPLASH::INIT(rt::Args a) {
         Value c = ui::control(*this, rt::Symbol(f.member));
         if (c.is_object()) rt::assign(c, gui::msg::FONT(), *f.font);
     }
-    rt::send(ui::control(*this, "OCCOK"_sym), gui::msg::HIDE());
+    rt::send(ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCOK()), gui::msg::HIDE());
     rt::assign(Value(this), gui::msg::CAPTION(), Value(""));
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return Value();
@@ -139,20 +143,22 @@ Value MAINSPLASH::SHOW(rt::Args a) {
     rt::Ref<MAINSPLASH> keep(this);
     const bool timed = a[1].is_logical() && a[1].logical_value();
     Value app = a[2];
-    if (!app.is_object() && GOGLOBALCONST.is_object()) app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (!app.is_object() && GOGLOBALCONST.is_object())
+        app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object()) {
-        const std::string name = rt::string_or_empty(rt::access(app, "CAPPNAME"_sym));
+        const std::string name = rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CAPPNAME()));
         rt::assign(Value(this), gui::msg::CAPTION(), Value(name));
-        rt::assign(ui::control(*this, "ODCVERSION"_sym), gui::msg::TEXTVALUE(),
-                   Value(rt::alltrim(name) + " " + rt::string_or_empty(rt::access(app, "CVERINFO"_sym))));
+        rt::assign(ui::control(*this, names::app::control::ODCVERSION()), gui::msg::TEXTVALUE(),
+                   Value(rt::alltrim(name) + " " +
+                         rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERINFO()))));
     }
     gui::DIALOGWINDOW::SHOW({a[0]});
     if (timed) {
-        rt::send(*this, "REGISTERTIMER"_sym, {Value(3), Value(true)});
+        rt::send(*this, names::platform_gui::WINDOW::REGISTERTIMER(), {Value(3), Value(true)});
         gui::pump_events();
         util::ui().sleep_ms(1000);
     } else {
-        rt::send(ui::control(*this, "OCCOK"_sym), gui::msg::SHOW());
+        rt::send(ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCOK()), gui::msg::SHOW());
     }
     return Value();
 }
@@ -164,7 +170,7 @@ Value MAINSPLASH::TIMER(rt::Args) {
 
 Value MAINSPLASH::OK(rt::Args) {
     rt::send(*this, gui::msg::DESTROY());
-    rt::send(*this, "SHOWVERSION"_sym);
+    rt::send(*this, names::app::MAINSPLASH::SHOWVERSION());
     return Value();
 }
 

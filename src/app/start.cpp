@@ -20,26 +20,24 @@
 #include "accounts/windows/vouchers/commands.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "admin/closing/windows/closedata.h"
-#include "admin/curpcompany.h"
 #include "admin/corruption/windows/netuse.h"
 #include "admin/corruption/windows/register.h"
+#include "admin/curpcompany.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/masters/windows/register.h"
-#include "exchange/windows/register.h"
 #include "admin/validation/windows/balancevalidation.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
 #include "app/commandtable.h"
-#include "field_classes/app.h"
 #include "app/companytools.h"
 #include "app/daybook.h"
 #include "app/errhandler.h"
+#include "app/handcommands.h"
 #include "app/mainwindow.h"
 #include "app/notify.h"
 #include "app/openhooks.h"
 #include "app/sessionend.h"
 #include "app/setupcommands.h"
-#include "app/handcommands.h"
 #include "app/taxcommands.h"
 #include "app/tempclass.h"
 #include "app/vrqfirstwin.h"
@@ -54,8 +52,25 @@
 #include "designer/report/runcommands.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/exchangewin.h"
+#include "exchange/windows/register.h"
+#include "field_classes/app.h"
 #include "formats/exchange/register.h"
 #include "formats/windows/register.h"
+#include "names/accounts.h"
+#include "names/accounts_transfer.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables_exchange.h"
+#include "names/trade.h"
+#include "names/transfer_windows.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/util.h"
 #include "platform/ado/ado.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -79,10 +94,10 @@
 #include "settings/rezu.h"
 #include "tables/register.h"
 #include "tables/windows/register.h"
+#include "trade/labels/barcodecommands.h"
 #include "trade/windows/labels/commands.h"
 #include "trade/windows/labels/lotupdate.h"
 #include "trade/windows/validation/balvalid.h"
-#include "trade/labels/barcodecommands.h"
 #include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "util/context.h"
@@ -107,12 +122,12 @@ Value restore_block(const char* edition) {
     return Value(rt::make_block(
         [code](rt::Args a) {
             const Value& window = a[0];
-            rt::send(window, "COMPANYTBSELECT"_sym, {Value(true)});
+            rt::send(window, names::app::MAINWINDOW::COMPANYTBSELECT(), {Value(true)});
             RESKNCONST();
             RESFASTCONST();
             RESPRNCONST();
             corruption_windows::restore_lpt1_queue();
-            rt::send(window, "DEFINEKNQXMENU"_sym, {Value(true), Value(code)});
+            rt::send(window, names::app::TEMPCLASS::DEFINEKNQXMENU(), {Value(true), Value(code)});
             return Value();
         },
         "{|oWin| RestoreBlock" + code + "(oWin) }", 1));
@@ -121,8 +136,8 @@ Value restore_block(const char* edition) {
 Value retail_restore_block() {
     return Value(rt::make_block(
         [](rt::Args a) {
-            rt::send(a[0], "COMPANYTBSELECT"_sym);
-            rt::send(a[0], "DEFINERETAILMENU"_sym, {Value(true)});
+            rt::send(a[0], names::app::MAINWINDOW::COMPANYTBSELECT());
+            rt::send(a[0], names::app::MAINWINDOW::DEFINERETAILMENU(), {Value(true)});
             return Value();
         },
         "{|oWin| RestoreBlockRetail(oWin) }", 1));
@@ -134,17 +149,19 @@ Value heading_block() {
 
 // The application object of a package, with the texts of its column.
 Value make_application(bool retail, bool update_version, Value restore, rt::Symbol menu) {
-    Value app(rt::create("APPLICATIONID"_sym));
-    if (update_version) rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value()});
-    rt::assign(app, "CVERINFO"_sym, Value(retail ? "#Release 15.1# May 2016" : "#Release 14.1# Sep 2014"));
-    rt::assign(app, "CVERSION"_sym, Value(retail ? "VRQ 15.1" : "VRQ 14.1"));
-    rt::assign(app, "DVERDELDATE"_sym, Value::date(retail ? rt::ymd_to_day(2016, 5, 12) : rt::ymd_to_day(2014, 9, 3)));
-    rt::assign(app, "DVERINSTDATE"_sym, Value::date(rt::today()));
-    rt::assign(app, "CAPPNAME"_sym, Value("V.R.Q."));
-    rt::assign(app, "CBRESCONSTFUN"_sym, restore);
-    rt::assign(app, "CBHEADING"_sym, heading_block());
-    if (!menu.is_null()) rt::assign(app, "SYMMAINMENU"_sym, Value(menu));
-    rt::assign(app, "CRDDNAME"_sym, Value("DBFCDX"));
+    Value app(rt::create(names::core::cls::APPLICATIONID()));
+    if (update_version) rt::send(app, names::app::MAINWINDOW::UPDATEVERINFO(), {Value(), Value(), Value()});
+    rt::assign(app, names::core::APPLICATIONID::CVERINFO(),
+               Value(retail ? "#Release 15.1# May 2016" : "#Release 14.1# Sep 2014"));
+    rt::assign(app, names::core::APPLICATIONID::CVERSION(), Value(retail ? "VRQ 15.1" : "VRQ 14.1"));
+    rt::assign(app, names::core::APPLICATIONID::DVERDELDATE(),
+               Value::date(retail ? rt::ymd_to_day(2016, 5, 12) : rt::ymd_to_day(2014, 9, 3)));
+    rt::assign(app, names::core::APPLICATIONID::DVERINSTDATE(), Value::date(rt::today()));
+    rt::assign(app, names::core::APPLICATIONID::CAPPNAME(), Value("V.R.Q."));
+    rt::assign(app, names::core::APPLICATIONID::CBRESCONSTFUN(), restore);
+    rt::assign(app, names::core::APPLICATIONID::CBHEADING(), heading_block());
+    if (!menu.is_null()) rt::assign(app, names::admin_windows::COMPANYBROWSER::SYMMAINMENU(), Value(menu));
+    rt::assign(app, names::core::APPLICATIONID::CRDDNAME(), Value("DBFCDX"));
     return app;
 }
 
@@ -158,7 +175,8 @@ void make_windows_folder(const std::string& folder) {
 }
 
 bool ok_cancel(const std::string& caption, const std::string& text) {
-    rt::Ref<rt::Object> box = rt::create("TBOKCANCELBOX"_sym, {GOMAINWINDOW, Value(caption), Value(text)});
+    rt::Ref<rt::Object> box =
+        rt::create(names::ui_dialogs::cls::TBOKCANCELBOX(), {GOMAINWINDOW, Value(caption), Value(text)});
     Value answer = rt::send(*box, gui::msg::SHOW());
     return rt::is_true(answer);
 }
@@ -168,56 +186,60 @@ bool ok_cancel(const std::string& caption, const std::string& text) {
 Value APP_START(rt::Object& self, rt::Args) {
     std::string letter = choose_package();
     if (letter == "C") {
-        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOQXCONST = Value(rt::create(names::settings::cls::QXCONSTCLASS()));
+        GOSYSCONST = Value(rt::create(names::settings::cls::SYSCONSTCLASS(), {Value("QX")}));
+        GOKNCONST = Value(rt::create(names::settings::cls::KNCONSTCLASS()));
     } else {
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create(names::settings::cls::SYSCONSTCLASS(), {Value("KN")}));
+        GOKNCONST = Value(rt::create(names::settings::cls::KNCONSTCLASS()));
+        GOQXCONST = Value(rt::create(names::settings::cls::QXCONSTCLASS()));
     }
-    GOCURPCOMPANY = Value(rt::create("CURPCOMPANYCLASS"_sym));
-    rt::assign(GOKNCONST, "VRQSALETRANSFER"_sym, Value(true));
+    GOCURPCOMPANY = Value(rt::create(names::admin::cls::CURPCOMPANYCLASS()));
+    rt::assign(GOKNCONST, names::core::setting::VRQSALETRANSFER(), Value(true));
 
     Value me(&self);
     if (letter == "U") {
-        Value app = make_application(false, true, restore_block("KN"), "VRQEMPTYMENUSEP"_sym);
-        return rt::send(me, "MAINSCREEN"_sym, {app});
+        Value app = make_application(false, true, restore_block("KN"), names::transfer_windows::cls::VRQEMPTYMENUSEP());
+        return rt::send(me, names::app::msg::MAINSCREEN(), {app});
     }
     if (letter == "C") {
-        Value app = make_application(false, false, restore_block("QX"), "VRQEMPTYMENUBRASKSEP"_sym);
-        return rt::send(me, "MAINSCREEN"_sym, {app});
+        Value app =
+            make_application(false, false, restore_block("QX"), names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP());
+        return rt::send(me, names::app::msg::MAINSCREEN(), {app});
     }
     if (letter == "R") {
         if (!ISDIREXIST(Value("C:\\Retail"))) (void)os::make_dir("C:\\Retail");
-        Value app(rt::create("APPLICATIONID"_sym));
-        Value company = rt::send(me, "CURRETAILCOMPANY"_sym, {app});
-        if (!company.is_object() || !rt::is_instance_of(*company.object_value(), "CURCOMPANYCLASS"_sym))
+        Value app(rt::create(names::core::cls::APPLICATIONID()));
+        Value company = rt::send(me, names::app::msg::CURRETAILCOMPANY(), {app});
+        if (!company.is_object() || !rt::is_instance_of(*company.object_value(), names::core::cls::CURCOMPANYCLASS()))
             throw rt::Error::make(rt::EG_ARG, "CURRETAILCOMPANY", "Company object expected");
-        rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value()});
+        rt::send(app, names::app::MAINWINDOW::UPDATEVERINFO(), {Value(), Value(), Value()});
         Value filled = make_application(true, false, retail_restore_block(), rt::Symbol());
-        for (rt::Symbol f : {"CVERINFO"_sym, "CVERSION"_sym, "DVERDELDATE"_sym, "DVERINSTDATE"_sym, "CAPPNAME"_sym,
-                             "CBRESCONSTFUN"_sym, "CBHEADING"_sym, "CRDDNAME"_sym})
+        for (rt::Symbol f : {names::core::APPLICATIONID::CVERINFO(), names::core::APPLICATIONID::CVERSION(),
+                             names::core::APPLICATIONID::DVERDELDATE(), names::core::APPLICATIONID::DVERINSTDATE(),
+                             names::core::APPLICATIONID::CAPPNAME(), names::core::APPLICATIONID::CBRESCONSTFUN(),
+                             names::core::APPLICATIONID::CBHEADING(), names::core::APPLICATIONID::CRDDNAME()})
             rt::assign(app, f, rt::access(filled, f));
-        rt::send(app, "INITFORRETAIL"_sym);
-        return rt::send(me, "MAINSCREEN"_sym, {app, company});
+        rt::send(app, names::core::APPLICATIONID::INITFORRETAIL());
+        return rt::send(me, names::app::msg::MAINSCREEN(), {app, company});
     }
     rt::try_send(me, gui::msg::DESTROY());
     return Value();
 }
 
 Value APP_CURRETAILCOMPANY(rt::Object&, rt::Args a) {
-    std::string folder = rt::string_or_empty(rt::send(a[0], "ADDEXECPATH"_sym, {Value("Retail")}));
-    Value company(rt::create("CURCOMPANYCLASS"_sym));
-    rt::assign(company, "ISNO"_sym, Value("Retail"));
-    rt::assign(company, "NAME"_sym, Value("Larkspindle"));
-    rt::assign(company, "DIR"_sym, Value("Retail"));
+    std::string folder =
+        rt::string_or_empty(rt::send(a[0], names::core::APPLICATIONID::ADDEXECPATH(), {Value("Retail")}));
+    Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
+    rt::assign(company, names::core::var::ISNO(), Value("Retail"));
+    rt::assign(company, names::platform_gui::msg::NAME(), Value("Larkspindle"));
+    rt::assign(company, names::core::setting::DIR(), Value("Retail"));
     rt::Ymd now = rt::day_to_ymd(rt::today());
     int32_t start = rt::ymd_to_day(now.year, 4, 1);
     int32_t end = start + 364;
     if (rt::day_to_ymd(end + 1).day != 1) ++end;  // a year holding 29 February
-    rt::assign(company, "STARTDT"_sym, Value::date(start));
-    rt::assign(company, "ENDDT"_sym, Value::date(end));
+    rt::assign(company, names::core::var::STARTDT(), Value::date(start));
+    rt::assign(company, names::core::var::ENDDT(), Value::date(end));
     if (!ISDIREXIST(Value(folder))) (void)os::make_dir(folder);
     return company;
 }
@@ -232,32 +254,34 @@ Value APP_TBQUIT(rt::Object&, rt::Args) { quit_program(); }
 Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     const Value& app = a[0];
     _INITPROC1();
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {app}));
+    GOGLOBALCONST = Value(rt::create(names::core::cls::GLOBALCONSTCLASS(), {app}));
     make_windows_folder(GETWINDIR());
-    GOINIFILE = Value(rt::create("INIFILESPEC"_sym, {Value(GETWINDIR() + "\\MRWLAPP.INI")}));
-    GOCURCOMPANY = a[1].is_object() ? a[1] : Value(rt::create("CURCOMPANYCLASS"_sym));
-    Value help(DEFAULTDIR(rt::access(app, "CHELPFILENAME"_sym), Value("C:\\Window")));
-    rt::assign(app, "CHELPFILENAME"_sym, help);
-    rt::assign(app, "OHELPDISPLAY"_sym, Value(rt::create("HELPDISPLAY"_sym, {help})));
-    rt::assign(GOGLOBALCONST, "APPID"_sym, app);
+    GOINIFILE = Value(rt::create(names::settings::cls::INIFILESPEC(), {Value(GETWINDIR() + "\\MRWLAPP.INI")}));
+    GOCURCOMPANY = a[1].is_object() ? a[1] : Value(rt::create(names::core::cls::CURCOMPANYCLASS()));
+    Value help(DEFAULTDIR(rt::access(app, names::core::APPLICATIONID::CHELPFILENAME()), Value("C:\\Window")));
+    rt::assign(app, names::core::APPLICATIONID::CHELPFILENAME(), help);
+    rt::assign(app, names::core::APPLICATIONID::OHELPDISPLAY(),
+               Value(rt::create(names::platform_gui::cls::HELPDISPLAY(), {help})));
+    rt::assign(GOGLOBALCONST, names::core::setting::APPID(), app);
 
-    std::string program = rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym));
+    std::string program = rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR()));
     if (!ISDIREXIST(Value(program))) {
         int32_t err = MAKEDIR(Value(program));
         if (err != 0 || !ISDIREXIST(Value(program))) {
             if (!ok_cancel("Fail to Create Executable Directory",
                            "Please Create " + program + " manually and select ok if ready"))
-                rt::send(self, "TBQUIT"_sym);
+                rt::send(self, names::core::msg::TBQUIT());
         }
     }
     for (const char* sub : {"MRWLTEMP", "PADATA"}) {
-        Value folder = rt::send(app, "ADDEXECPATH"_sym, {Value(sub)});
+        Value folder = rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(sub)});
         if (!ISDIREXIST(folder)) MAKEDIR(folder);
     }
     rt::settings().default_dir = os::slash_ended(program);
-    std::string driver = rt::string_or_empty(rt::access(app, "CRDDNAME"_sym));
+    std::string driver = rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CRDDNAME()));
     if (!driver.empty()) rt::settings().driver = driver;
-    if (core::flag(GOGLOBALCONST, "DESKJET"_sym)) rt::assign(GOGLOBALCONST, "PGMARGIN"_sym, Value(16));
+    if (core::flag(GOGLOBALCONST, names::core::setting::DESKJET()))
+        rt::assign(GOGLOBALCONST, names::trade::msg::PGMARGIN(), Value(16));
     return Value(true);
 }
 
@@ -275,19 +299,22 @@ bool check_current_date(const Value& owner, int32_t today) {
     if (!in_range(d)) {
         Value shown = Value::date(d);
         for (;;) {
-            rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {owner});
-            Value answer = rt::send(*box, gui::msg::SHOW(),
-                                    {Value(), Value("Enter Current Date"), Value(rt::create("DATEFS"_sym)), shown});
+            rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOX(), {owner});
+            Value answer = rt::send(
+                *box, gui::msg::SHOW(),
+                {Value(), Value("Enter Current Date"), Value(rt::create(names::platform_dbf::cls::DATEFS())), shown});
             d = answer.is_date() ? answer.date_value() : 0;
             if (in_range(d)) break;
             shown = answer.is_date() ? answer : Value::empty_date();
-            rt::Ref<rt::Object> err =
-                rt::create("TBERRORBOX"_sym, {owner, Value("Year of the date must be in between 2000 and 2079")});
+            rt::Ref<rt::Object> err = rt::create(names::ui_dialogs::cls::TBERRORBOX(),
+                                                 {owner, Value("Year of the date must be in between 2000 and 2079")});
             rt::send(*err, gui::msg::SHOW());
         }
     }
     if (GOGLOBALCONST.is_object())
-        for (rt::Symbol f : {"CURRENTDATE"_sym, "STMTDATE"_sym, "TDATE"_sym, "LDATE"_sym, "FDATE"_sym})
+        for (rt::Symbol f : {names::util::setting::CURRENTDATE(), names::tables_exchange::PDOPBAL::field::STMTDATE(),
+                             names::app::setting::TDATE(), names::trade::setting::LDATE(),
+                             names::accounts_transfer::IMPORTDATA::FDATE()})
             rt::assign(GOGLOBALCONST, f, Value::date(d));
     return true;
 }
@@ -308,34 +335,38 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
             rt::recover([&] {
                 if (first) {
                     first = false;
-                    rt::send(me, "MAINSETUP"_sym, {app, company});
-                    rt::send(me, "CHECKCURRENTDATE"_sym);
-                    Value main(rt::create("MAINWINDOW"_sym, {me}));
-                    rt::assign(main, "HELPDISPLAY"_sym, rt::access(app, "OHELPDISPLAY"_sym));
+                    rt::send(me, names::app::msg::MAINSETUP(), {app, company});
+                    rt::send(me, names::app::msg::CHECKCURRENTDATE());
+                    Value main(rt::create(names::ui_dialogs::upper::MAINWINDOW(), {me}));
+                    rt::assign(main, names::platform_gui::WINDOW::HELPDISPLAY(),
+                               rt::access(app, names::core::APPLICATIONID::OHELPDISPLAY()));
                     if (!company.is_object()) {
-                        rt::assign(main, gui::msg::MENU(), Value(rt::create("EMPTYENTRYMENU"_sym)));
+                        rt::assign(main, gui::msg::MENU(),
+                                   Value(rt::create(names::ui_framework::cls::EMPTYENTRYMENU())));
                         rt::assign(main, gui::msg::CAPTION(), Value(kMaker));
                     }
                     GOMAINWINDOW = main;
                     rt::send(main, gui::msg::SHOW(), {Value(static_cast<int>(gui::kShowNormal))});
                     if (!company.is_object()) {
-                        rt::Ref<rt::Object> list = rt::create("COMPANYBROWSER"_sym, {main});
-                        std::string codir = rt::alltrim(rt::string_or_empty(rt::access(app, "CODIR"_sym)));
+                        rt::Ref<rt::Object> list = rt::create(names::admin_windows::cls::COMPANYBROWSER(), {main});
+                        std::string codir =
+                            rt::alltrim(rt::string_or_empty(rt::access(app, names::admin::COMPANY::field::CODIR())));
                         std::string given = rt::alltrim(rt::string_or_empty(folder));
                         if (!codir.empty()) {
-                            rt::send(*list, "SELECTBYDIR"_sym, {Value(codir)});
+                            rt::send(*list, names::admin_windows::COMPANYBROWSER::SELECTBYDIR(), {Value(codir)});
                         } else if (!given.empty()) {
-                            rt::assign(app, "CODIR"_sym, Value(given));
-                            rt::send(*list, "SELECTBYDIR"_sym, {Value(given)});
+                            rt::assign(app, names::admin::COMPANY::field::CODIR(), Value(given));
+                            rt::send(*list, names::admin_windows::COMPANYBROWSER::SELECTBYDIR(), {Value(given)});
                         } else {
                             rt::send(*list, gui::msg::SHOW());
                         }
                     } else {
-                        run = rt::is_true(rt::send(company, "SETASCURRENT"_sym,
-                                                   {main, rt::access(app, "CBRESCONSTFUN"_sym), Value(true)}));
+                        run = rt::is_true(rt::send(
+                            company, names::admin::CURPCOMPANYCLASS::SETASCURRENT(),
+                            {main, rt::access(app, names::core::APPLICATIONID::CBRESCONSTFUN()), Value(true)}));
                     }
                 }
-                if (run) result = rt::send(me, "EXEC"_sym);
+                if (run) result = rt::send(me, names::platform_gui::APP::EXEC());
                 done = true;
                 return Value();
             });
@@ -352,7 +383,7 @@ Value APP_EXECWITHOUTERROR(rt::Object& self, rt::Args) {
     for (;;) {
         bool done = false;
         rt::recover([&] {
-            result = rt::send(me, "EXEC"_sym);
+            result = rt::send(me, names::platform_gui::APP::EXEC());
             done = true;
             return Value();
         });
@@ -361,7 +392,7 @@ Value APP_EXECWITHOUTERROR(rt::Object& self, rt::Args) {
 }
 
 Value APP_SHOWSPLASH(rt::Object&, rt::Args a) {
-    if (rt::Ref<rt::Object> splash = rt::try_create("MAINSPLASH"_sym)) {
+    if (rt::Ref<rt::Object> splash = rt::try_create(names::app::cls::MAINSPLASH())) {
         rt::send(*splash, gui::msg::SHOW(), {Value(3), Value(true), a[0]});
         gui::pump_events();
     }
@@ -388,23 +419,24 @@ void _INITPROC1() {
 
 std::string LASTSELECTEDDIR(const Value& app, const Value& read) {
     if (!app.is_object()) return std::string();
-    std::string file = rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value("LASTSELC.DBF")}));
+    std::string file =
+        rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value("LASTSELC.DBF")}));
     if (rt::is_true(read)) {
         os::Result<std::string> r = os::read_file(file);
         return r.ok() ? r.value : std::string();
     }
-    std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym));
+    std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::setting::DIR()));
     if (!GOCURCOMPANY.is_object() || rt::alltrim(dir).empty()) return std::string();
     (void)os::write_file(file, dir);
     return dir;
 }
 
 Value start_heading() {
-    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
     if (name.size() > 45) name.resize(45);
     size_t pad = 45 - name.size();
     return Value(std::string(kMaker) + "  " + std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ') +
-                 " Session : " + SESSION(core::setting(GOGLOBALCONST, "SDATE"_sym)));
+                 " Session : " + SESSION(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
 }
 
 void register_start() {
@@ -464,20 +496,20 @@ void register_start() {
         app::register_company_tools();
         app::register_open_hooks();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());
-        cls.add_method("START"_sym, APP_START);
-        cls.add_method("MAINSCREEN"_sym, APP_MAINSCREEN);
-        cls.add_method("MAINSETUP"_sym, APP_MAINSETUP);
-        cls.add_method("CHECKCURRENTDATE"_sym, APP_CHECKCURRENTDATE);
+        cls.add_method(names::accounts::SHPOSTING::START(), APP_START);
+        cls.add_method(names::app::msg::MAINSCREEN(), APP_MAINSCREEN);
+        cls.add_method(names::app::msg::MAINSETUP(), APP_MAINSETUP);
+        cls.add_method(names::app::msg::CHECKCURRENTDATE(), APP_CHECKCURRENTDATE);
         cls.add_method(gui::msg::DISABLE(), always_true);
         cls.add_method(gui::msg::ENABLE(), always_true);
-        cls.add_method("EXECWITHOUTERROR"_sym, APP_EXECWITHOUTERROR);
-        cls.add_method("SHOWSPLASH"_sym, APP_SHOWSPLASH);
-        cls.add_method("TBQUIT"_sym, APP_TBQUIT);
-        cls.add_method("CURRETAILCOMPANY"_sym, APP_CURRETAILCOMPANY);
+        cls.add_method(names::app::msg::EXECWITHOUTERROR(), APP_EXECWITHOUTERROR);
+        cls.add_method(names::app::msg::SHOWSPLASH(), APP_SHOWSPLASH);
+        cls.add_method(names::core::msg::TBQUIT(), APP_TBQUIT);
+        cls.add_method(names::app::msg::CURRETAILCOMPANY(), APP_CURRETAILCOMPANY);
         register_session_end();
         rt::register_function("BK_PRINT", [](rt::Args a) { return Value(BK_PRINT(a[0], a[1], a[2], a[3])); });
         // The settings dialogs ask for the company's main menu by name.
-        if (!rt::is_function("GETMAINMENU"_sym))
+        if (!rt::is_function(names::app::fn::GETMAINMENU()))
             rt::register_function("GETMAINMENU", [](rt::Args) { return GETMAINMENU(); });
         rt::register_function("GETNEAREXP", [](rt::Args a) { return Value(GETNEAREXP(a[0], a[1])); });
         rt::register_function("CHECKNETCONNECTION", [](rt::Args) { return Value(CHECKNETCONNECTION()); });
@@ -495,10 +527,10 @@ void register_start() {
 
 Value run_program(rt::Symbol app_class) {
     register_start();
-    rt::Ref<rt::Object> application = rt::create(app_class.is_null() ? "APP"_sym : app_class);
+    rt::Ref<rt::Object> application = rt::create(app_class.is_null() ? names::platform_gui::cls::APP() : app_class);
     Value result;
     try {
-        result = rt::send(*application, "START"_sym);
+        result = rt::send(*application, names::accounts::SHPOSTING::START());
     } catch (const ProgramEnd&) {
     }
     GOMAINWINDOW = Value();

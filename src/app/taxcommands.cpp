@@ -1,6 +1,7 @@
 #include "app/taxcommands.h"
 
 #include "app/commands.h"
+#include "names/trade_windows.h"
 
 using rt::Value;
 
@@ -10,9 +11,12 @@ void add_tax_code_commands() {
     // The window's fourth creation argument is its mode: TRUE cleans the
     // tax master, FALSE updates the codes.
     for (const bool clean : {false, true})
-        add_main_command(clean ? "CLEANTAXMAST"_sym : "CUPDATETAXCODE"_sym, [clean](rt::Object& main, rt::Args) {
-            return open_command(main, "CUPDATETAXCODE"_sym, {Value(), Value(), Value(clean)}, {}, Keep::CallClass);
-        });
+        add_main_command(
+            clean ? names::trade_windows::CUPDATETAXCODE::CLEANTAXMAST() : names::trade_windows::cls::CUPDATETAXCODE(),
+            [clean](rt::Object& main, rt::Args) {
+                return open_command(main, names::trade_windows::cls::CUPDATETAXCODE(), {Value(), Value(), Value(clean)},
+                                    {}, Keep::CallClass);
+            });
 }
 
 }  // namespace app

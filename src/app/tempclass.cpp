@@ -7,6 +7,11 @@
 #include "app/notify.h"
 #include "app/sessionend.h"
 #include "core/context.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/platform_runtime.h"
+#include "names/tables.h"
+#include "names/util.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -21,15 +26,17 @@ namespace app {
 
 Value company_heading() {
     const Value& g = GOGLOBALCONST;
-    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
     if (name.size() > 45) name.resize(45);
     size_t pad = 45 - name.size();
     std::string centred = std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ');
-    Value date = core::setting(g, "CURRENTDATE"_sym);
+    Value date = core::setting(g, names::util::setting::CURRENTDATE());
     std::string date_text = date.is_date() ? rt::dtoc(date.date_value()) : std::string();
-    bool active = core::flag(g, "LACTIVECONNECTION"_sym), net = core::flag(g, "USERNETCONNECT"_sym);
-    return Value("#MRWL# " + centred + date_text + " * " + SESSION(core::setting(g, "SDATE"_sym)) +
-                 std::string(8, ' ') + " ( Active User : " + rt::string_or_empty(core::setting(g, "CUSERCODE"_sym)) +
+    bool active = core::flag(g, names::core::setting::LACTIVECONNECTION()),
+         net = core::flag(g, names::core::setting::USERNETCONNECT());
+    return Value("#MRWL# " + centred + date_text + " * " + SESSION(core::setting(g, names::core::setting::SDATE())) +
+                 std::string(8, ' ') +
+                 " ( Active User : " + rt::string_or_empty(core::setting(g, names::core::setting::CUSERCODE())) +
                  " Internet :" + (active ? "Active " : "InActive") + " User Rights:" + (net ? "Yes" : "No") +
                  " Access :" + (active && net ? "Yes" : "No") + ")");
 }
@@ -37,12 +44,12 @@ Value company_heading() {
 }  // namespace app
 
 bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
     Value constants = qx ? GOQXCONST : GOKNCONST;
-    if (constants.is_object()) rt::send(constants, "INIT"_sym);
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (constants.is_object()) rt::send(constants, names::platform_runtime::msg::INIT());
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object())
-        rt::assign(app, "CBHEADING"_sym,
+        rt::assign(app, names::core::APPLICATIONID::CBHEADING(),
                    Value(rt::make_block([](rt::Args) { return app::company_heading(); }, "{|| CompanyHeading() }")));
     return true;
 }

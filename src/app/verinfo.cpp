@@ -6,6 +6,10 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/tabledecl.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/settings_pages.h"
+#include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -52,15 +56,16 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
         }
     }
     if (!had_principal) {
-        Value t(rt::create("VERINFO"_sym));
+        Value t(rt::create(names::app::cls::VERINFO()));
         if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
             auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
             s->go_top();
             while (!s->eof()) {
                 if (s->RECLOCK(Value())) {
-                    if (rt::alltrim(rt::string_or_empty(s->get("VERPCCODE"_sym))).empty())
-                        s->put("VERPCCODE"_sym, Value("1"));
-                    s->put("VERFLAG"_sym, Value(rt::is_true(s->get("VERWINFLAG"_sym)) ? "W" : "D"));
+                    if (rt::alltrim(rt::string_or_empty(s->get(names::app::VERINFO::field::VERPCCODE()))).empty())
+                        s->put(names::app::VERINFO::field::VERPCCODE(), Value("1"));
+                    s->put(names::app::VERINFO::field::VERFLAG(),
+                           Value(rt::is_true(s->get(names::app::VERINFO::field::VERWINFLAG())) ? "W" : "D"));
                     s->COMMITANDUNLOCK();
                 }
                 s->skip(1);
@@ -101,12 +106,12 @@ Newest newest(DBFSERVER& t, bool windows, const std::string& principal, const st
     t.SETORDER(Value("VER_ID"), Value());
     t.go_top();
     while (!t.eof()) {
-        if (rt::is_true(t.get("VERWINFLAG"_sym)) == windows &&
-            rt::string_or_empty(t.get("VERPCCODE"_sym)) == rt::padr(principal, 1) &&
-            rt::string_or_empty(t.get("VERPKFLAG"_sym)) == rt::padr(package, 2)) {
+        if (rt::is_true(t.get(names::app::VERINFO::field::VERWINFLAG())) == windows &&
+            rt::string_or_empty(t.get(names::app::VERINFO::field::VERPCCODE())) == rt::padr(principal, 1) &&
+            rt::string_or_empty(t.get(names::app::VERINFO::field::VERPKFLAG())) == rt::padr(package, 2)) {
             n.found = true;
-            n.id = rt::string_or_empty(t.get("VERID"_sym));
-            n.name = rt::string_or_empty(t.get("VERNAME"_sym));
+            n.id = rt::string_or_empty(t.get(names::app::VERINFO::field::VERID()));
+            n.name = rt::string_or_empty(t.get(names::app::VERINFO::field::VERNAME()));
         }
         t.skip(1);
     }
@@ -117,7 +122,7 @@ Newest newest(DBFSERVER& t, bool windows, const std::string& principal, const st
 
 [[noreturn]] void refuse(DBFSERVER& t, const std::string& text) {
     t.CLOSE();
-    rt::Ref<rt::Object> box = rt::create("TBERRORBOX"_sym, {GOMAINWINDOW, Value(text)});
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBERRORBOX(), {GOMAINWINDOW, Value(text)});
     rt::send(*box, gui::msg::SHOW());
     // The program ends as the application's TBQUIT ends it.
     GLOBALCLOSE();
@@ -141,7 +146,8 @@ std::string version_display(const std::string& prefix, const std::string& id) {
 bool update_version_info(rt::Args a) {
     const std::string principal = a[5].is_nil() ? "1" : rt::string_or_empty(a[5]);
     const std::string package = a[6].is_nil() ? "AC" : rt::string_or_empty(a[6]);
-    Value table(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    Value table(rt::create(names::app::cls::VERINFO(),
+                           {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return false;
     std::string prefix;
@@ -184,12 +190,14 @@ bool update_version_info(rt::Args a) {
     bool empty_data = false;
     std::string data_file = rt::alltrim(rt::string_or_empty(a[4]));
     if (!data_file.empty()) {
-        Value data(rt::create("DBFSERVER"_sym, {Value(data_file), Value(), Value(true)}));
-        empty_data = rt::is_true(rt::send(data, dbf::msg::USED())) && rt::send(data, "COUNT"_sym).number_value() == 0;
+        Value data(rt::create(names::core::cls::DBFSERVER(), {Value(data_file), Value(), Value(true)}));
+        empty_data = rt::is_true(rt::send(data, dbf::msg::USED())) &&
+                     rt::send(data, names::core::DBFSERVER::COUNT()).number_value() == 0;
         rt::try_send(data, dbf::msg::CLOSE());
     }
     if (!empty_data) {
-        rt::Ref<rt::Object> box = rt::create("TBYESNOBOX"_sym, {GOMAINWINDOW, Value("New Version"), Value(question)});
+        rt::Ref<rt::Object> box =
+            rt::create(names::ui_dialogs::cls::TBYESNOBOX(), {GOMAINWINDOW, Value("New Version"), Value(question)});
         if (!rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
             t->CLOSE();
             GLOBALCLOSE();
@@ -197,20 +205,20 @@ bool update_version_info(rt::Args a) {
         }
     }
     if (t->APPEND(Value())) {
-        t->put("VERDATE"_sym, a[2]);
-        t->put("VERNAME"_sym, a[0]);
-        t->put("VERWINFLAG"_sym, Value(true));
-        t->put("VERID"_sym, Value(rt::padr(id, 12)));
-        t->put("VERPCCODE"_sym, Value(principal));
-        t->put("VERFLAG"_sym, Value("W"));
-        t->put("VERPKFLAG"_sym, Value(package));
-        t->put("VERINSTDT"_sym, a[7]);
+        t->put(names::app::VERINFO::field::VERDATE(), a[2]);
+        t->put(names::app::VERINFO::field::VERNAME(), a[0]);
+        t->put(names::app::VERINFO::field::VERWINFLAG(), Value(true));
+        t->put(names::app::VERINFO::field::VERID(), Value(rt::padr(id, 12)));
+        t->put(names::app::VERINFO::field::VERPCCODE(), Value(principal));
+        t->put(names::app::VERINFO::field::VERFLAG(), Value("W"));
+        t->put(names::app::VERINFO::field::VERPKFLAG(), Value(package));
+        t->put(names::app::VERINFO::field::VERINSTDT(), a[7]);
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
     if (!empty_data) {
-        rt::send(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym);
-        rt::send(GOMAINWINDOW, "CREATENTX"_sym, {Value(true), Value(false)});
+        rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
+        rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {Value(true), Value(false)});
     }
     return true;
 }

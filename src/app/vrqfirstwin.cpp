@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "mail/windows/register.h"
+#include "names/app.h"
+#include "names/platform_gui.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/types.h"
@@ -45,7 +47,7 @@ bool checked(const rt::Value& button) {
 }  // namespace
 
 rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
-    rt::send(*this, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
+    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
     ui::TBDATADIALOG::INIT({a[0], rt::Value("VRQFirstWin"), a[1]});
     ui::create_controls(*this, VRQFIRSTWIN_decl::kWindow);
 
@@ -54,32 +56,34 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
     bold_spec.point_size = 8;
     bold_spec.bold = true;
     rt::Value bold = gui::make_font(bold_spec);
-    const rt::Value kestrune = ui::control(*this, "OCCMKESTRUNE"_sym), brask = ui::control(*this, "OCCMBRASK"_sym),
-                    larkspindle = ui::control(*this, "OCCMLARKSPINDLE"_sym);
+    const rt::Value kestrune = ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMKESTRUNE()),
+                    brask = ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMBRASK()),
+                    larkspindle = ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMLARKSPINDLE());
     for (const rt::Value* b : {&kestrune, &brask, &larkspindle}) rt::assign(*b, gui::msg::FONT(), bold);
-    rt::send(ui::control(*this, "ODCMOPTION"_sym), gui::msg::FILLUSING(),
+    rt::send(ui::control(*this, names::app::VRQFIRSTWIN::control::ODCMOPTION()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{kestrune, rt::Value("U")}),
                                   rt::Value(rt::Array{brask, rt::Value("C")}),
                                   rt::Value(rt::Array{larkspindle, rt::Value("R")})})});
 
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Select Package"));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("VRQFIRSTWIN"_sym, "Select Package"));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::app::cls::VRQFIRSTWIN(), "Select Package"));
     if (a[2].is_object()) rt::send(self, gui::msg::USE(), {a[2]});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
     return rt::Value();
 }
 
 rt::Value VRQFIRSTWIN::POSTINIT(rt::Args a) {
-    rt::assign(ui::control(*this, "OCCMKESTRUNE"_sym), gui::msg::VALUE(), rt::Value(true));
+    rt::assign(ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMKESTRUNE()), gui::msg::VALUE(),
+               rt::Value(true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
 std::string VRQFIRSTWIN::letter() {
     if (rt::is_true(LEXIT)) return "E";
-    if (checked(ui::control(*this, "OCCMBRASK"_sym))) return "C";
-    if (checked(ui::control(*this, "OCCMKESTRUNE"_sym))) return "U";
-    if (checked(ui::control(*this, "OCCMLARKSPINDLE"_sym))) return "R";
+    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMBRASK()))) return "C";
+    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMKESTRUNE()))) return "U";
+    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMLARKSPINDLE()))) return "R";
     return "E";
 }
 
@@ -129,7 +133,7 @@ void register_classes() {
 
 std::string choose_package() {
     register_classes();
-    rt::Ref<rt::Object> dlg = rt::create("VRQFIRSTWIN"_sym, {});
+    rt::Ref<rt::Object> dlg = rt::create(names::app::cls::VRQFIRSTWIN(), {});
     rt::Value letter = rt::send(*dlg, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowCentered))});
     return letter.is_string() ? std::string(letter.string_value()) : std::string("E");
 }

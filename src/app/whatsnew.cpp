@@ -9,6 +9,9 @@
 #include "app/mainwindow.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "names/core.h"
+#include "names/exchange_xml.h"
+#include "names/reports_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -208,7 +211,7 @@ std::vector<std::string> kestrune_notes() { return lines_of(kKestrune, kKestrune
 std::vector<std::string> brask_notes() { return lines_of(kBrask, kBraskSubs, false); }
 
 std::string whatsnew_file() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     std::string folder;
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         folder = a->EXECUTABLEDIR();
@@ -221,9 +224,9 @@ bool CREATEWHATSNEW() { return write_notes(kestrune_notes()); }
 bool CCREATEWHATSNEW() { return write_notes(brask_notes()); }
 
 bool WHATSNEW() {
-    if (!rt::is_class("PREVIEWWINDOW"_sym)) return true;
-    rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym, {GOMAINWINDOW});
-    if (rt::is_true(rt::send(*w, "CREATE"_sym,
+    if (!rt::is_class(names::reports_windows::cls::PREVIEWWINDOW())) return true;
+    rt::Ref<rt::Object> w = rt::create(names::reports_windows::cls::PREVIEWWINDOW(), {GOMAINWINDOW});
+    if (rt::is_true(rt::send(*w, names::exchange_xml::FILEOBJECT::CREATE(),
                              {Value("What's New"), Value(whatsnew_file()), Value(), Value(false), Value(false)})))
         rt::send(*w, gui::msg::SHOW());
     return true;
