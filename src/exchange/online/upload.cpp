@@ -1,0 +1,168 @@
+#include "exchange/online/upload.h"
+
+#include <cstdio>
+#include <map>
+
+#include "core/context.h"
+#include "exchange/csv/document.h"
+#include "exchange/csv/reading.h"
+#include "names/core.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/util.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+
+namespace exchange_online {
+
+using rt::Value;
+
+int GEN_PORDWINVSRSEQNO(const std::string& series, const std::string& entry_series) {
+    csvexport::Table t(names::tables_common::cls::C_FDDTL(), "FD_NO");
+    if (!t.open()) return 1;
+    const std::string s = rt::padr(series, 1), e = rt::padr(entry_series, 1);
+    // Just after the last row of the series and entry series.
+    t.seek(Value(s + std::string(1, static_cast<char>(static_cast<unsigned char>(e[0]) + 1))), true);
+    t.back();
+    int next = 1;
+    if (t.more() && !t.server()->bof() && t.text(names::tables_common::C_FDDTL::field::FDSR()) == s && t.text(names::tables_common::C_FDDTL::field::FDSSR()) == e)
+        next = static_cast<int>(tables::num(t.field(names::tables_common::C_FDDTL::field::FDSEQNO()))) + 1;
+    return next > 99999 ? 0 : next;
+}
+
+std::string DTOC4(const Value& date) {
+    const int32_t day = date.is_date() ? date.date_value() : 0;
+    if (day == 0) return "  /  /    ";
+    const rt::Ymd d = rt::day_to_ymd(day);
+    if (d.year == 0) return "  /  /    ";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.day, d.month, d.year);
+    return buf;
+}
+
+namespace {
+
+std::string two_decimals(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+// A field of the order file: trimmed, its separators written as blanks
+// (and named), so that no value can shift the fields after it.
+std::string field_text(const std::string& value, int line, const char* what, UploadOutcome& out) {
+    std::string t = rt::alltrim(value);
+    if (t.find('|') == std::string::npos) return t;
+    for (char& c : t)
+        if (c == '|') c = ' ';
+    out.changed.push_back("Line " + std::to_string(line) + ", " + what + ": \"" + rt::alltrim(value) +
+                          "\" written with blanks for \"|\"");
+    return t;
+}
+
+std::string folder_file(const std::string& name) {
+    std::string folder = rt::alltrim(rt::settings().default_dir);
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    return folder + name;
+}
+
+bool locked_put(DBFSERVER& t, rt::Symbol field, const Value& v) {
+    if (!t.RECLOCK(Value())) return false;
+    t.put(field, v);
+    return t.COMMITANDUNLOCK();
+}
+
+}  // namespace
+
+UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
+    UploadOutcome out;
+    out.number = GEN_PORDWINVSRSEQNO("F", "A");
+    out.file = folder_file("Orders.CSV");
+    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"));
+    tables::ClosedAtEnd closed{&products};
+
+    struct Taken {
+        const OrderRow* row;
+        bool fill_upc;
+    };
+    std::vector<Taken> taken;
+    // The UPCs this upload gives products that had none: a later row of the
+    // same product is written with it, as the master will hold it.
+    std::map<std::string, std::string> filled;
+    std::string bytes;
+    const std::string number = rt::padl(std::to_string(out.number), 10, 'X');
+    for (const OrderRow& r : rows) {
+        if (!r.selected || rt::alltrim(r.upc).empty() || rt::alltrim(r.supplier_id).empty()) continue;
+        const int line = out.lines + 1;
+        std::string upc, name, pack;
+        bool fill = false;
+        if (products && products->seek(Value(r.product_code), false)) {
+            upc = rt::string_or_empty(products->get(names::tables_common::C_FDDTL::field::UPC()));
+            const auto given = filled.find(r.product_code);
+            if (given != filled.end()) {
+                upc = given->second;
+            } else if (rt::alltrim(upc).empty()) {
+                fill = true;
+                upc = r.upc;
+                filled[r.product_code] = r.upc;
+            }
+            name = rt::string_or_empty(products->get(names::tables_common::BATCHPD::PDNAME()));
+            pack = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDPACKING()));
+        }
+        const std::string fields[] = {
+            field_text("W" + r.series + r.entry_series + number, line, "order number", out),
+            rt::alltrim(DTOC4(r.date)),
+            field_text(r.supplier_id, line, "supplier id", out),
+            "",
+            field_text(upc, line, "UPC", out),
+            field_text(r.product_code, line, "product code", out),
+            field_text(name, line, "product name", out),
+            field_text(pack, line, "packing", out),
+            two_decimals(r.quantity),
+            two_decimals(r.free_quantity)};
+        for (const std::string& f : fields) bytes += f + "|";
+        bytes += "\r\n";
+        taken.push_back({&r, fill});
+        ++out.lines;
+    }
+    out.error = csvexport::write_document(out.file, bytes);
+    if (!out.error.empty()) {
+        out.error = out.file + ": " + out.error;
+        return out;
+    }
+
+    // The file is whole: now the order book and the product master.
+    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_common::cls::C_FDDTL(), Value("FD_NO"));
+    tables::ClosedAtEnd closed_book{&book};
+    for (const Taken& t : taken) {
+        const OrderRow& r = *t.row;
+        if (t.fill_upc && products && products->seek(Value(r.product_code), false) &&
+            !locked_put(*products, names::tables_common::C_FDDTL::field::UPC(), Value(r.upc)))
+            out.not_recorded.push_back("The UPC of product " + rt::alltrim(r.product_code) +
+                                       " could not be written: " + products->CREATEERRORSTRING());
+        const std::string key = rt::padr(r.series, 1) + rt::padr(r.entry_series, 1) +
+                                tables::six_digits_of_number(Value(r.entry_no)) + tables::six_digits_of_number(Value(r.line_no));
+        if (book && book->seek(Value(key), false) && !locked_put(*book, names::tables_common::C_FDDTL::field::SUPID(), Value(r.supplier_id)))
+            out.not_recorded.push_back("The supplier of order-book line " + key + " could not be written: " +
+                                       book->CREATEERRORSTRING());
+    }
+    if (out.lines > 0) {
+        const Value args[] = {core::setting(GOSYSCONST, names::tables::setting::PACKAGE()), core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP()),
+                              Value(core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
+                              Value("ORDERS_UPLOADORDERBULK")};
+        if (GOMAINWINDOW.is_object()) {
+            rt::try_send(GOMAINWINDOW, "OMBRELMAIN"_sym, rt::Args(args, 4));
+            out.handed_over = true;
+        }
+    }
+    return out;
+}
+
+}  // namespace exchange_online
