@@ -7,6 +7,7 @@
 #include "exchange/csv/document.h"
 #include "exchange/csv/reading.h"
 #include "names/core.h"
+#include "names/exchange_online.h"
 #include "names/tables.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
@@ -158,7 +159,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
                               Value(core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
                               Value("ORDERS_UPLOADORDERBULK")};
         if (GOMAINWINDOW.is_object()) {
-            rt::try_send(GOMAINWINDOW, "OMBRELMAIN"_sym, rt::Args(args, 4));
+            rt::try_send(GOMAINWINDOW, names::exchange_online::msg::OMBRELMAIN(), rt::Args(args, 4));
             out.handed_over = true;
         }
     }
