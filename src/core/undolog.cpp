@@ -182,6 +182,9 @@ std::string own_log_name() {
     return buf;
 }
 
+// Enough staged rows for a few flushes over a large company, little memory.
+constexpr size_t kStagedText = 4u << 20;
+
 bool log_name(const std::string& name) {
     const std::string up = rt::upper(name);
     return up.size() > 8 && up.compare(0, 4, "UNDO") == 0 && up.compare(up.size() - 4, 4, ".UJN") == 0;
@@ -198,6 +201,48 @@ bool row_is_blank(DBFSERVER& t) {
         const Value name = row.array_value().get(1);
         const Value sym = name.is_symbol() ? name : Value(rt::Symbol(rt::string_or_empty(name)));
         if (!t.get(sym.symbol_value()).is_empty()) return false;
+    }
+    return true;
+}
+
+// The values a staged append gives its row, as its entry holds them: the
+// field's name and its encoded value, in turn.
+std::string encode_row(const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+    std::string out;
+    for (const auto& [field, v] : fields) {
+        put_part(out, std::string(field.name()));
+        put_part(out, encode_value(v));
+    }
+    return out;
+}
+
+// The current row reads as the values logged for it: a number as the
+// field's decimals keep it, a text as far as the field holds it.
+bool row_holds(DBFSERVER& t, const std::string& row) {
+    dbf::WorkArea* a = t.area();
+    if (!a) return false;
+    size_t at = 0;
+    std::string name, encoded;
+    while (next_part(row, at, name) && next_part(row, at, encoded)) {
+        const rt::Symbol f(name);
+        const size_t pos = t.field_pos(Value(f));
+        if (!pos) continue;
+        const dbf::Field& d = a->table().fields()[pos - 1];
+        const Value want = decode_value(encoded), now = t.get(f);
+        if (want.is_nil()) continue;
+        if (want.is_number()) {
+            if (!now.is_number() ||
+                std::fabs(now.number_value() - want.number_value()) > 0.5 * std::pow(10.0, -d.dec) + 1e-9)
+                return false;
+        } else if (want.is_string()) {
+            const std::string w = rt::string_or_empty(want);
+            if (rt::rtrim(rt::string_or_empty(now)) != rt::rtrim(w.substr(0, std::min<size_t>(w.size(), d.len))))
+                return false;
+        } else if (want.is_date()) {
+            if (!now.is_date() || now.date_value() != want.date_value()) return false;
+        } else if (want.is_logical()) {
+            if (!now.is_logical() || now.logical_value() != want.logical_value()) return false;
+        }
     }
     return true;
 }
@@ -265,6 +310,18 @@ void undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
                     t.delete_record();
                     t.COMMITANDUNLOCK();
                 }
+            }
+            return;
+        }
+        case 'N': {
+            // A staged append: its row unless another station's row took
+            // that number after this writer stopped before adding it.
+            if (e.recno < 1 || e.recno > last_record(t)) return;
+            t.go_to(e.recno);
+            if (a->deleted() || !(row_is_blank(t) || row_holds(t, e.after))) return;
+            if (t.RECLOCK(Value())) {
+                t.delete_record();
+                t.COMMITANDUNLOCK();
             }
             return;
         }
@@ -408,8 +465,6 @@ bool UndoLog::staged(DBFSERVER& t) {
 }
 
 void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
-    // Enough rows for a few flushes over a large company, little memory.
-    constexpr size_t kStagedText = 4u << 20;
     if (staged(t)) write_staged();
     const int id = table_id(t);
     StagedRow row;
@@ -426,20 +481,114 @@ void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>
     if (row.fields.empty()) return;
     staged_keys_.insert(row_key(id, row.recno));
     staged_.push_back(std::move(row));
-    if (staged_text_.size() >= kStagedText) write_staged();
+    if (staged_text_.size() + staged_append_text_ >= kStagedText) write_staged();
+}
+
+void UndoLog::stage_append(DBFSERVER& t, std::vector<std::pair<rt::Symbol, Value>> fields) {
+    StagedAppend row;
+    row.table = table_id(t);
+    for (const auto& [field, v] : fields) staged_append_text_ += field.name().size() + 24;
+    staged_append_text_ += 48;
+    row.fields = std::move(fields);
+    staged_appends_.push_back(std::move(row));
+    if (staged_text_.size() + staged_append_text_ >= kStagedText) write_staged();
 }
 
 long UndoLog::write_staged() {
-    if (staged_.empty()) return 0;
-    // Logged and flushed before any of the rows is written.
-    if (fd_ >= 0 && !write_all(fd_, staged_text_))
-        throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
-    for (size_t i = 0; i < staged_entries_.size(); ++i) logged(std::move(staged_entries_[i]), staged_entry_table_[i]);
-    std::vector<StagedRow> rows = std::move(staged_);
-    staged_.clear();
+    if (staged_.empty() && staged_appends_.empty()) return 0;
+    std::vector<StagedAppend> adds = std::move(staged_appends_);
+    staged_appends_.clear();
+    staged_append_text_ = 0;
+    std::stable_sort(adds.begin(), adds.end(),
+                     [](const StagedAppend& a, const StagedAppend& b) { return a.table < b.table; });
+    // The tables that take rows, each locked whole before anything is
+    // logged, so that the numbers their rows will take are those logged.
+    struct AddRun {
+        size_t from = 0, to = 0;
+        bool locked = false, had = false;
+        long first = 0;
+    };
+    std::vector<AddRun> runs;
+    std::string text = std::move(staged_text_);
     staged_text_.clear();
+    std::vector<Entry> entries = std::move(staged_entries_);
+    std::vector<int> entry_table = std::move(staged_entry_table_);
     staged_entries_.clear();
     staged_entry_table_.clear();
+    auto unlock_runs = [&] {
+        for (const AddRun& r : runs)
+            if (r.locked && !r.had) tables_[static_cast<size_t>(adds[r.from].table)]->unlock();
+    };
+    try {
+        for (size_t from = 0; from < adds.size();) {
+            AddRun run;
+            run.from = from;
+            run.to = from;
+            while (run.to < adds.size() && adds[run.to].table == adds[from].table) ++run.to;
+            DBFSERVER& t = *tables_[static_cast<size_t>(adds[from].table)];
+            dbf::WorkArea* area = t.area();
+            run.had = area && area->file_locked();
+            run.locked = area && (run.had || t.flock());
+            if (run.locked) {
+                run.first = last_record(t) + 1;
+                for (size_t i = run.from; i < run.to; ++i) {
+                    Entry e;
+                    e.kind = 'N';
+                    e.cls = logged_class(t);
+                    e.recno = run.first + static_cast<long>(i - run.from);
+                    e.after = encode_row(adds[i].fields);
+                    text += encode_entry(e);
+                    entries.push_back(std::move(e));
+                    entry_table.push_back(adds[i].table);
+                }
+            }
+            runs.push_back(run);
+            from = run.to;
+        }
+        // Logged and flushed before any of the rows is written or added.
+        if (fd_ >= 0 && !text.empty() && !write_all(fd_, text))
+            throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
+    } catch (...) {
+        unlock_runs();
+        throw;
+    }
+    for (size_t i = 0; i < entries.size(); ++i) logged(std::move(entries[i]), entry_table[i]);
+    long left = 0;
+    try {
+        left = write_rows();
+        for (const AddRun& run : runs) {
+            DBFSERVER& t = *tables_[static_cast<size_t>(adds[run.from].table)];
+            const bool at_end = t.eof();
+            const long was = t.recno();
+            for (size_t i = run.from; i < run.to; ++i) {
+                // The rows before this one have been added.
+                if (i > run.from) rt::fault_step("staged append");
+                if (!run.locked) {
+                    // Logged and flushed on its own.
+                    if (!append(t)) throw rt::Error::file(0, t.class_name().name(), "A row could not be added");
+                } else if (!t.APPEND(Value()) || t.recno() != run.first + static_cast<long>(i - run.from)) {
+                    throw rt::Error::file(0, t.class_name().name(), "A row could not be added where it was logged");
+                }
+                for (const auto& [field, v] : adds[i].fields) t.put(field, v);
+                if (run.locked)
+                    t.commit();
+                else
+                    t.COMMITANDUNLOCK();
+            }
+            t.go_to(at_end ? last_record(t) + 1 : was);
+        }
+    } catch (...) {
+        unlock_runs();
+        throw;
+    }
+    unlock_runs();
+    return left;
+}
+
+long UndoLog::write_rows() {
+    if (staged_.empty()) return 0;
+    std::vector<StagedRow> rows = std::move(staged_);
+    staged_.clear();
     staged_keys_.clear();
     // Where each table stands, to stand there again.
     std::vector<long> at(tables_.size(), -1);
@@ -538,6 +687,8 @@ void UndoLog::roll_back() {
     staged_entries_.clear();
     staged_entry_table_.clear();
     staged_keys_.clear();
+    staged_appends_.clear();
+    staged_append_text_ = 0;
     // The entries as the log file holds them (every one was written before
     // it was counted), or as kept here without a file.
     const std::vector<Entry> all = fd_ >= 0 ? decode_entries(read_all(fd_)) : std::move(entries_);

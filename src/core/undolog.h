@@ -55,6 +55,18 @@ public:
     // be locked is left as it was); the tables stand where they stood.
     // The number of rows left as they were.
     long write_staged();
+    // A row to add to the table, for a pass that adds many: staged with
+    // its fields and added by write_staged() after the staged changes. The
+    // table is then locked whole (its record locks given up), so that the
+    // numbers the rows will take are known: each row's number and values
+    // are logged with the other staged rows in the one write and flush,
+    // and only then are the rows added. A rollback, here or after a kill,
+    // takes out each such row that still holds what it was given (or is
+    // blank, its values not written yet); a row another station adds
+    // after a kill is left. A table locked by another station takes its
+    // rows one by one, each logged and flushed before it. Until then the
+    // row is in no table.
+    void stage_append(DBFSERVER& t, std::vector<std::pair<rt::Symbol, rt::Value>> fields);
     // Appends a row (left locked, as APPEND leaves it): FALSE when the
     // append failed.
     bool append(DBFSERVER& t);
@@ -76,7 +88,7 @@ public:
     static int recover_cut_short();
 
     struct Entry {
-        char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'X' deleted
+        char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'N' staged append, 'X' deleted
         std::string cls;
         long recno = 0;
         std::string field;
@@ -90,7 +102,14 @@ private:
         std::vector<std::pair<rt::Symbol, rt::Value>> fields;
     };
 
+    struct StagedAppend {
+        int table = 0;
+        std::vector<std::pair<rt::Symbol, rt::Value>> fields;
+    };
+
     int table_id(DBFSERVER& t);
+    // Writes the staged changes of rows (logged already); the rows left.
+    long write_rows();
     void write(const Entry& e);
     void logged(Entry&& e, int table);
     static uint64_t row_key(int table, long recno) { return (uint64_t(uint32_t(table)) << 32) | uint32_t(recno); }
@@ -112,6 +131,9 @@ private:
     std::vector<Entry> staged_entries_;
     std::vector<int> staged_entry_table_;
     std::unordered_set<uint64_t> staged_keys_;
+    // The rows staged to be added, and about the size of their log text.
+    std::vector<StagedAppend> staged_appends_;
+    size_t staged_append_text_ = 0;
 };
 
 }  // namespace core

@@ -1,7 +1,8 @@
 // The undo log gives a rewritten row back byte for byte: numbers, logicals
 // and dates that were blank come back blank (not "0.00", "F"), beside
 // fields that held values, whether the rows were written one by one, with
-// one flush or staged, rolled back in the process or after kill -9.
+// one flush or staged, rolled back in the process or after kill -9; rows
+// added many at a time are taken out again, and only they.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/tabledecl.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/date.h"
 
 using namespace testkit;
@@ -155,6 +157,91 @@ TEST_F(UndoLogRows, AWriterKilledBetweenStagedRowsIsUndoneByteForByte) {
         ASSERT_NE(records(), before) << "the kill came after a row was written";
         EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
         EXPECT_EQ(records(), before);
+    }
+}
+
+// Rows added many at a time: each logged with its number and values before
+// any is added, taken out by a rollback; after a kill between two of them
+// the rows added go, and a row another station added afterwards at a number
+// the log had named for one not yet added stays.
+class UndoLogAdds : public UndoLogRows {
+protected:
+    static void stage_adds(core::UndoLog& log, DBFSERVER& t) {
+        for (const char* code : {"D4", "E 5", "F6"})
+            log.stage_append(t, {{"CODE"_sym, Value(code)}, {"AMT"_sym, Value(1.256)}, {"QTY"_sym, Value(2)},
+                                 {"DT"_sym, Value::date(rt::stod("20261229"))}});
+    }
+    std::vector<std::string> rows() {
+        if (auto r = rows_by_dbfread(file, "CODE,AMT,QTY")) return *r;
+        return {};
+    }
+};
+
+TEST_F(UndoLogAdds, StagedRowsAreAddedAfterOneFlushAndTakenOutByARollback) {
+    const auto rows_before = rows();
+    ASSERT_EQ(rows_before.size(), 3u);
+    auto t = table();
+    {
+        core::UndoLog log;
+        ASSERT_TRUE(log.ok());
+        stage_adds(log, *t);
+        t->go_to(2);
+        EXPECT_EQ(t->area()->lastrec(), 3u) << "staged rows are in no table yet";
+        ASSERT_EQ(log.write_staged(), 0);
+        EXPECT_EQ(t->recno(), 2) << "the table stands where it stood";
+        t->commit();
+        EXPECT_EQ(rows(), (std::vector<std::string>{"A1|12.5|None", "B2|None|3", "C3|None|None", "D4|1.26|2",
+                                                         "E 5|1.26|2", "F6|1.26|2"}));
+        log.roll_back();
+    }
+    t->CLOSE();
+    EXPECT_EQ(rows(), rows_before);
+    // Committed, they stay.
+    {
+        auto u = table();
+        core::UndoLog log;
+        stage_adds(log, *u);
+        log.commit();
+        u->CLOSE();
+    }
+    EXPECT_EQ(rows().size(), rows_before.size() + 3);
+}
+
+TEST_F(UndoLogAdds, AWriterKilledBetweenAddedRowsLeavesAnotherStationsRow) {
+    const auto rows_before = rows();
+    ASSERT_EQ(rows_before.size(), 3u);
+    for (const char* at : {"staged append#1", "staged append#2"}) {
+        SCOPED_TRACE(at);
+        StoppedWriter w(at, [&] {
+            auto t = table();
+            core::UndoLog log;
+            stage_adds(log, *t);
+            log.commit();
+            return 0;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        ASSERT_NE(rows(), rows_before) << "the kill came after a row was added";
+        // Another station adds a row at the number the log gave the third.
+        {
+            auto t = table();
+            ASSERT_TRUE(t->APPEND(Value()));
+            t->put("CODE"_sym, Value("Z9"));
+            t->put("AMT"_sym, Value(1.256));
+            t->COMMITANDUNLOCK();
+            t->CLOSE();
+        }
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        std::vector<std::string> expected = rows_before;
+        expected.push_back("Z9|1.26|None");
+        EXPECT_EQ(rows(), expected);
+        // The other station's row goes before the next trial.
+        auto t = table();
+        t->go_to(t->area()->lastrec());
+        ASSERT_TRUE(t->RECLOCK(Value()));
+        t->delete_record();
+        t->COMMITANDUNLOCK();
+        t->CLOSE();
     }
 }
 

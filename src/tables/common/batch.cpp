@@ -309,36 +309,45 @@ Value BATCH::CHECKDBLRATES(rt::Args a) {
     return Value(other);
 }
 
-bool BATCH::ADDNEWBATCH(rt::Args a) {
+std::vector<std::pair<rt::Symbol, Value>> BATCH::new_batch_fields(rt::Args a) {
     using batch_cpp::or_default;
-    const std::string key = rt::padr(rt::string_or_empty(a[0]), 12) + tables::batch_key("", a[1]);
-    if (seek(Value(key), false)) return true;  // an existing batch is never changed
+    namespace f = names::tables_common::BATCH::field;
     const Value zero(0);
     const Value no_date = Value::empty_date();
     double box = tables::num(a[13]);
     if (a[13].is_nil() || box < 1) box = 1;
+    std::vector<std::pair<rt::Symbol, Value>> out{
+        {f::BHPDCODE(), a[0]},
+        {f::BHNO(), a[1]},
+        {f::BHMRP(), or_default(a[7], zero)},
+        {f::BHPPRICE(), or_default(a[5], zero)},
+        {f::BHTPRICE(), or_default(a[3], zero)},
+        {f::BHSPRICE(), or_default(a[2], zero)},
+        {f::BHIPRICE(), or_default(a[4], zero)},
+        {f::BHNPRICE(), or_default(a[6], zero)},
+        {f::BHLTI(), a[10].is_logical() ? a[10] : Value(true)},
+        {f::BHSTOCKDT(), or_default(a[14], no_date)},
+        {f::BHEXPIRY(), or_default(a[8], no_date)},
+        {f::BHMFG(), or_default(a[9], no_date)},
+        {f::BHEXDUTY(), or_default(a[11], zero)},
+        {f::BHTPR(), or_default(a[12], zero)},
+        {f::BHBOXSIZE(), Value(box)},
+    };
+    if (!a[15].is_nil()) out.emplace_back(f::BHSTXSEQNO(), a[15]);
+    if (!a[16].is_nil()) out.emplace_back(f::BHPTXSEQNO(), a[16]);
+    if (!a[17].is_nil()) out.emplace_back(f::BHPART(), a[17]);
+    if (!a[18].is_nil()) out.emplace_back(f::BHMFGCD(), a[18]);
+    out.emplace_back(f::LOTNO(), or_default(a[19], zero));
+    return out;
+}
+
+bool BATCH::ADDNEWBATCH(rt::Args a) {
+    const std::string key = rt::padr(rt::string_or_empty(a[0]), 12) + tables::batch_key("", a[1]);
+    if (seek(Value(key), false)) return true;  // an existing batch is never changed
+    const auto fields = new_batch_fields(a);
     batch_cpp::QuietMoves quiet(*this);
     if (!APPEND(Value())) return true;
-    put(names::tables_common::BATCH::field::BHPDCODE(), a[0]);
-    put(names::tables_common::BATCH::field::BHNO(), a[1]);
-    put(names::tables_common::BATCH::field::BHMRP(), or_default(a[7], zero));
-    put(names::tables_common::BATCH::field::BHPPRICE(), or_default(a[5], zero));
-    put(names::tables_common::BATCH::field::BHTPRICE(), or_default(a[3], zero));
-    put(names::tables_common::BATCH::field::BHSPRICE(), or_default(a[2], zero));
-    put(names::tables_common::BATCH::field::BHIPRICE(), or_default(a[4], zero));
-    put(names::tables_common::BATCH::field::BHNPRICE(), or_default(a[6], zero));
-    put(names::tables_common::BATCH::field::BHLTI(), a[10].is_logical() ? a[10] : Value(true));
-    put(names::tables_common::BATCH::field::BHSTOCKDT(), or_default(a[14], no_date));
-    put(names::tables_common::BATCH::field::BHEXPIRY(), or_default(a[8], no_date));
-    put(names::tables_common::BATCH::field::BHMFG(), or_default(a[9], no_date));
-    put(names::tables_common::BATCH::field::BHEXDUTY(), or_default(a[11], zero));
-    put(names::tables_common::BATCH::field::BHTPR(), or_default(a[12], zero));
-    put(names::tables_common::BATCH::field::BHBOXSIZE(), Value(box));
-    if (!a[15].is_nil()) put(names::tables_common::BATCH::field::BHSTXSEQNO(), a[15]);
-    if (!a[16].is_nil()) put(names::tables_common::BATCH::field::BHPTXSEQNO(), a[16]);
-    if (!a[17].is_nil()) put(names::tables_common::BATCH::field::BHPART(), a[17]);
-    if (!a[18].is_nil()) put(names::tables_common::BATCH::field::BHMFGCD(), a[18]);
-    put(names::tables_common::BATCH::field::LOTNO(), or_default(a[19], zero));
+    for (const auto& [field, v] : fields) put(field, v);
     COMMITANDUNLOCK();
     return true;
 }

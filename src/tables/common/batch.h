@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/dbfserver.h"
 
@@ -54,6 +56,9 @@ public:
     // (20 field values): a new batch unless the product has one of that
     // number; TRUE.
     bool ADDNEWBATCH(rt::Args a);
+    // The fields a new batch of those values takes, as ADDNEWBATCH writes
+    // them (for a pass that adds many rows through the undo log).
+    static std::vector<std::pair<rt::Symbol, rt::Value>> new_batch_fields(rt::Args a);
     // (product code, batch number, list control, all batches): the product's
     // batch numbers into the list; the batch number to select.
     std::string FILLFROMBATCH(const rt::Value& code, const rt::Value& batch_no, const rt::Value& list,

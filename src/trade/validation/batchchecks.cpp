@@ -177,26 +177,35 @@ namespace trade {
 
 bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others,
                        const Value& code, const Value& batch_no, const Value& box, const Value& expiry,
-                       const std::string&, const Value& mrp) {
+                       const std::string&, const Value& mrp, StagedBatches* staged) {
     using namespace batchchecks_cpp;
     const std::string product = rt::string_or_empty(code);
-    const Value key(tables::batch_key(product, batch_no));
-    if (batches.seek(key, false)) return false;
+    const std::string key_text = tables::batch_key(product, batch_no);
+    const Value key(key_text);
+    // The batch as the master is sought for it, and as a new batch is
+    // (its number trimmed): either found, nothing is added.
+    const std::string add_key =
+        rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))));
+    for (const std::string& k : {key_text, add_key})
+        if (staged && staged->keys.count({&batches, k})) return false;
+    if (batches.seek(key, false) || (add_key != key_text && batches.seek(Value(add_key), false))) return false;
     products.seek(code, false);
     ItemRates r;
     r.code = product;
     r.line_mrp = mrp;
     r.pfactor = box;
     r.pprice = r.mrp = r.tprice = r.sprice = r.iprice = r.nprice = Value(0);
+    // A batch staged to be added is read only once it is in its table: the
+    // batch of the other master, or the product's last batch here.
+    if (staged && staged->keys.count({&others, key_text})) log.write_staged();
     if (others.seek(key, false)) {
         r.batch_no = batch_no;
         GETRATES(&products, others, r);
     } else {
+        if (staged && staged->products.count({&batches, product})) log.write_staged();
         GETRATES(&products, batches, r);
     }
-    auto* master = dynamic_cast<BATCH*>(&batches);
-    if (!master) return false;
-    const long before = last_record(batches);
+    if (!dynamic_cast<BATCH*>(&batches)) return false;
     const bool found = !products.eof();
     const std::vector<Value> a{code,
                                Value(rt::alltrim(rt::string_or_empty(batch_no))),
@@ -217,10 +226,15 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
                                found ? products.get(names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value(),
                                Value(""),
                                found ? products.get(names::tables_common::PRODUCT::field::PDGPCODE()) : Value()};
-    master->ADDNEWBATCH(rt::Args(a.data(), a.size()));
-    if (last_record(batches) <= before) return false;
-    batches.go_to(last_record(batches));
-    log.appended(batches);
+    // Logged with the row's number and values before the row is added.
+    log.stage_append(batches, BATCH::new_batch_fields(rt::Args(a.data(), a.size())));
+    if (staged) {
+        staged->keys.insert({&batches, key_text});
+        staged->keys.insert({&batches, add_key});
+        staged->products.insert({&batches, product});
+    } else {
+        log.write_staged();
+    }
     return true;
 }
 
@@ -290,6 +304,9 @@ bool CHECKBHNO() {
             stock->skip(1);
         }
         std::sort(pending.begin(), pending.end());
+        // The batches added are staged in the log and added after one
+        // flush for many.
+        trade::StagedBatches staged;
         for (const Pending& p : pending) {
             stock->go_to(p.recno);
             const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
@@ -307,12 +324,12 @@ bool CHECKBHNO() {
                     sr + tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
                 CHECKBHNOOFCURREC(log, *products, *batches, *expired, code, no,
                                   stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()), Value::empty_date(),
-                                  document, stock->get(names::tables_exchange::EXSTOCK::field::STMRP()));
+                                  document, stock->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
                 if (sr == "B")
                     CHECKBHNOOFCURREC(log, *products, *expired, *batches, code, no,
                                       stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
                                       Value::empty_date(), document,
-                                      stock->get(names::tables_exchange::EXSTOCK::field::STMRP()));
+                                      stock->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
             }
             if (no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
                 batches->seek(Value(tables::batch_key(rt::string_or_empty(code), no)), false) &&
@@ -335,7 +352,7 @@ bool CHECKBHNO() {
                     second->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()), Value::empty_date(),
                     text(*second, names::tables_exchange::EXSTOCK::field::STSR()) +
                         tables::six_digits(second->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
-                    second->get(names::tables_exchange::EXSTOCK::field::STMRP()));
+                    second->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
             }
             tables::close_table(second);
         }

@@ -9,7 +9,9 @@
 // half done.
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/value.h"
 
@@ -21,14 +23,22 @@ class UndoLog;
 
 namespace trade {
 
+// The batches a run has staged in the undo log to add, not yet in their
+// tables: by table, their keys and their products.
+struct StagedBatches {
+    std::set<std::pair<const DBFSERVER*, std::string>> keys, products;
+};
+
 // (products, batches, other batches, product code, batch number, box size,
 // expiry, document text, MRP): when the batch is missing from `batches` it
 // is added, priced from the same batch in `others` or else from the
 // product's last batch in `batches`. TRUE when it was added (the log knows
-// the new row).
+// the new row). With `staged` the new row is staged in the log (added with
+// many others after one flush) and noted there; without, it is added now.
 bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others,
                        const rt::Value& code, const rt::Value& batch_no, const rt::Value& box,
-                       const rt::Value& expiry, const std::string& document, const rt::Value& mrp);
+                       const rt::Value& expiry, const std::string& document, const rt::Value& mrp,
+                       StagedBatches* staged = nullptr);
 
 // The stock lines of the year in both editions' ledgers: their batches
 // added where missing, a line without any quantity removed, a missing lot

@@ -1,6 +1,7 @@
 // The batch repairs of the item balance validation on a distributor's
 // folder: duplicate batches merged, missing batches added, stock lines
-// without quantity removed; each whole or undone after kill -9.
+// without quantity removed; each whole or undone after kill -9, the batches
+// added many at a time included.
 #include <gtest/gtest.h>
 
 #include "core/undolog.h"
@@ -138,4 +139,51 @@ TEST_F(BatchChecks, AMissingBatchIsMadeFromItsFirstLineByDocument) {
     commit();
     ASSERT_TRUE(trade::CHECKBHNO());
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHBOXSIZE"), (std::vector<std::string>{"P1|B1|1", "P1|N 5|10"}));
+}
+
+// Breakage lines whose batches the expired master lacks, one batch that
+// neither master has (added to the batches first, then to the expired
+// batches priced from it) and a sale of a batch missing from the batches:
+// the new batches are added many at a time after one flush; killed between
+// two of them, the next run takes out those added.
+TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
+    product("P1", "Para 500");
+    product("A B", "Zinc");
+    batch_row("P1", "B1", {{"BHPPRICE", Value(4)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}});
+    batch_row("P1", "B 2", {{"BHPPRICE", Value(5)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}});
+    batch_row("A B", "E1", {{"BHPPRICE", Value(2)}, {"BHMRP", Value(6)}, {"BHBOXSIZE", Value(1)}});
+    batch_row("A B", "E 3", {{"BHPPRICE", Value(3)}, {"BHMRP", Value(6)}, {"BHBOXSIZE", Value(1)}});
+    const Value day = date(2026, 5, 1);
+    stock_line("B", 1, "P1", "B1", day, {{"STQTYIN", Value(1)}});
+    stock_line("B", 2, "A B", "E1", day, {{"STQTYIN", Value(2)}});
+    stock_line("B", 3, "A B", "E 3", day, {{"STQTYIN", Value(1)}});
+    stock_line("B", 4, "P1", "B 2", day, {{"STQTYIN", Value(1)}});
+    stock_line("B", 5, "P1", "N 7", day, {{"STQTYIN", Value(3)}});
+    stock_line("S", 6, "A B", "X 2", day, {{"STQTYIN", Value(4)}});
+    commit();
+    const auto batches_before = read("BATCH.DBF", "BHPDCODE,BHNO,BHPPRICE");
+    const auto expired_before = read("EXBATCH.DBF", "BHPDCODE,BHNO,BHPPRICE");
+    for (const char* at : {"staged append#1", "staged append#3"}) {
+        SCOPED_TRACE(at);
+        testkit::StoppedWriter w(at, [] { return trade::CHECKBHNO() ? 0 : 1; });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        EXPECT_NE(read("EXBATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"), expired_before);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"), batches_before);
+        EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"), expired_before);
+    }
+    ASSERT_TRUE(trade::CHECKBHNO());
+    // N 7 is priced from P1's last batch, and its expired twin from it (per
+    // unit of its box of 10).
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"),
+              (std::vector<std::string>{"P1|B1|4.0", "P1|B 2|5.0", "A B|E1|2.0", "A B|E 3|3.0", "P1|N 7|5.0",
+                                        "A B|X 2|3.0"}));
+    EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"),
+              (std::vector<std::string>{"P1|B1|4.0", "A B|E1|2.0", "A B|E 3|3.0", "P1|B 2|5.0", "P1|N 7|0.5"}));
+    EXPECT_TRUE(ui.shown.empty());
+    // A second run finds nothing to add.
+    ASSERT_TRUE(trade::CHECKBHNO());
+    EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO").size(), 5u);
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO").size(), 6u);
 }
