@@ -265,6 +265,16 @@ int main(int argc, char** argv) {
         std::printf("  processor: steps one by one %.3f s; whole %.2f x (walk of the balances + walk of the lines)\n",
                     sum, whole / (plain_cpu + walk_cpu));
     }
+    {
+        // The dates step once more beside a sampler of the process's own
+        // memory (its thread costs processor time, so this run is not one
+        // of the timed ones): the list of lines without their document is
+        // the one thing that step keeps per row.
+        benchkit::AnonPeak anon;
+        run(3, "BALVALID, only dates and parties, memory sampled");
+        std::printf("  anonymous memory: %ld KB at the start, rose %.1f MB during the step\n", anon.start_kb(),
+                    anon.rise_mb());
+    }
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "trade/validation/missinglist.h"
 #include "trade/validation/recordwrite.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -125,15 +126,6 @@ Kind invoice_of(const std::string& letter) {
     return {Rule::none};
 }
 
-bool write_list(const std::string& path, const std::vector<std::string>& entries) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fputs("Please Check Following Entries\r\n------------------------------\r\n", f) >= 0;
-    for (const std::string& e : entries) ok = ok && std::fputs((e + "\r\n").c_str(), f) >= 0;
-    ok = std::fflush(f) == 0 && ok;
-    return std::fclose(f) == 0 && ok;
-}
-
 }  // namespace stockdates_cpp
 
 namespace trade {
@@ -162,7 +154,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         if (show) show(t);
     };
     say("Please Wait ... Checking Dates");
-    std::vector<std::string> missing;
+    trade::MissingList missing;
     try {
         Headers headers;
         std::string shown, number_text;
@@ -200,7 +192,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 case Rule::purchase: {
                     Header* h = headers.get(k.table, k.order);
                     if (!h || !h->seek(series + no)) {
-                        missing.push_back(listed() + " Not Found in Header Table");
+                        missing.add(listed() + " Not Found in Header Table");
                         continue;
                     }
                     if (k.rule == Rule::invoice) {
@@ -231,7 +223,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 case Rule::adjustment: {
                     Header* h = headers.get(k.table, k.order);
                     if (!h || !h->seek(sr + series + no)) {
-                        missing.push_back(listed() + " Not Found in Header Table");
+                        missing.add(listed() + " Not Found in Header Table");
                         continue;
                     }
                     w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
@@ -244,7 +236,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     const std::string letter = sr == "r" ? "o" : "m";
                     Header* note_header = headers.get("CRDRHDR", "CH_NO");
                     if (!note_header || !note_header->seek(letter + series + no)) {
-                        missing.push_back(listed() +
+                        missing.add(listed() +
                                           (sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note"));
                         continue;
                     }
@@ -303,18 +295,11 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     }
     tables::close_table(own);
     result.done = true;
-    // By their texts in capitals (ASCII letters), as the list was always sorted.
-    std::stable_sort(missing.begin(), missing.end(), [](const std::string& a, const std::string& b) {
-        auto up = [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; };
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
-            return up(static_cast<unsigned char>(x)) < up(static_cast<unsigned char>(y));
-        });
-    });
-    result.missing = missing;
-    if (!missing.empty()) {
+    result.missing = missing.count();
+    if (missing.count()) {
         const std::string path = DEFAULTDIR(Value("ChKInv.PRN"));
         const std::string linux_path = os::resolve(path);
-        if (!write_list(linux_path.empty() ? path : linux_path, missing)) {
+        if (!missing.write(linux_path.empty() ? path : linux_path)) {
             core::ui().error_box(GOMAINWINDOW, "The list of stock lines without their document could not be written to " +
                                                    path + ".");
         } else {

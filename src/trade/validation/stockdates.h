@@ -15,8 +15,8 @@ namespace trade {
 
 struct StockDateResult {
     bool done = false;                 // FALSE: refused or undone (said)
-    std::vector<std::string> missing;  // the listed lines, sorted
-    std::string list_file;             // the list written, empty when none
+    long missing = 0;                  // the lines listed
+    std::string list_file;             // the list written (sorted), empty when none
 };
 
 // Walks `stock` (the ledger open in any order) or, when null, a ledger of

@@ -82,7 +82,7 @@ TEST_F(StockDates, LinesTakeTheirDocumentsDatePartyAndLocation) {
                                           "C-W000001 Not Found in Header Table",
                                           "M-A000008 Not Found in Replacement Note",
                                           "S-A000013 Not Found in Header Table"};
-    EXPECT_EQ(r.missing, listed);
+    EXPECT_EQ(r.missing, 4);
     std::ifstream f(r.list_file, std::ios::binary);
     std::stringstream body;
     body << f.rdbuf();
@@ -113,7 +113,7 @@ TEST_F(StockDates, AListThatCannotBeWrittenSaysSoAndNoListWithoutFindings) {
     stock->commit();
     ui.shown.clear();
     r = trade::check_stock_dates(nullptr, {});
-    EXPECT_TRUE(r.done && r.missing.empty() && r.list_file.empty());
+    EXPECT_TRUE(r.done && r.missing == 0 && r.list_file.empty());
     EXPECT_FALSE(dir.exists("ChKInv.PRN"));
 }
 
