@@ -8,6 +8,7 @@
 #include "platform/ado/ado.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -134,6 +135,32 @@ void RetailWindow::transfer_files(bool sales, bool purchases) {
     rt::send(*t, gui::msg::SHOW(),
              {GOMAINWINDOW, rt::Value(sales), rt::Value(purchases), rt::Value(folder()), rt::Value(MSTKCODE),
               rt::Value("R")});
+}
+
+void RetailWindow::build_with_options(const ui::WindowDecl& decl, rt::Args a, std::span<const RetailOption> options,
+                                      std::span<const char* const> bold) {
+    begin(decl, a);
+    gui::FontSpec spec;
+    spec.face = "Microsoft Sans Serif";
+    spec.point_size = 8;
+    spec.bold = true;
+    const Value font = gui::make_font(spec);
+    rt::assign(ctl(*this, "ODCODBCFRAME"), gui::msg::FONT(), font);
+    for (const RetailOption& o : options) rt::assign(ctl(*this, o.member), gui::msg::FONT(), font);
+    for (const char* m : bold) rt::assign(ctl(*this, m), gui::msg::FONT(), font);
+    rt::Array buttons;
+    for (const RetailOption& o : options) buttons.add(Value(rt::Array{ctl(*this, o.member), Value(o.value)}));
+    rt::send(ctl(*this, "ODCMOPTION"), gui::msg::FILLUSING(), {Value(buttons)});
+    finish(decl, a);
+}
+
+Value RetailWindow::show_with_options(rt::Args a, std::span<const RetailOption> options) {
+    if (!options.empty()) rt::assign(ctl(*this, options.front().member), gui::msg::VALUE(), Value(true));
+    return RetailWindow::SHOW(a);
+}
+
+std::string RetailWindow::chosen_option() {
+    return rt::string_or_empty(rt::access(ctl(*this, "ODCMOPTION"), gui::msg::VALUE()));
 }
 
 RetailConnection RetailWindow::connection() {

@@ -9,13 +9,88 @@
 // quotes each value, and the statements take their dates as parameters.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 
+#include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/retailfiles.h"
 #include "ui/framework/datawin.h"
+#include "ui/windecl.h"
 
 namespace transfer {
+
+// The "Define Data Source" group the VRQ retail windows open with
+// (ids 100 to 111): server, database, login, password, export folder, Save.
+inline constexpr ui::ControlDecl kRetailSourceControls[] = {
+    {100,
+     "ODCODBCFRAME",
+     "TBGROUPBOX",
+     gui::ControlKind::GroupBox,
+     "Define Data Source",
+     {4, 2, 251, 88},
+     0,
+     "Define Data Source"},
+    {101, "", nullptr, gui::ControlKind::Text, "Data Sever Name", {10, 15, 72, 10}},
+    {102, "ODCODBCDATASOURCE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {85, 14, 110, 12}, 0, "Data Sever Name"},
+    {103, "", nullptr, gui::ControlKind::Text, "DataBase Name", {10, 29, 72, 10}},
+    {104, "ODCODBCDATANAME", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {85, 28, 110, 12}, 0, "DataBase Name"},
+    {105, "", nullptr, gui::ControlKind::Text, "User Name", {10, 43, 72, 10}},
+    {106, "ODCMUSERNAME", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {85, 42, 110, 12}, 0, "User Name"},
+    {107, "", nullptr, gui::ControlKind::Text, "Passward", {10, 57, 72, 10}},
+    {108,
+     "ODCMPASSWARD",
+     "TBSINGLELINEEDIT",
+     gui::ControlKind::Edit,
+     "",
+     {85, 56, 110, 12},
+     gui::ES_PASSWORD,
+     "Passward"},
+    {109, "", nullptr, gui::ControlKind::Text, "Export File Path", {10, 71, 72, 10}},
+    {110, "ODCMPATH", "TBFOLDERDIALOGSLE", gui::ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
+    {111, "OCCPBSAVE", "TBPUSHBUTTON", gui::ControlKind::PushButton, "Save", {200, 70, 48, 12}, 0, "Save"},
+};
+
+// The "Date Range" group of the purchase and MRP/PTR windows (ids 112 to
+// 116), below the data source.
+inline constexpr ui::ControlDecl kRetailDateRangeControls[] = {
+    {112,
+     "ODCMTRANSFEROPTION",
+     "TBGROUPBOX",
+     gui::ControlKind::GroupBox,
+     "Date Range",
+     {4, 94, 251, 32},
+     0,
+     "Date Range"},
+    {113, "", nullptr, gui::ControlKind::Text, "Date From", {10, 108, 40, 10}},
+    {114, "ODCMDATEFROM", "TBDATESLE", gui::ControlKind::Edit, "", {52, 107, 60, 12}, 0, "Date From"},
+    {115, "", nullptr, gui::ControlKind::Text, "Date Upto", {130, 108, 40, 10}},
+    {116, "ODCMDATEUPTO", "TBDATESLE", gui::ControlKind::Edit, "", {172, 107, 60, 12}, 0, "Date Upto"},
+};
+
+// The rows of a window's declaration made of its groups, in their order.
+template <std::size_t... N>
+constexpr std::array<ui::ControlDecl, (N + ...)> join_controls(const ui::ControlDecl (&... parts)[N]) {
+    std::array<ui::ControlDecl, (N + ...)> all{};
+    std::size_t at = 0;
+    (
+        [&] {
+            for (const ui::ControlDecl& c : parts) all[at++] = c;
+        }(),
+        ...);
+    return all;
+}
+
+// A radio button of a retail window's "Select option" group: the value it
+// gives the group, and for a viewing option the letter of the file shown
+// and the viewer's caption (nullptr for the export and the transfer).
+struct RetailOption {
+    const char* member;
+    const char* value;
+    const char* view_letter = nullptr;
+    const char* view_caption = nullptr;
+};
 
 class RetailWindow : public ui::TBDATAWINDOW {
 public:
@@ -51,6 +126,31 @@ public:
     // The transfer window on the export folder: the sales files, the
     // purchase files, or neither (the MRP/PTR file).
     void transfer_files(bool sales, bool purchases);
+
+protected:
+    // INIT of a window with a "Select option" group (ODCMOPTION): builds the
+    // window on its declaration, sets the data source's frame, every option
+    // and the members in `bold` in bold, and fills the group with the
+    // options' buttons and values.
+    void build_with_options(const ui::WindowDecl& decl, rt::Args a, std::span<const RetailOption> options,
+                            std::span<const char* const> bold = {});
+    // SHOW of such a window: the first option ticked, then shown centred.
+    rt::Value show_with_options(rt::Args a, std::span<const RetailOption> options);
+    // OK of such a window: the option the group holds; "E" runs `run_export`
+    // and answers what it answers, a viewing option opens the viewer on its
+    // file, "F" the transfer window of the sales or purchase files.
+    template <class Export>
+    rt::Value choose_option(std::span<const RetailOption> options, Export run_export, bool sales, bool purchases) {
+        const std::string option = chosen_option();
+        if (option == "E") return run_export();
+        for (const RetailOption& o : options)
+            if (o.view_letter && option == o.value) view_file(o.view_letter, o.view_caption);
+        if (option == "F") transfer_files(sales, purchases);
+        return rt::Value();
+    }
+
+private:
+    std::string chosen_option();
 };
 
 // The registration helper of the retail windows' classes.

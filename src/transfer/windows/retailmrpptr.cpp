@@ -15,31 +15,7 @@ namespace transfer {
 
 namespace VRQLARKSPINDLEMRPPTR_decl {
 using gui::ControlKind;
-constexpr ui::ControlDecl kControls[] = {
-    {100,
-     "ODCODBCFRAME",
-     "TBGROUPBOX",
-     ControlKind::GroupBox,
-     "Define Data Source",
-     {4, 2, 251, 88},
-     0,
-     "Define Data Source"},
-    {101, "", nullptr, ControlKind::Text, "Data Sever Name", {10, 15, 72, 10}},
-    {102, "ODCODBCDATASOURCE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 14, 110, 12}, 0, "Data Sever Name"},
-    {103, "", nullptr, ControlKind::Text, "DataBase Name", {10, 29, 72, 10}},
-    {104, "ODCODBCDATANAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 28, 110, 12}, 0, "DataBase Name"},
-    {105, "", nullptr, ControlKind::Text, "User Name", {10, 43, 72, 10}},
-    {106, "ODCMUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 42, 110, 12}, 0, "User Name"},
-    {107, "", nullptr, ControlKind::Text, "Passward", {10, 57, 72, 10}},
-    {108, "ODCMPASSWARD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 56, 110, 12}, gui::ES_PASSWORD, "Passward"},
-    {109, "", nullptr, ControlKind::Text, "Export File Path", {10, 71, 72, 10}},
-    {110, "ODCMPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
-    {111, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "Save", {200, 70, 48, 12}, 0, "Save"},
-    {112, "ODCMTRANSFEROPTION", "TBGROUPBOX", ControlKind::GroupBox, "Date Range", {4, 94, 251, 32}, 0, "Date Range"},
-    {113, "", nullptr, ControlKind::Text, "Date From", {10, 108, 40, 10}},
-    {114, "ODCMDATEFROM", "TBDATESLE", ControlKind::Edit, "", {52, 107, 60, 12}, 0, "Date From"},
-    {115, "", nullptr, ControlKind::Text, "Date Upto", {130, 108, 40, 10}},
-    {116, "ODCMDATEUPTO", "TBDATESLE", ControlKind::Edit, "", {172, 107, 60, 12}, 0, "Date Upto"},
+constexpr ui::ControlDecl kOwnControls[] = {
     {117,
      "ODCMOPTION",
      "TBRADIOBUTTONGROUP",
@@ -75,49 +51,26 @@ constexpr ui::ControlDecl kControls[] = {
     {121, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {192, 140, 56, 14}, 0, "OK"},
     {122, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {192, 162, 56, 14}, 0, "E&xit"},
 };
+constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindleMrpPtr", {0, 0, 259, 203}, "VRQ For Larkspindle MRP/PTR", {"MS Shell Dlg", 8}, kControls};
+constexpr RetailOption kOptions[] = {{"OCCVRQEXPORTPURCHASEFILES", "E"},
+                                     {"OCCVIEWPURCHASETRANSFILE", "T", "M", "MRP/PTR Data File"},
+                                     {"OCCVRQEXPORTRETAILMRPPTR", "F"}};
 }  // namespace VRQLARKSPINDLEMRPPTR_decl
-
-namespace {
 
 using rt::Value;
 
-Value control_of(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-
-}  // namespace
-
 Value VRQLARKSPINDLEMRPPTR::INIT(rt::Args a) {
-    begin(VRQLARKSPINDLEMRPPTR_decl::kWindow, a);
-    gui::FontSpec spec;
-    spec.face = "Microsoft Sans Serif";
-    spec.point_size = 8;
-    spec.bold = true;
-    Value bold = gui::make_font(spec);
-    for (const char* m :
-         {"ODCODBCFRAME", "OCCVRQEXPORTPURCHASEFILES", "OCCVIEWPURCHASETRANSFILE", "OCCVRQEXPORTRETAILMRPPTR"})
-        rt::assign(control_of(*this, m), gui::msg::FONT(), bold);
-    rt::send(control_of(*this, "ODCMOPTION"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{control_of(*this, "OCCVRQEXPORTPURCHASEFILES"), Value("E")}),
-                              Value(rt::Array{control_of(*this, "OCCVIEWPURCHASETRANSFILE"), Value("T")}),
-                              Value(rt::Array{control_of(*this, "OCCVRQEXPORTRETAILMRPPTR"), Value("F")})})});
-    finish(VRQLARKSPINDLEMRPPTR_decl::kWindow, a);
+    build_with_options(VRQLARKSPINDLEMRPPTR_decl::kWindow, a, VRQLARKSPINDLEMRPPTR_decl::kOptions);
     return Value();
 }
 
-Value VRQLARKSPINDLEMRPPTR::SHOW(rt::Args a) {
-    rt::assign(control_of(*this, "OCCVRQEXPORTPURCHASEFILES"), gui::msg::VALUE(), Value(true));
-    return RetailWindow::SHOW(a);
-}
+Value VRQLARKSPINDLEMRPPTR::SHOW(rt::Args a) { return show_with_options(a, VRQLARKSPINDLEMRPPTR_decl::kOptions); }
 
 Value VRQLARKSPINDLEMRPPTR::PBOK() {
-    std::string option = rt::string_or_empty(rt::access(control_of(*this, "ODCMOPTION"), gui::msg::VALUE()));
-    if (option == "E") return EXPORTMRPPTR();
-    if (option == "T")
-        view_file("M", "MRP/PTR Data File");
-    else if (option == "F")
-        transfer_files(false, false);
-    return Value();
+    return choose_option(
+        VRQLARKSPINDLEMRPPTR_decl::kOptions, [this] { return EXPORTMRPPTR(); }, false, false);
 }
 
 bool VRQLARKSPINDLEMRPPTR::CREATEFILES(const Value& file) {
@@ -130,8 +83,8 @@ bool VRQLARKSPINDLEMRPPTR::CREATEFILES(const Value& file) {
 Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
     RetailMrpPtrExport run;
     run.stockist = MSTKCODE;
-    run.from = rt::access(control_of(*this, "ODCMDATEFROM"), gui::msg::VALUE());
-    run.upto = rt::access(control_of(*this, "ODCMDATEUPTO"), gui::msg::VALUE());
+    run.from = rt::access(ui::control(*this, rt::Symbol("ODCMDATEFROM")), gui::msg::VALUE());
+    run.upto = rt::access(ui::control(*this, rt::Symbol("ODCMDATEUPTO")), gui::msg::VALUE());
     run.folder = folder();
     run.connection = connection();
     return run.run();

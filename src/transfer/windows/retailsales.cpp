@@ -13,26 +13,7 @@ namespace transfer {
 
 namespace VRQLARKSPINDLE_decl {
 using gui::ControlKind;
-constexpr ui::ControlDecl kControls[] = {
-    {100,
-     "ODCODBCFRAME",
-     "TBGROUPBOX",
-     ControlKind::GroupBox,
-     "Define Data Source",
-     {4, 2, 251, 88},
-     0,
-     "Define Data Source"},
-    {101, "", nullptr, ControlKind::Text, "Data Sever Name", {10, 15, 72, 10}},
-    {102, "ODCODBCDATASOURCE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 14, 110, 12}, 0, "Data Sever Name"},
-    {103, "", nullptr, ControlKind::Text, "DataBase Name", {10, 29, 72, 10}},
-    {104, "ODCODBCDATANAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 28, 110, 12}, 0, "DataBase Name"},
-    {105, "", nullptr, ControlKind::Text, "User Name", {10, 43, 72, 10}},
-    {106, "ODCMUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 42, 110, 12}, 0, "User Name"},
-    {107, "", nullptr, ControlKind::Text, "Passward", {10, 57, 72, 10}},
-    {108, "ODCMPASSWARD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 56, 110, 12}, gui::ES_PASSWORD, "Passward"},
-    {109, "", nullptr, ControlKind::Text, "Export File Path", {10, 71, 72, 10}},
-    {110, "ODCMPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
-    {111, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "Save", {200, 70, 48, 12}, 0, "Save"},
+constexpr ui::ControlDecl kOwnControls[] = {
     {112,
      "ODCMOPTION",
      "TBRADIOBUTTONGROUP",
@@ -133,8 +114,15 @@ constexpr ui::ControlDecl kControls[] = {
     {125, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {140, 215, 52, 14}, 0, "OK"},
     {126, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {198, 215, 52, 14}, 0, "E&xit"},
 };
+constexpr auto kControls = join_controls(kRetailSourceControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindle", {0, 0, 259, 245}, "VRQ For Larkspindle", {"MS Shell Dlg", 8}, kControls};
+constexpr RetailOption kOptions[] = {{"OCCVRQEXPORTSALESFILES", "E"},
+                                     {"OCCVIEWSALESTRANSFILE", "T", "S", "Sales Transaction File"},
+                                     {"OCCVIEWSALESPRODFILE", "P", "P", "Sales Product File"},
+                                     {"OCCVIEWSALESCUSTFILE", "C", "C", "Sales Customer File"},
+                                     {"OCCTRANSFERSALESFILES", "F"}};
+constexpr const char* kBold[] = {"ODCTRANSFRQTY", "ODCTRANSDISC", "ODCTRANSADDR", "ODCTRANSTEL"};
 }  // namespace VRQLARKSPINDLE_decl
 
 namespace {
@@ -149,32 +137,11 @@ bool ticked(rt::Object& w, const char* member) {
 }  // namespace
 
 Value VRQLARKSPINDLE::INIT(rt::Args a) {
-    begin(VRQLARKSPINDLE_decl::kWindow, a);
-    gui::FontSpec spec;
-    spec.face = "Microsoft Sans Serif";
-    spec.point_size = 8;
-    spec.bold = true;
-    Value bold = gui::make_font(spec);
-    for (const char* m : {"ODCODBCFRAME", "OCCVRQEXPORTSALESFILES", "OCCVIEWSALESTRANSFILE", "OCCVIEWSALESPRODFILE",
-                          "OCCVIEWSALESCUSTFILE", "OCCTRANSFERSALESFILES", "ODCTRANSFRQTY", "ODCTRANSDISC",
-                          "ODCTRANSADDR", "ODCTRANSTEL"})
-        rt::assign(sales_control(*this, m), gui::msg::FONT(), bold);
-    rt::Array options;
-    const std::pair<const char*, const char*> kOptions[] = {{"OCCVRQEXPORTSALESFILES", "E"},
-                                                            {"OCCVIEWSALESTRANSFILE", "T"},
-                                                            {"OCCVIEWSALESPRODFILE", "P"},
-                                                            {"OCCVIEWSALESCUSTFILE", "C"},
-                                                            {"OCCTRANSFERSALESFILES", "F"}};
-    for (auto [member, value] : kOptions) options.add(Value(rt::Array{sales_control(*this, member), Value(value)}));
-    rt::send(sales_control(*this, "ODCMOPTION"), gui::msg::FILLUSING(), {Value(options)});
-    finish(VRQLARKSPINDLE_decl::kWindow, a);
+    build_with_options(VRQLARKSPINDLE_decl::kWindow, a, VRQLARKSPINDLE_decl::kOptions, VRQLARKSPINDLE_decl::kBold);
     return Value();
 }
 
-Value VRQLARKSPINDLE::SHOW(rt::Args a) {
-    rt::assign(sales_control(*this, "OCCVRQEXPORTSALESFILES"), gui::msg::VALUE(), Value(true));
-    return RetailWindow::SHOW(a);
-}
+Value VRQLARKSPINDLE::SHOW(rt::Args a) { return show_with_options(a, VRQLARKSPINDLE_decl::kOptions); }
 
 Value VRQLARKSPINDLE::BUTTONCLICK(gui::EVENT* e) {
     Value r = TBDATAWINDOW::BUTTONCLICK(e);
@@ -186,18 +153,8 @@ Value VRQLARKSPINDLE::BUTTONCLICK(gui::EVENT* e) {
 }
 
 Value VRQLARKSPINDLE::PBOK() {
-    const std::string option = rt::string_or_empty(rt::access(sales_control(*this, "ODCMOPTION"), gui::msg::VALUE()));
-    if (option == "E") return EXPORTDATATOVRQ();
-    struct View {
-        const char* option;
-        const char* letter;
-        const char* caption;
-    } views[] = {
-        {"T", "S", "Sales Transaction File"}, {"P", "P", "Sales Product File"}, {"C", "C", "Sales Customer File"}};
-    for (const View& v : views)
-        if (option == v.option) view_file(v.letter, v.caption);
-    if (option == "F") transfer_files(true, false);
-    return Value();
+    return choose_option(
+        VRQLARKSPINDLE_decl::kOptions, [this] { return EXPORTDATATOVRQ(); }, true, false);
 }
 
 Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
