@@ -18,6 +18,7 @@
 #include "transfer/mrpptrfiles.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/windows/periodrows.h"
 #include "ui/classdef.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -177,44 +178,12 @@ Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
         return PARAMETERDATAWINDOW::SHOW({});
     MSTKCODE = rt::string_or_empty(a[0]);
     LPACKAGE = "U";
-    rt::Ymd today = rt::day_to_ymd(util::current_date());
-    const int pm = today.month == 1 ? 12 : today.month - 1, py = today.month == 1 ? today.year - 1 : today.year;
-    DATEUPTO = Value::date(rt::ymd_to_day(today.year, today.month, 25));
-    DATEFROM = Value::date(rt::ymd_to_day(py, pm, 26));
-    using core::ParamKind;
-    core::add_param_rows(Value(this), {{.row = 1.7,
-                                        .caption = "From:",
-                                        .caption_width = 5,
-                                        .field = "MDATEFROM",
-                                        .field_width = 9,
-                                        .value = DATEFROM,
-                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                        .kind = ParamKind::Edit,
-                                        .position = 1,
-                                        .actual = "TBDATESLE",
-                                        .help = "Date Range"},
-                                       {.row = 1.7,
-                                        .col = 18,
-                                        .caption = "UpTo:",
-                                        .caption_width = 5,
-                                        .field = "MDATEUPTO",
-                                        .field_width = 9,
-                                        .value = DATEUPTO,
-                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                        .kind = ParamKind::Edit,
-                                        .position = 2,
-                                        .actual = "TBDATESLE",
-                                        .help = "Date Range"},
-                                       {.row = 0.9,
-                                        .col = 1,
-                                        .caption = "Enter Date Range",
-                                        .caption_width = 16,
-                                        .field = "MDATERANGE",
-                                        .field_width = 17,
-                                        .kind = ParamKind::GroupBox,
-                                        .extra_lines = 1.1,
-                                        .position = 3},
-                                       mrpptr_empty_line(2.8)});
+    const ProposedPeriod period = proposed_period(util::current_date());
+    DATEFROM = Value::date(period.from);
+    DATEUPTO = Value::date(period.upto);
+    const auto range = period_rows(DATEFROM, DATEUPTO, {.numbered = true});
+    core::add_param_rows(Value(this), range);
+    core::add_param_rows(Value(this), {mrpptr_empty_line(2.8)});
     DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
     PARAMETERDATAWINDOW::SHOW({});
     rt::send(*this, gui::msg::SHOWINCENTER());

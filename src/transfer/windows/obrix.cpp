@@ -13,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/periodrows.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
@@ -59,34 +60,15 @@ Value OBRIXEXPORTTXTSALESSEP::SHOW(rt::Args a) {
     }
     using core::ParamKind;
     const Value self(this);
-    core::add_param_rows(self, {{.row = 1.7,
-                                 .col = 1,
-                                 .caption = "From:",
-                                 .caption_width = 5,
-                                 .field = "ZZDATEFROM",
-                                 .field_width = 9,
-                                 .value = DATEFROM,
-                                 .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                 .kind = ParamKind::Edit,
-                                 .actual = "TBDATESLE"},
-                                {.row = 1.7,
-                                 .col = 17,
-                                 .caption = "UpTo:",
-                                 .caption_width = 5,
-                                 .field = "ZZDATEUPTO",
-                                 .field_width = 9,
-                                 .value = DATEUPTO,
-                                 .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                 .kind = ParamKind::Edit,
-                                 .actual = "TBDATESLE"},
-                                {.row = 0.7,
-                                 .col = 0,
-                                 .caption = "Enter Date Range",
-                                 .caption_width = 16,
-                                 .field = "ZZDATERANGE",
-                                 .field_width = 17,
-                                 .kind = ParamKind::GroupBox,
-                                 .extra_lines = 1.1}});
+    const auto range = period_rows(DATEFROM, DATEUPTO,
+                                   {.from = "ZZDATEFROM",
+                                    .upto = "ZZDATEUPTO",
+                                    .group = "ZZDATERANGE",
+                                    .from_col = 1,
+                                    .upto_col = 17,
+                                    .group_row = 0.7,
+                                    .group_col = 0});
+    core::add_param_rows(self, range);
     if (!LRURAL)
         core::add_param_rows(self, {{.row = 3,
                                      .caption = "Group List...",

@@ -15,6 +15,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/secrets.h"
+#include "transfer/windows/periodrows.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -76,10 +77,9 @@ void RetailWindow::restore_settings() {
 
 void RetailWindow::default_period() {
     if (!ctl(*this, "ODCMDATEUPTO").is_object()) return;
-    rt::Ymd d = rt::day_to_ymd(util::current_date());
-    int pm = d.month == 1 ? 12 : d.month - 1, py = d.month == 1 ? d.year - 1 : d.year;
-    rt::assign(ctl(*this, "ODCMDATEUPTO"), gui::msg::VALUE(), Value::date(rt::ymd_to_day(d.year, d.month, 25)));
-    rt::assign(ctl(*this, "ODCMDATEFROM"), gui::msg::VALUE(), Value::date(rt::ymd_to_day(py, pm, 26)));
+    const ProposedPeriod period = proposed_period(util::current_date());
+    rt::assign(ctl(*this, "ODCMDATEUPTO"), gui::msg::VALUE(), Value::date(period.upto));
+    rt::assign(ctl(*this, "ODCMDATEFROM"), gui::msg::VALUE(), Value::date(period.from));
 }
 
 bool RetailWindow::PBSAVE() {

@@ -19,6 +19,7 @@
 #include "transfer/vrqnames.h"
 #include "transfer/vrqrun.h"
 #include "transfer/vrqwork.h"
+#include "transfer/windows/periodrows.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
@@ -107,15 +108,12 @@ void add_sales_option_rows(W& w) {
                                       .kind = ParamKind::CheckBox}});
 }
 
-// The purchase range proposed: the 26th of last month up to the 25th of
-// the month of the day.
+// The purchase range proposed (periodrows.h).
 template <class W>
 void propose_purchase_period(W& w, int32_t today) {
-    const rt::Ymd d = rt::day_to_ymd(today);
-    w.DATEUPTO = Value::date(rt::ymd_to_day(d.year, d.month, 25));
-    const int m = d.month == 1 ? 12 : d.month - 1;
-    const int y = d.month == 1 ? d.year - 1 : d.year;
-    w.DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
+    const transfer::ProposedPeriod p = transfer::proposed_period(today);
+    w.DATEFROM = Value::date(p.from);
+    w.DATEUPTO = Value::date(p.upto);
 }
 
 // Whether a month lies in the books of the current company (from its first
@@ -242,34 +240,9 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
         propose_purchase_period(*this, today);
-        core::add_param_rows(Value(this), {{.row = 1.7,
-                                            .caption = "From:",
-                                            .caption_width = 5,
-                                            .field = "MDATEFROM",
-                                            .field_width = 9,
-                                            .value = DATEFROM,
-                                            .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                            .kind = ParamKind::Edit,
-                                            .actual = "TBDATESLE"},
-                                           {.row = 1.7,
-                                            .col = 18,
-                                            .caption = "UpTo:",
-                                            .caption_width = 5,
-                                            .field = "MDATEUPTO",
-                                            .field_width = 9,
-                                            .value = DATEUPTO,
-                                            .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                            .kind = ParamKind::Edit,
-                                            .actual = "TBDATESLE"},
-                                           {.row = 0.9,
-                                            .col = 1,
-                                            .caption = "Enter Date Range",
-                                            .caption_width = 16,
-                                            .field = "MDATERANGE",
-                                            .field_width = 17,
-                                            .kind = ParamKind::GroupBox,
-                                            .extra_lines = 1.1},
-                                           vrq_empty_line(2.8)});
+        const auto range = transfer::period_rows(DATEFROM, DATEUPTO);
+        core::add_param_rows(Value(this), range);
+        core::add_param_rows(Value(this), {vrq_empty_line(2.8)});
         rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
@@ -387,39 +360,9 @@ namespace vrqexport_cpp {
 
 // The purchase rows: the proposed range and its group box.
 void add_purchase_rows(ui::PARAMETERDATAWINDOW& w, const Value& from, const Value& upto) {
-    core::add_param_rows(Value(&w), {{.row = 1.7,
-                                      .caption = "From:",
-                                      .caption_width = 5,
-                                      .field = "MDATEFROM",
-                                      .field_width = 9,
-                                      .value = from,
-                                      .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                      .kind = ParamKind::Edit,
-                                      .position = 1,
-                                      .actual = "TBDATESLE",
-                                      .help = "Date Range"},
-                                     {.row = 1.7,
-                                      .col = 18,
-                                      .caption = "UpTo:",
-                                      .caption_width = 5,
-                                      .field = "MDATEUPTO",
-                                      .field_width = 9,
-                                      .value = upto,
-                                      .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                      .kind = ParamKind::Edit,
-                                      .position = 2,
-                                      .actual = "TBDATESLE",
-                                      .help = "Date Range"},
-                                     {.row = 0.9,
-                                      .col = 1,
-                                      .caption = "Enter Date Range",
-                                      .caption_width = 16,
-                                      .field = "MDATERANGE",
-                                      .field_width = 17,
-                                      .kind = ParamKind::GroupBox,
-                                      .extra_lines = 1.1,
-                                      .position = 3},
-                                     vrq_empty_line(2.8)});
+    const auto range = transfer::period_rows(from, upto, {.numbered = true});
+    core::add_param_rows(Value(&w), range);
+    core::add_param_rows(Value(&w), {vrq_empty_line(2.8)});
 }
 
 }  // namespace vrqexport_cpp
