@@ -213,11 +213,11 @@ constexpr core::TableDecl kTable{kFields, {}};
 
 namespace M4_decl {
 
-// The doctors, under the account file's captions.
+// The doctors; G holds the birth and anniversary dates as text.
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},    {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER7", "Account Code"}, {"N", "N", "CHARACTER50", "Account Name"},
-    {"G", "G", "CHARACTER40", "Group Name"},
+    {"Z", "Z", "CHARACTER2", "Branch ID"},   {"D", "D", "DATEFS", "Date"},
+    {"C", "C", "CHARACTER7", "Doctor Code"}, {"N", "N", "CHARACTER50", "Doctor Name"},
+    {"G", "G", "CHARACTER40", "Dates"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -245,20 +245,19 @@ constexpr core::TableDecl kTable{kFields, {}};
 
 namespace M6_decl {
 
-// The customers, then the vendors. The file the consolidation creates has
-// S 30 wide and no Y.
+// The customers, then the vendors.
 constexpr core::FieldDecl kFields[] = {
     {"Z", "Z", "CHARACTER2", "Branch ID"},     {"D", "D", "DATEFS", "Date"},
     {"C", "C", "CHARACTER7", "Customer Code"}, {"N", "N", "CHARACTER35", "Customer Name"},
     {"A", "A", "CHARACTER30", "Address1"},     {"B", "B", "CHARACTER30", "Address2"},
-    {"F", "F", "CHARACTER30", "Address3"},     {"S", "S", "CHARACTER15", "Station"},
+    {"F", "F", "CHARACTER30", "Address3"},     {"S", "S", "CHARACTERFS(30)", "Station"},
     {"P", "P", "CHARACTER20", "Phone"},        {"I", "I", "CHARACTER7", "Customer Account"},
     {"T", "T", "NUMERIC3", "Credit Days"},     {"L", "L", "CHARACTER25", "Drug License No."},
     {"O", "O", "CHARACTER20", "Pager No."},    {"M", "M", "CHARACTER20", "Mobile No."},
     {"E", "E", "CHARACTER50", "Email"},        {"G", "G", "CHARACTER1", "Customer Status"},
     {"H", "H", "CHARACTER25", "CST No."},      {"J", "J", "CHARACTER25", "ST No."},
     {"K", "K", "DATEFS", "ST Date"},           {"R", "R", "NUMERIC1", "Round off"},
-    {"Q", "Q", "NUMERIC1", "Week Day"},        {"Y", "Y", "CHARACTER30", "Contact Person"},
+    {"Q", "Q", "NUMERIC1", "Week Day"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -305,8 +304,8 @@ constexpr core::TableDecl kTable{kFields, {}};
 
 namespace M3_decl {
 
-// The file the consolidation creates adds the party's account, its name and
-// its schedule's name (C5 to C7).
+// After the document's own fields, the ledger account it posts to, that
+// account's name and its schedule's name (C5 to C7).
 constexpr core::FieldDecl kFields[] = {
     {"Z", "Z", "CHARACTER2", "Branch ID"},
     {"D", "D", "DATEFS", "Date"},
@@ -340,6 +339,9 @@ constexpr core::FieldDecl kFields[] = {
     {"C2", "C2", "CHARACTER1", "ShSr"},
     {"C3", "C3", "CHARACTER5", "InvNo"},
     {"C4", "C4", "NUMERIC1", "PostingFlag"},
+    {"C5", "C5", "CHARACTERFS(7)", "Account Code"},
+    {"C6", "C6", "CHARACTERFS(30)", "Account Name"},
+    {"C7", "C7", "CHARACTERFS(40)", "Group Name"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -347,8 +349,8 @@ constexpr core::TableDecl kTable{kFields, {}};
 
 namespace T1_decl {
 
-// The stock lines; T1TEMP has the same columns. The file the consolidation
-// creates adds the product's and batch's E8 and F1 to F7, widens C5 and A9.
+// The stock lines; T1TEMP has the same columns. After the line's own
+// fields, the product's and the batch's (E8, F1 to F7).
 constexpr core::FieldDecl kFields[] = {
     {"Z", "Z", "CHARACTER2", "Branch ID"},
     {"D", "D", "DATEFS", "Transaction Date"},
@@ -373,7 +375,7 @@ constexpr core::FieldDecl kFields[] = {
     {"A6", "A6", "NUMERIC7_2", "Free Qty."},
     {"A7", "A7", "CHARACTER7", "Tax Type"},
     {"A8", "A8", "NUMERIC4", "Conversion Factor"},
-    {"A9", "A9", "RATEFS9", "Rate"},
+    {"A9", "A9", "NUMERICFS(18,2)", "Rate"},
     {"B1", "B1", "NUMERIC7_2", "TPR"},
     {"B2", "B2", "NUMERIC1", "Rate Includes Tax"},
     {"B3", "B3", "CHARACTER1", "Local Tax"},
@@ -392,10 +394,18 @@ constexpr core::FieldDecl kFields[] = {
     {"E5", "E5", "CHARACTER5", "InvNo"},
     {"E6", "E6", "CHARACTER1", "Sequence Series"},
     {"E7", "E7", "NUMERIC12_2", "Stock NetRate"},
-    {"C5", "C5", "CHARACTER40", "Product Name"},
+    {"C5", "C5", "CHARACTERFS(50)", "Product Name"},
     {"C6", "C6", "CHARACTER7", "SalesTaxCode"},
     {"C7", "C7", "CHARACTER7", "PurchaseTaxCode"},
     {"C8", "C8", "CHARACTER7", "Vendor Product Code"},
+    {"E8", "E8", "NUMERICFS(4)", "Product Conversion Factor"},
+    {"F1", "F1", "CHARACTERFS(10)", "Product Category"},
+    {"F2", "F2", "CHARACTERFS(30)", "Product Group"},
+    {"F3", "F3", "NUMERICFS(12,2)", "Purchase Price"},
+    {"F4", "F4", "NUMERICFS(12,2)", "Sale Price"},
+    {"F5", "F5", "CHARACTERFS(1)", "Local Tax"},
+    {"F6", "F6", "NUMERICFS(5,2)", "Local Tax Rate"},
+    {"F7", "F7", "NUMERICFS(1)", "Purchase Rate Includes Tax"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -403,12 +413,12 @@ constexpr core::TableDecl kTable{kFields, {}};
 
 namespace T2_decl {
 
-// The file the consolidation creates adds the account's name N and its
-// schedule's name S.
+// One ledger amount: the account with its name N and its schedule's name S.
 constexpr core::FieldDecl kFields[] = {
     {"Z", "Z", "CHARACTER2", "Branch ID"},  {"D", "D", "DATEFS", "Date"},
     {"C", "C", "CHARACTER8", "Voucher Id"}, {"T", "T", "CHARACTER7", "Account Code"},
-    {"A", "A", "NUMERIC15_2", "Amount"},
+    {"N", "N", "CHARACTERFS(30)", "Account Name"}, {"A", "A", "NUMERIC15_2", "Amount"},
+    {"S", "S", "CHARACTERFS(40)", "Group Name"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 

@@ -10,15 +10,16 @@ using ConsolidationTables = AccountsFixture;
 
 }  // namespace
 
-TEST_F(ConsolidationTables, TheCustomerFileAsTheConsolidationCreatesItStillOpens) {
-    // The consolidation's own structure: S 30 wide and no Y.
-    std::vector<dbf::FieldDef> created = layout("M6", {{"S", 'C', 30, 0}}, {"Y"});
-    old_file("M6.DBF", created, {{{"Z", Value("03")}, {"S", Value(std::string(25, 'S'))}}});
-    auto s = open("M6", Value(true));
+TEST_F(ConsolidationTables, TheCustomerFileAsTheConsolidationCreatesItOpensWithItsWholeStation) {
+    old_table("M6.DBF", {"Z C 2 0", "D D 8 0", "C C 7 0", "N C 35 0", "A C 30 0", "B C 30 0", "F C 30 0", "S C 30 0",
+                         "P C 20 0", "I C 7 0", "T N 3 0", "L C 25 0", "O C 20 0", "M C 20 0", "E C 50 0", "G C 1 0",
+                         "H C 25 0", "J C 25 0", "K D 8 0", "R N 1 0", "Q N 1 0"},
+              {{{"Z", Value("03")}, {"S", Value(std::string(30, 'S'))}}});
+    auto s = open("M6", Value(2));
     ASSERT_TRUE(s->used());
-    EXPECT_EQ(text(*s, "S"), std::string(25, 'S') + "     ");
+    EXPECT_EQ(text(*s, "S"), std::string(30, 'S'));
     EXPECT_EQ(rt::send(*s, "FIELDPOS"_sym, {Value("Y")}).as_int(), 0);
-    EXPECT_EQ(layout("M6").size(), 22u);
+    EXPECT_EQ(layout("M6").size(), 21u);
     EXPECT_EQ(layout("T1TEMP").size(), layout("T1").size());
 }
 

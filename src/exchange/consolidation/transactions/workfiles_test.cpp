@@ -116,6 +116,35 @@ TEST_F(WorkFiles, TheTenTablesAreMadeEmptyWithTheirLayoutsAndTheNineRemoved) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("c/QX/MrwlTemp/Voucher02.xml")));
 }
 
+// The table classes the exports open the work tables with declare the same
+// fields, in the same order and widths, as the tables are made with.
+TEST_F(WorkFiles, TheTableClassesDeclareTheWorkTablesLayouts) {
+    set_global("BHNOWIDTH"_sym, Value(12));
+    for (const std::string& t : consolidation::work_tables()) {
+        auto s = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(rt::upper(t)), {Value(), Value(), Value(), Value(),
+                                                                              Value(), Value(), Value(), Value(false)}));
+        ASSERT_TRUE(s) << t;
+        std::vector<std::string> declared, made;
+        for (const Value& r : s->FIELDDESCSTRUCT()) {
+            const rt::Array& row = r.array_value();
+            // A numeric spec with decimals declares "F", stored as "N" is.
+            const std::string spec_type = rt::string_or_empty(row.get(2));
+            const std::string type = spec_type == "F" ? std::string("N") : spec_type;
+            declared.push_back(rt::string_or_empty(row.get(1)) + " " + type + " " +
+                               (type == "D" ? std::string("date") : std::to_string(row.get(3).as_int())) + "." +
+                               std::to_string(row.get(4).as_int()));
+        }
+        for (const Value& r : consolidation::work_structure(t)) {
+            const rt::Array& row = r.array_value();
+            const std::string type = rt::string_or_empty(row.get(2));
+            made.push_back(rt::string_or_empty(row.get(1)) + " " + type + " " +
+                           (type == "D" ? std::string("date") : std::to_string(row.get(3).as_int())) + "." +
+                           std::to_string(row.get(4).as_int()));
+        }
+        EXPECT_EQ(declared, made) << t;
+    }
+}
+
 TEST_F(WorkFiles, AFilledTableGoesToTheHeadOfficeAsAnXmlDataSetWithItsTextsAsTyped) {
     ASSERT_EQ(consolidation::CREATEFILES(), "");
     ASSERT_TRUE(consolidation::make_xml_folder());
