@@ -6,6 +6,7 @@
 #include "exchange/csv/definitions.h"
 #include "exchange/online/orders.h"
 #include "tables/register.h"
+#include "trade/register.h"
 
 namespace exchange_data {
 
@@ -13,6 +14,7 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         tables::register_classes();
+        trade::register_classes();
         declared_classes::register_exchange();
         csvformats::register_functions();
         exchange_online::register_functions();

@@ -1,0 +1,775 @@
+#include "exchange/purchimport/docpurchase.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "core/undolog.h"
+#include "exchange/docimport/exported.h"
+#include "exchange/purchimport/stocklines.h"
+#include "names/core.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
+#include "platform/dbf/messages.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
+#include "trade/labels/lotnumbers.h"
+#include "trade/taxsystem.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+namespace purchimport {
+
+namespace docpurchase_cpp {
+
+using rt::Value;
+using tables::num;
+using Fields = std::vector<std::pair<rt::Symbol, Value>>;
+
+std::string key_of(const Value& v) { return rt::upper(rt::alltrim(rt::string_or_text(v))); }
+std::string dp_text(DBFSERVER& t, const char* field) { return rt::string_or_text(t.get(rt::Symbol(field))); }
+
+struct Caption {
+    const char* field;
+    const char* caption;
+    const char* setting;  // shown only when this system setting is on
+};
+
+constexpr Caption kCaptions[] = {
+    {"BILLNO", "Invoice No.", nullptr},
+    {"BILLDT", "Invoice DATE", nullptr},
+    {"CDISCBASIS", "Discount Basis", nullptr},
+    {"PYMTMODE", "Cash/Credit Bill", nullptr},
+    {"NETAMT", "Net Amount", nullptr},
+    {"DISCRT", "Discount", nullptr},
+    {"OTHADJ", "Other Adjustment", nullptr},
+    {"DUEDT", "Due Date", nullptr},
+    {"BANKNM", "Bank Name", nullptr},
+    {"PDCD", "Product Code", nullptr},
+    {"PDNAME", "Product Name", nullptr},
+    {"PACKING", "Packing", nullptr},
+    {"BHNO", "Batch No.", nullptr},
+    {"TOTQTY1", "Charged Qty. ", nullptr},
+    {"TOTQTY2", "Total Qty2", nullptr},
+    {"SCHBASEQTY", "Scheme Base Qty", nullptr},
+    {"SCHFREEQTY", "Scheme Free Qty", nullptr},
+    {"TXCD", "Tax Type", nullptr},
+    {"CONVFACTOR", "Conversion Factor", nullptr},
+    {"EXPIRY", "Expiry", nullptr},
+    {"RATE", "Rate", nullptr},
+    {"TPR", "TPR", nullptr},
+    {"NETRT", "Net Rate", nullptr},
+    {"NETRTINCTX", "Rate Includes Tax", nullptr},
+    {"LT", "Local Tax", nullptr},
+    {"LTRT", "Local Tax Rate", nullptr},
+    {"DISCRT", "Discount Rate", nullptr},
+    {"CDISCBASIS", "Discount Basis", nullptr},
+    {"NDISCBASIS", "Discount Basis Value", nullptr},
+    {"DISCTYPE", "Discount Type", "EDITDISCTYPE"},
+    {"NETDISCRT", "Net Discount Rate", nullptr},
+    {"SDISCRT", "Scheme Discount", "EDITSCHDISC"},
+    {"SDISCTYPE", "Scheme Disc Type", "EDITSCHDISC"},
+    {"LOTDISC", "Lot Discount", "EDITLOTDISC"},
+    {"TYPE", "Category", nullptr},
+    {"BASEQTY", "Scheme Qty.", nullptr},
+    {"LOWUNIT", "Strip Size", nullptr},
+    {"FREEQTY", "Scheme Free Qty.", nullptr},
+    {"AMOUNT", "Amount", nullptr},
+    {"LESSBY", "Less By", nullptr},
+    {"POSTAC", "Posting A/c", nullptr},
+    {"TAXAC", "Tax A/c", nullptr},
+    {"MRP", "M.R.P.", nullptr},
+    {"TPR", "Tax Paid Recovery", nullptr},
+};
+
+constexpr const char* kFixed[] = {"Selected", "RecSR", "RecNo", "RecISeqno", "RecID"};
+
+rt::Array fixed_names() {
+    rt::Array a;
+    for (const char* n : kFixed) a.add(Value(n));
+    return a;
+}
+
+// A table's columns by physical name, with their type letter.
+struct Col {
+    rt::Symbol name;
+    char type;
+    size_t head_pos = 0, line_pos = 0;  // in the bills' name lists
+};
+
+std::vector<Col> columns_of(DBFSERVER& t, const Bills& b) {
+    std::vector<Col> out;
+    for (const Value& r : t.GETDBSTRUCT()) {
+        const rt::Array& f = r.array_value();
+        const std::string name = rt::upper(rt::alltrim(rt::string_or_name(f.get(1))));
+        const std::string type = rt::upper(rt::string_or_empty(f.get(2)));
+        Col c{rt::Symbol(name), type.empty() ? 'C' : type[0]};
+        c.head_pos = column(b.head_fields, name);
+        c.line_pos = column(b.line_fields, name);
+        if (c.head_pos > 5 || c.line_pos > 5) out.push_back(c);
+    }
+    return out;
+}
+
+// A bill row copied into the current row of a table by name.
+Fields copied(const std::vector<Col>& cols, const rt::Array& row, bool header) {
+    Fields out;
+    for (const Col& c : cols) {
+        const size_t at = header ? c.head_pos : c.line_pos;
+        if (at <= 5) continue;
+        out.emplace_back(c.name, converted(row.get(at), c.type));
+    }
+    return out;
+}
+
+// Where a number is kept off other stations while a bill is written: the
+// number table when the company has it open, else the header table's
+// file lock for the bill.
+class Reservation {
+public:
+    Reservation(DBFSERVER& headers, const std::string& series) : headers_(headers), series_(series) {
+        table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+        if (table_ && !table_->used()) table_ = nullptr;
+        const Value id = core::setting(GOGLOBALCONST, ::names::core::setting::MACHINEID());
+        user_ = rt::string_or_empty(id);
+        if (!user_.empty()) user_[0] = static_cast<char>(static_cast<unsigned char>(user_[0]) + 128);
+    }
+    // The number for the next bill; 0 when none can be had.
+    long take() {
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (!table_) {
+                // The last number read under the lock that keeps it.
+                if (!headers_.flock()) return 0;
+                locked_ = true;
+                const long n = next_invoice_number(headers_, series_, true);
+                if (!n) release(0);
+                return n;
+            }
+            const long proposed = next_invoice_number(headers_, series_, true);
+            if (proposed == 0) return 0;
+            table_->USERNO = static_cast<int32_t>(proposed);
+            if (!table_->GENERATENO(Value(user_), Value(table_), Value(key()))) continue;
+            const long n = table_->USERNO;
+            // A number the registry handed back that a stored invoice holds.
+            if (!stored(n)) return n;
+            table_->DELREC(Value(user_), Value(true), Value(key()), Value(n), Value(true), Value("T"));
+        }
+        return 0;
+    }
+    void release(long n) {
+        if (locked_) {
+            headers_.unlock();
+            locked_ = false;
+        }
+        if (table_ && n) table_->DELREC(Value(user_), Value(true), Value(key()), Value(n), Value(true), Value("T"));
+    }
+
+private:
+    std::string key() const { return "P" + series_; }
+    bool stored(long n) {
+        const Value order = rt::send(Value(&headers_), dbf::msg::INDEXORD());
+        headers_.SETORDER(Value("PH_NO"), Value());
+        const bool found = headers_.seek(Value(series_ + rt::padl(std::to_string(n), 6, '0')), false);
+        headers_.SETORDER(order, Value());
+        return found;
+    }
+    DBFSERVER& headers_;
+    std::string series_, user_;
+    GLOBALTABLE* table_ = nullptr;
+    bool locked_ = false;
+};
+
+std::string bill_key(const std::string& bill) {
+    std::string k = rt::upper(rt::alltrim(bill));
+    const size_t nz = k.find_first_not_of('0');
+    return nz == std::string::npos ? std::string() : k.substr(nz);
+}
+
+constexpr int kLinkSupplierWidth = 10, kLinkCodeWidth = 20;
+
+std::string link_key(const std::string& supplier, const std::string& code) {
+    return rt::padr(rt::rtrim(supplier), kLinkSupplierWidth) + rt::padr(rt::rtrim(code), kLinkCodeWidth);
+}
+
+}  // namespace docpurchase_cpp
+
+using namespace docpurchase_cpp;
+
+// ---- Reading
+
+rt::Array caption_map() {
+    rt::Array out;
+    for (const Caption& c : kCaptions) {
+        if (c.setting && !tables::sys_flag(rt::Symbol(c.setting))) continue;
+        out.add(Value(rt::Array{Value(c.field), Value(c.caption)}));
+    }
+    return out;
+}
+
+std::string field_of_caption(const rt::Array& map, const std::string& caption) {
+    const std::string k = rt::upper(rt::alltrim(caption));
+    if (k.empty()) return "USELESS";
+    for (const Value& r : map)
+        if (key_of(r.array_value().get(2)) == k) return rt::string_or_empty(r.array_value().get(1));
+    return "USELESS";
+}
+
+size_t column(const rt::Array& names, const std::string& name) {
+    for (size_t i = 1; i <= names.size(); ++i)
+        if (rt::upper(rt::string_or_empty(names.get(i))) == name) return i;
+    return 0;
+}
+
+rt::Ref<DBFSERVER> open_document_export(std::string& problem) {
+    std::string folder = rt::settings().default_dir;
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    const std::string path = folder + "DOCEXPO.DBF";
+    auto bytes = os::read_file(path);
+    if (!bytes.ok()) {
+        problem = "DOCEXPO.DBF is not in the company folder";
+        return {};
+    }
+    problem = docimport::export_table_problem(bytes.value, "DOCEXPO.DBF");
+    if (!problem.empty()) return {};
+    const std::string index = folder + "DOCEXPO.CDX";
+    if (os::is_file(index)) os::erase_file(index);
+    rt::Ref<DBFSERVER> t =
+        tables::open_table(::names::tables_common::cls::DOCEXPO(), {Value(), Value(false), Value(false)});
+    if (t && t->used()) {
+        t->CREATEALLINDEX({Value("")});
+        t->OPEN({Value("DOC_NO"), Value(false), Value(false)});
+    }
+    if (!t || !t->used()) {
+        tables::close_table(t);
+        problem = "DOCEXPO.DBF in the company folder is in use on another station";
+        return {};
+    }
+    return t;
+}
+
+Bills read_bills(DBFSERVER& t, const rt::Array& map) {
+    Bills b;
+    b.head_fields = fixed_names();
+    b.line_fields = fixed_names();
+    const rt::Symbol FIELDID("FIELDID"), COLUMNID("COLUMNID"), DOCSR("DOCSR"), DOCSEQNO("DOCSEQNO"),
+        DOCISEQNO("DOCISEQNO"), TRNTYPE("TRNTYPE"), VALUE("VALUE");
+    t.SETORDER(Value("DOC_NO"), Value());
+    // The program field of every row, in record order (the table is the
+    // caller's alone); a row that has its field already is not rewritten.
+    t.SETORDER(Value(0), Value());
+    std::unordered_map<std::string, std::string> seen;
+    for (t.go_top(); !t.eof(); t.skip(1)) {
+        const std::string cap = rt::string_or_text(t.get(COLUMNID));
+        auto it = seen.find(cap);
+        if (it == seen.end()) it = seen.emplace(cap, field_of_caption(map, cap)).first;
+        if (rt::rtrim(dp_text(t, "FIELDID")) != it->second) t.put(FIELDID, Value(it->second));
+    }
+    t.commit();
+    t.SETORDER(Value("DOC_NO"), Value());
+
+    std::vector<rt::Array> heads, lines;
+    std::unordered_map<std::string, size_t> head_pos, line_pos;
+    for (size_t i = 1; i <= 5; ++i) {
+        head_pos[rt::upper(kFixed[i - 1])] = i;
+        line_pos[rt::upper(kFixed[i - 1])] = i;
+    }
+    std::string sr, no;
+    double item = -1;
+    rt::Array* row = nullptr;
+    bool header = false;
+    for (t.go_top(); !t.eof(); t.skip(1)) {
+        ++b.rows;
+        const std::string s = dp_text(t, "DOCSR"), n = dp_text(t, "DOCSEQNO");
+        const double i = num(t.get(DOCISEQNO));
+        if (!row || s != sr || n != no || i != item) {
+            sr = s, no = n, item = i;
+            header = i == 0;
+            std::vector<rt::Array>& to = header ? heads : lines;
+            rt::Array r(header ? b.head_fields.size() : b.line_fields.size());
+            for (size_t k = 1; k <= r.size(); ++k) r.at(k) = Value("");
+            r.at(1) = Value(false);
+            r.at(2) = Value(s);
+            r.at(3) = Value(n);
+            r.at(4) = Value(i);
+            r.at(5) = t.get(TRNTYPE);
+            to.push_back(r);
+            row = &to.back();
+        }
+        const std::string field = rt::upper(rt::alltrim(dp_text(t, "FIELDID")));
+        auto& pos = header ? head_pos : line_pos;
+        rt::Array& names = header ? b.head_fields : b.line_fields;
+        auto it = pos.find(field);
+        if (it == pos.end()) {
+            names.add(Value(field));
+            it = pos.emplace(field, names.size()).first;
+        }
+        if (row->size() < it->second) {
+            const size_t was = row->size();
+            row->resize(it->second);
+            for (size_t k = was + 1; k <= row->size(); ++k) row->at(k) = Value("");
+        }
+        row->at(it->second) = t.get(VALUE);
+    }
+    // Every row as wide as its name list.
+    auto widen = [](std::vector<rt::Array>& rows, size_t n, rt::Array& out) {
+        for (rt::Array& r : rows) {
+            const size_t was = r.size();
+            r.resize(n);
+            for (size_t k = was + 1; k <= n; ++k) r.at(k) = Value("");
+            out.add(Value(r));
+        }
+    };
+    widen(heads, b.head_fields.size(), b.heads);
+    widen(lines, b.line_fields.size(), b.lines);
+    return b;
+}
+
+void collect_products(const Bills& b, const std::string& supplier, DBFSERVER* links, DBFSERVER* products,
+                      rt::Array& mapping) {
+    const size_t c_code = column(b.line_fields, "PDCD"), c_name = column(b.line_fields, "PDNAME"),
+                 c_pack = column(b.line_fields, "PACKING");
+    std::set<std::string> have;
+    for (const Value& m : mapping) have.insert(rt::rtrim(rt::string_or_text(m.array_value().get(1))));
+    for (const Value& lv : b.lines) {
+        const rt::Array& l = lv.array_value();
+        const std::string code = c_code ? rt::rtrim(rt::string_or_text(l.get(c_code))) : std::string();
+        if (rt::alltrim(code).empty() || !have.insert(code).second) continue;
+        Value own(""), own_name("");
+        if (links && links->seek(Value(link_key(supplier, code)), false)) {
+            const Value pd = links->get(::names::tables_common::PDLINK::field::PDLMPDCODE());
+            if (products && !rt::alltrim(rt::string_or_text(pd)).empty() && products->seek(pd, false)) {
+                own = Value(rt::rtrim(dp_text(*products, "PDCODE")));
+                own_name = Value(rt::rtrim(dp_text(*products, "PDNAME")));
+            }
+        }
+        mapping.add(Value(rt::Array{Value(code), c_name ? l.get(c_name) : Value(""),
+                                    c_pack ? l.get(c_pack) : Value(""), own, own_name}));
+    }
+}
+
+void tick_all(Bills& b, bool on) {
+    for (Value& h : b.heads.items()) h.array_value().at(1) = Value(on);
+}
+
+Value converted(const Value& v, char type) {
+    if (!v.is_string()) return v;
+    const std::string s(v.string_value());
+    switch (type) {
+        case 'N': case 'F': case 'I': case 'Y': case 'B': return rt::val(s);
+        case 'D': return Value::date(rt::ctod(rt::alltrim(s)));
+        case 'L': {
+            const std::string u = rt::upper(rt::alltrim(s));
+            return Value(u == "T" || u == ".T." || u == "TRUE" || u == "Y" || u == "YES");
+        }
+        default: return Value(rt::rtrim(s));
+    }
+}
+
+// ---- Writing
+
+namespace docpurchase_cpp {
+
+struct Tables {
+    rt::Ref<DBFSERVER> hdr, stock, product, batch, cnhdr, cndtl, orders, taxes, links;
+    bool open() {
+        auto o = [](const char* cls, const char* order) { return tables::open_checked(rt::Symbol(cls), Value(order)); };
+        hdr = o("C_PIHDR", "PH_NO");
+        stock = o("C_STOCK", "ST_NO");
+        product = o("PRODUCT", "PD_CD");
+        batch = o("BATCH", "BH_BP");
+        cnhdr = o("C_CNHDR", "CN_NO");
+        cndtl = o("C_CNDTL", "CD_NO");
+        orders = o("C_FDDTL", "FD_PD");
+        taxes = o("TAXTYPE", "TX_NO");
+        links = o("PDLINK", "PDL_SP");
+        for (auto* t : {&hdr, &stock, &product, &batch, &cnhdr, &cndtl, &orders, &taxes, &links})
+            if (!*t || !(*t)->used()) return false;
+        return true;
+    }
+    std::string missing() const {
+        const std::pair<const rt::Ref<DBFSERVER>*, const char*> all[] = {
+            {&hdr, "C_PIHDR"}, {&stock, "C_STOCK"}, {&product, "PRODUCT"}, {&batch, "BATCH"}, {&cnhdr, "C_CNHDR"},
+            {&cndtl, "C_CNDTL"}, {&orders, "C_FDDTL"}, {&taxes, "TAXTYPE"}, {&links, "PDLINK"}};
+        for (const auto& [t, name] : all)
+            if (!*t || !(*t)->used()) return name;
+        return {};
+    }
+    ~Tables() {
+        for (auto* t : {&hdr, &stock, &product, &batch, &cnhdr, &cndtl, &orders, &taxes, &links})
+            tables::close_table(*t);
+    }
+};
+
+// IMPORTBATCH: a new batch of the product, priced as its last batch, with
+// the product's lot number or a new one taken under the company's lock.
+bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& batch_no, const std::string& code,
+                  const Value& lot_no) {
+    const Value order = rt::send(Value(&batches), dbf::msg::INDEXORD());
+    batches.SETORDER(Value("BH_PB"), Value());
+    LastBatch last;
+    LASTBATCHINFO(batches, code, last);
+    batches.SETORDER(order, Value());
+    if (!log.append(batches)) return false;
+    log.put_all(batches, {{::names::tables_common::BATCH::field::BHNO(), Value(batch_no)},
+                          {::names::tables_common::BATCH::field::BHPDCODE(), Value(code)},
+                          {::names::tables_common::BATCH::field::BHEXPIRY(), last.expiry},
+                          {::names::tables_common::BATCH::field::BHMRP(), Value(last.mrp)},
+                          {::names::tables_common::BATCH::field::BHTPR(), Value(last.tpr)},
+                          {::names::tables_common::BATCH::field::BHPPRICE(), Value(last.purchase_price)},
+                          {::names::tables_common::BATCH::field::BHNPRICE(), Value(last.net_price)},
+                          {::names::tables_common::BATCH::field::BHSPRICE(), Value(last.sale_price)},
+                          {::names::tables_common::BATCH::field::BHTPRICE(), Value(last.trade_price)},
+                          {::names::tables_common::BATCH::field::LT(), Value("")},
+                          {::names::tables_common::BATCH::field::LTRT(), Value(0)},
+                          {::names::tables_common::BATCH::field::PURRTINCTX(), Value(false)},
+                          {::names::tables_common::BATCH::field::BHIPRICE(), Value(0)},
+                          {::names::tables_common::BATCH::field::BHOPQTY(), Value(0)},
+                          {::names::tables_common::BATCH::field::BHOPQTY2(), Value(0)},
+                          {::names::tables_common::BATCH::field::BHCURQTY(), Value(0)},
+                          {::names::tables_common::BATCH::field::BHCURQTY2(), Value(0)},
+                          {::names::tables_common::BATCH::field::ADJQTY1(), Value(0)},
+                          {::names::tables_common::BATCH::field::ADJQTY2(), Value(0)},
+                          {::names::tables_common::BATCH::field::BHOPFRQTY(), Value(0)},
+                          {::names::tables_common::BATCH::field::BHCURFRQTY(), Value(0)}});
+    labels::LotLock lock;
+    log.put(batches, ::names::tables_common::BATCH::field::LOTNO(), Value(GENBHLOTNO(Value(&batches), lot_no)));
+    batches.COMMITANDUNLOCK();
+    return true;
+}
+
+}  // namespace docpurchase_cpp
+
+using namespace docpurchase_cpp;
+
+WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array& mapping) {
+    WriteOutcome out;
+    const std::string supplier = rt::rtrim(r.supplier);
+    const std::string series = r.series.substr(0, 1);
+    if (supplier.empty() || series.empty() || !r.date.is_date() || r.date.date_value() == 0) {
+        out.refused = "no supplier, series or date";
+        return out;
+    }
+    for (const Value& m : mapping)
+        if (rt::alltrim(rt::string_or_text(m.array_value().get(4))).empty()) {
+            out.refused = "product " + rt::alltrim(rt::string_or_text(m.array_value().get(1))) + " has no own code";
+            return out;
+        }
+    Tables t;
+    if (!t.open()) {
+        out.refused = "the " + t.missing() + " table could not be opened";
+        return out;
+    }
+    const size_t h_bill = column(b.head_fields, "BILLNO");
+    const size_t d_code = column(b.line_fields, "PDCD"), d_batch = column(b.line_fields, "BHNO");
+    const std::vector<Col> stock_cols = columns_of(*t.stock, b), note_cols = columns_of(*t.cndtl, b),
+                           head_cols = columns_of(*t.hdr, b);
+    const int width = tables::bhno_width();
+    auto batch_of = [&](const rt::Array& line) {
+        return rt::padl(rt::alltrim(d_batch ? rt::string_or_text(line.get(d_batch)) : std::string()), width);
+    };
+    auto code_of = [&](const rt::Array& line) {
+        return d_code ? rt::rtrim(rt::string_or_text(line.get(d_code))) : std::string();
+    };
+    std::unordered_map<std::string, std::string> own;  // sender's code -> own code, as the links say
+
+    try {
+        // The links and the new batches, whole or not at all.
+        {
+            core::UndoLog log;
+            if (!log.ok()) {
+                out.refused = "the company folder takes no change log";
+                return out;
+            }
+            DBFSERVER& links = *t.links;
+            for (const Value& mv : mapping) {
+                const rt::Array& m = mv.array_value();
+                const std::string code = rt::rtrim(rt::string_or_text(m.get(1)));
+                const std::string mine = rt::rtrim(rt::string_or_text(m.get(4)));
+                if (!links.seek(Value(link_key(supplier, code)), false)) {
+                    if (!log.append(links)) continue;
+                    log.put_all(links, {{::names::tables_common::PDLINK::field::PDLSUPCODE(), Value(supplier)},
+                                        {::names::tables_common::PDLINK::field::PDLSPDCODE(), Value(code)},
+                                        {::names::tables_common::PDLINK::field::SUPPDNAME(),
+                                         Value(rt::rtrim(rt::string_or_text(m.get(2))))}});
+                } else if (!links.RECLOCK(Value())) {
+                    own[code] = rt::rtrim(dp_text(links, "PDLMPDCODE"));
+                    continue;
+                }
+                log.put(links, ::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(mine));
+                links.COMMITANDUNLOCK();
+                own[code] = mine;
+                ++out.links;
+            }
+            for (const Value& lv : b.lines) {
+                const rt::Array& l = lv.array_value();
+                const std::string code = code_of(l);
+                if (rt::alltrim(code).empty()) continue;
+                auto it = own.find(code);
+                if (it == own.end() && links.seek(Value(link_key(supplier, code)), false))
+                    it = own.emplace(code, rt::rtrim(dp_text(links, "PDLMPDCODE"))).first;
+                if (it == own.end() || it->second.empty()) continue;
+                const std::string bh = batch_of(l);
+                if (t.batch->seek(Value(bh + rt::padr(it->second, 12)), false)) continue;
+                const Value lot = t.product->seek(Value(it->second), false)
+                                      ? t.product->get(::names::tables_common::BATCH::field::LOTNO())
+                                      : Value(0);
+                if (import_batch(log, *t.batch, bh, rt::padr(it->second, 12), lot)) ++out.batches;
+            }
+            log.commit();
+        }
+
+        // Bills of this supplier already here, by bill number.
+        std::set<std::string> already;
+        t.hdr->SETORDER(Value("PH_SUP"), Value());
+        const std::string sup7 = rt::padr(supplier, 7);
+        for (t.hdr->seek(Value(sup7), true); !t.hdr->eof() && dp_text(*t.hdr, "SUPCD") == sup7; t.hdr->skip(1))
+            already.insert(bill_key(dp_text(*t.hdr, "BILLNO")));
+
+        rt::Ref<rt::Object> engine_obj =
+            rt::create(::names::trade::cls::TAXSYSTEM(), {Value(t.taxes.get()), Value("P")});
+        auto* engine = dynamic_cast<TAXSYSTEM*>(engine_obj.get());
+        struct Released {
+            TAXSYSTEM* e;
+            ~Released() {
+                if (e) e->release();
+            }
+        } released{engine};
+
+        Reservation numbers(*t.hdr, series);
+        const Value user = core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE());
+        long total = 0, done = 0;
+        for (const Value& hv : b.heads)
+            if (rt::is_true(hv.array_value().get(1))) ++total;
+        size_t next_line = 1;
+        for (const Value& hv : b.heads) {
+            const rt::Array& h = hv.array_value();
+            if (!rt::is_true(h.get(1))) continue;
+            if (r.progress && !r.progress(done, total)) {
+                out.stopped = true;
+                break;
+            }
+            ++done;
+            const std::string bill = h_bill ? rt::rtrim(rt::string_or_text(h.get(h_bill))) : std::string();
+            if (already.count(bill_key(bill))) {
+                out.already.push_back("Bill No. " + bill + " already transferred for " + supplier);
+                continue;
+            }
+            // The bill's lines: those next to each other with its series and number.
+            std::vector<rt::Array> lines;
+            const std::string hsr = rt::string_or_text(h.get(2)), hno = rt::string_or_text(h.get(3));
+            {
+                size_t i = 1;
+                // Lines usually follow the previous bill's.
+                if (next_line <= b.lines.size()) {
+                    const rt::Array& l = b.lines.get(next_line).array_value();
+                    if (rt::string_or_text(l.get(2)) == hsr && rt::string_or_text(l.get(3)) == hno) i = next_line;
+                }
+                for (; i <= b.lines.size(); ++i) {
+                    const rt::Array& l = b.lines.get(i).array_value();
+                    if (rt::string_or_text(l.get(2)) == hsr && rt::string_or_text(l.get(3)) == hno) break;
+                }
+                for (; i <= b.lines.size(); ++i) {
+                    const rt::Array& l = b.lines.get(i).array_value();
+                    if (rt::string_or_text(l.get(2)) != hsr || rt::string_or_text(l.get(3)) != hno) break;
+                    lines.push_back(l);
+                }
+                next_line = i;
+            }
+
+            const long number = numbers.take();
+            if (!number) {
+                out.refused = "no invoice number of series " + series + " could be had";
+                break;
+            }
+            if (r.numbered) r.numbered(number);
+            struct Release {
+                Reservation& n;
+                long no;
+                ~Release() { n.release(no); }
+            } release{numbers, number};
+
+            core::UndoLog log;
+            if (!log.ok()) {
+                out.refused = "the company folder takes no change log";
+                break;
+            }
+            engine->INITWITHZERO();
+            WrittenBill wb{bill, number};
+            bool has_return = false;
+            PurchaseTotals totals;
+            std::string seq_p, seq_t;
+            for (const rt::Array& l : lines) {
+                const std::string code = code_of(l);
+                auto it = own.find(code);
+                if (rt::alltrim(code).empty() || it == own.end() || it->second.empty()) {
+                    out.problems.push_back("Bill No. " + rt::alltrim(bill) + ": product \"" + code +
+                                           "\" has no product of this company; the line was not written");
+                    continue;
+                }
+                const std::string mine = rt::padr(it->second, 12), bh = batch_of(l);
+                const bool have_batch = t.batch->seek(Value(bh + mine), false);
+                const bool have_product = t.product->seek(Value(it->second), false);
+                if (!log.append(*t.stock)) continue;
+                const bool ret = key_of(l.get(5)) == "RETURN";
+                const std::string sr = ret ? "t" : "P";
+                std::string& seq = ret ? seq_t : seq_p;
+                seq = seq.empty() ? next_line_sequence(*t.stock, sr, series, number) : NEXTISNO(Value(seq));
+                Fields f = copied(stock_cols, l, false);
+                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSR(), Value(sr));
+                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series));
+                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(static_cast<double>(number)));
+                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STDATE(), r.date);
+                f.emplace_back(::names::tables_common::C_CNDTLSTOCK::PDCD(),
+                               Value(have_batch ? dp_text(*t.batch, "BHPDCODE") : mine));
+                f.emplace_back(
+                    ::names::tables_exchange::EXINVDTL::field::TXCD(),
+                    have_product ? t.product->get(::names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value(""));
+                f.emplace_back(::names::tables_common::BATCH::field::LOTNO(),
+                               have_batch ? t.batch->get(::names::tables_common::BATCH::field::LOTNO()) : Value(0));
+                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STISEQNO(), Value(seq));
+                log.put_all(*t.stock, f);
+                t.stock->COMMITANDUNLOCK();
+                if (ret) {
+                    has_return = true;
+                    ++wb.returns;
+                    if (log.append(*t.cndtl)) {
+                        Fields n = copied(note_cols, l, false);
+                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t"));
+                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSSR(), Value(series));
+                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSEQNO(),
+                                       Value(static_cast<double>(number)));
+                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDISEQNO(), Value(seq));
+                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDDATE(), r.date);
+                        log.put_all(*t.cndtl, n);
+                        t.cndtl->COMMITANDUNLOCK();
+                    }
+                }
+                DBFSERVER& s = *t.stock;
+                const std::string pdcd = dp_text(s, "PDCD");
+                const double q1 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1())),
+                             q2 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2())),
+                             cf = num(s.get(::names::tables_common::BATCHPD::CONVFACTOR())),
+                             base = num(s.get(::names::tables_exchange::EORDER::field::SCHBASEQTY())),
+                             free = num(s.get(::names::tables_exchange::EORDER::field::SCHFREEQTY()));
+                const Value factor = s.get(::names::tables_common::BATCHPD::CONVFACTOR());
+                UPDSTOCK(*t.product, *t.batch, pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2,
+                         factor, &log);
+                UPDFREE(*t.product, *t.batch, pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, base,
+                        free, factor, 1, &log);
+                engine->MTOTITEMS += 1;
+                engine->MTOTLQTY += static_cast<long>(std::llround(q1 * cf + q2));
+                const double qty = q1 + (cf == 0 ? 0 : q2 / cf);
+                const double charged_factor = base > 0 || free > 0 ? base / (base + free) : 1;
+                const double charged = qty * charged_factor;
+                const Value mrp =
+                    t.batch->seek(Value(rt::string_or_text(s.get(::names::tables_common::BATCH::field::BHNO())) +
+                                        rt::padr(pdcd, 12)),
+                                  false)
+                        ? t.batch->get(::names::tables_common::BATCH::field::BHMRP())
+                        : Value(0);
+                rt::Array item{s.get(::names::tables_exchange::EXINVDTL::field::TXCD()),
+                               Value(charged),
+                               Value(qty - charged),
+                               s.get(::names::tables_common::CRDRARRAY::RATE()),
+                               factor,
+                               s.get(::names::tables_common::C_CNDTLSTOCK::DISCRT()),
+                               s.get(::names::tables_exchange::EXSTOCK::field::NETDISCRT()),
+                               s.get(::names::core::setting::DISCTYPE()),
+                               s.get(::names::tables_exchange::EXINVDTL::field::SDISCRT()),
+                               s.get(::names::tables_exchange::EXINVDTL::field::SDISCTYPE()),
+                               s.get(::names::tables_exchange::EXINVDTL::field::LOTDISC()),
+                               s.get(::names::tables_common::C_CNDTLSTOCK::PDCD()),
+                               s.get(::names::tables_common::BATCH::field::BHNO()),
+                               mrp,
+                               s.get(::names::tables_common::BATCH::field::LT()),
+                               s.get(::names::tables_common::C_CNDTLSTOCK::CDISCBASIS()),
+                               s.get(::names::tables_exchange::EXSTOCK::field::NDISCBASIS())};
+                engine->purchase_line({Value(t.taxes.get()), Value(t.batch.get()), Value(1), Value(item)});
+                // The supplier's order of the product, when it is the first of its key.
+                DBFSERVER& ob = *t.orders;
+                if (ob.seek(Value("FA" + pdcd), false) &&
+                    rt::is_true(ob.get(::names::tables_common::C_FDDTL::field::ORDERED())) &&
+                    !rt::is_true(ob.get(::names::tables_common::C_FDDTL::field::SUPPLIED())) &&
+                    ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).is_date() &&
+                    ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).date_value() <= r.date.date_value() &&
+                    dp_text(ob, "SUPCD") == rt::padr(supplier, 7) && ob.RECLOCK(Value())) {
+                    log.put(ob, ::names::tables_common::C_FDDTL::field::SUPPLIED(), Value(true));
+                    ob.COMMITANDUNLOCK();
+                }
+                ++wb.lines;
+                rt::fault_step("imported purchase line");
+            }
+            if (wb.lines) totals = engine->purchase_totals(Value(), false);
+
+            if (log.append(*t.hdr)) {
+                Fields f = copied(head_cols, h, true);
+                f.emplace_back(::names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series));
+                f.emplace_back(::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number)));
+                f.emplace_back(::names::tables_exchange::PIHDRLP::field::PHDATE(), r.date);
+                f.emplace_back(::names::tables_common::C_FDDTL::field::SUPCD(), Value(supplier));
+                f.emplace_back(::names::tables_common::DXIDTL::field::TAXAMT(), Value(totals.tax + totals.surcharge));
+                f.emplace_back(::names::tables_exchange::EXPIHDR::field::DISCAMT(), Value(totals.discount));
+                f.emplace_back(::names::tables_exchange::PIHDRLP::field::CRDRAMT(), Value(totals.credit_notes));
+                f.emplace_back(::names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value(""));
+                if (has_return) {
+                    if (log.append(*t.cnhdr)) {
+                        log.put_all(
+                            *t.cnhdr,
+                            {{::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t")},
+                             {::names::tables_exchange::PIHDRLP::field::CNSSR(), Value(series)},
+                             {::names::tables_exchange::PIHDRLP::field::CNSEQNO(), Value(static_cast<double>(number))},
+                             {::names::tables_second_edition_sales::C_CNHDR::field::CNDATE(), r.date},
+                             {::names::tables_kn_documents::SMTHDR::field::STOCKIST(), Value(supplier)},
+                             {::names::tables_common::SUPPLIER::POSTAC(), Value(false)},
+                             {::names::tables_second_edition_sales::C_CNHDR::field::ADJ(), Value(true)},
+                             {::names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value("")},
+                             {::names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series)},
+                             {::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number))},
+                             {::names::tables_accounts::INTCRDR::field::NETAMT(), Value(totals.credit_notes)}});
+                        t.cnhdr->COMMITANDUNLOCK();
+                    }
+                    f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSR(), Value("t"));
+                    f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSSR(), Value(series));
+                    f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSEQNO(),
+                                   Value(static_cast<double>(number)));
+                }
+                log.put_all(*t.hdr, f);
+                t.hdr->COMMITANDUNLOCK();
+            } else {
+                out.problems.push_back("Bill No. " + rt::alltrim(bill) + ": its header could not be written");
+                log.roll_back();
+                continue;
+            }
+            rt::fault_step("imported purchase bill");
+            log.commit();
+            already.insert(bill_key(bill));
+            out.written.push_back(wb);
+        }
+    } catch (const labels::LockAbandoned&) {
+        out.refused = "the lot-number lock could not be had";
+    } catch (const rt::Error& e) {
+        out.refused = e.text();
+    }
+    return out;
+}
+
+}  // namespace purchimport

@@ -1,0 +1,420 @@
+// The purchase import of a supplier's document export: invoice numbers and
+// line sequences, stock and free quantities, the last batch of a product,
+// and whole imports of an export table written by Python (not the engine),
+// their rows read back by dbfread; an import killed half-way and two
+// stations importing at once.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/globaltable.h"
+#include "core/undolog.h"
+#include "exchange/purchimport/docpurchase.h"
+#include "exchange/purchimport/stocklines.h"
+#include "exchange/register.h"
+#include "tables/kit/values.h"
+#include "tables/testkit.h"
+
+namespace purchimport_test {
+
+using namespace tablestest;
+
+struct Col {
+    std::string name;
+    char type;
+    int len, dec;
+};
+using Rec = std::vector<std::string>;
+
+// A dBase III table written by Python's struct, as the sender's program
+// would write it.
+void python_dbf(const std::string& path, const std::vector<Col>& cols, const std::vector<Rec>& recs) {
+    const std::string spec = path + ".spec";
+    {
+        std::ofstream f(spec);
+        for (const Col& c : cols) f << c.name << '\t' << c.type << '\t' << c.len << '\t' << c.dec << '\n';
+        f << "--\n";
+        for (const Rec& r : recs) {
+            for (size_t i = 0; i < r.size(); ++i) f << (i ? "\t" : "") << r[i];
+            f << '\n';
+        }
+    }
+    const std::string script =
+        "import struct, sys\n"
+        "lines = open(sys.argv[1], encoding='latin-1').read().split('\\n')\n"
+        "cut = lines.index('--')\n"
+        "cols = [l.split('\\t') for l in lines[:cut]]\n"
+        "recs = [l.split('\\t') for l in lines[cut + 1:] if l != '']\n"
+        "width = 1 + sum(int(c[2]) for c in cols)\n"
+        "out = bytearray(struct.pack('<BBBBIHH20x', 3, 126, 1, 5, len(recs), 32 + 32 * len(cols) + 1, width))\n"
+        "for n, t, l, d in cols:\n"
+        "    out += struct.pack('<11sc4xBB14x', n.encode(), t.encode(), int(l), int(d))\n"
+        "out += b'\\r'\n"
+        "for r in recs:\n"
+        "    out += b' '\n"
+        "    for (n, t, l, d), v in zip(cols, r):\n"
+        "        b = v.encode('latin-1')[:int(l)]\n"
+        "        out += b.rjust(int(l)) if t == 'N' else b.ljust(int(l))\n"
+        "out += b'\\x1a'\n"
+        "open(sys.argv[2], 'wb').write(out)\n";
+    ASSERT_EQ(::setenv("VRQ_PY", script.c_str(), 1), 0);
+    const std::string cmd = "/usr/bin/python3 -c \"$VRQ_PY\" '" + spec + "' '" + path + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::filesystem::remove(spec);
+}
+
+const std::vector<Col> kDocExpo{{"DOCSR", 'C', 1, 0},    {"DOCSEQNO", 'C', 10, 0}, {"DOCISEQNO", 'N', 5, 0},
+                                {"TRNTYPE", 'C', 20, 0}, {"COLUMNID", 'C', 20, 0}, {"VALUE", 'C', 50, 0},
+                                {"FIELDID", 'C', 10, 0}, {"DOCSERIES", 'C', 1, 0}};
+
+std::string seq(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
+
+class PurchaseImport : public TablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+    void SetUp() override {
+        TablesFixture::SetUp();
+        exchange_data::register_classes();
+        set_global("CURRENTDATE"_sym, date(2026, 12, 29));
+        set_global("MACHINEID"_sym, Value("ST1"));
+        set_global("CUSERCODE"_sym, Value("ADM"));
+        auto w = [](const char* cls, const char* order, std::initializer_list<Row> rows) {
+            auto t = open(cls, Value(2), Value(order));
+            for (const Row& r : rows) add(*t, r);
+            t->commit();
+            t->CLOSE();
+        };
+        w("TAXTYPE", "TX_NO", {{{"TXSEQNO", Value("P5")}, {"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}}});
+        w("SUPPLIER", "SU_CD", {{{"SUCODE", Value("S1")}, {"SUNAME", Value("MEDI DISTRIBUTORS")}}});
+        w("PRODUCT", "PD_CD",
+          {{{"PDCODE", Value("OWN1")}, {"PDNAME", Value("PARACIP 500")}, {"PDLOWUNIT", Value(10)},
+            {"PDPTXSEQNO", Value("P5")}},
+           {{"PDCODE", Value("OWN10")}, {"PDNAME", Value("DOLO 650")}, {"PDLOWUNIT", Value(10)},
+            {"PDPTXSEQNO", Value("P5")}, {"LOTNO", Value(555)}}});
+        w("BATCH", "BH_PB",
+          {{{"BHNO", Value("        B0")}, {"BHPDCODE", Value("OWN1")}, {"BHMRP", Value(30)},
+            {"BHPPRICE", Value(18)}, {"BHEXPIRY", date(2028, 5, 31)}, {"BHCURQTY", Value(0)},
+            {"BHCURQTY2", Value(0)}, {"BHCURFRQTY", Value(0)}, {"LOTNO", Value(0)}}});
+        w("PDLINK", "PDL_SP",
+          {{{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("P1")}, {"PDLMPDCODE", Value("OWN1")}}});
+        w("C_FDDTL", "FD_PD",
+          {{{"FDSR", Value("F")}, {"FDSSR", Value("A")}, {"PDCD", Value("OWN1")}, {"ORDERED", Value(true)},
+            {"SUPPLIED", Value(false)}, {"FDDATE", date(2026, 12, 20)}, {"SUPCD", Value("S1")}}});
+        for (const char* c : {"C_PIHDR", "C_STOCK", "C_CNHDR", "C_CNDTL"}) check(c);
+    }
+
+    // Two bills of two series on one day; the first returns one item.
+    void export_table(const std::string& bill_a = "INV-7", const std::string& bill_b = "INV-8") {
+        python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+                   {{"A", "1", "0", "", "Invoice No.", bill_a, "", "A"},
+                    {"A", "1", "0", "", " invoice date ", "28/12/2026", "", "A"},
+                    {"A", "1", "0", "", "Net Amount", "450.00", "", "A"},
+                    {"A", "1", "0", "", "Bogus", "x", "", "A"},
+                    {"A", "1", "1", "", "Product Code", "P1", "", "A"},
+                    {"A", "1", "1", "", "Product Name", "CROCIN", "", "A"},
+                    {"A", "1", "1", "", "Batch No.", "B1", "", "A"},
+                    {"A", "1", "1", "", "Charged Qty. ", "10", "", "A"},
+                    {"A", "1", "1", "", "Total Qty2", "5", "", "A"},
+                    {"A", "1", "1", "", "Conversion Factor", "10", "", "A"},
+                    {"A", "1", "1", "", "Rate", "20.00", "", "A"},
+                    {"A", "1", "2", "return", "Product Code", "P10", "", "A"},
+                    {"A", "1", "2", "return", "Product Name", "DOLO", "", "A"},
+                    {"A", "1", "2", "return", "Batch No.", "X9", "", "A"},
+                    {"A", "1", "2", "return", "Charged Qty. ", "2", "", "A"},
+                    {"A", "1", "2", "return", "Conversion Factor", "10", "", "A"},
+                    {"A", "1", "2", "return", "Rate", "15", "", "A"},
+                    {"B", "1", "1", "", "Product Code", "P1", "", "B"},
+                    {"B", "1", "1", "", "Batch No.", "B0", "", "B"},
+                    {"B", "1", "1", "", "Charged Qty. ", "12", "", "B"},
+                    {"B", "1", "1", "", "Scheme Base Qty", "10", "", "B"},
+                    {"B", "1", "1", "", "Scheme Free Qty", "2", "", "B"},
+                    {"B", "1", "1", "", "Conversion Factor", "10", "", "B"},
+                    {"B", "1", "1", "", "Rate", "10", "", "B"},
+                    {"B", "1", "0", "", "Invoice No.", bill_b, "", "B"}});
+    }
+
+    purchimport::Bills read(rt::Array& mapping) {
+        std::string problem;
+        rt::Ref<DBFSERVER> t = purchimport::open_document_export(problem);
+        EXPECT_TRUE(t) << problem;
+        if (!t) return {};
+        purchimport::Bills b = purchimport::read_bills(*t, purchimport::caption_map());
+        t->CLOSE();
+        auto links = open("PDLINK", Value(2), Value("PDL_SP"));
+        auto products = open("PRODUCT", Value(2), Value("PD_CD"));
+        purchimport::collect_products(b, "S1", links.get(), products.get(), mapping);
+        links->CLOSE();
+        products->CLOSE();
+        return b;
+    }
+
+    purchimport::WriteOutcome import_all(const std::string& series = "C") {
+        rt::Array mapping;
+        purchimport::Bills b = read(mapping);
+        for (Value& m : mapping.items())
+            if (rt::alltrim(rt::string_or_empty(m.array_value().get(4))).empty())
+                m.array_value().at(4) = Value("OWN10");
+        purchimport::tick_all(b);
+        purchimport::WriteRequest r;
+        r.date = date(2026, 12, 29);
+        r.supplier = "S1";
+        r.series = series;
+        return purchimport::write_bills(r, b, mapping);
+    }
+
+    std::vector<std::string> dbfread(const char* file, const char* fields) {
+        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
+        EXPECT_TRUE(rows) << "python3-dbfread is needed";
+        return rows ? *rows : std::vector<std::string>{};
+    }
+};
+
+// ---- Numbering, stock, last batch
+
+TEST_F(PurchaseImport, InvoiceNumbersAndLineSequences) {
+    auto h = open("C_PIHDR", Value(2), Value("PH_NO"));
+    for (int n = 1; n <= 17; ++n) add(*h, {{"PHSSR", Value("A")}, {"PHSEQNO", Value(n)}});
+    add(*h, {{"PHSSR", Value("B")}, {"PHSEQNO", Value(1)}});
+    add(*h, {{"PHSSR", Value("Z")}, {"PHSEQNO", Value(999999)}});
+    h->commit();
+    h->CLOSE();
+    EXPECT_EQ(purchimport::GEN_INVOICESRSEQNO("A", true), 18);
+    EXPECT_EQ(purchimport::GEN_INVOICESRSEQNO("B", true), 2);
+    EXPECT_EQ(purchimport::GEN_INVOICESRSEQNO("C", true), 1);
+    EXPECT_EQ(purchimport::GEN_INVOICESRSEQNO("Z", true), 0);
+    EXPECT_EQ(purchimport::GEN_INVOICESRSEQNO("A", false), 1) << "no sale invoices";
+
+    auto s = open("C_STOCK", Value(2), Value("ST_NO"));
+    for (const auto& [no, q] : std::vector<std::pair<int, std::string>>{{5, seq(128, 128)}, {5, seq(128, 129)},
+                                                                       {6, seq(128, 128)}, {7, seq(128, 254)}})
+        add(*s, {{"STSR", Value("P")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(no)}, {"STISEQNO", Value(q)}});
+    s->commit();
+    s->CLOSE();
+    EXPECT_EQ(purchimport::NEXTISEQNO("P", "A", 5), seq(128, 130));
+    EXPECT_EQ(purchimport::NEXTISEQNO("P", "A", 4), seq(128, 128)) << "P/A/5 has lines, P/A/4 none";
+    EXPECT_EQ(purchimport::NEXTISEQNO("P", "A", 7), seq(129, 128)) << "the carry";
+    EXPECT_EQ(purchimport::NEXTISEQNO("P", "B", 5), seq(128, 128));
+    EXPECT_EQ(purchimport::NEXTISEQNO("t", "A", 5), seq(128, 128));
+}
+
+TEST_F(PurchaseImport, StockAndFreeQuantitiesKeepTheTablesWhereTheyStood) {
+    auto p = open("PRODUCT", Value(2), Value("PD_CD"));
+    auto b = open("BATCH", Value(2), Value("BH_BP"));
+    ASSERT_TRUE(b->seek(Value("        B0OWN1"), true));
+    ASSERT_TRUE(b->RECLOCK(Value()));
+    b->put("BHCURQTY"_sym, Value(3));
+    b->put("BHCURQTY2"_sym, Value(8));
+    b->commit();
+    add(*b, {{"BHNO", Value("        B7")}, {"BHPDCODE", Value("OWN10")}});
+    b->SETORDER(Value("BH_LN"), Value());
+    b->go_to(2);
+    p->go_to(2);
+    const std::string order = shown(rt::send(Value(b.get()), "INDEXORD"_sym));
+    EXPECT_TRUE(purchimport::UPDSTOCK(*p, *b, "OWN1", Value("B0"), 1, 5, Value()));
+    EXPECT_EQ(b->recno(), 2);
+    EXPECT_EQ(shown(rt::send(Value(b.get()), "INDEXORD"_sym)), order);
+    EXPECT_EQ(p->recno(), 2);
+    b->go_to(1);
+    EXPECT_EQ(shown(b->get("BHCURQTY"_sym)) + "+" + shown(b->get("BHCURQTY2"_sym)), "5+3");
+    p->go_to(1);
+    EXPECT_EQ(shown(p->get("PDCURQTY"_sym)) + "+" + shown(p->get("PDCURQTY2"_sym)), "1+5");
+    EXPECT_EQ(shown(p->get("PDMODIFYDT"_sym)), "20261229");
+
+    EXPECT_TRUE(purchimport::UPDFREE(*p, *b, "OWN1", Value("B0"), 12, 0, 10, 2, Value(10)));
+    EXPECT_TRUE(purchimport::UPDFREE(*p, *b, "OWN1", Value("B0"), 12, 0, 0, 0, Value(10)));
+    b->go_to(1);
+    EXPECT_EQ(shown(b->get("BHCURFRQTY"_sym)), "2.0000");
+    p->CLOSE();
+    b->CLOSE();
+}
+
+TEST_F(PurchaseImport, LastBatchOfAShortCodeIsItsOwn) {
+    auto b = open("BATCH", Value(2), Value("BH_PB"));
+    add(*b, {{"BHNO", Value("        B5")}, {"BHPDCODE", Value("OWN1")}, {"BHMRP", Value(33)}});
+    add(*b, {{"BHNO", Value("        Z1")}, {"BHPDCODE", Value("OWN10")}, {"BHMRP", Value(99)}});
+    b->commit();
+    b->go_to(2);
+    purchimport::LastBatch last;
+    EXPECT_TRUE(purchimport::LASTBATCHINFO(*b, "OWN1", last));
+    EXPECT_EQ(rt::alltrim(last.batch_no), "B5");
+    EXPECT_EQ(last.mrp, 33);
+    EXPECT_EQ(b->recno(), 2) << "the table stands where it stood";
+    EXPECT_FALSE(purchimport::LASTBATCHINFO(*b, "OWN2", last));
+    EXPECT_EQ(last.mrp, 0);
+    EXPECT_TRUE(last.batch_no.empty());
+    b->CLOSE();
+}
+
+// ---- Reading the export
+
+TEST_F(PurchaseImport, TheExportIsReadIntoBillsAndProductsToMap) {
+    export_table();
+    rt::Array mapping;
+    purchimport::Bills b = read(mapping);
+    ASSERT_EQ(b.heads.size(), 2u);
+    ASSERT_EQ(b.lines.size(), 3u);
+    EXPECT_EQ(b.rows, 25);
+    const size_t bill = purchimport::column(b.head_fields, "BILLNO"), dt = purchimport::column(b.head_fields, "BILLDT");
+    ASSERT_TRUE(bill && dt);
+    EXPECT_EQ(shown(b.heads.get(1).array_value().get(bill)), "INV-7");
+    EXPECT_EQ(shown(b.heads.get(1).array_value().get(dt)), "28/12/2026") << "values stay text";
+    EXPECT_EQ(shown(b.heads.get(2).array_value().get(bill)), "INV-8") << "a header after its lines";
+    EXPECT_EQ(shown(b.heads.get(2).array_value().get(dt)), "") << "a field the bill lacks";
+    EXPECT_FALSE(rt::is_true(b.heads.get(1).array_value().get(1))) << "nothing ticked";
+    // One row per sender's code: P1 linked, P10 to be mapped.
+    ASSERT_EQ(mapping.size(), 2u);
+    EXPECT_EQ(shown(mapping.get(1).array_value().get(1)) + "|" + shown(mapping.get(1).array_value().get(4)) + "|" +
+                  shown(mapping.get(1).array_value().get(5)),
+              "P1|OWN1|PARACIP 500");
+    EXPECT_EQ(shown(mapping.get(2).array_value().get(1)) + "|" + shown(mapping.get(2).array_value().get(4)), "P10|");
+    EXPECT_EQ(dbfread("DOCEXPO.DBF", "COLUMNID,FIELDID")[1], " invoice date|BILLDT");
+    EXPECT_EQ(dbfread("DOCEXPO.DBF", "COLUMNID,FIELDID")[3], "Bogus|USELESS");
+
+    // A second read adds no mapping row for codes already there.
+    read(mapping);
+    EXPECT_EQ(mapping.size(), 2u);
+}
+
+TEST_F(PurchaseImport, ADamagedOrMissingExportIsRefused) {
+    std::string problem;
+    EXPECT_FALSE(purchimport::open_document_export(problem));
+    EXPECT_EQ(problem, "DOCEXPO.DBF is not in the company folder");
+    export_table();
+    std::filesystem::resize_file(dir.file("DOCEXPO.DBF"), std::filesystem::file_size(dir.file("DOCEXPO.DBF")) - 200);
+    EXPECT_FALSE(purchimport::open_document_export(problem));
+    EXPECT_FALSE(problem.empty());
+}
+
+// ---- Writing
+
+TEST_F(PurchaseImport, BillsOfTwoSeriesOnOneDayBecomeInvoices) {
+    export_table();
+    purchimport::WriteOutcome o = import_all();
+    ASSERT_EQ(o.refused, "");
+    ASSERT_EQ(o.written.size(), 2u);
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    EXPECT_TRUE(o.problems.empty());
+    EXPECT_EQ(o.written[0].number, 1);
+    EXPECT_EQ(o.written[1].number, 2);
+    EXPECT_EQ(o.links, 2);
+    EXPECT_EQ(o.batches, 2) << "B1 of OWN1 and X9 of OWN10 are new";
+
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSSR,PHSEQNO,PHDATE,SUPCD,BILLNO,BILLDT,NETAMT,CNSR,CNSSR,CNSEQNO,URCD"),
+              (Texts{"C|1|2026-12-29|S1|INV-7|2026-12-28|450.0|t|C|1|ADM",
+                     "C|2|2026-12-29|S1|INV-8|None|0.0|||None|ADM"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,STSEQSR,STSEQNO,STDATE,PDCD,BHNO,TOTQTY1,TOTQTY2,RATE,TXCD,LOTNO"),
+              (Texts{"P|C|1|2026-12-29|OWN1|B1|10|5|20.0|P5|999000000001.0",
+                     "t|C|1|2026-12-29|OWN10|X9|2|0|15.0|P5|555.0",
+                     "P|C|2|2026-12-29|OWN1|B0|12|0|10.0|P5|0.0"}));
+    EXPECT_EQ(dbfread("C_CNDTL.DBF", "CNSERIES,CDSSR,CDSEQNO,CDDATE"), (Texts{"t|C|1|2026-12-29"}));
+    EXPECT_EQ(dbfread("C_CNHDR.DBF", "CNSERIES,CNSSR,CNSEQNO,STOCKIST,POSTAC,ADJ,PHSSR,PHSEQNO"),
+              (Texts{"t|C|1|S1|False|True|C|1"}));
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSUPCODE,PDLSPDCODE,PDLMPDCODE,SUPPDNAME"),
+              (Texts{"S1|P1|OWN1|", "S1|P10|OWN10|DOLO"}));
+    // New batches priced as the product's last; the stock of each line added.
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHPDCODE,BHMRP,BHPPRICE,BHEXPIRY,LOTNO,BHCURQTY,BHCURQTY2,BHCURFRQTY"),
+              (Texts{"        B0|OWN1|30.0|18.0|2028-05-31|0.0|12|0|2.0",
+                     "        B1|OWN1|30.0|18.0|2028-05-31|999000000001.0|10|5|0.0",
+                     "        X9|OWN10|0.0|0.0|None|555.0|2|0|0.0"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"), (Texts{"OWN1|22|5", "OWN10|2|0"}));
+    EXPECT_EQ(dbfread("C_FDDTL.DBF", "PDCD,SUPPLIED"), (Texts{"OWN1|True"}));
+
+    // Each stock series of a bill numbers its lines from the first sequence.
+    auto s = open("C_STOCK", Value(2));
+    for (long r = 1; r <= 3; ++r) {
+        s->go_to(r);
+        EXPECT_EQ(rt::string_or_empty(s->get("STISEQNO"_sym)), seq(128, 128)) << r;
+    }
+    s->CLOSE();
+    auto n = open("C_CNDTL", Value(2));
+    n->go_to(1);
+    EXPECT_EQ(rt::string_or_empty(n->get("CDISEQNO"_sym)), seq(128, 128));
+    n->CLOSE();
+
+    // The tax engine's totals at 5%: 10 packs and 5 loose at 20 and the 2 returned at 15; 10 of 12 packs
+    // charged at 10.
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "TAXAMT,DISCAMT,CRDRAMT"), (Texts{"12.0|0.0|0.0", "5.0|0.0|0.0"}));
+
+    // The same export again: every bill is there already.
+    purchimport::WriteOutcome again = import_all();
+    EXPECT_TRUE(again.written.empty());
+    EXPECT_EQ(again.already, (Texts{"Bill No. INV-7 already transferred for S1", "Bill No. INV-8 already transferred for S1"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 3u);
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO").size(), 3u) << "no batch made twice";
+}
+
+TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
+    export_table();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("VRQ_STOP_AT", "imported purchase line#2", 1);
+        import_all();
+        ::_exit(0);
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(child, &st, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(st)) << "the child ended before the step";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &st, 0);
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 2u) << "the kill came after two lines";
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_TRUE(dbfread("C_STOCK.DBF", "STSR").empty());
+    EXPECT_TRUE(dbfread("C_CNDTL.DBF", "CNSERIES").empty());
+    EXPECT_TRUE(dbfread("C_PIHDR.DBF", "PHSSR").empty());
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|0|0", "        B1|0|0", "        X9|0|0"}))
+        << "the links and batches were whole before the bill began; its stock went back";
+    // Imported again, the bills are written whole.
+    EXPECT_EQ(import_all().written.size(), 2u);
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 3u);
+}
+
+TEST_F(PurchaseImport, TwoStationsImportingOneSeriesTakeTheirOwnNumbers) {
+    ASSERT_TRUE(GLOBALOPEN());
+    // Each station its own bills, read before they write together.
+    std::vector<purchimport::Bills> bills;
+    for (int k = 0; k < 2; ++k) {
+        export_table("K" + std::to_string(k) + "-1", "K" + std::to_string(k) + "-2");
+        rt::Array mapping;
+        bills.push_back(read(mapping));
+    }
+    std::vector<pid_t> kids;
+    for (int k = 0; k < 2; ++k) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            set_global("MACHINEID"_sym, Value(k ? "ST2" : "ST1"));
+            GLOBALOPEN();
+            rt::Array mapping{Value(rt::Array{Value("P1"), Value(""), Value(""), Value("OWN1"), Value("")}),
+                              Value(rt::Array{Value("P10"), Value(""), Value(""), Value("OWN10"), Value("")})};
+            purchimport::Bills b = bills[static_cast<size_t>(k)];
+            purchimport::tick_all(b);
+            purchimport::WriteRequest r;
+            r.date = date(2026, 12, 29);
+            r.supplier = "S1";
+            r.series = "C";
+            const auto o = purchimport::write_bills(r, b, mapping);
+            ::_exit(o.written.size() == 2 ? 0 : 1);
+        }
+        kids.push_back(child);
+    }
+    for (pid_t c : kids) {
+        int st = 0;
+        ::waitpid(c, &st, 0);
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    }
+    Texts numbers = dbfread("C_PIHDR.DBF", "PHSEQNO");
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (Texts{"1", "2", "3", "4"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 6u);
+    GLOBALCLOSE();
+}
+
+}  // namespace purchimport_test

@@ -1,0 +1,195 @@
+#include "exchange/purchimport/stocklines.h"
+
+#include <cmath>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/undolog.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/util.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "tables/second-edition-stock/challan.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+namespace purchimport {
+
+namespace stocklines_cpp {
+
+using rt::Value;
+using tables::num;
+
+std::string st_text(DBFSERVER& t, const char* field) { return rt::string_or_text(t.get(rt::Symbol(field))); }
+
+// Where a table stands: its order and record, put back at the end.
+class Standing {
+public:
+    explicit Standing(DBFSERVER& t) : t_(t), order_(rt::send(Value(&t), dbf::msg::INDEXORD())), recno_(t.recno()) {}
+    ~Standing() {
+        t_.SETORDER(order_, Value());
+        t_.go_to(recno_);
+    }
+    Standing(const Standing&) = delete;
+    Standing& operator=(const Standing&) = delete;
+
+private:
+    DBFSERVER& t_;
+    Value order_;
+    long recno_;
+};
+
+// Onto the last record before the first key not below `key`.
+void just_before(DBFSERVER& t, const std::string& key) {
+    t.seek(Value(key), true);
+    if (t.eof())
+        rt::send(Value(&t), dbf::msg::GOBOTTOM());
+    else
+        t.skip(-1);
+}
+
+// The fields of the current row, through the log when there is one.
+void write(DBFSERVER& t, core::UndoLog* log, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+    if (log)
+        log->put_all(t, fields);
+    else
+        for (const auto& [f, v] : fields) t.put(f, v);
+}
+
+std::string batch_key(const std::string& code, const Value& batch_no) {
+    return tables::batch_key(rt::padr(code, 12), batch_no);
+}
+
+}  // namespace stocklines_cpp
+
+using namespace stocklines_cpp;
+
+std::string time_of_day() { return tables::time_hhmmss(); }
+
+long next_invoice_number(DBFSERVER& headers, const std::string& series, bool purchase) {
+    Standing keep(headers);
+    headers.SETORDER(Value(purchase ? "PH_NO" : "SI_NO"), Value());
+    const char* series_field = purchase ? "PHSSR" : "SISSR";
+    const char* number_field = purchase ? "PHSEQNO" : "SISEQNO";
+    std::string bound = series.empty() ? std::string(" ") : series;
+    bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
+    just_before(headers, bound);
+    long n = 1;
+    if (!headers.eof() && !headers.bof() && st_text(headers, series_field) == series)
+        n = static_cast<long>(num(headers.get(rt::Symbol(number_field)))) + 1;
+    return n > 999999 ? 0 : n;
+}
+
+long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
+    rt::Ref<DBFSERVER> t =
+        tables::open_checked(rt::Symbol(purchase ? "C_PIHDR" : "C_INVHDR"), Value(purchase ? "PH_NO" : "SI_NO"), true);
+    if (!t || !t->used()) return series.empty() ? 0 : 1;
+    const long n = next_invoice_number(*t, series, purchase);
+    t->CLOSE();
+    return n;
+}
+
+std::string next_line_sequence(DBFSERVER& lines, const std::string& series, const std::string& sequence_series,
+                               long number) {
+    Standing keep(lines);
+    lines.SETORDER(Value("ST_NO"), Value());
+    just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
+    if (!lines.bof() && !lines.eof() && st_text(lines, "STSR") == series &&
+        st_text(lines, "STSEQSR") == sequence_series &&
+        static_cast<long>(num(lines.get(names::tables_exchange::EXSTOCK::field::STSEQNO()))) == number)
+        return NEXTISNO(lines.get(names::tables_exchange::EXSTOCK::field::STISEQNO()));
+    return std::string{static_cast<char>(128), static_cast<char>(128)};
+}
+
+std::string NEXTISEQNO(const std::string& series, const std::string& sequence_series, long number, bool proforma) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(proforma ? "PERDTL" : "C_STOCK"), Value("ST_NO"), true);
+    if (!t || !t->used()) return std::string{static_cast<char>(128), static_cast<char>(128)};
+    std::string s = next_line_sequence(*t, series, sequence_series.empty() ? " " : sequence_series, number);
+    t->CLOSE();
+    return s;
+}
+
+bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const Value& batch_no, double qty1,
+              double qty2, const Value& factor, core::UndoLog* log) {
+    Standing keep_products(products);
+    products.SETORDER(Value("PD_CD"), Value());
+    const bool have_product = products.seek(Value(code), false);
+    Standing keep_batches(batches);
+    batches.SETORDER(Value("BH_PB"), Value());
+    const bool have_batch = batches.seek(Value(batch_key(code, batch_no)), false);
+    const Value f = factor.is_nil() ? products.get(names::tables_common::PRODUCT::field::PDLOWUNIT()) : factor;
+    auto add = [&](DBFSERVER& t, const char* first, const char* second,
+                   std::vector<std::pair<rt::Symbol, Value>> more) {
+        Value q1(num(t.get(rt::Symbol(first))) + qty1), q2(num(t.get(rt::Symbol(second))) + qty2);
+        NCONV_STRIP_TAB(Value(), q1, q2, f);
+        if (!t.RECLOCK(Value())) return;
+        more.emplace_back(rt::Symbol(first), q1);
+        more.emplace_back(rt::Symbol(second), q2);
+        write(t, log, more);
+        t.COMMITANDUNLOCK();
+    };
+    if (have_batch) add(batches, "BHCURQTY", "BHCURQTY2", {});
+    if (have_product) {
+        const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+        add(products, "PDCURQTY", "PDCURQTY2",
+            {{names::tables_common::PRODUCT::field::PDMODIFYDT(), today.is_date() ? today : Value::empty_date()},
+             {names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(time_of_day())}});
+    }
+    return true;
+}
+
+bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const Value& batch_no, double qty1,
+             double qty2, double scheme_base, double scheme_free, const Value& factor, double sign,
+             core::UndoLog* log) {
+    products.seek(Value(code), false);
+    Standing keep_batches(batches);
+    batches.SETORDER(Value("BH_PB"), Value());
+    if (!batches.seek(Value(batch_key(code, batch_no)), false)) return true;
+    const double f =
+        factor.is_nil() ? num(products.get(names::tables_common::PRODUCT::field::PDLOWUNIT())) : num(factor);
+    const double qty = qty1 + (f == 0 ? 0 : qty2 / f);
+    const double share = scheme_base + scheme_free == 0 ? 0 : qty * scheme_free / (scheme_base + scheme_free);
+    if (share == 0) return true;
+    if (!batches.RECLOCK(Value())) return true;
+    write(batches, log,
+          {{names::tables_common::BATCH::field::BHCURFRQTY(),
+            Value(num(batches.get(names::tables_common::BATCH::field::BHCURFRQTY())) + share * sign)}});
+    batches.COMMITANDUNLOCK();
+    return true;
+}
+
+bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) {
+    out = LastBatch();
+    const Value self(&batches);
+    rt::send(self, dbf::msg::SUSPENDNOTIFICATION());
+    const long recno = batches.recno();
+    // Past every key of the code padded to the key's width, so that a code
+    // shorter than its field finds its own last batch.
+    just_before(batches, tables::after_code(code));
+    bool found = false;
+    if (!batches.eof() && !batches.bof() &&
+        rt::alltrim(st_text(batches, "BHPDCODE")) == rt::alltrim(code) && !rt::alltrim(code).empty()) {
+        out.expiry = batches.get(names::tables_common::BATCH::field::BHEXPIRY());
+        if (!out.expiry.is_date()) out.expiry = Value::empty_date();
+        out.mrp = num(batches.get(names::tables_common::BATCH::field::BHMRP()));
+        out.purchase_price = num(batches.get(names::tables_common::BATCH::field::BHPPRICE()));
+        out.net_price = num(batches.get(names::tables_common::BATCH::field::BHNPRICE()));
+        out.current_qty = num(batches.get(names::tables_common::BATCH::field::BHCURQTY()));
+        out.current_free = num(batches.get(names::tables_common::BATCH::field::BHCURFRQTY()));
+        out.sale_price = num(batches.get(names::tables_common::BATCH::field::BHSPRICE()));
+        out.tpr = num(batches.get(names::tables_common::BATCH::field::BHTPR()));
+        out.trade_price = num(batches.get(names::tables_common::BATCH::field::BHTPRICE()));
+        out.batch_no = st_text(batches, "BHNO");
+        found = true;
+    }
+    batches.go_to(recno);
+    rt::send(self, dbf::msg::RESETNOTIFICATION());
+    return found;
+}
+
+}  // namespace purchimport

@@ -1,0 +1,73 @@
+// Numbering and the stock side of imported purchase lines: the next
+// document number of a purchase or sale invoice series, the next line
+// sequence of a document in the stock ledger, the stock and free quantity
+// a line adds to its batch and product, and the last batch of a product.
+//
+// Numbers and sequences found here are proposals only: two stations can be
+// given the same one. The purchase import reserves invoice numbers in the
+// number table before it uses them; a document's line sequences are its
+// own because one station writes one document.
+//
+// The stock routines take an undo log when the caller has one: the batch
+// and product rows then change through it, so a run stopped half-way gives
+// the quantities back.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/value.h"
+
+class DBFSERVER;
+namespace core {
+class UndoLog;
+}
+
+namespace purchimport {
+
+// GEN_INVOICESRSEQNO: the last number of the series + 1 (1 for a series
+// without documents, 0 past 999999), purchase invoices (C_PIHDR) or
+// wholesale sale invoices (C_INVHDR). Opens and closes its own table.
+long GEN_INVOICESRSEQNO(const std::string& series, bool purchase);
+// The same on an open header table of the kind; its order and record
+// are given back.
+long next_invoice_number(DBFSERVER& headers, const std::string& series, bool purchase);
+
+// NEXTISEQNO: the line sequence for the next line of document series +
+// sequence series + number in the stock ledger C_STOCK (PERDTL for
+// proforma lines): Chr(128)+Chr(128) for a document without lines.
+std::string NEXTISEQNO(const std::string& series, const std::string& sequence_series = " ", long number = 0,
+                       bool proforma = false);
+// The same on an open stock (or proforma line) table; order and record
+// given back.
+std::string next_line_sequence(DBFSERVER& lines, const std::string& series, const std::string& sequence_series,
+                               long number);
+
+// UPDSTOCK: adds both quantities of a line to the current stock of its
+// batch (order BH_PB) and product (PD_CD), normalised by the conversion
+// factor (NIL: the product's strip size); the product's modify date and
+// time are set. Both tables keep their order and record. TRUE.
+bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const rt::Value& batch_no,
+              double qty1, double qty2, const rt::Value& factor, core::UndoLog* log = nullptr);
+// UPDFREE: adds the free share of a line (quantity x free / (base + free),
+// in packs) times the sign to the batch's current free quantity. TRUE.
+bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const rt::Value& batch_no,
+             double qty1, double qty2, double scheme_base, double scheme_free, const rt::Value& factor,
+             double sign = 1, core::UndoLog* log = nullptr);
+
+// What LASTBATCHINFO gives of the last batch of a product.
+struct LastBatch {
+    rt::Value expiry = rt::Value::empty_date();
+    double mrp = 0, purchase_price = 0, net_price = 0, current_qty = 0, current_free = 0, sale_price = 0, tpr = 0,
+           trade_price = 0;
+    std::string batch_no;
+};
+// LASTBATCHINFO: the batch of the product that comes last in the batch
+// table's order (an order led by the product code); FALSE with empty
+// values when the product has none. Order, record and notifications are
+// given back.
+bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out);
+
+// The time of day as the tables keep it: hh:mm:ss.
+std::string time_of_day();
+
+}  // namespace purchimport
