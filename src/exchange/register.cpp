@@ -5,6 +5,7 @@
 #include "declared_classes/exchange.h"
 #include "exchange/csv/definitions.h"
 #include "exchange/online/orders.h"
+#include "exchange/purchimport/hoimport.h"
 #include "tables/register.h"
 #include "trade/register.h"
 
@@ -18,6 +19,7 @@ void register_classes() {
         declared_classes::register_exchange();
         csvformats::register_functions();
         exchange_online::register_functions();
+        purchimport::register_functions();
     });
 }
 

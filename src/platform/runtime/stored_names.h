@@ -52,6 +52,8 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "LASTDAYOFMONTH", "NEVAL", "NEVALUATE", "NEXTISNO", "NMEMOLINE", "NMOD", "NOOFDAYS", "NPADC", "NPROPER",
     "NTOCDEC", "NTOW", "ONLYALPHA", "PARSING", "REPL", "RVAL", "SESSION", "STRARRAYFROMSTRING", "STREXTRACT",
     "TRAN", "TRANS", "TRANSFORMN", "TRANSFORMZ", "UNIQUECHECKNEW", "VALIDDATE", "VARLIST",
+    // A new product code by the company's code rule (reads the product table only).
+    "GENPDCODE",
     // The company set-up's text helpers (a time in 24-hour form, a format line rewritten).
     "MYTIME", "STRFORMATTRAN",
     // The print functions of formats and the format-line helpers.

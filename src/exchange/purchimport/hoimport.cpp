@@ -1,0 +1,558 @@
+#include "exchange/purchimport/hoimport.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "core/undolog.h"
+#include "exchange/purchimport/stocklines.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/exchange_purchimport.h"
+#include "names/settings.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_qx_masters.h"
+#include "platform/dbf/messages.h"
+#include "platform/os/files.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
+#include "trade/labels/lotnumbers.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+namespace purchimport {
+
+const char* const kDefaultCodeRule =
+    "{|mPdName,mPdType | PDCODELEN:=6,PREFIX:=Left(mPdType,1)+Left(OnlyAlpha(mPdName),2)}";
+
+const char* const kHeadOfficeFiles[4] = {"EXSTOCK.DBF", "EXPDMST.DBF", "EXBATCH.DBF", "EXPIHDR.DBF"};
+
+namespace hoimport_cpp {
+
+using rt::Value;
+using tables::num;
+using Fields = std::vector<std::pair<rt::Symbol, Value>>;
+
+std::string ho_text(DBFSERVER& t, const char* field) { return rt::string_or_text(t.get(rt::Symbol(field))); }
+
+std::string with_separator(std::string f) {
+    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
+    return f;
+}
+
+// Where a table stands, put back at the end.
+struct HoStanding {
+    DBFSERVER& t;
+    Value order;
+    long recno;
+    explicit HoStanding(DBFSERVER& s) : t(s), order(rt::send(Value(&s), dbf::msg::INDEXORD())), recno(s.recno()) {}
+    ~HoStanding() {
+        t.SETORDER(order, Value());
+        t.go_to(recno);
+    }
+    HoStanding(const HoStanding&) = delete;
+    HoStanding& operator=(const HoStanding&) = delete;
+};
+
+// A head-office file of the work folder as a plain table, read only.
+rt::Ref<DBFSERVER> work_file(const char* name) {
+    const std::string path = head_office_work_folder() + name;
+    if (!os::is_file(path)) return {};
+    rt::Ref<DBFSERVER> t =
+        rt::ref_cast<DBFSERVER>(rt::create(names::core::cls::DBFSERVER(), {Value(path), Value(true), Value(true)}));
+    if (!t || !t->used()) return {};
+    return t;
+}
+
+// Every row of a file as {field -> value} of the fields asked.
+using Rec = std::unordered_map<std::string, Value>;
+std::vector<Rec> rows_of(DBFSERVER& t, std::initializer_list<const char*> fields) {
+    std::vector<Rec> out;
+    std::vector<std::pair<std::string, rt::Symbol>> have;
+    for (const char* f : fields)
+        if (t.field_pos(Value(rt::Symbol(f)))) have.emplace_back(f, rt::Symbol(f));
+    t.lib_setorder(Value(0));
+    for (t.go_top(); !t.eof(); t.skip(1)) {
+        Rec r;
+        for (const auto& [n, s] : have) r[n] = t.get(s);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+Value field(const Rec& r, const char* name, const Value& dflt = Value("")) {
+    auto it = r.find(name);
+    return it == r.end() || it->second.is_nil() ? dflt : it->second;
+}
+std::string field_text(const Rec& r, const char* name) { return rt::string_or_text(field(r, name)); }
+
+std::string ho_bill_key(const std::string& bill) {
+    std::string k = rt::upper(rt::alltrim(bill));
+    const size_t nz = k.find_first_not_of('0');
+    return nz == std::string::npos ? std::string() : k.substr(nz);
+}
+
+struct HoTables {
+    rt::Ref<DBFSERVER> hdr, stock, shortlist, product, batch, relations;
+    bool open() {
+        auto o = [](const char* cls, const char* order) { return tables::open_checked(rt::Symbol(cls), Value(order)); };
+        hdr = o("C_PIHDR", "PH_NO");
+        stock = o("C_STOCK", "ST_NO");
+        shortlist = o("C_PDMST", "PD_CD");
+        product = o("PRODUCT", "PD_CD");
+        batch = o("BATCH", "BH_BP");
+        relations = o("PRODREL", "PDREL_CD");
+        for (auto* t : {&hdr, &stock, &shortlist, &product, &batch, &relations})
+            if (!*t || !(*t)->used()) return false;
+        return true;
+    }
+    ~HoTables() {
+        for (auto* t : {&hdr, &stock, &shortlist, &product, &batch, &relations}) tables::close_table(*t);
+    }
+};
+
+// The number of each invoice kept off other stations (the number table,
+// else the header table's file lock while the invoice is written).
+class HoNumbers {
+public:
+    HoNumbers(DBFSERVER& headers, const std::string& series) : headers_(headers), series_(series) {
+        table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+        if (table_ && !table_->used()) table_ = nullptr;
+        user_ = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::MACHINEID()));
+        if (!user_.empty()) user_[0] = static_cast<char>(static_cast<unsigned char>(user_[0]) + 128);
+    }
+    long take() {
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (!table_) {
+                if (!headers_.flock()) return 0;
+                locked_ = true;
+                const long n = next_invoice_number(headers_, series_, true);
+                if (!n) release(0);
+                return n;
+            }
+            const long proposed = next_invoice_number(headers_, series_, true);
+            if (!proposed) return 0;
+            table_->USERNO = static_cast<int32_t>(proposed);
+            if (!table_->GENERATENO(Value(user_), Value(table_), Value("P" + series_))) continue;
+            const long n = table_->USERNO;
+            if (!stored(n)) return n;
+            table_->DELREC(Value(user_), Value(true), Value("P" + series_), Value(n), Value(true), Value("T"));
+        }
+        return 0;
+    }
+    void release(long n) {
+        if (locked_) {
+            headers_.unlock();
+            locked_ = false;
+        }
+        if (table_ && n) table_->DELREC(Value(user_), Value(true), Value("P" + series_), Value(n), Value(true), Value("T"));
+    }
+
+private:
+    bool stored(long n) {
+        HoStanding keep(headers_);
+        headers_.SETORDER(Value("PH_NO"), Value());
+        return headers_.seek(Value(series_ + rt::padl(std::to_string(n), 6, '0')), false);
+    }
+    DBFSERVER& headers_;
+    std::string series_, user_;
+    GLOBALTABLE* table_ = nullptr;
+    bool locked_ = false;
+};
+
+}  // namespace hoimport_cpp
+
+using namespace hoimport_cpp;
+
+// ---- Product codes
+
+std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::string& category,
+                      const std::string& group) {
+    rt::dyn::PrivateFrame frame;
+    frame.declare(names::exchange_purchimport::var::PDCODELEN());
+    frame.declare(names::tables_exchange::LOCDIR::field::PREFIX());
+    std::string rule = rt::alltrim(tables::sys_text(names::exchange_purchimport::setting::PDCDGENBLK()));
+    if (rule.empty()) rule = kDefaultCodeRule;
+    rt::CompileOptions options;
+    options.stored = rt::stored_origin("the product code rule (PDCDGENBLK)");
+    const Value block = rt::macro(rule, options);
+
+    const std::string cat = rt::alltrim(category), nm = rt::upper(rt::alltrim(name)),
+                      gp = rt::upper(rt::alltrim(group));
+    rt::dyn::set(names::exchange_purchimport::var::PDCODELEN(), Value(6));
+    rt::dyn::set(names::tables_exchange::LOCDIR::field::PREFIX(), Value(cat.substr(0, std::min<size_t>(1, cat.size())) +
+                                     ONLYALPHA(Value(nm)).substr(0, 2) + ONLYALPHA(Value(gp)).substr(0, 2)));
+    if (block.is_block()) rt::eval(block, {Value(nm), Value(cat), Value(gp)});
+    const std::string prefix = rt::upper(rt::string_or_text(rt::dyn::get(names::tables_exchange::LOCDIR::field::PREFIX())));
+    const long length = static_cast<long>(num(rt::dyn::get(names::exchange_purchimport::var::PDCODELEN())));
+    const long n = static_cast<long>(prefix.size());
+    const std::string blank(static_cast<size_t>(std::max(1, tables::global_int(names::settings::setting::PDCDWIDTH(), 12))), ' ');
+
+    HoStanding keep(products);
+    products.SETORDER(Value("PD_CD"), Value());
+    auto last_before = [&](const std::string& bound) {
+        products.seek(Value(bound), true);
+        if (products.eof())
+            rt::send(Value(&products), dbf::msg::GOBOTTOM());
+        else
+            products.skip(-1);
+    };
+    long next = 1;
+    const long digits = length - n;
+    if (n > 0) {
+        std::string bound = prefix;
+        bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
+        last_before(bound);
+        const std::string code = rt::alltrim(ho_text(products, "PDCODE"));
+        if (!products.bof() && !products.eof() && rt::upper(code.substr(0, prefix.size())) == prefix && digits > 0)
+            next = static_cast<long>(rt::val(code.size() > static_cast<size_t>(digits)
+                                                 ? code.substr(code.size() - static_cast<size_t>(digits))
+                                                 : code)
+                                         .number_value()) +
+                   1;
+    } else {
+        last_before("9999999");
+        const std::string code = rt::alltrim(ho_text(products, "PDCODE"));
+        if (!products.bof() && !products.eof() && !code.empty() && code[0] >= '0' && code[0] <= '9' && length > 0)
+            next = static_cast<long>(rt::val(code.size() > static_cast<size_t>(length)
+                                                 ? code.substr(code.size() - static_cast<size_t>(length))
+                                                 : code)
+                                         .number_value()) +
+                   1;
+    }
+    std::string number = std::to_string(next);
+    // A serial wider than the rule leaves room for is not cut: the code
+    // would then name another series' product or not fit the field.
+    const bool fits = digits > 0 && static_cast<long>(number.size()) <= digits;
+    const std::string code = rt::alltrim(prefix) + rt::padl(number, static_cast<size_t>(std::max(0L, digits)), '0');
+    if (!fits || code.size() > 12 || products.seek(Value(rt::padr(code, 12)), false)) {
+        util::ui().info_box(GOMAINWINDOW, "Generate Product Code", "Unable To Generate Code");
+        return blank;
+    }
+    return rt::padr(code, 12);
+}
+
+void register_functions() {
+    rt::register_function(
+        "GENPDCODE",
+        [](rt::Args a) {
+            DBFSERVER* t = tables::table_of(a[0]);
+            if (!t) return Value("");
+            return Value(GENPDCODE(*t, rt::string_or_text(a[1]), rt::string_or_text(a[2]), rt::string_or_text(a[3])));
+        },
+        1, 4);
+}
+
+// ---- The head office's files
+
+bool head_office_files_present(const std::string& folder) {
+    const std::string f = with_separator(rt::alltrim(folder));
+    for (const char* name : kHeadOfficeFiles)
+        if (!os::is_file(f + name)) return false;
+    return true;
+}
+
+std::string head_office_work_folder() { return with_separator(rt::settings().default_dir) + "HOIMPORT\\"; }
+
+std::string copy_head_office_files(const std::string& folder) {
+    const std::string from = with_separator(rt::alltrim(folder)), to = head_office_work_folder();
+    if (!os::is_dir(to)) {
+        if (auto s = os::make_dir(to); !s.ok()) return "the work folder " + to + " could not be made";
+    }
+    for (const char* name : kHeadOfficeFiles) {
+        auto bytes = os::read_file(from + name);
+        if (!bytes.ok()) return std::string(name) + " could not be read";
+        // The copy is written beside its place and then put there whole.
+        if (auto w = os::write_file(to + name + ".part", bytes.value); !w.ok())
+            return std::string(name) + " could not be copied into the work folder";
+        os::erase_file(to + name);
+        if (auto m = os::rename_file(to + name + ".part", to + name); !m.ok())
+            return std::string(name) + " could not be copied into the work folder";
+    }
+    return {};
+}
+
+rt::Array head_office_products_to_map() {
+    rt::Array out;
+    rt::Ref<DBFSERVER> ho = work_file("EXPDMST.DBF");
+    if (!ho) return out;
+    rt::Ref<DBFSERVER> rel = tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true);
+    rt::Ref<DBFSERVER> pd = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    tables::ClosedAtEnd closed{&ho, &rel, &pd};
+    std::vector<Rec> rows = rows_of(*ho, {"PDCODE", "PDNAME", "PDPACKING"});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Rec& a, const Rec& b) { return field_text(a, "PDCODE") < field_text(b, "PDCODE"); });
+    for (const Rec& r : rows) {
+        const std::string code = field_text(r, "PDCODE");
+        if (rt::alltrim(code).empty()) continue;
+        if (rel && rel->used() && rel->seek(Value(rt::padr(code, 12)), false) &&
+            !rt::alltrim(ho_text(*rel, "BRPDCD")).empty())
+            continue;
+        Value own(std::string(7, ' ')), own_name(std::string(25, ' '));
+        if (pd && pd->used() && pd->seek(Value(rt::padr(code, 12)), false)) {
+            own = Value(rt::rtrim(ho_text(*pd, "PDCODE")));
+            own_name = Value(rt::rtrim(ho_text(*pd, "PDNAME")));
+        }
+        out.add(Value(rt::Array{Value(rt::rtrim(code)), Value(rt::rtrim(field_text(r, "PDNAME"))),
+                                Value(rt::rtrim(field_text(r, "PDPACKING"))), own, own_name}));
+    }
+    return out;
+}
+
+// ---- Writing
+
+HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const rt::Array& mapping) {
+    HeadOfficeOutcome out;
+    const std::string supplier = rt::rtrim(r.supplier), series = r.series.substr(0, 1);
+    if (supplier.empty() || series.empty() || !r.date.is_date() || r.date.date_value() == 0) {
+        out.refused = "no supplier, series or date";
+        return out;
+    }
+    rt::Ref<DBFSERVER> f_hdr = work_file("EXPIHDR.DBF"), f_stock = work_file("EXSTOCK.DBF"),
+                       f_pd = work_file("EXPDMST.DBF"), f_batch = work_file("EXBATCH.DBF");
+    tables::ClosedAtEnd closed_files{&f_hdr, &f_stock, &f_pd, &f_batch};
+    if (!f_hdr || !f_stock || !f_pd || !f_batch) {
+        out.refused = "the head office's files could not be opened in the work folder";
+        return out;
+    }
+    const std::vector<Rec> heads = rows_of(*f_hdr, {"PHSSR", "PHSEQNO", "BILLNO", "BILLDT", "PYMTMODE", "NETAMT",
+                                                     "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"});
+    const std::vector<Rec> lines = rows_of(
+        *f_stock, {"STSR", "STSEQSR", "STSEQNO", "STISEQNO", "STDATE", "PDCD", "BHNO", "TOTQTY1", "TOTQTY2",
+                   "SCHBASEQTY", "SCHFREEQTY", "EXPIRY", "RATE", "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT",
+                   "CONVFACTOR"});
+    const char* product_fields[] = {"PDCODE",     "PDNAME",     "PDPACKING",  "PDCATCD", "PDGPCODE",
+                                    "PDGENCODE",  "PDSTXSEQNO", "PDPTXSEQNO", "PDLOWUNIT", "LT",
+                                    "LTRT",       "PDMINSTOCK", "PDMAXSTOCK", "UNITCD",  "UNITPUR"};
+    std::vector<Rec> ho_products =
+        rows_of(*f_pd, {"PDCODE", "PDNAME", "PDPACKING", "PDCATCD", "PDGPCODE", "PDGENCODE", "PDSTXSEQNO",
+                        "PDPTXSEQNO", "PDLOWUNIT", "LT", "LTRT", "PDMINSTOCK", "PDMAXSTOCK", "UNITCD", "UNITPUR"});
+    std::vector<Rec> ho_batches = rows_of(*f_batch, {"BHNO", "BHPDCODE", "BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP",
+                                                     "BHPPRICE", "BHNPRICE", "BHSPRICE", "BHIPRICE"});
+    // Batches in batch-number-then-product order.
+    std::stable_sort(ho_batches.begin(), ho_batches.end(), [](const Rec& a, const Rec& b) {
+        return field_text(a, "BHNO") + rt::padr(rt::alltrim(field_text(a, "BHPDCODE")), 12) <
+               field_text(b, "BHNO") + rt::padr(rt::alltrim(field_text(b, "BHPDCODE")), 12);
+    });
+    std::unordered_map<std::string, const Rec*> ho_by_code;
+    for (const Rec& p : ho_products) ho_by_code.emplace(rt::alltrim(field_text(p, "PDCODE")), &p);
+
+    HoTables t;
+    if (!t.open()) {
+        out.refused = "the company's purchase tables could not be opened";
+        return out;
+    }
+    std::unordered_map<std::string, std::string> branch;  // head-office code -> branch code
+    try {
+        {
+            core::UndoLog log;
+            if (!log.ok()) {
+                out.refused = "the company folder takes no change log";
+                return out;
+            }
+            for (const Value& mv : mapping) {
+                const rt::Array& m = mv.array_value();
+                const std::string ho = rt::alltrim(rt::string_or_text(m.get(1)));
+                std::string br = rt::alltrim(rt::string_or_text(m.get(4)));
+                auto src = ho_by_code.find(ho);
+                const Rec empty;
+                const Rec& p = src == ho_by_code.end() ? empty : *src->second;
+                if (br.empty()) {
+                    br = rt::alltrim(GENPDCODE(*t.product, field_text(p, "PDNAME"), field_text(p, "PDCATCD"),
+                                               field_text(p, "PDGPCODE")));
+                    if (br.empty()) {
+                        out.problems.push_back("Product " + ho + " got no branch code: its batches and lines were not imported");
+                        continue;
+                    }
+                }
+                const std::string br12 = rt::padr(br, 12);
+                if (!t.shortlist->seek(Value(br12), false) && log.append(*t.shortlist)) {
+                    log.put_all(*t.shortlist, {{names::tables_common::C_CNDTLSTOCK::PDCD(), Value(br)},
+                                               {names::tables_common::BATCHPD::PDNAME(), field(p, "PDNAME")},
+                                               {names::admin::field::PDCATCD(), field(p, "PDCATCD")},
+                                               {names::tables_common::BATCHPD::PACKING(), field(p, "PDPACKING")}});
+                    t.shortlist->COMMITANDUNLOCK();
+                }
+                if (!t.product->seek(Value(br12), false) && log.append(*t.product)) {
+                    Fields f{{names::tables_common::CRDRARRAY::PDCODE(), Value(br)}};
+                    for (const char* name : product_fields)
+                        if (std::string(name) != "PDCODE" && p.count(name)) f.emplace_back(rt::Symbol(name), field(p, name));
+                    log.put_all(*t.product, f);
+                    t.product->COMMITANDUNLOCK();
+                    ++out.products;
+                }
+                // A relation row without its branch code takes it; else one is added.
+                const bool related = t.relations->seek(Value(rt::padr(ho, 12)), false);
+                if (related && !rt::alltrim(ho_text(*t.relations, "BRPDCD")).empty()) {
+                    branch[ho] = rt::alltrim(ho_text(*t.relations, "BRPDCD"));
+                    continue;
+                }
+                if (related ? t.relations->RECLOCK(Value()) : log.append(*t.relations)) {
+                    log.put_all(*t.relations, {{names::tables_qx_masters::PRODREL::field::HOPDCD(), Value(ho)}, {names::tables_qx_masters::PRODREL::field::BRPDCD(), Value(br)}});
+                    t.relations->COMMITANDUNLOCK();
+                    branch[ho] = br;
+                    ++out.relations;
+                }
+            }
+            auto branch_of = [&](const std::string& ho) -> std::string {
+                auto it = branch.find(ho);
+                if (it != branch.end()) return it->second;
+                std::string br;
+                if (t.relations->seek(Value(rt::padr(ho, 12)), false)) br = rt::alltrim(ho_text(*t.relations, "BRPDCD"));
+                branch.emplace(ho, br);
+                return br;
+            };
+            for (const Rec& b : ho_batches) {
+                const std::string ho = rt::alltrim(field_text(b, "BHPDCODE"));
+                const std::string br = branch_of(ho);
+                if (br.empty()) continue;
+                const std::string bh = field_text(b, "BHNO");
+                if (t.batch->seek(Value(bh + rt::padr(br, 12)), false)) continue;
+                const Value lot = t.product->seek(Value(rt::padr(br, 12)), false) ? t.product->get(names::tables_common::BATCH::field::LOTNO()) : Value(0);
+                if (!log.append(*t.batch)) continue;
+                Fields f{{names::tables_common::BATCH::field::BHNO(), Value(bh)}, {names::tables_common::BATCH::field::BHPDCODE(), Value(br)}};
+                for (const char* name : {"BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE", "BHNPRICE",
+                                         "BHSPRICE", "BHIPRICE"})
+                    if (b.count(name)) f.emplace_back(rt::Symbol(name), field(b, name));
+                log.put_all(*t.batch, f);
+                labels::LotLock lock;
+                log.put(*t.batch, names::tables_common::BATCH::field::LOTNO(), Value(GENBHLOTNO(Value(t.batch.get()), lot)));
+                t.batch->COMMITANDUNLOCK();
+                ++out.batches;
+            }
+            log.commit();
+        }
+
+        // Invoices of this supplier here already, by bill number.
+        std::set<std::string> already;
+        t.hdr->SETORDER(Value("PH_SUP"), Value());
+        const std::string sup7 = rt::padr(supplier, 7);
+        for (t.hdr->seek(Value(sup7), true); !t.hdr->eof() && ho_text(*t.hdr, "SUPCD") == sup7; t.hdr->skip(1))
+            already.insert(ho_bill_key(ho_text(*t.hdr, "BILLNO")));
+
+        // The lines of each exported invoice: purchase lines by series and number, in file order.
+        std::map<std::pair<std::string, long>, std::vector<const Rec*>> by_invoice;
+        for (const Rec& l : lines)
+            if (field_text(l, "STSR") == "P")
+                by_invoice[{field_text(l, "STSEQSR"), static_cast<long>(num(field(l, "STSEQNO", Value(0))))}]
+                    .push_back(&l);
+
+        HoNumbers numbers(*t.hdr, series);
+        const Value user = core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE());
+        long done = 0;
+        for (const Rec& h : heads) {
+            if (r.progress && !r.progress(done, static_cast<long>(heads.size()))) {
+                out.stopped = true;
+                break;
+            }
+            ++done;
+            const std::string bill = rt::rtrim(field_text(h, "BILLNO"));
+            if (already.count(ho_bill_key(bill))) {
+                out.already.push_back("Bill No. " + bill + " already transferred for " + supplier);
+                continue;
+            }
+            const long number = numbers.take();
+            if (!number) {
+                out.refused = "no invoice number of series " + series + " could be had";
+                break;
+            }
+            if (r.numbered) r.numbered(number);
+            struct Release {
+                HoNumbers& n;
+                long no;
+                ~Release() { n.release(no); }
+            } release{numbers, number};
+            core::UndoLog log;
+            if (!log.ok()) {
+                out.refused = "the company folder takes no change log";
+                break;
+            }
+            const auto key = std::make_pair(field_text(h, "PHSSR"), static_cast<long>(num(field(h, "PHSEQNO", Value(0)))));
+            auto found = by_invoice.find(key);
+            long written_lines = 0;
+            if (found != by_invoice.end()) {
+                for (const Rec* lp : found->second) {
+                    const Rec& l = *lp;
+                    const std::string ho = rt::alltrim(field_text(l, "PDCD"));
+                    auto bi = branch.find(ho);
+                    std::string br = bi == branch.end() ? std::string() : bi->second;
+                    if (bi == branch.end() && t.relations->seek(Value(rt::padr(ho, 12)), false))
+                        br = rt::alltrim(ho_text(*t.relations, "BRPDCD"));
+                    if (br.empty()) {
+                        out.problems.push_back("Bill No. " + bill + ": product " + ho +
+                                               " has no branch code; the line was not imported");
+                        continue;
+                    }
+                    const std::string br12 = rt::padr(br, 12);
+                    const bool have_batch = t.batch->seek(Value(field_text(l, "BHNO") + br12), false);
+                    const bool have_product = t.product->seek(Value(br12), false);
+                    if (!log.append(*t.stock)) continue;
+                    Fields f{{names::tables_exchange::EXSTOCK::field::STSR(), Value("P")},
+                             {names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series)},
+                             {names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(static_cast<double>(number))},
+                             {names::tables_exchange::EXSTOCK::field::STISEQNO(), field(l, "STISEQNO")},
+                             {names::tables_exchange::EXSTOCK::field::STDATE(), field(l, "STDATE", Value::empty_date())},
+                             {names::tables_common::C_CNDTLSTOCK::PDCD(), Value(br)},
+                             {names::tables_exchange::EXINVDTL::field::TXCD(), have_product ? t.product->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value("")},
+                             {names::tables_common::BATCH::field::LOTNO(), have_batch ? t.batch->get(names::tables_common::BATCH::field::LOTNO()) : Value(0)}};
+                    for (const char* name : {"BHNO", "TOTQTY1", "TOTQTY2", "SCHBASEQTY", "SCHFREEQTY", "EXPIRY", "RATE",
+                                             "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT", "CONVFACTOR"})
+                        if (l.count(name)) f.emplace_back(rt::Symbol(name), field(l, name));
+                    log.put_all(*t.stock, f);
+                    t.stock->COMMITANDUNLOCK();
+                    UPDSTOCK(*t.product, *t.batch, br12, field(l, "BHNO"), num(field(l, "TOTQTY1", Value(0))),
+                             num(field(l, "TOTQTY2", Value(0))), field(l, "CONVFACTOR", Value()), &log);
+                    ++written_lines;
+                    rt::fault_step("imported head-office line");
+                }
+            }
+            if (!log.append(*t.hdr)) {
+                out.problems.push_back("Bill No. " + bill + ": its header could not be written");
+                log.roll_back();
+                continue;
+            }
+            Fields f{{names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series)},
+                     {names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number))},
+                     {names::tables_exchange::PIHDRLP::field::PHDATE(), r.date},
+                     {names::tables_common::C_FDDTL::field::SUPCD(), Value(supplier)},
+                     {names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value("")}};
+            for (const char* name : {"BILLNO", "BILLDT", "PYMTMODE", "NETAMT", "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"})
+                if (h.count(name)) f.emplace_back(rt::Symbol(name), field(h, name));
+            log.put_all(*t.hdr, f);
+            t.hdr->COMMITANDUNLOCK();
+            rt::fault_step("imported head-office invoice");
+            log.commit();
+            already.insert(ho_bill_key(bill));
+            out.numbers.push_back(number);
+            ++out.invoices;
+            out.lines += written_lines;
+        }
+    } catch (const labels::LockAbandoned&) {
+        out.refused = "the lot-number lock could not be had";
+    } catch (const rt::Error& e) {
+        out.refused = e.text();
+    }
+    return out;
+}
+
+}  // namespace purchimport

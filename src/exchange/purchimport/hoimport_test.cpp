@@ -1,0 +1,226 @@
+// The head office's purchase invoices booked in a branch: the four files
+// written by Python into the head office's folder, copied into the work
+// folder (the company's own tables of those names untouched), products
+// related, made or given generated codes, invoices written once; and the
+// product code rule of the company, compiled only through the restricted
+// set of stored texts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/undolog.h"
+#include "exchange/purchimport/hoimport.h"
+#include "exchange/purchimport/purchimport_testkit.h"
+#include "exchange/register.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
+#include "tables/testkit.h"
+#include "util/register.h"
+
+namespace hoimport_test {
+
+using namespace tablestest;
+using purchimport_testkit::Col;
+using purchimport_testkit::python_dbf;
+
+class HeadOfficeImport : public TablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+    std::string ho;
+    void SetUp() override {
+        TablesFixture::SetUp();
+        exchange_data::register_classes();
+        util::register_functions();
+        set_global("CURRENTDATE"_sym, date(2026, 12, 29));
+        set_global("MACHINEID"_sym, Value("ST1"));
+        set_global("PDCDWIDTH"_sym, Value(7));
+        set_sys("PDCDGENBLK"_sym, Value(purchimport::kDefaultCodeRule));
+        ho = dir.file("HO");
+        std::filesystem::create_directories(ho);
+        for (const char* c : {"C_PIHDR", "C_STOCK", "C_PDMST", "BATCH", "PRODUCT", "PRODREL"}) check(c);
+    }
+    void products(std::initializer_list<Row> rows) {
+        auto t = open("PRODUCT", Value(2), Value("PD_CD"));
+        for (const Row& r : rows) add(*t, r);
+        t->commit();
+        t->CLOSE();
+    }
+    void relation(const char* ho_code, const char* br) {
+        auto t = open("PRODREL", Value(2), Value("PDREL_CD"));
+        add(*t, {{"HOPDCD", Value(ho_code)}, {"BRPDCD", Value(br)}});
+        t->commit();
+        t->CLOSE();
+    }
+    std::string code(const char* name, const char* cat, const char* group = "") {
+        auto t = open("PRODUCT", Value(2), Value("PD_CD"));
+        std::string c = purchimport::GENPDCODE(*t, name, cat, group);
+        t->CLOSE();
+        return c;
+    }
+    // Two invoices of the head office; the second has no lines.
+    void head_office_files() {
+        python_dbf(ho + "/EXPIHDR.DBF",
+                   {{"PHSSR", 'C', 1, 0}, {"PHSEQNO", 'N', 6, 0}, {"BILLNO", 'C', 10, 0}, {"BILLDT", 'D', 8, 0},
+                    {"NETAMT", 'N', 10, 2}, {"DISCAMT", 'N', 9, 2}},
+                   {{"A", "41", "HO/41", "20261227", "640.00", "12.50"}, {"A", "42", "HO/42", "20261228", "0", "0"}});
+        python_dbf(ho + "/EXSTOCK.DBF",
+                   {{"STSR", 'C', 1, 0},     {"STSEQSR", 'C', 1, 0}, {"STSEQNO", 'N', 6, 0}, {"STISEQNO", 'C', 2, 0},
+                    {"STDATE", 'D', 8, 0},   {"PDCD", 'C', 12, 0},   {"BHNO", 'C', 10, 0},   {"TOTQTY1", 'N', 7, 0},
+                    {"TOTQTY2", 'N', 4, 0},  {"RATE", 'N', 9, 2},    {"CONVFACTOR", 'N', 4, 0}},
+                   {{"P", "A", "41", "01", "20261227", "H1", "        B1", "10", "0", "20", "10"},
+                    {"S", "A", "41", "01", "20261227", "H1", "        B1", "99", "0", "20", "10"},
+                    {"P", "A", "41", "02", "20261227", "H2", "        B2", "5", "3", "30", "10"},
+                    {"P", "A", "41", "03", "20261227", "H3", "        B3", "7", "0", "40", "10"}});
+        python_dbf(ho + "/EXPDMST.DBF",
+                   {{"PDCODE", 'C', 12, 0}, {"PDNAME", 'C', 40, 0}, {"PDPACKING", 'C', 10, 0}, {"PDCATCD", 'C', 2, 0},
+                    {"PDGPCODE", 'C', 5, 0}, {"PDLOWUNIT", 'N', 8, 3}},
+                   {{"H1", "CROCIN 500", "10'S", "T", "G1", "10"},
+                    {"H2", "DOLO 650", "15'S", "T", "G2", "10"},
+                    {"H3", "ACETAMOL", "10'S", "T", "G3", "10"}});
+        python_dbf(ho + "/EXBATCH.DBF",
+                   {{"BHNO", 'C', 10, 0}, {"BHPDCODE", 'C', 12, 0}, {"BHEXPIRY", 'D', 8, 0}, {"BHMRP", 'N', 10, 2}},
+                   {{"        B3", "H3", "20280131", "45.00"},
+                    {"        B1", "H1", "20271130", "25.00"},
+                    {"        B2", "H2", "20271231", "35.00"}});
+    }
+    purchimport::HeadOfficeOutcome import(const rt::Array& mapping) {
+        purchimport::HeadOfficeRequest r;
+        r.date = date(2026, 12, 29);
+        r.supplier = "HOSUP";
+        r.series = "H";
+        return purchimport::write_head_office_invoices(r, mapping);
+    }
+    std::vector<std::string> dbfread(const std::string& file, const char* fields) {
+        auto rows = testkit::rows_by_dbfread(file, fields);
+        EXPECT_TRUE(rows) << "python3-dbfread is needed";
+        return rows ? *rows : std::vector<std::string>{};
+    }
+};
+
+// ---- The code rule
+
+TEST_F(HeadOfficeImport, CodesFollowTheRuleAfterTheHighestOfTheirSeries) {
+    EXPECT_EQ(rt::rtrim(code("ACETAMOL", "T")), "TAC001") << "an empty product table";
+    products({{{"PDCODE", Value("TAC001")}}, {{"PDCODE", Value("TAC007")}}, {{"PDCODE", Value("TAD001")}},
+              {{"PDCODE", Value("000041")}}});
+    EXPECT_EQ(rt::rtrim(code("acetamol", " T ")), "TAC008");
+    EXPECT_EQ(rt::rtrim(code("ACECLO", "T", "ZZ")), "TAC008") << "the stored rule leaves the group out";
+    EXPECT_EQ(code("ACETAMOL", "T").size(), 12u);
+
+    // The table stands where it stood, also when no code can be had.
+    auto t = open("PRODUCT", Value(2), Value("PD_CD"));
+    t->SETORDER(Value(0), Value());
+    t->go_to(3);
+    purchimport::GENPDCODE(*t, "ACETAMOL", "T", "");
+    EXPECT_EQ(t->recno(), 3);
+    t->CLOSE();
+
+    set_sys("PDCDGENBLK"_sym, Value("{|n,c,g| PDCODELEN:=6, PREFIX:=''}"));
+    EXPECT_EQ(rt::rtrim(code("ANY", "T")), "000042") << "plain serials after the highest code with a digit";
+    set_sys("PDCDGENBLK"_sym, Value("{|n,c,g| PDCODELEN:=4, PREFIX:='TAC'}"));
+    products({{{"PDCODE", Value("TAC9")}}});
+    EXPECT_EQ(code("ACETAMOL", "T"), std::string(7, ' ')) << "the series is full";
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().caption + "|" + ui.shown.back().text, "Generate Product Code|Unable To Generate Code");
+}
+
+TEST_F(HeadOfficeImport, TheRuleRunsOnlyWhatStoredTextsMay) {
+    const std::string marker = dir.file("KEEP.TXT");
+    { std::ofstream(marker) << "x"; }
+    set_sys("PDCDGENBLK"_sym, Value("{|n,c,g| FErase('" + marker + "'), PREFIX:='X'}"));
+    try {
+        code("ACETAMOL", "T");
+        ADD_FAILURE() << "the rule ran";
+    } catch (const rt::Error& e) {
+        EXPECT_TRUE(rt::is_stored_refusal(e)) << e.text();
+    }
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    // By name from a stored text.
+    set_sys("PDCDGENBLK"_sym, Value(purchimport::kDefaultCodeRule));
+    auto t = open("PRODUCT", Value(2), Value("PD_CD"));
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("a test's stored text");
+    Value got = rt::eval(rt::macro("{|t| GENPDCODE(t, 'BETA', 'C', '')}", o), {Value(t.get())});
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(got)), "CBE001");
+    t->CLOSE();
+}
+
+// ---- The import
+
+TEST_F(HeadOfficeImport, FilesMissingInTheFolderAreSaid) {
+    EXPECT_FALSE(purchimport::head_office_files_present(ho));
+    head_office_files();
+    EXPECT_TRUE(purchimport::head_office_files_present(ho));
+    EXPECT_TRUE(purchimport::head_office_files_present(dir.win() + "HO\\"));
+    std::filesystem::remove(ho + "/EXBATCH.DBF");
+    EXPECT_FALSE(purchimport::head_office_files_present(ho));
+}
+
+TEST_F(HeadOfficeImport, InvoicesAreBookedOnceUnderBranchCodes) {
+    products({{{"PDCODE", Value("B1CODE")}, {"PDNAME", Value("CROCIN")}, {"PDLOWUNIT", Value(10)}},
+              {{"PDCODE", Value("H2")}, {"PDNAME", Value("DOLO")}, {"PDLOWUNIT", Value(10)}}});
+    relation("H1", "B1CODE");
+    // The company's own expired-batch table of the same name as a head-office file.
+    { std::ofstream(dir.file("EXBATCH.DBF")) << "the company's own"; }
+    head_office_files();
+    ASSERT_EQ(purchimport::copy_head_office_files(ho), "");
+    EXPECT_EQ(testkit::read_file(dir.file("EXBATCH.DBF")), "the company's own");
+
+    rt::Array mapping = purchimport::head_office_products_to_map();
+    ASSERT_EQ(mapping.size(), 2u) << "H1 is related already";
+    EXPECT_EQ(shown(mapping.get(1).array_value().get(1)) + "|" + shown(mapping.get(1).array_value().get(4)), "H2|H2")
+        << "the branch's product of the same code proposed";
+    EXPECT_EQ(shown(mapping.get(2).array_value().get(1)) + "|" + shown(mapping.get(2).array_value().get(4)), "H3|");
+
+    purchimport::HeadOfficeOutcome o = import(mapping);
+    ASSERT_EQ(o.refused, "");
+    EXPECT_EQ(o.invoices, 2);
+    EXPECT_EQ(o.lines, 3);
+    EXPECT_EQ(o.products, 1) << "H3 only: H2 is the branch's own";
+    EXPECT_EQ(o.batches, 3);
+    EXPECT_EQ(dbfread(dir.file("PRODREL.DBF"), "HOPDCD,BRPDCD"), (Texts{"H1|B1CODE", "H2|H2", "H3|TAC001"}));
+    EXPECT_EQ(dbfread(dir.file("PRODUCT.DBF"), "PDCODE,PDNAME,PDLOWUNIT,PDCURQTY,PDCURQTY2"),
+              (Texts{"B1CODE|CROCIN|10.0|10|0", "H2|DOLO|10.0|5|3", "TAC001|ACETAMOL|10.0|7|0"}));
+    EXPECT_EQ(dbfread(dir.file("C_PDMST.DBF"), "PDCD,PDNAME"),
+              (Texts{"H2|DOLO 650", "TAC001|ACETAMOL"}));
+    EXPECT_EQ(dbfread(dir.file("BATCH.DBF"), "BHNO,BHPDCODE,BHMRP,BHCURQTY"),
+              (Texts{"        B1|B1CODE|25.0|10", "        B2|H2|35.0|5", "        B3|TAC001|45.0|7"}));
+    EXPECT_EQ(dbfread(dir.file("C_STOCK.DBF"), "STSR,STSEQSR,STSEQNO,STISEQNO,STDATE,PDCD,BHNO,TOTQTY1,RATE"),
+              (Texts{"P|H|1|01|2026-12-27|B1CODE|        B1|10|20.0", "P|H|1|02|2026-12-27|H2|        B2|5|30.0",
+                     "P|H|1|03|2026-12-27|TAC001|        B3|7|40.0"}));
+    EXPECT_EQ(dbfread(dir.file("C_PIHDR.DBF"), "PHSSR,PHSEQNO,PHDATE,SUPCD,BILLNO,BILLDT,NETAMT,DISCAMT"),
+              (Texts{"H|1|2026-12-29|HOSUP|HO/41|2026-12-27|640.0|12.5",
+                     "H|2|2026-12-29|HOSUP|HO/42|2026-12-28|0.0|0.0"}));
+
+    // Again: nothing to map, nothing made twice, every invoice there already.
+    ASSERT_EQ(purchimport::copy_head_office_files(ho), "");
+    EXPECT_EQ(purchimport::head_office_products_to_map().size(), 0u);
+    purchimport::HeadOfficeOutcome again = import(rt::Array());
+    EXPECT_EQ(again.invoices, 0);
+    EXPECT_EQ(again.batches, 0);
+    EXPECT_EQ(again.already, (Texts{"Bill No. HO/41 already transferred for HOSUP",
+                                    "Bill No. HO/42 already transferred for HOSUP"}));
+    EXPECT_EQ(dbfread(dir.file("PRODREL.DBF"), "HOPDCD").size(), 3u);
+}
+
+TEST_F(HeadOfficeImport, AProductWithoutACodeLeavesOutItsLinesAndSaysSo) {
+    set_sys("PDCDGENBLK"_sym, Value("{|n,c,g| PDCODELEN:=3, PREFIX:='TA'}"));
+    products({{{"PDCODE", Value("TA9")}}});
+    relation("H1", "TA9");
+    relation("H2", "TA9");
+    head_office_files();
+    ASSERT_EQ(purchimport::copy_head_office_files(ho), "");
+    rt::Array mapping = purchimport::head_office_products_to_map();
+    ASSERT_EQ(mapping.size(), 1u);
+    purchimport::HeadOfficeOutcome o = import(mapping);
+    EXPECT_EQ(o.invoices, 2);
+    EXPECT_EQ(o.lines, 2);
+    ASSERT_EQ(o.problems.size(), 2u);
+    EXPECT_EQ(o.problems[0], "Product H3 got no branch code: its batches and lines were not imported");
+    EXPECT_EQ(o.problems[1], "Bill No. HO/41: product H3 has no branch code; the line was not imported");
+}
+
+}  // namespace hoimport_test
