@@ -264,10 +264,7 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
     const rt::Class& CLS::static_class() {                                                                             \
         static const rt::Class& c =                                                                                    \
             ui::window_class<CLS>(#CLS, ui::TBDIALOGWINDOW::static_class(), DECL)                                      \
-                .method("INIT", &CLS::INIT)                                                                            \
-                .method("POSTINIT", &CLS::POSTINIT)                                                                    \
-                .method("SHOW", &CLS::SHOW)                                                                            \
-                .method("PBOK", &CLS::PBOK)                                                                            \
+                .declared()                                                                                            \
                 .method(CREATOR, std::function<Value(CLS&, rt::Args)>([](CLS&, rt::Args x) {                           \
                             write_lines(                                                                               \
                                 DEFAULTDIR(Value(FILE), Value(os::slash_ended(rt::string_or_empty(x[0]))), Value("")), \

@@ -22,21 +22,35 @@ void register_info_windows();
 
 }  // namespace app
 
-#define APP_INFO_WINDOW_CLASS(CLS)               \
-    class CLS : public ui::TBDIALOGWINDOW {      \
-        RT_CLASS(CLS)                            \
-    public:                                      \
-        rt::Value INIT(rt::Args a) override;     \
-        rt::Value POSTINIT(rt::Args a) override; \
-        rt::Value SHOW(rt::Args a) override;     \
-        rt::Value PBOK(rt::Args a);              \
-    };
-
 // INIT(owner, folder): the dialog; POSTINIT writes its text file (into the
 // program folder when a copy is there, else into the folder given) and
 // shows it; PBOK ("E&xit") closes it.
-APP_INFO_WINDOW_CLASS(DEALERNETWORK)
-APP_INFO_WINDOW_CLASS(DATABACKUPINFO)
-APP_INFO_WINDOW_CLASS(SUPPORTPOLICY)
+class DEALERNETWORK : public ui::TBDIALOGWINDOW {
+    RT_CLASS(DEALERNETWORK)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBOK)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PBOK(rt::Args a);
+};
 
-#undef APP_INFO_WINDOW_CLASS
+class DATABACKUPINFO : public ui::TBDIALOGWINDOW {
+    RT_CLASS(DATABACKUPINFO)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBOK)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PBOK(rt::Args a);
+};
+
+class SUPPORTPOLICY : public ui::TBDIALOGWINDOW {
+    RT_CLASS(SUPPORTPOLICY)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBOK)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PBOK(rt::Args a);
+};

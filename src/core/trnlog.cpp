@@ -119,7 +119,7 @@ const rt::Class& TRNLOG::static_class() {
     using T = TRNLOG;
     static const rt::Class& c = [] () -> const rt::Class& {
         rt::ClassDef<T> def = core::table_class<T>("TRNLOG", DBFSERVER::static_class(), TRNLOG_decl::kTable);
-        def.ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_).declared().method("LOGFIELDGET", &T::LOGFIELDGET);
+        def.declared();
         for (int i = 1; i <= 50; ++i) {
             const std::string name = "LOGFIELD" + rt::padl(std::to_string(i), 2, '0');
             def.access(name, std::function<Value(T&)>([i](T& t) { return Value(t.LOGFIELDGET(Value(i))); }));

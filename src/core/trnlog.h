@@ -14,7 +14,8 @@
 
 class TRNLOG : public DBFSERVER {
     RT_CLASS(TRNLOG)
-    RT_METHOD(UPDATELOG, GETLOGSTR)
+    RT_IVAR(LOGFIELDDESCSTRU_)
+    RT_METHOD(UPDATELOG, GETLOGSTR, LOGFIELDGET)
 public:
     // The layout of the table whose rows this object displays (the log
     // browser fills it); it stands in for the layout access of tables.

@@ -46,8 +46,7 @@ const rt::Class& SSTBHARRAY::static_class() {
         SSTBHARRAY_FIGURES(SSTBHARRAY_REST, SSTBHARRAY_REST)
 #undef SSTBHARRAY_REST
         d.declared();
-        d.method("INITWITHZERO", &T::INITWITHZERO)
-            .assign("KTSRATE", &T::set_KTSRATE);
+        d.assign("KTSRATE", &T::set_KTSRATE);
         return d.build();
     }();
     return c;

@@ -25,7 +25,7 @@ class SSTBHARRAY : public rt::Object {
     RT_CLASS(SSTBHARRAY)
     RT_IVAR(PISTKDATE)
     RT_ACCESS(KTSRATE)
-    RT_METHOD(UPDATETOTALS)
+    RT_METHOD(UPDATETOTALS, INITWITHZERO)
 public:
     rt::Value BHNO;
     rt::Value EXPIRY;

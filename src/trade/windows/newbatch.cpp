@@ -638,33 +638,11 @@ Value QZNEWBATCHWINDOW::DESTROY(rt::Args a) {
 
 namespace newbatch_cpp {
 
+// The members both windows mark enter with their .declared(); what is left
+// are the answers of a window that only appends.
 template <class W, class D>
 D& nb_common(D& d) {
-    d.ivar("MPDCD", &W::MPDCD)
-        .ivar("OWNERWINDOW", &W::OWNERWINDOW)
-        .ivar("LUPDATEMRPRATIO", &W::LUPDATEMRPRATIO)
-        .ivar("PMRP", &W::PMRP)
-        .ivar("PTPR", &W::PTPR)
-        .ivar("PPURRT", &W::PPURRT)
-        .ivar("PNETRT", &W::PNETRT)
-        .ivar("PSALRT", &W::PSALRT)
-        .ivar("PWSALRT", &W::PWSALRT)
-        .ivar("PLTRT", &W::PLTRT)
-        .ivar("PTRADERT", &W::PTRADERT)
-        .ivar("PTXCD", &W::PTXCD)
-        .ivar("PLT", &W::PLT)
-        .ivar("RTNVAL", &W::RTNVAL)
-        .ivar("BATCHTBL", &W::BATCHTBL)
-        .ivar("PD1MSTTBL", &W::PD1MSTTBL)
-        .ivar("TAXMSTTBL", &W::TAXMSTTBL)
-        .method("INIT", &W::INIT)
-        .method("POSTINIT", &W::POSTINIT)
-        .method("INITRATES", &W::INITRATES)
-        .method("SHOW", &W::SHOW)
-        .method("RETURNTOOWNER", &W::RETURNTOOWNER)
-        .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK)
-        .method("DESTROY", &W::DESTROY)
-        .access("APPENDRECORD", std::function<Value(W&)>([](W&) { return Value(true); }))
+    d.access("APPENDRECORD", std::function<Value(W&)>([](W&) { return Value(true); }))
         .access("ISAPPENDMODE", std::function<Value(W&)>([](W&) { return Value(true); }));
     return d;
 }
@@ -676,8 +654,8 @@ const rt::Class& CNEWBATCHWINDOW::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         auto d =
             ui::window_class<W>("CNEWBATCHWINDOW", ui::TBDATADIALOG::static_class(), CNEWBATCHWINDOW_decl::kWindow);
-        newbatch_cpp::nb_common<W>(d);
         d.declared();
+        newbatch_cpp::nb_common<W>(d);
         return d.build();
     }();
     return c;
@@ -688,6 +666,7 @@ const rt::Class& QZNEWBATCHWINDOW::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         auto d =
             ui::window_class<W>("QZNEWBATCHWINDOW", ui::TBDIALOGWINDOW::static_class(), QZNEWBATCHWINDOW_decl::kWindow);
+        d.declared();
         newbatch_cpp::nb_common<W>(d);
         return d.build();
     }();

@@ -117,9 +117,7 @@ const rt::Class& OBRIXLARKSPINDLE::static_class() {
         auto def =
             ui::window_class<W>("OBRIXLARKSPINDLE", ui::TBDATAWINDOW::static_class(), OBRIXLARKSPINDLE_decl::kWindow);
         retail_members(def);
-        return def.ivar("STKCODE", &W::STKCODE)
-            .declared()
-            .build();
+        return def.declared().build();
     }();
     return c;
 }

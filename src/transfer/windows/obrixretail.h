@@ -9,7 +9,7 @@ namespace transfer {
 
 class OBRIXLARKSPINDLE : public RetailWindow {
     RT_CLASS(OBRIXLARKSPINDLE)
-    RT_IVAR(LRURAL)
+    RT_IVAR(STKCODE, LRURAL)
     RT_METHOD(INIT, POSTINIT, PBEXPORT, EXPORTSALES, EXPORTSALESRURAL)
 public:
     std::string STKCODE;

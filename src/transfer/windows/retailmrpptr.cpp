@@ -96,9 +96,7 @@ const rt::Class& VRQLARKSPINDLEMRPPTR::static_class() {
         auto def = ui::window_class<W>("VRQLARKSPINDLEMRPPTR", ui::TBDATAWINDOW::static_class(),
                                        VRQLARKSPINDLEMRPPTR_decl::kWindow);
         retail_members(def);
-        return def.method("INIT", &W::INIT)
-            .declared()
-            .build();
+        return def.declared().build();
     }();
     return c;
 }

@@ -10,7 +10,7 @@ namespace transfer {
 
 class VRQLARKSPINDLEMRPPTR : public RetailWindow {
     RT_CLASS(VRQLARKSPINDLEMRPPTR)
-    RT_METHOD(SHOW, PBOK, EXPORTMRPPTR, CREATEFILES)
+    RT_METHOD(INIT, SHOW, PBOK, EXPORTMRPPTR, CREATEFILES)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;

@@ -95,9 +95,7 @@ const rt::Class& VRQLARKSPINDLEPURCHASE::static_class() {
         auto def = ui::window_class<W>("VRQLARKSPINDLEPURCHASE", ui::TBDATAWINDOW::static_class(),
                                        VRQLARKSPINDLEPURCHASE_decl::kWindow);
         retail_members(def);
-        return def.method("INIT", &W::INIT)
-            .declared()
-            .build();
+        return def.declared().build();
     }();
     return c;
 }

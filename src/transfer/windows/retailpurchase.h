@@ -9,7 +9,7 @@ namespace transfer {
 
 class VRQLARKSPINDLEPURCHASE : public RetailWindow {
     RT_CLASS(VRQLARKSPINDLEPURCHASE)
-    RT_METHOD(SHOW, PBOK, EXPORTDATATOVRQ)
+    RT_METHOD(INIT, SHOW, PBOK, EXPORTDATATOVRQ)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;

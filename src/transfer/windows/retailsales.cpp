@@ -175,9 +175,7 @@ const rt::Class& VRQLARKSPINDLE::static_class() {
         auto def =
             ui::window_class<W>("VRQLARKSPINDLE", ui::TBDATAWINDOW::static_class(), VRQLARKSPINDLE_decl::kWindow);
         retail_members(def);
-        return def.method("INIT", &W::INIT)
-            .declared()
-            .build();
+        return def.declared().build();
     }();
     return c;
 }

@@ -13,7 +13,7 @@ namespace transfer {
 
 class VRQLARKSPINDLE : public RetailWindow {
     RT_CLASS(VRQLARKSPINDLE)
-    RT_METHOD(SHOW, PBOK, EXPORTDATATOVRQ)
+    RT_METHOD(INIT, SHOW, PBOK, EXPORTDATATOVRQ)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;

@@ -220,8 +220,7 @@ const rt::Class& define(const char* name, const rt::Class& base) {
         if (rt::Symbol(m.cls) == rt::Symbol(name)) ui::register_menu_layout(m);
     rt::ClassDef<T> def(name, base);
     def.creatable();
-    def.method("SYSTEMCONTROL", &TransferMenu::SYSTEMCONTROL);
-    if constexpr (requires(T t) { t.MPACKAGE; }) def.ivar("MPACKAGE", &T::MPACKAGE);
+    def.declared();
     return def.build();
 }
 

@@ -33,42 +33,55 @@ public:
 
 class VRQEMPTYMENUSEP : public TransferMenu {
     RT_CLASS(VRQEMPTYMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
 };
 class VRQEMPTYMENUBRASKSEP : public TransferMenu {
     RT_CLASS(VRQEMPTYMENUBRASKSEP)
+    RT_METHOD(SYSTEMCONTROL)
 };
 class VRQRETAILMENU : public TransferMenu {
     RT_CLASS(VRQRETAILMENU)
+    RT_METHOD(SYSTEMCONTROL)
 };
 class SALEMAINMENUSEP : public TransferMenu {
     RT_CLASS(SALEMAINMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
 };
 class PURCHASEMAINMENUSEP : public TransferMenu {
     RT_CLASS(PURCHASEMAINMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
 };
 class MRPPTRMAINMENUSEP : public TransferMenu {
     RT_CLASS(MRPPTRMAINMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
 };
 class MRPPTRBRASKMAINMENUSEP : public TransferMenu {
     RT_CLASS(MRPPTRBRASKMAINMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
 };
 
 // The installed second menus keep the package letter in MPACKAGE.
 // INIT(owner, package): layout, package, SYSTEMCONTROL.
 class VRQSALEMAINMENUSEP : public SALEMAINMENUSEP {
     RT_CLASS(VRQSALEMAINMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
+    RT_IVAR(MPACKAGE)
 public:
     std::string MPACKAGE;
     rt::Value INIT(rt::Args a) override;
 };
 class VRQPURCHASEMAINMENUSEP : public PURCHASEMAINMENUSEP {
     RT_CLASS(VRQPURCHASEMAINMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
+    RT_IVAR(MPACKAGE)
 public:
     std::string MPACKAGE;
     rt::Value INIT(rt::Args a) override;
 };
 class VRQMRPPTRMAINMENUSEP : public MRPPTRMAINMENUSEP {
     RT_CLASS(VRQMRPPTRMAINMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
+    RT_IVAR(MPACKAGE)
 public:
     std::string MPACKAGE;
     rt::Value INIT(rt::Args a) override;
@@ -76,6 +89,7 @@ public:
 // INIT(owner): the layout only (no principal item, no SYSTEMCONTROL).
 class VRQMRPPTRBRASKMAINMENUSEP : public MRPPTRBRASKMAINMENUSEP {
     RT_CLASS(VRQMRPPTRBRASKMAINMENUSEP)
+    RT_METHOD(SYSTEMCONTROL)
 };
 
 }  // namespace transfer

@@ -310,9 +310,11 @@ rt::Value TBACAMOUNTSLE::OPENWINDOW(rt::Args) {
 
 namespace buttonedit {
 
+// A button edit's class with its marked members (each marks its own
+// OPENWINDOW, the button's dialog).
 template <class T>
 rt::ClassDef<T>& with_open(rt::ClassDef<T>& d) {
-    d.creatable().method("OPENWINDOW", &T::OPENWINDOW);
+    d.creatable().declared();
     return d;
 }
 
@@ -350,7 +352,7 @@ const rt::Class& TBFILEOPENDIALOGSLE::static_class() {
     using F = TBFILEOPENDIALOGSLE;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<F> d("TBFILEOPENDIALOGSLE", TBBUTTONSLE::static_class());
-        buttonedit::with_open(d).declared();
+        buttonedit::with_open(d);
         return d.build();
     }();
     return c;
@@ -368,8 +370,7 @@ const rt::Class& TBFONTDIALOGSLE::static_class() {
     using F = TBFONTDIALOGSLE;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<F> d("TBFONTDIALOGSLE", TBBUTTONSLE::static_class());
-        buttonedit::with_open(d)
-            .declared();
+        buttonedit::with_open(d);
         return d.build();
     }();
     return c;
@@ -380,7 +381,6 @@ const rt::Class& TBACAMOUNTSLE::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<A> d("TBACAMOUNTSLE", TBBUTTONSLE::static_class());
         buttonedit::with_open(d)
-            .declared()
             .access("CAPTIONDR", Getter<A>([](A&) { return rt::Value("Dr."); }))
             .access("CAPTIONCR", Getter<A>([](A&) { return rt::Value("Cr."); }))
             // A signed amount: its side on the button, its magnitude in the text.

@@ -394,8 +394,7 @@ template <class W>
 rt::ClassDef<W> list_class(const char* name, const rt::Class& base) {
     rt::ClassDef<W> def(name, base);
     def.creatable()
-        .method("POSTINIT", &W::POSTINIT)
-        .method("ADDTOOLBAR", &W::ADDTOOLBAR)
+        .declared()
         .method("KEYDOWN",
                 on_event(static_cast<rt::Value (PendingArrayList::*)(gui::KEYEVENT*)>(&PendingArrayList::KEYDOWN)));
     return def;
@@ -405,9 +404,7 @@ rt::ClassDef<W> list_class(const char* name, const rt::Class& base) {
 
 const rt::Class& CPENDCRDRDTLARRAYBROWSER::static_class() {
     using W = CPENDCRDRDTLARRAYBROWSER;
-    static const rt::Class& c = list_class<W>("CPENDCRDRDTLARRAYBROWSER", FILTERARRAYBROWSER::static_class())
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = list_class<W>("CPENDCRDRDTLARRAYBROWSER", FILTERARRAYBROWSER::static_class()).build();
     return c;
 }
 
@@ -427,9 +424,7 @@ const rt::Class& CSRETPENDCRDRDTLARRAYBROWSER::static_class() {
 
 const rt::Class& PINVPENDCHLNARRAYBROWSER::static_class() {
     using W = PINVPENDCHLNARRAYBROWSER;
-    static const rt::Class& c = list_class<W>("PINVPENDCHLNARRAYBROWSER", FILTERARRAYBROWSER::static_class())
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = list_class<W>("PINVPENDCHLNARRAYBROWSER", FILTERARRAYBROWSER::static_class()).build();
     return c;
 }
 
@@ -442,17 +437,13 @@ const rt::Class& PURCHPENDCHLNARRAYBROWSER::static_class() {
 
 const rt::Class& WPENDCHLNARRAYBROWSER::static_class() {
     using W = WPENDCHLNARRAYBROWSER;
-    static const rt::Class& c = list_class<W>("WPENDCHLNARRAYBROWSER", FILTERARRAYBROWSER::static_class())
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = list_class<W>("WPENDCHLNARRAYBROWSER", FILTERARRAYBROWSER::static_class()).build();
     return c;
 }
 
 const rt::Class& PURCHORDERARRAYBROWSER::static_class() {
     using W = PURCHORDERARRAYBROWSER;
-    static const rt::Class& c = list_class<W>("PURCHORDERARRAYBROWSER", FILTERARRAYBROWSER::static_class())
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = list_class<W>("PURCHORDERARRAYBROWSER", FILTERARRAYBROWSER::static_class()).build();
     return c;
 }
 

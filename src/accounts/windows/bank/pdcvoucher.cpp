@@ -42,14 +42,6 @@ using tables::accounts::field_text;
 
 namespace pdcvoucher_cpp {
 
-// The number control the global number table writes into when the window
-// has no control of its own (a conversion run without its window).
-class PDCNUMBERCONTROL : public rt::Object {
-    RT_CLASS(PDCNUMBERCONTROL)
-public:
-    Value VALUE, OWNER;
-};
-
 rt::Ref<DBFSERVER> pv_open(const char* cls, const char* order, bool readonly = false) {
     return rt::ref_cast<DBFSERVER>(rt::create(
         rt::Symbol(cls), {Value(), Value(), Value(readonly), Value(), Value(order), Value(), Value(), Value(true)}));
@@ -81,10 +73,7 @@ void pv_create_list(const Value& lookup, const Value& list) {
 using namespace pdcvoucher_cpp;
 
 const rt::Class& PDCNUMBERCONTROL::static_class() {
-    static const rt::Class& c = rt::ClassDef<PDCNUMBERCONTROL>("PDCNUMBERCONTROL")
-                                    .ivar("VALUE", &PDCNUMBERCONTROL::VALUE)
-                                    .ivar("OWNER", &PDCNUMBERCONTROL::OWNER)
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<PDCNUMBERCONTROL>("PDCNUMBERCONTROL").declared().build();
     return c;
 }
 

@@ -12,6 +12,15 @@
 
 #include "platform/runtime/object.h"
 
+// The number control the global number table writes into when the window
+// has no control of its own (a conversion run without its window).
+class PDCNUMBERCONTROL : public rt::Object {
+    RT_CLASS(PDCNUMBERCONTROL)
+    RT_IVAR(VALUE, OWNER)
+public:
+    rt::Value VALUE, OWNER;
+};
+
 class PDCVOUCHER : public rt::Object {
     RT_CLASS(PDCVOUCHER)
     RT_IVAR(OPARAMWINDOW, PDCDATE, VPDCDATE, VTSERIES, VHNO, VHNOCTRL, BANKNAME, BANKAC, REBATEACNAME, REBATEAC)

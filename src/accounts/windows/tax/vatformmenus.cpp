@@ -589,8 +589,7 @@ void add_vat_form_commands(const rt::Class& main_window, const rt::Class& comman
     const rt::Class& NAME::static_class() {                                                                    \
         static const rt::Class& c =                                                                            \
             ui::window_class<NAME>(#NAME, ui::TBDATAWINDOW::static_class(), NAME##_decl::kWindow)              \
-                .method("SHOW", &NAME::SHOW)                                                                   \
-                .method("ENDWINDOW", &NAME::ENDWINDOW)                                                         \
+                .declared()                                                                                    \
                 .build();                                                                                      \
         return c;                                                                                              \
     }

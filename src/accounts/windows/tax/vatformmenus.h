@@ -11,6 +11,7 @@
 
 class DIRIVOZIFORCNF : public ui::TBDATAWINDOW {
     RT_CLASS(DIRIVOZIFORCNF)
+    RT_METHOD(SHOW, ENDWINDOW)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
@@ -20,6 +21,7 @@ public:
 
 class DIRIVOZIFORKOV : public ui::TBDATAWINDOW {
     RT_CLASS(DIRIVOZIFORKOV)
+    RT_METHOD(SHOW, ENDWINDOW)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
@@ -29,6 +31,7 @@ public:
 
 class DIRIVOZIFORYOM : public ui::TBDATAWINDOW {
     RT_CLASS(DIRIVOZIFORYOM)
+    RT_METHOD(SHOW, ENDWINDOW)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;

@@ -277,14 +277,7 @@ template <class C>
 const rt::Class& rate_class(const char* name) {
     return rt::ClassDef<C>(name)
         .creatable()
-        .ivar("OPARAMWIN", &C::OPARAMWIN)
-        .ivar("GROUPTBL", &C::GROUPTBL)
-        .ivar("GPARRAY", &C::GPARRAY)
-        .ivar("GPRNGARRAY", &C::GPRNGARRAY)
-        .method("SHOW", &C::SHOW)
-        .method("POSTINIT", &C::POSTINIT)
-        .method("PBGPLIST", &C::PBGPLIST)
-        .method("UPDATEPARAM", &C::UPDATEPARAM)
+        .declared()
         .build();
 }
 

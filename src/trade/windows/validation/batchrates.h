@@ -20,6 +20,8 @@ namespace trade_windows {
 
 class UPDATEINSTRATE : public rt::Object {
     RT_CLASS(UPDATEINSTRATE)
+    RT_IVAR(OPARAMWIN, GROUPTBL, GPARRAY, GPRNGARRAY)
+    RT_METHOD(SHOW, POSTINIT, PBGPLIST, UPDATEPARAM)
 public:
     rt::Value OPARAMWIN, GROUPTBL;
     rt::Value GPARRAY{rt::Array()}, GPRNGARRAY{rt::Array()};
@@ -34,6 +36,8 @@ public:
 
 class UPDATENETRATE : public rt::Object {
     RT_CLASS(UPDATENETRATE)
+    RT_IVAR(OPARAMWIN, GROUPTBL, GPARRAY, GPRNGARRAY)
+    RT_METHOD(SHOW, POSTINIT, PBGPLIST, UPDATEPARAM)
 public:
     rt::Value OPARAMWIN, GROUPTBL;
     rt::Value GPARRAY{rt::Array()}, GPRNGARRAY{rt::Array()};
