@@ -175,6 +175,13 @@ Value hold_stock(const Value& code) {
     return hold;
 }
 
+// The kind of window a line's owner is, as the windows answer it.
+stock_owner_kind owner_kind = nullptr;
+
+StockOwner kind_of(const Value& owner) {
+    return owner_kind && owner.is_object() ? owner_kind(owner) : StockOwner::other;
+}
+
 // What the stock location transfer dialog gave.
 transfer_dialog transfer_window = nullptr;
 
@@ -229,10 +236,6 @@ Transfer offer_transfer(const Value& owner, const Value& code, const Value& batc
     return out;
 }
 
-bool is_a(const Value& owner, rt::Symbol cls) {
-    return owner.is_object() && rt::is_instance_of(*owner.object_value(), cls);
-}
-
 // The quantities of the line, the one the user typed first.
 struct Quantities {
     double this_new, this_prev, first_new, first_prev, second_new, second_prev;
@@ -265,6 +268,12 @@ struct Place {
 transfer_dialog set_transfer_dialog(transfer_dialog d) {
     const transfer_dialog prev = stockcheck_cpp::transfer_window;
     stockcheck_cpp::transfer_window = d;
+    return prev;
+}
+
+stock_owner_kind set_stock_owner_kind(stock_owner_kind f) {
+    const stock_owner_kind prev = stockcheck_cpp::owner_kind;
+    stockcheck_cpp::owner_kind = f;
     return prev;
 }
 
@@ -357,7 +366,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
 
     const bool auto_alloc =
         control == "1" && tables::sys_flag(names::trade::setting::AUTOBATCHSEL()) &&
-        (is_a(owner, names::formats::window::STOCKWINDOW()) || is_a(owner, names::formats::window::PACKINGWINDOW())) &&
+        kind_of(owner) != StockOwner::other &&
         rt::is_true(rt::send(owner, names::formats::msg::ISAPPENDMODE()));
 
     double stock = 0, free_stock = 0;
@@ -467,8 +476,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                                     : "Not enough Stock, Only " + n7(batch_qty - adjustment) + " Units ";
             if (by_batch) msg += "of this " + batch_word + " Product Stock is " + n7(stock - adjustment) + " Units.";
             util::error_box(msg + "\r\n" + hold_part);
-            if (wanted > stock && report_short && owner.is_object() &&
-                !is_a(owner, names::formats::window::PACKINGWINDOW()))
+            if (wanted > stock && report_short && owner.is_object() && kind_of(owner) != StockOwner::packing)
                 rt::send(owner, names::formats::msg::SHORTITEMS(), {Value(wanted)});
             result = false;
 

@@ -167,6 +167,9 @@ protected:
     rt::Ref<DBFSERVER> products, batches, orders;
     // The dialog the formats windows install, a stand-in here.
     formats::transfer_dialog kept_dialog = nullptr;
+    // The windows' answer to which stock window an owner is, a stand-in
+    // over the test's windows here.
+    formats::stock_owner_kind kept_kind = nullptr;
 
     void SetUp() override {
         TablesFixture::SetUp();
@@ -176,6 +179,12 @@ protected:
             cls();
         kept_dialog = formats::set_transfer_dialog([](const rt::Array& params) {
             return rt::try_create("STOCKTRANSFERWIN"_sym, {GOMAINWINDOW, Value(), Value(), Value(params)});
+        });
+        kept_kind = formats::set_stock_owner_kind([](const Value& owner) {
+            const rt::Object& o = *owner.object_value();
+            return rt::is_instance_of(o, "PACKINGWINDOW"_sym) ? formats::StockOwner::packing
+                   : rt::is_instance_of(o, "STOCKWINDOW"_sym) ? formats::StockOwner::stock
+                                                              : formats::StockOwner::other;
         });
         script() = TransferScript();
         global->CURRENTDATE = date(2024, 6, 15);
@@ -208,6 +217,7 @@ protected:
             if (t) t->CLOSE();
         for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
         formats::set_transfer_dialog(kept_dialog);
+        formats::set_stock_owner_kind(kept_kind);
         TablesFixture::TearDown();
     }
 
@@ -524,6 +534,23 @@ TEST_F(StockCheck, AutomaticAllocationListsTheBatchesInOrderOfUse) {
     l.report_short = true;
     EXPECT_FALSE(check_line(l));
     EXPECT_TRUE(win(slip).shorts.empty());
+
+    // Without windows to tell them apart, a stock window in append mode is
+    // any window: no allocation, and it hears of the short items (a line
+    // above the product's whole stock).
+    formats::set_stock_owner_kind(nullptr);
+    l.c = 50;
+    for (const Value& owner : {w, slip}) {
+        ui.shown.clear();
+        win(owner).APPENDMODE = Value(true);
+        win(owner).AUTOBHARRAY = Value();
+        win(owner).shorts.clear();
+        l.owner = owner;
+        EXPECT_FALSE(check_line(l));
+        EXPECT_EQ(boxes(), std::vector<std::string>{kShortB1});
+        EXPECT_TRUE(win(owner).AUTOBHARRAY.is_nil());
+        EXPECT_EQ(win(owner).shorts, std::vector<double>{50});
+    }
 }
 
 // A line above its batch on a new batch moves to the first batch (in order

@@ -69,4 +69,14 @@ void register_stock_functions();
 using transfer_dialog = rt::Ref<rt::Object> (*)(const rt::Array& params);
 transfer_dialog set_transfer_dialog(transfer_dialog d);
 
+// What VALIDQTY needs to know of the window the line is typed in (its
+// owner): a stock document's window (the stock or the packing window) picks
+// the line's batches itself in append mode, and the packing window is told
+// of no short items. The windows that know those classes answer it
+// (formats_windows::register_classes installs the answer); without one,
+// every owner is some other window.
+enum class StockOwner { other, stock, packing };
+using stock_owner_kind = StockOwner (*)(const rt::Value& owner);
+stock_owner_kind set_stock_owner_kind(stock_owner_kind f);
+
 }  // namespace formats

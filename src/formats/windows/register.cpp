@@ -9,6 +9,7 @@
 #include "formats/register.h"
 #include "formats/windows/accformatlist.h"
 #include "formats/windows/seriespicker.h"
+#include "names/formats_windows.h"
 #include "names/trade_windows_stocktransfer.h"
 #include "reports/windows/register.h"
 #include "util/context.h"
@@ -24,6 +25,14 @@ rt::Ref<rt::Object> stock_transfer_window(const rt::Array& params) {
 
 }  // namespace
 
+formats::StockOwner stock_owner_kind(const rt::Value& owner) {
+    if (!owner.is_object()) return formats::StockOwner::other;
+    const rt::Object& o = *owner.object_value();
+    if (rt::is_instance_of(o, names::formats_windows::absent::PACKINGWINDOW())) return formats::StockOwner::packing;
+    if (rt::is_instance_of(o, names::formats_windows::absent::STOCKWINDOW())) return formats::StockOwner::stock;
+    return formats::StockOwner::other;
+}
+
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -34,6 +43,7 @@ void register_classes() {
         register_series_picker();
         register_accounts_format_list();
         formats::set_transfer_dialog(&stock_transfer_window);
+        formats::set_stock_owner_kind(&stock_owner_kind);
         formats::set_format_lookup(formats::FormatBook::Print, {.edit = "EFORMATDESCSLE", .list = "FORMATDESCBROWSER"});
         formats::set_format_lookup(formats::FormatBook::Accounts,
                                    {.edit = "EFORMATDESCACSLE", .list = "FORMATDESCBROWSERAC"});
