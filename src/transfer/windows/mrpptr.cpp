@@ -181,7 +181,7 @@ Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
     const ProposedPeriod period = proposed_period(util::current_date());
     DATEFROM = Value::date(period.from);
     DATEUPTO = Value::date(period.upto);
-    const auto range = period_rows(DATEFROM, DATEUPTO, {.numbered = true});
+    const auto range = period_rows(DATEFROM, DATEUPTO, {.numbered = true, .help = true});
     core::add_param_rows(Value(this), range);
     core::add_param_rows(Value(this), {mrpptr_empty_line(2.8)});
     DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});

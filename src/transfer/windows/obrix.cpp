@@ -58,49 +58,7 @@ Value OBRIXEXPORTTXTSALESSEP::SHOW(rt::Args a) {
             MGLIST = rt::string_or_empty(list);
         }
     }
-    using core::ParamKind;
-    const Value self(this);
-    const auto range = period_rows(DATEFROM, DATEUPTO,
-                                   {.from = "ZZDATEFROM",
-                                    .upto = "ZZDATEUPTO",
-                                    .group = "ZZDATERANGE",
-                                    .from_col = 1,
-                                    .upto_col = 17,
-                                    .group_row = 0.7,
-                                    .group_col = 0});
-    core::add_param_rows(self, range);
-    if (!LRURAL)
-        core::add_param_rows(self, {{.row = 3,
-                                     .caption = "Group List...",
-                                     .caption_width = 15,
-                                     .field = "PBGROUPLIST",
-                                     .kind = ParamKind::PushButton},
-                                    {.row = 4,
-                                     .caption = "Send Through Ombrel",
-                                     .caption_width = 15,
-                                     .field = "LSENDOMBREL",
-                                     .field_width = 1,
-                                     .value = Value(LSENDOMBREL),
-                                     .spec = DBFSERVER::spec("LOGICALFS"),
-                                     .kind = ParamKind::CheckBox}});
-    core::add_param_rows(
-        self,
-        {{.row = 5,
-          .caption = "Specify Path",
-          .caption_width = 15,
-          .field = "PATH",
-          .field_width = 30,
-          .value = Value(PATH),
-          .spec = DBFSERVER::spec("CHARACTER40"),
-          .kind = ParamKind::Edit,
-          .extra = Value(false),
-          .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr}});
-    if (LRURAL)
-        core::add_param_rows(self, {{.row = 6,
-                                     .caption = "Exporting Invoices, Item wise Detail",
-                                     .caption_width = 30,
-                                     .field = "MCAPTION",
-                                     .kind = ParamKind::Text}});
+    add_entry_rows(false);
     STKCODE = stockist_code();
     DRAWPARAM({Value(LRURAL ? "Export Data to OBRIX Rural Files" : "Export Data to OBRIX Files")});
     return PARAMETERDATAWINDOW::SHOW({});
@@ -149,7 +107,56 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
     return Value(true);
 }
 
-Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
+void OBRIXEXPORTTXTSALESSEP::add_entry_rows(bool with_help) {
+    using core::ParamKind;
+    const Value self(this);
+    const auto range = period_rows(DATEFROM, DATEUPTO,
+                                   {.from = "ZZDATEFROM",
+                                    .upto = "ZZDATEUPTO",
+                                    .group = "ZZDATERANGE",
+                                    .from_col = 1,
+                                    .upto_col = 17,
+                                    .group_row = 0.7,
+                                    .group_col = 0,
+                                    .help = with_help});
+    core::add_param_rows(self, range);
+    if (!LRURAL)
+        core::add_param_rows(self, {{.row = 3,
+                                     .caption = "Group List...",
+                                     .caption_width = 15,
+                                     .field = "PBGROUPLIST",
+                                     .kind = ParamKind::PushButton},
+                                    {.row = 4,
+                                     .caption = "Send Through Ombrel",
+                                     .caption_width = 15,
+                                     .field = "LSENDOMBREL",
+                                     .field_width = 1,
+                                     .value = Value(LSENDOMBREL),
+                                     .spec = DBFSERVER::spec("LOGICALFS"),
+                                     .kind = ParamKind::CheckBox,
+                                     .help = with_help ? Value("Report Parameters, Send Ombrel") : Value()}});
+    core::add_param_rows(
+        self,
+        {{.row = 5,
+          .caption = "Specify Path",
+          .caption_width = 15,
+          .field = "PATH",
+          .field_width = 30,
+          .value = Value(PATH),
+          .spec = DBFSERVER::spec("CHARACTER40"),
+          .kind = ParamKind::Edit,
+          .extra = Value(false),
+          .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr}});
+    if (LRURAL)
+        core::add_param_rows(self, {{.row = 6,
+                                     .caption = "Exporting Invoices, Item wise Detail",
+                                     .caption_width = 30,
+                                     .field = "MCAPTION",
+                                     .kind = ParamKind::Text,
+                                     .help = with_help ? Value("Report PARAMETERS, Casption") : Value()}});
+}
+
+void OBRIXEXPORTTXTSALESSEP::read_entries() {
     DATEFROM = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
                         {Value(::names::transfer_windows::control::ZZDATEFROM())});
     DATEUPTO = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
@@ -159,6 +166,9 @@ Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
     if (!LRURAL)
         LSENDOMBREL = rt::is_true(rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
                                            {Value(::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::LSENDOMBREL())}));
+}
+
+bool OBRIXEXPORTTXTSALESSEP::entries_refused() const {
     auto empty_date = [](const Value& v) { return !v.is_date() || v.date_value() == 0; };
     const char* refusal = nullptr;
     if (rt::alltrim(PATH).empty())
@@ -169,10 +179,13 @@ Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
         refusal = "Enter Date Upto for Data Transfer";
     else if (!LRURAL && MGLIST.empty())
         refusal = "Select Groups for Data Transfer";
-    if (refusal) {
-        util::error_box(refusal);
-        return Value(false);
-    }
+    if (refusal) util::error_box(refusal);
+    return refusal != nullptr;
+}
+
+Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
+    read_entries();
+    if (entries_refused()) return Value(false);
     rt::Symbol routine;
     const bool first = MPACKAGE == "U";
     if (LRURAL)

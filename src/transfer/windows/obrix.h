@@ -46,6 +46,16 @@ public:
     bool EXPORTSALESBRASKOMBREL();
     // The sales export of second-edition data.
     bool EXPORTSALESBRASK();
+
+protected:
+    // The rows of the kind: the period, in the sales kind the group list
+    // and "Send Through Ombrel", the folder, in the rural kind the caption
+    // of what is exported; `with_help` gives the rows their help texts.
+    void add_entry_rows(bool with_help);
+    // Takes the period, the folder and the online-service tick from the rows.
+    void read_entries();
+    // Whether OK must refuse the entries taken: true after the message.
+    bool entries_refused() const;
 };
 
 // OBRIXEXPORTTXTSALES: the OBRIX export window of the accounting

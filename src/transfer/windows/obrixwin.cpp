@@ -50,102 +50,17 @@ Value OBRIXEXPORTTXTSALES::SHOW(rt::Args a) {
         MAKEDIR(Value("C:\\OBRIX"));
         PATH = "C:\\OBRIX";
     }
-    using core::ParamKind;
-    const Value self(this);
-    core::add_param_rows(self, {{.row = 1.7,
-                                 .col = 1,
-                                 .caption = "From:",
-                                 .caption_width = 5,
-                                 .field = "ZZDATEFROM",
-                                 .field_width = 9,
-                                 .value = DATEFROM,
-                                 .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                 .kind = ParamKind::Edit,
-                                 .actual = "TBDATESLE",
-                                 .help = "Date Range"},
-                                {.row = 1.7,
-                                 .col = 17,
-                                 .caption = "UpTo:",
-                                 .caption_width = 5,
-                                 .field = "ZZDATEUPTO",
-                                 .field_width = 9,
-                                 .value = DATEUPTO,
-                                 .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                 .kind = ParamKind::Edit,
-                                 .actual = "TBDATESLE",
-                                 .help = "Date Range"},
-                                {.row = 0.7,
-                                 .col = 0,
-                                 .caption = "Enter Date Range",
-                                 .caption_width = 16,
-                                 .field = "ZZDATERANGE",
-                                 .field_width = 17,
-                                 .kind = ParamKind::GroupBox,
-                                 .extra_lines = 1.1}});
-    if (!LRURAL)
-        core::add_param_rows(self, {{.row = 3,
-                                     .caption = "Group List...",
-                                     .caption_width = 15,
-                                     .field = "PBGROUPLIST",
-                                     .kind = ParamKind::PushButton},
-                                    {.row = 4,
-                                     .caption = "Send Through Ombrel",
-                                     .caption_width = 15,
-                                     .field = "LSENDOMBREL",
-                                     .field_width = 1,
-                                     .value = Value(LSENDOMBREL),
-                                     .spec = DBFSERVER::spec("LOGICALFS"),
-                                     .kind = ParamKind::CheckBox,
-                                     .help = "Report Parameters, Send Ombrel"}});
-    core::add_param_rows(
-        self, {{.row = 5,
-                .caption = "Specify Path",
-                .caption_width = 15,
-                .field = "PATH",
-                .field_width = 30,
-                .value = Value(PATH),
-                .spec = DBFSERVER::spec("CHARACTER40"),
-                .kind = ParamKind::Edit,
-                .extra = Value(false),
-                .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr}});
-    if (LRURAL)
-        core::add_param_rows(self, {{.row = 6,
-                                     .caption = "Exporting Invoices, Item wise Detail",
-                                     .caption_width = 30,
-                                     .field = "MCAPTION",
-                                     .kind = ParamKind::Text,
-                                     .help = "Report PARAMETERS, Casption"}});
+    add_entry_rows(true);
     STKCODE = ow_program_stockist();
     DRAWPARAM({Value(LRURAL ? "Export Data to OBRIX Rural Files" : "Export Data to OBRIX Files")});
     return PARAMETERDATAWINDOW::SHOW({});
 }
 
 Value OBRIXEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
-    DATEFROM = rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                        {Value(names::transfer_windows::control::ZZDATEFROM())});
-    DATEUPTO = rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                        {Value(names::transfer_windows::control::ZZDATEUPTO())});
-    PATH = rt::string_or_empty(rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                                        {Value(names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PATH())}));
-    if (!LRURAL)
-        LSENDOMBREL = rt::is_true(rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                                           {Value(names::transfer_windows::OBRIXEXPORTTXTSALESSEP::LSENDOMBREL())}));
+    read_entries();
     Value saved[] = {Value(PATH)};
     SAVEPARAMSREP(Value("WOBRIX.REP"), rt::Args(saved, 1));
-    auto empty_date = [](const Value& v) { return !v.is_date() || v.date_value() == 0; };
-    const char* refusal = nullptr;
-    if (rt::alltrim(PATH).empty())
-        refusal = "Enter Path";
-    else if (empty_date(DATEFROM))
-        refusal = "Enter Date From for Data Transfer ";
-    else if (empty_date(DATEUPTO))
-        refusal = "Enter Date Upto for Data Transfer";
-    else if (!LRURAL && MGLIST.empty())
-        refusal = "Select Groups for Data Transfer";
-    if (refusal) {
-        util::error_box(refusal);
-        return Value(false);
-    }
+    if (entries_refused()) return Value(false);
     if (LRURAL)
         EXPORTRURALSALES();
     else if (LSENDOMBREL)

@@ -15,7 +15,7 @@ ProposedPeriod proposed_period(int32_t today) {
 std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value& upto,
                                           const PeriodRowsLayout& layout) {
     using core::ParamKind;
-    const rt::Value help = layout.numbered ? rt::Value("Date Range") : rt::Value();
+    const rt::Value help = layout.help ? rt::Value("Date Range") : rt::Value();
     return {core::ParamRow{.row = 1.7,
                            .col = layout.from_col,
                            .caption = "From:",

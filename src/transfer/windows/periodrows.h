@@ -27,9 +27,10 @@ struct PeriodRowsLayout {
     int upto_col = 18;
     double group_row = 0.9;
     int group_col = 1;
-    // The rows first in the window's list (positions 1 to 3), the two
-    // edits with the help "Date Range".
+    // The rows first in the window's list (positions 1 to 3).
     bool numbered = false;
+    // The two edits with the help "Date Range" (else their captions').
+    bool help = false;
 };
 
 // The two date edits (VALIDREPORTDATE, nine wide, on row 1.7) holding

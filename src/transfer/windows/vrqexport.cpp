@@ -360,7 +360,7 @@ namespace vrqexport_cpp {
 
 // The purchase rows: the proposed range and its group box.
 void add_purchase_rows(ui::PARAMETERDATAWINDOW& w, const Value& from, const Value& upto) {
-    const auto range = transfer::period_rows(from, upto, {.numbered = true});
+    const auto range = transfer::period_rows(from, upto, {.numbered = true, .help = true});
     core::add_param_rows(Value(&w), range);
     core::add_param_rows(Value(&w), {vrq_empty_line(2.8)});
 }
