@@ -325,34 +325,45 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
     return Value(confirmed);
 }
 
-Value VRQEXPORTFILESSEP::EXPORTSALES(rt::Args) {
-    vrq::SalesRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
-                        rt::is_true(TRANSFRQTY),       rt::is_true(TRANSDISC),
-                        rt::is_true(TRANSADDR),        rt::string_or_empty(MGLIST)};
+namespace vrqexport_cpp {
+
+// A sales run of the extraction given, its progress on the main window;
+// the month's last day it reached becomes the window's DATEUPTO.
+template <class W>
+bool run_sales(W& w, const vrq::SalesRequest& r,
+               bool (*extraction)(const vrq::SalesRequest&, int32_t&, const vrq::Steps&)) {
     RunProgress progress;
     int32_t upto = 0;
-    const bool ok = vrq::export_sales_kn(r, upto, progress.steps());
-    if (upto) DATEUPTO = Value::date(upto);
-    return Value(ok);
+    const bool ok = extraction(r, upto, progress.steps());
+    if (upto) w.DATEUPTO = Value::date(upto);
+    return ok;
 }
+
+// The purchase run of the window's range.
+template <class W>
+bool run_purchase(W& w) {
+    vrq::PurchaseRequest r{rt::string_or_empty(w.MSTKCODE), w.DATEFROM.is_date() ? w.DATEFROM.date_value() : 0,
+                           w.DATEUPTO.is_date() ? w.DATEUPTO.date_value() : 0};
+    RunProgress progress;
+    return vrq::export_purchase(r, progress.steps());
+}
+
+// The sales run's entries of the stockist's window: the groups chosen.
+vrq::SalesRequest sales_request(VRQEXPORTFILESSEP& w) {
+    return {rt::string_or_empty(w.MSTKCODE), w.DATEFROM.is_date() ? w.DATEFROM.date_value() : 0,
+            rt::is_true(w.TRANSFRQTY),       rt::is_true(w.TRANSDISC),
+            rt::is_true(w.TRANSADDR),        rt::string_or_empty(w.MGLIST)};
+}
+
+}  // namespace vrqexport_cpp
+
+Value VRQEXPORTFILESSEP::EXPORTSALES(rt::Args) { return Value(run_sales(*this, sales_request(*this), vrq::export_sales_kn)); }
 
 Value VRQEXPORTFILESSEP::EXPORTSALESBRASK(rt::Args) {
-    vrq::SalesRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
-                        rt::is_true(TRANSFRQTY),       rt::is_true(TRANSDISC),
-                        rt::is_true(TRANSADDR),        rt::string_or_empty(MGLIST)};
-    RunProgress progress;
-    int32_t upto = 0;
-    const bool ok = vrq::export_sales_qx(r, upto, progress.steps());
-    if (upto) DATEUPTO = Value::date(upto);
-    return Value(ok);
+    return Value(run_sales(*this, sales_request(*this), vrq::export_sales_qx));
 }
 
-Value VRQEXPORTFILESSEP::EXPORTPURCHASE(rt::Args) {
-    vrq::PurchaseRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
-                           DATEUPTO.is_date() ? DATEUPTO.date_value() : 0};
-    RunProgress progress;
-    return Value(vrq::export_purchase(r, progress.steps()));
-}
+Value VRQEXPORTFILESSEP::EXPORTPURCHASE(rt::Args) { return Value(run_purchase(*this)); }
 
 // The full products' window.
 
@@ -419,25 +430,19 @@ bool VRQEXPORTFILES::CREATEFILES(const Value& base) {
 Value VRQEXPORTFILES::EXPORTSALES(rt::Args) {
     // Every group; the telephone number follows the address option, as in
     // the transfer edition's files.
-    vrq::SalesRequest r{rt::string_or_empty(MSTKCODE),
-                        DATEFROM.is_date() ? DATEFROM.date_value() : 0,
-                        rt::is_true(TRANSFRQTY),
-                        rt::is_true(TRANSDISC),
-                        rt::is_true(TRANSADDR),
-                        "",
-                        true};
-    RunProgress progress;
-    int32_t upto = 0;
-    vrq::export_sales_kn(r, upto, progress.steps());
-    if (upto) DATEUPTO = Value::date(upto);
+    const vrq::SalesRequest r{rt::string_or_empty(MSTKCODE),
+                              DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                              rt::is_true(TRANSFRQTY),
+                              rt::is_true(TRANSDISC),
+                              rt::is_true(TRANSADDR),
+                              "",
+                              true};
+    run_sales(*this, r, vrq::export_sales_kn);
     return Value(true);
 }
 
 Value VRQEXPORTFILES::EXPORTPURCHASE(rt::Args) {
-    vrq::PurchaseRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
-                           DATEUPTO.is_date() ? DATEUPTO.date_value() : 0};
-    RunProgress progress;
-    vrq::export_purchase(r, progress.steps());
+    run_purchase(*this);
     return Value(true);
 }
 
