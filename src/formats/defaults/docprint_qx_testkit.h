@@ -25,7 +25,7 @@ using namespace tablestest;
 }
 
 #include "formats/defaults/docprint_testkit.h"
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 
 namespace docprint_kit {
 

@@ -14,7 +14,7 @@
 
 #include "formats/defaults/docprint_testkit.h"
 #include "formats/store/loader.h"
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 
 namespace docprint_test {
 

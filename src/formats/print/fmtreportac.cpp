@@ -109,8 +109,8 @@ bool TBWINFMTREPORTAC::update_for_format() {
         NOOFCOPIES = 1;
     }
     set(::names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NOOFCOPIES));
-    set(::names::reports::TBWINFMTREPORTQX::FIRST(), FIRSTNO);
-    set(::names::reports::TBWINFMTREPORTQX::LAST(), LASTNO);
+    set(::names::formats_print::TBWINFMTREPORTQX::FIRST(), FIRSTNO);
+    set(::names::formats_print::TBWINFMTREPORTQX::LAST(), LASTNO);
     // The company itself, not its principal.
     set(::names::formats::var::CPCOMPANY(), GOCURCOMPANY);
     set(::names::formats::var::PREMARKS(), Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, "REMARKS"))));

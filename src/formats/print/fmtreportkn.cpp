@@ -211,8 +211,8 @@ bool TBWINFMTREPORTKN::update_for_format() {
         NOOFCOPIES = 1;
     }
     set(::names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NOOFCOPIES));
-    set(::names::reports::TBWINFMTREPORTQX::FIRST(), FIRSTNO);
-    set(::names::reports::TBWINFMTREPORTQX::LAST(), LASTNO);
+    set(::names::formats_print::TBWINFMTREPORTQX::FIRST(), FIRSTNO);
+    set(::names::formats_print::TBWINFMTREPORTQX::LAST(), LASTNO);
     set(::names::reports::var::SCONST(), GOSYSCONST);
     set(::names::formats::var::UCONST(), GOKNCONST);
     set(::names::formats_print::TBWINFMTREPORTKN::_ZIPBARFONT(),

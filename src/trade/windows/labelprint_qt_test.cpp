@@ -37,7 +37,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/library.h"
 #include "platform/runtime/settings.h"
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/labelstreams_testkit.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "accounts/windows/codechange.h"
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 #include "reports/tbwinreport.h"
 #include "ui/window/table.h"
 

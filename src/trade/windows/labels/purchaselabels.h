@@ -19,7 +19,7 @@
 #include <type_traits>
 
 #include "formats/print/fmtreportkn.h"
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 
 namespace trade_windows {
 

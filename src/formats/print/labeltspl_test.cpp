@@ -15,7 +15,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 #include "reports/register.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"

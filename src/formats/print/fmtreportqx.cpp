@@ -1,6 +1,7 @@
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 
 #include "names/core.h"
+#include "names/formats_print.h"
 #include "names/platform_gui.h"
 #include "names/reports.h"
 #include "names/trade_labels.h"
@@ -69,10 +70,10 @@ bool TBWINFMTREPORTQX::DEFINEFMT() {
 bool TBWINFMTREPORTQX::update_for_format() {
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    rt::send(*this, names::reports::TBWINFMTREPORTQX::UPDATESYSCONST());
+    rt::send(*this, names::formats_print::TBWINFMTREPORTQX::UPDATESYSCONST());
     rt::dyn::set(names::reports::var::SCONST(), GOSYSCONST);
-    rt::dyn::set(names::reports::TBWINFMTREPORTQX::_ZIPBARFONT(),
-                 rt::access(*this, names::reports::TBWINFMTREPORTQX::_ZIPBARFONT()));
+    rt::dyn::set(names::formats_print::TBWINFMTREPORTQX::_ZIPBARFONT(),
+                 rt::access(*this, names::formats_print::TBWINFMTREPORTQX::_ZIPBARFONT()));
     return true;
 }
 
@@ -88,7 +89,7 @@ Value TBWINFMTREPORTQX::UPDATEFMTPARAM(const Value&) {
     }
     if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::send(OPRINTINGDEVICE, names::platform_gui::PRINTER::ISVALID())))
         NORIENTATION = rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION()).as_long();
-    return rt::send(*this, names::reports::TBWINFMTREPORTQX::DEFINEFMT());
+    return rt::send(*this, names::formats_print::TBWINFMTREPORTQX::DEFINEFMT());
 }
 
 Value TBWINFMTREPORTQX::STARTPRINTING() {
@@ -124,11 +125,11 @@ Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
     if (args[3].is_nil() || (args[3].is_number() && args[3].number_value() == 0)) args[3] = Value(PAGEWIDTH);
     if (args[4].is_nil() || (args[4].is_number() && args[4].number_value() == 0)) args[4] = Value(PAGELENGTH);
     if (DIRECTRUN) {
-        rt::send(*this, names::reports::TBWINFMTREPORTQX::RESTOREFORMATNAME());
-        if (!rt::is_true(rt::send(*this, names::reports::TBWINFMTREPORTQX::DEFINEFMT()))) return Value(false);
+        rt::send(*this, names::formats_print::TBWINFMTREPORTQX::RESTOREFORMATNAME());
+        if (!rt::is_true(rt::send(*this, names::formats_print::TBWINFMTREPORTQX::DEFINEFMT()))) return Value(false);
         rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
                  {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, names::reports::TBWINFMTREPORTQX::DIRECTRUN());
+        return rt::send(*this, names::formats_print::TBWINFMTREPORTQX::DIRECTRUN());
     }
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
@@ -155,7 +156,7 @@ Value TBWINFMTREPORTQX::UPDATEPARAM(const Value& window) {
     rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
              {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited(names::reports::TBWINFMTREPORTQX::UPDATEPARAM(), {window});
+    return inherited(names::formats_print::TBWINFMTREPORTQX::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTQX::ADDBARFONT() {
@@ -183,7 +184,7 @@ Value TBWINFMTREPORTQX::POSTINIT(const Value& arg) {
 }
 
 bool TBWINFMTREPORTQX::ADDDEFAULTFONTS(const Value& face) {
-    inherited(names::reports::TBWINFMTREPORTQX::ADDDEFAULTFONTS(), {face});
+    inherited(names::formats_print::TBWINFMTREPORTQX::ADDDEFAULTFONTS(), {face});
     ADDBARFONT();
     return true;
 }

@@ -12,7 +12,7 @@
 #include "core/printcodes.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 #include "reports/register.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"

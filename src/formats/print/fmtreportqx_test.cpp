@@ -4,7 +4,7 @@
 // font attribute and the refused format creation without lines. Tests that
 // need the run cycle, parameter window or fonts of the base report skip
 // until the base class carries them.
-#include "reports/fmtreportqx.h"
+#include "formats/print/fmtreportqx.h"
 
 #include <gtest/gtest.h>
 
@@ -220,8 +220,16 @@ TEST_F(SecondEditionFormat, ADirectRunMakesTheFormatSetsTheDeviceAndPrints) {
     rt::SettingsScope settings;
     testkit::TempDir folder;
     rt::settings().default_dir = folder.win();
-    const bool store = rt::is_function("CREATEDEFAULTFMT"_sym);
-    if (!store) rt::register_function("CREATEDEFAULTFMT", &noted_default_format);
+    // The format store's own function is noted in its place for the test.
+    const rt::Function* store = rt::find_function("CREATEDEFAULTFMT"_sym);
+    const rt::Function kept = store ? *store : rt::Function{"CREATEDEFAULTFMT"_sym, nullptr, 0, -1};
+    rt::register_function("CREATEDEFAULTFMT", &noted_default_format);
+    struct PutBack {
+        const rt::Function& f;
+        ~PutBack() {
+            if (f.fn) rt::register_function("CREATEDEFAULTFMT", f.fn, f.min_args, f.max_args);
+        }
+    } put_back{kept};
     QXDIRECTPRINT::static_class();
     GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
     for (bool dot_matrix : {true, false}) {
@@ -239,11 +247,9 @@ TEST_F(SecondEditionFormat, ADirectRunMakesTheFormatSetsTheDeviceAndPrints) {
         r->NOOFCOPIES = 3;
         g_calls.clear();
         EXPECT_TRUE(rt::is_true(rt::send(*r, "EXPOSE"_sym, {})));
-        if (!store) {
-            EXPECT_EQ(g_calls, (std::vector<std::string>{
-                                   "RESTOREFORMATNAME", "CREATEDEFAULTFMT 7 SI SALE INVOICE", "SETPRINTINGDEVICE 96 66 2",
-                                   dot_matrix ? "START DOS COPIES=3 NCOPIES=1" : "START driver COPIES=1 NCOPIES=3"}));
-        }
+        EXPECT_EQ(g_calls, (std::vector<std::string>{
+                               "RESTOREFORMATNAME", "CREATEDEFAULTFMT 7 SI SALE INVOICE", "SETPRINTINGDEVICE 96 66 2",
+                               dot_matrix ? "START DOS COPIES=3 NCOPIES=1" : "START driver COPIES=1 NCOPIES=3"}));
         EXPECT_EQ(r->NOOFCOPIES, dot_matrix ? 3 : 1);
         EXPECT_TRUE(ui.boxes.empty());
     }
