@@ -8,6 +8,7 @@
 #include "app/eregistration.h"
 #include "app/mainwindow.h"
 #include "app/ombrel.h"
+#include "app/ombrelcommands.h"
 #include "app/syncjobs.h"
 #include "core/context.h"
 #include "names/app.h"
@@ -88,6 +89,7 @@ void register_open_hooks() {
         return Value(SETOBRIXEMAILPARAMETERS(edition));
     });
     add_ombrel_commands();
+    add_ombrel_service_commands();
     add_market_research_commands();
     add_agent_commands();
     register_sync_jobs();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/context.h"
+#include "platform/gui/app.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/thread.h"
@@ -41,10 +42,21 @@ bool start_job(const SyncJob& job) {
     Value main = GOMAINWINDOW;
     if (!main.is_object()) return true;
     std::vector<std::string> commands = job.commands;
+    // The commands open tables, write files and show messages: each runs on
+    // the window thread, the job's thread waiting for it before it sends the
+    // next, so that no window and no work area is touched from the job's
+    // thread and the commands keep their order.
     rt::start_thread([main, commands] {
         for (const std::string& c : commands) {
-            std::vector<Value> args = job_arguments(c);
-            rt::try_send(main, rt::Symbol(c), rt::Args(args.data(), args.size()));
+            try {
+                gui::call_on_window_thread([&main, &c] {
+                    std::vector<Value> args = job_arguments(c);
+                    rt::try_send(main, rt::Symbol(c), rt::Args(args.data(), args.size()));
+                });
+            } catch (...) {
+                // A command that failed ends the job; the next run tries again.
+                return;
+            }
         }
     });
     return true;

@@ -2,7 +2,8 @@
 // main window's timer calls when the job falls due, runs the job's service
 // commands on a thread of its own and returns at once. Each command is sent
 // to the main window that was current when the job started, one after the
-// other; a command the main window lacks is passed over.
+// other and each on the window thread (the job's thread waits for it); a
+// command the main window lacks is passed over.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // The synchronisation jobs: each starter returns at once and its job sends
-// its commands, in order and with their arguments, to the main window on
-// one thread of its own.
+// its commands, in order and with their arguments, to the main window, each
+// run on the window thread.
 #include "app/syncjobs.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/start.h"
+#include "platform/gui/app.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -29,7 +30,6 @@ struct Received {
 std::mutex g_mutex;
 std::condition_variable g_changed;
 std::vector<Received> g_received;
-bool g_hold = false;  // the first stock command waits until released
 
 // A window answering the service commands by noting them.
 class JobWindow : public rt::Object {
@@ -42,7 +42,6 @@ public:
             args += (a[i].is_logical() ? (rt::is_true(a[i]) ? "T" : "F") : "'" + rt::string_or_empty(a[i]) + "'");
         g_received.push_back({command, args, std::this_thread::get_id()});
         g_changed.notify_all();
-        if (std::string(command) == "OMBRELSTOCK") g_changed.wait(lock, [] { return !g_hold; });
         return Value(true);
     }
 };
@@ -68,20 +67,27 @@ protected:
         app::register_start();
         JobWindow::static_class();
         GOMAINWINDOW = Value(rt::create("JobWindow"_sym));
+        // This thread is the window thread.
+        gui::pump_events();
         std::lock_guard<std::mutex> lock(g_mutex);
         g_received.clear();
-        g_hold = false;
     }
     void TearDown() override { GOMAINWINDOW = Value(); }
-    // Waits until n commands have arrived.
-    std::vector<Received> wait_for(size_t n) {
-        std::unique_lock<std::mutex> lock(g_mutex);
-        g_changed.wait_for(lock, std::chrono::seconds(10), [&] { return g_received.size() >= n; });
+    // Runs the window thread's waiting jobs until n commands have arrived.
+    std::vector<Received> wait_for(size_t n, int ms = 10000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            gui::pump_events();
+            std::unique_lock<std::mutex> lock(g_mutex);
+            if (g_received.size() >= n) break;
+            g_changed.wait_for(lock, std::chrono::milliseconds(5));
+        }
+        std::lock_guard<std::mutex> lock(g_mutex);
         return g_received;
     }
 };
 
-TEST_F(SyncJobs, EachJobSendsItsCommandsInOrderOnOneThreadOfItsOwn) {
+TEST_F(SyncJobs, EachJobSendsItsCommandsInOrderToRunOnTheWindowThread) {
     struct Case {
         const char* starter;
         std::vector<std::string> sent;  // command(args)
@@ -104,30 +110,27 @@ TEST_F(SyncJobs, EachJobSendsItsCommandsInOrderOnOneThreadOfItsOwn) {
         std::vector<std::string> sent;
         for (const Received& r : got) {
             sent.push_back(r.command + "(" + r.args + ")");
-            EXPECT_EQ(r.thread, got.front().thread) << c.starter;
-            EXPECT_NE(r.thread, std::this_thread::get_id()) << c.starter;
+            EXPECT_EQ(r.thread, std::this_thread::get_id()) << c.starter;
         }
         EXPECT_EQ(sent, c.sent) << c.starter;
     }
 }
 
-TEST_F(SyncJobs, AStarterReturnsWhileItsJobStillRunsAndAJobMayOverlapItself) {
+TEST_F(SyncJobs, AStarterReturnsBeforeItsCommandsRunAndAJobMayOverlapItself) {
+    EXPECT_TRUE(rt::is_true(rt::call_function("CREATESTOCKTHREAD"_sym, {})));
+    EXPECT_TRUE(rt::is_true(rt::call_function("CREATESTOCKTHREAD"_sym, {})));
     {
+        // Nothing ran yet: the window thread has not taken its jobs.
         std::lock_guard<std::mutex> lock(g_mutex);
-        g_hold = true;
+        EXPECT_TRUE(g_received.empty());
     }
-    EXPECT_TRUE(rt::is_true(rt::call_function("CREATESTOCKTHREAD"_sym, {})));
-    EXPECT_TRUE(rt::is_true(rt::call_function("CREATESTOCKTHREAD"_sym, {})));
     std::vector<Received> got = wait_for(2);
-    ASSERT_EQ(got.size(), 2u);  // both runs are inside their command at once
-    EXPECT_NE(got[0].thread, got[1].thread);
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        g_hold = false;
-    }
-    g_changed.notify_all();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(got[1].thread, std::this_thread::get_id());
     // A job whose commands the main window lacks sends nothing and ends.
     EXPECT_TRUE(rt::is_true(rt::call_function("CREATEPRICETHREAD"_sym, {})));
+    EXPECT_EQ(wait_for(3, 300).size(), 2u);
 }
 
 }  // namespace
