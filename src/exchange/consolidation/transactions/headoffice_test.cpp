@@ -8,17 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "exchange/consolidation/transactions/headoffice_schema.h"
+#include "exchange/consolidation/transactions/run.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/consolidation/transactions/xmlexport.h"
 #include "exchange/register.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/test_server.h"
 #include "platform/ado/test_support.h"
+#include "platform/dbf/files.h"
+#include "platform/dbf/table.h"
 #include "platform/os/config.h"
+#include "platform/runtime/settings.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -36,7 +42,7 @@ protected:
 
     static void SetUpTestSuite() {
         PgServer* s = PgServer::get();
-        if (!s) return;
+        if (!s || loaded_) return;  // made once for the binary, whichever suite comes first
         std::string role = std::string("CREATE ROLE ") + kUser + " LOGIN PASSWORD '";
         for (const char* p = kPassword; *p; ++p) role += *p == '\'' ? std::string("''") : std::string(1, *p);
         loaded_ = s->psql("postgres", role + "';CREATE DATABASE headoffice OWNER " + kUser + ";") &&
@@ -300,6 +306,253 @@ TEST_F(HeadOfficeTest, CorrectionsAreSentOnceEachAndAReturnLineRemovesOneDetailR
     EXPECT_TRUE(ho.update_returns({}).done());
     EXPECT_EQ(rows("SELECT count(*)::text FROM Connect_StockDetail"), (std::vector<std::string>{"1"}));
     EXPECT_EQ(rows("SELECT DISTINCT PartyName FROM Connect_StockMaster"), (std::vector<std::string>{"kept"}));
+}
+
+// ---- The run --------------------------------------------------------------------------------
+
+// A work table of the current company folder.
+std::string work_file(const std::string& table) {
+    return dbf::resolve_path(rt::settings().default_dir + table + ".DBF");
+}
+
+// A branch company: its own folder and code, its ledger over a week.
+class RunTest : public HeadOfficeTest {
+protected:
+    void SetUp() override {
+        HeadOfficeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        set_global("ENDFY"_sym, date(2024, 3, 31));
+        set_global("CURRENTDATE"_sym, date(2023, 4, 30));
+    }
+    // Makes the company of the code the current one, in its own folder.
+    void company(const std::string& code) {
+        const std::string folder = dir.file("co" + code);
+        std::filesystem::create_directories(folder);
+        rt::settings().default_dir = os::to_windows(folder) + "\\";
+        rt::assign(GOCURCOMPANY, "ISNO"_sym, Value(code));
+        ASSERT_EQ(consolidation::CREATEFILES(), "");
+    }
+    // Ledger lines of the company: per day of April, a two-line voucher
+    // whose names carry what a clerk types.
+    void week_of_vouchers(const std::string& tag) {
+        auto accounts = open("ACCOUNT", Value(2));
+        add(*accounts, {{"ACISNO", Value("D000001")}, {"ACNAME", Value(tag + " O'Brien & <Sons> " +
+                                                                     testkit::bytes({0x82}))}});
+        add(*accounts, {{"ACISNO", Value("S000001")}, {"ACNAME", Value("Sales")}});
+        accounts->CLOSE();
+        auto ledger = open("GRLEDGER", Value(2));
+        for (int d = 3; d <= 9; ++d) {
+            const std::string no = "00000" + std::to_string(d);
+            add(*ledger, {{"GLVTSERIES", Value("SA")}, {"GLVHNO", Value(no)}, {"GLDATE", date(2023, 4, d)},
+                          {"GLACISNO", Value("D000001")}, {"GLAMOUNT", Value(100.0 * d)}});
+            add(*ledger, {{"GLVTSERIES", Value("SA")}, {"GLVHNO", Value(no)}, {"GLDATE", date(2023, 4, d)},
+                          {"GLACISNO", Value("S000001")}, {"GLAMOUNT", Value(-100.0 * d)}});
+        }
+        ledger->CLOSE();
+    }
+    // The company's ledger as the head office should hold it.
+    std::vector<std::string> ledger_rows(const std::string& branch) {
+        auto ledger = open("GRLEDGER");
+        auto accounts = open("ACCOUNT");
+        accounts->SETORDER(Value("AC_SR"), Value());
+        std::vector<std::string> out;
+        for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
+            accounts->seek(ledger->get("GLACISNO"_sym), false);
+            out.push_back(branch + "|" + rt::dtos(ledger->get("GLDATE"_sym).date_value()) + "|" +
+                          rt::rtrim(rt::string_or_text(ledger->get("GLVTSERIES"_sym))) + " " +
+                          rt::string_or_text(ledger->get("GLVHNO"_sym)).substr(0, 5) + "|" +
+                          rt::alltrim(rt::string_or_text(ledger->get("GLACISNO"_sym))) + "|" +
+                          rt::alltrim(rt::string_or_text(accounts->get("ACNAME"_sym))) + "|" +
+                          shown(ledger->get("GLAMOUNT"_sym)));
+        }
+        ledger->CLOSE();
+        accounts->CLOSE();
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::vector<std::string> head_office_vouchers(const std::string& branch) {
+        return rows("SELECT BranchID, to_char(VoucherDate, 'YYYYMMDD'), VoucherID, AccountCode, AccountName, "
+                    "Amount::text FROM Connect_Voucher WHERE BranchID = '" + branch +
+                    "' AND VoucherID <> 'Op00001' ORDER BY 1, 2, 3, 4");
+    }
+    // The day's stock documents as the stock export leaves them: a sale of
+    // the day with two lines.
+    static std::string stock_of(const Value& day) {
+        const std::string d = std::to_string(rt::day_to_ymd(day.date_value()).day);
+        auto m3 = dbf::Table::open(work_file("M3"), false, false);
+        m3->zap();
+        std::string rec(m3->record_length(), ' ');
+        m3->blank_record(rec.data());
+        for (auto [i, v] : std::vector<std::pair<size_t, Value>>{{0, Value(consolidation::branch_id())}, {1, day},
+                                                                 {2, Value("SA000" + d)}, {3, Value("R-" + d)},
+                                                                 {5, Value(10.0 * (day.date_value() % 7))}})
+            m3->put(rec.data(), i, v);
+        m3->append_record(rec.data());
+        m3->close();
+        auto t1 = dbf::Table::open(work_file("T1"), false, false);
+        t1->zap();
+        for (const char* product : {"P00001", "P00002"}) {
+            std::string line(t1->record_length(), ' ');
+            t1->blank_record(line.data());
+            for (auto [i, v] : std::vector<std::pair<size_t, Value>>{{0, Value(consolidation::branch_id())}, {1, day},
+                                                                     {2, Value("SA000" + d)}, {3, Value(product)},
+                                                                     {4, Value("B1")}, {8, Value(2.0)}})
+                t1->put(line.data(), i, v);
+            t1->append_record(line.data());
+        }
+        t1->close();
+        return {};
+    }
+};
+
+TEST_F(RunTest, TwoBranchesWeeksOfVouchersArriveAsTheirLedgersHoldThem) {
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    std::map<std::string, std::vector<std::string>> expected;
+    for (const std::string code : {"1001", "1002"}) {
+        company(code);
+        week_of_vouchers("Branch " + code);
+        const std::string branch = code.substr(2);
+        expected[branch] = ledger_rows(branch);
+        // The accounts user sends accounts and vouchers; nothing is locked or kept.
+        const consolidation::PeriodCheck period =
+            consolidation::check_period(date(2023, 4, 3), date(2023, 4, 9), Value(), true);
+        ASSERT_EQ(period.kind, consolidation::PeriodCheck::Kind::Run);
+        std::vector<std::string> shown_texts;
+        consolidation::TransactionRun run(ho, {}, [&](const std::string& t) { shown_texts.push_back(t); });
+        const consolidation::RunReport r = run.run(period, Value(), true, false);
+        ASSERT_TRUE(r.completed) << r.problem;
+        EXPECT_EQ(r.days_sent.size(), 7u);
+        EXPECT_EQ(shown_texts.back(), "Completed");
+        EXPECT_EQ(consolidation::last_day_sent().date_value(), 0);
+    }
+    for (const auto& [branch, rows] : expected) EXPECT_EQ(head_office_vouchers(branch), rows) << branch;
+    EXPECT_EQ(rows("SELECT BranchID, to_char(OpeningDate, 'YYYYMMDD') FROM Connect_Run ORDER BY 1"),
+              (std::vector<std::string>{"01|20230331", "02|20230331"}));
+}
+
+TEST_F(RunTest, ADayTheHeadOfficeRefusesStopsTheRunUnlockedAndUnsentAndTheNextRunSendsIt) {
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    company("1001");
+    week_of_vouchers("Branch");
+    auto users = open("USER", Value(2));
+    users->CLOSE();
+    ASSERT_TRUE(server->psql("headoffice",
+                             "CREATE OR REPLACE FUNCTION SpConnectStockDetailXml(x text, b text, d text) RETURNS "
+                             "integer LANGUAGE plpgsql AS $$ BEGIN IF d = '20230405' THEN RAISE EXCEPTION "
+                             "'no room for the lines of %', d; END IF; RETURN ho_details(x, b, d, 'day'); END $$;"));
+    consolidation::RunExports exports;
+    exports.stock = stock_of;
+    consolidation::TransactionRun run(ho, exports, {});
+    consolidation::PeriodCheck period =
+        consolidation::check_period(date(2023, 4, 3), date(2023, 4, 6), consolidation::last_day_sent(), false);
+    // The first run of the year starts on its first day.
+    EXPECT_EQ(period.from.date_value(), rt::ymd_to_day(2023, 4, 2));
+    period.from = date(2023, 4, 3);
+    consolidation::RunReport r = run.run(period, Value(), false, false);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failed_day.date_value(), rt::ymd_to_day(2023, 4, 5));
+    EXPECT_NE(r.problem.find("The data of 05/04/2023 were not sent: "), std::string::npos) << r.problem;
+    EXPECT_NE(r.problem.find("no room for the lines of 20230405"), std::string::npos) << r.problem;
+    EXPECT_EQ(r.days_sent, (std::vector<int32_t>{rt::ymd_to_day(2023, 4, 3), rt::ymd_to_day(2023, 4, 4)}));
+    EXPECT_EQ(rt::dtos(consolidation::last_day_sent().date_value()), "20230404");
+    EXPECT_EQ(column("USER", "URLOCKDATE"), (std::vector<std::string>{"", "", "20230403"}));  // ADMIN, ACCNT, USER
+    EXPECT_TRUE(rows("SELECT * FROM Connect_Run").empty());  // no closing steps
+
+    // Mended at the head office, the next run goes on from the day after the
+    // last one sent, whatever date is typed.
+    ASSERT_TRUE(server->psql("headoffice",
+                             "CREATE OR REPLACE FUNCTION SpConnectStockDetailXml(x text, b text, d text) RETURNS "
+                             "integer LANGUAGE sql AS $$SELECT ho_details(x, b, d, 'day')$$;"));
+    period = consolidation::check_period(date(2023, 4, 9), date(2023, 4, 9), consolidation::last_day_sent(), false);
+    ASSERT_EQ(period.kind, consolidation::PeriodCheck::Kind::Run);
+    EXPECT_EQ(rt::dtos(period.from.date_value()), "20230405");
+    r = run.run(period, consolidation::last_day_sent(), false, false);
+    ASSERT_TRUE(r.completed) << r.problem;
+    EXPECT_EQ(r.days_sent.size(), 5u);
+    EXPECT_EQ(rt::dtos(consolidation::last_day_sent().date_value()), "20230409");
+    EXPECT_EQ(column("USER", "URLOCKDATE"), (std::vector<std::string>{"", "", "20230408"}));
+    EXPECT_EQ(head_office_vouchers("01"), ledger_rows("01"));
+    EXPECT_EQ(rows("SELECT to_char(TransDate, 'YYYYMMDD'), count(*)::text FROM Connect_StockDetail GROUP BY 1 "
+                   "ORDER BY 1"),
+              (std::vector<std::string>{"20230403|2", "20230404|2", "20230405|2", "20230406|2", "20230407|2",
+                                        "20230408|2", "20230409|2"}));
+
+    // A from-date before the last day sent asks first.
+    period = consolidation::check_period(date(2023, 4, 8), date(2023, 4, 9), consolidation::last_day_sent(), false);
+    EXPECT_EQ(period.kind, consolidation::PeriodCheck::Kind::Question);
+    EXPECT_EQ(period.text, "Data Already Exist,Do You Want To Generate Data From Date 08/04/2023");
+}
+
+TEST_F(RunTest, TheWindowsChecksOfThePeriod) {
+    using K = consolidation::PeriodCheck::Kind;
+    auto check = [](int fm, int fd, int um, int ud) {
+        return consolidation::check_period(date(fm > 12 ? 2024 : 2023, (fm - 1) % 12 + 1, fd),
+                                           date(um > 12 ? 2024 : 2023, (um - 1) % 12 + 1, ud), Value(), false);
+    };
+    consolidation::PeriodCheck c = check(3, 30, 4, 5);
+    EXPECT_EQ(c.kind, K::Error);
+    EXPECT_EQ(c.text, "Date Out of Financial Year");
+    c = check(4, 1, 5, 1);
+    EXPECT_EQ(c.kind, K::Information);
+    EXPECT_EQ(c.text, "Date Should Be Less Than 30/04/2023");
+    EXPECT_EQ(check(4, 30, 4, 30).kind, K::Run);  // the working date itself
+    c = check(3, 31, 3, 31);
+    EXPECT_TRUE(c.opening);
+    EXPECT_EQ(rt::dtos(c.from.date_value()), "20230331");
+}
+
+TEST_F(RunTest, TheOpeningRunSendsTheMastersAndTheOpeningStockInPartsOfAThousand) {
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    company("1001");
+    auto accounts = open("ACCOUNT", Value(2));
+    add(*accounts, {{"ACISNO", Value("D000001")}, {"ACNAME", Value("Patel & Patel's")}, {"ACOPBAL", Value(-2500.0)}});
+    accounts->CLOSE();
+    auto doctors = open("C_DOCTOR", Value(2));
+    add(*doctors, {{"DTCD", Value("DR1")}, {"DTNAME", Value("Dr. <Joshi>")}});
+    doctors->CLOSE();
+    consolidation::RunExports exports;
+    exports.opening_stock = [] {
+        auto t1 = dbf::Table::open(work_file("T1"), false, false);
+        std::string rec(t1->record_length(), ' ');
+        for (int i = 1; i <= 2500; ++i) {
+            t1->blank_record(rec.data());
+            t1->put(rec.data(), 0, Value("01"));
+            t1->put(rec.data(), 1, date(2023, 3, 31));
+            t1->put(rec.data(), 2, Value("Op00001"));
+            t1->put(rec.data(), 3, Value("P" + std::to_string(10000 + i)));
+            t1->put(rec.data(), 7, Value(1.0 * i));
+            t1->append_record(rec.data());
+        }
+        t1->close();
+        return std::string();
+    };
+    std::vector<std::string> shown_texts;
+    consolidation::TransactionRun run(ho, exports, [&](const std::string& t) { shown_texts.push_back(t); });
+    const consolidation::PeriodCheck period =
+        consolidation::check_period(date(2023, 3, 31), date(2023, 3, 31), Value(), false);
+    ASSERT_TRUE(period.opening);
+    const consolidation::RunReport r = run.run(period, Value(), false, false);
+    ASSERT_TRUE(r.completed) << r.problem;
+    EXPECT_TRUE(r.days_sent.empty());
+    EXPECT_EQ(consolidation::last_day_sent().date_value(), 0);
+    EXPECT_EQ(rows("SELECT count(*)::text, sum(QtyIn)::text, min(ProductCode), max(ProductCode) FROM "
+                   "Connect_StockDetail WHERE TransactionID = 'Op00001' AND TransDate = '2023-03-31'"),
+              (std::vector<std::string>{"2500|3126250.0000|P10001|P12500"}));
+    std::vector<std::string> parts;
+    for (const std::string& t : shown_texts)
+        if (t.rfind("Generating StockDetail.xml Please Wait", 0) == 0) parts.push_back(t);
+    EXPECT_EQ(parts, (std::vector<std::string>{"Generating StockDetail.xml Please Wait..",
+                                               "Generating StockDetail.xml Please Wait...",
+                                               "Generating StockDetail.xml Please Wait...."}));
+    EXPECT_EQ(rows("SELECT Code, Name, OpBal::text FROM Connect_Account"),
+              (std::vector<std::string>{"D000001|Patel & Patel's|-2500.00"}));
+    EXPECT_EQ(rows("SELECT VoucherID, to_char(VoucherDate, 'YYYYMMDD'), Amount::text FROM Connect_Voucher"),
+              (std::vector<std::string>{"Op00001|20230331|-2500.00"}));
+    EXPECT_EQ(rows("SELECT Kind, Code, Name FROM Connect_Party"), (std::vector<std::string>{"D|DR1|Dr. <Joshi>"}));
+    EXPECT_EQ(r.completed_text().substr(0, 12), "Start Time: ");
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "exchange/consolidation/transactions/exportkit.h"
+
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/status.h"
+
+namespace consolidation {
+
+using rt::Value;
+
+namespace {
+
+// INIT(file, shared, read-only, driver, order, prefix, pre-init, open).
+rt::Ref<DBFSERVER> opened(rt::Symbol cls, const Value& file, bool shared, const Value& order) {
+    return tables::open_table(cls, {file, Value(shared), Value(false), Value(), order, Value(), Value(), Value(2)});
+}
+
+}  // namespace
+
+rt::Ref<DBFSERVER> emptied_work_table(rt::Symbol cls, std::string& problem) {
+    try {
+        rt::Ref<DBFSERVER> t = opened(cls, Value(), false, Value(int64_t{0}));
+        if (!t) {
+            problem = "The work table " + cls.name() + " cannot be opened for itself alone";
+            return {};
+        }
+        rt::send(*t, ::names::platform_dbf::DBSERVER::ZAP());
+        t->CLOSE();
+        t = opened(cls, Value(), true, Value(int64_t{0}));
+        if (!t) problem = "The work table " + cls.name() + " cannot be opened";
+        return t;
+    } catch (const rt::Error& e) {
+        problem = "The work table " + cls.name() + " cannot be emptied: " + e.text();
+        return {};
+    }
+}
+
+rt::Ref<DBFSERVER> source_table(rt::Symbol cls, std::string& problem, const Value& file, const Value& order) {
+    rt::Ref<DBFSERVER> t = opened(cls, file, true, order);
+    if (!t) problem = "The table " + (file.is_string() ? rt::string_or_empty(file) : cls.name()) + " cannot be opened";
+    return t;
+}
+
+rt::Ref<DBFSERVER> related_table(rt::Symbol cls, const char* order, std::string& problem) {
+    rt::Ref<DBFSERVER> t = opened(cls, Value(), true, Value(order));
+    if (!t) problem = "The table " + cls.name() + " cannot be opened";
+    return t;
+}
+
+bool follow(DBFSERVER& related, const Value& key) { return related.seek(key, false); }
+
+bool append_row(DBFSERVER& work, const std::string& what, std::string& problem) {
+    if (work.APPEND(Value())) return true;
+    problem = "A row for " + what + " cannot be added to the work table " + rt::string_or_name(work.CNAME);
+    return false;
+}
+
+void commit_row(DBFSERVER& work) { work.COMMITANDUNLOCK(); }
+
+void show_status(const std::string& text) { tables::send_status(text, 4); }
+
+Value flag(const Value& v) { return Value(int64_t{rt::is_true(v) ? 1 : 0}); }
+
+}  // namespace consolidation

@@ -1,0 +1,65 @@
+#include "exchange/consolidation/transactions/vouchers.h"
+
+#include <algorithm>
+
+#include "exchange/consolidation/transactions/exportkit.h"
+#include "exchange/consolidation/transactions/workfiles.h"
+#include "names/admin.h"
+#include "names/tables_accounts.h"
+#include "names/tables_exchange.h"
+#include "names/util.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+
+namespace consolidation {
+
+using rt::Value;
+
+std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
+    namespace acls = ::names::tables_accounts::cls;
+    rows = 0;
+    if (!day.is_date() || day.date_value() == 0) return "The day of the vouchers is not a date";
+    std::string problem;
+    rt::Ref<DBFSERVER> t2 = emptied_work_table(::names::tables_exchange::cls::T2(), problem);
+    if (!t2) return problem;
+    const std::string branch = branch_id();
+    rt::Ref<DBFSERVER> accounts = related_table(acls::ACCOUNT(), "AC_SR", problem);
+    rt::Ref<DBFSERVER> ledger = accounts ? related_table(acls::GRLEDGER(), "GL_DV", problem) : nullptr;
+    rt::Ref<DBFSERVER> schedules = ledger ? related_table(acls::SCHEDULE(), "SC_SR", problem) : nullptr;
+    tables::ClosedAtEnd closed{&t2, &schedules, &accounts, &ledger};
+    if (!schedules) return problem;
+    const int32_t last = day.date_value();
+    show_status("Generating T2 Data Please Wait ");
+    // The first line of the day or, when it has none, of a later day.
+    ledger->seek(Value(rt::dtos(last)), true);
+    for (; !ledger->eof(); ledger->skip(1)) {
+        const Value date = ledger->get(names::tables_accounts::BLEDGER::field::GLDATE());
+        if (!date.is_date() || date.date_value() > last) break;
+        show_status("Generating T2 Data For Date " + rt::dtoc(date.date_value()));
+        const Value account = ledger->get(names::tables_accounts::BLEDGER::field::GLACISNO());
+        // An account missing from the chart gives a blank name and group.
+        const bool found = follow(*accounts, account);
+        const bool grouped = found && follow(*schedules, accounts->get(names::admin::field::ACSCISNO()));
+        const std::string id = rt::string_or_text(ledger->get(names::tables_accounts::BLEDGER::field::GLVTSERIES())) +
+                               rt::string_or_text(ledger->get(names::tables_accounts::BLEDGER::field::GLVHNO()));
+        if (!append_row(*t2, id, problem)) return problem;
+        t2->put(names::tables_exchange::D1::field::Z(), Value(branch));
+        t2->put(names::tables_exchange::D1::field::D(), date);
+        t2->put(names::tables_exchange::M1::field::C(), Value(id.substr(0, 8)));
+        t2->put(names::tables_exchange::M5::field::T(), account);
+        const std::string name = found ? rt::string_or_text(accounts->get(names::util::field::ACNAME())) : std::string();
+        t2->put(names::tables_exchange::M1::field::N(), Value(name.substr(0, std::min<size_t>(name.size(), 30))));
+        t2->put(names::tables_exchange::M2::field::S(), grouped ? schedules->get(names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));
+        t2->put(names::tables_exchange::M2::field::A(), ledger->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        commit_row(*t2);
+        ++rows;
+    }
+    t2->COMMITANDUNLOCK();
+    show_status("");
+    return {};
+}
+
+}  // namespace consolidation
