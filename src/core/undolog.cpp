@@ -21,6 +21,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 
 using rt::Value;
 
@@ -214,6 +215,15 @@ std::string encode_row(const std::vector<std::pair<rt::Symbol, Value>>& fields) 
         put_part(out, encode_value(v));
     }
     return out;
+}
+
+// A number as a put into the field rounds it (half away from zero, to the
+// field's decimals); any other value as it is.
+Value stored_value(dbf::WorkArea& a, size_t pos, const Value& v) {
+    const dbf::Field& f = a.table().fields()[pos - 1];
+    if (!v.is_number() || (f.type != 'N' && f.type != 'F')) return v;
+    return f.dec > 0 ? Value::number(rt::round_half_away(v.number_value(), f.dec), f.dec)
+                     : Value(static_cast<int64_t>(rt::round_half_away(v.number_value(), 0)));
 }
 
 // The current row reads as the values logged for it: a number as the
@@ -566,15 +576,21 @@ long UndoLog::write_staged() {
                 if (!run.locked) {
                     // Logged and flushed on its own.
                     if (!append(t)) throw rt::Error::file(0, t.class_name().name(), "A row could not be added");
-                } else if (!t.APPEND(Value()) || t.recno() != run.first + static_cast<long>(i - run.from)) {
-                    throw rt::Error::file(0, t.class_name().name(), "A row could not be added where it was logged");
-                }
-                for (const auto& [field, v] : adds[i].fields) t.put(field, v);
-                if (run.locked)
-                    t.commit();
-                else
+                    for (const auto& [field, v] : adds[i].fields) t.put(field, v);
                     t.COMMITANDUNLOCK();
+                    continue;
+                }
+                // Written whole in one write, its keys those of its values
+                // (numbers rounded to their fields as a put rounds them).
+                dbf::WorkArea* area = t.area();
+                std::vector<std::pair<size_t, Value>> values;
+                values.reserve(adds[i].fields.size());
+                for (const auto& [field, v] : adds[i].fields)
+                    if (const size_t pos = t.field_pos(Value(field))) values.emplace_back(pos, stored_value(*area, pos, v));
+                if (!area->append_values(values) || t.recno() != run.first + static_cast<long>(i - run.from))
+                    throw rt::Error::file(0, t.class_name().name(), "A row could not be added where it was logged");
             }
+            t.commit();
             t.go_to(at_end ? last_record(t) + 1 : was);
         }
     } catch (...) {
