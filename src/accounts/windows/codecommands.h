@@ -2,8 +2,13 @@
 // CHANGEVOUCHERNO, COPYVOUCHERNO, RESEQUENCEVOUCHERNO, CHANGEACCOUNTCODE,
 // CHANGESCHEDULENO (each only while no other station has the company open:
 // the number table GLOBAL.DBF is held exclusively until the window
-// closes) and MISSINGVOUCHERNO. A command whose class is absent does
-// nothing.
+// closes) and MISSINGVOUCHERNO; the masters' code changes CHANGECUSTCODE,
+// CHANGECUSTOMERCODE and CHANGESUPPLIERCODE (the account code change under
+// a customer's or supplier's captions, also only for a station alone),
+// CHANGESUPCODE, CHANGEGROUPCODE, CHANGEMASTERGROUPCODE, CHANGEPRODUCTCODE,
+// CHANGEATTRIBUTESCODE, CHANGEGROUPDISC, CHANGEDOCTORCODE (its captions
+// from the doctor label), CCHANGEGROUPCODE and CCHANGEPRODUCTCODE. A
+// command whose class is absent does nothing.
 #pragma once
 
 #include "platform/runtime/object.h"

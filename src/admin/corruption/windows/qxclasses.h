@@ -132,4 +132,59 @@ public:
     bool ALREADYEXIST = false;
 };
 
+// The first edition's code changes of customers, suppliers, groups, master
+// groups, products, attributes and group discounts: declared with their
+// fields, refusing any change with a word like the ones above.
+class CHANGECUSTCODE : public QXCODECHANGE {
+    RT_CLASS(CHANGECUSTCODE)
+    RT_IVAR(CUMSTTBL)
+public:
+    rt::Value CUMSTTBL;
+};
+
+class CHANGESUPCODE : public QXCODECHANGE {
+    RT_CLASS(CHANGESUPCODE)
+    RT_IVAR(SUPMSTTBL)
+public:
+    rt::Value SUPMSTTBL;
+};
+
+class CHANGEGROUPCODE : public QXCODECHANGE {
+    RT_CLASS(CHANGEGROUPCODE)
+    RT_IVAR(GROUPTBL, PRODTBL, DISCTBL, MACARR, MACRNGARR)
+public:
+    rt::Value GROUPTBL, PRODTBL, DISCTBL;
+    rt::Array MACARR, MACRNGARR;
+};
+
+class CHANGEMASTERGROUPCODE : public QXCODECHANGE {
+    RT_CLASS(CHANGEMASTERGROUPCODE)
+    RT_IVAR(MSGRPTBL, MSTBL, MSRTBL, GROUPTBL)
+public:
+    rt::Value MSGRPTBL, MSTBL, MSRTBL, GROUPTBL;
+};
+
+class CHANGEPRODUCTCODE : public QXCODECHANGE {
+    RT_CLASS(CHANGEPRODUCTCODE)
+    RT_IVAR(PRODTBL, BATCHTBL, EXBATCHTBL, STOCKTBL, CDTBL, PORDTBL, FRFMTBL, CHLNTBL, PACKTBL, DISCTBL, DISCSUPTBL,
+            HISTTBL, SMTBL, CR2TBL, ATTBL, OLOCATION, OSTKDTL, LMERGE)
+public:
+    rt::Value PRODTBL, BATCHTBL, EXBATCHTBL, STOCKTBL, CDTBL, PORDTBL, FRFMTBL, CHLNTBL, PACKTBL, DISCTBL, DISCSUPTBL,
+        HISTTBL, SMTBL, CR2TBL, ATTBL, OLOCATION, OSTKDTL, LMERGE;
+};
+
+class CHANGEGROUPDISC : public QXCODECHANGE {
+    RT_CLASS(CHANGEGROUPDISC)
+    RT_IVAR(GROUPTBL, PRODTBL)
+public:
+    rt::Value GROUPTBL, PRODTBL;
+};
+
+class CHANGEATTRIBUTESCODE : public QXCODECHANGE {
+    RT_CLASS(CHANGEATTRIBUTESCODE)
+    RT_IVAR(OATTRIBS, OATLIST)
+public:
+    rt::Value OATTRIBS, OATLIST;
+};
+
 }  // namespace corruption_windows
