@@ -168,6 +168,10 @@ private:
 struct Pending {
     std::string document;
     long recno = 0;
+    // The line's batch as the walk found it in the batches (added batches
+    // take no lot number): whether there, and its lot number.
+    bool in_batches = false;
+    Value lot;
     bool operator<(const Pending& o) const { return document != o.document ? document < o.document : recno < o.recno; }
 };
 
@@ -295,7 +299,7 @@ bool CHECKBHNO() {
             if (!lot || (quantity && sr == "B" && !in_expired.find(code, key))) {
                 pending.push_back({sr + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
                                        tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
-                                   stock->recno()});
+                                   stock->recno(), lot != nullptr, lot ? *lot : Value()});
             } else if (!no_lot(*lot) && no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
                        stock->RECLOCK(Value())) {
                 log.put(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), *lot);
@@ -307,13 +311,17 @@ bool CHECKBHNO() {
         // The batches added are staged in the log and added after one
         // flush for many.
         trade::StagedBatches staged;
+        std::string shown_document;
         for (const Pending& p : pending) {
             stock->go_to(p.recno);
             const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
-            tables::status_message("Check Stock " + sr + "-" +
-                                       text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                                       tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
-                                   4);
+            if (p.document != shown_document) {
+                shown_document = p.document;
+                tables::status_message("Check Stock " + sr + "-" +
+                                           text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                                           tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
+                                       4);
+            }
             const bool quantity = num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) > 0 ||
                                   num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) > 0 ||
                                   num(stock->get(names::tables_exchange::EXSTOCK::field::STREPLQTY())) > 0;
@@ -322,20 +330,22 @@ bool CHECKBHNO() {
             if (quantity) {
                 const std::string document =
                     sr + tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
-                CHECKBHNOOFCURREC(log, *products, *batches, *expired, code, no,
-                                  stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()), Value::empty_date(),
-                                  document, stock->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
+                // A batch the walk found in the batches is there still.
+                if (!p.in_batches)
+                    CHECKBHNOOFCURREC(log, *products, *batches, *expired, code, no,
+                                      stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
+                                      Value::empty_date(), document,
+                                      stock->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
                 if (sr == "B")
                     CHECKBHNOOFCURREC(log, *products, *expired, *batches, code, no,
                                       stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
                                       Value::empty_date(), document,
                                       stock->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
             }
-            if (no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
-                batches->seek(Value(tables::batch_key(rt::string_or_empty(code), no)), false) &&
-                !no_lot(batches->get(names::tables_common::BATCH::field::LOTNO())) && stock->RECLOCK(Value())) {
-                log.put(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(),
-                        batches->get(names::tables_common::BATCH::field::LOTNO()));
+            // The lot number of the line's batch (a batch added here has none).
+            if (p.in_batches && !no_lot(p.lot) && no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
+                stock->RECLOCK(Value())) {
+                log.put(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), p.lot);
                 stock->COMMITANDUNLOCK();
             }
         }

@@ -149,7 +149,7 @@ TEST_F(BatchChecks, AMissingBatchIsMadeFromItsFirstLineByDocument) {
 TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
     product("P1", "Para 500");
     product("A B", "Zinc");
-    batch_row("P1", "B1", {{"BHPPRICE", Value(4)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}});
+    batch_row("P1", "B1", {{"BHPPRICE", Value(4)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}, {"LOTNO", Value(9)}});
     batch_row("P1", "B 2", {{"BHPPRICE", Value(5)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}});
     batch_row("A B", "E1", {{"BHPPRICE", Value(2)}, {"BHMRP", Value(6)}, {"BHBOXSIZE", Value(1)}});
     batch_row("A B", "E 3", {{"BHPPRICE", Value(3)}, {"BHMRP", Value(6)}, {"BHBOXSIZE", Value(1)}});
@@ -181,6 +181,9 @@ TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
                                         "A B|X 2|3.0"}));
     EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"),
               (std::vector<std::string>{"P1|B1|4.0", "A B|E1|2.0", "A B|E 3|3.0", "P1|B 2|5.0", "P1|N 7|0.5"}));
+    // The breakage line of B1 takes its batch's lot number; the others have none.
+    EXPECT_EQ(stock_file(), (std::vector<std::string>{"B|1|P1|B1|9.0", "B|2|A B|E1|None", "B|3|A B|E 3|None",
+                                                      "B|4|P1|B 2|None", "B|5|P1|N 7|None", "S|6|A B|X 2|None"}));
     EXPECT_TRUE(ui.shown.empty());
     // A second run finds nothing to add.
     ASSERT_TRUE(trade::CHECKBHNO());
