@@ -6,6 +6,7 @@
 #include "exchange/csv/definitions.h"
 #include "exchange/online/orders.h"
 #include "exchange/purchimport/hoimport.h"
+#include "reports/register.h"
 #include "tables/register.h"
 #include "trade/register.h"
 
@@ -16,6 +17,7 @@ void register_classes() {
     std::call_once(once, [] {
         tables::register_classes();
         trade::register_classes();
+        reports::register_classes();
         declared_classes::register_exchange();
         csvformats::register_functions();
         exchange_online::register_functions();
