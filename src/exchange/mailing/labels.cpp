@@ -5,6 +5,12 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/exchange_mailing.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_masters.h"
+#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -195,23 +201,27 @@ void print_entry(TBWINREPORT& r, int64_t serial, const mailing::Party& p) {
     set("NAMECOL", Value(e.name[0]));
     set("CATGCOL", Value(p.category));
     set("PHONECOL", Value(e.phone[0]));
-    r.QOUTCOLS(Value("DATA"_sym));
+    r.QOUTCOLS(Value(::names::platform_gui::BARRAYSERVER::DATA()));
     r.EMPTYALLCOLS();
     for (int i = 1; i < 6; ++i) {
         set("NAMECOL", Value(e.name[i]));
         set("PHONECOL", Value(e.phone[i]));
-        r.QOUTCOLS(Value("DATA"_sym));
+        r.QOUTCOLS(Value(::names::platform_gui::BARRAYSERVER::DATA()));
     }
     r.QOUTROW({});
 }
 
-void end_output(TBWINREPORT& r) { rt::send(r, "PRINTOFF"_sym, {Value(), Value(true), Value(false)}); }
+void end_output(TBWINREPORT& r) {
+    rt::send(r, ::names::reports::TBWINREPORT::PRINTOFF(), {Value(), Value(true), Value(false)});
+}
 
 bool ticked(const Value& row) {
     return row.is_array() && row.array_value().size() >= 2 && rt::is_true(row.array_value().get(2));
 }
 
-Value param(TBWINREPORT& r, const char* name) { return rt::send(r, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); }
+Value param(TBWINREPORT& r, const char* name) {
+    return rt::send(r, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+}
 
 }  // namespace labels_cpp
 
@@ -250,13 +260,17 @@ std::string CSQRYPRINT::settings_fault() const {
 }
 
 bool CSQRYPRINT::users_sets() {
-    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+    return GOMAINWINDOW.is_object() &&
+           rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
 }
 
 void CSQRYPRINT::restore_envelope() {
     if (users_sets()) {
-        Value names[] = {Value("LMARGIN"_sym), Value("TMARGIN"_sym), Value("BMARGIN"_sym), Value("PRINTBKPOST"_sym),
-                         Value("TOTALLINES"_sym)};
+        Value names[] = {Value(::names::exchange_mailing::CSQRYPRINT::LMARGIN()),
+                         Value(::names::exchange_mailing::CSQRYPRINT::TMARGIN()),
+                         Value(::names::exchange_mailing::CSQRYPRINT::BMARGIN()),
+                         Value(::names::exchange_mailing::CSQRYPRINT::PRINTBKPOST()),
+                         Value(::names::exchange_mailing::CSQRYPRINT::TOTALLINES())};
         RESTPARAMSOFCLASSUSER(Value(this), Value(kEnvelopeSettings), rt::Args(names, 5));
         return;
     }
@@ -361,9 +375,9 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
 Value CSQRYPRINT::DRAWWINDOW(rt::Args a) { return TBWINREPORT::DRAWWINDOW(a); }
 
 Value CSQRYPRINT::POSTINIT(rt::Args a) {
-    const Value box = GETCONTROL({Value("LABTYPE"_sym)});
+    const Value box = GETCONTROL({Value(::names::exchange_mailing::CSQRYPRINT::LABTYPE())});
     if (box.is_object()) {
-        rt::send(box, "FILLUSING"_sym, {FILLLABELLIST({})});
+        rt::send(box, gui::msg::FILLUSING(), {FILLLABELLIST({})});
         rt::assign(box, gui::msg::VALUE(), Value(7));
     }
     ENABLEDISABLECTRLS({});
@@ -397,8 +411,10 @@ Value CSQRYPRINT::EDITFOCUSCHANGE(rt::Args a) {
     const Value result = TBWINREPORT::EDITFOCUSCHANGE(a);
     const Value control = a[1];
     if (!rt::is_true(a[2]) && control.is_object()) {
-        const bool named = rt::is_access(*control.object_value(), "NAME"_sym) &&
-                           rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, "NAME"_sym)))) == "LABTYPE";
+        const bool named =
+            rt::is_access(*control.object_value(), ::names::platform_gui::msg::NAME()) &&
+            rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, ::names::platform_gui::msg::NAME())))) ==
+                "LABTYPE";
         if (named) ENABLEDISABLECTRLS({});
     }
     return result;
@@ -463,10 +479,10 @@ Value CSQRYPRINT::UPDATEPARAM(rt::Args a) {
 
 Value CSQRYPRINT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList);
-    SNOCOL = GETCOLUMN(Value("SNOCOL"_sym));
-    NAMECOL = GETCOLUMN(Value("NAMECOL"_sym));
-    CATGCOL = GETCOLUMN(Value("CATGCOL"_sym));
-    PHONECOL = GETCOLUMN(Value("PHONECOL"_sym));
+    SNOCOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::PHONECOL()));
     return Value(true);
 }
 
@@ -598,8 +614,8 @@ void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
     DBFSERVER* c = table(OPROF);
     if (!c) return;
     for (c->go_top(); !c->eof(); c->skip(1)) {
-        display.add(Value(rt::Array{c->get("PFNAME"_sym)}));
-        choice.add(Value(rt::Array{c->get("PFCD"_sym), Value(true)}));
+        display.add(Value(rt::Array{c->get(::names::tables_kn_masters::PROF::field::PFNAME())}));
+        choice.add(Value(rt::Array{c->get(::names::tables_kn_masters::PROF::field::PFCD()), Value(true)}));
     }
 }
 
@@ -608,7 +624,7 @@ void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
     DBFSERVER* b = table(ONAME);
     if (!b) return;
     for (b->go_top(); !b->eof(); b->skip(1)) {
-        const Value category = b->get("CSPFCD"_sym);
+        const Value category = b->get(::names::tables_common::PAIMPORT::CSPFCD());
         bool chosen = false;
         for (size_t i = 1; i <= CATRNGARRAY.size() && !chosen; ++i) {
             const Value row = CATRNGARRAY.get(i);
@@ -616,8 +632,8 @@ void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
                      rt::string_or_empty(row.array_value().get(1)) == rt::string_or_empty(category);
         }
         if (!chosen) continue;
-        display.add(Value(rt::Array{b->get("CSNAME"_sym)}));
-        choice.add(Value(rt::Array{b->get("CSCD"_sym), Value(true)}));
+        display.add(Value(rt::Array{b->get(::names::tables_common::PAIMPORT::CSNAME())}));
+        choice.add(Value(rt::Array{b->get(::names::tables_common::PAIMPORT::CSCD()), Value(true)}));
     }
 }
 
@@ -665,10 +681,10 @@ Value CSPRINT::UPDATEPARAM(rt::Args a) { return TBWINREPORT::UPDATEPARAM(a); }
 
 Value CSPRINT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList);
-    SNOCOL = GETCOLUMN(Value("SNOCOL"_sym));
-    NAMECOL = GETCOLUMN(Value("NAMECOL"_sym));
-    CATGCOL = GETCOLUMN(Value("CATGCOL"_sym));
-    PHONECOL = GETCOLUMN(Value("PHONECOL"_sym));
+    SNOCOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::PHONECOL()));
     return Value(true);
 }
 
