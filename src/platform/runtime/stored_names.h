@@ -258,6 +258,9 @@ inline constexpr std::string_view kRefusedMessages[] = {
     "PRINTOFF", "PRINTON", "PRINTSTART", "PRINTTEXTFILE", "QOUTBITMAP", "QOUTIMAGE", "REINIT", "RESETFONTS", "RUN",
     "SETFONTS", "SETPLOTTER", "SETPRINTINGDEVICE", "SHOW", "SHOWBROWSER", "SHOWWINDOW", "START", "STARTPRINTING",
     "__ADDFONTSTOPLOTTER", "__ADDPAGE", "__PRINTALLPAGES", "__PRINTPAGE", "__PRINTTOPRINTER",
+    // The address book's labels and lists, and the letter print: their pickers, windows and output.
+    "CREATELETFILE", "CSLABELPRINT", "CSLISTPRINT", "EDITQUIT", "EDITSAVE", "ENABLEDISABLECTRLS", "FILLLABELLIST",
+    "PBCSLIST", "PRINTLETTER", "RUNSTART",
     // The tables' and reports' own operations: postings, numbering, balances, formats and settings written, parameter windows.
     "ADDCOLORCONDITION", "ADDCONDITIONS", "ADDDATERANGE", "ADDNEWBATCH", "ADDONEREC", "ADDPARAM", "ADDPRINTMENU",
     "ADDREPORTBLOCK", "ADDSTRUINDEXINGLOBAL", "APPENDDATAINLOG", "APPENDINBRAND", "APPENDINTRAN", "APPENDRECORD",

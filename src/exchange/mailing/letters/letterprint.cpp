@@ -1,0 +1,205 @@
+#include "exchange/mailing/letters/letterprint.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/dbfserver.h"
+#include "exchange/mailing/letters/types.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/runwindows.h"
+#include "tables/kit/byname.h"
+#include "util/fmtload.h"
+
+using rt::Value;
+
+namespace mailing::letters {
+
+std::vector<std::string> wrap_lines(const std::string& text, size_t width) {
+    std::vector<std::string> out;
+    if (width == 0) width = 1;
+    size_t from = 0;
+    while (from <= text.size()) {
+        size_t end = text.find("\r\n", from);
+        const bool last = end == std::string::npos;
+        std::string line = text.substr(from, last ? std::string::npos : end - from);
+        if (last && line.empty()) break;
+        while (line.size() > width) {
+            size_t cut = line.rfind(' ', width);
+            if (cut == std::string::npos || cut == 0) {
+                out.push_back(line.substr(0, width));
+                line.erase(0, width);
+            } else {
+                out.push_back(line.substr(0, cut));
+                line.erase(0, cut + 1);
+            }
+        }
+        out.push_back(line);
+        if (last) break;
+        from = end + 2;
+    }
+    return out;
+}
+
+std::string letter_reference(const Value& date, long number) {
+    int y = 0;
+    if (date.is_date() && date.date_value() != 0) y = rt::day_to_ymd(date.date_value()).year;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d/%ld", y, number);
+    return rt::padr(buf, 10);
+}
+
+}  // namespace mailing::letters
+
+namespace letterprint_cpp {
+
+DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+void close(Value& slot) {
+    if (DBFSERVER* t = table(slot))
+        if (t->used()) t->CLOSE();
+    slot = Value();
+}
+
+// The standard variables the format environment fills, private to the run.
+constexpr const char* kFormatVariables[] = {
+    "MSTATION", "MNAME",   "MADDRESS",     "MADDRESS1", "MADDRESS2", "MPHONE1",   "MPHONE2", "MTELEX",
+    "MFAX",     "MSIGNAUTH", "MRSTNO",     "MCSTNO",    "MLICNO",    "MRESPHONE", "MPIN",    "COPIES",
+    "GCONST",   "CCOMPANY", "_LEFT",       "_RIGHT",    "_CENTER",   "OTBR",      "OFONT",
+};
+
+}  // namespace letterprint_cpp
+
+using namespace letterprint_cpp;
+
+Value LMPRINT::EXPOSE(rt::Args a) {
+    MLETNO = a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 0;
+    return TBWINREPORT::EXPOSE({Value("Letter Print")});
+}
+
+Value LMPRINT::DRAWWINDOW(rt::Args a) { return TBWINREPORT::DRAWWINDOW(a); }
+
+Value LMPRINT::UPDATEPARAM(rt::Args a) {
+    USEZEROTEAR = false;
+    CREATELETFILE({});
+    return TBWINREPORT::UPDATEPARAM(a);
+}
+
+Value LMPRINT::CREATELETFILE(rt::Args) {
+    using mailing::letters::type_file;
+    render_fault.clear();
+    rt::dyn::PrivateFrame frame;
+    for (const char* name : kFormatVariables) frame.declare(rt::Symbol(name));
+    frame.declare("USEDOSLENGTH"_sym, Value(true));
+    frame.declare("LDOSBASED"_sym, Value(true));
+    frame.declare("MSENDBY"_sym, Value(std::string(25, ' ')));
+    frame.declare("MLMREFNO"_sym, Value(std::string(10, ' ')));
+    frame.declare("DATAFILE"_sym);
+
+    Value letters(tables::open_checked("LETMAST"_sym, Value("LM_NO"), true));
+    Value book(tables::table_by_name("PAMAILINGLIST"_sym));
+    Value types(tables::open_checked("LETHDR"_sym, Value("LH_CD"), true));
+    frame.declare("OLETMAST"_sym, letters);
+    frame.declare("ONAME"_sym, book);
+    if (DBFSERVER* b = table(book)) b->lib_setorder(Value("NM_CD"));
+    UPDATEFORFORMAT(Value());
+
+    std::string code;
+    DBFSERVER* l = table(letters);
+    const bool found = l && l->seek(Value(MLETNO), false);
+    if (found) {
+        code = rt::string_or_empty(l->get("LMLHCODE"_sym));
+        if (DBFSERVER* t = table(types); t && t->seek(Value(code), false))
+            LEDITABLE = rt::is_true(t->get("LHEDITDTL"_sym));
+        code = rt::alltrim(code);
+    }
+    PRNFILE = mailing::letters::letter_file(static_cast<long>(MLETNO));
+    const std::string data_file = found ? type_file(code, ".DBF") : std::string();
+    const std::string script = found ? type_file(code, ".DBT") : std::string();
+    if (!data_file.empty() && os::is_file(data_file) && os::is_file(script) && !os::is_file(PRNFILE)) {
+        const int64_t kind = PRINTOPT;
+        const bool dos = DOSBASED;
+        DOSBASED = true;
+        if (rt::is_true(rt::send(*this, "PRINTON"_sym, {Value(3), Value(PRNFILE)}))) {
+            rt::Ref<DBFSERVER> data = tables::table_by_name(
+                "DBFSERVER"_sym,
+                {Value(data_file), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
+            const bool row = data && data->used() && (data->lib_setorder(Value(code)), true) &&
+                             data->seek(Value(MLETNO), false);
+            if (data && data->used()) rt::dyn::set("DATAFILE"_sym, Value(data));
+            if (DBFSERVER* b = table(book)) b->seek(l->get("LMCLCODE"_sym), false);
+            rt::dyn::set("MSENDBY"_sym, Value(std::string(20, ' ')));
+            rt::dyn::set("MLMREFNO"_sym, Value(mailing::letters::letter_reference(l->get("LMDATE"_sym),
+                                                                                   static_cast<long>(MLETNO))));
+            if (row) {
+                // The script is a stored text: the loader compiles it with
+                // the restricted function set, and refuses it whole when a
+                // line does not compile.
+                Value blocks(rt::Array{});
+                if (LOADFMT(Value(script), blocks, OOWNER) > 0) {
+                    for (const Value& b : blocks.array_value()) {
+                        if (!CONTINUED) break;
+                        rt::eval(b);
+                    }
+                } else {
+                    render_fault = "The print script of Letter Type " + code + " could not be loaded.";
+                }
+            } else {
+                render_fault = "Letter Type " + code + " holds no values for this letter.";
+            }
+            rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+            if (data && data->used()) data->CLOSE();
+        }
+        DOSBASED = dos;
+        PRINTOPT = kind;
+    }
+    if (!os::is_file(PRNFILE)) std::ofstream(os::resolve(PRNFILE), std::ios::binary);
+    close(types);
+    close(book);
+    close(letters);
+    return Value(true);
+}
+
+Value LMPRINT::START(rt::Args) { return RUNSTART({}); }
+
+Value LMPRINT::RUNSTART(rt::Args) {
+    UPDATEFORFORMAT(Value());
+    if (LEDITABLE) {
+        const Value preview = reports::text_preview(OOWNER);
+        if (preview.is_object()) {
+            rt::send(preview, "CREATE"_sym, {Value(REPONAME), Value(PRNFILE), Value(this), Value(true)});
+            rt::send(preview, gui::msg::SHOW());
+            return Value(true);
+        }
+    }
+    return PRINTLETTER({});
+}
+
+Value LMPRINT::PRINTLETTER(rt::Args) {
+    LPRINTCOMP = false;
+    std::ifstream in(os::resolve(PRNFILE), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    for (const std::string& line : mailing::letters::wrap_lines(s.str() + "\r\n", 77)) {
+        if (!CONTINUED) break;
+        QOUTROW({Value(line)});
+    }
+    rt::send(*this, "PRINTOFF"_sym, {Value(true), Value(), Value(false)});
+    return Value(true);
+}
+
+Value LMPRINT::EDITSAVE(rt::Args) { return PRINTLETTER({}); }
+Value LMPRINT::EDITQUIT(rt::Args) { return PRINTLETTER({}); }
+
+const rt::Class& LMPRINT::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<LMPRINT>("LMPRINT", TBWINFMTREPORT::static_class()).creatable().declared().build();
+    return c;
+}
