@@ -6,6 +6,11 @@
 
 #include "core/dbfserver.h"
 #include "exchange/mailing/letters/types.h"
+#include "names/core.h"
+#include "names/exchange_mailing.h"
+#include "names/exchange_xml.h"
+#include "names/reports.h"
+#include "names/tables_kn_masters.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -97,17 +102,17 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     render_fault.clear();
     rt::dyn::PrivateFrame frame;
     for (const char* name : kFormatVariables) frame.declare(rt::Symbol(name));
-    frame.declare("USEDOSLENGTH"_sym, Value(true));
-    frame.declare("LDOSBASED"_sym, Value(true));
-    frame.declare("MSENDBY"_sym, Value(std::string(25, ' ')));
-    frame.declare("MLMREFNO"_sym, Value(std::string(10, ' ')));
-    frame.declare("DATAFILE"_sym);
+    frame.declare(names::reports::var::USEDOSLENGTH(), Value(true));
+    frame.declare(names::reports::var::LDOSBASED(), Value(true));
+    frame.declare(names::exchange_mailing::var::MSENDBY(), Value(std::string(25, ' ')));
+    frame.declare(names::exchange_mailing::var::MLMREFNO(), Value(std::string(10, ' ')));
+    frame.declare(names::exchange_mailing::var::DATAFILE());
 
-    Value letters(tables::open_checked("LETMAST"_sym, Value("LM_NO"), true));
-    Value book(tables::table_by_name("PAMAILINGLIST"_sym));
-    Value types(tables::open_checked("LETHDR"_sym, Value("LH_CD"), true));
-    frame.declare("OLETMAST"_sym, letters);
-    frame.declare("ONAME"_sym, book);
+    Value letters(tables::open_checked(names::tables_kn_masters::cls::LETMAST(), Value("LM_NO"), true));
+    Value book(tables::table_by_name(names::tables_kn_masters::cls::PAMAILINGLIST()));
+    Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), Value("LH_CD"), true));
+    frame.declare(names::exchange_mailing::var::OLETMAST(), letters);
+    frame.declare(names::exchange_mailing::CSPRINT::ONAME(), book);
     if (DBFSERVER* b = table(book)) b->lib_setorder(Value("NM_CD"));
     UPDATEFORFORMAT(Value());
 
@@ -115,9 +120,9 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     DBFSERVER* l = table(letters);
     const bool found = l && l->seek(Value(MLETNO), false);
     if (found) {
-        code = rt::string_or_empty(l->get("LMLHCODE"_sym));
+        code = rt::string_or_empty(l->get(names::tables_kn_masters::LETMAST::field::LMLHCODE()));
         if (DBFSERVER* t = table(types); t && t->seek(Value(code), false))
-            LEDITABLE = rt::is_true(t->get("LHEDITDTL"_sym));
+            LEDITABLE = rt::is_true(t->get(names::tables_kn_masters::LETHDR::field::LHEDITDTL()));
         code = rt::alltrim(code);
     }
     PRNFILE = mailing::letters::letter_file(static_cast<long>(MLETNO));
@@ -127,17 +132,19 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
         const int64_t kind = PRINTOPT;
         const bool dos = DOSBASED;
         DOSBASED = true;
-        if (rt::is_true(rt::send(*this, "PRINTON"_sym, {Value(3), Value(PRNFILE)}))) {
+        if (rt::is_true(rt::send(*this, names::reports::TBWINREPORT::PRINTON(), {Value(3), Value(PRNFILE)}))) {
             rt::Ref<DBFSERVER> data = tables::table_by_name(
-                "DBFSERVER"_sym,
+                names::core::cls::DBFSERVER(),
                 {Value(data_file), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
             const bool row = data && data->used() && (data->lib_setorder(Value(code)), true) &&
                              data->seek(Value(MLETNO), false);
-            if (data && data->used()) rt::dyn::set("DATAFILE"_sym, Value(data));
-            if (DBFSERVER* b = table(book)) b->seek(l->get("LMCLCODE"_sym), false);
-            rt::dyn::set("MSENDBY"_sym, Value(std::string(20, ' ')));
-            rt::dyn::set("MLMREFNO"_sym, Value(mailing::letters::letter_reference(l->get("LMDATE"_sym),
-                                                                                   static_cast<long>(MLETNO))));
+            if (data && data->used()) rt::dyn::set(names::exchange_mailing::var::DATAFILE(), Value(data));
+            if (DBFSERVER* b = table(book))
+                b->seek(l->get(names::tables_kn_masters::LETMAST::field::LMCLCODE()), false);
+            rt::dyn::set(names::exchange_mailing::var::MSENDBY(), Value(std::string(20, ' ')));
+            rt::dyn::set(names::exchange_mailing::var::MLMREFNO(),
+                         Value(mailing::letters::letter_reference(
+                             l->get(names::tables_kn_masters::LETMAST::field::LMDATE()), static_cast<long>(MLETNO))));
             if (row) {
                 // The script is a stored text: the loader compiles it with
                 // the restricted function set, and refuses it whole when a
@@ -154,7 +161,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
             } else {
                 render_fault = "Letter Type " + code + " holds no values for this letter.";
             }
-            rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+            rt::send(*this, names::reports::TBWINFMTREPORT::PRINTOFF(), {Value(false), Value(), Value(false)});
             if (data && data->used()) data->CLOSE();
         }
         DOSBASED = dos;
@@ -174,7 +181,8 @@ Value LMPRINT::RUNSTART(rt::Args) {
     if (LEDITABLE) {
         const Value preview = reports::text_preview(OOWNER);
         if (preview.is_object()) {
-            rt::send(preview, "CREATE"_sym, {Value(REPONAME), Value(PRNFILE), Value(this), Value(true)});
+            rt::send(preview, names::exchange_xml::FILEOBJECT::CREATE(),
+                     {Value(REPONAME), Value(PRNFILE), Value(this), Value(true)});
             rt::send(preview, gui::msg::SHOW());
             return Value(true);
         }
@@ -191,7 +199,7 @@ Value LMPRINT::PRINTLETTER(rt::Args) {
         if (!CONTINUED) break;
         QOUTROW({Value(line)});
     }
-    rt::send(*this, "PRINTOFF"_sym, {Value(true), Value(), Value(false)});
+    rt::send(*this, names::reports::TBWINFMTREPORT::PRINTOFF(), {Value(true), Value(), Value(false)});
     return Value(true);
 }
 

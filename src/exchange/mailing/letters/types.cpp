@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "names/core.h"
+#include "names/platform_dbf.h"
+#include "names/tables_kn_masters.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -32,8 +35,8 @@ int whole(DBFSERVER& t, const char* field) {
 // The table of a letter type opened for this step alone; null when another
 // station (or another window) has it open, or it is not there.
 rt::Ref<DBFSERVER> alone(const std::string& file) {
-    return tables::table_by_name(
-        "DBFSERVER"_sym, {Value(file), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
+    return tables::table_by_name(names::core::cls::DBFSERVER(), {Value(file), Value(false), Value(false), Value(),
+                                                                 Value(), Value(), Value(), Value(true)});
 }
 
 // Whether nobody has the table open: it opens alone for a moment.
@@ -93,7 +96,7 @@ Refusal type_record_check(const std::string& code, const std::string& descriptio
 
 std::vector<Parameter> parameters(const std::string& code) {
     std::vector<Parameter> out;
-    rt::Ref<DBFSERVER> rows = tables::open_checked("LETDTL"_sym, Value("LD_CD"), true);
+    rt::Ref<DBFSERVER> rows = tables::open_checked(names::tables_kn_masters::cls::LETDTL(), Value("LD_CD"), true);
     if (!rows) return out;
     const std::string key = rt::padr(rt::alltrim(code), 8);
     for (rows->seek(Value(key), false); !rows->eof() && text(*rows, "LDLHCODE") == key; rows->skip(1))
@@ -153,12 +156,13 @@ std::string next_field_name(const std::vector<std::string>& fields_in_use) {
 long letters_of_type(const std::string& code) {
     const std::string file = type_file(code, ".DBF");
     if (file.empty() || !os::is_file(file)) return 0;
-    rt::Ref<DBFSERVER> data = tables::table_by_name(
-        "DBFSERVER"_sym, {Value(file), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
+    rt::Ref<DBFSERVER> data =
+        tables::table_by_name(names::core::cls::DBFSERVER(),
+                              {Value(file), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
     if (!data || !data->used()) return 0;
     long n = 0;
     for (data->go_top(); !data->eof(); data->skip(1))
-        if (!rt::is_true(rt::access(*data, "DELETED"_sym))) ++n;
+        if (!rt::is_true(rt::access(*data, names::platform_dbf::DBSERVER::DELETED()))) ++n;
     data->CLOSE();
     return n;
 }
