@@ -88,6 +88,8 @@ function(vrq_declared_classes target)
   vrq_folder_files(_headers "*.h")
   vrq_folder_files(_sources "*.cpp")
   vrq_folder_files(_lists "names.list")
+  # The main window's command table gives the folder's own header its commands.
+  file(GLOB _rows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/commandrows/*.rows)
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   string(MAKE_C_IDENTIFIER "${_rel}" _id)
   set(_out ${CMAKE_BINARY_DIR}/generated)
@@ -105,8 +107,8 @@ function(vrq_declared_classes target)
   add_custom_command(
     OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names}
     COMMAND Python3::Interpreter ${_script} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR} ${_out}
-            ${_headers} ${_sources} ${_lists}
-    DEPENDS ${_script} ${_headers} ${_sources} ${_lists}
+            ${_headers} ${_sources} ${_lists} ${_rows}
+    DEPENDS ${_script} ${_headers} ${_sources} ${_lists} ${_rows}
     COMMENT "Class registration and names of ${_rel}"
     VERBATIM)
   target_sources(${target} PRIVATE ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names})

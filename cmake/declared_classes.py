@@ -52,8 +52,13 @@ files. A class in an unnamed namespace or declared by
 a macro is left out (it cannot be named from another file); RT_CLASS in a
 #define is a macro's body and is left out too.
 
+The main window's commands, the first column of each row of its command
+table (commandrows/*.rows, given with the files), are
+names::<lib_id>::command::NAME(): the row and the code that answers or
+sends the command share one constant.
+
 Usage: declared_classes.py SRC_ROOT LIB_DIR OUT_DIR FILE...
-(the folder's headers and .cpp files). The files are written only when
+(the folder's headers, .cpp files, names lists and row files). The files are written only when
 their text changes, so that an edit that adds or removes no name rebuilds
 nothing.
 """
@@ -501,8 +506,27 @@ LIST_KINDS = {
               "behind typed requests).",
     "absent": "Classes the program makes or opens by name when it carries them (it asks whether the "
               "class is there first) that none of its libraries declares.",
+    "command": "The main window's commands, one a row of its command table (commandrows/*.rows).",
 }
 LISTED = re.compile(r"^[A-Z_][A-Z_0-9]*$")
+# The main window's command table: a row file's first column is a command.
+ROWS_SUFFIX = ".rows"
+
+
+def row_commands(text):
+    """The commands of a command table's row file, in their order: the
+    first column of each row ("NAME | form ..."); comments and blank lines
+    left out. The table's own writer (cmake/command_rows.py) checks the
+    rest of each row."""
+    out = []
+    for line in text.split("\n"):
+        if line.lstrip().startswith("#") or "|" not in line:
+            continue
+        name = line.split("|", 1)[0].strip()
+        if LISTED.match(name) and name not in out:
+            out.append(name)
+    return out
+
 # A function registered for calls by name: register_function("NAME", ...).
 REGISTERED = re.compile(r'\bregister_function\(\s*"([A-Za-z_][A-Za-z_0-9]*)"')
 
@@ -662,6 +686,12 @@ def collect(src_root, lib_dir, files):
         into = listed_by_group.setdefault(group_of(lib_dir, lst), {})
         for kind, names in rows.items():
             into.setdefault(kind, []).extend(n for n in names if n not in into.get(kind, []))
+    # The command table's rows give the folder's own name header its commands.
+    for rows in (f for f in files if f.endswith(ROWS_SUFFIX)):
+        with open(rows, encoding="utf-8") as f:
+            names = row_commands(f.read())
+        into = listed_by_group.setdefault("", {}).setdefault("command", [])
+        into += [n for n in names if n not in into]
     fields_by_group = {}
     # The group of each class the headers declare: the written rows and the
     # controls of a class go with its name header.
@@ -719,7 +749,7 @@ def main(argv):
     files = sorted(os.path.abspath(h) for h in argv[4:])
     lib_rel = os.path.relpath(lib_dir, src_root).replace(os.sep, "/")
     lib_id = ident(lib_rel)
-    groups = {group_of(lib_dir, f) for f in files} | {""}
+    groups = {group_of(lib_dir, f) for f in files if not f.endswith(ROWS_SUFFIX)} | {""}
     by_group, fields_by_group, listed_by_group, named_by_group, includes, errors, problems = collect(
         src_root, lib_dir, files)
     for p in problems:

@@ -281,6 +281,39 @@ class WritesMembersAndNames(unittest.TestCase):
         self.assertEqual(declared_classes.declared_controls(text), {"SHOPWIN": ["ODCNAME", "OCCPBOK", "ODCPAGE"]})
         self.assertEqual(declared_classes.declared_fields(text), {})
 
+    def test_the_command_table_gives_the_folder_its_commands(self):
+        rows = textwrap.dedent("""\
+            # The reports (a comment | with a bar)
+            TODAYREMAINDER       | hand
+            CUAGBILLREP | open | CUAGREP | SELF, FALSE | EXPOSE(3) |
+              VATFORM48 | hand   # the form the edition chooses
+
+            TODAYREMAINDER | hand
+            """)
+        self.assertEqual(declared_classes.row_commands(rows), ["TODAYREMAINDER", "CUAGBILLREP", "VATFORM48"])
+        with tempfile.TemporaryDirectory() as root:
+            lib = os.path.join(root, "app")
+            paths = []
+            for rel, body in (("commandrows/registers.rows", rows), ("names.list", "msg: TODAYREMAINDER\n"),
+                              ("menu.h", "class MENU : public rt::Object {\n    RT_CLASS(MENU)\n};\n")):
+                paths.append(os.path.join(lib, rel))
+                os.makedirs(os.path.dirname(paths[-1]), exist_ok=True)
+                with open(paths[-1], "w", encoding="utf-8") as f:
+                    f.write(body)
+            out = os.path.join(root, "out")
+            r = subprocess.run([sys.executable, SCRIPT, root, lib, out] + paths, capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(out, "names", "app.h"), encoding="utf-8") as f:
+                header = f.read()
+            self.assertIn("namespace command {\n"
+                          'inline const rt::Symbol& TODAYREMAINDER() { return "TODAYREMAINDER"_sym; }\n'
+                          'inline const rt::Symbol& CUAGBILLREP() { return "CUAGBILLREP"_sym; }\n'
+                          'inline const rt::Symbol& VATFORM48() { return "VATFORM48"_sym; }\n'
+                          "}  // namespace command\n", header)
+            self.assertIn("namespace msg {\n", header)
+            # The row files' folder is no sub-folder with a header of its own.
+            self.assertEqual(sorted(os.listdir(os.path.join(out, "names"))), ["app.h"])
+
 
 if __name__ == "__main__":
     unittest.main()

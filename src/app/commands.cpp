@@ -122,7 +122,7 @@ void add_market_research_commands() {
     // (commandrows/transfer.rows).
     auto* main_class = const_cast<rt::Class*>(&MAINWINDOW::static_class());
     // The stockist code is read when the command runs.
-    main_class->add_method(names::app::msg::VRQEXPORTMRPPTR(), [](rt::Object& o, rt::Args) {
+    main_class->add_method(names::app::command::VRQEXPORTMRPPTR(), [](rt::Object& o, rt::Args) {
         const Value* code = rt::dyn::find(names::transfer_windows::var::GCSTOCKIST());
         return open_command(o, names::transfer_windows::cls::VRQMRPPTREXPORT(), {}, {code ? *code : Value("")},
                             Keep::Local);

@@ -54,7 +54,7 @@ void add_hand_commands() {
     // The reminder list of the working date, held for the command only; the
     // company's open shows the same list with TRUE as SETSCOPE's last
     // argument.
-    add_main_command(names::app::msg::TODAYREMAINDER(), [](rt::Object&, rt::Args) {
+    add_main_command(names::app::command::TODAYREMAINDER(), [](rt::Object&, rt::Args) {
         if (!rt::is_class(names::app::absent::REMAINDERBROWSER())) return Value(true);
         const Value date = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
@@ -67,7 +67,7 @@ void add_hand_commands() {
     // The customer bill report: 3, then the command's three arguments, the
     // second by reference, so that what the report writes there reaches
     // the caller.
-    add_main_command(names::app::msg::CUAGBILLREP(), [](rt::Object& main, rt::Args a) {
+    add_main_command(names::app::command::CUAGBILLREP(), [](rt::Object& main, rt::Args a) {
         if (!rt::is_class(names::reports::cls::CUAGREP())) return Value(true);
         const Value report =
             open_kept(main, names::reports::cls::CUAGREP(), {Value(&main), Value(false), Value(false)});
@@ -82,7 +82,7 @@ void add_hand_commands() {
     });
     // The transfers out, under the name the company gives its transfer
     // documents when it gives one.
-    add_main_command(names::app::msg::PDWISEHUBLD_TROUT(), [](rt::Object& main, rt::Args) {
+    add_main_command(names::app::command::PDWISEHUBLD_TROUT(), [](rt::Object& main, rt::Args) {
         if (!rt::is_class(names::app::absent::PDWISEHUBLD())) return Value(true);
         const Value report =
             open_kept(main, names::app::absent::PDWISEHUBLD(), {Value(&main), Value(false), Value(false)});
@@ -94,7 +94,7 @@ void add_hand_commands() {
     });
     // The mobile orders are downloaded (to their end) before their list
     // opens; without the list nothing is downloaded.
-    add_main_command(names::app::msg::ORDERFROMMOBILE(), [](rt::Object& main, rt::Args) {
+    add_main_command(names::app::command::ORDERFROMMOBILE(), [](rt::Object& main, rt::Args) {
         if (!rt::is_class(names::app::absent::OMBRELORDTOINVWIN())) return Value(true);
         rt::send(GOMAINWINDOW, names::app::msg::OMBRELDOWNLOADORDER(), {Value(false), Value("M")});
         const Value list = open_kept(main, names::app::absent::OMBRELORDTOINVWIN(),
@@ -104,7 +104,7 @@ void add_hand_commands() {
     });
     // The sales invoice list of the company's kind: distribution ("D") or
     // wholesale (any other).
-    add_main_command(names::app::msg::SYSCONSTINVBROWSER(), [](rt::Object& main, rt::Args) {
+    add_main_command(names::app::command::SYSCONSTINVBROWSER(), [](rt::Object& main, rt::Args) {
         const bool distribution =
             rt::string_or_empty(core::setting(GOSYSCONST, names::app::setting::MENUITEMS())) == "D";
         const rt::Symbol cls =
@@ -113,11 +113,11 @@ void add_hand_commands() {
         rt::send(open_kept(main, cls, {Value(&main)}), gui::msg::SHOW());
         return Value(true);
     });
-    add_main_command(names::app::msg::MRPLISTBROWSER(), [](rt::Object& main, rt::Args) {
+    add_main_command(names::app::command::MRPLISTBROWSER(), [](rt::Object& main, rt::Args) {
         VIHLIST(Value("M"), Value(&main));
         return Value(true);
     });
-    add_main_command(names::app::msg::VATLISTBROWSER(), [](rt::Object& main, rt::Args) {
+    add_main_command(names::app::command::VATLISTBROWSER(), [](rt::Object& main, rt::Args) {
         VIHLIST(Value("V"), Value(&main));
         return Value(true);
     });
