@@ -513,22 +513,16 @@ TEST_F(RunTest, TheOpeningRunSendsTheMastersAndTheOpeningStockInPartsOfAThousand
     auto doctors = open("C_DOCTOR", Value(2));
     add(*doctors, {{"DTCD", Value("DR1")}, {"DTNAME", Value("Dr. <Joshi>")}});
     doctors->CLOSE();
+    // One product with 2,500 batches in stock at the year's start.
+    auto products = open("PRODUCT", Value(2));
+    add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Paracetamol")}, {"PDLOWUNIT", Value(10.0)}});
+    products->CLOSE();
+    auto batches = open("BATCH", Value(2));
+    for (int i = 1; i <= 2500; ++i)
+        add(*batches, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B" + std::to_string(10000 + i))},
+                       {"BHOPQTY", Value(1.0 * i)}, {"BHNPRICE", Value(2.0)}});
+    batches->CLOSE();
     consolidation::RunExports exports;
-    exports.opening_stock = [] {
-        auto t1 = dbf::Table::open(work_file("T1"), false, false);
-        std::string rec(t1->record_length(), ' ');
-        for (int i = 1; i <= 2500; ++i) {
-            t1->blank_record(rec.data());
-            t1->put(rec.data(), 0, Value("01"));
-            t1->put(rec.data(), 1, date(2023, 3, 31));
-            t1->put(rec.data(), 2, Value("Op00001"));
-            t1->put(rec.data(), 3, Value("P" + std::to_string(10000 + i)));
-            t1->put(rec.data(), 7, Value(1.0 * i));
-            t1->append_record(rec.data());
-        }
-        t1->close();
-        return std::string();
-    };
     std::vector<std::string> shown_texts;
     consolidation::TransactionRun run(ho, exports, [&](const std::string& t) { shown_texts.push_back(t); });
     const consolidation::PeriodCheck period =
@@ -540,7 +534,9 @@ TEST_F(RunTest, TheOpeningRunSendsTheMastersAndTheOpeningStockInPartsOfAThousand
     EXPECT_EQ(consolidation::last_day_sent().date_value(), 0);
     EXPECT_EQ(rows("SELECT count(*)::text, sum(QtyIn)::text, min(ProductCode), max(ProductCode) FROM "
                    "Connect_StockDetail WHERE TransactionID = 'Op00001' AND TransDate = '2023-03-31'"),
-              (std::vector<std::string>{"2500|3126250.0000|P10001|P12500"}));
+              (std::vector<std::string>{"2500|3126250.0000|P1|P1"}));
+    EXPECT_EQ(rows("SELECT min(BatchNo), max(BatchNo) FROM Connect_StockDetail"),
+              (std::vector<std::string>{"B10001|B12500"}));
     std::vector<std::string> parts;
     for (const std::string& t : shown_texts)
         if (t.rfind("Generating StockDetail.xml Please Wait", 0) == 0) parts.push_back(t);

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "exchange/consolidation/transactions/masters.h"
+#include "exchange/consolidation/transactions/openingstock.h"
 #include "exchange/consolidation/transactions/vouchers.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/consolidation/transactions/xmlexport.h"
@@ -158,8 +159,7 @@ std::string TransactionRun::opening() {
 }
 
 std::string TransactionRun::opening_stock_in_parts() {
-    if (!exports_.opening_stock) return "The opening stock cannot be made by this program: it was not sent";
-    if (std::string p = exports_.opening_stock(); !p.empty()) return p;
+    if (std::string p = EXPORT_PRODUCT(); !p.empty()) return p;
     try {
         // T1's rows to T1Temp, then back in parts of 1000, each sent.
         {
@@ -219,7 +219,6 @@ std::string TransactionRun::day_of_accounts_user(const Value& day) {
 
 std::string TransactionRun::day(const Value& day) {
     if (std::string p = day_of_accounts_user(day); !p.empty()) return p;
-    if (!exports_.stock) return "The stock documents cannot be made by this program: they were not sent";
     if (std::string p = exports_.stock(day); !p.empty()) return p;
     if (status_) status_("Generating StockMaster.xml For Date " + shown_day(day.date_value()));
     if (std::string p = send("M3", "StockMaster", "SpConnectStockMasterXml", true, day); !p.empty()) return p;
@@ -249,11 +248,15 @@ RunReport TransactionRun::run(const PeriodCheck& period, const Value& last_sent,
         return r;
     };
     if (!ho_.is_open()) return stopped("The head office's database is not open: nothing was sent", 0);
+    // Nothing goes when a kind of data the run needs cannot be made here.
+    if (!period.opening && !accounts_user && !exports_.stock)
+        return stopped("The stock documents cannot be made by this program yet: nothing was sent", 0);
+    if (!period.opening && !accounts_user && collect_adjustments && !exports_.adjustments)
+        return stopped("The adjustment data cannot be made by this program yet: nothing was sent", 0);
     if (period.opening) {
         if (std::string p = opening(); !p.empty()) return stopped("The opening data were not sent: " + p, 0);
     } else {
         if (!accounts_user && collect_adjustments) {
-            if (!exports_.adjustments) return stopped("The adjustment data cannot be made by this program", 0);
             std::string p = exports_.adjustments();
             if (p.empty()) {
                 if (status_) status_("Generating StockMaster.xml file Please Wait......");
