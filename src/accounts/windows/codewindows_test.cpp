@@ -3,6 +3,8 @@
 // question and the change; the merge of two accounts; a schedule found by
 // its typed number; the gaps of a series; and the main window's commands,
 // which refuse while another station holds the company.
+#include <tuple>
+
 #include "accounts/codechange_testkit.h"
 #include "accounts/masters/codechange.h"
 #include "accounts/vouchers/numbertools.h"
@@ -121,7 +123,8 @@ TEST_F(CodeWindows, TheCommandsRefuseWhileAnotherStationHoldsTheCompany) {
         testkit::OtherStation other(dir.file("GLOBAL.DBF"), false);
         ASSERT_TRUE(other.ready());
         for (const char* command :
-             {"CHANGEVOUCHERNO", "COPYVOUCHERNO", "RESEQUENCEVOUCHERNO", "CHANGEACCOUNTCODE", "CHANGESCHEDULENO"}) {
+             {"CHANGEVOUCHERNO", "COPYVOUCHERNO", "RESEQUENCEVOUCHERNO", "CHANGEACCOUNTCODE", "CHANGESCHEDULENO",
+              "CHANGECUSTOMERCODE", "CHANGESUPPLIERCODE"}) {
             EXPECT_FALSE(rt::is_true(rt::send(main, rt::Symbol(command)))) << command;
             ASSERT_EQ(ui.shown.size(), 1u) << command;
             EXPECT_EQ(ui.shown[0].caption + ": " + ui.shown[0].text,
@@ -287,3 +290,26 @@ TEST_F(CodeWindows, ChangeServerCodeRewritesTheRowsThatHoldTheOldCode) {
 }
 
 }  // namespace
+
+// The customer's and supplier's account code changes are the account code
+// change under their own captions; only the supplier's carries the flag.
+TEST_F(CodeWindows, TheCustomerAndSupplierCodeChangesAreTheAccountsUnderTheirCaptions) {
+    for (const auto& [command, caption, label, flag] :
+         {std::tuple{"CHANGECUSTOMERCODE", "Change Customer Code", "Old Customer Code", false},
+          std::tuple{"CHANGESUPPLIERCODE", "Change Supplier Code", "Old Supplier Code", true}}) {
+        SCOPED_TRACE(command);
+        robot.on_modal(Match::cls("CHANGEACCOUNTCODE").caption(caption), [&, label = label](Dialog& d) {
+            EXPECT_EQ(d.text("TXTOLDCODE"), label);
+            d.click("PBCANCEL");
+        });
+        EXPECT_TRUE(rt::send(main, rt::Symbol(command)).is_nil());
+        EXPECT_TRUE(robot.all_expectations_met());
+        const Value dialog = rt::access(main, "CALLCLASS"_sym);
+        ASSERT_TRUE(dialog.is_object());
+        EXPECT_EQ(rt::is_true(rt::access(dialog, "LSUPFLAG"_sym)), flag);
+        EXPECT_EQ(faults(), "");
+        // The company is given back to the other stations.
+        testkit::OtherStation after(dir.file("GLOBAL.DBF"), false);
+        EXPECT_TRUE(after.ready());
+    }
+}
