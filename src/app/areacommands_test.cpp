@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/mainwindow.h"
+#include "app/mainwindow_testkit.h"
 #include "app/start.h"
+#include "core/appid.h"
 #include "platform/runtime/object.h"
 
 namespace area_commands_test {
@@ -18,6 +20,8 @@ struct OpenedBy {
 constexpr OpenedBy kCommands[] = {
     {"CLOSEDATA", "CLOSEDATA"},
     {"CCLOSEDATA", "CCLOSEDATA"},
+    {"IMPORTPTBAL", "IMPPTBAL"},
+    {"CIMPORTPDBAL", "CIMPPDBAL"},
     {"CORRUPTIONHANDLERUTILITY", "CHECKCORRUPTIONWINDOW"},
     {"BARCODEPRINT", "BARCODEPRINT"},
     {"CBARCODEPRINT", "CBARCODEPRINT"},
@@ -96,6 +100,44 @@ TEST(AreaCommands, EachForwarderReachesItsOperation) {
         EXPECT_NE(MAINWINDOW::static_class().find_method(rt::Symbol(name)), nullptr);
         EXPECT_NE(temp->find_method(rt::Symbol(name)), nullptr);
     }
+}
+
+// The closings' and the imports' commands open their classes' own windows
+// (the real run behind them, not a stand-in): each window is seen with its
+// caption and closed by Exit, and nothing else is shown.
+class AreaWindows : public appkit::MainWindowCompany {};
+
+TEST_F(AreaWindows, TheClosingAndImportCommandsOpenTheirWindows) {
+    struct Case {
+        const char* command;
+        const char* caption;
+        const char* control;
+    };
+    const Case cases[] = {
+        {"CLOSEDATA", "Close Financial Year", "MCLOSINGDATE"},
+        {"CCLOSEDATA", "Close Financial Year", "TRANSFERPHCHLN"},
+        {"IMPORTPTBAL", "Import Patient Balance", "LUPDATE"},
+        {"CIMPORTPDBAL", "Import Product Op. Balance", "MZEROBALANCE"},
+    };
+    rt::assign(GOSYSCONST, "PTPRMPT"_sym, rt::Value("Patient"));
+    // The program folder, with its company table, is the company's.
+    rt::Ref<APPLICATIONID> program = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+    program->SET_EXECUTABLEDIR(rt::Value(company.win()));
+    rt::assign(GOGLOBALCONST, "APPID"_sym, rt::Value(program));
+    rt::create("COMPANY"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                               rt::Value(), rt::Value(2)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        bool seen = false;
+        robot->on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption(c.caption), [&](gui::test::Dialog& d) {
+            seen = d.has(c.control);
+            d.click("PUSHEXITBUTTON");
+        });
+        command(c.command);
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_TRUE(seen);
+    }
+    for (const testkit::Shown& s : ui.shown) ADD_FAILURE() << s.kind << ": " << s.caption << ": " << s.text;
 }
 
 }  // namespace area_commands_test

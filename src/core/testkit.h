@@ -35,7 +35,7 @@ namespace testkit {
 
 // What the core showed, in order.
 struct Shown {
-    std::string kind;  // "error", "info", "warning", "yesno", "retry", "logerror", "select", "password"
+    std::string kind;  // "error", "info", "warning", "yesno", "okcancel", "retry", "logerror", "select", "password"
     std::string caption;
     std::string text;
 };
@@ -47,6 +47,7 @@ public:
     std::vector<Shown> shown;
     std::vector<std::string> status;
     std::deque<bool> yes_no_answers;
+    std::deque<bool> ok_cancel_answers;
     std::deque<bool> retry_answers;
     std::deque<core::PasswordMatch> password_answers;  // None when empty
     std::function<void()> on_sleep;
@@ -57,6 +58,10 @@ public:
     std::string progress_caption;
     bool progress_quit_allowed = false;
     int progress_ok_rows = -1;  // ISOK turns FALSE after this many updates (-1: never)
+    // The window with two bars: whether it was asked for, and the texts of
+    // its bar of the whole job with their step and total ("3/10 text").
+    bool progress_two_bars = false;
+    std::vector<std::string> progress_main;
 
     void error_box(const rt::Value&, const std::string& text) override { shown.push_back({"error", "Error", text}); }
     void info_box(const rt::Value&, const std::string& caption, const std::string& text) override {
@@ -70,6 +75,13 @@ public:
         if (yes_no_answers.empty()) return false;
         bool a = yes_no_answers.front();
         yes_no_answers.pop_front();
+        return a;
+    }
+    bool ok_cancel_box(const rt::Value&, const std::string& caption, const std::string& text, bool) override {
+        shown.push_back({"okcancel", caption, text});
+        if (ok_cancel_answers.empty()) return false;
+        bool a = ok_cancel_answers.front();
+        ok_cancel_answers.pop_front();
         return a;
     }
     bool retry_cancel_box(const rt::Value&, const std::string& caption, const std::string& text) override {
@@ -100,11 +112,19 @@ public:
                 ui->progress_texts.push_back(text);
                 ++updates;
             }
+            void main_update(long done, long total, const std::string& text) override {
+                ui->progress_main.push_back(std::to_string(done) + "/" + std::to_string(total) + " " + text);
+            }
             bool ok() override { return ui->progress_ok_rows < 0 || updates < ui->progress_ok_rows; }
             rt::Value window() override { return rt::Value(); }
         } p;
         p.ui = this;
         work(p);
+    }
+    void run_steps_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                            const std::function<void(core::Progress&)>& work) override {
+        progress_two_bars = true;
+        run_progress(owner, caption, quit_allowed, work);
     }
     core::PasswordMatch ask_password(const rt::Value&, const std::string& first, const std::string& second,
                                      const std::string& caption) override {

@@ -26,18 +26,42 @@ rt::Value show(rt::Symbol cls, rt::Args args) {
 // The progress window of the framework as a run sees it.
 class WindowProgress : public util::Progress {
 public:
-    explicit WindowProgress(rt::Value win) : win_(std::move(win)) {}
+    WindowProgress(rt::Value win, bool two_bars) : win_(std::move(win)), two_bars_(two_bars) {}
     void update(long done, long total, const std::string& text, bool no_bar) override {
         rt::send(win_, names::ui_dialogs::MULTISCROLLBARWINDOW::UPDATEVALUE(),
                  {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(text),
                   rt::Value(no_bar)});
+    }
+    void main_update(long done, long total, const std::string& text) override {
+        if (!two_bars_) return;
+        rt::send(win_, names::ui_dialogs::MULTISCROLLBARWINDOW::UPDATEMAINVALUE(),
+                 {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(text),
+                  rt::Value(false)});
     }
     bool ok() override { return rt::is_true(rt::access(win_, names::ui_dialogs::SCROLLBARPROCESS::ISOK())); }
     rt::Value window() override { return win_; }
 
 private:
     rt::Value win_;
+    bool two_bars_;
 };
+
+// A progress window of the class given, shown around the work.
+void run_in(rt::Symbol cls, bool two_bars, const rt::Value& owner, const std::string& caption, bool quit_allowed,
+            const std::function<void(util::Progress&)>& work) {
+    rt::Value win(rt::create(cls, {box_owner(owner)}));
+    rt::assign(win, gui::msg::CAPTION(), rt::Value(caption));
+    rt::Ref<rt::Block> block = rt::make_block(
+        [&work, two_bars](rt::Args a) {
+            WindowProgress p(a[0], two_bars);
+            work(p);
+            return rt::Value(true);
+        },
+        {}, 5);
+    rt::send(
+        win, gui::msg::SHOW(),
+        {rt::Value(), rt::Value(block), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(quit_allowed)});
+}
 
 }  // namespace
 
@@ -57,6 +81,11 @@ void WindowUi::warning_box(const rt::Value& owner, const std::string& caption, c
 bool WindowUi::yes_no_box(const rt::Value& owner, const std::string& caption, const std::string& text, bool esc_yes) {
     return rt::is_true(show(names::ui_dialogs::cls::TBYESNOBOX(),
                             {box_owner(owner), rt::Value(caption), rt::Value(text), rt::Value(esc_yes)}));
+}
+
+bool WindowUi::ok_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text, bool esc_ok) {
+    return rt::is_true(show(names::ui_dialogs::cls::TBOKCANCELBOX(),
+                            {box_owner(owner), rt::Value(caption), rt::Value(text), rt::Value(esc_ok)}));
 }
 
 bool WindowUi::retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text) {
@@ -88,18 +117,12 @@ bool WindowUi::select_rows_at(const rt::Value& owner, const rt::Array& choices, 
 
 void WindowUi::run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
                             const std::function<void(util::Progress&)>& work) {
-    rt::Value win(rt::create(names::ui_dialogs::cls::SCROLLBARPROCESS(), {box_owner(owner)}));
-    rt::assign(win, gui::msg::CAPTION(), rt::Value(caption));
-    rt::Ref<rt::Block> block = rt::make_block(
-        [&work](rt::Args a) {
-            WindowProgress p(a[0]);
-            work(p);
-            return rt::Value(true);
-        },
-        {}, 5);
-    rt::send(
-        win, gui::msg::SHOW(),
-        {rt::Value(), rt::Value(block), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(quit_allowed)});
+    run_in(names::ui_dialogs::cls::SCROLLBARPROCESS(), false, owner, caption, quit_allowed, work);
+}
+
+void WindowUi::run_steps_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                                  const std::function<void(util::Progress&)>& work) {
+    run_in(names::ui_dialogs::cls::MULTISCROLLBARWINDOW(), true, owner, caption, quit_allowed, work);
 }
 
 util::PasswordMatch WindowUi::ask_password(const rt::Value& owner, const std::string& first, const std::string& second,

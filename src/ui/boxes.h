@@ -2,8 +2,8 @@
 // status text, the multi-selection list, the progress window and the
 // password prompt of the layers below the framework, shown with the
 // program's own dialog classes (TBERRORBOX, TBINFOBOX, TBWARNINGBOX,
-// TBYESNOBOX, TBRETRYCANCELBOX, TBLOGERRORBOX, SELECTIONWINDOW,
-// SCROLLBARPROCESS, PASSWORDDIALOG) and the main window's STATUSMESSAGE.
+// TBYESNOBOX, TBOKCANCELBOX, TBRETRYCANCELBOX, TBLOGERRORBOX, SELECTIONWINDOW,
+// SCROLLBARPROCESS, MULTISCROLLBARWINDOW, PASSWORDDIALOG) and the main window's STATUSMESSAGE.
 //
 // WindowBoxes installs WindowUi for its lifetime (the program from start-up
 // on, tests per test); the classes must be registered (ui/register.h).
@@ -22,6 +22,8 @@ public:
     void warning_box(const rt::Value& owner, const std::string& caption, const std::string& text) override;
     bool yes_no_box(const rt::Value& owner, const std::string& caption, const std::string& text,
                     bool esc_yes = false) override;
+    bool ok_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text,
+                       bool esc_ok = false) override;
     bool retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text) override;
     void log_error_box(const rt::Value& owner, const std::string& text) override;
     void status_text(const std::string& text) override;
@@ -31,6 +33,8 @@ public:
                         const std::string& caption, const rt::Value& origin, int lines, int width) override;
     void run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
                       const std::function<void(util::Progress&)>& work) override;
+    void run_steps_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                            const std::function<void(util::Progress&)>& work) override;
     util::PasswordMatch ask_password(const rt::Value& owner, const std::string& first, const std::string& second,
                                      const std::string& caption) override;
     // A retry's pause through the window layer (virtual time headless).

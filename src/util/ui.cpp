@@ -52,6 +52,11 @@ bool Ui::yes_no_box(const rt::Value&, const std::string& caption, const std::str
     return false;
 }
 
+bool Ui::ok_cancel_box(const rt::Value&, const std::string& caption, const std::string& text, bool) {
+    to_stderr(caption, text, "Cancel");
+    return false;
+}
+
 bool Ui::retry_cancel_box(const rt::Value&, const std::string& caption, const std::string& text) {
     to_stderr(caption, text, "Cancel");
     return false;
@@ -77,6 +82,11 @@ bool Ui::select_rows_at(const rt::Value& owner, const rt::Array& choices, const 
 void Ui::run_progress(const rt::Value&, const std::string&, bool, const std::function<void(Progress&)>& work) {
     SilentProgress p;
     work(p);
+}
+
+void Ui::run_steps_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                            const std::function<void(Progress&)>& work) {
+    run_progress(owner, caption, quit_allowed, work);
 }
 
 PasswordMatch Ui::ask_password(const rt::Value&, const std::string&, const std::string&, const std::string& caption) {

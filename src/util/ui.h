@@ -1,8 +1,9 @@
 // What the general utilities and the application core ask of the windows:
-// message boxes, the Yes/No and Retry/Cancel questions, the logging error
-// box, the main window's status text, the multi-selection list, the
-// progress window of long runs and the password prompt. This is the one
-// way in which the layers below the window framework reach the user.
+// message boxes, the Yes/No, OK/Cancel and Retry/Cancel questions, the
+// logging error box, the main window's status text, the multi-selection
+// list, the progress windows of long runs (one bar, or two) and the
+// password prompt. This is the one way in which the layers below the
+// window framework reach the user.
 //
 // The window framework installs its implementation at start-up (ui/boxes.h
 // WindowUi, with the program's box and dialog classes). Until one is
@@ -25,6 +26,14 @@ public:
     virtual ~Progress() = default;
     // Moves the bar to done / total (unless no_bar) and shows the text.
     virtual void update(long done, long total, const std::string& text, bool no_bar) = 0;
+    // Moves the bar of the whole job to step done of total and shows the
+    // step's text, in the window with two bars (run_steps_progress); the
+    // one-bar window has no such bar and shows nothing of it.
+    virtual void main_update(long done, long total, const std::string& text) {
+        (void)done;
+        (void)total;
+        (void)text;
+    }
     // FALSE once the user pressed Quit and confirmed.
     virtual bool ok() = 0;
     // The window that owns the run's message boxes (NIL when none).
@@ -45,6 +54,9 @@ public:
     // A Yes/No question: TRUE for Yes; with esc_yes Esc answers Yes.
     virtual bool yes_no_box(const rt::Value& owner, const std::string& caption, const std::string& text,
                             bool esc_yes = false);
+    // An OK/Cancel question: TRUE for OK; with esc_ok Esc answers OK.
+    virtual bool ok_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text,
+                               bool esc_ok = false);
     // A Retry/Cancel question: TRUE for Retry.
     virtual bool retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text);
     // Appends the text to the error log (append_error_log), then shows it
@@ -67,6 +79,11 @@ public:
     // when quit_allowed.
     virtual void run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
                               const std::function<void(Progress&)>& work);
+    // The same with two bars: one for the whole job (Progress::main_update)
+    // above the one for the step in hand (Progress::update). By default
+    // the one-bar window of run_progress.
+    virtual void run_steps_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                                    const std::function<void(Progress&)>& work);
     // Asks for a password that the caller knows (two are acceptable); the
     // caption replaces the prompt's own when not empty.
     virtual PasswordMatch ask_password(const rt::Value& owner, const std::string& first, const std::string& second,

@@ -52,12 +52,14 @@ bool CCLOSEDATA::CHECKEXISTENCE(const std::string& old_folder, const std::string
         for (const char* ext : {".DBF", ".CDX"}) {
             const std::string file = ends_with(name, ext) ? name : name + ext;
             const std::string from = os::join_path(old_folder, file), to = os::join_path(new_folder, file);
+            // The file's name, not its folder (the lists say which folder):
+            // a full path cut to 30 characters would lose the name.
             if (!os::exists(os::resolve(from))) {
-                missing.push_back(rt::padr(from, 30));
+                missing.push_back(rt::padr(file, 30));
                 none = false;
             }
             if (os::exists(os::resolve(to))) {
-                existing.push_back(rt::padr(to, 30));
+                existing.push_back(rt::padr(file, 30));
                 none = false;
             }
         }

@@ -50,9 +50,9 @@ public:
     const std::vector<std::string>& existing_files() const { return existing_; }
 
     // The files of a list (".DBF" and ".CDX" of each entry) looked for in
-    // both folders: the paths missing in the old folder and those already in
-    // the new one are added to the two lists, each padded or cut to 30
-    // characters. TRUE when neither list gained a path.
+    // both folders: the names of those missing in the old folder and of
+    // those already in the new one are added to the two lists, each padded
+    // to 30 characters. TRUE when neither list gained a name.
     static bool CHECKEXISTENCE(const std::string& old_folder, const std::string& new_folder, const rt::Array& list,
                                std::vector<std::string>& missing, std::vector<std::string>& existing);
     // Every file of a list copied whole, or made an empty table with the
@@ -148,7 +148,7 @@ private:
     // and its settings.
     std::unique_ptr<CLOSEDATA> company_;
     std::string old_, print_;
-    long files_ = 0, steps_ = 0;
+    long files_ = 0, steps_ = 0, total_steps_ = 10;
     bool committed_ = false;
     std::vector<std::string> missing_, existing_;
 };

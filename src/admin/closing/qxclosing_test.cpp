@@ -117,7 +117,7 @@ TEST_F(SecondEditionClosing, FilesAreCheckedThenCopiedWholeOrEmpty) {
     std::vector<std::string> missing, existing;
     EXPECT_FALSE(closing::CCLOSEDATA::CHECKEXISTENCE(dir.str(), fresh, list({"PRODUCT", "ABSENT  "}), missing, existing));
     ASSERT_EQ(missing.size(), 2u) << "ABSENT.DBF and ABSENT.CDX";
-    EXPECT_EQ(missing[0], rt::padr(os::join_path(dir.str(), "ABSENT.DBF"), 30));
+    EXPECT_EQ(missing[0], rt::padr("ABSENT.DBF", 30)) << "the name, never a path cut short";
     EXPECT_EQ(missing[0].size(), 30u);
     EXPECT_TRUE(existing.empty());
 
@@ -129,7 +129,7 @@ TEST_F(SecondEditionClosing, FilesAreCheckedThenCopiedWholeOrEmpty) {
     EXPECT_EQ(rows(fresh, "INTCRDR.DBF", "INVNO"), (std::vector<std::string>{}));
     missing.clear();
     EXPECT_FALSE(closing::CCLOSEDATA::CHECKEXISTENCE(dir.str(), fresh, list({"PRODUCT"}), missing, existing));
-    EXPECT_EQ(existing, (std::vector<std::string>{rt::padr(os::join_path(fresh, "PRODUCT.DBF"), 30).substr(0, 30)}));
+    EXPECT_EQ(existing, (std::vector<std::string>{rt::padr("PRODUCT.DBF", 30)}));
 }
 
 TEST_F(SecondEditionClosing, TheNewYearLeavesTheDiscontinuedBehindAndCarriesWhatRunsOn) {

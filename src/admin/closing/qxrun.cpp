@@ -70,7 +70,11 @@ using namespace qxrun_cpp;
 void CCLOSEDATA::step(const std::string& text) {
     if (on_step) on_step(text);
     if (progress) {
-        progress->update(++steps_, 10, text, false);
+        // The upper bar counts the steps of the whole closing; the lower
+        // one starts again with each step and follows its records.
+        ++steps_;
+        progress->main_update(std::min(steps_, total_steps_), total_steps_, text);
+        progress->update(0, 1, text, false);
         if (!committed_ && !progress->ok()) throw Cancelled{};
     }
 }
@@ -307,6 +311,14 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     company_->passes_ = {""};
     company_->second_edition_links_ = true;
     int phase = read_journal();
+    {
+        // The steps of a whole run: the build's seventeen, one for each
+        // pending carry asked for, the commit's three.
+        const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, rt::Symbol(std::string("COMDATAKNQX"))));
+        total_steps_ =
+            17 + TRANSFERPHRTN + (wholesale && TRANSFERWHRTN) + TRANSFERPHCHLN + (wholesale && TRANSFERWHCHLN);
+        steps_ = 0;
+    }
     // A closing not yet committed starts again at the date asked for.
     if (phase <= 1) MDATE = company_->MCLOSINGDATE = asked;
     const Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),

@@ -318,6 +318,10 @@ TEST_F(Boxes, TheLayersBelowReachTheUserThroughTheProgramsBoxes) {
     EXPECT_TRUE(util::ui().yes_no_box(rt::Value(), "Network Error", "Keep Trying to lock record ?"));
     robot.on_modal(Match::cls("TBRETRYCANCELBOX"), [](Dialog& d) { d.key(gui::VK_ESCAPE); });
     EXPECT_FALSE(util::ui().retry_cancel_box(rt::Value(), "Warning", "Invalid"));
+    robot.answer_box(Match::cls("TBOKCANCELBOX").caption("Close Financial Year").text("Continue"), "&Ok");
+    EXPECT_TRUE(util::ui().ok_cancel_box(rt::Value(), "Close Financial Year", "Do You want to Continue ?"));
+    robot.answer_box(Match::cls("TBOKCANCELBOX").caption("Close Financial Year"), "&Cancel");
+    EXPECT_FALSE(util::ui().ok_cancel_box(rt::Value(), "Close Financial Year", "Do You want to Continue ?"));
     robot.answer_box(Match::cls("TBWARNINGBOX").caption("Stock"), "&Ok");
     util::ui().warning_box(rt::Value(), "Stock", "Has no Stock");
     EXPECT_TRUE(robot.all_expectations_met());

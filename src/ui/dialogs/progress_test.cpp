@@ -269,3 +269,29 @@ TEST_F(Progress, ALongRunOfTheUtilitiesStopsWhenTheUserQuits) {
     EXPECT_GT(done, 0);
     EXPECT_LT(done, 100);
 }
+
+TEST_F(Progress, TheLayersBelowGetTwoBarsWhenTheyAskForThem) {
+    // The window of the whole job and the step in hand: the upper bar
+    // follows the job's steps, the lower the records of the step; the
+    // one-bar window shows nothing of the steps.
+    std::vector<std::string> main_titles, one_bar_titles;
+    util::ui().run_steps_progress(rt::Value(), "Close Financial Year . . .", false, [&](util::Progress& p) {
+        gui::WINDOW& w = robot.find(Match::cls("MULTISCROLLBARWINDOW")).window();
+        EXPECT_EQ(w.caption(), "Close Financial Year . . .");
+        for (int step = 1; step <= 3; ++step) {
+            p.main_update(step, 4, "Step " + std::to_string(step));
+            p.update(5, 10, "Records", false);
+            main_titles.push_back(ctl(w, "MAINTITLE").caption());
+        }
+        EXPECT_EQ(ctl(w, "MAINPERCENTAGETITLE").caption(), "[ 75.00% ]");
+        EXPECT_EQ(bar(w), 500);
+    });
+    EXPECT_EQ(main_titles, (std::vector<std::string>{"Step 1", "Step 2", "Step 3"}));
+    util::ui().run_progress(rt::Value(), "Import", false, [&](util::Progress& p) {
+        gui::WINDOW& w = robot.find(Match::cls("SCROLLBARPROCESS")).window();
+        EXPECT_FALSE(is_a_class(rt::Value(&w), "MULTISCROLLBARWINDOW"));
+        p.main_update(1, 4, "Step 1");
+        p.update(1, 2, "Records", false);
+        EXPECT_EQ(bar(w), 500);
+    });
+}

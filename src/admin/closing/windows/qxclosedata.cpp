@@ -17,6 +17,7 @@
 #include "tables/kit/settings.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -32,6 +33,21 @@ std::string years_of(const Value& start, const Value& end) {
                                              : std::string(4, ' ');
     };
     return year(start) + "-" + year(end);
+}
+
+// The time of day in seconds.
+double seconds_of_day() {
+    const std::string now = rt::time_of_day();  // hh:mm:ss
+    return std::atoi(now.substr(0, 2).c_str()) * 3600.0 + std::atoi(now.substr(3, 2).c_str()) * 60.0 +
+           std::atoi(now.substr(6, 2).c_str());
+}
+
+// "1 hr 2 min 5 sec", the hours and minutes only when there are any.
+std::string elapsed_text(int64_t seconds) {
+    std::string out;
+    if (seconds >= 3600) out += std::to_string(seconds / 3600) + " hr ";
+    if (seconds >= 60) out += std::to_string(seconds / 60 % 60) + " min ";
+    return out + std::to_string(seconds % 60) + " sec";
 }
 
 }  // namespace
@@ -106,10 +122,14 @@ Value CCLOSEDATA::UPDATEPARAM(rt::Args) {
         flag("TRANSFERDISCONTPROD", TRANSFERDISCONTPROD);
         flag("LUPDATEBALANCES", LUPDATEBALANCEES);
     }
-    if (util::ui().yes_no_box(GOMAINWINDOW, "Close Financial Year",
-                              std::string("This Process Will Transfer Data,It Will take Quite some time.") + "\r\n" +
-                                  "Do You want to Continue ?"))
+    // The options stay as read while the question is asked and the
+    // closing runs.
+    if (PWINDOW.is_object()) rt::send(PWINDOW, gui::msg::DISABLE());
+    if (util::ui().ok_cancel_box(GOMAINWINDOW, "Close Financial Year",
+                                 std::string("This Process Will Transfer Data,It Will take Quite some time.") + "\r\n" +
+                                     "Do You want to Continue ?"))
         CLOSEFINANCIALYEAR();
+    if (PWINDOW.is_object()) rt::send(PWINDOW, gui::msg::ENABLE());
     return Value();
 }
 
@@ -146,24 +166,40 @@ bool CCLOSEDATA::CLOSEFINANCIALYEAR() {
     run.TRANSFERWHRTN = TRANSFERWHRTN;
     run.TRANSFERDISCONTCUST = TRANSFERDISCONTCUST;
     run.TRANSFERDISCONTPROD = TRANSFERDISCONTPROD;
-    {
-        const std::string now = rt::time_of_day();  // hh:mm:ss
-        MTIME = std::atoi(now.substr(0, 2).c_str()) * 3600.0 + std::atoi(now.substr(3, 2).c_str()) * 60.0 +
-                std::atoi(now.substr(6, 2).c_str());
-    }
+    MTIME = seconds_of_day();
     closing::Summary s;
-    util::ui().run_progress(GOMAINWINDOW, "Close Financial Year . . .", true,
-                            [&](util::Progress& p) { s = run.run(&p); });
+    util::ui().run_steps_progress(GOMAINWINDOW, "Close Financial Year . . .", true,
+                                  [&](util::Progress& p) { s = run.run(&p); });
     if (!s.done) {
         util::ui().error_box(GOMAINWINDOW, s.message);
         return false;
     }
     for (const std::string& n : s.notices) util::ui().info_box(GOMAINWINDOW, "Close Financial Year", n);
+    // The files the lists name that the old year lacks, and those the new
+    // year's folder held before they were copied, for the user to look at.
+    if (!run.missing_files().empty() || !run.existing_files().empty()) {
+        std::string text;
+        auto list = [&](const std::string& heading, const std::vector<std::string>& files) {
+            if (files.empty()) return;
+            if (!text.empty()) text += "\r\n";
+            text += heading + " (" + std::to_string(files.size()) + "):\r\n";
+            for (const std::string& f : files) text += "    " + rt::rtrim(f) + "\r\n";
+        };
+        list("Files not found in the old company", run.missing_files());
+        list("Files already in the new company's folder before the copy", run.existing_files());
+        util::show_text_window(GOMAINWINDOW, Value(), text, "Close Financial Year - Files");
+    }
     util::ui().info_box(GOMAINWINDOW, "Information",
                         "Completed\r\n" + std::to_string(s.carried) + " pending documents and lines carried\r\n" +
                             std::to_string(s.balances) + " balances opened, " + std::to_string(s.files) +
-                            " files copied into " + s.code);
+                            " files copied into " + s.code + "\r\nTime taken: " + elapsed_text(UPDATETIME().as_int()));
     return true;
+}
+
+Value CCLOSEDATA::UPDATETIME() {
+    double since = seconds_of_day() - MTIME;
+    if (since < 0) since += 86400;  // past midnight
+    return Value(static_cast<int64_t>(since));
 }
 
 const rt::Class& CCLOSEDATA::static_class() {

@@ -2,11 +2,13 @@
 // CCLOSEDATA starts it: the options window "Close Financial Year" (closing
 // date, the balances carried, the pending documents carried, the
 // discontinued kept; the wholesale rows only where the company keeps the
-// first edition's wholesale tables), the "Continue" question, then the
-// closing (admin/closing/qxclosing.h) under a progress window with Quit,
-// and at the end what it had to say and a summary: documents carried,
-// balances opened, files copied. A closing that stops says why. A second OK
-// while a closing runs starts nothing.
+// first edition's wholesale tables), the OK/Cancel question, then the
+// closing (admin/closing/qxclosing.h) under a progress window with a bar
+// for its steps and one for the step in hand, and Quit; at the end what it
+// had to say, the files of the lists the old year lacked and those the new
+// folder already held (in a text window), and a summary: documents
+// carried, balances opened, files copied, the time taken. A closing that
+// stops says why. A second OK while a closing runs starts nothing.
 #pragma once
 
 #include <string>
@@ -22,7 +24,7 @@ class CCLOSEDATA : public rt::Object {
             TRANSFERDISCONTPROD)
     RT_IVAR(SECLASTYEARCOIS, SSECLASTYEARCO, THILASTYEARCOIS, STHILASTYEARCO, FOULASTYEARCOIS, SFOULASTYEARCO)
     RT_IVAR(FIVLASTYEARCOIS, SFIVLASTYEARCO, LASTYEARCOIS, SLASTYEARCO)
-    RT_METHOD(DRAWWINDOW, UPDATEPARAM, CLOSEFINANCIALYEAR)
+    RT_METHOD(DRAWWINDOW, UPDATEPARAM, CLOSEFINANCIALYEAR, UPDATETIME)
 public:
     rt::Value PWINDOW;
     rt::Value MDATE;
@@ -50,6 +52,8 @@ public:
     rt::Value UPDATEPARAM(rt::Args a);
     // The closing with the options as they stand: TRUE when it completed.
     bool CLOSEFINANCIALYEAR();
+    // Whole seconds since MTIME, when the closing began.
+    rt::Value UPDATETIME();
 
 private:
     bool running_ = false;

@@ -20,6 +20,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
 #include "tables/testkit.h"
+#include "util/windowhooks.h"
 
 using namespace tablestest;
 using gui::test::Dialog;
@@ -121,15 +122,21 @@ TEST_F(SecondEditionClosingWindow, TheRowsAsTheUserSeesThemAndExitWritesNothing)
 
 TEST_F(SecondEditionClosingWindow, OkAsksThenClosesTheYearAndSaysWhatItDid) {
     auto c = command();
-    ui.yes_no_answers = {true};
+    ui.ok_cancel_answers = {true};
+    static std::string listed;
+    listed.clear();
+    util::set_text_window([](const Value&, const Value&, const std::string& text, const std::string& caption) {
+        listed = caption + "\n" + text;
+    });
     robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
         d.click("TRANSFERDISCONTCUST");
         d.click("PUSHOKBUTTON");
     });
     rt::send(*c, "DRAWWINDOW"_sym);
+    util::set_text_window(nullptr);
     EXPECT_TRUE(robot->all_expectations_met());
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(ui.shown.front().kind, "yesno");
+    EXPECT_EQ(ui.shown.front().kind, "okcancel");
     EXPECT_EQ(ui.shown.front().caption, "Close Financial Year");
     EXPECT_EQ(ui.shown.front().text,
               "This Process Will Transfer Data,It Will take Quite some time.\r\nDo You want to Continue ?");
@@ -138,7 +145,19 @@ TEST_F(SecondEditionClosingWindow, OkAsksThenClosesTheYearAndSaysWhatItDid) {
     const testkit::Shown& last = ui.shown.back();
     EXPECT_EQ(last.caption, "Information");
     EXPECT_EQ(last.text.rfind("Completed\r\n0 pending documents and lines carried\r\n", 0), 0u) << last.text;
-    EXPECT_NE(last.text.find(" files copied into S0114"), std::string::npos) << last.text;
+    EXPECT_NE(last.text.find(" files copied into S0114\r\nTime taken: "), std::string::npos) << last.text;
+    EXPECT_NE(last.text.find(" sec"), std::string::npos) << last.text;
+    // Two bars: the steps of the whole closing above, from the first to the
+    // last of their number.
+    EXPECT_TRUE(ui.progress_two_bars);
+    ASSERT_GE(ui.progress_main.size(), 17u);
+    EXPECT_EQ(ui.progress_main.front(), "1/17 Creating New Directory...");
+    EXPECT_EQ(ui.progress_main.back(), "17/17 Adding the new company");
+    EXPECT_NE(std::find(ui.progress_main.begin(), ui.progress_main.end(), "6/17 Copying Master Files... "),
+              ui.progress_main.end());
+    // The lists' files the old company lacks (the new folder held none).
+    EXPECT_EQ(listed.rfind("Close Financial Year - Files\nFiles not found in the old company (", 0), 0u) << listed;
+    EXPECT_NE(listed.find("\r\n    PCOMPANY.DBF\r\n"), std::string::npos) << listed;
     EXPECT_EQ(c->LASTYEARCOIS, "S0113");
     EXPECT_EQ(c->SLASTYEARCO, "2013-2014");
     // The negative batch kept (the default), the discontinued patient not.

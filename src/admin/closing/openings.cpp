@@ -1,0 +1,381 @@
+#include "admin/closing/openings.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/tabletools.h"
+#include "core/undolog.h"
+#include "names/admin.h"
+#include "names/reports_kn.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/util.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "tables/second-edition-stock/challan.h"
+#include "trade/labels/lotnumbers.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace openings_cpp {
+
+// A table of the open company, or of last year's folder (read only), shared,
+// in the order given; empty when it is not there.
+struct Opened {
+    rt::Ref<DBFSERVER> t;
+    Opened(rt::Symbol cls, const char* order, const std::string& folder = {}) {
+        const bool other = !folder.empty();
+        t = tables::table_by_name(cls, {Value(), Value(true), Value(other), Value(), Value(order), Value(), Value(),
+                                        Value(true), other ? Value(folder) : Value()});
+        if (t && !t->used()) t = {};
+        if (t) t->lib_setorder(Value(order));
+    }
+    ~Opened() { tables::close_table(t); }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    explicit operator bool() const { return static_cast<bool>(t); }
+    DBFSERVER* operator->() const { return t.get(); }
+    DBFSERVER& operator*() const { return *t; }
+};
+
+std::string with_backslash(std::string f) {
+    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
+    return f;
+}
+
+double num(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
+std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
+
+long count_of(DBFSERVER& t) { return static_cast<long>(tables::num(rt::send(t, dbf::msg::RECCOUNT()))); }
+
+// The user quit the progress window.
+struct Quit {};
+
+class Run {
+public:
+    Run(util::Progress* p, const closing::StepHook& hook) : progress_(p), hook_(hook) {}
+    void step(const std::string& s) {
+        if (hook_) hook_(s);
+    }
+    void main(long done, long total, const std::string& s) {
+        step(s);
+        if (progress_) progress_->main_update(done, total, s);
+        if (progress_ && !progress_->ok()) throw Quit{};
+    }
+    // The step bar, now and then within a long pass.
+    void tick(long done, long total, const std::string& s) {
+        if (hook_) hook_(s);
+        if (!progress_) return;
+        if (done <= 1 || done >= total || done % 50 == 0) progress_->update(done, total, s, false);
+        if (!progress_->ok()) throw Quit{};
+    }
+
+private:
+    util::Progress* progress_;
+    const closing::StepHook& hook_;
+};
+
+// Strips and tabs normalised with the strip size (the tabs below one strip
+// and of the sign of the whole); unchanged without a strip size.
+void normalised(double& strips, double& tabs, double strip_size) {
+    if (strip_size <= 0) return;
+    Value s(strips), t(tabs);
+    if (NCONV_STRIP_TAB(Value(), s, t, Value(strip_size))) {
+        strips = tables::num(s);
+        tabs = tables::num(t);
+    }
+}
+
+const char* const kHeld = " is in use on another computer: nothing was imported. Try again when it is free.";
+
+}  // namespace openings_cpp
+
+namespace closing {
+
+using namespace openings_cpp;
+
+OpeningImport import_patient_balances(const std::string& source_folder, bool update_accounts, util::Progress* progress,
+                                      const StepHook& on_step) {
+    OpeningImport out;
+    Run run(progress, on_step);
+    core::MaintenanceLock lock("Import Patient Balance");
+    if (!lock.held()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog::recover_cut_short();
+    Opened source(names::tables_qx_masters::cls::C_PATMST(), "PT_CD", with_backslash(source_folder)),
+        here(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+    if (!source || !here) {
+        out.error = std::string("The patients of ") + (source ? "this" : "last year's") +
+                    " company could not be opened: nothing was imported.";
+        return out;
+    }
+    Opened accounts(names::util::upper::ACCOUNT(), "AC_SR");
+    if (update_accounts && !accounts) {
+        out.error = "The accounts of this company could not be opened: nothing was imported.";
+        return out;
+    }
+    core::UndoLog log;
+    if (!log.ok()) {
+        out.error = "The company folder takes no change log: nothing was imported.";
+        return out;
+    }
+    try {
+        const long total = count_of(*source);
+        long i = 0;
+        for (source->go_top(); !source->eof(); source->skip(1)) {
+            ++i;
+            ++out.source_rows;
+            const std::string code = text(*source, names::tables_qx_masters::C_PATMST::field::PTCD());
+            run.tick(i, total,
+                     "Updating Balance of " +
+                         rt::alltrim(text(*source, names::tables_qx_masters::C_PATMST::field::PTNAME())));
+            if (rt::alltrim(code).empty() || !here->seek(Value(code), false)) {
+                ++out.passed_over;
+                continue;
+            }
+            const double o = num(*here, names::tables_common::CASHREG::field::OPBAL()),
+                         d = num(*here, names::tables_qx_masters::C_CUMST::DUEOPBAL()),
+                         c = num(*source, names::tables_qx_masters::CARDMAS::field::CURBAL());
+            // The part of the old opening already settled stays settled;
+            // the current balance moves by the change of the opening.
+            log.stage(*here, {{names::tables_qx_masters::C_CUMST::DUEOPBAL(), Value(c - (o - d))},
+                              {names::tables_common::CASHREG::field::OPBAL(), Value(c)},
+                              {names::tables_qx_masters::CARDMAS::field::CURBAL(),
+                               Value(num(*here, names::tables_qx_masters::CARDMAS::field::CURBAL()) + (c - o))}});
+            ++out.written;
+        }
+        run.step("patients written");
+        if (log.write_staged() > 0) {
+            out.error = "A patient of this company" + std::string(kHeld);
+            return out;
+        }
+        if (update_accounts) {
+            // Each account named by a patient: the sum of its patients'
+            // openings, whatever it held before.
+            std::map<std::string, double> sums;
+            for (here->go_top(); !here->eof(); here->skip(1)) {
+                const std::string ac = text(*here, names::admin::field::ACISNO());
+                if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, names::tables_common::CASHREG::field::OPBAL());
+            }
+            util::ui().status_text("Updating Patient Opening Balances Please Wait.....");
+            long j = 0;
+            for (const auto& [ac, sum] : sums) {
+                run.tick(++j, static_cast<long>(sums.size()), "Updating Patient Opening Balances Please Wait.....");
+                if (!accounts->seek(Value(ac), false)) continue;
+                log.stage(*accounts,
+                          {{names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(std::round(sum * 100) / 100)}});
+                ++out.accounts;
+            }
+            run.step("accounts written");
+            if (log.write_staged() > 0) {
+                out.error = "An account of this company" + std::string(kHeld);
+                return out;
+            }
+        }
+        log.commit();
+    } catch (const Quit&) {
+        out.error = "The import was cancelled: no balance was changed.";
+        return out;
+    } catch (const rt::Error& e) {
+        out.error = e.text() + ": no balance was changed.";
+        return out;
+    }
+    util::ui().status_text("");
+    out.done = true;
+    return out;
+}
+
+bool has_stock_lines() {
+    // A company that never had a stock ledger has no movement.
+    if (!core::file_exists(rt::settings().default_dir + "C_STOCK.DBF")) return false;
+    Opened stock(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+    if (!stock) return false;
+    stock->go_top();
+    return !stock->eof();
+}
+
+OpeningImport import_product_balances(const std::string& source_folder, bool nil_batches, bool negative_batches,
+                                      util::Progress* progress, const StepHook& on_step) {
+    OpeningImport out;
+    Run run(progress, on_step);
+    core::MaintenanceLock lock("Import Product Op. Balance");
+    if (!lock.held()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog::recover_cut_short();
+    const std::string batch_word =
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BHPRMPT())));
+    Opened source(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", with_backslash(source_folder)),
+        products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD"),
+        batches(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    if (!source || !products || !batches) {
+        out.error = std::string("The ") + (source ? "products and batches of this" : "batches of last year's") +
+                    " company could not be opened: nothing was imported.";
+        return out;
+    }
+    core::UndoLog log;
+    if (!log.ok()) {
+        out.error = "The company folder takes no change log: nothing was imported.";
+        return out;
+    }
+    try {
+        // 1. The old openings come out of the current quantities.
+        run.main(1, 4, "Updating " + batch_word + "'s...");
+        const long here_count = count_of(*batches);
+        for (batches->go_top(); !batches->eof(); batches->skip(1)) {
+            run.tick(
+                batches->recno(), here_count,
+                "Updating " + batch_word + " " + rt::alltrim(text(*batches, names::reports_kn::SSTBHARRAY::BHNO())));
+            const double op = num(*batches, names::tables_common::BATCH::field::BHOPQTY()),
+                         op2 = num(*batches, names::tables_common::BATCH::field::BHOPQTY2());
+            if (op == 0 && op2 == 0) continue;
+            log.stage(*batches, {{names::tables_common::BATCH::field::BHCURQTY(),
+                                  Value(num(*batches, names::tables_common::BATCH::field::BHCURQTY()) - op)},
+                                 {names::tables_common::BATCH::field::BHCURQTY2(),
+                                  Value(num(*batches, names::tables_common::BATCH::field::BHCURQTY2()) - op2)},
+                                 {names::tables_common::BATCH::field::BHOPQTY(), Value(0)},
+                                 {names::tables_common::BATCH::field::BHOPQTY2(), Value(0)}});
+        }
+        run.step("openings cleared");
+        if (log.write_staged() > 0) {
+            out.error = "A " + batch_word + " of this company" + kHeld;
+            return out;
+        }
+
+        // 2. Last year's current quantities become the openings.
+        run.main(2, 4, "Updating " + batch_word + "'s...");
+        const long source_count = count_of(*source);
+        long i = 0;
+        std::unique_ptr<labels::LotLock> lot_lock;
+        for (source->go_top(); !source->eof(); source->skip(1)) {
+            ++out.source_rows;
+            const std::string code = text(*source, names::tables_common::BATCH::field::BHPDCODE()),
+                              bhno = text(*source, names::reports_kn::SSTBHARRAY::BHNO());
+            run.tick(++i, source_count, "Updating " + batch_word + " " + rt::alltrim(bhno));
+            const double cur = num(*source, names::tables_common::BATCH::field::BHCURQTY()),
+                         cur2 = num(*source, names::tables_common::BATCH::field::BHCURQTY2());
+            // Nil only when both are 0, negative only when both are below 0.
+            const bool nil = cur == 0 && cur2 == 0, negative = cur < 0 && cur2 < 0;
+            if ((nil && !nil_batches) || (negative && !negative_batches)) continue;
+            if (!products->seek(Value(code), false)) {
+                ++out.passed_over;
+                continue;
+            }
+            if (!batches->seek(Value(tables::batch_key(code, Value(bhno))), false)) {
+                if (!lot_lock) lot_lock = std::make_unique<labels::LotLock>();
+                if (!log.append(*batches)) {
+                    out.error = "A " + batch_word + " could not be added to this company: nothing was imported.";
+                    return out;
+                }
+                for (const char* f :
+                     {"BHPDCODE", "BHNO", "BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE", "BHNPRICE"})
+                    batches->put(rt::Symbol(f), source->get(rt::Symbol(f)));
+                batches->put(
+                    names::tables_common::BATCH::field::LOTNO(),
+                    Value(GENBHLOTNO(Value(batches.t), products->get(names::tables_common::BATCH::field::LOTNO()))));
+                batches->put(names::tables_common::BATCH::field::BHOPQTY(), Value(cur));
+                batches->put(names::tables_common::BATCH::field::BHOPQTY2(), Value(cur2));
+                batches->put(names::tables_common::BATCH::field::BHCURQTY(), Value(cur));
+                batches->put(names::tables_common::BATCH::field::BHCURQTY2(), Value(cur2));
+                batches->COMMITANDUNLOCK();
+                ++out.added;
+                ++out.written;
+                continue;
+            }
+            log.stage(*batches, {{names::tables_common::BATCH::field::BHOPQTY(), Value(cur)},
+                                 {names::tables_common::BATCH::field::BHOPQTY2(), Value(cur2)},
+                                 {names::tables_common::BATCH::field::BHCURQTY(),
+                                  Value(num(*batches, names::tables_common::BATCH::field::BHCURQTY()) + cur)},
+                                 {names::tables_common::BATCH::field::BHCURQTY2(),
+                                  Value(num(*batches, names::tables_common::BATCH::field::BHCURQTY2()) + cur2)}});
+            ++out.written;
+        }
+        lot_lock.reset();
+        run.step("openings taken");
+        if (log.write_staged() > 0) {
+            out.error = "A " + batch_word + " of this company" + kHeld;
+            return out;
+        }
+
+        // 3. Each product's totals from its batches.
+        run.main(3, 4, "Updating Products...");
+        const long product_count = count_of(*products);
+        long j = 0;
+        const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+        const std::string now = rt::time_of_day();
+        for (products->go_top(); !products->eof(); products->skip(1)) {
+            const std::string code = text(*products, names::tables_common::CRDRARRAY::PDCODE());
+            run.tick(++j, product_count,
+                     "Updating Product " + rt::alltrim(text(*products, names::tables_common::BATCHPD::PDNAME())));
+            const double strip = num(*products, names::tables_common::PRODUCT::field::PDLOWUNIT());
+            double s = 0, u = 0;
+            batches->seek(Value(code), true);
+            for (; !batches->eof() && text(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code;
+                 batches->skip(1)) {
+                double cur = num(*batches, names::tables_common::BATCH::field::BHCURQTY()),
+                       cur2 = num(*batches, names::tables_common::BATCH::field::BHCURQTY2());
+                if (cur2 < 0 || cur2 > strip) {
+                    double op = num(*batches, names::tables_common::BATCH::field::BHOPQTY()),
+                           op2 = num(*batches, names::tables_common::BATCH::field::BHOPQTY2());
+                    normalised(cur, cur2, strip);
+                    normalised(op, op2, strip);
+                    log.stage(*batches, {{names::tables_common::BATCH::field::BHCURQTY(), Value(cur)},
+                                         {names::tables_common::BATCH::field::BHCURQTY2(), Value(cur2)},
+                                         {names::tables_common::BATCH::field::BHOPQTY(), Value(op)},
+                                         {names::tables_common::BATCH::field::BHOPQTY2(), Value(op2)}});
+                }
+                s += cur;
+                u += cur2;
+            }
+            double s2 = s, u2 = u;
+            normalised(s, u, strip);
+            normalised(s2, u2, strip);
+            log.stage(*products, {{names::tables_common::PRODUCT::field::PDCURQTY(), Value(s)},
+                                  {names::tables_common::PRODUCT::field::PDCURQTY2(), Value(u)},
+                                  {names::tables_common::PRODUCT::field::PDOPQTY(), Value(s2)},
+                                  {names::tables_common::PRODUCT::field::PDOPQTY2(), Value(u2)},
+                                  {names::tables_common::PRODUCT::field::PDMODIFYDT(),
+                                   today.is_date() ? today : Value::date(rt::today())},
+                                  {names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(now)}});
+            ++out.products;
+        }
+        run.step("products written");
+        if (log.write_staged() > 0) {
+            out.error = "A product or " + batch_word + " of this company" + kHeld;
+            return out;
+        }
+        log.commit();
+        run.main(4, 4, "Import Product Balances Completed...");
+    } catch (const Quit&) {
+        out.error = "The import was cancelled: no balance was changed.";
+        return out;
+    } catch (const labels::LockAbandoned&) {
+        out.error = "The lot numbers are in use on another computer: no balance was changed.";
+        return out;
+    } catch (const rt::Error& e) {
+        out.error = e.text() + ": no balance was changed.";
+        return out;
+    }
+    out.done = true;
+    return out;
+}
+
+}  // namespace closing
