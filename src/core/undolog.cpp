@@ -685,6 +685,52 @@ void UndoLog::remove(DBFSERVER& t) {
     t.delete_record();
 }
 
+long UndoLog::remove_rows(DBFSERVER& t, const std::vector<uint32_t>& recnos) {
+    if (staged(t)) write_staged();
+    dbf::WorkArea* a = t.area();
+    if (!a) return 0;
+    const int id = table_id(t);
+    const std::string cls = logged_class(t);
+    const long last = last_record(t);
+    constexpr size_t kChunk = 4096;
+    long removed = 0;
+    std::vector<uint32_t> rows;
+    for (size_t from = 0; from < recnos.size(); from += kChunk) {
+        const size_t to = std::min(recnos.size(), from + kChunk);
+        // Only the rows still there are logged: a rollback recalls every
+        // row it names.
+        rows.clear();
+        for (size_t i = from; i < to; ++i) {
+            if (recnos[i] < 1 || static_cast<long>(recnos[i]) > last) continue;
+            t.go_to(static_cast<long>(recnos[i]));
+            if (!a->deleted()) rows.push_back(recnos[i]);
+        }
+        if (rows.empty()) continue;
+        std::string batch;
+        std::vector<Entry> entries;
+        entries.reserve(rows.size());
+        for (uint32_t r : rows) {
+            Entry e;
+            e.kind = 'X';
+            e.cls = cls;
+            e.recno = static_cast<long>(r);
+            batch += encode_entry(e);
+            entries.push_back(std::move(e));
+        }
+        if (fd_ >= 0 && !write_all(fd_, batch))
+            throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
+        for (Entry& e : entries) logged(std::move(e), id);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            t.go_to(static_cast<long>(rows[i]));
+            t.delete_record();
+            ++removed;
+            // The rows before this one are deleted.
+            if (i > 0) rt::fault_step("removed row");
+        }
+    }
+    return removed;
+}
+
 void UndoLog::commit() {
     if (done_) return;
     write_staged();

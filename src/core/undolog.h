@@ -75,6 +75,12 @@ public:
     void appended(DBFSERVER& t);
     // Deletes the current row (locked by the caller).
     void remove(DBFSERVER& t);
+    // Deletes the rows of the table named by their record numbers (the
+    // caller holds the table locked), for a pass that takes many rows out:
+    // the rows are logged a few thousand at a time with one write and one
+    // flush before any of them is deleted. A row already deleted, or past
+    // the table's end, is passed over. The number deleted.
+    long remove_rows(DBFSERVER& t, const std::vector<uint32_t>& recnos);
 
     // The operation is whole: the staged rows are written, then the log is
     // removed.

@@ -245,4 +245,48 @@ TEST_F(UndoLogAdds, AWriterKilledBetweenAddedRowsLeavesAnotherStationsRow) {
     }
 }
 
+// Rows taken out in one run of the log: a rollback, or a writer killed
+// between two of the rows, gives every row back; a row deleted before is
+// left deleted.
+TEST_F(UndoLogRows, RowsTakenOutInARunComeBackWhenTheRunIsCutShort) {
+    {
+        auto t = table();
+        t->go_to(2);
+        ASSERT_TRUE(t->RECLOCK(Value()));
+        t->delete_record();
+        t->COMMITANDUNLOCK();
+        t->CLOSE();
+    }
+    before = records();
+    {
+        auto t = table();
+        core::UndoLog log;
+        ASSERT_TRUE(t->flock());
+        EXPECT_EQ(log.remove_rows(*t, {1, 2, 3, 99}), 2) << "the deleted row and the row past the end passed over";
+        t->commit();
+        t->unlock();
+        ASSERT_NE(records(), before);
+        log.roll_back();
+        t->CLOSE();
+    }
+    EXPECT_EQ(records(), before) << "row 2 stays deleted";
+    for (const char* at : {"removed row#1"}) {
+        SCOPED_TRACE(at);
+        StoppedWriter w(at, [&] {
+            auto t = table();
+            core::UndoLog log;
+            if (!t->flock()) return 1;
+            log.remove_rows(*t, {1, 3});
+            t->commit();
+            log.commit();
+            return 0;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        ASSERT_NE(records(), before) << "the kill came after a row was deleted";
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(records(), before);
+    }
+}
+
 }  // namespace

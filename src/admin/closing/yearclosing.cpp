@@ -727,13 +727,13 @@ bool CLOSEDATA::commit_deletions() {
         if (recnos.empty()) continue;
         DBFSERVER* t = server(key);
         if (!t) return fail(file(key) + " of the old year could not be opened");
-        for (uint32_t r : recnos) {
-            t->go_to(static_cast<long>(r));
-            if (t->eof() || rt::is_true(rt::send(*t, ::names::admin_closing::msg::DELETED()))) continue;
-            if (!t->rlock_current()) return fail(file(key) + " of the old year is held by another user");
-            undo.remove(*t);
-            step("Deleting Record From File " + file(key));
-        }
+        // The table is had whole (the company is the closing's alone), its
+        // rows logged in runs before they are deleted.
+        step("Deleting Record From File " + file(key));
+        if (!t->flock()) return fail(file(key) + " of the old year is held by another user");
+        undo.remove_rows(*t, recnos);
+        t->commit();
+        t->unlock();
     }
     for (auto& t : open) t->commit();
     undo.commit();
