@@ -10,6 +10,7 @@
 
 #include "exchange/windows/mailing/addressbook.h"
 #include "exchange/windows/mailing/fielddefs.h"
+#include "exchange/windows/mailing/labelswin.h"
 #include "exchange/windows/mailing/masters.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
@@ -132,4 +133,38 @@ TEST(MailingMastersOnQt, ListsAndFormsDrawnWhole) {
         list->TBEXIT({});
         pump();
     }
+}
+
+VRQ_AT_TWO_SCREEN_SIZES(MailingLabelsWindowOnQt, kScreenEnv, "MailingLabelsWindowOnQt.DrawnWholeInBothModes")
+
+TEST(MailingLabelsWindowOnQt, DrawnWholeInBothModes) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    {
+        auto p = table("PROF"_sym);
+        row(*p, {{"PFCD", Value("DR")}, {"PFNAME", Value("DOCTORS")}});
+        p->CLOSE();
+        table("PLACE"_sym)->CLOSE();
+        auto n = table("NAME"_sym);
+        for (int i = 1; i <= 30; ++i)
+            row(*n, {{"CSCD", Value("A" + rt::padl(std::to_string(i), 4, '0'))},
+                     {"CSPFCD", Value("DR")},
+                     {"CSNAME", Value("PARTY NUMBER " + std::to_string(i))},
+                     {"CSPLNAME", Value("PUNE")},
+                     {"CSPIN", Value("411001")}});
+        n->CLOSE();
+    }
+    auto w = rt::ref_cast<MAILINGLABELSWINDOW>(rt::create("MAILINGLABELSWINDOW"_sym, {Value(company.shell)}));
+    ASSERT_TRUE(w);
+    rt::send(*w, "SHOW"_sym);
+    pump();
+    screenkit::expect_drawn_whole(qtgui::drawn_window(*w));
+    EXPECT_EQ(qtgui::drawn_window(*w).title, "Mailing List - Labels");
+    rt::send(*w, "SHOWDETAIL"_sym);
+    pump();
+    EXPECT_EQ(w->AARRAY.size(), 30u);
+    screenkit::expect_drawn_whole(qtgui::drawn_window(*w));
+    rt::send(*w, "PBEXIT"_sym);
+    pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }

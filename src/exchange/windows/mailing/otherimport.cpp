@@ -1,0 +1,303 @@
+#include "exchange/windows/mailing/otherimport.h"
+
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "exchange/mailing/imports.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/os/files.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "util/context.h"
+#include "util/ui.h"
+#include "util/windowhooks.h"
+
+using rt::Value;
+
+namespace mailing_windows {
+
+namespace {
+
+Value control_of(const Value& window, const char* field) {
+    if (!window.is_object()) return Value();
+    return rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+}
+
+std::string shown(const Value& window, const char* field, const std::string& otherwise) {
+    const Value c = control_of(window, field);
+    if (!c.is_object()) return otherwise;
+    return rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
+}
+
+void enable(const Value& window, const char* field, bool on) {
+    const Value c = control_of(window, field);
+    if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+
+std::string in_folder(const std::string& folder, const char* file) {
+    std::string d = rt::alltrim(folder);
+    if (!d.empty() && d.back() != '\\' && d.back() != '/') d += '\\';
+    return d + file;
+}
+
+void close_table(Value& slot) {
+    if (auto* t = slot.is_object() ? dynamic_cast<DBFSERVER*>(slot.object_value()) : nullptr)
+        if (t->used()) t->CLOSE();
+    slot = Value();
+}
+
+// The parameter window of an import: the path and company rows (and the
+// accounts' "Schedule" button), drawn with the import as its target.
+Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool schedule) {
+    o.owner = owner;
+    o.window = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    std::vector<core::ParamRow> rows{{.row = 1,
+                                      .col = 2,
+                                      .caption = Value("Specify Path"),
+                                      .caption_width = 20,
+                                      .field = "PATH",
+                                      .field_width = 40,
+                                      .value = Value(rt::padr(o.path, 40)),
+                                      .spec = DBFSERVER::spec("CHARACTER40"),
+                                      .kind = core::ParamKind::Edit,
+                                      .editor = core::ParamEditor::Folder},
+                                     {.row = 2,
+                                      .col = 2,
+                                      .caption = Value("Company Name"),
+                                      .caption_width = 20,
+                                      .field = "COMPANY",
+                                      .field_width = 50,
+                                      .value = Value(rt::padr(o.company, 50)),
+                                      .spec = DBFSERVER::spec("CHARACTER50"),
+                                      .kind = core::ParamKind::Edit,
+                                      .actual = "ECOMPANYNAMESLE"}};
+    if (schedule)
+        rows.push_back({.row = 3,
+                        .col = 35,
+                        .caption = Value("Schedule"),
+                        .caption_width = 15,
+                        .field = "PBSCHEDULE",
+                        .field_width = 10,
+                        .kind = core::ParamKind::PushButton});
+    core::add_param_rows(o.window, rows);
+    rt::send(o.window, "DRAWPARAM"_sym, {Value("Import Data"), gui::make_point({0, 0}), Value(&target)});
+    return rt::send(o.window, gui::msg::SHOW());
+}
+
+void post_init(OtherCompany o, bool schedule) {
+    enable(o.window, "COMPANY", false);
+    if (schedule) enable(o.window, "PBSCHEDULE", false);
+}
+
+// The folder typed: its company list opened for the company row.
+bool validate_path(OtherCompany o) {
+    const std::string path = rt::alltrim(shown(o.window, "PATH", o.path));
+    if (path.empty()) {
+        util::ui().error_box(GOMAINWINDOW, "Enter Path to Import Data");
+        const Value c = control_of(o.window, "PATH");
+        if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+        return false;
+    }
+    const std::string list = in_folder(path, "Company.DBF");
+    if (!os::is_file(list)) {
+        util::ui().error_box(GOMAINWINDOW, "Company table does not exist at the specified path.");
+        return false;
+    }
+    o.path = path;
+    enable(o.window, "COMPANY", true);
+    close_table(o.companies);
+    rt::Ref<DBFSERVER> companies = tables::table_by_name(
+        "DBFSERVER"_sym, {Value(list), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
+    if (!companies || !companies->used()) {
+        util::ui().error_box(GOMAINWINDOW, "The company list at " + path + " could not be opened.");
+        return false;
+    }
+    o.companies = Value(companies);
+    const Value company = control_of(o.window, "COMPANY");
+    if (company.is_object()) {
+        std::string& folder = rt::settings().default_dir;
+        const std::string before = folder;
+        folder = in_folder(path, "");
+        const Value list_class = rt::access(company, "TBTABLESYM"_sym);
+        if (list_class.is_symbol() && rt::is_class(list_class.symbol_value())) rt::send(company, "CREATETABLE"_sym);
+        rt::assign(company, gui::msg::VALUE(), Value(std::string(40, ' ')));
+        folder = before;
+    }
+    return true;
+}
+
+// The company chosen: its name and its data folder.
+void resolve_company(OtherCompany o) {
+    o.company = rt::alltrim(shown(o.window, "COMPANY", o.company));
+    const Value row = control_of(o.window, "COMPANY");
+    const Value serial = row.is_object() && rt::is_access(*row.object_value(), "RETURNVALUE"_sym)
+                             ? rt::access(row, "RETURNVALUE"_sym)
+                             : Value();
+    std::string codir;
+    if (auto* t = o.companies.is_object() ? dynamic_cast<DBFSERVER*>(o.companies.object_value()) : nullptr) {
+        t->lib_setorder(Value("CO_SR"));
+        if (!serial.is_nil() && t->seek(serial, false)) codir = rt::rtrim(rt::string_or_empty(t->get("CODIR"_sym)));
+    }
+    o.data_dir = mailing::company_data_dir(o.path, codir);
+}
+
+bool company_chosen(OtherCompany o) {
+    if (o.companies.is_object() && !rt::alltrim(shown(o.window, "COMPANY", o.company)).empty()) return true;
+    util::ui().error_box(GOMAINWINDOW, "Select Company");
+    return false;
+}
+
+mailing::StatusLine status_of(const Value& owner) {
+    return [owner](const std::string& text) {
+        if (owner.is_object() && rt::is_method(*owner.object_value(), gui::msg::STATUSMESSAGE()))
+            rt::send(owner, gui::msg::STATUSMESSAGE(), {Value(text)});
+    };
+}
+
+// What a run did, told; TRUE when it ran.
+bool tell(const mailing::ImportReport& r, std::string& report) {
+    report = r.ran ? mailing::report_text(r) : r.failure;
+    if (r.ran)
+        util::ui().info_box(GOMAINWINDOW, "Import Data", report);
+    else
+        util::ui().error_box(GOMAINWINDOW, report);
+    return r.ran;
+}
+
+}  // namespace
+
+}  // namespace mailing_windows
+
+namespace mw = mailing_windows;
+
+// ---- accounts ---------------------------------------------------------------------------
+
+Value IMPORTDATAAC::SHOW(rt::Args a) { return mw::show_window(*this, other(), a[0], true); }
+Value IMPORTDATAAC::POSTINIT(rt::Args) {
+    mw::post_init(other(), true);
+    return Value(true);
+}
+Value IMPORTDATAAC::TBSLEVALID_PATH(rt::Args) { return Value(mw::validate_path(other())); }
+
+Value IMPORTDATAAC::EDITFOCUSCHANGE(rt::Args a) {
+    const Value control = a[1];
+    if (rt::is_true(a[2]) || !control.is_object()) return Value(true);
+    const bool named = rt::is_access(*control.object_value(), "NAME"_sym) &&
+                       rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, "NAME"_sym)))) == "COMPANY";
+    const Value window = a[0].is_object() ? a[0] : OPARAMWIN;
+    const bool disabled = window.is_object() && rt::is_access(*window.object_value(), "EDITFOCUSCHANGEISDISABLE"_sym) &&
+                          rt::is_true(rt::access(window, "EDITFOCUSCHANGEISDISABLE"_sym));
+    if (named && !disabled) {
+        mw::resolve_company(other());
+        mw::enable(OPARAMWIN, "PBSCHEDULE", true);
+    }
+    return Value(true);
+}
+
+Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
+    const std::string file = mw::in_folder(MDATADIR, "Schedule.DBF");
+    if (MDATADIR.empty() || !os::is_file(file)) {
+        util::ui().error_box(GOMAINWINDOW, "Schedule table does not at the specified path.");
+        return Value(false);
+    }
+    rt::Ref<DBFSERVER> t = tables::table_by_name(
+        "DBFSERVER"_sym, {Value(file), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
+    if (!t || !t->used()) {
+        util::ui().error_box(GOMAINWINDOW, "The schedules of that company are in use elsewhere: " + file);
+        return Value(false);
+    }
+    SCTBL = Value(t);
+    t->lib_setorder(Value("SC_NM"));
+    SCARRAY = rt::Array();
+    SCRNGARRAY = rt::Array();
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        SCARRAY.add(Value(rt::Array{t->get("SCNAME"_sym)}));
+        SCRNGARRAY.add(Value(rt::Array{t->get("SCISNO"_sym), Value(false), t->get("SCNAME"_sym)}));
+    }
+    mw::close_table(SCTBL);
+    const Value win = util::selection_window(OPARAMWIN);
+    if (!win.is_object()) return Value(false);
+    return rt::send(win, gui::msg::SHOW(),
+                    {Value(), Value(SCARRAY), Value(SCRNGARRAY), Value("Schedule List"), gui::make_point({0, 0})});
+}
+
+Value IMPORTDATAAC::UPDATEPARAM(rt::Args) {
+    if (!mw::company_chosen(other())) return Value(false);
+    IMPORTACDATA({});
+    return Value(true);
+}
+
+Value IMPORTDATAAC::IMPORTACDATA(rt::Args) {
+    std::vector<std::pair<int, std::string>> schedules;
+    for (const Value& r : SCRNGARRAY) {
+        const rt::Array row = r.is_array() ? r.array_value() : rt::Array();
+        if (rt::is_true(row.get(2)))
+            schedules.push_back({static_cast<int>(row.get(1).is_number() ? row.get(1).number_value() : 0),
+                                 rt::string_or_empty(row.get(3))});
+    }
+    return Value(mw::tell(mailing::import_accounts(MDATADIR, schedules, mw::status_of(OOWNER)), last_report));
+}
+
+Value IMPORTDATAAC::DESTROY(rt::Args) {
+    mw::close_table(OCOMPANY);
+    return Value(true);
+}
+
+// ---- customers --------------------------------------------------------------------------
+
+Value IMPORTDATACUST::SHOW(rt::Args a) { return mw::show_window(*this, other(), a[0], false); }
+Value IMPORTDATACUST::POSTINIT(rt::Args) {
+    mw::post_init(other(), false);
+    return Value(true);
+}
+Value IMPORTDATACUST::TBSLEVALID_PATH(rt::Args) { return Value(mw::validate_path(other())); }
+Value IMPORTDATACUST::UPDATEPARAM(rt::Args) {
+    if (!mw::company_chosen(other())) return Value(false);
+    mw::resolve_company(other());
+    IMPORTCUSTDATA({});
+    return Value(true);
+}
+Value IMPORTDATACUST::IMPORTCUSTDATA(rt::Args) {
+    return Value(mw::tell(mailing::import_customers(MDATADIR, mw::status_of(OOWNER)), last_report));
+}
+Value IMPORTDATACUST::DESTROY(rt::Args) {
+    mw::close_table(OCOMPANY);
+    return Value(true);
+}
+
+// ---- doctors ----------------------------------------------------------------------------
+
+Value IMPORTDATADT::SHOW(rt::Args a) { return mw::show_window(*this, other(), a[0], false); }
+Value IMPORTDATADT::POSTINIT(rt::Args) {
+    mw::post_init(other(), false);
+    return Value(true);
+}
+Value IMPORTDATADT::TBSLEVALID_PATH(rt::Args) { return Value(mw::validate_path(other())); }
+Value IMPORTDATADT::UPDATEPARAM(rt::Args) {
+    if (!mw::company_chosen(other())) return Value(false);
+    mw::resolve_company(other());
+    IMPORTDTDATA({});
+    return Value(true);
+}
+Value IMPORTDATADT::IMPORTDTDATA(rt::Args) {
+    return Value(mw::tell(mailing::import_doctors(MDATADIR, mw::status_of(OOWNER)), last_report));
+}
+Value IMPORTDATADT::DESTROY(rt::Args) {
+    mw::close_table(OCOMPANY);
+    return Value(true);
+}
+
+const rt::Class& IMPORTDATAAC::static_class() {
+    static const rt::Class& c = rt::ClassDef<IMPORTDATAAC>("IMPORTDATAAC").creatable().declared().build();
+    return c;
+}
+const rt::Class& IMPORTDATACUST::static_class() {
+    static const rt::Class& c = rt::ClassDef<IMPORTDATACUST>("IMPORTDATACUST").creatable().declared().build();
+    return c;
+}
+const rt::Class& IMPORTDATADT::static_class() {
+    static const rt::Class& c = rt::ClassDef<IMPORTDATADT>("IMPORTDATADT").creatable().declared().build();
+    return c;
+}
