@@ -2,6 +2,13 @@
 
 #include "core/dbfserver.h"
 #include "exchange/mailing/labels.h"
+#include "names/accounts.h"
+#include "names/exchange_mailing.h"
+#include "names/exchange_windows_mailing.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_kn_masters.h"
+#include "names/ui_core.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -75,8 +82,8 @@ std::string field(DBFSERVER& t, const char* name) { return rt::string_or_empty(t
 
 void create_lookup_table(const Value& edit, rt::Args args = {}) {
     if (!edit.is_object()) return;
-    const Value list = rt::access(edit, "TBTABLESYM"_sym);
-    if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, "CREATETABLE"_sym, args);
+    const Value list = rt::access(edit, names::accounts::var::TBTABLESYM());
+    if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, names::reports::msg::CREATETABLE(), args);
 }
 
 }  // namespace labelswin_cpp
@@ -108,8 +115,9 @@ Value MAILINGLABELSWINDOW::POSTINIT(rt::Args a) {
     const Value code = ctl("ODCMCSCD");
     create_lookup_table(code);
     // The name lookup searches the code lookup's list.
-    if (code.is_object() && rt::access(code, "TBTABLE"_sym).is_object())
-        create_lookup_table(ctl("ODCMCSNAME"), {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
+    if (code.is_object() && rt::access(code, names::accounts::var::TBTABLE()).is_object())
+        create_lookup_table(ctl("ODCMCSNAME"),
+                            {rt::access(code, names::accounts::var::TBTABLE()), Value(), Value(true)});
     ENABLEDISABLECTRL({Value(true)});
     return r;
 }
@@ -130,33 +138,38 @@ Value MAILINGLABELSWINDOW::ENABLEDISABLECTRL(rt::Args a) {
 }
 
 Value MAILINGLABELSWINDOW::TBSLEVALID_MCSCD(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSCD"), "TBSERVER"_sym);
+    const Value s = rt::access(ctl("ODCMCSCD"), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSNAME"), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("CSNAME"_sym)}));
+        rt::assign(ctl("ODCMCSNAME"), gui::msg::VALUE(),
+                   rt::send(s, dbf::msg::FIELDGET(),
+                            {Value(names::exchange_windows_mailing::MAILINGLABELSWINDOW::field::CSNAME())}));
     return Value(true);
 }
 
 Value MAILINGLABELSWINDOW::TBSLEVALID_MCSNAME(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSNAME"), "TBSERVER"_sym);
+    const Value s = rt::access(ctl("ODCMCSNAME"), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSCD"), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("CSCD"_sym)}));
+        rt::assign(ctl("ODCMCSCD"), gui::msg::VALUE(),
+                   rt::send(s, dbf::msg::FIELDGET(),
+                            {Value(names::exchange_windows_mailing::MAILINGLABELSWINDOW::field::CSCD())}));
     return Value(true);
 }
 
 Value MAILINGLABELSWINDOW::TBSLEVALID_MCSPFNAME(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSPFNAME"), "TBSERVER"_sym);
+    const Value s = rt::access(ctl("ODCMCSPFNAME"), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("PFCD"_sym)}));
+        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(),
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::PROF::field::PFCD())}));
     return Value(true);
 }
 
 Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
     rt::Array display, choice;
-    rt::Ref<DBFSERVER> places = tables::open_checked("PLACE"_sym, Value("PL_NM"), true);
+    rt::Ref<DBFSERVER> places = tables::open_checked(names::tables_kn_masters::cls::PLACE(), Value("PL_NM"), true);
     if (places) {
         for (places->go_top(); !places->eof(); places->skip(1)) {
             display.add(Value(rt::Array{Value(field(*places, "PLNAME") + " " + field(*places, "PLSTDCD"))}));
-            choice.add(Value(rt::Array{places->get("PLNAME"_sym), Value(false)}));
+            choice.add(Value(rt::Array{places->get(names::tables_kn_masters::PLACE::field::PLNAME()), Value(false)}));
         }
         places->CLOSE();
     }
@@ -191,13 +204,15 @@ bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
 }
 
 Value MAILINGLABELSWINDOW::SHOWDETAIL(rt::Args) {
-    rt::Ref<DBFSERVER> book = tables::open_checked("NAME"_sym, Value("NM_CD"), true);
-    rt::Ref<DBFSERVER> categories = tables::open_checked("PROF"_sym, Value("PF_CD"), true);
+    rt::Ref<DBFSERVER> book = tables::open_checked(names::platform_gui::Element::NAME(), Value("NM_CD"), true);
+    rt::Ref<DBFSERVER> categories = tables::open_checked(names::tables_kn_masters::cls::PROF(), Value("PF_CD"), true);
     if (book) {
         for (book->go_top(); !book->eof(); book->skip(1)) {
             if (!FILTERCOND(*book)) continue;
             std::string category;
-            if (categories && categories->seek(book->get("CSPFCD"_sym), false))
+            if (categories &&
+                categories->seek(book->get(names::exchange_windows_mailing::MAILINGLABELSWINDOW::field::CSPFCD()),
+                                 false))
                 category = field(*categories, "PFNAME");
             rt::Array row;
             for (const mlw_decl::Field& f : mlw_decl::kFields) {
@@ -247,7 +262,7 @@ void MAILINGLABELSWINDOW::refresh(bool keep_row) {
     const Value grid = ctl("ODCQUERYDETAILBROWSER");
     if (!grid.is_object()) return;
     if (keep_row)
-        rt::try_send(grid, gui::msg::REFRESH(), {Value("RETAINCURRENTROW"_sym)});
+        rt::try_send(grid, gui::msg::REFRESH(), {Value(names::ui_core::value::RETAINCURRENTROW())});
     else
         rt::try_send(grid, gui::msg::REFRESH());
 }
@@ -300,8 +315,9 @@ Value MAILINGLABELSWINDOW::CHANGEPARAM(rt::Args) {
 }
 
 Value MAILINGLABELSWINDOW::PBPRINT(rt::Args) {
-    last_print = Value(rt::create("CSQRYPRINT"_sym, {Value(this), Value(false), Value(false)}));
-    rt::send(last_print, "EXPOSE"_sym, {Value(AARRAY)});
+    last_print =
+        Value(rt::create(names::exchange_mailing::cls::CSQRYPRINT(), {Value(this), Value(false), Value(false)}));
+    rt::send(last_print, gui::msg::EXPOSE(), {Value(AARRAY)});
     return Value(true);
 }
 

@@ -3,6 +3,15 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "exchange/mailing/imports.h"
+#include "names/accounts.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -22,7 +31,7 @@ namespace {
 
 Value control_of(const Value& window, const char* field) {
     if (!window.is_object()) return Value();
-    return rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
 }
 
 std::string shown(const Value& window, const char* field, const std::string& otherwise) {
@@ -52,7 +61,7 @@ void close_table(Value& slot) {
 // accounts' "Schedule" button), drawn with the import as its target.
 Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool schedule) {
     o.owner = owner;
-    o.window = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    o.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     std::vector<core::ParamRow> rows{{.row = 1,
                                       .col = 2,
                                       .caption = Value("Specify Path"),
@@ -82,7 +91,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                         .field_width = 10,
                         .kind = core::ParamKind::PushButton});
     core::add_param_rows(o.window, rows);
-    rt::send(o.window, "DRAWPARAM"_sym, {Value("Import Data"), gui::make_point({0, 0}), Value(&target)});
+    rt::send(o.window, names::core::msg::DRAWPARAM(), {Value("Import Data"), gui::make_point({0, 0}), Value(&target)});
     return rt::send(o.window, gui::msg::SHOW());
 }
 
@@ -108,8 +117,9 @@ bool validate_path(OtherCompany o) {
     o.path = path;
     enable(o.window, "COMPANY", true);
     close_table(o.companies);
-    rt::Ref<DBFSERVER> companies = tables::table_by_name(
-        "DBFSERVER"_sym, {Value(list), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
+    rt::Ref<DBFSERVER> companies =
+        tables::table_by_name(names::core::cls::DBFSERVER(),
+                              {Value(list), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
     if (!companies || !companies->used()) {
         util::ui().error_box(GOMAINWINDOW, "The company list at " + path + " could not be opened.");
         return false;
@@ -120,8 +130,9 @@ bool validate_path(OtherCompany o) {
         std::string& folder = rt::settings().default_dir;
         const std::string before = folder;
         folder = in_folder(path, "");
-        const Value list_class = rt::access(company, "TBTABLESYM"_sym);
-        if (list_class.is_symbol() && rt::is_class(list_class.symbol_value())) rt::send(company, "CREATETABLE"_sym);
+        const Value list_class = rt::access(company, names::accounts::var::TBTABLESYM());
+        if (list_class.is_symbol() && rt::is_class(list_class.symbol_value()))
+            rt::send(company, names::reports::msg::CREATETABLE());
         rt::assign(company, gui::msg::VALUE(), Value(std::string(40, ' ')));
         folder = before;
     }
@@ -132,13 +143,14 @@ bool validate_path(OtherCompany o) {
 void resolve_company(OtherCompany o) {
     o.company = rt::alltrim(shown(o.window, "COMPANY", o.company));
     const Value row = control_of(o.window, "COMPANY");
-    const Value serial = row.is_object() && rt::is_access(*row.object_value(), "RETURNVALUE"_sym)
-                             ? rt::access(row, "RETURNVALUE"_sym)
+    const Value serial = row.is_object() && rt::is_access(*row.object_value(), names::reports::var::RETURNVALUE())
+                             ? rt::access(row, names::reports::var::RETURNVALUE())
                              : Value();
     std::string codir;
     if (auto* t = o.companies.is_object() ? dynamic_cast<DBFSERVER*>(o.companies.object_value()) : nullptr) {
         t->lib_setorder(Value("CO_SR"));
-        if (!serial.is_nil() && t->seek(serial, false)) codir = rt::rtrim(rt::string_or_empty(t->get("CODIR"_sym)));
+        if (!serial.is_nil() && t->seek(serial, false))
+            codir = rt::rtrim(rt::string_or_empty(t->get(names::admin::COMPANY::field::CODIR())));
     }
     o.data_dir = mailing::company_data_dir(o.path, codir);
 }
@@ -184,11 +196,14 @@ Value IMPORTDATAAC::TBSLEVALID_PATH(rt::Args) { return Value(mw::validate_path(o
 Value IMPORTDATAAC::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (rt::is_true(a[2]) || !control.is_object()) return Value(true);
-    const bool named = rt::is_access(*control.object_value(), "NAME"_sym) &&
-                       rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, "NAME"_sym)))) == "COMPANY";
+    const bool named =
+        rt::is_access(*control.object_value(), names::platform_gui::msg::NAME()) &&
+        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == "COMPANY";
     const Value window = a[0].is_object() ? a[0] : OPARAMWIN;
-    const bool disabled = window.is_object() && rt::is_access(*window.object_value(), "EDITFOCUSCHANGEISDISABLE"_sym) &&
-                          rt::is_true(rt::access(window, "EDITFOCUSCHANGEISDISABLE"_sym));
+    const bool disabled =
+        window.is_object() &&
+        rt::is_access(*window.object_value(), names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()) &&
+        rt::is_true(rt::access(window, names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()));
     if (named && !disabled) {
         mw::resolve_company(other());
         mw::enable(OPARAMWIN, "PBSCHEDULE", true);
@@ -203,7 +218,8 @@ Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
         return Value(false);
     }
     rt::Ref<DBFSERVER> t = tables::table_by_name(
-        "DBFSERVER"_sym, {Value(file), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
+        names::core::cls::DBFSERVER(),
+        {Value(file), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
     if (!t || !t->used()) {
         util::ui().error_box(GOMAINWINDOW, "The schedules of that company are in use elsewhere: " + file);
         return Value(false);
@@ -213,8 +229,9 @@ Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
     SCARRAY = rt::Array();
     SCRNGARRAY = rt::Array();
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        SCARRAY.add(Value(rt::Array{t->get("SCNAME"_sym)}));
-        SCRNGARRAY.add(Value(rt::Array{t->get("SCISNO"_sym), Value(false), t->get("SCNAME"_sym)}));
+        SCARRAY.add(Value(rt::Array{t->get(names::tables_accounts::SCHEDULE::field::SCNAME())}));
+        SCRNGARRAY.add(Value(rt::Array{t->get(names::tables_accounts::SCHEDULE::field::SCISNO()), Value(false),
+                                       t->get(names::tables_accounts::SCHEDULE::field::SCNAME())}));
     }
     mw::close_table(SCTBL);
     const Value win = util::selection_window(OPARAMWIN);

@@ -2,6 +2,8 @@
 
 #include "core/paramrows.h"
 #include "exchange/mailing/imports.h"
+#include "names/core.h"
+#include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
@@ -15,7 +17,7 @@ Value PAIMPORTDATA::SHOW(rt::Args a) {
     OOWNER = a[0];
     DBARRAY = a[1].is_array() ? a[1].array_value() : rt::Array();
     DBRNGARRAY = rt::Array();
-    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {OOWNER}));
+    OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OOWNER}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,
                                       .caption = Value("Select Tables"),
@@ -28,7 +30,7 @@ Value PAIMPORTDATA::SHOW(rt::Args a) {
                                       .caption_width = 25,
                                       .field = "FIXTEXT",
                                       .kind = core::ParamKind::Text}});
-    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Import Data"), gui::make_point({0, 0}), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Import Data"), gui::make_point({0, 0}), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
