@@ -1,12 +1,17 @@
 #include "exchange/consolidation/transactions/exportkit.h"
 
+#include <algorithm>
+
 #include "names/core.h"
 #include "names/platform_dbf.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
+#include "util/context.h"
 
 namespace consolidation {
 
@@ -64,5 +69,17 @@ void commit_row(DBFSERVER& work) { work.COMMITANDUNLOCK(); }
 void show_status(const std::string& text) { tables::send_status(text, 4); }
 
 Value flag(const Value& v) { return Value(int64_t{rt::is_true(v) ? 1 : 0}); }
+
+std::string name_with_packing(DBFSERVER& products) {
+    const std::string s = rt::alltrim(rt::string_or_text(products.get(names::tables_common::BATCHPD::PDNAME()))) + "(" +
+                          rt::string_or_text(products.get(names::tables_common::PRODUCT::field::PDPACKING())) + ")";
+    return s.substr(0, std::min<size_t>(s.size(), 50));
+}
+
+int batch_number_width() {
+    const Value w =
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()) : Value();
+    return w.is_number() && w.number_value() > 0 ? static_cast<int>(w.number_value()) : 10;
+}
 
 }  // namespace consolidation

@@ -41,4 +41,10 @@ void show_status(const std::string& text);
 // 1 when the value is logical true, else 0.
 rt::Value flag(const rt::Value& v);
 
+// The product's name trimmed with its packing as stored: "NAME(PACKING )",
+// cut to the 50 characters of T1's C5.
+std::string name_with_packing(DBFSERVER& products);
+// The batch-number width of the settings (BHNOWIDTH), 10 when unset.
+int batch_number_width();
+
 }  // namespace consolidation

@@ -3,8 +3,8 @@
 // functions of the same names that read the data sets with xmltable, the
 // way the head office's procedures read them (root NewDataSet, one element
 // per row named after the work table, one per field), and keep what they
-// read: a day sent again replaces that day, a master sent again replaces
-// that master. Names are unquoted, so the branch's statements reach them
+// read: a day sent again replaces that day (the opening and adjustment
+// documents apart), a master sent again replaces that master. Names are unquoted, so the branch's statements reach them
 // as PostgreSQL folds them.
 #pragma once
 
@@ -81,7 +81,8 @@ BEGIN
         DELETE FROM Connect_StockMaster m USING xmltable('/NewDataSet/M3' PASSING xmlparse(document x)
             COLUMNS z text PATH 'Z', c text PATH 'C') r WHERE m.BranchID = r.z AND m.TransactionID = r.c;
     ELSE
-        DELETE FROM Connect_StockMaster WHERE BranchID = b AND TransDate = ho_date(d);
+        DELETE FROM Connect_StockMaster WHERE BranchID = b AND TransDate = ho_date(d)
+            AND TransactionID NOT LIKE 'Ad%';
     END IF;
     INSERT INTO Connect_StockMaster SELECT r.c, r.z, ho_date(r.d), r.c1, r.y, r.r, r.n, ho_num(r.a)
       FROM xmltable('/NewDataSet/M3' PASSING xmlparse(document x) COLUMNS z text PATH 'Z', d text PATH 'D',
@@ -94,7 +95,7 @@ DECLARE n integer;
 BEGIN
     IF how = 'day' THEN
         DELETE FROM Connect_StockDetail WHERE BranchID = b AND TransDate = ho_date(d)
-            AND TransactionID <> 'Op00001';
+            AND TransactionID <> 'Op00001' AND TransactionID NOT LIKE 'Ad%';
     ELSIF how = 'adjustments' THEN
         DELETE FROM Connect_StockDetail s USING xmltable('/NewDataSet/T1' PASSING xmlparse(document x)
             COLUMNS z text PATH 'Z', c text PATH 'C') r WHERE s.BranchID = r.z AND s.TransactionID = r.c;

@@ -551,4 +551,32 @@ TEST_F(RunTest, TheOpeningRunSendsTheMastersAndTheOpeningStockInPartsOfAThousand
     EXPECT_EQ(r.completed_text().substr(0, 12), "Start Time: ");
 }
 
+TEST_F(RunTest, TheAdjustmentDocumentsGoFirstWhenAsked) {
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    company("1001");
+    week_of_vouchers("Branch");
+    auto products = open("PRODUCT", Value(2));
+    add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Cough Syrup")}, {"PDLOWUNIT", Value(1.0)}});
+    products->CLOSE();
+    auto stock = open("C_STOCK", Value(2));
+    add(*stock, {{"STSR", Value("C")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(1)}, {"STISEQNO", Value("01")},
+                 {"STDATE", date(2023, 4, 2)}, {"PDCD", Value("P1")}, {"BHNO", Value("B'1")}, {"TOTQTY1", Value(3)},
+                 {"NETRT", Value(15.5)}});
+    stock->CLOSE();
+    consolidation::RunExports exports;
+    exports.stock = stock_of;
+    consolidation::TransactionRun run(ho, exports, {});
+    consolidation::PeriodCheck period =
+        consolidation::check_period(date(2023, 4, 2), date(2023, 4, 3), Value(), false);
+    const consolidation::RunReport r = run.run(period, Value(), false, true);
+    ASSERT_TRUE(r.completed) << r.problem;
+    EXPECT_EQ(rows("SELECT TransactionID, PartyName, Amount::text, to_char(TransDate, 'YYYYMMDD') FROM "
+                   "Connect_StockMaster WHERE TransactionID LIKE 'Ad%'"),
+              (std::vector<std::string>{"Ad00003|Counter Sales|46.50|20230403"}));
+    EXPECT_EQ(rows("SELECT TransactionID, ProductCode, BatchNo, QtyOut::text, ProductName FROM Connect_StockDetail "
+                   "WHERE TransactionID LIKE 'Ad%'"),
+              (std::vector<std::string>{"Ad00003|P1|B'1|3.0000|Cough Syrup(          )"}));
+}
+
 }  // namespace

@@ -22,12 +22,6 @@ namespace {
 
 double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
-// The product's name with its packing: "NAME(PACKING )".
-std::string name_with_packing(DBFSERVER& products) {
-    return rt::alltrim(rt::string_or_text(products.get(::names::tables_common::BATCHPD::PDNAME()))) + "(" +
-           rt::string_or_text(products.get(::names::tables_common::PRODUCT::field::PDPACKING())) + ")";
-}
-
 }  // namespace
 
 std::string CALCOPBAL(DBFSERVER& categories, DBFSERVER& groups, DBFSERVER& products, DBFSERVER& t1,
@@ -35,7 +29,7 @@ std::string CALCOPBAL(DBFSERVER& categories, DBFSERVER& groups, DBFSERVER& produ
     const std::string code = rt::string_or_text(products.get(::names::tables_common::CRDRARRAY::PDCODE()));
     const double strip = number(products.get(::names::tables_common::PRODUCT::field::PDLOWUNIT()));
     const Value opening = opening_date();
-    const std::string product_name = name_with_packing(products);
+    const std::string product_name = name_with_packing(products);  // cut to 50
     std::string problem;
     batches.seek(Value(code), true);
     for (; !batches.eof(); batches.skip(1)) {

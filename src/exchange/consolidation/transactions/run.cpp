@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "exchange/consolidation/transactions/adjustments.h"
 #include "exchange/consolidation/transactions/masters.h"
 #include "exchange/consolidation/transactions/openingstock.h"
 #include "exchange/consolidation/transactions/vouchers.h"
@@ -251,13 +252,11 @@ RunReport TransactionRun::run(const PeriodCheck& period, const Value& last_sent,
     // Nothing goes when a kind of data the run needs cannot be made here.
     if (!period.opening && !accounts_user && !exports_.stock)
         return stopped("The stock documents cannot be made by this program yet: nothing was sent", 0);
-    if (!period.opening && !accounts_user && collect_adjustments && !exports_.adjustments)
-        return stopped("The adjustment data cannot be made by this program yet: nothing was sent", 0);
     if (period.opening) {
         if (std::string p = opening(); !p.empty()) return stopped("The opening data were not sent: " + p, 0);
     } else {
         if (!accounts_user && collect_adjustments) {
-            std::string p = exports_.adjustments();
+            std::string p = EXPORT_ADJUSTMENT(upto_);
             if (p.empty()) {
                 if (status_) status_("Generating StockMaster.xml file Please Wait......");
                 p = send("M3", "StockMaster", "SpConnectAdjustmentMasterXml", true, upto_);

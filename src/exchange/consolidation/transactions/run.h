@@ -48,7 +48,6 @@ PeriodCheck check_period(const rt::Value& from_edit, const rt::Value& upto_edit,
 // Exports the run calls that other parts of the consolidation provide;
 // each fills its work tables and answers "" or why it could not.
 struct RunExports {
-    std::function<std::string()> adjustments;               // M3 and T1: the adjustment documents
     std::function<std::string(const rt::Value&)> stock;     // M3 and T1: a day's stock documents
 };
 

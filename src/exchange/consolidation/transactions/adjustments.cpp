@@ -1,0 +1,322 @@
+#include "exchange/consolidation/transactions/adjustments.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "exchange/consolidation/transactions/exportkit.h"
+#include "exchange/consolidation/transactions/workfiles.h"
+#include "names/admin.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
+#include "names/reports_kn.h"
+#include "names/reports_pages.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_stock.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/kit/byname.h"
+#include "util/context.h"
+
+namespace consolidation {
+
+using rt::Value;
+
+namespace {
+
+double num(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+double num(DBFSERVER& t, rt::Symbol f) { return num(t.get(f)); }
+std::string txt(DBFSERVER& t, rt::Symbol f) { return rt::string_or_text(t.get(f)); }
+char letter(DBFSERVER& t, rt::Symbol f) {
+    const std::string s = txt(t, f);
+    return s.empty() ? ' ' : s[0];
+}
+bool in(char c, const char* set) { return c != ' ' && c != '\0' && std::string(set).find(c) != std::string::npos; }
+
+// A quantity in the first unit: the second through the conversion factor,
+// which counts nothing when the factor is 0.
+double first_unit(double q1, double q2, double conversion) { return q1 + (conversion == 0 ? 0.0 : q2 / conversion); }
+
+std::string six_digits(double n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%06lld", static_cast<long long>(n));
+    return b;
+}
+
+
+// The five-character text of a number of up to six digits: its last five
+// digits when it has six.
+std::string five_digits(double n) {
+    const std::string s = std::to_string(static_cast<long long>(n));
+    return s.size() > 5 ? s.substr(s.size() - 5) : s;
+}
+
+
+}  // namespace
+
+double GETCHARGEQTYRETURN(double qty1, double qty2, double base, double free, double conversion, const std::string&) {
+    const double total = first_unit(qty1, qty2, conversion);
+    return base + free > 0 ? total * base / (base + free) : total;
+}
+
+Direction adjustment_direction(char s, char seq, double q) {
+    Direction d;
+    const bool plain = !in(seq, "MPeb");
+    if (in(s, "PZKQ") || (s == 'U' && seq == '+') || (in(s, "Mm") && seq == 'M') || (in(s, "Nn") && plain))
+        d.in = q;
+    else if (s == 'T' && plain)
+        d.in = -q;
+    if (in(s, "SIYHC") || (s == 'U' && seq == '-') || (s == 'T' && seq == 'M') || (in(s, "Nn") && seq == 'M') ||
+        (in(s, "Mm") && plain) || (in(s, "oi") && seq == 'M'))
+        d.out = q;
+    else if (s == 'R' || (in(s, "oi") && plain))
+        d.out = -q;
+    return d;
+}
+
+void position_companions(LineCompanions& c, DBFSERVER& stock) {
+    const std::string product = txt(stock, names::tables_common::C_CNDTLSTOCK::PDCD());
+    c.batches.seek(Value(product + rt::padl(rt::alltrim(txt(stock, names::reports_kn::SSTBHARRAY::BHNO())), batch_number_width())), false);
+    c.taxes.seek(stock.get(names::tables_exchange::EXINVDTL::field::TXCD()), false);
+    if (c.products.seek(Value(product), false)) {
+        c.groups.seek(c.products.get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
+        c.categories.seek(c.products.get(names::admin::field::PDCATCD()), false);
+    } else {
+        // No product: no group or category either.
+        c.groups.seek(Value(std::string(1, '\xFF')), false);
+        c.categories.seek(Value(std::string(1, '\xFF')), false);
+    }
+}
+
+std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock,
+                         const std::string& branch, const Value& to_date, const std::string& side, double& net) {
+    const double q1 = num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()), q2 = num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()), conv = num(stock, names::tables_common::BATCHPD::CONVFACTOR());
+    const double base = num(stock, names::tables_exchange::EORDER::field::SCHBASEQTY()), free = num(stock, names::tables_exchange::EORDER::field::SCHFREEQTY());
+    const double q = rt::round_half_away(first_unit(q1, q2, conv), 4);
+    const Direction dir = adjustment_direction(letter(stock, names::tables_exchange::EXSTOCK::field::STSR()), letter(stock, names::tables_common::C_CNDTLSTOCK::STISEQSR()), q);
+    const double t = side == "S" ? num(stock, names::tables_exchange::EXSTOCK::field::NETRT()) : num(stock, names::tables_common::CRDRARRAY::RATE());
+    const double sdisc = num(stock, names::tables_exchange::EXINVDTL::field::SDISCRT());
+    const double u = rt::alltrim(txt(stock, names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
+    const double v = GETCHARGEQTYRETURN(q1, q2, base, free, conv, side);
+    const double w = num(stock, names::tables_exchange::EXSTOCK::field::NETDISCRT()) * (t - u) / 100;
+    net = rt::round_half_away(v * t - u * v - w * v, 4);
+    const bool on_mrp = !c.taxes.eof() && rt::is_true(c.taxes.get(names::settings::field::TXMRPFLAG()));
+    const Value rate = c.taxes.eof() ? Value(0.0) : c.taxes.get(names::settings::field::TXRSTRATE());
+    std::string problem;
+    if (!append_row(t1, document, problem)) return problem;
+    t1.put(names::tables_exchange::D1::field::Z(), Value(branch));
+    t1.put(names::tables_exchange::M1::field::C(), Value(document));
+    t1.put(names::tables_exchange::D1::field::D(), to_date);
+    t1.put(names::tables_exchange::M2::field::P(), stock.get(names::tables_common::C_CNDTLSTOCK::PDCD()));
+    t1.put(names::tables_exchange::M2::field::B(), stock.get(names::reports_kn::SSTBHARRAY::BHNO()));
+    t1.put(names::tables_exchange::M6::field::M(), c.batches.get(names::tables_common::BATCH::field::BHMRP()));
+    t1.put(names::platform_gui::POINT::X(), c.batches.get(names::tables_common::BATCH::field::BHEXPIRY()));
+    t1.put(names::tables_exchange::M6::field::Q(), Value(dir.in));
+    t1.put(names::tables_exchange::M2::field::O(), Value(dir.out));
+    t1.put(names::tables_exchange::M3::field::R(), c.batches.get(names::tables_common::BATCH::field::BHNPRICE()));
+    t1.put(names::tables_exchange::M1::field::N(), on_mrp ? rate : Value(0.0));
+    t1.put(names::tables_exchange::T1::field::V(), on_mrp ? Value(0.0) : rate);
+    t1.put(names::tables_exchange::M2::field::S(), Value(u * v));
+    t1.put(names::tables_exchange::M3::field::U(), Value(w * v));
+    t1.put(names::tables_exchange::M6::field::L(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
+    t1.put(names::tables_exchange::M2::field::A(), Value(net));
+    t1.put(names::tables_exchange::M1::field::A2(), stock.get(names::tables_exchange::EXSTOCK::field::STDATE()));
+    t1.put(names::tables_exchange::M1::field::A3(), Value(q1));
+    t1.put(names::tables_exchange::M1::field::A4(), Value(q2));
+    t1.put(names::tables_exchange::M2::field::A5(), Value(base));
+    t1.put(names::tables_exchange::M1::field::A6(), Value(free));
+    t1.put(names::tables_exchange::M1::field::A7(), stock.get(names::tables_exchange::EXINVDTL::field::TXCD()));
+    t1.put(names::tables_exchange::M1::field::A8(), Value(conv));
+    t1.put(names::tables_exchange::M1::field::A9(), stock.get(names::tables_common::CRDRARRAY::RATE()));
+    t1.put(names::tables_exchange::M2::field::B1(), stock.get(names::tables_exchange::CNDTLLP::field::TPR()));
+    t1.put(names::tables_exchange::M2::field::B2(), flag(stock.get(names::tables_exchange::EXSTOCK::field::NETRTINCTX())));
+    t1.put(names::tables_exchange::M3::field::B3(), stock.get(names::tables_common::BATCH::field::LT()));
+    t1.put(names::tables_exchange::M3::field::B4(), stock.get(names::tables_common::BATCH::field::LTRT()));
+    t1.put(names::tables_exchange::M3::field::B5(), stock.get(names::tables_common::C_CNDTLSTOCK::DISCRT()));
+    t1.put(names::tables_exchange::M3::field::B6(), stock.get(names::tables_common::C_CNDTLSTOCK::CDISCBASIS()));
+    t1.put(names::tables_exchange::M3::field::B7(), stock.get(names::tables_exchange::EXSTOCK::field::NDISCBASIS()));
+    t1.put(names::tables_exchange::M3::field::B8(), stock.get(names::core::setting::DISCTYPE()));
+    t1.put(names::tables_exchange::M3::field::B9(), stock.get(names::tables_exchange::EXSTOCK::field::NETDISCRT()));
+    t1.put(names::reports_pages::TBREPORTBITMAP::C1(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
+    t1.put(names::reports_pages::TBREPORTBITMAP::C2(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
+    t1.put(names::tables_exchange::M1::field::C3(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
+    t1.put(names::tables_exchange::M1::field::C4(), stock.get(names::tables_common::BATCH::field::LOTNO()));
+    t1.put(names::tables_exchange::T1::field::E3(), stock.get(names::tables_exchange::EXSTOCK::field::STSR()));
+    t1.put(names::tables_exchange::T1::field::E4(), stock.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
+    t1.put(names::tables_exchange::T1::field::E5(), Value(five_digits(num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()))));
+    t1.put(names::tables_exchange::T1::field::E6(), stock.get(names::tables_common::C_CNDTLSTOCK::STISEQSR()));
+    t1.put(names::tables_exchange::T1::field::E7(), stock.get(names::tables_exchange::EXSTOCK::field::NETRT()));
+    if (!c.products.eof()) {
+        t1.put(names::tables_exchange::M1::field::C5(), Value(name_with_packing(c.products)));
+        t1.put(names::tables_exchange::M1::field::C6(), c.products.get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
+        t1.put(names::tables_exchange::M1::field::C7(), c.products.get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
+        t1.put(names::tables_exchange::T1::field::E8(), c.products.get(names::tables_common::PRODUCT::field::PDLOWUNIT()));
+    }
+    if (!c.categories.eof()) t1.put(names::tables_exchange::T1::field::F1(), c.categories.get(names::admin::field::PDCATNAME()));
+    if (!c.groups.eof()) t1.put(names::tables_exchange::T1::field::F2(), c.groups.get(names::tables_common::GROUP::field::GPNAME()));
+    t1.put(names::tables_exchange::T1::field::F3(), c.batches.get(names::tables_common::BATCH::field::BHPPRICE()));
+    t1.put(names::tables_exchange::T1::field::F4(), c.batches.get(names::tables_common::BATCH::field::BHSPRICE()));
+    t1.put(names::tables_exchange::T1::field::F5(), c.batches.get(names::tables_common::BATCH::field::LT()));
+    t1.put(names::tables_exchange::T1::field::F6(), c.batches.get(names::tables_common::BATCH::field::LTRT()));
+    t1.put(names::tables_exchange::T1::field::F7(), flag(c.batches.get(names::tables_common::BATCH::field::PURRTINCTX())));
+    commit_row(t1);
+    return {};
+}
+
+std::string APPENDDATAFORADJ(const std::string& document, LineCompanions& c, DBFSERVER& stock,
+                             const std::string& series, const std::string& sequence_series, const std::string& number,
+                             DBFSERVER& t1, const std::string& branch, const Value& to_date, double& total,
+                             const std::string& side) {
+    total = 0;
+    const bool whole_series = series.size() == 1 && in(series[0], "CQ");
+    const int32_t last = to_date.is_date() ? to_date.date_value() : 0;
+    const double no = std::atof(number.c_str());
+    stock.seek(Value(whole_series ? series : series + sequence_series + rt::padl(number, 6, '0')), true);
+    for (; !stock.eof(); stock.skip(1)) {
+        if (txt(stock, names::tables_exchange::EXSTOCK::field::STSR()) != series) break;
+        if (whole_series) {
+            const Value d = stock.get(names::tables_exchange::EXSTOCK::field::STDATE());
+            if (d.is_date() && d.date_value() > last) continue;
+        } else if (txt(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series || num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != no) {
+            break;
+        }
+        position_companions(c, stock);
+        double net = 0;
+        if (std::string p = ADDDATAINADJ(document, c, t1, stock, branch, to_date, side, net); !p.empty()) return p;
+        total += net;
+    }
+    return {};
+}
+
+namespace {
+
+// CALCVELMORANETAMT: the gross value of one challan's lines.
+double challan_value(DBFSERVER& stock, DBFSERVER& products, const std::string& sequence_series, double number) {
+    double sum = 0;
+    stock.seek(Value("K" + sequence_series + six_digits(number)), true);
+    for (; !stock.eof(); stock.skip(1)) {
+        if (txt(stock, names::tables_exchange::EXSTOCK::field::STSR()) != "K" || txt(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series ||
+            num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != number)
+            break;
+        if (!products.seek(stock.get(names::tables_common::C_CNDTLSTOCK::PDCD()), false)) continue;
+        sum += first_unit(num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()), num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()), num(products, names::tables_common::PRODUCT::field::PDLOWUNIT())) *
+               num(stock, names::tables_common::CRDRARRAY::RATE());
+    }
+    return sum;
+}
+
+bool header(DBFSERVER& m3, const std::string& branch, const char* id, const Value& to_date, const char* what,
+            double amount, bool kind_letter, std::string& problem) {
+    if (!append_row(m3, id, problem)) return false;
+    m3.put(names::tables_exchange::D1::field::Z(), Value(branch));
+    m3.put(names::tables_exchange::M1::field::C(), Value(id));
+    m3.put(names::tables_exchange::D1::field::D(), to_date);
+    m3.put(names::platform_gui::POINT::Y(), Value(what));
+    m3.put(names::tables_exchange::M2::field::A(), Value(amount));
+    if (kind_letter) m3.put(names::reports_pages::TBREPORTBITMAP::C1(), Value("K"));
+    commit_row(m3);
+    return true;
+}
+
+}  // namespace
+
+std::string EXPORT_ADJUSTMENT(const Value& last_day) {
+    namespace c = ::names::tables_common::cls;
+    namespace x = ::names::tables_exchange::cls;
+    namespace s = ::names::tables_second_edition_stock::cls;
+    const std::string branch = branch_id();
+    const Value start = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::core::setting::STARTFY()) : Value();
+    const int32_t first = start.is_date() ? start.date_value() : 0;
+    const int32_t last = last_day.is_date() ? last_day.date_value() : 0;
+    std::string problem;
+    rt::Ref<DBFSERVER> m3 = emptied_work_table(x::M3(), problem);
+    rt::Ref<DBFSERVER> t1 = m3 ? emptied_work_table(x::T1(), problem) : nullptr;
+    rt::Ref<DBFSERVER> batches = t1 ? related_table(c::BATCH(), "BH_PB", problem) : nullptr;
+    rt::Ref<DBFSERVER> taxes = batches ? related_table(c::TAXTYPE(), "TX_NO", problem) : nullptr;
+    rt::Ref<DBFSERVER> stock = taxes ? related_table(s::C_STOCK(), "ST_NO", problem) : nullptr;
+    rt::Ref<DBFSERVER> products = stock ? related_table(c::PRODUCT(), "PD_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> groups = products ? related_table(c::GROUP(), "GP_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> categories = groups ? related_table(c::CATMST(), "CT_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> challans = categories ? source_table(s::C_PKHDR(), problem) : nullptr;
+    tables::ClosedAtEnd closed{&m3, &t1, &stock, &batches, &taxes, &products, &groups, &categories, &challans};
+    if (!challans) return problem;
+    LineCompanions comp{*categories, *groups, *products, *batches, *taxes};
+
+    // Purchase challans of the year up to the last day, in date order.
+    struct Challan {
+        int32_t date;
+        std::string series;
+        double number;
+    };
+    std::vector<Challan> list;
+    for (challans->go_top(); !challans->eof(); challans->skip(1)) {
+        const Value d = challans->get(names::tables_kn_stock::CHLNHDR::field::LHDATE());
+        const int32_t day = d.is_date() ? d.date_value() : 0;
+        if (day < first || day > last) continue;
+        list.push_back({day, txt(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSSR()), num(*challans, names::tables_kn_stock::CHLNHDR::field::LHSEQNO())});
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Challan& a, const Challan& b) { return a.date < b.date; });
+    double challan_total = 0;
+    for (const Challan& ch : list) {
+        show_status("Generating Purchase Challan Data For Date " + rt::dtoc(ch.date));
+        double rows_total = 0;
+        if (std::string p = APPENDDATAFORADJ("Ad00002", comp, *stock, "K", ch.series, six_digits(ch.number), *t1,
+                                             branch, last_day, rows_total, "P");
+            !p.empty())
+            return p;
+        challan_total += challan_value(*stock, *products, ch.series, ch.number);
+    }
+    if (challan_total != 0 && !header(*m3, branch, "Ad00002", last_day, "Purchase Challan", challan_total, true, problem))
+        return problem;
+
+    // The counter series, whole up to the last day.
+    struct Counter {
+        const char *id, *series, *what;
+    };
+    for (const Counter& k : {Counter{"Ad00003", "C", "Counter Sales"}, Counter{"Ad00004", "Q", "Counter Purchase"}}) {
+        double total = 0;
+        if (std::string p = APPENDDATAFORADJ(k.id, comp, *stock, k.series, "", "", *t1, branch, last_day, total, "S");
+            !p.empty())
+            return p;
+        if (total != 0 && !header(*m3, branch, k.id, last_day, k.what, total, true, problem)) return problem;
+    }
+
+    // The batches' adjusted quantities.
+    double adjusted = 0;
+    products->lib_setorder(Value("PD_CD"));
+    for (products->go_top(); !products->eof(); products->skip(1)) {
+        show_status("Generating Product " + txt(*products, names::tables_common::CRDRARRAY::PDCODE()));
+        const double a1 = num(*products, names::tables_common::BATCH::field::ADJQTY1()), a2 = num(*products, names::tables_common::BATCH::field::ADJQTY2());
+        const double strip = num(*products, names::tables_common::PRODUCT::field::PDLOWUNIT());
+        adjusted += first_unit(a1, a2, strip);
+        if (a1 + a2 == 0) continue;
+        // CALCADJBAL: the product's batches that carry an adjustment.
+        const std::string code = txt(*products, names::tables_common::CRDRARRAY::PDCODE());
+        batches->seek(Value(code), true);
+        for (; !batches->eof(); batches->skip(1)) {
+            if (txt(*batches, names::tables_common::BATCH::field::BHPDCODE()) != code) break;
+            const double b1 = num(*batches, names::tables_common::BATCH::field::ADJQTY1()), b2 = num(*batches, names::tables_common::BATCH::field::ADJQTY2());
+            if (b1 + b2 == 0) continue;
+            if (!append_row(*t1, "Ad00005", problem)) return problem;
+            t1->put(names::tables_exchange::D1::field::Z(), Value(branch));
+            t1->put(names::tables_exchange::M1::field::C(), Value("Ad00005"));
+            t1->put(names::tables_exchange::M2::field::P(), batches->get(names::tables_common::BATCH::field::BHPDCODE()));
+            t1->put(names::tables_exchange::M2::field::B(), batches->get(names::reports_kn::SSTBHARRAY::BHNO()));
+            t1->put(names::tables_exchange::M6::field::M(), batches->get(names::tables_common::BATCH::field::BHMRP()));
+            t1->put(names::platform_gui::POINT::X(), batches->get(names::tables_common::BATCH::field::BHEXPIRY()));
+            t1->put(names::tables_exchange::T1::field::E8(), Value(strip));
+            t1->put(names::tables_exchange::M6::field::Q(), Value(first_unit(b1, b2, strip)));
+            commit_row(*t1);
+        }
+    }
+    if (adjusted != 0 && !header(*m3, branch, "Ad00005", last_day, "Adj.Qty", 0, false, problem)) return problem;
+    return {};
+}
+
+}  // namespace consolidation
