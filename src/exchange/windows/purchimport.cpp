@@ -1,0 +1,672 @@
+#include "exchange/windows/purchimport.h"
+
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "exchange/purchimport/docpurchase.h"
+#include "exchange/purchimport/hoimport.h"
+#include "names/accounts.h"
+#include "names/core.h"
+#include "names/exchange_windows.h"
+#include "names/reports.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
+#include "names/trade.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_window.h"
+#include "names/util.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/kit/byname.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace CHANGEPDCODEWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
+constexpr uint32_t kShown = gui::WS_DISABLED | gui::ES_AUTOHSCROLL;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMNEWPDCD", "EPRODUCTCODESLE", ControlKind::Edit, "", {96, 38, 50, 12}, kUpper, "Branch Product Code"},
+    {101, "ODCMNEWPDNAME", "EPRODUCTNAMESLE", ControlKind::Edit, "", {150, 38, 178, 12}, kUpper, "Branch Product Name"},
+    {102, "ODCTXTNEWPDCD", "TBFIXEDTEXT", ControlKind::Text, "Branch Product Code :", {6, 40, 88, 10}},
+    {103, "ODCMPDNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {150, 6, 178, 12}, kShown, "Supplier Product Name"},
+    {104, "ODCMPDCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 6, 50, 12}, kShown, "Supplier Product Code"},
+    {105, "ODCTXTNEWPDCD1", "TBFIXEDTEXT", ControlKind::Text, "Supplier Product Code :", {6, 8, 88, 10}},
+    {106, "ODCMPACKING", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 22, 50, 12}, kShown, "Packing"},
+    {107, "ODCTXTPACKING", "TBFIXEDTEXT", ControlKind::Text, "Packing:", {6, 24, 88, 10}},
+};
+constexpr ui::WindowDecl kWindow{"ChangePdCodeWindow", {0, 0, 333, 54}, "Change Product Code", {"MS Shell Dlg", 8},
+                                 kControls};
+
+}  // namespace CHANGEPDCODEWINDOW_decl
+
+namespace purchimport_win {
+
+// The mapping list's columns and the link list's.
+constexpr ui::ColumnDecl kMappingColumns[] = {
+    {"Prod Code", "PDCD", 10, 0},          {"Prod Name", "PDNAME", 14, 0},
+    {"Packing", "PACKING", 14, 0},         {"Branch Prod Code", "NEWPDCD", 14, 0},
+    {"Branch Prod Name", "NEWPDNAME", 14, 0},
+};
+constexpr ui::ColumnDecl kLinkColumns[] = {
+    {"Supplier Code", "PDLSUPCODE", 10, 0},       {"Prod Code", "PDLSPDCODE", 10, 0},
+    {"Prod Name", "SUPPDNAME", 30, 0},            {"Branch Prod Code", "PDLMPDCODE", 14, 0},
+    {"Branch Prod Name", "MSTPDNAME", 20, 0},     {"Branch Prod Pack.", "MSTPDPACKING", 20, 0},
+};
+
+// The list's creation arguments followed by its configuration: width,
+// height, frozen columns, grid mode and search column, then Add, Modify,
+// Remove and Print.
+std::vector<Value> pi_list_args(rt::Args a, const Value& server, bool add, bool modify, bool remove, bool print) {
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    args.resize(4);
+    if (args[2].is_nil()) args[2] = server;
+    for (int i = 0; i < 5; ++i) args.push_back(Value());
+    for (bool on : {add, modify, remove, print}) args.push_back(Value(on));
+    return args;
+}
+
+Value pi_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value pi_get(rt::Object& w, const char* member) { return rt::access(pi_ctl(w, member), gui::msg::VALUE()); }
+void pi_put(rt::Object& w, const char* member, const Value& v) { rt::assign(pi_ctl(w, member), gui::msg::VALUE(), v); }
+
+// A field of the product whose key in the order is `key`; "" when none.
+std::string pi_product(const Value& table, const char* order, const std::string& key, const char* key_field,
+                       const char* field) {
+    DBFSERVER* t = tables::table_of(table);
+    const std::string wanted = rt::rtrim(key);
+    if (!t || !t->used() || rt::alltrim(wanted).empty()) return "";
+    t->lib_setorder(Value(order));
+    if (!t->seek(Value(wanted), false) ||
+        rt::upper(rt::rtrim(rt::string_or_text(t->get(rt::Symbol(key_field))))) != rt::upper(wanted))
+        return "";
+    return rt::rtrim(rt::string_or_text(t->get(rt::Symbol(field))));
+}
+
+// The parameter window's control of a field.
+Value pi_param(const Value& window, const char* field) {
+    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+}
+Value pi_value(const Value& window, const char* field) {
+    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+}
+void pi_caption(const Value& window, const std::string& text) {
+    const Value c = pi_param(window, "CCAPTION");
+    if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
+}
+
+// The suppliers for the combo box: {name, code} in code order.
+rt::Array pi_suppliers(const Value& table) {
+    rt::Array out;
+    DBFSERVER* t = tables::table_of(table);
+    if (!t || !t->used()) return out;
+    for (t->go_top(); !t->eof(); t->skip(1))
+        out.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_text(t->get(names::tables_common::SUPPLIER::field::SUNAME())))),
+                                Value(rt::rtrim(rt::string_or_text(t->get(names::tables_common::SUPPLIER::field::SUCODE()))))}));
+    return out;
+}
+
+std::string pi_text(const Value& v) {
+    if (v.is_number()) return rt::alltrim(rt::str(v));
+    return rt::alltrim(rt::string_or_text(v));
+}
+
+// The parameter window's rows of both importers.
+std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& supplier, const std::string& series,
+                                    const std::string* path, const std::string& number, const std::string& caption) {
+    std::vector<core::ParamRow> rows;
+    rows.push_back({.row = 1, .col = 2, .caption = Value("Current Date:"), .caption_width = 12, .field = "MDATE",
+                    .field_width = 9, .value = date, .spec = DBFSERVER::spec("DATEFS"), .kind = core::ParamKind::Edit});
+    rows.push_back({.row = 2, .col = 2, .caption = Value("Supplier :"), .caption_width = 12, .field = "MPARTYCD",
+                    .field_width = 30, .value = Value(supplier), .spec = DBFSERVER::spec("CHARACTER7"),
+                    .kind = core::ParamKind::ComboBox});
+    rows.push_back({.row = 3, .col = 2, .caption = Value("Series"), .caption_width = 12, .field = "MSR",
+                    .field_width = 5, .value = Value(series), .spec = DBFSERVER::spec("CHARACTER1"),
+                    .kind = core::ParamKind::Edit});
+    double last = 4;
+    if (path) {
+        rows.push_back({.row = 4, .col = 2, .caption = Value("Import Path"), .caption_width = 12, .field = "MPATH",
+                        .field_width = 30, .value = Value(*path), .spec = DBFSERVER::spec("CHARACTER80"),
+                        .kind = core::ParamKind::Edit, .editor = core::ParamEditor::Folder});
+        last = 5;
+    }
+    rows.push_back({.row = last, .col = 2, .caption = Value(" "), .caption_width = 1, .field = "MINVSEQNO",
+                    .field_width = 5, .value = Value(number), .spec = DBFSERVER::spec("NUMERIC5"),
+                    .kind = core::ParamKind::Edit});
+    rows.push_back({.row = last, .col = 2, .caption = Value(" "), .caption_width = 40, .field = "CCAPTION",
+                    .value = Value(caption), .kind = core::ParamKind::Text});
+    return rows;
+}
+
+// The checks of OK shared by both importers: a supplier, a series and a
+// date of the financial year. FALSE with the box shown.
+bool pi_checked(const Value& window, std::string& supplier, std::string& series, Value& date) {
+    supplier = rt::rtrim(rt::string_or_text(pi_value(window, "MPARTYCD")));
+    if (rt::alltrim(supplier).empty()) {
+        util::ui().error_box(GOMAINWINDOW, "Select Party Name");
+        rt::send(pi_param(window, "MPARTYCD"), gui::msg::SETFOCUS());
+        return false;
+    }
+    series = rt::alltrim(rt::string_or_text(pi_value(window, "MSR")));
+    if (series.empty()) {
+        util::ui().error_box(GOMAINWINDOW, "Enter Series");
+        rt::send(pi_param(window, "MSR"), gui::msg::SETFOCUS());
+        return false;
+    }
+    date = pi_value(window, "MDATE");
+    // Every invoice, stock line and note takes this date.
+    if (!VALIDDATE(date)) {
+        rt::send(pi_param(window, "MDATE"), gui::msg::SETFOCUS());
+        return false;
+    }
+    return true;
+}
+
+void pi_close(Value& table) {
+    if (DBFSERVER* t = tables::table_of(table); t && t->used()) t->CLOSE();
+    table = Value();
+}
+
+// What a run wrote and left, told the user.
+void pi_report(const std::vector<std::string>& already, const std::vector<std::string>& problems,
+               const std::string& refused, bool stopped, long written, const std::string& series, long first,
+               long last) {
+    for (const std::string& a : already) util::ui().info_box(GOMAINWINDOW, "Import Purchase Invoice", a);
+    std::string text;
+    for (const std::string& p : problems) text += p + "\r\n";
+    if (!refused.empty()) text += "The import stopped: " + refused + "\r\n";
+    if (!text.empty()) util::ui().error_box(GOMAINWINDOW, text);
+    std::string said;
+    if (written == 0)
+        said = "No Purchase Invoice was imported.";
+    else
+        said = std::to_string(written) + " Purchase Invoice(s) imported in series " + series + ", numbers " +
+               std::to_string(first) + " to " + std::to_string(last) + ".";
+    if (stopped) said += "\r\nThe import was stopped before the other bills.";
+    util::ui().info_box(GOMAINWINDOW, "Import Purchase Inv.", said);
+}
+
+}  // namespace purchimport_win
+
+using namespace purchimport_win;
+
+// ---- the mapping rows ---------------------------------------------------------------------
+
+Value EXPRODLIST::INIT(rt::Args) {
+    // The sender's code as wide as a link keeps it, the own code as wide
+    // as the product master's: a code is never cut.
+    rt::Array structure;
+    for (const auto& [name, width] : {std::pair{"PDCD", 20}, {"PDNAME", 40}, {"PACKING", 10}, {"NEWPDCD", 12},
+                                      {"NEWPDNAME", 40}})
+        structure.add(Value(rt::Array{Value(name), Value("C"), Value(width), Value(0)}));
+    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+// ---- the mapping list ---------------------------------------------------------------------
+
+Value CHANGEPDCODEBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value(names::exchange_windows::cls::CHANGEPDCODEWINDOW());
+    DBLIBSTYLE = true;
+    AUTOCLOSESERVER = false;
+    const Value opener = a.size() > 3 ? a[3] : Value();
+    Value server(rt::create(names::exchange_windows::cls::EXPRODLIST()));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, kMappingColumns);
+    std::vector<Value> args = pi_list_args(a, server, false, true, false, true);
+    args[3] = Value();
+    const Value r = ui::TBTABLE::POSTINIT(rt::Args(args));
+    if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value()); s && opener.is_object()) {
+        const Value rows = rt::access(opener, names::exchange_windows::CIMPORTPURCHASE::MPDARRAY());
+        if (rows.is_array()) s->use(rows.array_value());
+        rt::send(server, dbf::msg::GOTOP());
+    }
+    OPIIMPORT = opener;
+    return r;
+}
+
+Value CHANGEPDCODEBROWSER::TBEXIT_(rt::Args a) {
+    rt::Ref<CHANGEPDCODEBROWSER> keep(this);
+    if (TBWINDOW.is_object() && rt::is_true(rt::send(TBWINDOW, gui::msg::ISVISIBLE()))) return Value(false);
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(server().object_value());
+    if (!written_ && s && OPIIMPORT.is_object()) {
+        const rt::Array rows = s->rows();
+        rt::assign(OPIIMPORT, names::exchange_windows::CIMPORTPURCHASE::MPDARRAY(), Value(rows));
+        for (const Value& row : rows)
+            if (row.is_array() && rt::alltrim(rt::string_or_text(row.array_value().get(4))).empty()) {
+                util::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
+                return Value(false);
+            }
+        written_ = true;
+        rt::send(OPIIMPORT, names::exchange_windows::CIMPORTPURCHASE::UPDATEPURINV());
+        if (!alive()) return Value(true);
+    }
+    return ui::TBTABLE::TBEXIT(a);
+}
+
+const rt::Class& CHANGEPDCODEBROWSER::static_class() {
+    using B = CHANGEPDCODEBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("CHANGEPDCODEBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const rt::Class& EXPRODLIST::static_class() {
+    static const rt::Class& c = rt::ClassDef<EXPRODLIST>("EXPRODLIST", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+// ---- the link list ------------------------------------------------------------------------
+
+Value PDLINKBROWSER::POSTINIT(rt::Args a) {
+    Value server(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP")));
+    products_ = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
+    if (server.is_object() && rt::is_assign(*server.object_value(), names::exchange_windows::CIMPORTPURCHASE::PD1MSTTBL()))
+        rt::assign(server, names::exchange_windows::CIMPORTPURCHASE::PD1MSTTBL(), products_);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Product Link List"));
+    TBWINDOWSYM = Value(names::exchange_windows::cls::CHANGEPDCODEWINDOW());
+    DBLIBSTYLE = true;
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, kLinkColumns);
+    if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
+    return ui::TBTABLE::POSTINIT(rt::Args(pi_list_args(a, server, false, true, true, true)));
+}
+
+Value PDLINKBROWSER::DESTROY(rt::Args a) {
+    pi_close(products_);
+    return ui::TBTABLE::DESTROY(a);
+}
+
+const rt::Class& PDLINKBROWSER::static_class() {
+    using B = PDLINKBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("PDLINKBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+// ---- the entry form -----------------------------------------------------------------------
+
+Value CHANGEPDCODEWINDOW::INIT(rt::Args a) {
+    begin(CHANGEPDCODEWINDOW_decl::kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* n : {"ODCTXTNEWPDCD", "ODCTXTNEWPDCD1", "ODCTXTPACKING"})
+        rt::assign(pi_ctl(*this, n), gui::msg::FONT(), bold);
+    finish(CHANGEPDCODEWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value CHANGEPDCODEWINDOW::POSTINIT(rt::Args a) {
+    products_ = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
+    const Value code = pi_ctl(*this, "ODCMNEWPDCD");
+    const Value name = pi_ctl(*this, "ODCMNEWPDNAME");
+    const Value list = rt::access(code, names::accounts::var::TBTABLESYM());
+    if (list.is_symbol() && rt::is_class(list.symbol_value())) {
+        rt::send(code, names::reports::msg::CREATETABLE());
+        rt::send(name, names::reports::msg::CREATETABLE(), {rt::access(code, names::accounts::var::TBTABLE()), Value(), Value(true)});
+    } else {
+        for (const Value& edit : {code, name}) rt::assign(edit, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
+    }
+    const Value r = ui::TBFORM::POSTINIT(a);
+    rt::send(name, gui::msg::SETFOCUS());
+    return r;
+}
+
+Value CHANGEPDCODEWINDOW::DESTROY(rt::Args a) {
+    pi_close(products_);
+    return ui::TBFORM::DESTROY(a);
+}
+
+bool CHANGEPDCODEWINDOW::link_mode() {
+    const rt::Object* list = TBMASTERBROWSER.is_object() ? TBMASTERBROWSER.object_value() : nullptr;
+    return list && list->rt_class().is(names::exchange_windows::cls::PDLINKBROWSER());
+}
+
+Value CHANGEPDCODEWINDOW::TBREAD(rt::Args a) {
+    Value s = server_value();
+    auto field = [&](const char* f) { return rt::rtrim(rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(f)}))); };
+    std::string own;
+    if (link_mode()) {
+        pi_put(*this, "ODCMPDCD", Value(field("PDLSPDCODE")));
+        pi_put(*this, "ODCMPDNAME", Value(field("SUPPDNAME")));
+        pi_put(*this, "ODCMPACKING", Value(""));
+        own = field("PDLMPDCODE");
+    } else {
+        pi_put(*this, "ODCMPDCD", Value(field("PDCD")));
+        pi_put(*this, "ODCMPDNAME", Value(field("PDNAME")));
+        pi_put(*this, "ODCMPACKING", Value(field("PACKING")));
+        own = field("NEWPDCD");
+    }
+    pi_put(*this, "ODCMNEWPDCD", Value(own));
+    pi_put(*this, "ODCMNEWPDNAME", Value(pi_product(products_, "PD_CD", own, "PDCODE", "PDNAME")));
+    const Value r = ui::TBFORM::TBREAD(a);
+    rt::send(pi_ctl(*this, "ODCMNEWPDNAME"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value CHANGEPDCODEWINDOW::TBSLEVALID_MNEWPDCD(rt::Args) {
+    const std::string code = rt::string_or_text(pi_get(*this, "ODCMNEWPDCD"));
+    pi_put(*this, "ODCMNEWPDNAME", Value(pi_product(products_, "PD_CD", code, "PDCODE", "PDNAME")));
+    return Value(true);
+}
+
+Value CHANGEPDCODEWINDOW::TBSLEVALID_MNEWPDNAME(rt::Args) {
+    const std::string name = rt::upper(rt::string_or_text(pi_get(*this, "ODCMNEWPDNAME")));
+    const std::string code = pi_product(products_, "PD_NM", name, "PDNAME", "PDCODE");
+    if (!code.empty()) pi_put(*this, "ODCMNEWPDCD", Value(code));
+    return Value(true);
+}
+
+Value CHANGEPDCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<CHANGEPDCODEWINDOW> keep(this);
+    Value r = ui::TBFORM::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!alive() || !f || f->gotfocus) return r;
+    if (f->NAMESYM() == names::exchange_windows::control::MNEWPDCD()) TBSLEVALID_MNEWPDCD({});
+    if (f->NAMESYM() == names::exchange_windows::control::MNEWPDNAME()) TBSLEVALID_MNEWPDNAME({});
+    return r;
+}
+
+Value CHANGEPDCODEWINDOW::TBVALIDATERECORD(rt::Args) {
+    const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDCD")));
+    if (code.empty() || pi_product(products_, "PD_CD", code, "PDCODE", "PDCODE").empty()) {
+        rt::send(pi_ctl(*this, "ODCMNEWPDCD"), gui::msg::SETFOCUS());
+        return Value("Empty Product Code");
+    }
+    return Value("");
+}
+
+Value CHANGEPDCODEWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDCD")));
+    if (link_mode()) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value("PDLMPDCODE"), Value(code)});
+    } else {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value("NEWPDCD"), Value(code)});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value("NEWPDNAME"), Value(rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDNAME"))))});
+    }
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+const rt::Class& CHANGEPDCODEWINDOW::static_class() {
+    using W = CHANGEPDCODEWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("CHANGEPDCODEWINDOW", ui::TBFORM::static_class(), CHANGEPDCODEWINDOW_decl::kWindow)
+            .declared()
+            .build();
+    return c;
+}
+
+// ---- the import of a supplier's document export ----------------------------------------------
+
+Value CIMPORTPURCHASE::SHOW(rt::Args a) {
+    OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
+    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const std::vector<core::ParamRow> rows =
+        pi_rows(today.is_date() ? today : Value::empty_date(), MPARTYCD, MSR, nullptr, MINVSEQNO, CCAPTION);
+    core::add_param_rows(OPARAMWINDOW, rows);
+    rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
+             {Value("Import Purchase Inv."), Value(), Value(this), Value(), Value("Import"), Value(), Value(true)});
+    rt::send(OPARAMWINDOW, gui::msg::SHOW());
+    return Value(true);
+}
+
+Value CIMPORTPURCHASE::IMPORTPOSTINIT(rt::Args a) {
+    const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
+    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true));
+    PD1MSTTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
+    PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP")));
+    const Value box = pi_param(window, "MPARTYCD");
+    if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
+    const Value number = pi_param(window, "MINVSEQNO");
+    if (number.is_object()) rt::send(number, gui::msg::DISABLE());
+    AFIELDSMAPED = purchimport::caption_map();
+    return Value(true);
+}
+
+Value CIMPORTPURCHASE::IMPORTUPDATEPARAM(rt::Args a) {
+    const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
+    std::string supplier, series;
+    Value date;
+    if (!pi_checked(window, supplier, series, date)) return Value(false);
+    MPARTYCD = supplier;
+    MSR = series;
+    MDATE = date;
+    PURIMPORT({});
+    return Value(false);
+}
+
+Value CIMPORTPURCHASE::PURIMPORT(rt::Args) {
+    pi_caption(OPARAMWINDOW, "Please Wait...");
+    std::string problem;
+    if (!tables::table_of(DOCEXPTBL)) {
+        rt::Ref<DBFSERVER> t = purchimport::open_document_export(problem);
+        DOCEXPTBL = t ? Value(t.get()) : Value();
+    }
+    DBFSERVER* t = tables::table_of(DOCEXPTBL);
+    if (!t) {
+        pi_caption(OPARAMWINDOW, " ");
+        util::ui().error_box(GOMAINWINDOW, problem);
+        return Value(false);
+    }
+    purchimport::Bills b = purchimport::read_bills(*t, AFIELDSMAPED);
+    AHEADFIELD = b.head_fields;
+    AHEADDATA = b.heads;
+    ADTLFIELD = b.line_fields;
+    ADTLDATA = b.lines;
+    purchimport::collect_products(b, MPARTYCD, tables::table_of(PDLINKTBL), tables::table_of(PD1MSTTBL), MPDARRAY);
+    pi_caption(OPARAMWINDOW, " ");
+    if (MPDARRAY.empty()) {
+        util::ui().info_box(GOMAINWINDOW, "Import Purchase Inv.",
+                            "DOCEXPO.DBF holds no product line: there is nothing to import.");
+        return Value(true);
+    }
+    rt::send(OPARAMWINDOW, gui::msg::HIDE());
+    const Value owner = rt::access(OPARAMWINDOW, gui::msg::OWNER());
+    Value list(rt::create(names::exchange_windows::cls::CHANGEPDCODEBROWSER(), {owner, Value(), Value(), Value(this)}));
+    rt::send(list, gui::msg::SHOW());
+    return Value(true);
+}
+
+Value CIMPORTPURCHASE::UPDATEPURINV(rt::Args) {
+    rt::Ref<CIMPORTPURCHASE> keep(this);
+    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::SHOW());
+    purchimport::Bills b;
+    b.head_fields = AHEADFIELD;
+    b.heads = AHEADDATA;
+    b.line_fields = ADTLFIELD;
+    b.lines = ADTLDATA;
+    // The bills to write, all ticked to begin with.
+    const size_t bill = purchimport::column(b.head_fields, "BILLNO");
+    rt::Array choices, ticks;
+    for (const Value& h : b.heads) {
+        const rt::Array& r = h.array_value();
+        long lines = 0;
+        for (const Value& l : b.lines)
+            if (rt::string_or_text(l.array_value().get(2)) == rt::string_or_text(r.get(2)) &&
+                rt::string_or_text(l.array_value().get(3)) == rt::string_or_text(r.get(3)))
+                ++lines;
+        const std::string label = "Bill No. " + (bill ? pi_text(r.get(bill)) : std::string()) + "  (" +
+                                  pi_text(r.get(2)) + "/" + pi_text(r.get(3)) + ", " + std::to_string(lines) +
+                                  " line(s))";
+        choices.add(Value(rt::Array{Value(label)}));
+        ticks.add(Value(rt::Array{Value(label), Value(true)}));
+    }
+    long written = 0, first = 0, last = 0;
+    purchimport::WriteOutcome o;
+    if (!b.heads.empty() &&
+        util::ui().select_rows(GOMAINWINDOW, choices, ticks, "Bills to Import", 12, 60)) {
+        for (size_t i = 1; i <= b.heads.size(); ++i)
+            b.heads.get(i).array_value().at(1) = Value(rt::is_true(ticks.get(i).array_value().get(2)));
+        purchimport::WriteRequest r;
+        r.date = MDATE;
+        r.supplier = MPARTYCD;
+        r.series = MSR;
+        r.numbered = [this](long n) {
+            MINVSEQNO = std::to_string(n);
+            const Value c = pi_param(OPARAMWINDOW, "MINVSEQNO");
+            if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(n));
+        };
+        util::ui().run_progress(GOMAINWINDOW, "Import Purchase Inv.", true, [&](util::Progress& p) {
+            r.progress = [&](long done, long total) {
+                p.update(done, total, "Bill " + std::to_string(done + 1) + " of " + std::to_string(total), false);
+                return p.ok();
+            };
+            o = purchimport::write_bills(r, b, MPDARRAY);
+        });
+        written = static_cast<long>(o.written.size());
+        if (written) first = o.written.front().number, last = o.written.back().number;
+    }
+    pi_report(o.already, o.problems, o.refused, o.stopped, written, MSR, first, last);
+    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, names::reports::msg::PUSHEXITBUTTON());
+    return Value(true);
+}
+
+Value CIMPORTPURCHASE::IMPORTDESTROY(rt::Args) {
+    if (closed_) return Value();
+    closed_ = true;
+    for (Value* t : {&SUPMSTTBL, &PD1MSTTBL, &PDLINKTBL, &DOCEXPTBL}) pi_close(*t);
+    return Value();
+}
+
+const rt::Class& CIMPORTPURCHASE::static_class() {
+    using B = CIMPORTPURCHASE;
+    static const rt::Class& c = rt::ClassDef<B>("CIMPORTPURCHASE").creatable().declared().build();
+    return c;
+}
+
+// ---- the head office's invoices ------------------------------------------------------------
+
+Value PIIMPORT::SHOW(rt::Args a) {
+    OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
+    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const std::vector<core::ParamRow> rows =
+        pi_rows(today.is_date() ? today : Value::empty_date(), MPARTYCD, MSR, &MPATH, MINVSEQNO, CCAPTION);
+    core::add_param_rows(OPARAMWINDOW, rows);
+    rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
+             {Value("Import Purchase Inv."), Value(), Value(this), Value(), Value("Import"), Value(), Value(true)});
+    rt::send(OPARAMWINDOW, gui::msg::SHOW());
+    return Value(true);
+}
+
+Value PIIMPORT::IMPORTPOSTINIT(rt::Args a) {
+    const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
+    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true));
+    PD1MSTTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
+    PDRELTBL = Value(tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true));
+    const Value box = pi_param(window, "MPARTYCD");
+    if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
+    const Value number = pi_param(window, "MINVSEQNO");
+    if (number.is_object()) {
+        rt::send(number, gui::msg::DISABLE());
+        rt::send(number, gui::msg::HIDE());
+    }
+    return Value(true);
+}
+
+Value PIIMPORT::IMPORTUPDATEPARAM(rt::Args a) {
+    const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
+    std::string supplier, series;
+    Value date;
+    if (!pi_checked(window, supplier, series, date)) return Value(false);
+    std::string path = rt::alltrim(rt::string_or_text(pi_value(window, "MPATH")));
+    if (path.empty()) {
+        util::ui().error_box(GOMAINWINDOW, "Please Specify Path");
+        return Value(false);
+    }
+    if (path.back() != '\\' && path.back() != '/') path += '\\';
+    MPARTYCD = supplier;
+    MSR = series;
+    MDATE = date;
+    MPATH = path;
+    if (!purchimport::head_office_files_present(MPATH)) {
+        util::ui().error_box(GOMAINWINDOW, "Exported Files not found at Specified Path");
+        return Value(false);
+    }
+    PURIMPORT({});
+    return Value(false);
+}
+
+Value PIIMPORT::PURIMPORT(rt::Args) {
+    pi_caption(OPARAMWINDOW, "Please Wait...");
+    const std::string problem = purchimport::copy_head_office_files(MPATH);
+    if (!problem.empty()) {
+        pi_caption(OPARAMWINDOW, " ");
+        util::ui().error_box(GOMAINWINDOW, problem);
+        return Value(false);
+    }
+    MPDARRAY = purchimport::head_office_products_to_map();
+    pi_caption(OPARAMWINDOW, " ");
+    rt::send(OPARAMWINDOW, gui::msg::HIDE());
+    if (!MPDARRAY.empty() && util::ui().yes_no_box(GOMAINWINDOW, "NEW PRODUCTS ARE TRANSFERRED FROM H.O.",
+                                                   "Do You want to Specify New Product Codes Manually.")) {
+        const Value owner = rt::access(OPARAMWINDOW, gui::msg::OWNER());
+        Value list(rt::create(names::exchange_windows::cls::CHANGEPDCODEBROWSER(), {owner, Value(), Value(), Value(this)}));
+        rt::send(list, gui::msg::SHOW());
+        return Value(true);
+    }
+    UPDATEPURINV({});
+    return Value(true);
+}
+
+Value PIIMPORT::UPDATEPURINV(rt::Args) {
+    rt::Ref<PIIMPORT> keep(this);
+    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::SHOW());
+    purchimport::HeadOfficeRequest r;
+    r.date = MDATE;
+    r.supplier = MPARTYCD;
+    r.series = MSR;
+    r.numbered = [this](long n) { MINVSEQNO = std::to_string(n); };
+    purchimport::HeadOfficeOutcome o;
+    util::ui().run_progress(GOMAINWINDOW, "Import Purchase Inv.", true, [&](util::Progress& p) {
+        r.progress = [&](long done, long total) {
+            p.update(done, total, "Invoice " + std::to_string(done + 1) + " of " + std::to_string(total), false);
+            return p.ok();
+        };
+        try {
+            o = purchimport::write_head_office_invoices(r, MPDARRAY);
+        } catch (const rt::Error& e) {
+            o.refused = e.text();
+        }
+    });
+    const long first = o.numbers.empty() ? 0 : o.numbers.front(), last = o.numbers.empty() ? 0 : o.numbers.back();
+    pi_report(o.already, o.problems, o.refused, o.stopped, o.invoices, MSR, first, last);
+    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, names::reports::msg::PUSHEXITBUTTON());
+    return Value(true);
+}
+
+Value PIIMPORT::IMPORTDESTROY(rt::Args) {
+    if (closed_) return Value();
+    closed_ = true;
+    for (Value* t : {&SUPMSTTBL, &PD1MSTTBL, &EXPRODTBL, &PDRELTBL}) pi_close(*t);
+    return Value();
+}
+
+const rt::Class& PIIMPORT::static_class() {
+    using B = PIIMPORT;
+    static const rt::Class& c = rt::ClassDef<B>("PIIMPORT").creatable().declared().build();
+    return c;
+}

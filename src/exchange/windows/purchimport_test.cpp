@@ -1,0 +1,225 @@
+// The purchase import's windows as a clerk meets them: the document
+// export's parameter window (its refusals, a date out of the year), the
+// mapping list refusing to close while a code is unmapped, a product
+// chosen by code and by name, the bills chosen and written, what the run
+// says; the head office's window with its folder; the product link list.
+// Rows read back by dbfread.
+#include "exchange/windows/purchimport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "admin/register.h"
+#include "exchange/purchimport/purchimport_testkit.h"
+#include "exchange/windows/register.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/robot.h"
+#include "tables/testkit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "util/register.h"
+
+namespace purchimport_windows_test {
+
+using namespace tablestest;
+using gui::test::Match;
+using purchimport_testkit::Col;
+using purchimport_testkit::python_dbf;
+
+const std::vector<Col> kDocExpo{{"DOCSR", 'C', 1, 0},    {"DOCSEQNO", 'C', 10, 0}, {"DOCISEQNO", 'N', 5, 0},
+                                {"TRNTYPE", 'C', 20, 0}, {"COLUMNID", 'C', 20, 0}, {"VALUE", 'C', 50, 0},
+                                {"FIELDID", 'C', 10, 0}, {"DOCSERIES", 'C', 1, 0}};
+
+class PurchaseImportWindows : public TablesFixture {
+protected:
+    std::unique_ptr<gui::test::Robot> robot;
+    const char* edition() const override { return "QX"; }
+    void SetUp() override {
+        TablesFixture::SetUp();
+        admin::register_classes();
+        exchange_windows::register_classes();
+        util::register_functions();
+        robot = std::make_unique<gui::test::Robot>();
+        set_global("CURRENTDATE"_sym, date(2026, 12, 29));
+        set_global("STARTFY"_sym, date(2026, 4, 1));
+        set_global("ENDFY"_sym, date(2027, 3, 31));
+        set_global("MACHINEID"_sym, Value("ST1"));
+        auto w = [](const char* cls, const char* order, std::initializer_list<Row> rows) {
+            auto t = open(cls, Value(2), Value(order));
+            for (const Row& r : rows) add(*t, r);
+            t->commit();
+            t->CLOSE();
+        };
+        w("TAXTYPE", "TX_NO", {{{"TXSEQNO", Value("P5")}, {"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}}});
+        w("SUPPLIER", "SU_CD",
+          {{{"SUCODE", Value("S1")}, {"SUNAME", Value("MEDI DISTRIBUTORS")}},
+           {{"SUCODE", Value("S 2")}, {"SUNAME", Value("CITY PHARMA")}}});
+        w("PRODUCT", "PD_CD",
+          {{{"PDCODE", Value("OWN1")}, {"PDNAME", Value("PARACIP 500")}, {"PDLOWUNIT", Value(10)},
+            {"PDPTXSEQNO", Value("P5")}},
+           {{"PDCODE", Value("OWN10")}, {"PDNAME", Value("DOLO 650")}, {"PDLOWUNIT", Value(10)},
+            {"PDPTXSEQNO", Value("P5")}}});
+        w("PDLINK", "PDL_SP",
+          {{{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("P1")}, {"PDLMPDCODE", Value("OWN1")}}});
+        for (const char* c : {"C_PIHDR", "C_STOCK", "C_CNHDR", "C_CNDTL", "BATCH", "C_FDDTL"}) check(c);
+        python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+                   {{"A", "1", "0", "", "Invoice No.", "INV-7", "", "A"},
+                    {"A", "1", "1", "", "Product Code", "P1", "", "A"},
+                    {"A", "1", "1", "", "Batch No.", "B1", "", "A"},
+                    {"A", "1", "1", "", "Charged Qty. ", "10", "", "A"},
+                    {"A", "1", "1", "", "Conversion Factor", "10", "", "A"},
+                    {"A", "1", "2", "", "Product Code", "P10", "", "A"},
+                    {"A", "1", "2", "", "Product Name", "DOLO", "", "A"},
+                    {"A", "1", "2", "", "Batch No.", "X9", "", "A"},
+                    {"A", "1", "2", "", "Charged Qty. ", "2", "", "A"},
+                    {"A", "2", "0", "", "Invoice No.", "INV-8", "", "A"},
+                    {"A", "2", "1", "", "Product Code", "P1", "", "A"},
+                    {"A", "2", "1", "", "Batch No.", "B1", "", "A"},
+                    {"A", "2", "1", "", "Charged Qty. ", "3", "", "A"}});
+    }
+    void TearDown() override { robot.reset(); }
+    std::vector<std::string> dbfread(const char* file, const char* fields) {
+        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
+        EXPECT_TRUE(rows) << "python3-dbfread is needed";
+        return rows ? *rows : std::vector<std::string>{};
+    }
+    static std::string text(rt::Object& w, const char* name) {
+        return rt::alltrim(rt::string_or_text(rt::access(ui::control(w, rt::Symbol(std::string("ODC") + name)), "VALUE"_sym)));
+    }
+    Value modify(ui::TBTABLE& l, int recno) {
+        rt::send(l.server(), "GOTO"_sym, {Value(recno)});
+        rt::send(l, "TBMODIFY"_sym);
+        return l.TBWINDOW;
+    }
+};
+
+TEST_F(PurchaseImportWindows, TheDocumentExportIsImportedThroughItsWindows) {
+    auto imp = rt::ref_cast<CIMPORTPURCHASE>(rt::create("CIMPORTPURCHASE"_sym));
+    ASSERT_TRUE(rt::is_true(rt::send(*imp, "SHOW"_sym, {GOMAINWINDOW})));
+    auto* w = dynamic_cast<gui::WINDOW*>(imp->OPARAMWINDOW.object_value());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(rt::string_or_text(rt::access(imp->OPARAMWINDOW, "CAPTION"_sym)), "Import Purchase Inv.");
+    gui::test::Dialog d = robot->driver(*w);
+    EXPECT_FALSE(d.control("MINVSEQNO").enabled());
+
+    d.click("PUSHOKBUTTON");
+    EXPECT_TRUE(ui.showed("error", "Select Party Name"));
+    d.select("MPARTYCD", "MEDI DISTRIBUTORS");
+    d.click("PUSHOKBUTTON");
+    EXPECT_TRUE(ui.showed("error", "Enter Series"));
+    d.set("MSR", "C");
+    d.set("MDATE", "29/12/2025");
+    d.click("PUSHOKBUTTON");
+    EXPECT_TRUE(ui.showed("error", "Invalid Date. Date out of financial year."));
+    EXPECT_FALSE(robot->find(Match::any()).window().rt_class().is("CHANGEPDCODEBROWSER"_sym));
+    d.set("MDATE", "29/12/2026");
+    d.click("PUSHOKBUTTON");
+
+    // The mapping list on the sender's codes: P1 linked, P10 to be mapped.
+    gui::test::Dialog list = robot->find(Match::cls("CHANGEPDCODEBROWSER"));
+    auto* l = dynamic_cast<CHANGEPDCODEBROWSER*>(&list.window());
+    ASSERT_TRUE(l);
+    EXPECT_EQ(imp->MPDARRAY.size(), 2u);
+    EXPECT_EQ(l->toolbar_slot("TBADD"_sym), 0);
+    EXPECT_EQ(l->toolbar_slot("TBREMOVE"_sym), 0);
+    EXPECT_FALSE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+    EXPECT_TRUE(ui.showed("error", "Specify Branch Product Code for All Products"));
+    EXPECT_TRUE(dbfread("C_PIHDR.DBF", "PHSSR").empty());
+
+    Value f = modify(*l, 2);
+    ASSERT_TRUE(f.is_object());
+    auto& form = *dynamic_cast<ui::TBFORM*>(f.object_value());
+    EXPECT_EQ(rt::string_or_text(rt::access(f, "CAPTION"_sym)), "Change Product Code");
+    EXPECT_EQ(text(form, "MPDCD"), "P10");
+    EXPECT_EQ(text(form, "MPDNAME"), "DOLO");
+    EXPECT_EQ(text(form, "MNEWPDCD"), "");
+    EXPECT_EQ(rt::string_or_text(rt::send(form, "TBVALIDATERECORD"_sym)), "Empty Product Code");
+    gui::test::Dialog fd = robot->driver(form);
+    fd.type("MNEWPDNAME", "DOLO 650\t");
+    EXPECT_EQ(text(form, "MNEWPDCD"), "OWN10") << "the code follows the name";
+    fd.set("MNEWPDCD", "OWN1");
+    fd.focus("MNEWPDNAME");
+    EXPECT_EQ(text(form, "MNEWPDNAME"), "PARACIP 500") << "the name follows the code";
+    fd.set("MNEWPDCD", "OWN10");
+    fd.focus("MNEWPDNAME");
+    rt::send(form, "TBOK"_sym);
+    EXPECT_EQ(rt::rtrim(rt::string_or_text(imp->MPDARRAY.get(2).array_value().get(4))), "OWN10");
+
+    // Leaving writes the bills the user keeps ticked: here only the first.
+    ui.on_select = [](const rt::Array& choices, const rt::Array& rows) {
+        EXPECT_EQ(choices.size(), 2u);
+        EXPECT_EQ(rt::string_or_text(choices.get(1).array_value().get(1)), "Bill No. INV-7  (A/1, 2 line(s))");
+        EXPECT_TRUE(rt::is_true(rows.get(2).array_value().get(2))) << "every bill ticked to begin with";
+        rows.get(2).array_value().at(2) = Value(false);
+        return true;
+    };
+    EXPECT_TRUE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+    EXPECT_EQ(ui.progress_caption, "Import Purchase Inv.");
+    EXPECT_TRUE(ui.progress_quit_allowed);
+    EXPECT_TRUE(ui.showed("info", "1 Purchase Invoice(s) imported in series C, numbers 1 to 1."));
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSSR,PHSEQNO,SUPCD,BILLNO"), (Texts{"C|1|S1|INV-7"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,STSEQNO,PDCD,TOTQTY1"), (Texts{"P|1|OWN1|10", "P|1|OWN10|2"}));
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSUPCODE,PDLSPDCODE,PDLMPDCODE"), (Texts{"S1|P1|OWN1", "S1|P10|OWN10"}));
+    EXPECT_FALSE(w->alive()) << "the parameter window closes after the run";
+}
+
+TEST_F(PurchaseImportWindows, TheHeadOfficeWindowAsksForItsFolder) {
+    auto imp = rt::ref_cast<PIIMPORT>(rt::create("PIIMPORT"_sym));
+    rt::send(*imp, "SHOW"_sym, {GOMAINWINDOW});
+    auto* w = dynamic_cast<gui::WINDOW*>(imp->OPARAMWINDOW.object_value());
+    ASSERT_TRUE(w);
+    gui::test::Dialog d = robot->driver(*w);
+    EXPECT_FALSE(d.control("MINVSEQNO").visible());
+    d.select("MPARTYCD", "CITY PHARMA");
+    d.set("MSR", "H");
+    d.click("PUSHOKBUTTON");
+    EXPECT_TRUE(ui.showed("error", "Please Specify Path"));
+    d.set("MPATH", dir.win() + "NOWHERE");
+    d.click("PUSHOKBUTTON");
+    EXPECT_TRUE(ui.showed("error", "Exported Files not found at Specified Path"));
+
+    const std::string ho = dir.file("HO");
+    std::filesystem::create_directories(ho);
+    python_dbf(ho + "/EXPIHDR.DBF", {{"PHSSR", 'C', 1, 0}, {"PHSEQNO", 'N', 6, 0}, {"BILLNO", 'C', 10, 0}},
+               {{"A", "41", "HO/41"}});
+    python_dbf(ho + "/EXSTOCK.DBF",
+               {{"STSR", 'C', 1, 0}, {"STSEQSR", 'C', 1, 0}, {"STSEQNO", 'N', 6, 0}, {"PDCD", 'C', 12, 0},
+                {"BHNO", 'C', 10, 0}, {"TOTQTY1", 'N', 7, 0}},
+               {{"P", "A", "41", "OWN1", "        B1", "4"}});
+    python_dbf(ho + "/EXPDMST.DBF", {{"PDCODE", 'C', 12, 0}, {"PDNAME", 'C', 40, 0}}, {{"OWN1", "PARACIP"}});
+    python_dbf(ho + "/EXBATCH.DBF", {{"BHNO", 'C', 10, 0}, {"BHPDCODE", 'C', 12, 0}}, {{"        B1", "OWN1"}});
+    d.set("MPATH", dir.win() + "HO");
+    // OWN1 exists in the branch: offered under its own code; No relates it.
+    ui.yes_no_answers.push_back(false);
+    d.click("PUSHOKBUTTON");
+    EXPECT_TRUE(ui.showed("yesno", "Do You want to Specify New Product Codes Manually."));
+    EXPECT_TRUE(ui.showed("info", "1 Purchase Invoice(s) imported in series H, numbers 1 to 1."));
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSSR,PHSEQNO,SUPCD,BILLNO"), (Texts{"H|1|S 2|HO/41"}));
+    EXPECT_EQ(dbfread("PRODREL.DBF", "HOPDCD,BRPDCD"), (Texts{"OWN1|OWN1"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE").size(), 2u) << "no product made";
+    EXPECT_FALSE(w->alive());
+}
+
+TEST_F(PurchaseImportWindows, TheLinkListCorrectsAnOwnProduct) {
+    auto l = rt::ref_cast<PDLINKBROWSER>(rt::create("PDLINKBROWSER"_sym, {Value()}));
+    ASSERT_TRUE(l);
+    rt::send(*l, "SHOW"_sym);
+    EXPECT_EQ(rt::string_or_text(rt::access(Value(l), "CAPTION"_sym)), "Product Link List");
+    EXPECT_EQ(l->toolbar_slot("TBADD"_sym), 0);
+    Value f = modify(*l, 1);
+    ASSERT_TRUE(f.is_object());
+    auto& form = *dynamic_cast<ui::TBFORM*>(f.object_value());
+    EXPECT_EQ(text(form, "MPDCD"), "P1");
+    EXPECT_EQ(text(form, "MNEWPDNAME"), "PARACIP 500");
+    gui::test::Dialog fd = robot->driver(form);
+    fd.set("MNEWPDCD", "OWN10");
+    fd.focus("MNEWPDNAME");
+    rt::send(form, "TBOK"_sym);
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSPDCODE,PDLMPDCODE"), (Texts{"P1|OWN10"}));
+    rt::send(*l, "DESTROY"_sym);
+}
+
+}  // namespace purchimport_windows_test
