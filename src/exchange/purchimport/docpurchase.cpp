@@ -141,6 +141,12 @@ Fields copied(const std::vector<Col>& cols, const rt::Array& row, bool header) {
     return out;
 }
 
+// A row this run appended is taken out whole on a rollback: its fields
+// are written without a log entry of their own.
+void put_new(DBFSERVER& t, const Fields& fields) {
+    for (const auto& [f, v] : fields) t.put(f, v);
+}
+
 // Where a number is kept off other stations while a bill is written: the
 // number table when the company has it open, else the header table's
 // file lock for the bill.
@@ -429,7 +435,7 @@ bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& bat
     LASTBATCHINFO(batches, code, last);
     batches.SETORDER(order, Value());
     if (!log.append(batches)) return false;
-    log.put_all(batches, {{::names::tables_common::BATCH::field::BHNO(), Value(batch_no)},
+    put_new(batches, {{::names::tables_common::BATCH::field::BHNO(), Value(batch_no)},
                           {::names::tables_common::BATCH::field::BHPDCODE(), Value(code)},
                           {::names::tables_common::BATCH::field::BHEXPIRY(), last.expiry},
                           {::names::tables_common::BATCH::field::BHMRP(), Value(last.mrp)},
@@ -451,7 +457,7 @@ bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& bat
                           {::names::tables_common::BATCH::field::BHOPFRQTY(), Value(0)},
                           {::names::tables_common::BATCH::field::BHCURFRQTY(), Value(0)}});
     labels::LotLock lock;
-    log.put(batches, ::names::tables_common::BATCH::field::LOTNO(), Value(GENBHLOTNO(Value(&batches), lot_no)));
+    batches.put(::names::tables_common::BATCH::field::LOTNO(), Value(GENBHLOTNO(Value(&batches), lot_no)));
     batches.COMMITANDUNLOCK();
     return true;
 }
@@ -646,7 +652,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 f.emplace_back(::names::tables_common::BATCH::field::LOTNO(),
                                have_batch ? t.batch->get(::names::tables_common::BATCH::field::LOTNO()) : Value(0));
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STISEQNO(), Value(seq));
-                log.put_all(*t.stock, f);
+                put_new(*t.stock, f);
                 t.stock->COMMITANDUNLOCK();
                 if (ret) {
                     has_return = true;
@@ -659,7 +665,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                                        Value(static_cast<double>(number)));
                         n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDISEQNO(), Value(seq));
                         n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDDATE(), r.date);
-                        log.put_all(*t.cndtl, n);
+                        put_new(*t.cndtl, n);
                         t.cndtl->COMMITANDUNLOCK();
                     }
                 }
@@ -752,7 +758,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSEQNO(),
                                    Value(static_cast<double>(number)));
                 }
-                log.put_all(*t.hdr, f);
+                put_new(*t.hdr, f);
                 t.hdr->COMMITANDUNLOCK();
             } else {
                 out.problems.push_back("Bill No. " + rt::alltrim(bill) + ": its header could not be written");

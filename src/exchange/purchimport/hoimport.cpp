@@ -518,7 +518,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                     for (const char* name : {"BHNO", "TOTQTY1", "TOTQTY2", "SCHBASEQTY", "SCHFREEQTY", "EXPIRY", "RATE",
                                              "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT", "CONVFACTOR"})
                         if (l.count(name)) f.emplace_back(rt::Symbol(name), field(l, name));
-                    log.put_all(*t.stock, f);
+                    for (const auto& [name, v] : f) t.stock->put(name, v);  // a new row: undone whole
                     t.stock->COMMITANDUNLOCK();
                     UPDSTOCK(*t.product, *t.batch, br12, field(l, "BHNO"), num(field(l, "TOTQTY1", Value(0))),
                              num(field(l, "TOTQTY2", Value(0))), field(l, "CONVFACTOR", Value()), &log);
@@ -538,7 +538,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                      {names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value("")}};
             for (const char* name : {"BILLNO", "BILLDT", "PYMTMODE", "NETAMT", "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"})
                 if (h.count(name)) f.emplace_back(rt::Symbol(name), field(h, name));
-            log.put_all(*t.hdr, f);
+            for (const auto& [name, v] : f) t.hdr->put(name, v);  // a new row: undone whole
             t.hdr->COMMITANDUNLOCK();
             rt::fault_step("imported head-office invoice");
             log.commit();

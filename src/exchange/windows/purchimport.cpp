@@ -152,7 +152,8 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
     rows.push_back({.row = last, .col = 2, .caption = Value(" "), .caption_width = 1, .field = "MINVSEQNO",
                     .field_width = 5, .value = Value(number), .spec = DBFSERVER::spec("NUMERIC5"),
                     .kind = core::ParamKind::Edit});
-    rows.push_back({.row = last, .col = 2, .caption = Value(" "), .caption_width = 40, .field = "CCAPTION",
+    // The status text after the number, not over it.
+    rows.push_back({.row = last, .col = 10, .caption = Value(" "), .caption_width = 40, .field = "CCAPTION",
                     .value = Value(caption), .kind = core::ParamKind::Text});
     return rows;
 }
