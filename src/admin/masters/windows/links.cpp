@@ -76,6 +76,15 @@ constexpr ui::WindowDecl kWindow{
 
 }  // namespace CHANGESUCODEWINDOW_decl
 
+namespace CCHANGESUCODEWINDOW_decl {
+
+// The first edition's layout under the second edition's resource name.
+constexpr ui::WindowDecl kWindow{"CChangeSuCodeWindow", CHANGESUCODEWINDOW_decl::kWindow.place,
+                                 CHANGESUCODEWINDOW_decl::kWindow.caption, CHANGESUCODEWINDOW_decl::kWindow.font,
+                                 CHANGESUCODEWINDOW_decl::kControls};
+
+}  // namespace CCHANGESUCODEWINDOW_decl
+
 namespace CHANGECUCODEBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
@@ -196,6 +205,31 @@ const lw_Party kSuppliers{masters::LinkParty::Supplier,
                           CHANGESUCODEWINDOW_decl::kWindow,
                           CHANGESUCODEBROWSER_decl::kColumns,
                           SULINKBROWSER_decl::kColumns};
+
+// The second edition's copy of the suppliers' windows.
+const lw_Party kSuppliersQx{masters::LinkParty::Supplier,
+                            "SUPPLIER",
+                            "SU_CD",
+                            "SU_NM",
+                            "SUCODE",
+                            "SUNAME",
+                            "ESUP",
+                            "MSUARRAY",
+                            "IMPORTSTART",
+                            "CEXSUPLIST",
+                            "CCHANGESUCODEWINDOW",
+                            "CSULINKBROWSER",
+                            "Supplier Link List",
+                            "ODCMNEWSUCD",
+                            "ODCMNEWSUNAME",
+                            "ODCMSUCD",
+                            "ODCMSUNAME",
+                            {"ODCTXTNEWSUCD", "ODCTXTNEWSUCD1"},
+                            "Empty Supplier Code",
+                            "Specify Branch Supplier Code for All Suppliers",
+                            CCHANGESUCODEWINDOW_decl::kWindow,
+                            CHANGESUCODEBROWSER_decl::kColumns,
+                            SULINKBROWSER_decl::kColumns};
 
 // The list's creation arguments followed by its configuration: width,
 // height, frozen columns, grid mode and search column as the framework has
@@ -538,6 +572,52 @@ const rt::Class& CHANGESUCODEWINDOW::static_class() {
     using W = CHANGESUCODEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CHANGESUCODEWINDOW", ui::TBFORM::static_class(), CHANGESUCODEWINDOW_decl::kWindow)
+            .declared()
+            .build();
+    return c;
+}
+
+// ---- the second edition's copies ------------------------------------------------------------
+
+Value CEXSUPLIST::INIT(rt::Args) { return lw_rows_init(*this, kSuppliersQx); }
+
+const rt::Class& CEXSUPLIST::static_class() {
+    static const rt::Class& c = rt::ClassDef<CEXSUPLIST>("CEXSUPLIST", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const lw_Party& CCHANGESUCODEBROWSER::party() const { return kSuppliersQx; }
+
+const rt::Class& CCHANGESUCODEBROWSER::static_class() {
+    using B = CCHANGESUCODEBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("CCHANGESUCODEBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("OPIIMPORT", static_cast<Value B::*>(&B::OPIIMPORT))
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const lw_Party& CSULINKBROWSER::party() const { return kSuppliersQx; }
+
+const rt::Class& CSULINKBROWSER::static_class() {
+    using B = CSULINKBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("CSULINKBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const lw_Party& CCHANGESUCODEWINDOW::party() const { return kSuppliersQx; }
+
+const rt::Class& CCHANGESUCODEWINDOW::static_class() {
+    using W = CCHANGESUCODEWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("CCHANGESUCODEWINDOW", ui::TBFORM::static_class(), CCHANGESUCODEWINDOW_decl::kWindow)
             .declared()
             .build();
     return c;

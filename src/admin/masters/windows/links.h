@@ -149,3 +149,37 @@ public:
 protected:
     const links_win::lw_Party& party() const override;
 };
+
+// The second edition's copies of the suppliers' classes: the same lists and
+// form under the second edition's names ("CChangeSuCodeWindow").
+class CEXSUPLIST : public gui::BARRAYSERVER {
+    RT_CLASS(CEXSUPLIST)
+    RT_METHOD(INIT)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
+
+class CCHANGESUCODEBROWSER : public masters_windows::LinkMappingList {
+    RT_CLASS(CCHANGESUCODEBROWSER)
+    RT_METHOD(POSTINIT, TBEXIT_)
+protected:
+    const links_win::lw_Party& party() const override;
+};
+
+class CSULINKBROWSER : public masters_windows::LinkList {
+    RT_CLASS(CSULINKBROWSER)
+    RT_METHOD(POSTINIT, TBREMOVE_)
+protected:
+    const links_win::lw_Party& party() const override;
+};
+
+class CCHANGESUCODEWINDOW : public masters_windows::LinkForm {
+    RT_CLASS(CCHANGESUCODEWINDOW)
+    RT_METHOD(TBSLEVALID_MNEWSUCD, TBSLEVALID_MNEWSUNAME)
+public:
+    rt::Value TBSLEVALID_MNEWSUCD(rt::Args) { return code_to_name(); }
+    rt::Value TBSLEVALID_MNEWSUNAME(rt::Args) { return name_to_code(); }
+
+protected:
+    const links_win::lw_Party& party() const override;
+};

@@ -382,3 +382,31 @@ const rt::Class& TESTLINKIMPORT::static_class() {
             .build();
     return c;
 }
+
+namespace {
+
+// The second edition's copy: the same list under its own names, its form
+// from "CChangeSuCodeWindow"; left with every row assigned it writes the
+// service codes and the import resumes.
+TEST_F(SupplierLinks, TheSecondEditionsCopyBehavesTheSame) {
+    auto l = LinkWindows::mapping<CCHANGESUCODEBROWSER>("CCHANGESUCODEBROWSER");
+    rt::send(*l, "SHOW"_sym);
+    EXPECT_TRUE(rt::is_instance_of(*l->server().object_value(), "CEXSUPLIST"_sym));
+    EXPECT_EQ(column(*l, "ESUP"), (std::vector<std::string>{"SOMB-1", "SOMB-2", "SOMB-3"}));
+    EXPECT_FALSE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+    EXPECT_TRUE(ui.showed("error", "Specify Branch Supplier Code for All Suppliers"));
+    for (int r : {1, 2}) {
+        Value f = modify(*l, r);
+        ASSERT_TRUE(f.is_object());
+        EXPECT_TRUE(rt::is_instance_of(*f.object_value(), "CCHANGESUCODEWINDOW"_sym));
+        EXPECT_EQ(rt::string_or_text(rt::access(f, "CAPTION"_sym)), "Change Supplier Code");
+        robot.driver(*dynamic_cast<ui::TBFORM*>(f.object_value())).type("MNEWSUCD", r == 1 ? "S 7\t" : "S10\t");
+        rt::send(f, "TBOK"_sym);
+    }
+    EXPECT_TRUE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+    EXPECT_EQ(job->starts, 1);
+    EXPECT_EQ(suppliers(), (std::vector<std::string>{"S1|SOMB-3", "S 7|SOMB-1", "S10|SOMB-2"}));
+}
+
+}  // namespace
+
