@@ -11,6 +11,7 @@
 #include "app/tempclass.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
+#include "exchange/mailing/letters/bankletter.h"
 #include "names/admin_closing.h"
 #include "names/admin_closing_windows.h"
 #include "names/app.h"
@@ -91,6 +92,9 @@ void register_company_tools() {
         // its command object gives).
         t.add_method(names::admin_closing::msg::PACLOSINGFILELIST(),
                      [](rt::Object&, rt::Args) { return Value(tables::address_book_closing_list()); });
+        // The bank covering letter's template opened for editing.
+        t.add_method("EDITBANKLETTER"_sym,
+                     [](rt::Object&, rt::Args) { return Value(mailing::letters::EDITBANKLETTER()); });
         t.add_method(names::app::msg::CREATEPADATACDX(), [](rt::Object& o, rt::Args) {
             tables::index_letter_data_tables();
             return Value(&o);

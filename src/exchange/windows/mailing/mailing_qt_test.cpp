@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <map>
 
 #include "exchange/windows/mailing/addressbook.h"
 #include "exchange/windows/mailing/fielddefs.h"
 #include "exchange/windows/mailing/labelswin.h"
+#include "exchange/windows/mailing/lettext.h"
 #include "exchange/windows/mailing/masters.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
@@ -166,5 +168,33 @@ TEST(MailingLabelsWindowOnQt, DrawnWholeInBothModes) {
     screenkit::expect_drawn_whole(qtgui::drawn_window(*w));
     rt::send(*w, "PBEXIT"_sym);
     pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}
+
+VRQ_AT_TWO_SCREEN_SIZES(LetterFormatOnQt, kScreenEnv, "LetterFormatOnQt.TheEditorIsDrawnWholeAndSaves")
+
+TEST(LetterFormatOnQt, TheEditorIsDrawnWholeAndSaves) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    {
+        table("LETHDR"_sym)->CLOSE();
+        auto d = table("LETDTL"_sym);
+        row(*d, {{"LDLHCODE", Value("ABC")}, {"LDFIELD", Value("F01")}, {"LDPROMPT", Value("Product")},
+                 {"LDTYPE", Value("C")}, {"LDWIDTH", Value(12)}});
+        d->CLOSE();
+    }
+    auto w = rt::ref_cast<LETTEXTWINDOW>(rt::create("LETTEXTWINDOW"_sym, {Value(company.shell)}));
+    ASSERT_TRUE(w);
+    qtgui::after(50, [&] {
+        const qtgui::DrawnWindow v = qtgui::drawn_window(*w);
+        screenkit::expect_drawn_whole(v);
+        EXPECT_EQ(v.title, "Letter Format");
+        rt::send(*w, "PBPARAMETER"_sym);
+        rt::assign(ui::control(*w, "ODCMTEXTAREA"_sym), gui::msg::TEXTVALUE(), Value("Dear Sir,\r\n"));
+        rt::send(*w, "PBSAVE"_sym);
+    });
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "SHOW"_sym, {Value(), Value(true), Value(false), Value("ABC")})));
+    EXPECT_TRUE(std::filesystem::exists(company.folder.file("ABC.TXT")));
+    EXPECT_TRUE(std::filesystem::exists(company.folder.file("ABC.DBT")));
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
