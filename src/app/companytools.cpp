@@ -93,7 +93,7 @@ void register_company_tools() {
         t.add_method(names::admin_closing::msg::PACLOSINGFILELIST(),
                      [](rt::Object&, rt::Args) { return Value(tables::address_book_closing_list()); });
         // The bank covering letter's template opened for editing.
-        t.add_method("EDITBANKLETTER"_sym,
+        t.add_method(names::app::command::EDITBANKLETTER(),
                      [](rt::Object&, rt::Args) { return Value(mailing::letters::EDITBANKLETTER()); });
         t.add_method(names::app::msg::CREATEPADATACDX(), [](rt::Object& o, rt::Args) {
             tables::index_letter_data_tables();

@@ -187,13 +187,13 @@ Value LETTEXTWINDOW::PBSAVE(rt::Args) {
             if (os::is_file(f)) os::erase_file(f);
     }
     RTNVAL = true;
-    if (alive()) rt::send(*this, "ENDDIALOG"_sym, {Value(1)});
+    if (alive()) rt::send(*this, gui::msg::ENDDIALOG(), {Value(1)});
     return Value(true);
 }
 
 Value LETTEXTWINDOW::PBEXIT(rt::Args) {
     RTNVAL = false;
-    if (alive()) rt::send(*this, "ENDDIALOG"_sym, {Value(0)});
+    if (alive()) rt::send(*this, gui::msg::ENDDIALOG(), {Value(0)});
     return Value(true);
 }
 
