@@ -142,7 +142,8 @@ Value VELMORACONSOLE::PUSHOKBUTTON(rt::Args a) {
     MDATEUPTO = check.upto;
     COLLECTADJ = !accounts && rt::is_true(param("COLLECTADJ"));
     EXPORTACCOUNT = accounts;
-    if (!head_office_.is_open()) OPENCONNECTION();
+    // A run that stopped may have lost the connection with it: connect again.
+    if (!head_office_.is_open() || !report_.problem.empty()) OPENCONNECTION();
     if (!head_office_.is_open()) return Value(false);
     consolidation::TransactionRun run(head_office_, {}, consolidation::show_status);
     report_ = run.run(check, PDATE, EXPORTACCOUNT, COLLECTADJ);

@@ -579,4 +579,43 @@ TEST_F(RunTest, TheAdjustmentDocumentsGoFirstWhenAsked) {
               (std::vector<std::string>{"Ad00003|P1|B'1|3.0000|Cough Syrup(          )"}));
 }
 
+// The head office's server drops the branch's session half-way through
+// the week: the run stops at that day, and once connected again the next
+// run sends the rest.
+TEST_F(RunTest, TheServerGoneHalfWayStopsTheRunAtThatDay) {
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    company("1001");
+    week_of_vouchers("Branch");
+    ASSERT_TRUE(server->psql("headoffice",
+                             "CREATE OR REPLACE FUNCTION SpConnectStockMasterXml(x text, b text, d text) RETURNS "
+                             "integer LANGUAGE plpgsql AS $$ BEGIN IF d = '20230406' THEN PERFORM "
+                             "pg_terminate_backend(pg_backend_pid()); END IF; RETURN ho_masters(x, b, d, false); "
+                             "END $$;"));
+    consolidation::RunExports exports;
+    exports.stock = stock_of;
+    consolidation::TransactionRun run(ho, exports, {});
+    consolidation::PeriodCheck period =
+        consolidation::check_period(date(2023, 4, 3), date(2023, 4, 9), Value(), false);
+    period.from = date(2023, 4, 3);
+    consolidation::RunReport r = run.run(period, Value(), false, false);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(rt::dtos(r.failed_day.date_value()), "20230406");
+    EXPECT_NE(r.problem.find("The data of 06/04/2023 were not sent: "), std::string::npos) << r.problem;
+    EXPECT_EQ(r.days_sent.size(), 3u);
+    EXPECT_EQ(rt::dtos(consolidation::last_day_sent().date_value()), "20230405");
+    // Still gone: the next call says so rather than pretending.
+    EXPECT_FALSE(ho.run("SpConnectOpIntoMaster", "", "01", consolidation::opening_date()).done());
+
+    ASSERT_TRUE(server->psql("headoffice",
+                             "CREATE OR REPLACE FUNCTION SpConnectStockMasterXml(x text, b text, d text) RETURNS "
+                             "integer LANGUAGE sql AS $$SELECT ho_masters(x, b, d, false)$$;"));
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    period = consolidation::check_period(date(2023, 4, 6), date(2023, 4, 9), consolidation::last_day_sent(), false);
+    r = run.run(period, consolidation::last_day_sent(), false, false);
+    ASSERT_TRUE(r.completed) << r.problem;
+    EXPECT_EQ(head_office_vouchers("01"), ledger_rows("01"));
+    EXPECT_EQ(rows("SELECT count(DISTINCT TransDate)::text FROM Connect_StockMaster"), (std::vector<std::string>{"7"}));
+}
+
 }  // namespace
