@@ -23,8 +23,6 @@ namespace mail {
 
 namespace {
 
-std::string trimmed(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
-
 Value today() {
     Value d = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     return d.is_date() ? d : Value::date(rt::today());
@@ -108,8 +106,8 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
         rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
         if (t->used() && append_numbered(*t)) {
             t->put(names::mail::MRWLMAIL::field::ENTRYDT(), date);
-            t->put(names::mail::MRWLSMS::field::MOBILE(), Value(trimmed(a[2])));
-            t->put(names::mail::MAILSCH::field::MESSAGE(), Value(trimmed(sms_text)));
+            t->put(names::mail::MRWLSMS::field::MOBILE(), Value(rt::trimmed_string(a[2])));
+            t->put(names::mail::MAILSCH::field::MESSAGE(), Value(rt::trimmed_string(sms_text)));
             t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
         }
         finish(*t);

@@ -45,7 +45,6 @@ using rt::Value;
 
 namespace {
 
-std::string trimmed(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 double number(const Value& v) { return tables::num(v); }
 int32_t day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
@@ -63,7 +62,7 @@ bool stock_kept() {
 
 std::string batch_key(const Value& product, const Value& batch) {
     const int width = tables::global_int(names::settings::setting::BHNOWIDTH(), 10);
-    std::string no = trimmed(batch);
+    std::string no = rt::trimmed_string(batch);
     if (static_cast<int>(no.size()) < width) no = std::string(width - no.size(), ' ') + no;
     return rt::rtrim(rt::string_or_empty(product)) + '\x01' + no;
 }
@@ -159,7 +158,7 @@ bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::ve
         const std::string kind = rt::rtrim(rt::string_or_empty(oh.get(rec, "CHSERIES")));
         const auto k = std::find(kinds.begin(), kinds.end(), kind);
         if (k == kinds.end()) return;
-        if (trimmed(oh.get(rec, "CHSTOCKIST")) == "CANCL") return;
+        if (rt::trimmed_string(oh.get(rec, "CHSTOCKIST")) == "CANCL") return;
         if (rt::is_true(oh.get(rec, "CHPOSTING"))) return;
         if (!rt::is_true(oh.get(rec, "CHADJ")) && !MTRANSCRNOTE) return;
         if (day(oh.get(rec, "CHREPLDATE")) != 0) return;
@@ -189,7 +188,8 @@ bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::ve
         bool pending = false;
         for (uint32_t r : ls) {
             const std::string l = od.record(r);
-            if (number(od.get(l.data(), "CDSICMNO")) == 0 && trimmed(od.get(l.data(), "CDSICMSERI")).empty()) {
+            if (number(od.get(l.data(), "CDSICMNO")) == 0 &&
+                rt::trimmed_string(od.get(l.data(), "CDSICMSERI")).empty()) {
                 pending = true;
                 break;
             }
@@ -211,8 +211,8 @@ bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::ve
         for (uint32_t r : ls) {
             const std::string l = od.record(r);
             const double inv = number(od.get(l.data(), "CDSICMNO"));
-            const std::string inv_series = trimmed(od.get(l.data(), "CDSICMSERI"));
-            if (!this_year && !(trimmed(od.get(l.data(), "CDSICMSR")).empty() && inv == 0)) continue;
+            const std::string inv_series = rt::trimmed_string(od.get(l.data(), "CDSICMSERI"));
+            if (!this_year && !(rt::trimmed_string(od.get(l.data(), "CDSICMSR")).empty() && inv == 0)) continue;
             std::string line = nd.from(od, l.data());
             nd.put(line, "CDSSR", Value(series));
             const double lno = number(od.get(l.data(), "CDSEQNO"));
@@ -255,7 +255,7 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
     std::vector<std::pair<std::string, uint32_t>> slips;
     oh.each([&](uint32_t r, const char* rec) {
         if (is_moved("PKHDR", r)) return;
-        if (trimmed(oh.get(rec, "PHSTOCKIST")) == "CANCL") return;
+        if (rt::trimmed_string(oh.get(rec, "PHSTOCKIST")) == "CANCL") return;
         const int32_t d = day(oh.get(rec, "PHDATE"));
         if (d < first || d > last) return;
         slips.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, "PHSERIES")), 1) + six(oh.get(rec, "PHSEQNO")), r);
@@ -266,7 +266,9 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
     for (const auto& s : slips) wanted[s.first] = true;
     ol.each([&](uint32_t r, const char* rec) {
         if (is_moved("PACKING", r)) return;
-        if (!trimmed(ol.get(rec, "PKSTSR")).empty() || !trimmed(ol.get(rec, "PKSTSERIES")).empty()) return;
+        if (!rt::trimmed_string(ol.get(rec, "PKSTSR")).empty() ||
+            !rt::trimmed_string(ol.get(rec, "PKSTSERIES")).empty())
+            return;
         if (number(ol.get(rec, "PKSTSEQNO")) > 0) return;
         const std::string key = rt::padr(rt::string_or_empty(ol.get(rec, "PKSERIES")), 1) + six(ol.get(rec, "PKSEQNO"));
         if (wanted.count(key)) pending[key].emplace_back(six(ol.get(rec, "PKISEQNO")), r);
@@ -293,7 +295,8 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
         const double note = number(oh.get(head.data(), "PHCRDRNO"));
         if (note > 0) nh.put(out, "PHCRDRNO", Value(-note));
         nh.put(out, "PHREMARKS",
-               Value("Old PS.NO : " + trimmed(old_series) + tables::number_text(oh.get(head.data(), "PHSEQNO"))));
+               Value("Old PS.NO : " + rt::trimmed_string(old_series) +
+                     tables::number_text(oh.get(head.data(), "PHSEQNO"))));
         nh.append(out);
         ++carried_;
         for (const auto& [no, r] : it->second) {
@@ -411,7 +414,8 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
         bool invoiced = false, moved = false;
         for (const auto& [order, r] : slip_lines) {
             const std::string l = ol.record(r);
-            const bool pending = trimmed(ol.get(l.data(), "PKSTSR")).empty() && number(ol.get(l.data(), "PKSTSEQNO")) == 0;
+            const bool pending =
+                rt::trimmed_string(ol.get(l.data(), "PKSTSR")).empty() && number(ol.get(l.data(), "PKSTSEQNO")) == 0;
             if (!pending) {
                 invoiced = true;
                 continue;
@@ -576,7 +580,8 @@ bool CLOSEDATA::TRANSFERUNPAIDBILLSOFSALESPERSON() {
         std::vector<std::pair<std::string, uint32_t>> bills;
         inv.each([&](uint32_t r, const char* rec) {
             if (is_moved(k.table, r)) return;
-            if (trimmed(f(rec, "STOCKIST")) == "CANCL" || day(f(rec, "CASHDT")) != 0 || trimmed(f(rec, "SPCODE")).empty())
+            if (rt::trimmed_string(f(rec, "STOCKIST")) == "CANCL" || day(f(rec, "CASHDT")) != 0 ||
+                rt::trimmed_string(f(rec, "SPCODE")).empty())
                 return;
             const double due = std::round((number(f(rec, "NETAMT")) + number(f(rec, "OTHADJ"))) * 100) / 100;
             if (due != std::round(number(f(rec, "CASHAMT")) * 100) / 100) return;
@@ -685,8 +690,9 @@ bool CLOSEDATA::TRANSFERHOLDRELESE() {
             if (auto p = old_product.find(pk); p != old_product.end())
                 add_old("PRODUCT", op, p->second, "PDCURQTY", "PDCURFRQTY", q, f);
             if (auto b = new_batch.find(bk); b != new_batch.end()) add_new(nb, b->second, "BHOPQTY", "BHOPFRQTY", q, f);
-            else notices_.push_back("Held stock of " + pk + " batch " + trimmed(os_.get(l.data(), "STBHNO")) +
-                                    " has no batch row in the new year: its opening is not raised");
+            else
+                notices_.push_back("Held stock of " + pk + " batch " + rt::trimmed_string(os_.get(l.data(), "STBHNO")) +
+                                   " has no batch row in the new year: its opening is not raised");
             if (auto p = new_product.find(pk); p != new_product.end()) add_new(np, p->second, "PDOPQTY", "PDOPFRQTY", q, f);
         }
     }
@@ -713,7 +719,7 @@ bool CLOSEDATA::TRANSFERPENDINGINTCRDR() {
 // Issued cheques already taken into a voucher go from the new year's copy.
 bool CLOSEDATA::TRANSFERCHEQUEISSUE() {
     prune(os::join_path(build_dir_, "CHQISSUE.DBF"), [](Rows& t, const char* rec) {
-        return !trimmed(t.get(rec, "CHQVHSR")).empty() && !trimmed(t.get(rec, "CHQVHNO")).empty();
+        return !rt::trimmed_string(t.get(rec, "CHQVHSR")).empty() && !rt::trimmed_string(t.get(rec, "CHQVHNO")).empty();
     });
     return true;
 }
@@ -992,7 +998,7 @@ bool CLOSEDATA::company_tables() {
           [](Rows& t, const char* rec) { return rt::rtrim(rt::string_or_empty(t.get(rec, "FHSTATUS"))) != "N"; });
     prune(os::join_path(build_dir_, "C_FDDTL.DBF"), [](Rows& t, const char* rec) {
         return rt::is_true(t.get(rec, "ORDERED")) && rt::is_true(t.get(rec, "SUPPLIED")) &&
-               !trimmed(t.get(rec, "INVSR")).empty() && !trimmed(t.get(rec, "INVSEQNO")).empty();
+               !rt::trimmed_string(t.get(rec, "INVSR")).empty() && !rt::trimmed_string(t.get(rec, "INVSEQNO")).empty();
     });
     return true;
 }

@@ -15,6 +15,7 @@
 #include "names/tables.h"
 #include "platform/dbf/table.h"
 #include "platform/os/pathjoin.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
@@ -29,7 +30,6 @@ using rt::Value;
 
 namespace qxbatches_cpp {
 
-std::string text_of(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 double amount(const Value& v) { return tables::num(v); }
 
 // A batch of the new year in the order of product code and batch number
@@ -58,7 +58,7 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
     const int width = static_cast<int>(tables::global_int(names::settings::setting::BHNOWIDTH(), 10));
     const std::string prompt = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
     auto aligned = [&](const Value& no) {
-        std::string s = text_of(no);
+        std::string s = rt::trimmed_string(no);
         return static_cast<int>(s.size()) < width ? std::string(width - s.size(), ' ') + s : s;
     };
     try {
@@ -161,7 +161,7 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                         amount(stock.get(rec.data(), "TOTQTY2"));
                     const double take = std::min(rest, q);
                     rest -= take;
-                    const std::string no = text_of(stock.get(rec.data(), "BHNO"));
+                    const std::string no = rt::trimmed_string(stock.get(rec.data(), "BHNO"));
                     if (Share* sh = share_of(no))
                         sh->tabs += take;
                     else
@@ -173,7 +173,7 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                     if (q <= 0) continue;
                     const double take = std::min(rest, q);
                     rest -= take;
-                    const std::string no = text_of(batches.get(rec.data(), "BHNO"));
+                    const std::string no = rt::trimmed_string(batches.get(rec.data(), "BHNO"));
                     if (Share* sh = share_of(no))
                         sh->tabs += take;
                     else
@@ -200,7 +200,7 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                 std::vector<bool> used(shares.size(), false);
                 for (auto it = lo; it != hi; ++it) {
                     std::string rec = batches.record(it->recno);
-                    const std::string no = text_of(batches.get(rec.data(), "BHNO"));
+                    const std::string no = rt::trimmed_string(batches.get(rec.data(), "BHNO"));
                     Share* sh = share_of(no);
                     if (!sh) {
                         gone.push_back(it->recno);
@@ -268,7 +268,7 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
             strips = Value(s);
             tabs = Value(u);
             NCONV_STRIP_TAB(Value(code), strips, tabs, Value(n));
-            show(pr, "Updating Product " + text_of(products.get(prec, "PDNAME")));
+            show(pr, "Updating Product " + rt::trimmed_string(products.get(prec, "PDNAME")));
             std::string rec(prec, products.table().record_length());
             products.put(rec, "PDOPQTY", strips);
             products.put(rec, "PDCURQTY", strips);

@@ -41,7 +41,6 @@ namespace {
 // The set-up stops at a write to a variable the query did not declare.
 struct BreakOff {};
 
-std::string trimmed(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
 bool takes_no_value(const std::string& cls) {
@@ -169,20 +168,25 @@ bool QRY_PRINT::set_up() {
         // Files, in level order: the first is the main file.
         OMASTTBL = rt::Array();
         files->seek(Value(key), true);
-        while (!files->eof() && trimmed(files->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
-            const std::string file = trimmed(files->get(::names::designer_query::QRYFILES::field::FILENAME()));
-            rt::Array entry{Value(""), Value(file), Value(""),
-                            Value(trimmed(files->get(::names::designer_query::QRYFILES::field::CBRELATION())))};
+        while (!files->eof() &&
+               rt::trimmed_string(files->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
+            const std::string file =
+                rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::FILENAME()));
+            rt::Array entry{
+                Value(""), Value(file), Value(""),
+                Value(rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::CBRELATION())))};
             OMASTTBL.add(Value(entry));
             rt::Array self = OMASTTBL.get(OMASTTBL.size()).array_value();
             Value table = open_table(file);
-            const std::string tag = trimmed(files->get(::names::designer_query::QRYFILES::field::INDEXORDER()));
+            const std::string tag =
+                rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::INDEXORDER()));
             if (!tag.empty()) rt::send(table, dbf::msg::SETORDER(), {Value(tag)});
             rt::send(table, dbf::msg::GOTOP());
             self.at(1) = table;
             NOIVARPUT(rt::Symbol(rt::upper(file)), table);
             if (!rt::string_or_empty(self.get(4)).empty()) {
-                const std::string parent = trimmed(files->get(::names::designer_query::QRYFILES::field::RELATION()));
+                const std::string parent =
+                    rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::RELATION()));
                 Value found;
                 for (const Value& e : OMASTTBL)
                     if (rt::string_or_empty(e.array_value().get(2)) == parent) {
@@ -214,7 +218,7 @@ bool QRY_PRINT::set_up() {
         DTLARRAY = rt::Array();
         double total_width = 0;
         dtl->seek(Value(key), true);
-        while (!dtl->eof() && trimmed(dtl->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
+        while (!dtl->eof() && rt::trimmed_string(dtl->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
             const std::string kind = rt::string_or_empty(dtl->get(::names::designer_query::QRYDTL::field::TYPE()));
             const std::string caption = rt::string_or_empty(dtl->get(gui::msg::CAPTION()));
             std::string file, name;
@@ -282,19 +286,22 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
     double max_row = 1;
     int buttons = 0;
     PARAMARRAY = rt::Array();
-    while (!params->eof() && trimmed(params->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
-        const std::string cls = trimmed(params->get(::names::designer_query::QRYPARAM::field::VARTYPE()));
-        const std::string var = trimmed(params->get(::names::designer_query::QRYPARAM::field::VARNAME()));
-        const std::string spec = trimmed(params->get(::names::designer_query::QRYPARAM::field::FIELDSPC()));
+    while (!params->eof() &&
+           rt::trimmed_string(params->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
+        const std::string cls = rt::trimmed_string(params->get(::names::designer_query::QRYPARAM::field::VARTYPE()));
+        const std::string var = rt::trimmed_string(params->get(::names::designer_query::QRYPARAM::field::VARNAME()));
+        const std::string spec = rt::trimmed_string(params->get(::names::designer_query::QRYPARAM::field::FIELDSPC()));
         const std::string extra = rt::string_or_empty(params->get(::names::designer_query::QRYPARAM::field::UEXTRA()));
-        const std::string actual = trimmed(params->get(::names::designer_query::QRYPARAM::field::ACTCLASS()));
+        const std::string actual =
+            rt::trimmed_string(params->get(::names::designer_query::QRYPARAM::field::ACTCLASS()));
         std::string name;
         if (cls == "TBPushButton") {
             name = "PB" + std::to_string(++buttons);
         } else {
             if (!is_qualified(var))
-                throw rt::Error::make(rt::EG_ARG, "QRY_PRINT",
-                                      "Prompt " + trimmed(params->get(gui::msg::CAPTION())) + " names no file: " + var);
+                throw rt::Error::make(
+                    rt::EG_ARG, "QRY_PRINT",
+                    "Prompt " + rt::trimmed_string(params->get(gui::msg::CAPTION())) + " names no file: " + var);
             name = rt::alltrim(field_part(var));
         }
         Value initial;
@@ -307,7 +314,7 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
         const bool lookup = cls == "TBSingleLineEdit" && !actual.empty();
         rt::Array entry{params->get(::names::platform_gui::value::ROW()),
                         params->get(::names::designer_query::QRYPARAM::field::COLUMN()),
-                        Value(trimmed(params->get(gui::msg::CAPTION()))),
+                        Value(rt::trimmed_string(params->get(gui::msg::CAPTION()))),
                         Value(name),
                         Value(rt::Symbol(name)),
                         params->get(::names::designer_query::QRYPARAM::field::VARTYPE()),
@@ -344,7 +351,7 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
         const double row = num(e.get(1));
         const double col = num(e.get(2));
         const std::string name = rt::string_or_empty(e.get(4));
-        const Value cls(rt::Symbol(trimmed(e.get(6))));
+        const Value cls(rt::Symbol(rt::trimmed_string(e.get(6))));
         add({Value(row), Value(col + 5), e.get(3), e.get(15), Value(), Value(0), Value(), Value(), Value(), Value(),
              Value(), Value(), Value(), Value()});
         add({Value(row + 1), Value(col), Value(""), Value(1), Value(rt::Symbol("l" + name)), e.get(7), e.get(8),
@@ -372,7 +379,7 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
 Value QRY_PRINT::POSTINIT(const Value& window) {
     for (const Value& p : PARAMARRAY) {
         const rt::Array e = p.array_value();
-        if (e.get(11).is_nil() || trimmed(e.get(6)) != "TBSingleLineEdit") continue;
+        if (e.get(11).is_nil() || rt::trimmed_string(e.get(6)) != "TBSingleLineEdit") continue;
         const std::string name = rt::string_or_empty(e.get(4));
         Value low = rt::send(window, ::names::trade::msg::GETCONTROL(), {Value(rt::Symbol("l" + name))});
         if (low.is_object()) rt::send(low, ::names::reports::msg::CREATETABLE(), {Value()});
@@ -388,8 +395,8 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
         std::string type = rt::string_or_empty(e.get(6));
         if (type == "F" || type.empty() || rt::alltrim(type).empty()) type = type == "F" ? "N" : "C";
         ASTRU.add(Value(rt::Array{e.get(2), Value(type), e.get(3), e.get(4)}));
-        ACOL.add(
-            Value(rt::Array{Value(trimmed(e.get(1))), Value(rt::Symbol(rt::string_or_empty(e.get(2)))), e.get(3)}));
+        ACOL.add(Value(rt::Array{Value(rt::trimmed_string(e.get(1))), Value(rt::Symbol(rt::string_or_empty(e.get(2)))),
+                                 e.get(3)}));
     }
     ADATA = rt::Array();
     OARRSERVER = util::array_server(ASTRU, ADATA);
@@ -511,22 +518,22 @@ void QRY_PRINT::run_query() {
         std::string key_text;
         if (!main_tag_.empty())
             for (const Value& t : rt::send(main, ::names::core::DBFSERVER::LISINDEXVIEW()).array_value())
-                if (rt::upper(trimmed(t.array_value().get(1))) == rt::upper(main_tag_))
-                    key_text = rt::upper(trimmed(t.array_value().get(2)));
+                if (rt::upper(rt::trimmed_string(t.array_value().get(1))) == rt::upper(main_tag_))
+                    key_text = rt::upper(rt::trimmed_string(t.array_value().get(2)));
         auto add_term = [this](const std::string& alias, const std::string& name, const char* op, const Value& v) {
             if (!QUERYSTRING.empty()) QUERYSTRING += " .and. ";
             QUERYSTRING += alias + "->" + name + op + term_value(v);
         };
         for (const Value& p : PARAMARRAY) {
             const rt::Array e = p.array_value();
-            if (takes_no_value(trimmed(e.get(6)))) continue;
+            if (takes_no_value(rt::trimmed_string(e.get(6)))) continue;
             const std::string file = rt::string_or_empty(e.get(16));
             const Value table = table_of(file);
             if (table.is_nil())
                 throw rt::Error::make(
                     rt::EG_ARG, "QRY_PRINT",
                     "Prompt " + rt::string_or_empty(e.get(3)) + " filters " + file + ", which is no file of the query");
-            const std::string alias = trimmed(rt::send(table, dbf::msg::ALIAS()));
+            const std::string alias = rt::trimmed_string(rt::send(table, dbf::msg::ALIAS()));
             const std::string name = rt::string_or_empty(e.get(4));
             const bool range = rt::string_or_empty(e.get(17)) == "R";
             const bool on_key = file == main_file && !key_text.empty() && rt::upper(name) == key_text;

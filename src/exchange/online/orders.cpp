@@ -196,25 +196,23 @@ OrderService service_of_installation() {
     return s;
 }
 
-std::string text_of(const rt::Value& v) { return v.is_string() ? std::string(v.as_string()) : std::string(); }
-
 }  // namespace
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSREQUEST(rt::Args a) {
-    const OrderAnswer r =
-        exchange_online::COMPARESUPPLIERSREQUEST(service_of_installation(), text_of(a[0]), text_of(a[1]), text_of(a[2]));
+    const OrderAnswer r = exchange_online::COMPARESUPPLIERSREQUEST(
+        service_of_installation(), rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::string_or_empty(a[2]));
     last_error_ = r.error;
     return rt::Value(r.ok && !r.lines.empty() ? trim(r.lines[0]) : std::string());
 }
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSSTR(rt::Args a) {
-    return offer_lines(
-        exchange_online::COMPARESUPPLIERSSTR(service_of_installation(), text_of(a[0]), text_of(a[1]), text_of(a[2])));
+    return offer_lines(exchange_online::COMPARESUPPLIERSSTR(service_of_installation(), rt::string_or_empty(a[0]),
+                                                            rt::string_or_empty(a[1]), rt::string_or_empty(a[2])));
 }
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSRESPONSESTR(rt::Args a) {
-    return offer_lines(exchange_online::COMPARESUPPLIERSRESPONSESTR(service_of_installation(), text_of(a[0]),
-                                                                    text_of(a[1]), text_of(a[2])));
+    return offer_lines(exchange_online::COMPARESUPPLIERSRESPONSESTR(
+        service_of_installation(), rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::string_or_empty(a[2])));
 }
 
 rt::Value VOR2_ORDERS::LASTERROR() { return rt::Value(last_error_); }
@@ -245,7 +243,7 @@ void register_functions() {
         [](rt::Args a) {
             std::vector<std::string> lines;
             if (a[0].is_array())
-                for (const rt::Value& v : a[0].array_value()) lines.push_back(text_of(v));
+                for (const rt::Value& v : a[0].array_value()) lines.push_back(rt::string_or_empty(v));
             rt::Array out;
             for (const auto& row : PROCESSARRAY(lines)) {
                 rt::Array f;

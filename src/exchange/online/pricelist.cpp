@@ -23,8 +23,6 @@ using rt::Value;
 
 namespace {
 
-std::string trimmed(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
-
 int hour_of_clock() {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -57,7 +55,7 @@ struct Supplier {
 Supplier supplier_of(Table& suppliers, const std::string& id) {
     Supplier s;
     if (rt::alltrim(id).empty() || !suppliers.seek(Value(id))) return s;
-    s.name = trimmed(suppliers.field(names::tables_common::SUPPLIER::field::SUNAME()));
+    s.name = rt::trimmed_string(suppliers.field(names::tables_common::SUPPLIER::field::SUNAME()));
     s.code = suppliers.text(names::tables_common::SUPPLIER::field::SUCODE());
     s.credit_days = tables::num(suppliers.field(names::tables_common::SUPPLIER::field::SUCREDITDY()));
     return s;

@@ -10,6 +10,7 @@
 #include "names/settings.h"
 #include "names/tables_common.h"
 #include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/taxtype.h"
 #include "tables/kit/batchkey.h"
@@ -21,8 +22,6 @@ using rt::Value;
 namespace purchaserates_cpp {
 
 using namespace formats::stockkit;
-
-std::string trimmed_code(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 
 // The net purchase rate of the batch the table stands on, per box, with the
 // taxes of the tax type the key finds in the tax table's current order.
@@ -72,7 +71,7 @@ Value GETPDPURCHRATE(Args a) {
     DBFSERVER& batches = table(a, 1, fn);
     DBFSERVER& taxes = table(a, 2, fn);
     const Value code = a[3];
-    const std::string wanted = trimmed_code(code);
+    const std::string wanted = rt::trimmed_string(code);
     const bool report = flag_or(a, 6, false), keep_current = flag_or(a, 8, false);
 
     double rate = 0, box = 1;
@@ -84,14 +83,16 @@ Value GETPDPURCHRATE(Args a) {
         kts = products.get(names::tables_common::PRODUCT::field::PDKTSRATE());
 
         KeptPlace batch_place(batches);
-        const bool on_product = trimmed_code(batches.get(names::tables_common::BATCH::field::BHPDCODE())) == wanted;
+        const bool on_product =
+            rt::trimmed_string(batches.get(names::tables_common::BATCH::field::BHPDCODE())) == wanted;
         batches.lib_setorder(Value("BH_PX"));
         if (!(keep_current && on_product)) {
             // The first key past the product's, then one back: its last batch.
             batches.seek(Value(tables::after_code(rt::string_or_empty(code))), true);
             batches.skip(-1);
         }
-        if (trimmed_code(batches.get(names::tables_common::BATCH::field::BHPDCODE())) != wanted || batches.eof()) {
+        if (rt::trimmed_string(batches.get(names::tables_common::BATCH::field::BHPDCODE())) != wanted ||
+            batches.eof()) {
             if (report)
                 util::error_box("No " + rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME())) +
                                 " found for Product " + rt::string_or_empty(code));

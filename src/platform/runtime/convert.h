@@ -17,6 +17,9 @@ namespace rt {
 inline std::string string_or_empty(const Value& v) {
     return v.is_string() ? std::string(v.string_value()) : std::string();
 }
+// The bytes of a string without the blanks at either end (alltrim); empty
+// for every other kind.
+std::string trimmed_string(const Value& v);
 // The bytes of a string or the name of a symbol; empty for every other kind.
 inline std::string string_or_name(const Value& v) {
     if (v.is_string()) return std::string(v.string_value());

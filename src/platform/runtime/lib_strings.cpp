@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -267,6 +268,8 @@ std::string padr(std::string_view s, int64_t n, char fill) { return pad_string("
 std::string padc(std::string_view s, int64_t n, char fill) { return pad_string("PADC", s, n, fill, Align::Center); }
 
 std::string alltrim(std::string_view s) { return std::string(trim_view(s)); }
+
+std::string trimmed_string(const Value& v) { return v.is_string() ? alltrim(v.string_value()) : std::string(); }
 std::string rtrim(std::string_view s) { return std::string(rtrim_view(s)); }
 std::string ltrim(std::string_view s) { return std::string(ltrim_view(s)); }
 

@@ -42,8 +42,6 @@ struct Working {
     double current = 0, current_free = 0, opening = 0, opening_free = 0;
 };
 
-std::string trimmed_text(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
-
 bool same_quantity(double a, double b) { return std::fabs(a - b) < 0.00005; }
 
 // The threshold before which stock lines without an entry number are
@@ -91,7 +89,7 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
     DBFSERVER& batch = run.batches;
     const Value batch_no = batch.get(names::tables_common::BATCH::field::BHNO());
     const std::string code = rt::padr(rt::string_or_empty(product_code), 12);
-    tables::status_message("Please Wait...Updating Product - " + product_name + "-" + trimmed_text(batch_no));
+    tables::status_message("Please Wait...Updating Product - " + product_name + "-" + rt::trimmed_string(batch_no));
 
     // Openings of each location, written into the rows that are there.
     std::vector<Working> work;
@@ -107,7 +105,7 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
     run.rows.commit();
 
     // Issues and receipts of the stock ledger at each location.
-    const std::string product = rt::alltrim(code), number = trimmed_text(batch_no);
+    const std::string product = rt::alltrim(code), number = rt::trimmed_string(batch_no);
     run.stock.seek(Value(code + rt::string_or_empty(batch_no)), true);
     for (; !run.stock.eof(); run.stock.skip(1)) {
         if (tables::trimmed(run.stock, names::tables_kn_stock::STOCK::field::STPDCODE()) != product ||

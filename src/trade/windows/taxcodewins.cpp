@@ -152,7 +152,6 @@ rt::Array tcw_rows(std::initializer_list<std::pair<const char*, const char*>> ro
     return out;
 }
 bool tcw_checked(rt::Object& w, const char* name) { return rt::is_true(tcw_value(w, name)); }
-std::string tcw_trim(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 
 // Buttons, the check box, texts and the radio group in bold.
 void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
@@ -310,8 +309,8 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     } else if (name == names::trade_windows::control::MNEWTAXTYPE2() && f->gotfocus) {
         tcw_first_edition_compose(*this);
     } else if (name == names::trade_windows::control::MTXFORMTYPE()) {
-        if (tcw_trim(tcw_value(*this, "MTXFORMTYPE")) == "C") {
-            if (tcw_trim(tcw_value(*this, "MTXRATE")).empty()) {
+        if (rt::trimmed_string(tcw_value(*this, "MTXFORMTYPE")) == "C") {
+            if (rt::trimmed_string(tcw_value(*this, "MTXRATE")).empty()) {
                 tcw_enable(*this, "MTXRATE", true);
                 tcw_put(*this, "MTXRATE", Value("0"));
             }
@@ -328,7 +327,7 @@ Value CHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if (tcw_name(e) != names::trade_windows::control::MINTERSTATE()) return r;
     if (tcw_checked(*this, "MINTERSTATE")) {
         tcw_enable(*this, "MTXFORMTYPE", true);
-        const std::string form = tcw_trim(tcw_value(*this, "MTXFORMTYPE"));
+        const std::string form = rt::trimmed_string(tcw_value(*this, "MTXFORMTYPE"));
         tcw_enable(*this, "MTXRATE", form.empty() || form == "C");
     } else {
         tcw_enable(*this, "MTXFORMTYPE", false);
@@ -339,7 +338,7 @@ Value CHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
 
 Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     rt::Ref<CHANGETAXCODEWINDOW> keep(this);
-    const std::string old_code = tcw_trim(tcw_value(*this, "MOLDTAXTYPE"));
+    const std::string old_code = rt::trimmed_string(tcw_value(*this, "MOLDTAXTYPE"));
     const std::string first = rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE1"));
     const std::string new_code = rt::alltrim(first + rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE2")));
     if (old_code.empty()) {
@@ -450,7 +449,7 @@ Value CCHANGETAXCODEWINDOW::GETTAXINFO(rt::Args) {
     const bool between = rt::is_true(t->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
     tcw_put(*this, "MTXCSTFLAG", Value(between));
     if (between) {
-        const std::string form = tcw_trim(t->get(names::tables_common::TAXTYPE::field::TXFORM()));
+        const std::string form = rt::trimmed_string(t->get(names::tables_common::TAXTYPE::field::TXFORM()));
         tcw_put(*this, "MFORMTYPESELECTION", Value(form));
         tcw_enable(*this, "MFORMTYPESELECTION", true);
         if (form == "C") {
@@ -468,19 +467,19 @@ Value CCHANGETAXCODEWINDOW::GETTAXINFO(rt::Args) {
 }
 
 Value CCHANGETAXCODEWINDOW::GETTAXCODE(rt::Args) {
-    const std::string category = tcw_trim(tcw_value(*this, "MCATEGORY"));
-    const std::string form = tcw_trim(tcw_value(*this, "MFORMTYPESELECTION"));
-    const std::string slab = tcw_trim(tcw_value(*this, "MTAXRATESELECTION"));
+    const std::string category = rt::trimmed_string(tcw_value(*this, "MCATEGORY"));
+    const std::string form = rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION"));
+    const std::string slab = rt::trimmed_string(tcw_value(*this, "MTAXRATESELECTION"));
     std::string first;
     if (tcw_checked(*this, "MTXCSTFLAG"))
-        first = trade::CGETTAXCODE(Value(category == "S" ? "I" : "C"),
-                                   Value(form == "C" ? tcw_trim(tcw_value(*this, "MFORMRATESELECTION")) : form),
-                                   Value(slab));
+        first = trade::CGETTAXCODE(
+            Value(category == "S" ? "I" : "C"),
+            Value(form == "C" ? rt::trimmed_string(tcw_value(*this, "MFORMRATESELECTION")) : form), Value(slab));
     else
         first = trade::CGETTAXCODE(Value(category), tcw_value(*this, "MTAXTYPESELECTION"), Value(slab));
     first = rt::alltrim(first);
     tcw_put(*this, "MNEWTAXTYPEFIRST", Value(first));
-    const std::string code = first + tcw_trim(tcw_value(*this, "MNEWTAXTYPELAST"));
+    const std::string code = first + rt::trimmed_string(tcw_value(*this, "MNEWTAXTYPELAST"));
     tcw_put(*this, "MNEWTAXTYPE", Value(code));
     if (code.empty()) core::ui().error_box(GOMAINWINDOW, "Insufficient Data to Getnerate New Tax Code");
     return Value(code);
@@ -514,7 +513,7 @@ Value CCHANGETAXCODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
         return r;
     GETTAXCODE({});
     if (name == names::trade_windows::control::MFORMTYPESELECTION())
-        tcw_enable(*this, "MFORMRATESELECTION", tcw_trim(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
+        tcw_enable(*this, "MFORMRATESELECTION", rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
     return r;
 }
 
@@ -526,7 +525,8 @@ Value CCHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     } else if (name == names::trade_windows::control::MTXCSTFLAG()) {
         const bool on = tcw_checked(*this, "MTXCSTFLAG");
         tcw_enable(*this, "MFORMTYPESELECTION", on);
-        tcw_enable(*this, "MFORMRATESELECTION", on && tcw_trim(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
+        tcw_enable(*this, "MFORMRATESELECTION",
+                   on && rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
         GETTAXCODE({});
     }
     return r;
@@ -539,14 +539,15 @@ Value CCHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
         if (control) tcw_focus(*this, control);
         return Value(false);
     };
-    const std::string old_code = tcw_trim(tcw_value(*this, "MOLDTAXTYPE"));
-    const std::string new_code = tcw_trim(tcw_value(*this, "MNEWTAXTYPE"));
+    const std::string old_code = rt::trimmed_string(tcw_value(*this, "MOLDTAXTYPE"));
+    const std::string new_code = rt::trimmed_string(tcw_value(*this, "MNEWTAXTYPE"));
     const bool between = tcw_checked(*this, "MTXCSTFLAG");
     if (old_code.empty()) return refuse("Empty Old Tax Type", "MOLDTAXTYPE");
-    if (between && tcw_trim(tcw_value(*this, "MFORMTYPESELECTION")).empty())
+    if (between && rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION")).empty())
         return refuse("Empty Form Type", "MFORMTYPESELECTION");
-    if (tcw_trim(tcw_value(*this, "MTAXRATESELECTION")).empty()) return refuse("Empty Tax Rate", "MTAXRATESELECTION");
-    if (!between && tcw_trim(tcw_value(*this, "MTAXTYPESELECTION")).empty())
+    if (rt::trimmed_string(tcw_value(*this, "MTAXRATESELECTION")).empty())
+        return refuse("Empty Tax Rate", "MTAXRATESELECTION");
+    if (!between && rt::trimmed_string(tcw_value(*this, "MTAXTYPESELECTION")).empty())
         return refuse("Empty Tax Type", "MTAXTYPESELECTION");
     if (new_code.empty() || new_code == old_code) return refuse("Invalid New Tax Type", "MNEWTAXTYPE");
     if (tcw_seek(TAXMSTTBL, new_code)) return refuse("New Tax Code Already Exists", nullptr);
@@ -565,9 +566,9 @@ Value CCHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
 Value CCHANGETAXCODEWINDOW::CHANGECODE(rt::Args) {
     // The tax type first takes the window's flag and form, then every table
     // follows the new code (under the progress window of the change).
-    trade::change_tax_code_second(tcw_trim(tcw_value(*this, "MOLDTAXTYPE")), tcw_trim(tcw_value(*this, "MNEWTAXTYPE")),
-                                  tcw_checked(*this, "MTXCSTFLAG"),
-                                  Value(tcw_trim(tcw_value(*this, "MFORMTYPESELECTION"))));
+    trade::change_tax_code_second(rt::trimmed_string(tcw_value(*this, "MOLDTAXTYPE")),
+                                  rt::trimmed_string(tcw_value(*this, "MNEWTAXTYPE")), tcw_checked(*this, "MTXCSTFLAG"),
+                                  Value(rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION"))));
     // The window's own copy of the tax master sees the renamed row.
     if (auto* t = tables::table_of(TAXMSTTBL)) t->go_top();
     return Value(true);

@@ -101,8 +101,6 @@ void utc_editable(rt::Object& w, const char* field, bool on) {
         if (gui::BDATACOLUMN* c = g->open_column(Value(rt::Symbol(field)))) c->editable = on;
 }
 
-std::string utc_text(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
-
 }  // namespace updatetaxcode_cpp
 
 using namespace updatetaxcode_cpp;
@@ -172,7 +170,7 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
     // A pick-list column takes only the values of its list.
     if (e->EDITMODE == 5) {
         const char* allowed = utc_allowed(field);
-        const std::string v = utc_text(e->VALUE);
+        const std::string v = rt::trimmed_string(e->VALUE);
         return Value(!allowed || (v.size() == 1 && std::string(allowed).find(v) != std::string::npos));
     }
     if (field != names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE() &&
@@ -189,9 +187,9 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         between = rt::is_true(e->VALUE);
         if (between) {
             utc_editable(*this, "TXFORM", true);
-            if (utc_text(get("TXFORM")).empty()) {
+            if (rt::trimmed_string(get("TXFORM")).empty()) {
                 put("TXFORM", Value("C"));
-                if (utc_text(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
+                if (rt::trimmed_string(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
                 utc_editable(*this, "TXFORMRT", true);
             }
         } else {
@@ -203,15 +201,15 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
     }
     std::string form;
     if (field == names::tables_common::TAXTYPE::field::TXFORM()) {
-        form = utc_text(e->VALUE);
+        form = rt::trimmed_string(e->VALUE);
         if (form == "C") {
             utc_editable(*this, "TXFORMRT", true);
-            if (utc_text(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
+            if (rt::trimmed_string(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
         } else {
             utc_editable(*this, "TXFORMRT", false);
         }
     } else {
-        form = utc_text(get("TXFORM"));
+        form = rt::trimmed_string(get("TXFORM"));
     }
     const Value form_rate = field == names::trade_windows::field::TXFORMRT() ? e->VALUE : get("TXFORMRT");
     const Value type = field == names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE() ? e->VALUE : get("TAXTYPE");
@@ -228,8 +226,8 @@ Value CUPDATETAXCODE::GETTAXCODE(rt::Args a) {
         g ? dynamic_cast<gui::BARRAYSERVER*>(rt::access(Value(g), gui::msg::SERVER()).object_value()) : nullptr;
     if (!taxes || !server || server->eof()) return Value("");
     const rt::Array row = server->rows().get(static_cast<size_t>(server->recno())).array_value();
-    return Value(trade::suggested_code(*taxes, row, utc_text(a[0]), utc_text(a[1]), rt::is_true(a[2]), utc_text(a[3]),
-                                       utc_text(a[4])));
+    return Value(trade::suggested_code(*taxes, row, rt::trimmed_string(a[0]), rt::trimmed_string(a[1]),
+                                       rt::is_true(a[2]), rt::trimmed_string(a[3]), rt::trimmed_string(a[4])));
 }
 
 namespace updatetaxcode_cpp {

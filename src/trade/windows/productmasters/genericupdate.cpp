@@ -129,7 +129,6 @@ std::string gu_upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-std::string gu_trim(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 std::string gu_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
 
 void gu_close(Value& table) {
@@ -246,7 +245,7 @@ Value UPDGENCATEGORYWIN::SHOW(rt::Args a) {
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
-std::string UPDGENCATEGORYWIN::mode() { return gu_trim(gu_value(*this, "ODCMCMBUPDATE")); }
+std::string UPDGENCATEGORYWIN::mode() { return rt::trimmed_string(gu_value(*this, "ODCMCMBUPDATE")); }
 std::string UPDGENCATEGORYWIN::entry() { return rt::string_or_empty(gu_value(*this, "ODCMCMBCATEGORY")); }
 
 Value UPDGENCATEGORYWIN::LISTBOXSELECT(gui::EVENT* e) {
@@ -488,7 +487,7 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     const rt::Symbol name = f->NAMESYM();
     const bool by_code = name == names::trade_windows::control::MSTPDCODE();
     if (!by_code && name != names::tables_common::PDLINK::MSTPDNAME()) return r;
-    const std::string typed = gu_trim(gu_value(*this, by_code ? "ODCMSTPDCODE" : "ODCMSTPDNAME"));
+    const std::string typed = rt::trimmed_string(gu_value(*this, by_code ? "ODCMSTPDCODE" : "ODCMSTPDNAME"));
     if (typed.empty()) return r;
     products->lib_setorder(Value(by_code ? "PD_CD" : "PD_NM"));
     if (!products->seek(Value(by_code ? typed : gu_upper(typed)), false)) return r;
@@ -499,7 +498,8 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (owner->mode() == "S")
         if (auto* g = tables::table_of(GENTBL)) {
             g->lib_setorder(Value("GEN_CD"));
-            const std::string gen = gu_trim(products->get(names::tables_common::PRODUCT::field::PDGENCODE()));
+            const std::string gen =
+                rt::trimmed_string(products->get(names::tables_common::PRODUCT::field::PDGENCODE()));
             gu_set(*this, "ODCMPDGENNAME",
                    !gen.empty() && g->seek(Value(gen), false) ? g->get(names::tables_common::GENMAST::field::GENNAME())
                                                               : Value(""));
@@ -514,14 +514,14 @@ Value UPDDETAIL::PBOK() {
     auto* products = tables::table_of(PRODTBL);
     if (!owner || !owner->alive() || !rows || !products) return Value(false);
     const std::string mode = owner->mode();
-    const std::string code = gu_trim(gu_value(*this, "ODCMSTPDCODE"));
+    const std::string code = rt::trimmed_string(gu_value(*this, "ODCMSTPDCODE"));
     const Value name = gu_value(*this, "ODCMSTPDNAME");
     products->lib_setorder(Value("PD_CD"));
     const Value packing = products->seek(Value(code), false)
                               ? products->get(names::tables_common::PRODUCT::field::PDPACKING())
                               : Value("");
     const bool category = mode == "C";
-    const std::string value = gu_trim(gu_value(*this, category ? "ODCMPDCATNAME" : "ODCMPDGENNAME"));
+    const std::string value = rt::trimmed_string(gu_value(*this, category ? "ODCMPDCATNAME" : "ODCMPDGENNAME"));
     const std::string key = category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, "PDCATCD", "PDCATNAME")
                                      : gu_code_by_name(owner->GENTBL, "GEN_NM", value, "GENCODE", "GENNAME");
     rows->UPDATEDATA({Value(LADDFLAG), Value(code), name, packing, Value(key), Value(value)});
