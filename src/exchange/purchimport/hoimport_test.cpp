@@ -6,6 +6,10 @@
 // set of stored texts.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -221,6 +225,35 @@ TEST_F(HeadOfficeImport, AProductWithoutACodeLeavesOutItsLinesAndSaysSo) {
     ASSERT_EQ(o.problems.size(), 2u);
     EXPECT_EQ(o.problems[0], "Product H3 got no branch code: its batches and lines were not imported");
     EXPECT_EQ(o.problems[1], "Bill No. HO/41: product H3 has no branch code; the line was not imported");
+}
+
+TEST_F(HeadOfficeImport, AnImportKilledInsideAnInvoiceLeavesNothingOfIt) {
+    products({{{"PDCODE", Value("B1CODE")}, {"PDLOWUNIT", Value(10)}}, {{"PDCODE", Value("H2")}, {"PDLOWUNIT", Value(10)}}});
+    relation("H1", "B1CODE");
+    head_office_files();
+    ASSERT_EQ(purchimport::copy_head_office_files(ho), "");
+    const rt::Array mapping = purchimport::head_office_products_to_map();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("VRQ_STOP_AT", "imported head-office line#2", 1);
+        import(mapping);
+        ::_exit(0);
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(child, &st, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(st)) << "the child ended before the step";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &st, 0);
+    EXPECT_EQ(dbfread(dir.file("C_STOCK.DBF"), "STSR").size(), 2u) << "the kill came after two lines";
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_TRUE(dbfread(dir.file("C_STOCK.DBF"), "STSR").empty());
+    EXPECT_TRUE(dbfread(dir.file("C_PIHDR.DBF"), "PHSSR").empty());
+    EXPECT_EQ(dbfread(dir.file("BATCH.DBF"), "BHNO,BHCURQTY"),
+              (Texts{"        B1|None", "        B2|None", "        B3|None"}))
+        << "the batches were whole before the invoice began; its stock went back";
+    // Imported again, the invoices are written whole.
+    EXPECT_EQ(import(rt::Array()).invoices, 2);
+    EXPECT_EQ(dbfread(dir.file("C_STOCK.DBF"), "STSR").size(), 3u);
 }
 
 }  // namespace hoimport_test
