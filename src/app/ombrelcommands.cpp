@@ -3,9 +3,14 @@
 #include "app/mainwindow.h"
 #include "app/tempclass.h"
 #include "core/context.h"
+#include "exchange/online/suppliers.h"
+#include "exchange/online/upcmapping.h"
 #include "names/admin_closing_windows.h"
 #include "names/app.h"
+#include "names/core.h"
 #include "names/exchange_online.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
 #include "names/tables.h"
 #include "names/util.h"
 #include "platform/gui/messages.h"
@@ -97,6 +102,93 @@ Value download_order(rt::Args a) {
     return Value();
 }
 
+void balloon(const std::string& title, const std::string& text) {
+    if (GOMAINWINDOW.is_object() &&
+        rt::is_method(*GOMAINWINDOW.object_value(), ::names::platform_gui::SHELLWINDOW::SHOWBALLOONTRAYTIP()))
+        rt::send(GOMAINWINDOW, ::names::platform_gui::SHELLWINDOW::SHOWBALLOONTRAYTIP(),
+                 {Value(title), Value(text), Value(1000), Value(1)});
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += (s.empty() ? "" : "\r\n") + l;
+    return s;
+}
+
+// Says what went wrong: in a box when the user asked for the run, on the
+// status bar otherwise.
+void report_problem(bool show, const std::string& caption, const std::string& text) {
+    if (show)
+        util::ui().warning_box(GOMAINWINDOW, caption, text);
+    else
+        send_main(gui::msg::STATUSMESSAGE(), {Value(text), Value(4)});
+}
+
+// OMBRELDOWNLOADSUPPLIER(show): the partners from the UPC-mapping
+// component into Supplier.CSV and the suppliers' service ids. A call that
+// failed keeps the last file and the master as they are and says why.
+Value download_supplier(rt::Args a) {
+    const bool show = a[0].is_nil() || rt::is_true(a[0]);
+    const Value component = core::setting(GOGLOBALCONST, ::names::app::setting::OAPPEDE2UPCMAPPING());
+    const Value user = core::setting(GOGLOBALCONST, ::names::app::setting::OBRIXCODE());
+    const Value password = core::setting(GOGLOBALCONST, ::names::app::setting::OBRIXPASSWORD());
+    if (!component.is_object()) {
+        report_problem(show, "Download Suppliers", "The online service's UPC mapping component is not available");
+        return Value();
+    }
+    std::vector<std::string> lines;
+    const Value answer =
+        rt::send(component, ::names::exchange_online::VOR2_UPCMAPPING::GETMYPARTNERSSTR(), {user, password});
+    if (answer.is_array())
+        for (const Value& v : answer.array_value()) lines.push_back(rt::string_or_empty(v));
+    const std::string failure =
+        rt::string_or_empty(rt::send(component, ::names::exchange_online::VOR2_ORDERS::LASTERROR()));
+    if (lines.empty() && !failure.empty()) {
+        report_problem(show, "Download Suppliers", failure);
+        return Value();
+    }
+    const auto by_licence = [&](const std::string& l1, const std::string& l2, std::string& error) {
+        std::vector<std::vector<std::string>> rows;
+        const Value r = rt::send(component, ::names::exchange_online::VOR2_UPCMAPPING::GETMYPARTNERBYDRUGLICSTR(),
+                                 {user, password, Value(l1), Value(l2)});
+        if (r.is_array())
+            for (const Value& row : r.array_value()) {
+                std::vector<std::string> f;
+                if (row.is_array())
+                    for (const Value& v : row.array_value()) f.push_back(rt::string_or_empty(v));
+                rows.push_back(std::move(f));
+            }
+        error = rt::string_or_empty(rt::send(component, ::names::exchange_online::VOR2_ORDERS::LASTERROR()));
+        return rows;
+    };
+    const exchange_online::SupplierDownload d = exchange_online::download_suppliers(lines, by_licence);
+    std::vector<std::string> problems = d.problems;
+    if (!d.error.empty()) problems.insert(problems.begin(), d.error);
+    if (!problems.empty()) report_problem(show, "Download Suppliers", joined(problems));
+    if (d.partners > 0) {
+        balloon("Download Suppliers", "Download Supplier Successfully");
+        if (show) util::ui().info_box(GOMAINWINDOW, "Download Suppliers", "Download Supplier Successfully");
+    }
+    return Value();
+}
+
+// TOPUPCMAPPING(count): the product list for UPC mapping, handed over when
+// the service is on and connected and the file was written. Without a
+// count, the window's preset 5000.
+Value top_upc_mapping(rt::Args a) {
+    const long count = a[0].is_number() ? static_cast<long>(a[0].number_value()) : 5000;
+    const exchange_online::UpcMappingFile f = exchange_online::write_upc_mapping(count);
+    if (!f.error.empty()) {
+        send_main(gui::msg::STATUSMESSAGE(), {Value(f.error + ": nothing was handed to the online service"), Value(4)});
+        return Value();
+    }
+    if (!f.changed.empty()) send_main(gui::msg::STATUSMESSAGE(), {Value(joined(f.changed)), Value(4)});
+    if (core::flag(GOGLOBALCONST, ::names::settings::setting::OMBRELFLAG()) &&
+        core::flag(GOGLOBALCONST, ::names::core::setting::LACTIVECONNECTION()))
+        hand_over("UPCMAPPING_UPLOADSFORUPCMAPPING", {Value("TRUE"), Value("BID"), Value(f.file)});
+    return Value();
+}
+
 }  // namespace
 
 void add_ombrel_service_commands() {
@@ -114,6 +206,8 @@ void add_ombrel_service_commands() {
             return Value(true);
         });
     command("OMBRELDOWNLOADORDER", [](rt::Object&, rt::Args a) { return download_order(a); });
+    command("OMBRELDOWNLOADSUPPLIER", [](rt::Object&, rt::Args a) { return download_supplier(a); });
+    command("TOPUPCMAPPING", [](rt::Object&, rt::Args a) { return top_upc_mapping(a); });
     command("CRESTARTSERVICE", [](rt::Object&, rt::Args) {
         send_main(::names::app::msg::OMBRELDOWNLOADINPURCHASEINVOICEQX());
         return Value(true);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <mutex>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "core/context.h"
 #include "platform/gui/app.h"
 #include "platform/gui/robot.h"
+#include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "util/context.h"
@@ -144,6 +146,29 @@ TEST_F(OmbrelCommands, TheOrderDownloadImportsNothingButInModeEAndSaysSo) {
     EXPECT_EQ(command("OMBRELDOWNLOADORDER", {Value(false), Value("M")}), "");
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(main->status_bar->message(), "No Orders for Download");
+}
+
+TEST_F(OmbrelCommands, TheUpcMappingListIsWrittenAndHandedOverOnlyWhenTheServiceIsOn) {
+    testkit::TempDir program, data;
+    const std::string saved = os::program_dir();
+    os::set_program_dir(program.str());
+    rt::settings().default_dir = data.win();
+    EXPECT_EQ(command("TOPUPCMAPPING", {Value(1000)}), "");  // service off: the file alone
+    EXPECT_TRUE(program.exists("PDMas_UPCMapping.CSV"));
+    std::filesystem::remove(program.file("PDMas_UPCMapping.CSV"));
+    put("OMBRELFLAG", Value(true));
+    put("LACTIVECONNECTION", Value(true));
+    const std::string handed_over = command("TOPUPCMAPPING", {Value(1000)});
+    EXPECT_EQ(handed_over.rfind("KN,2,FALSE,UPCMAPPING_UPLOADSFORUPCMAPPING,TRUE,BID,", 0), 0u) << handed_over;
+    EXPECT_NE(handed_over.find("PDMas_UPCMapping.CSV"), std::string::npos) << handed_over;
+    EXPECT_TRUE(program.exists("PDMas_UPCMapping.CSV"));
+    // A file that cannot be written is not handed over.
+    std::filesystem::remove(program.file("PDMas_UPCMapping.CSV"));
+    std::filesystem::create_directory(program.file("PDMas_UPCMapping.CSV"));
+    EXPECT_EQ(command("TOPUPCMAPPING", {Value(1000)}), "");
+    EXPECT_NE(main->status_bar->message().find("nothing was handed to the online service"), std::string::npos)
+        << main->status_bar->message();
+    os::set_program_dir(saved);
 }
 
 TEST_F(OmbrelCommands, TheTimersJobsRunTheirCommandsOnTheWindowThread) {

@@ -82,6 +82,25 @@ OrderAnswer COMPARESUPPLIERSRESPONSESTR(const OrderService& s, const std::string
     return call(s, "COMPARESUPPLIERSRESPONSESTR", p);
 }
 
+OrderAnswer GETMYPARTNERSSTR(const OrderService& s, const std::string& user, const std::string& password) {
+    return call(s, "GETMYPARTNERSSTR", credentials(user, password));
+}
+
+OrderAnswer GETMYPARTNERBYDRUGLICSTR(const OrderService& s, const std::string& user, const std::string& password,
+                                     const std::string& licence1, const std::string& licence2) {
+    net::HttpParams p = credentials(user, password);
+    p.emplace_back("licence1", licence1);
+    p.emplace_back("licence2", licence2);
+    return call(s, "GETMYPARTNERBYDRUGLICSTR", p);
+}
+
+OrderAnswer CONFIRMDOWNLOAD(const OrderService& s, const std::string& user, const std::string& password,
+                            const std::string& batch) {
+    net::HttpParams p = credentials(user, password);
+    p.emplace_back("batch", batch);
+    return call(s, "CONFIRMDOWNLOAD", p);
+}
+
 std::vector<std::vector<std::string>> PROCESSARRAY(const std::vector<std::string>& lines) {
     std::vector<std::vector<std::string>> out;
     out.reserve(lines.size());
@@ -183,12 +202,13 @@ OfferRows read_offers(const std::vector<std::string>& lines) {
 
 #include <cstdlib>
 
+#include "core/context.h"
+#include "names/exchange_online.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "util/context.h"
 
 namespace exchange_online {
-
-namespace {
 
 OrderService service_of_installation() {
     OrderService s;
@@ -196,7 +216,6 @@ OrderService service_of_installation() {
     return s;
 }
 
-}  // namespace
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSREQUEST(rt::Args a) {
     const OrderAnswer r = exchange_online::COMPARESUPPLIERSREQUEST(
@@ -215,7 +234,49 @@ rt::Value VOR2_ORDERS::COMPARESUPPLIERSRESPONSESTR(rt::Args a) {
         service_of_installation(), rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::string_or_empty(a[2])));
 }
 
+rt::Value VOR2_ORDERS::CONFIRMDOWNLOAD(rt::Args a) {
+    const OrderAnswer r = exchange_online::CONFIRMDOWNLOAD(
+        service_of_installation(),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXCODE())),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXPASSWORD())),
+        rt::string_or_empty(a[0]));
+    last_error_ = r.error;
+    return rt::Value(r.ok);
+}
+
 rt::Value VOR2_ORDERS::LASTERROR() { return rt::Value(last_error_); }
+
+rt::Value VOR2_UPCMAPPING::GETMYPARTNERSSTR(rt::Args a) {
+    const OrderAnswer r = exchange_online::GETMYPARTNERSSTR(service_of_installation(), rt::string_or_empty(a[0]), rt::string_or_empty(a[1]));
+    last_error_ = r.error;
+    rt::Array out;
+    for (const std::string& line : r.lines)
+        if (!trim(line).empty()) out.add(rt::Value(line));
+    return rt::Value(out);
+}
+
+rt::Value VOR2_UPCMAPPING::GETMYPARTNERBYDRUGLICSTR(rt::Args a) {
+    const OrderAnswer r = exchange_online::GETMYPARTNERBYDRUGLICSTR(service_of_installation(), rt::string_or_empty(a[0]),
+                                                                    rt::string_or_empty(a[1]), rt::string_or_empty(a[2]), rt::string_or_empty(a[3]));
+    last_error_ = r.error;
+    rt::Array out;
+    std::vector<std::string> lines;
+    for (const std::string& line : r.lines)
+        if (!trim(line).empty()) lines.push_back(line);
+    for (const auto& row : PROCESSARRAY(lines)) {
+        rt::Array f;
+        for (const std::string& s : row) f.add(rt::Value(s));
+        out.add(rt::Value(f));
+    }
+    return rt::Value(out);
+}
+
+rt::Value VOR2_UPCMAPPING::LASTERROR() { return rt::Value(last_error_); }
+
+const rt::Class& VOR2_UPCMAPPING::static_class() {
+    static const rt::Class& c = rt::ClassDef<VOR2_UPCMAPPING>("VOR2.UPCMapping").creatable().declared().build();
+    return c;
+}
 
 rt::Value VOR2_ORDERS::offer_lines(const OrderAnswer& answer) {
     last_error_ = answer.error;

@@ -40,6 +40,19 @@ OrderAnswer COMPARESUPPLIERSSTR(const OrderService& s, const std::string& user, 
 OrderAnswer COMPARESUPPLIERSRESPONSESTR(const OrderService& s, const std::string& user,
                                         const std::string& password, const std::string& reference);
 
+// GETMYPARTNERSSTR: the store's partners on the service, one line each of
+// six fields (user type, user id, name, city, phone, address).
+OrderAnswer GETMYPARTNERSSTR(const OrderService& s, const std::string& user, const std::string& password);
+// GETMYPARTNERBYDRUGLICSTR: the partners holding the two drug-licence
+// numbers, one line each of eight fields (the user id second, the licence
+// numbers seventh and eighth).
+OrderAnswer GETMYPARTNERBYDRUGLICSTR(const OrderService& s, const std::string& user, const std::string& password,
+                                     const std::string& licence1, const std::string& licence2);
+// CONFIRMDOWNLOAD: tells the service that the orders of a batch were
+// taken; ok when it answered.
+OrderAnswer CONFIRMDOWNLOAD(const OrderService& s, const std::string& user, const std::string& password,
+                            const std::string& batch);
+
 // PROCESSARRAY: each line split at "|" into trimmed fields; a separator at
 // the end of a line adds no empty last field, an empty line gives none.
 std::vector<std::vector<std::string>> PROCESSARRAY(const std::vector<std::string>& lines);
@@ -95,18 +108,42 @@ namespace exchange_online {
 // (the reason no answer came, or the lines left out), "" when nothing did.
 class VOR2_ORDERS : public rt::Object {
     RT_CLASS(VOR2_ORDERS)
-    RT_METHOD(COMPARESUPPLIERSREQUEST, COMPARESUPPLIERSSTR, COMPARESUPPLIERSRESPONSESTR)
+    RT_METHOD(COMPARESUPPLIERSREQUEST, COMPARESUPPLIERSSTR, COMPARESUPPLIERSRESPONSESTR, CONFIRMDOWNLOAD)
     RT_ACCESS(LASTERROR)
 public:
     rt::Value COMPARESUPPLIERSREQUEST(rt::Args a);
     rt::Value COMPARESUPPLIERSSTR(rt::Args a);
     rt::Value COMPARESUPPLIERSRESPONSESTR(rt::Args a);
+    // CONFIRMDOWNLOAD(batch id): with the store's user code and password of
+    // the global settings; TRUE when the service took it.
+    rt::Value CONFIRMDOWNLOAD(rt::Args a);
     rt::Value LASTERROR();
 
 private:
     rt::Value offer_lines(const OrderAnswer& answer);
     std::string last_error_;
 };
+
+// The UPC-mapping component as the program reaches it by name: the class
+// "VOR2.UPCMapping" (OAPPEDE2UPCMAPPING). GETMYPARTNERSSTR(user, password)
+// answers the partner lines as texts; GETMYPARTNERBYDRUGLICSTR(user,
+// password, licence 1, licence 2) the answer rows as arrays of fields.
+// Either answers an empty list when the call failed, LASTERROR saying why.
+class VOR2_UPCMAPPING : public rt::Object {
+    RT_CLASS(VOR2_UPCMAPPING)
+    RT_METHOD(GETMYPARTNERSSTR, GETMYPARTNERBYDRUGLICSTR)
+    RT_ACCESS(LASTERROR)
+public:
+    rt::Value GETMYPARTNERSSTR(rt::Args a);
+    rt::Value GETMYPARTNERBYDRUGLICSTR(rt::Args a);
+    rt::Value LASTERROR();
+
+private:
+    std::string last_error_;
+};
+
+// The service of the installation (VRQ_ORDER_SERVICE_URL).
+OrderService service_of_installation();
 
 // Registers PROCESSARRAY (an array of texts -> an array of arrays of texts).
 void register_functions();

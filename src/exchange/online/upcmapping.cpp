@@ -1,0 +1,63 @@
+#include "exchange/online/upcmapping.h"
+
+#include "exchange/csv/document.h"
+#include "exchange/csv/reading.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "platform/os/config.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+namespace exchange_online {
+
+using csvexport::Table;
+using rt::Value;
+
+namespace {
+
+std::string mapping_field(const std::string& value, const std::string& code, const char* what, UpcMappingFile& out) {
+    std::string t = rt::alltrim(value);
+    if (t.find('|') == std::string::npos) return t;
+    for (char& c : t)
+        if (c == '|') c = ' ';
+    out.changed.push_back("Product " + rt::alltrim(code) + ", " + what + ": \"" + rt::alltrim(value) +
+                          "\" written with blanks for \"|\"");
+    return t;
+}
+
+}  // namespace
+
+UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
+    UpcMappingFile out;
+    std::string dir = folder.empty() ? os::program_dir() : folder;
+    while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+    out.file = dir + (dir.find('\\') != std::string::npos ? "\\" : "/") + "PDMas_UPCMapping.CSV";
+    std::string bytes = "UPC|ProductCode|ProductName|ProductPack|CompanyName|PTS|PTR|MRP|GenericName\r\n";
+    {
+        Table products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD"), generics(names::tables_common::cls::GENMAST(), "GEN_CD"), groups(names::tables_common::cls::GROUP(), "GP_CD");
+        const int32_t today = util::current_date();
+        for (products.top(); products.more() && out.lines < count; products.skip()) {
+            if (!rt::alltrim(products.text(names::tables_common::C_FDDTL::field::UPC())).empty()) continue;
+            const Value off = products.field(names::tables_common::PRODUCT::field::PDDISDT());
+            if (off.is_date() && off.date_value() != 0 && off.date_value() < today) continue;
+            const std::string code = products.text(names::tables_common::CRDRARRAY::PDCODE());
+            const std::string pack = products.text(names::tables_common::PRODUCT::field::PDPACKING());
+            const std::string group = products.text(names::tables_common::PRODUCT::field::PDGPCODE());
+            if (rt::alltrim(pack).empty() || rt::alltrim(group).empty() || rt::alltrim(code).empty()) continue;
+            if (!groups.seek(Value(group))) continue;
+            std::string generic;
+            if (generics.seek(Value(products.text(names::tables_common::PRODUCT::field::PDGENCODE())))) generic = generics.text(names::tables_common::GENMAST::field::GENNAME());
+            bytes += mapping_field(products.text(names::tables_common::C_FDDTL::field::UPC()), code, "UPC", out) + "|" + mapping_field(code, code, "code", out) + "|" +
+                     mapping_field(products.text(names::tables_common::BATCHPD::PDNAME()), code, "name", out) + "|" + mapping_field(pack, code, "packing", out) +
+                     "|" + mapping_field(rt::upper(groups.text(names::tables_common::GROUP::field::GPNAME())), code, "company", out) + "|0.00|0.00|0.00|" +
+                     mapping_field(rt::upper(generic), code, "generic", out) + "\r\n";
+            ++out.lines;
+        }
+    }
+    out.error = csvexport::write_document(out.file, bytes);
+    if (!out.error.empty()) out.error = out.file + ": " + out.error;
+    return out;
+}
+
+}  // namespace exchange_online
