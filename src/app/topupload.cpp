@@ -1,0 +1,76 @@
+#include "app/topupload.h"
+
+#include "names/app.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "settings/pages/pagekit.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace topupload_parts {
+
+using gui::ControlKind;
+constexpr uint32_t kList = 0x0003;  // a drop-down list
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMTOPLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {86, 10, 60, 80}, kList, "Select Top"},
+    {101, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Select Top", {8, 12, 76, 12}},
+    {102, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Products For Upload", {150, 12, 110, 12}},
+    {103, "OCCPBUPLOAD", "TBPUSHBUTTON", ControlKind::PushButton, "Upload Products", {86, 40, 80, 16}, 0,
+     "Upload Products"},
+    {104, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {172, 40, 50, 16}, 0, "E&xit"},
+};
+constexpr ui::WindowDecl kWindow{"TopUpload", {0, 0, 268, 66}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace topupload_parts
+
+using namespace topupload_parts;
+
+Value TOPUPLOAD::INIT(rt::Args a) {
+    begin(kWindow, a);
+    for (const char* label : {"ODCFIXEDTEXT2", "ODCFIXEDTEXT3"})
+        settings_pages::set_font(ui::control(*this, rt::Symbol(label)), ui::bold_font(11));
+    for (const char* button : {"OCCPBUPLOAD", "OCCPBEXIT"})
+        settings_pages::set_font(ui::control(*this, rt::Symbol(button)), ui::bold_font(8));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value TOPUPLOAD::POSTINIT(rt::Args a) {
+    ui::TBDATAWINDOW::POSTINIT(a);
+    rt::Array counts;
+    for (int n = 1000; n <= 10000; n += 1000)
+        counts.add(Value(rt::Array{Value(std::to_string(n)), Value(n)}));
+    const Value list = ui::control(*this, names::app::control::ODCMTOPLIST());
+    rt::send(list, gui::msg::FILLUSING(), {Value(counts)});
+    settings_pages::set_value(list, Value(5000));
+    return Value();
+}
+
+Value TOPUPLOAD::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value TOPUPLOAD::PBUPLOAD() {
+    const Value chosen = settings_pages::value_of(ui::control(*this, names::app::control::ODCMTOPLIST()));
+    const int n = chosen.is_number() ? static_cast<int>(chosen.number_value())
+                                     : std::atoi(rt::string_or_empty(chosen).c_str());
+    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, names::app::msg::TOPUPCMAPPING(), {Value(n)});
+    return PBEXIT();
+}
+
+Value TOPUPLOAD::PBEXIT() {
+    rt::send(*this, gui::msg::ENDWINDOW());
+    return Value(true);
+}
+
+const rt::Class& TOPUPLOAD::static_class() {
+    static const rt::Class& c =
+        ui::window_class<TOPUPLOAD>("TOPUPLOAD", ui::TBDATAWINDOW::static_class(), kWindow).declared().build();
+    return c;
+}

@@ -1,0 +1,223 @@
+#include "exchange/windows/ombrelwin.h"
+
+#include "exchange/online/verify.h"
+#include "names/exchange_windows.h"
+#include "names/platform_gui.h"
+#include "names/ui_grid.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "tables/kit/status.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace ombrelwin_parts {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
+    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Verify", {330, 236, 50, 16}, 0, "Verify"},
+    {102, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {166, 236, 56, 16}, 0,
+     "Deselect All"},
+    {103, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {110, 236, 52, 16}, 0,
+     "Invert All"},
+    {104, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {54, 236, 52, 16}, 0,
+     "Select All"},
+    {105, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
+    {106, "ODCOMBRELBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 436, 226}, 0, "Order lines"},
+};
+constexpr ui::WindowDecl kWindow{"OmbrelWin", {0, 0, 444, 256}, "Ombrel Verification", {"MS Shell Dlg", 8}, kControls};
+
+struct VerifyColumn {
+    const char* caption;
+    const char* field;
+    int width;
+};
+constexpr VerifyColumn kColumns[] = {{"", "Selected", 5},        {"SR", "TRANSR", 5},         {"No", "TRANNO", 10},
+                               {"Date", "TRANDT", 11},     {"Product", "SUPPDNAME", 20}, {"Packing", "SUPPDPACK", 8},
+                               {"Supplier", "SUPNAME", 25}, {"Qty", "QTY", 6},           {"Free Qty", "FRQTY", 6},
+                               {"Rate", "RATE", 7},        {"Amount", "AMOUNT", 10}};
+
+gui::BBROWSER* grid_of(rt::Object& w) {
+    const Value g = ui::control(w, names::exchange_windows::control::ODCOMBRELBROWSER());
+    return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
+}
+
+gui::BARRAYSERVER* server_of(gui::BBROWSER* g) {
+    if (!g) return nullptr;
+    const Value& s = g->server_object();
+    return s.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(s.object_value()) : nullptr;
+}
+
+// The rows back as the data side's rows, the ticks as the user left them.
+std::vector<exchange_online::VerifyRow> rows_of(const Value& array) {
+    std::vector<exchange_online::VerifyRow> out;
+    if (!array.is_array()) return out;
+    for (const Value& r : array.array_value()) {
+        const rt::Array& a = r.array_value();
+        auto text = [&](size_t i) { return rt::string_or_empty(a.get(i)); };
+        auto num = [&](size_t i) { return a.get(i).is_number() ? a.get(i).number_value() : 0.0; };
+        exchange_online::VerifyRow v;
+        v.selected = rt::is_true(a.get(1));
+        v.series = text(2);
+        v.number = num(3);
+        v.date = a.get(4);
+        v.product_name = text(5);
+        v.pack = text(6);
+        v.supplier_name = text(7);
+        v.quantity = num(8);
+        v.free_quantity = num(9);
+        v.rate = num(10);
+        v.amount = num(11);
+        v.supplier_code = text(14);
+        v.product_code = text(15);
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+}  // namespace ombrelwin_parts
+
+using namespace ombrelwin_parts;
+
+namespace exchange_windows {
+
+Value OMBRELWIN::INIT(rt::Args a) {
+    begin(kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const ui::ControlDecl& c : kControls)
+        if (c.kind == ControlKind::PushButton) rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value OMBRELWIN::POSTINIT(rt::Args a) {
+    MSR = rt::string_or_empty(a[3]);
+    rt::Array rows;
+    if (MSR == "O" && os::is_file(rt::settings().default_dir + "C_FDDTL.DBF")) rows = VERIFYPURCHASEORDER().array_value();
+    AOMBRELARRAY = Value(rows);
+    rt::Array structure, columns;
+    for (const exchange_online::VerifyField& f : exchange_online::verify_fields())
+        structure.add(Value(rt::Array{Value(f.name), Value(std::string(1, f.type)), Value(f.width), Value(f.decimals)}));
+    for (const VerifyColumn& c : kColumns)
+        columns.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), AOMBRELARRAY}));
+    if (gui::BBROWSER* g = grid_of(*this)) {
+        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+        rt::assign(*g, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == rt::Symbol("Selected");
+        rt::send(*g, gui::msg::REFRESH());
+    }
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value OMBRELWIN::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value OMBRELWIN::VERIFYPURCHASEORDER() {
+    rt::assign(*this, gui::msg::CAPTION(), Value("Ombrel Verify Order"));
+    rt::Array rows;
+    for (const exchange_online::VerifyRow& r : exchange_online::order_book_rows()) rows.add(Value(r.values()));
+    return Value(rows);
+}
+
+void OMBRELWIN::set_all(int how) {
+    if (!AOMBRELARRAY.is_array()) return;
+    rt::Array rows = AOMBRELARRAY.array_value();
+    for (size_t i = 1; i <= rows.size(); ++i) {
+        rt::Array row = rows.get(i).array_value();
+        row.at(1) = Value(how == 1 ? true : how == 0 ? false : !rt::is_true(row.get(1)));
+    }
+    if (gui::BBROWSER* g = grid_of(*this)) rt::send(*g, gui::msg::REFRESH());
+}
+
+Value OMBRELWIN::PBSELECT() {
+    gui::BBROWSER* g = grid_of(*this);
+    gui::BARRAYSERVER* s = server_of(g);
+    if (!s || !AOMBRELARRAY.is_array()) return Value(true);
+    rt::Array rows = AOMBRELARRAY.array_value();
+    const int at = s->recno();
+    if (rows.empty() || at < 1 || static_cast<size_t>(at) > rows.size()) return Value(true);
+    rt::Array row = rows.get(static_cast<size_t>(at)).array_value();
+    row.at(1) = Value(!rt::is_true(row.get(1)));
+    rt::send(*g, gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value OMBRELWIN::PBSELECTALL() {
+    set_all(1);
+    return Value(true);
+}
+Value OMBRELWIN::PBDESELECTALL() {
+    set_all(0);
+    return Value(true);
+}
+Value OMBRELWIN::PBINVERTALL() {
+    set_all(-1);
+    return Value(true);
+}
+Value OMBRELWIN::CELLDOUBLECLICK(rt::Args) { return PBSELECT(); }
+
+Value OMBRELWIN::PBOK() {
+    tables::status_message("Updating Status Please Wait....");
+    const auto rows = rows_of(AOMBRELARRAY);
+    int ticked = 0;
+    for (const auto& r : rows) ticked += r.selected ? 1 : 0;
+    if (ticked > 0) tables::status_message("Appending Data , Please Wait....");
+    if (ticked == 0) {
+        // Nothing to write: not called complete.
+        util::ui().info_box(GOMAINWINDOW, "Information", "No line is ticked: nothing was verified");
+        tables::status_message("");
+        return Value(true);
+    }
+    const exchange_online::VerifyOutcome v = exchange_online::append_verified(rows);
+    if (v.failed.empty()) {
+        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    } else {
+        std::string text = std::to_string(v.appended) + " of " + std::to_string(ticked) +
+                           " lines were verified; these were not:";
+        for (const std::string& f : v.failed) text += "\r\n" + f;
+        util::ui().warning_box(GOMAINWINDOW, "Information", text);
+    }
+    tables::status_message(v.failed.empty() ? "Completed...." : "");
+    tables::status_message("");
+    return Value(true);
+}
+
+Value OMBRELWIN::PBEXIT() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(false);
+}
+
+Value OMBRELWIN::KEYUP(gui::KEYEVENT* e) {
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_SHIFT) && alive()) {
+        rt::Ref<OMBRELWIN> keep(this);
+        rt::send(*this, gui::msg::DESTROY());
+        return Value();
+    }
+    return ui::TBDATAWINDOW::KEYUP(e);
+}
+
+const rt::Class& OMBRELWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<OMBRELWIN>("OMBRELWIN", ui::TBDATAWINDOW::static_class(), kWindow).declared().build();
+    return c;
+}
+
+}  // namespace exchange_windows
