@@ -32,7 +32,8 @@ $N (the command's own N-th argument, NIL when it has fewer),
 GOGLOBALCONST.FIELD (a setting's value when the command runs), SELF.FIELD
 (a field of the main window),
 ALLTRIM(value) (a text without its blanks at either end), value + value
-(texts joined into one), and
+(texts joined into one), NEW(CLASS) (a new object of the class, created
+without arguments when the command runs; NIL when the program lacks it), and
 IF(GOSYSCONST.FIELD, when true, when false) (a logical setting of one of the
 settings objects, read when the command runs).
 Messages are separated by ";": NAME(arguments), or PATH.TO.FIELD := value
@@ -201,6 +202,11 @@ class Parser:
             inner = self.value()
             self.expect(")")
             return ("Trimmed", [inner])
+        if kind == "name" and text == "NEW":
+            self.expect("(")
+            cls = plain_name(self.take(), "the class of NEW")
+            self.expect(")")
+            return ("New", cls)
         if kind == "name" and text == "IF":
             self.expect("(")
             setting = [plain_name(self.take(), "a settings object")]
@@ -448,6 +454,8 @@ class Writer:
             return "{ArgKind::%s, nullptr, %s, nullptr, 0}" % (kind, x)
         if kind == "SelfField":
             return '{ArgKind::SelfField, "%s", 0, nullptr, 0}' % x
+        if kind == "New":
+            return '{ArgKind::New, "%s", 0, nullptr, 0}' % x
         if kind == "Setting":
             return '{ArgKind::Setting, "%s", 0, nullptr, 0}' % x
         if kind == "Param":

@@ -38,6 +38,14 @@ class Rows(unittest.TestCase):
             with self.assertRaises(command_rows.RowError, msg=line):
                 command_rows.parse_row(line)
 
+    def test_a_new_object_as_an_argument(self):
+        row = command_rows.parse_row('A | open | C | SELF | SHOW(NIL, "Code", NEW(CHARACTER7), #ESLE)')
+        self.assertEqual(row["msgs"][0][1], [("Nil", None), ("Text", "Code"), ("New", "CHARACTER7"), ("Sym", "ESLE")])
+        for line in ["A | open | C | | SHOW(NEW())", "A | open | C | | SHOW(NEW(lower))",
+                     'A | open | C | | SHOW(NEW("X"))']:
+            with self.assertRaises(command_rows.RowError, msg=line):
+                command_rows.parse_row(line)
+
     def test_guards(self):
         cases = [("A | open when GOSYSCONST.INVREMWIDTH > 0 | C", ("GOSYSCONST.INVREMWIDTH", "Positive")),
                  ("A | local when GOKNCONST.PARNOFLAG | C", ("GOKNCONST.PARNOFLAG", "On")),

@@ -6,6 +6,7 @@
 #include "names/core.h"
 #include "names/transfer_windows.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/model.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -73,9 +74,13 @@ Value open_return_command(rt::Symbol cls, std::vector<Value> create_args) {
 }
 
 Value tempclass_command(rt::Object& main, rt::Symbol op, std::vector<Value> args) {
-    if (!rt::is_class(names::app::cls::TEMPCLASS())) return Value(true);
+    // An operation this program's command class lacks is like a class it
+    // lacks: the command does nothing.
+    const rt::Class* cls = rt::find_class(names::app::cls::TEMPCLASS());
+    if (!cls || !cls->find_method(op)) return Value(true);
     Value obj(rt::create(names::app::cls::TEMPCLASS()));
-    if (auto* m = dynamic_cast<MAINWINDOW*>(&main)) m->CALLCLASS = obj;
+    // A job sent by a synchronisation thread keeps its object to itself.
+    if (auto* m = dynamic_cast<MAINWINDOW*>(&main); m && gui::model().on_window_thread()) m->CALLCLASS = obj;
     return rt::send(obj, op, rt::Args(args.data(), args.size()));
 }
 

@@ -59,8 +59,8 @@ rt::Value open_with_messages(rt::Object& main, rt::Symbol cls, std::vector<rt::V
 // neither kept nor sent anything; TRUE when cls is not carried.
 rt::Value open_return_command(rt::Symbol cls, std::vector<rt::Value> create_args);
 // Forwarding to the command class: a new TEMPCLASS, created without
-// arguments and kept in CALLCLASS, is sent op with the arguments; its
-// answer (TRUE without the command class).
+// arguments and kept in CALLCLASS (on the window thread only), is sent op
+// with the arguments; its answer (TRUE when the command class lacks op).
 rt::Value tempclass_command(rt::Object& main, rt::Symbol op, std::vector<rt::Value> args = {});
 // Forwarding to a sibling command with fixed arguments; TRUE.
 rt::Value sibling_call(rt::Object& main, rt::Symbol y, std::vector<rt::Value> args);

@@ -88,6 +88,10 @@ Value arg_value(const ArgSpec& a, rt::Object& main, rt::Args called) {
             return rt::access(main, rt::Symbol(a.text));
         case ArgKind::Setting:
             return setting_named(a.text);
+        case ArgKind::New: {
+            const rt::Symbol cls(a.text);
+            return rt::is_class(cls) ? Value(rt::create(cls)) : Value();
+        }
         case ArgKind::Choice:
             return arg_value(a.items[setting_is_on(a.text) ? 0 : 1], main, called);
     }
@@ -183,7 +187,9 @@ void add_command_table(const rt::Class& main_class) {
 std::vector<const CommandRow*> unanswered_commands(const rt::Class& main_class) {
     std::vector<const CommandRow*> out;
     for (std::size_t i = 0; i < kCommandRowCount; ++i)
-        if (!main_class.find_method(rt::Symbol(kCommandRows[i].name))) out.push_back(&kCommandRows[i]);
+        if (!main_class.find_method(rt::Symbol(kCommandRows[i].name)) &&
+            !main_class.find_getter(rt::Symbol(kCommandRows[i].name)))
+            out.push_back(&kCommandRows[i]);
     return out;
 }
 

@@ -29,7 +29,8 @@ enum class ArgKind : std::uint8_t {
     Setting,
     Join,
     Trimmed,
-    SelfField
+    SelfField,
+    New
 };
 
 // An argument as a row writes it: Self stands for the main window, Param
@@ -38,7 +39,8 @@ enum class ArgKind : std::uint8_t {
 // is on and the second when it is off, Setting for the value of the setting
 // named by text, Join for its items' texts joined into one, Trimmed for its
 // one item's text without blanks at either end, SelfField for the main
-// window's field named by text.
+// window's field named by text, New for a new object of the class named by
+// text (created without arguments; NIL when the program lacks the class).
 struct ArgSpec {
     ArgKind kind;
     const char* text;      // Text, Sym; the name of Choice, Setting, SelfField
@@ -94,7 +96,8 @@ rt::Value run_command_row(const CommandRow& row, rt::Object& main, rt::Args call
 // (a command an area wrote in code stays as it is). Hand rows add nothing.
 void add_command_table(const rt::Class& main_class);
 
-// The rows' commands the main window does not answer: empty once every
+// The rows' commands the main window does not answer (as a method, or as
+// an access for the few rows that are read as a property): empty once every
 // area has registered its commands.
 std::vector<const CommandRow*> unanswered_commands(const rt::Class& main_class);
 

@@ -441,6 +441,8 @@ const rt::Class& MAINWINDOW::static_class() {
                            return Value(w.forward(name, rt::Args(args)));
                        }));
         }
+        // The mailing list's letters find the party table's fields by this prefix.
+        def.access("PACLFIELDPREFIX", std::function<Value(W&)>([](W&) { return Value("CS"); }));
         settings::add_colour_methods(def, &W::colours);
         return def.build();
     }();

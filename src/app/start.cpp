@@ -36,10 +36,12 @@
 #include "app/mainwindow.h"
 #include "app/notify.h"
 #include "app/openhooks.h"
+#include "app/outside.h"
 #include "app/sessionend.h"
 #include "app/setupcommands.h"
 #include "app/taxcommands.h"
 #include "app/tempclass.h"
+#include "app/utilcommands.h"
 #include "app/vrqfirstwin.h"
 #include "core/context.h"
 #include "core/curcompany.h"
@@ -521,6 +523,8 @@ void register_start() {
         // command no area has given it in code.
         register_field_classes();
         add_hand_commands();
+        add_util_commands();
+        add_outside_commands();
         add_command_table(MAINWINDOW::static_class());
     });
 }

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <shared_mutex>
 
@@ -220,6 +222,52 @@ DriveType drive_type_from_name(const std::string& word) {
     return DriveType::Unknown;
 }
 
+namespace {
+
+struct Named {
+    std::shared_mutex mutex;
+    std::map<std::string, std::string> folders, programs;
+};
+
+Named& named() {
+    static Named n;
+    return n;
+}
+
+std::string upper_key(std::string k) {
+    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return k;
+}
+
+std::string named_value(std::map<std::string, std::string> Named::*which, const std::string& name,
+                        const std::string& fallback) {
+    Named& n = named();
+    std::shared_lock lock(n.mutex);
+    auto it = (n.*which).find(upper_key(name));
+    return it == (n.*which).end() || it->second.empty() ? fallback : it->second;
+}
+
+void set_named(std::map<std::string, std::string> Named::*which, const std::string& name, const std::string& value) {
+    Named& n = named();
+    std::unique_lock lock(n.mutex);
+    (n.*which)[upper_key(name)] = value;
+}
+
+}  // namespace
+
+std::string configured_folder(const std::string& name, const std::string& fallback) {
+    return named_value(&Named::folders, name, fallback);
+}
+std::string configured_program(const std::string& name, const std::string& fallback) {
+    return named_value(&Named::programs, name, fallback);
+}
+void set_configured_folder(const std::string& name, const std::string& value) {
+    set_named(&Named::folders, name, value);
+}
+void set_configured_program(const std::string& name, const std::string& value) {
+    set_named(&Named::programs, name, value);
+}
+
 Status load_config(const std::string& linux_path) {
     std::string path = linux_path.empty() ? config_dir() + "/platform.ini" : linux_path;
     struct stat st;
@@ -246,6 +294,8 @@ Status load_config(const std::string& linux_path) {
     if (!w.empty()) set_windows_dir(w);
     std::string p = ini.get_string("Folders", "Program", "");
     if (!p.empty()) set_program_dir(p);
+    for (const auto& [key, value] : ini.entries("Folders")) set_configured_folder(key, value);
+    for (const auto& [key, value] : ini.entries("Programs")) set_configured_program(key, value);
     return Status::success();
 }
 

@@ -16,6 +16,8 @@
 //   [Drives]      C=/srv/data     A=/media/usb     (an empty value unmaps)
 //   [DriveTypes]  A=removable     (removable, fixed, remote, cdrom, ramdisk)
 //   [Folders]     Windows=C:\Windows   Program=C:\KN
+//                 (and the folders of outside programs by name: Maker=D:\MRWL)
+//   [Programs]    the file names of outside programs by name: MisViewer=mis.sh
 // All functions are safe to call from several threads.
 #pragma once
 
@@ -67,6 +69,14 @@ void set_config_dir(const std::string& linux_path);
 // Folder of run-time lock files (Linux path; created when missing, mode 0700).
 std::string runtime_dir();
 void set_runtime_dir(const std::string& linux_path);
+
+// The folders and file names of the outside programs, by name ("Maker",
+// "MisViewer" ...): the [Folders] or [Programs] entry of that name in
+// platform.ini, else the fallback given.
+std::string configured_folder(const std::string& name, const std::string& fallback);
+std::string configured_program(const std::string& name, const std::string& fallback);
+void set_configured_folder(const std::string& name, const std::string& value);
+void set_configured_program(const std::string& name, const std::string& value);
 
 // Reads overrides from a platform.ini (default: <config folder>/platform.ini).
 // A missing file is not an error.
