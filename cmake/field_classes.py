@@ -20,6 +20,8 @@ counted. "#" begins a comment; blank lines are skipped.
 
 The base is a class of the program (its C++ class of the same name, from
 the header given for it below) or a class declared earlier in the files.
+A class declared "class NAME" without a base has no operation at all: a
+message sent to it answers NIL.
 For each class the output declares a C++ class deriving from its base's,
 registered with its fields as named slots; a new object carries the
 initial values before its INIT runs, each {} a new array of its own. It
@@ -46,7 +48,19 @@ BASES = {
     "TBWINREPORTKN": "reports/tbwinreport.h",
     "TBWINFMTREPORT": "reports/fmtreport.h",
     "TBWINFMTREPORTKN": "formats/print/fmtreportkn.h",
+    "TBTABLE": "ui/window/table.h",
+    "TBFORM": "ui/framework/form.h",
+    "PARAMETERDATAWINDOW": "ui/dialogs/paramwin.h",
+    "TBDATAWINDOW": "ui/framework/datawin.h",
+    "TBDIALOGWINDOW": "ui/framework/dialogwin.h",
+    "CHANGECODEWINDOW": "accounts/windows/codechange.h",
 }
+# The C++ names of the bases that live in a namespace.
+QUALIFIED = {"TBTABLE": "ui::TBTABLE", "TBFORM": "ui::TBFORM", "PARAMETERDATAWINDOW": "ui::PARAMETERDATAWINDOW",
+             "TBDATAWINDOW": "ui::TBDATAWINDOW", "TBDIALOGWINDOW": "ui::TBDIALOGWINDOW"}
+# A class without a base derives from this C++ class: it answers every
+# message with NIL, as an object that has its fields and no operation.
+NO_BASE = "FieldsOnly"
 TYPES = {"logical", "integer", "unsigned", "float", "string", "date", "array", "object", "symbol", "value", "plain",
          "reference"}
 
@@ -106,12 +120,12 @@ def read(paths):
                     continue
                 where = "%s:%d" % (path, number)
                 try:
-                    m = re.fullmatch(r"class ([A-Z0-9_]+) : ([A-Z0-9_]+)", line.strip())
+                    m = re.fullmatch(r"class ([A-Z0-9_]+)(?: : ([A-Z0-9_]+))?", line.strip())
                     if m:
                         name, base = m.groups()
                         if name in known:
                             raise FieldError("%s is declared already" % name)
-                        if base not in known:
+                        if base is not None and base not in known:
                             raise FieldError("the base %s is not a class a field class may derive from" % base)
                         current = {"name": name, "base": base, "fields": [], "private": 0, "where": where}
                         known[name] = None
@@ -180,12 +194,20 @@ def written_value(type_, value):
 
 def generate(classes):
     headers = sorted({BASES[c["base"]] for c in classes if c["base"] in BASES})
+
+    def cpp_base(c):
+        return NO_BASE if c["base"] is None else QUALIFIED.get(c["base"], c["base"])
     h = ["// Written by cmake/field_classes.py from src/app/fieldclasses/*.fields: edit those.",
          "#pragma once", "", "#include <vector>", ""]
     h += ['#include "%s"' % x for x in headers]
     h += ["", "namespace app {", ""]
+    if any(c["base"] is None for c in classes):
+        h += ["// The C++ base of the classes without one: no operation, every message",
+              "// answered with NIL.",
+              "class %s : public rt::Object {" % NO_BASE, "public:",
+              "    rt::Value NOMETHOD(rt::Symbol, rt::Args) override { return rt::Value(); }", "};", ""]
     for c in classes:
-        h += ["class %s : public %s {" % (c["name"], c["base"]), "    RT_CLASS(%s)" % c["name"], "};"]
+        h += ["class %s : public %s {" % (c["name"], cpp_base(c)), "    RT_CLASS(%s)" % c["name"], "};"]
     h += ["",
           "// A field of a field class, its type and its initial value as the rows",
           "// write them.",
@@ -220,8 +242,11 @@ def generate(classes):
     for c in classes:
         arrays = arrays_of(c)
         cpp.append("const rt::Class& %s::static_class() {" % c["name"])
-        cpp.append('    static const rt::Class& c = rt::ClassDef<%s>("%s", %s::static_class())' %
-                   (c["name"], c["name"], c["base"]))
+        if c["base"] is None:
+            cpp.append('    static const rt::Class& c = rt::ClassDef<%s>("%s")' % (c["name"], c["name"]))
+        else:
+            cpp.append('    static const rt::Class& c = rt::ClassDef<%s>("%s", %s::static_class())' %
+                       (c["name"], c["name"], cpp_base(c)))
         cpp.append("        .factory([](rt::Args) {")
         cpp.append("            rt::Ref<rt::Object> o(new %s());" % c["name"])
         for a in arrays:
@@ -246,7 +271,7 @@ def generate(classes):
     cpp.append("const std::vector<FieldClassRow>& field_classes() {")
     cpp.append("    static const std::vector<FieldClassRow> rows{")
     for c in classes:
-        cpp.append('        {"%s", "%s", %d},' % (c["name"], c["base"], c["private"]))
+        cpp.append('        {"%s", "%s", %d},' % (c["name"], c["base"] or "", c["private"]))
     cpp.append("    };")
     cpp.append("    return rows;")
     cpp.append("}")

@@ -43,6 +43,22 @@ class FieldClasses(unittest.TestCase):
         self.assertIn('rt::assign(*o, rt::Symbol("ARR"), rt::Value(rt::Array()));', b)
         self.assertIn('{"A", "TBWINREPORT", 4},', cpp)
 
+    def test_window_bases_and_a_class_without_a_base(self):
+        r, out = run('class L : TBTABLE\n'
+                     'F | logical | TRUE\n'
+                     'class N\n'
+                     'FIRST | integer | 0\n')
+        self.assertEqual(r.returncode, 0, r.stderr)
+        cpp, h = out
+        self.assertIn('#include "ui/window/table.h"', h)
+        self.assertIn("class L : public ui::TBTABLE {", h)
+        self.assertIn('rt::ClassDef<L>("L", ui::TBTABLE::static_class())', cpp)
+        # Without a base: every message answered with NIL.
+        self.assertIn("class N : public FieldsOnly {", h)
+        self.assertIn("rt::Value NOMETHOD(rt::Symbol, rt::Args) override { return rt::Value(); }", h)
+        self.assertIn('rt::ClassDef<N>("N")', cpp)
+        self.assertIn('{"N", "", 0},', cpp)
+
     def test_bad_files_stop_the_build_with_the_line(self):
         cases = [
             ("class A : NOSUCHBASE\n", ":1:"),

@@ -39,8 +39,14 @@ std::string written(const Value& v) {
 
 class FieldClasses : public appkit::MainWindowAlone {
 protected:
-    // As the report commands make them: the main window, FALSE, FALSE.
-    static Value make(rt::Symbol cls) { return Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)})); }
+    // As their commands make them: a report with the main window, FALSE and
+    // FALSE, a window with the main window.
+    static Value make(rt::Symbol cls) {
+        const rt::Class* c = rt::find_class(cls);
+        const bool report = c && (c->is("TBWINREPORT"_sym) || c->is("TBWINFMTREPORT"_sym));
+        if (report) return Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
+        return Value(rt::create(cls, {GOMAINWINDOW}));
+    }
 };
 
 TEST_F(FieldClasses, EachNewObjectCarriesItsFieldsWithTheirInitialValues) {
@@ -49,7 +55,7 @@ TEST_F(FieldClasses, EachNewObjectCarriesItsFieldsWithTheirInitialValues) {
     for (const app::FieldClassRow& c : app::field_classes()) {
         ASSERT_TRUE(rt::is_class(rt::Symbol(c.cls))) << c.cls;
         made[c.cls] = {make(rt::Symbol(c.cls)), make(rt::Symbol(c.cls))};
-        EXPECT_TRUE(rt::is_instance_of(*made[c.cls].first.object_value(), rt::Symbol(c.base))) << c.cls;
+        if (*c.base) EXPECT_TRUE(rt::is_instance_of(*made[c.cls].first.object_value(), rt::Symbol(c.base))) << c.cls;
     }
     for (const app::FieldRow& f : app::field_rows()) {
         const auto& [one, two] = made.at(f.cls);
@@ -69,6 +75,11 @@ TEST_F(FieldClasses, EachNewObjectCarriesItsFieldsWithTheirInitialValues) {
 // new object of the base has it.
 TEST_F(FieldClasses, TheBasesFieldsStartAsTheBaseHasThem) {
     for (const app::FieldClassRow& c : app::field_classes()) {
+        if (!*c.base) {
+            // A class without a base answers every message with nothing.
+            EXPECT_TRUE(rt::send(make(rt::Symbol(c.cls)), "SHOW"_sym, {GOMAINWINDOW}).is_nil()) << c.cls;
+            continue;
+        }
         const Value object = make(rt::Symbol(c.cls)), base = make(rt::Symbol(c.base));
         const rt::Class* base_class = rt::find_class(rt::Symbol(c.base));
         ASSERT_NE(base_class, nullptr) << c.base;
@@ -93,7 +104,18 @@ TEST_F(FieldClasses, TheValuesTheReportsAreKnownBy) {
                           Case{"CMPURCREGISTER", "MPRNACLEN", "40"}, Case{"CMPURCREGISTER", "CDBLINVOPT", "\"B\""},
                           Case{"VATFORMJVAT410", "LPRINTRMB12", "TRUE"}, Case{"VATFORMJVAT410", "LPRINT", "FALSE"},
                           Case{"VATFORMLS9", "PRINTDETAILC", "TRUE"}, Case{"ACST", "SACOPT", "\"A\""},
-                          Case{"LEDGER", "PRINTZERO", "TRUE"}, Case{"CMVATSUMMARYSTD", "CASHCOLPOS", "10"}})
+                          Case{"LEDGER", "PRINTZERO", "TRUE"}, Case{"CMVATSUMMARYSTD", "CASHCOLPOS", "10"},
+                          Case{"IMPORTKNOS", "MDETAIL", "TRUE"}, Case{"QXIEXPORT", "LAST", "0"},
+                          // The mailed reports' own parameter fields.
+                          Case{"SALESTKST", "MFACTOR", "2"}, Case{"SALESTKST", "MDUMPDAYS", "60"},
+                          Case{"SALESTKST", "PDNAMEWIDTH", "20"}, Case{"SALESTKST", "MPRINTORD", "3"},
+                          Case{"SALESTKST", "GROUPOPT", "2"}, Case{"SALESTKST", "TOTCOMPS", "0"},
+                          Case{"SALESTKST", "MKTSTOTAL", "\"            \""}, Case{"SALESTKST", "PRINTVALFRCOL", "\"D\""},
+                          Case{"SALESTKST", "ROVALRATE", "\"P\""}, Case{"SALESTKST", "TLMQTY", "0"},
+                          Case{"SALESTKST", "PIINVARRAY", "{}"}, Case{"RMDMOS", "PRINTMRTOTAL", "TRUE"},
+                          Case{"RMDMOS", "COPTFILENAME", "\"\""}, Case{"CUAGREP", "PRINTONAC", "TRUE"},
+                          Case{"CUAGREP", "PRINTPDC", "FALSE"}, Case{"PRODSALE", "MGETSCH", "\"E\""},
+                          Case{"PRODSALE", "LESSRETURN", "TRUE"}, Case{"PRODSALE", "NETAMTARRAY", "{}"}})
         EXPECT_EQ(written(rt::access(make(rt::Symbol(c.cls)), rt::Symbol(c.field))), c.value)
             << c.cls << ":" << c.field;
 }
@@ -101,6 +123,21 @@ TEST_F(FieldClasses, TheValuesTheReportsAreKnownBy) {
 }  // namespace
 
 namespace {
+
+// A mailed report's arrays are its own.
+TEST_F(FieldClasses, EachMailedReportHasArraysOfItsOwn) {
+    for (const char* cls : {"RMDMOS", "CUAGREP", "SALESTKST", "PRODSALE"}) {
+        const char* field = std::string(cls) == "RMDMOS"    ? "STARRAY"
+                            : std::string(cls) == "CUAGREP" ? "DAYSARRAY"
+                            : std::string(cls) == "SALESTKST" ? "FREERNGARRAY"
+                                                              : "MSRARRAY";
+        const Value one = make(rt::Symbol(cls)), two = make(rt::Symbol(cls));
+        rt::Array a = rt::access(one, rt::Symbol(field)).array_value();
+        a.resize(2);
+        EXPECT_EQ(rt::access(one, rt::Symbol(field)).array_value().size(), 2u) << cls;
+        EXPECT_EQ(rt::access(two, rt::Symbol(field)).array_value().size(), 0u) << cls;
+    }
+}
 
 // The report menu's commands over the field classes open them with their
 // parameters on the main window, whatever their arguments.

@@ -3,6 +3,9 @@
 #include "app/commands.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/platform_gui.h"
 #include "platform/gui/rawport.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
@@ -150,11 +153,11 @@ std::string bar_test_label() {
 
 void add_outside_commands() {
     rt::register_function("CONVERTINTOMRWLDATE", [](rt::Args a) { return Value(CONVERTINTOMRWLDATE(a[0])); });
-    add_main_command("LINKMIS"_sym, [](rt::Object&, rt::Args a) { return Value(LINKMIS(a[0])); });
-    add_main_command("LINKOMBREL"_sym, [](rt::Object&, rt::Args a) { return Value(LINKOMBREL(a[0])); });
-    add_main_command("CLINKMIS"_sym, [](rt::Object&, rt::Args a) { return Value(CLINKMIS(a[0])); });
+    add_main_command(names::app::msg::LINKMIS(), [](rt::Object&, rt::Args a) { return Value(LINKMIS(a[0])); });
+    add_main_command(names::app::msg::LINKOMBREL(), [](rt::Object&, rt::Args a) { return Value(LINKOMBREL(a[0])); });
+    add_main_command(names::app::msg::CLINKMIS(), [](rt::Object&, rt::Args a) { return Value(CLINKMIS(a[0])); });
     // A stored MIS report printed for the financial year.
-    add_main_command("CONEMISUTLPRINT"_sym, [](rt::Object& main, rt::Args a) {
+    add_main_command(names::app::msg::CONEMISUTLPRINT(), [](rt::Object& main, rt::Args a) {
         if (!a[0].is_string() || rt::string_or_empty(a[0]).empty()) {
             util::ui().error_box(Value(&main), "Invalid Argument");
             return Value(&main);
@@ -162,25 +165,27 @@ void add_outside_commands() {
         return Value(start_outside(mis_viewer(), {"QX", rt::string_or_empty(a[0]), "1", data_folder(), "N", "N", "B",
                                                   date_digits("STARTFY"), date_digits("ENDFY"), "1"}));
     });
-    add_main_command("QXDOS"_sym, [](rt::Object&, rt::Args) {
+    add_main_command(names::app::msg::QXDOS(), [](rt::Object&, rt::Args) {
         const std::string folder = without_backslash(os::configured_folder("QX", "C:\\QX"));
         start_outside(folder + "\\QX.EXE", {}, folder);
         return Value(true);
     });
-    add_main_command("CHATROOM"_sym, [](rt::Object&, rt::Args) {
+    add_main_command(names::app::msg::CHATROOM(), [](rt::Object&, rt::Args) {
         return Value(start_outside(maker_folder() + "\\MrwlChat.exe", {"MRWL"}));
     });
     // The first product's DOS program on the current company.
-    add_main_command("VOUCHERBROWSERDOS"_sym, [](rt::Object&, rt::Args) {
-        const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-        const std::string dir = app.is_object() ? rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)) : "";
-        const std::string isno =
-            GOCURCOMPANY.is_object() ? rt::string_or_text(rt::access(GOCURCOMPANY, "ISNO"_sym)) : std::string();
+    add_main_command(names::app::msg::VOUCHERBROWSERDOS(), [](rt::Object&, rt::Args) {
+        const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+        const std::string dir =
+            app.is_object() ? rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR())) : "";
+        const std::string isno = GOCURCOMPANY.is_object()
+                                     ? rt::string_or_text(rt::access(GOCURCOMPANY, names::core::var::ISNO()))
+                                     : std::string();
         return Value(start_outside(without_backslash(dir) + "\\KN.EXE", {isno, "NIL", "NIL", "S"}));
     });
     // Quick support from the program's folder, else from the support
     // folder of the settings.
-    add_main_command("ONLINESUPPORT"_sym, [](rt::Object&, rt::Args) {
+    add_main_command(names::app::msg::ONLINESUPPORT(), [](rt::Object&, rt::Args) {
         std::string program = without_backslash(os::program_dir()) + "\\MRWLQs.Exe";
         if (!os::is_file(program))
             program = without_backslash(os::configured_folder("Support", maker_folder())) + "\\MRWLQs.Exe";
@@ -189,18 +194,18 @@ void add_outside_commands() {
     });
     // The support centre, told the company's folder, the user and the
     // store's identifier.
-    add_main_command("BRINDLECOTE"_sym, [](rt::Object&, rt::Args) {
+    add_main_command(names::app::msg::BRINDLECOTE(), [](rt::Object&, rt::Args) {
         start_outside(without_backslash(os::program_dir()) + "\\Brindlecote.exe",
                       {data_folder(), text_setting(GOGLOBALCONST, "CUSERCODE"),
                        rt::alltrim(text_setting(GOGLOBALCONST, "STOREID"))});
         return Value(true);
     });
     // A VAT form in the VAT-forms component.
-    add_main_command("SHOWDATAONNET"_sym, [](rt::Object&, rt::Args a) {
-        const Value component = core::setting(GOGLOBALCONST, "ODIRIVOZI"_sym);
-        const Value from_fy = core::setting(GOGLOBALCONST, "STARTFY"_sym);
-        const Value to_fy = core::setting(GOGLOBALCONST, "ENDFY"_sym);
-        rt::send(component, "SHOWVATFORM"_sym,
+    add_main_command(names::app::msg::SHOWDATAONNET(), [](rt::Object&, rt::Args a) {
+        const Value component = core::setting(GOGLOBALCONST, names::app::setting::ODIRIVOZI());
+        const Value from_fy = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+        const Value to_fy = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+        rt::send(component, names::app::msg::SHOWVATFORM(),
                  {Value(principal_code()), Value(rt::alltrim(rt::string_or_empty(a[0]))), a[1], a[2], a[3],
                   Value(CONVERTINTOMRWLDATE(a[4])), Value(CONVERTINTOMRWLDATE(a[5])), Value(data_folder()),
                   Value(CONVERTINTOMRWLDATE(from_fy)), Value(CONVERTINTOMRWLDATE(to_fy)), Value(false)});
@@ -208,15 +213,16 @@ void add_outside_commands() {
     });
     // The label printer's test label, sent raw to the default printer's
     // port; "Completed" only once the printer has it.
-    add_main_command("CREATEBARFMT"_sym, [](rt::Object&, rt::Args) {
+    add_main_command(names::app::msg::CREATEBARFMT(), [](rt::Object&, rt::Args) {
         const std::string file = DEFAULTDIR(Value("BarTest.dbf"));
         std::string error;
         if (!os::write_file(file, bar_test_label())) error = "The file " + file + " cannot be written.";
         if (error.empty()) {
             std::string port;
-            if (rt::is_class("PRINTINGDEVICE"_sym)) {
-                rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
-                port = rt::alltrim(rt::string_or_empty(rt::access(*device, "PORT"_sym)));
+            if (rt::is_class(names::platform_gui::cls::PRINTINGDEVICE())) {
+                rt::Ref<rt::Object> device = rt::create(names::platform_gui::cls::PRINTINGDEVICE());
+                port =
+                    rt::alltrim(rt::string_or_empty(rt::access(*device, names::platform_gui::PRINTINGDEVICE::PORT())));
             }
             error = gui::send_raw_file(port == "LPT1:" ? std::string("PRN") : port, file, "BarTest");
         }

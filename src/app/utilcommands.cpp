@@ -2,9 +2,23 @@
 
 #include "admin/curpcompany.h"
 #include "app/commands.h"
-#include "app/outside.h"
 #include "app/mainwindow.h"
+#include "app/outside.h"
 #include "core/context.h"
+#include "names/accounts.h"
+#include "names/accounts_windows_bank.h"
+#include "names/admin.h"
+#include "names/admin_windows.h"
+#include "names/app.h"
+#include "names/core.h"
+#include "names/designer.h"
+#include "names/formats.h"
+#include "names/platform_gui.h"
+#include "names/reports.h"
+#include "names/settings_pages.h"
+#include "names/ui_dialogs.h"
+#include "names/ui_framework.h"
+#include "names/ui_picklists.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/byref.h"
@@ -163,19 +177,19 @@ Value PACLDTLFIELDPROMPT() {
 void add_util_commands() {
     // A user report's printing sees the settings objects under short names
     // in the variables its caller declared.
-    add_main_command("INITFORREPUTILITYPRINTING"_sym, [](rt::Object&, rt::Args) {
-        rt::dyn::set("SCONST"_sym, GOSYSCONST);
+    add_main_command(::names::designer::msg::INITFORREPUTILITYPRINTING(), [](rt::Object&, rt::Args) {
+        rt::dyn::set(::names::reports::var::SCONST(), GOSYSCONST);
         if (rt::string_or_empty(setting_of(GOSYSCONST, "PACKAGE")) == "QX") {
-            rt::dyn::set("CCONST"_sym, GOQXCONST);
+            rt::dyn::set(::names::app::value::CCONST(), GOQXCONST);
         } else {
-            rt::dyn::set("UCONST"_sym, GOKNCONST);
-            rt::dyn::set("CPCOMPANY"_sym, GOCURPCOMPANY);
+            rt::dyn::set(::names::formats::var::UCONST(), GOKNCONST);
+            rt::dyn::set(::names::formats::var::CPCOMPANY(), GOCURPCOMPANY);
         }
         return Value(true);
     });
     // One analysis report of the analysis component: the text after its
     // first character names it.
-    add_main_command("ONEMISUTLPRINT"_sym, [](rt::Object& main, rt::Args a) {
+    add_main_command(::names::app::msg::ONEMISUTLPRINT(), [](rt::Object& main, rt::Args a) {
         const Value text = a[0];
         if (!text.is_string() || rt::string_or_empty(text).empty()) {
             util::ui().error_box(Value(&main), "Invalid Argument");
@@ -185,12 +199,13 @@ void add_util_commands() {
         const std::string folder = data_folder();
         const Value component = setting_of(GOGLOBALCONST, "OANALYSIS");
         if (component.is_object())
-            rt::send(component, "SHOWANALYSISREPORT"_sym,
+            rt::send(component, ::names::app::msg::SHOWANALYSISREPORT(),
                      {Value(principal), Value(rt::string_or_empty(text).substr(1)), Value(folder), Value(false)});
         return Value(&main);
     });
-    add_main_command("CREATTXTYPES"_sym, [](rt::Object&, rt::Args) {
-        if (rt::is_function("CREATTXTYPES"_sym)) rt::call_function("CREATTXTYPES"_sym, {Value(true)});
+    add_main_command(::names::admin::fn::CREATTXTYPES(), [](rt::Object&, rt::Args) {
+        if (rt::is_function(::names::admin::fn::CREATTXTYPES()))
+            rt::call_function(::names::admin::fn::CREATTXTYPES(), {Value(true)});
         return Value(true);
     });
 
@@ -219,49 +234,52 @@ void add_util_commands() {
     }
 
     // The mailing list's letter fields.
-    add_main_command("PACLDTLFIELDNAME"_sym, [](rt::Object&, rt::Args) { return PACLDTLFIELDNAME(); });
-    add_main_command("PACLDTLFIELDPROMPT"_sym, [](rt::Object&, rt::Args) { return PACLDTLFIELDPROMPT(); });
+    add_main_command(::names::app::msg::PACLDTLFIELDNAME(), [](rt::Object&, rt::Args) { return PACLDTLFIELDNAME(); });
+    add_main_command(::names::app::msg::PACLDTLFIELDPROMPT(),
+                     [](rt::Object&, rt::Args) { return PACLDTLFIELDPROMPT(); });
 
     // The company list left without a choice: the edition's quick-launch
     // panel again, unless the settings keep it away.
-    add_main_command("CHANGECOMPANYCANCLED"_sym, [](rt::Object& main, rt::Args) {
+    add_main_command(::names::admin_windows::msg::CHANGECOMPANYCANCLED(), [](rt::Object& main, rt::Args) {
         const bool qx = rt::string_or_empty(setting_of(GOSYSCONST, "PACKAGE")) == "QX";
         const bool hidden = rt::is_true(setting_of(GOSYSCONST, "HIDEMENUWINDOW"));
         rt::Symbol panel;
-        if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, "CNFFLAG"))) panel = "MAINOPTIONWINDOW"_sym;
+        if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, "CNFFLAG")))
+            panel = ::names::ui_picklists::cls::MAINOPTIONWINDOW();
         if (qx && !hidden && rt::string_or_empty(setting_of(GOGLOBALCONST, "CUSERCODE")) != "ACCNT")
-            panel = "CMAINOPTIONWINDOW"_sym;
+            panel = ::names::ui_picklists::cls::CMAINOPTIONWINDOW();
         if (!panel.is_null() && rt::is_class(panel)) {
             const Value w = keep(main, Value(rt::create(panel, {Value(&main)})));
             rt::send(w, gui::msg::SHOW());
         }
         return Value(true);
     });
-    add_main_command("SWITCHTODATAENTRYMODE"_sym, [](rt::Object& main, rt::Args) {
+    add_main_command(::names::app::msg::SWITCHTODATAENTRYMODE(), [](rt::Object& main, rt::Args) {
         const Value menu = rt::access(main, gui::msg::MENU());
         if (menu.is_object()) {
-            const Value items = rt::is_access(*menu.object_value(), "DEFAULTMENUITEMSFORUSER"_sym)
-                                    ? rt::access(menu, "DEFAULTMENUITEMSFORUSER"_sym)
-                                    : Value();
+            const Value items =
+                rt::is_access(*menu.object_value(), ::names::ui_framework::TBMAINMENU::DEFAULTMENUITEMSFORUSER())
+                    ? rt::access(menu, ::names::ui_framework::TBMAINMENU::DEFAULTMENUITEMSFORUSER())
+                    : Value();
             if (items.is_array())
                 for (size_t i = 1; i <= items.array_value().size(); ++i)
-                    rt::try_send(menu, "DISABLEITEM"_sym, {items.array_value().get(i)});
-            rt::try_send(menu, "DISABLEITEM"_sym, {Value(3821)});
+                    rt::try_send(menu, ::names::platform_gui::MENU::DISABLEITEM(), {items.array_value().get(i)});
+            rt::try_send(menu, ::names::platform_gui::MENU::DISABLEITEM(), {Value(3821)});
         }
-        rt::assign(GOGLOBALCONST, "SUPERPWD"_sym, Value(false));
+        rt::assign(GOGLOBALCONST, ::names::core::var::SUPERPWD(), Value(false));
         util::ui().info_box(Value(&main), "Entry Mode", "You are now in Data Entry Mode");
         return Value(true);
     });
-    add_main_command("EXITFUNCTION"_sym, [](rt::Object& main, rt::Args) {
+    add_main_command(::names::app::msg::EXITFUNCTION(), [](rt::Object& main, rt::Args) {
         rt::send(main, gui::msg::ENDWINDOW());
         return Value(&main);
     });
 
     // The pick lists into invoices: eleven arguments handed on, the seventh
     // by reference, so that what the window writes there reaches the caller.
-    add_main_command("PKTOSALESINV"_sym, [](rt::Object& main, rt::Args a) {
-        if (!rt::is_class("PKTOSI"_sym)) return Value(true);
-        const Value w = keep(main, Value(rt::create("PKTOSI"_sym, {Value(&main)})));
+    add_main_command(::names::app::msg::PKTOSALESINV(), [](rt::Object& main, rt::Args a) {
+        if (!rt::is_class(::names::app::absent::PKTOSI())) return Value(true);
+        const Value w = keep(main, Value(rt::create(::names::app::absent::PKTOSI(), {Value(&main)})));
         std::vector<Value> slots;
         for (size_t i = 0; i < 11; ++i) slots.push_back(a[i]);
         {
@@ -271,33 +289,35 @@ void add_util_commands() {
         rt::store(a, 6, slots[6]);
         return Value(true);
     });
-    add_main_command("RESTARTSERVICE"_sym, [](rt::Object&, rt::Args) { return Value(true); });
+    add_main_command(::names::app::msg::RESTARTSERVICE(), [](rt::Object&, rt::Args) { return Value(true); });
 
     // The second edition's log, reminders, balances and closing.
-    add_main_command("VIEWLOGQX"_sym, [](rt::Object& main, rt::Args) {
-        const Value table = rt::send(main, "QXLOGFILEDESCARR"_sym);
-        return rt::send(main, "VIEWLOG"_sym, {table, setting_of(GOSYSCONST, "TRNLOGSERIES")});
+    add_main_command(::names::app::msg::VIEWLOGQX(), [](rt::Object& main, rt::Args) {
+        const Value table = rt::send(main, ::names::settings_pages::msg::QXLOGFILEDESCARR());
+        return rt::send(main, ::names::admin_windows::msg::VIEWLOG(), {table, setting_of(GOSYSCONST, "TRNLOGSERIES")});
     });
-    add_main_command("CTODAYREMAINDER"_sym, [](rt::Object&, rt::Args) {
-        if (!os::is_file(DEFAULTDIR(Value("C_PATREM.DBF"))) || !rt::is_class("CREMAINDERBROWSER"_sym))
+    add_main_command(::names::app::msg::CTODAYREMAINDER(), [](rt::Object&, rt::Args) {
+        if (!os::is_file(DEFAULTDIR(Value("C_PATREM.DBF"))) || !rt::is_class(::names::app::absent::CREMAINDERBROWSER()))
             return Value(true);
         const Value date = setting_of(GOGLOBALCONST, "CURRENTDATE");
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
-        rt::Ref<rt::Object> list = rt::create("CREMAINDERBROWSER"_sym, {GOMAINWINDOW});
+        rt::Ref<rt::Object> list = rt::create(::names::app::absent::CREMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});
-        rt::send(*list, "SETSCOPE"_sym, {Value(d.day), Value(d.month), Value(d.year), Value(false)});
+        rt::send(*list, ::names::accounts_windows_bank::BANKRECONCILEBROWSER::SETSCOPE(),
+                 {Value(d.day), Value(d.month), Value(d.year), Value(false)});
         return Value(true);
     });
-    add_main_command("POSTPTCURBALANCE"_sym, [](rt::Object& main, rt::Args) {
-        if (!question_answer("TBOKCANCELBOX"_sym, "Re-Calculate Balances",
+    add_main_command(::names::app::msg::POSTPTCURBALANCE(), [](rt::Object& main, rt::Args) {
+        if (!question_answer(::names::ui_dialogs::cls::TBOKCANCELBOX(), "Re-Calculate Balances",
                              "Re-calculation of " + trimmed_setting(GOSYSCONST, "PTPRMPT") + " Current Balances ?"))
             return Value();
-        if (rt::is_class("POSTPTCURBAL"_sym))
-            rt::send(keep(main, Value(rt::create("POSTPTCURBAL"_sym))), "POSTPTCURBAL"_sym);
+        if (rt::is_class(::names::accounts::cls::POSTPTCURBAL()))
+            rt::send(keep(main, Value(rt::create(::names::accounts::cls::POSTPTCURBAL()))),
+                     ::names::accounts::POSTPTCURBAL::POSTPTCURBAL());
         return Value();
     });
-    add_main_command("CLOSEALLWINDOWANDEXIT"_sym, [](rt::Object& main, rt::Args) {
-        rt::send(main, "CLOSEALLWINDOW"_sym);
+    add_main_command(::names::app::msg::CLOSEALLWINDOWANDEXIT(), [](rt::Object& main, rt::Args) {
+        rt::send(main, ::names::app::MAINWINDOW::CLOSEALLWINDOW());
         return rt::send(main, gui::msg::ENDWINDOW());
     });
 }

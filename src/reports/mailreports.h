@@ -6,7 +6,9 @@
 // report (reports/kit.h): EXPOSE takes the mailing's arguments and has the
 // engine collect the rows that produce() hands it, written as a CSV file
 // under a working name and renamed to the file asked for only once it is
-// complete; it answers whether the file was written.
+// complete; it answers whether the file was written. Each also carries the
+// parameter fields the report's own settings are kept in, with their
+// initial values (the arrays new for each object).
 #pragma once
 
 #include "reports/kit.h"

@@ -332,6 +332,31 @@ const rt::Class& TBREPORTAMTCOL::static_class() {
     return c;
 }
 
+// ---- BKAMTCOL ----------------------------------------------------------------------
+
+Value BKAMTCOL::TRANSFORM(const Value& u) {
+    const int32_t width = data_width();
+    if (ZEROASDESH && reportcol_cpp::is_zero(u)) return Value(rt::padl("--", width));
+    if (!u.is_number()) return TBREPORTAMTCOL::TRANSFORM(u);
+    const bool below = u.number_value() < 0;
+    const std::string flag = rt::alltrim(below ? DRAMTFLAG : CRAMTFLAG);
+    const Value amount = below ? Value::number(std::fabs(u.number_value()), u.decimals()) : u;
+    if (flag == "Y") return TBREPORTAMTCOL::TRANSFORM(amount);
+    if (flag != "B") return Value(std::string(width > 0 ? width : 0, ' '));
+    const std::string text = "(" + rt::alltrim(rt::string_or_text(TBREPORTAMTCOL::TRANSFORM(amount))) + ")";
+    if (static_cast<int32_t>(text.size()) > width) return Value(text.substr(0, width > 0 ? width : 0));
+    return Value(rt::padl(text, width));
+}
+
+const rt::Class& BKAMTCOL::static_class() {
+    using T = BKAMTCOL;
+    static const rt::Class& c = rt::ClassDef<T>("BKAMTCOL", TBREPORTAMTCOL::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .build();
+    return c;
+}
+
 // ---- TBREPORTACAMTCOL ------------------------------------------------------------
 
 Value TBREPORTACAMTCOL::SET_VALUE(const Value& u) {

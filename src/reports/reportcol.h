@@ -4,7 +4,8 @@
 // after the column, its own pitch), its caption line TBCAPTION, and the
 // money columns TBREPORTAMTCOL (amounts in thousands, lakhs or crores,
 // zero as "--") and TBREPORTACAMTCOL (account amounts as an absolute value
-// with "Dr" or "Cr").
+// with "Dr" or "Cr"), and the day books' debit and credit column BKAMTCOL
+// (an amount without its sign, plain, in parentheses or blank by its side).
 //
 // The report creates them (ADDCOLUMN and its family, reportcolumns.cpp)
 // and prints their texts. Inside the column every call of an operation a
@@ -166,4 +167,19 @@ public:
     rt::Value TOTAL(const rt::Value& level);
     bool TOTALCHANGED(const rt::Value& level);
     bool TOTALISZERO(const rt::Value& level);
+};
+
+// The day books' amount column: an amount below zero prints by DRAMTFLAG,
+// one of zero and above by CRAMTFLAG: "Y" the amount's text, "B" its text
+// in parentheses, anything else blanks; the sign never prints. With
+// ZEROASDESH a zero prints as "--".
+class BKAMTCOL : public TBREPORTAMTCOL {
+    RT_CLASS(BKAMTCOL)
+    RT_IVAR(DRAMTFLAG, CRAMTFLAG)
+    RT_METHOD(TRANSFORM)
+public:
+    std::string DRAMTFLAG{"Y"};
+    std::string CRAMTFLAG{"B"};
+
+    rt::Value TRANSFORM(const rt::Value& u);
 };

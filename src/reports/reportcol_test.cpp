@@ -226,6 +226,55 @@ TEST_F(ReportColumn, TotalsGrowAtLevelOneAndRollUpByLevel) {
     EXPECT_EQ(total(*text_col, 1), 0);
 }
 
+TEST_F(ReportColumn, TheDayBooksAmountsPrintWithoutTheirSignByTheirSidesFlag) {
+    auto column_of = [&](int width) {
+        return make("BKAMTCOL", {"NET"_sym, Value("Net"), spec("NUMERICFS", {Value(width), Value(2)}), Value(),
+                                 Value(2)});
+    };
+    struct Case {
+        const char* dr;
+        const char* cr;
+        bool dash;
+        int width;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"Y", "B", false, 12, -150.5, "      150.50"},  // below zero: plain, no sign
+        {"Y", "B", false, 12, 150.5, "    (150.50)"},
+        {"Y", "B", false, 12, 0, "      (0.00)"},    // zero is the credit side
+        {"Y", "B", true, 12, 0, "          --"},
+        {"Y", "B", true, 12, -3, "        3.00"},
+        {"B", "Y", false, 12, -20, "     (20.00)"},
+        {"B", "Y", false, 12, 20, "       20.00"},
+        {"B", "Y", false, 8, -12345, "(12345.0"},     // cut to the width on the right
+        {"N", "B", false, 12, -7, "            "},  // neither: blanks
+        {"Y", "", false, 6, 7, "      "},
+    };
+    for (const Case& k : cases) {
+        auto c = column_of(k.width);
+        rt::assign(*c, "DRAMTFLAG"_sym, Value(k.dr));
+        rt::assign(*c, "CRAMTFLAG"_sym, Value(k.cr));
+        rt::assign(*c, "ZEROASDESH"_sym, Value(k.dash));
+        set(*c, Value(k.value));
+        EXPECT_EQ(text(*c), k.expected) << k.dr << k.cr << " " << k.value;
+    }
+    // The defaults: "Y" below zero, "B" from zero up, no dashes.
+    auto d = column_of(12);
+    EXPECT_EQ(rt::string_or_empty(rt::access(*d, "DRAMTFLAG"_sym)), "Y");
+    EXPECT_EQ(rt::string_or_empty(rt::access(*d, "CRAMTFLAG"_sym)), "B");
+    EXPECT_FALSE(rt::is_true(rt::access(*d, "ZEROASDESH"_sym)));
+    set(*d, Value(5));
+    set(*d, Value());
+    EXPECT_EQ(text(*d), "");
+    EXPECT_TRUE(rt::access(*d, "VALUE"_sym).is_nil());
+    // An amount is totalled once, whatever its side prints.
+    auto t = make("BKAMTCOL", {"NET"_sym, Value(), spec("NUMERICFS", {Value(12), Value(2)}), Value(), Value(2), Value(),
+                               Value(), Value(), Value(true)});
+    set(*t, Value(-20));
+    set(*t, Value(50));
+    EXPECT_EQ(total(*t, 1), 30);
+}
+
 TEST_F(ReportColumn, AmountsShowInTheirUnitAndZeroAsDashes) {
     auto amount = [&](int rounded_by, int length = 12) {
         auto c = make("TBREPORTAMTCOL", {"AMT"_sym, Value("Amount"), spec("NUMERICFS", {Value(length), Value(2)}),
