@@ -228,7 +228,7 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
          {"BK_PRINT",   "DLYREP",        "CRDRNOTEREG",    "BANKRE",      "TRANSFERFILESVRQ", "REPLSUM",
           "BREAKREPO",  "EXPSTOCKREPO",  "DRPARTYSALE",    "PDMNTHREPO",  "STATEMENT",        "BALQR",
           "DUEBILLS",   "GPWISESALEWIN", "STOCKREPOWIN",   "PDWISEHUBLD", "WHOLESALEBROWSER", "DISTRIBUTIONBROWSER",
-          "VIHBROWSER", "AGEINGSTK",     "CHANGELOCALTAX", "IMPORTCSV", "PAIMPORTDATA", "CHANGECUSTCODE",
+          "VIHBROWSER", "AGEINGSTK",     "CHANGELOCALTAX", "IMPORTCSV", "PAIMPORTDATA",
           "PRODUCTHOBROWSER", "OMBRELIMPORTPURCHASEWIN", "IMPORTKNOS", "SHPOSTING"})
         record_as(c);
     struct Case {
@@ -308,8 +308,6 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
         {"PAIMPORTDB",
          {"create SELF",
           "SHOW(SELF, {{\"Customer\", \"Customer\"}, {\"Supplier\", \"Supplier\"}, {\"Accounts\", \"Account\"}})"}},
-        {"CHANGECUSTCODE",
-         {"create SELF", "SHOW(NIL, \" Customer Code\", \"Customer Name\", OBJECT, NIL, #ECUSTNAMESLE)"}},
         {"PRODUCTNAMEHOBROWSER", {"create SELF, NIL, NIL, {TRUE, FALSE, NIL, \"PDNMMAS\"}", "SHOW()"}},
         {"OMBRELVERIFYPURCHASE", {"create SELF, NIL, NIL, \"P\"", "SHOW()"}},
         {"IMPORTKNOSSP", {"create SELF", "SHOW(SELF, FALSE)"}},

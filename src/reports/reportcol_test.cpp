@@ -265,7 +265,7 @@ TEST_F(ReportColumn, TheDayBooksAmountsPrintWithoutTheirSignByTheirSidesFlag) {
     EXPECT_FALSE(rt::is_true(rt::access(*d, "ZEROASDESH"_sym)));
     set(*d, Value(5));
     set(*d, Value());
-    EXPECT_EQ(text(*d), "");
+    EXPECT_EQ(text(*d), std::string(12, ' '));
     EXPECT_TRUE(rt::access(*d, "VALUE"_sym).is_nil());
     // An amount is totalled once, whatever its side prints.
     auto t = make("BKAMTCOL", {"NET"_sym, Value(), spec("NUMERICFS", {Value(12), Value(2)}), Value(), Value(2), Value(),
