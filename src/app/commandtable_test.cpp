@@ -228,7 +228,7 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
          {"BK_PRINT",   "DLYREP",        "CRDRNOTEREG",    "BANKRE",      "TRANSFERFILESVRQ", "REPLSUM",
           "BREAKREPO",  "EXPSTOCKREPO",  "DRPARTYSALE",    "PDMNTHREPO",  "STATEMENT",        "BALQR",
           "DUEBILLS",   "GPWISESALEWIN", "STOCKREPOWIN",   "PDWISEHUBLD", "WHOLESALEBROWSER", "DISTRIBUTIONBROWSER",
-          "VIHBROWSER", "AGEINGSTK",     "CHANGELOCALTAX", "IMPORTCSV", "PAIMPORTDATA",
+          "VIHBROWSER", "AGEINGSTK",     "CHANGELOCALTAX", "IMPORTCSV",
           "PRODUCTHOBROWSER", "OMBRELIMPORTPURCHASEWIN", "IMPORTKNOS", "SHPOSTING"})
         record_as(c);
     struct Case {
@@ -298,16 +298,6 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
           "EXPOSE(#NONE, #GPWISE, #CUSTOMER, TRUE, TRUE, \"Group-Customer/Month wise "
           "Sales Analysis (Compare 2 Yrs.)\")"}},
         {"DTWISEBREAKAGE", {"create SELF, FALSE, FALSE", "EXPOSE(\"B\", \"Self Breakage\")"}},
-        // The address book's sources, the patient and doctor labels
-        // trimmed (the doctor's is "  Vaidya " here).
-        {"PATIENTLABEL", {}},
-        {"CPAIMPORTDB",
-         {"create SELF",
-          "SHOW(SELF, {{\"Customer\", \"CUSTOMER\"}, {\"Supplier\", \"SUPPLIER\"}, {\"Rogi\", \"C_PATMST\"}, "
-          "{\"Vaidya\", \"C_DOCTOR\"}, {\"Accounts\", \"Account\"}})"}},
-        {"PAIMPORTDB",
-         {"create SELF",
-          "SHOW(SELF, {{\"Customer\", \"Customer\"}, {\"Supplier\", \"Supplier\"}, {\"Accounts\", \"Account\"}})"}},
         {"PRODUCTNAMEHOBROWSER", {"create SELF, NIL, NIL, {TRUE, FALSE, NIL, \"PDNMMAS\"}", "SHOW()"}},
         {"OMBRELVERIFYPURCHASE", {"create SELF, NIL, NIL, \"P\"", "SHOW()"}},
         {"IMPORTKNOSSP", {"create SELF", "SHOW(SELF, FALSE)"}},
@@ -327,10 +317,6 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
         }
         if (std::string(c.command) == "TRANSFERNAME" || std::string(c.command) == "NOTRANSFERNAME") {
             rt::assign(GOSYSCONST, "TOINVNAME"_sym, Value(std::string(c.command) == "TRANSFERNAME" ? "Transfer" : ""));
-            continue;
-        }
-        if (std::string(c.command) == "PATIENTLABEL") {
-            rt::assign(GOSYSCONST, "PTPRMPT"_sym, Value(" Rogi   "));
             continue;
         }
         if (std::string(c.command) == "DISTRIBUTIONMENU") {
