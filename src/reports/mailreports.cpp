@@ -395,7 +395,6 @@ const rt::Class& RMDMOS::static_class() {
                                             rt::assign(*o, rt::Symbol(a), Value(rt::Array()));
                                         return o;
                                     })
-                                    .slot("MSR", Value(""))
                                     .slot("MDATE", Value::empty_date())
                                     .slot("MREGION", Value(""))
                                     .slot("MDIVISION", Value(""))
@@ -410,8 +409,6 @@ const rt::Class& RMDMOS::static_class() {
                                     .slot("PRINTPDC", Value(false))
                                     .slot("MPAGESKIP", Value(false))
                                     .slot("STOCKTBL", Value())
-                                    .slot("LMAILFLAG", Value(false))
-                                    .slot("COPTFILENAME", Value(""))
                                     .build();
     return c;
 }
@@ -427,7 +424,6 @@ const rt::Class& CUAGREP::static_class() {
                                             rt::assign(*o, rt::Symbol(a), Value(rt::Array()));
                                         return o;
                                     })
-                                    .slot("MSR", Value(""))
                                     .slot("MDATE", Value::empty_date())
                                     .slot("PRINTONAC", Value(true))
                                     .slot("MODAYS", Value(0))
@@ -445,8 +441,6 @@ const rt::Class& CUAGREP::static_class() {
                                     .slot("PRINTCUADDRESS", Value(false))
                                     .slot("PRINTPDC", Value(false))
                                     .slot("PRINTDISCOUNT", Value(false))
-                                    .slot("LMAILFLAG", Value(false))
-                                    .slot("COPTFILENAME", Value(""))
                                     .build();
     return c;
 }
@@ -570,8 +564,6 @@ const rt::Class& SALESTKST::static_class() {
                                     .slot("CH2TBL", Value())
                                     .slot("CSTOCK", Value())
                                     .slot("STHISTTBL", Value())
-                                    .slot("LMAILFLAG", Value(false))
-                                    .slot("COPTFILENAME", Value(""))
                                     .slot("TOQTY", Value(0.0))
                                     .slot("TLMQTY", Value(0.0))
                                     .slot("MPDGPCODE", Value(""))
@@ -615,8 +607,6 @@ const rt::Class& PRODSALE::static_class() {
                                     .slot("KTSARRAY", Value())
                                     .slot("NETAMTARRAY", Value())
                                     .slot("PRINTCUADD", Value(false))
-                                    .slot("LMAILFLAG", Value(false))
-                                    .slot("COPTFILENAME", Value(""))
                                     .slot("MBLDIFSCH", Value(false))
                                     .slot("MGETSCH", Value("E"))
                                     .build();
