@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "core/printcodes.h"
+#include "formats/print/labelreport_testkit.h"
 #include "formats/register.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
-#include "formats/print/fmtreportqx.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/labelstreams_testkit.h"
@@ -27,102 +27,10 @@ namespace labeltypes_test {
 
 using namespace labelstreams;
 
-class LABELTYPESREPORT : public TBWINFMTREPORTQX {
-    RT_CLASS(LABELTYPESREPORT)
-};
-
-const rt::Class& LABELTYPESREPORT::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<LABELTYPESREPORT>("LABELTYPESREPORT", TBWINFMTREPORTQX::static_class()).creatable().build();
-    return c;
-}
-
-class LabelTypes : public tablestest::CheckedTablesFixture {
+class LabelTypes : public labelreport::LabelReportFixture {
 protected:
-    const char* edition() const override { return "QX"; }
-    rt::Ref<TBWINFMTREPORTQX> r;
-    rt::Ref<CBARLABELDEVICE> d;
-    rt::Ref<DBFSERVER> products, batches;
-    rt::Ref<core::FONTCONSTCLASS> font;
-    std::string spool;
-    int handle = -1;
-
-    void SetUp() override {
-        CheckedTablesFixture::SetUp();
-        formats::register_classes();
-        LABELTYPESREPORT::static_class();
-        rt::settings().date_format = "DD/MM/YYYY";
-
-        const LabelTables t = make_label_tables();
-        products = t.products;
-        batches = t.batches;
-
-        spool = dir.file("LABELS.PRN");
-        r = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELTYPESREPORT"_sym));
-        r->PRINTOPT = 3;  // text file
-        r->DOSBASED = false;
-        r->FONTFACE = Value("Courier New");
-        r->FONTSIZE = 10;
-        r->PAGEWIDTH = 132;
-        r->PAGELENGTH = 10000;
-        r->PGMARGIN = 2;
-        r->LEFTMARGIN = 0;
-        r->PRINTCOMP = r->PRINTDATE = r->PRINTPAGE = false;
-        r->FIRSTPAGE = r->LPRINTCOMP = r->LPRINTLINE = true;
-        r->LINECOUNT = 0;
-        r->PAGECOUNT = 1;
-        r->STARTPAGE = 1;
-        r->ENDPAGE = 99999;
-        r->LSETPRINTON = true;
-        r->HEADLINE = rt::Array{};
-        r->FOOTLINE = rt::Array{};
-        r->REPORTFOOTER = rt::Array{};
-        font = rt::ref_cast<core::FONTCONSTCLASS>(rt::create("FONTCONSTCLASS"_sym));
-        font->set_fonts("S", "D", true, true);
-        r->FONT = Value(font);
-        handle = rt::file_create(spool);
-        ASSERT_GE(handle, 0);
-        r->PTRHANDLE = Value(handle);
-
-        d = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
-        d->INIT({Value(r)});
-        r->OBLD = Value(d);
-        d->MCOMPNAME = "SHREE GANESH MEDICALS ";
-        // As the report's print run has them.
-        rt::dyn::set_public("USEDOSLENGTH"_sym, Value(true));
-        r->FIRSTTIME = true;
-    }
-    void TearDown() override {
-        if (handle >= 0) rt::file_close(handle);
-        rt::dyn::release_public("USEDOSLENGTH"_sym);
-        products->CLOSE();
-        batches->CLOSE();
-        for (const rt::Error& e : errors) ADD_FAILURE() << e.description << " " << e.filename << " " << e.operation;
-        CheckedTablesFixture::TearDown();
-    }
+    bool as_print_run() const override { return true; }
     std::string code(const char* name) { return rt::string_or_empty(rt::access(Value(font), rt::Symbol(name))); }
-    std::string print(const char* type, int per_line, int gap, const Counts& list, const char* file = nullptr) {
-        d->MPRINTERNAME = type;
-        d->LBLFILENAME = file ? file : type;
-        d->MNOOFLABELS = per_line;
-        d->MGAP = gap;
-        EXPECT_TRUE(d->CREATEFMTARR());
-        EXPECT_TRUE(d->SETPRINTINGDEVICE());
-        EXPECT_TRUE(d->SETREPORTPARAM());
-        EXPECT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records(list))));
-        rt::file_close(handle);
-        handle = -1;
-        std::ifstream in(std::filesystem::path(spool), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    // The run of a type of the shared streams, compared with its stream.
-    void expect_run(const char* type) {
-        const LabelRun run = run_of(type);
-        ASSERT_NE(run.type, nullptr) << type;
-        EXPECT_EQ(print(run.type, run.per_line, run.gap, run.counts), run.expected);
-    }
     void write_file(const char* name, const std::string& text) {
         std::ofstream out(std::filesystem::path(dir.file(name)), std::ios::binary);
         out << text;

@@ -10,15 +10,12 @@
 #include <sstream>
 
 #include "core/printcodes.h"
+#include "formats/print/labelreport_testkit.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
-#include "formats/print/fmtreportqx.h"
-#include "reports/register.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/labelstreams_testkit.h"
-#include "trade/register.h"
-#include "util/register.h"
 
 using rt::Value;
 
@@ -26,99 +23,7 @@ namespace labelzpl_test {
 
 using namespace labelstreams;
 
-class LABELZPLREPORT : public TBWINFMTREPORTQX {
-    RT_CLASS(LABELZPLREPORT)
-};
-
-const rt::Class& LABELZPLREPORT::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<LABELZPLREPORT>("LABELZPLREPORT", TBWINFMTREPORTQX::static_class()).creatable().build();
-    return c;
-}
-
-class LabelZpl : public tablestest::CheckedTablesFixture {
-protected:
-    const char* edition() const override { return "QX"; }
-    rt::Ref<TBWINFMTREPORTQX> r;
-    rt::Ref<CBARLABELDEVICE> d;
-    rt::Ref<DBFSERVER> products, batches;
-    std::string spool;
-    int handle = -1;
-
-    void SetUp() override {
-        CheckedTablesFixture::SetUp();
-        util::register_functions();
-        trade::register_classes();
-        reports::register_classes();
-        LABELZPLREPORT::static_class();
-        rt::settings().date_format = "DD/MM/YYYY";
-
-        const LabelTables t = make_label_tables();
-        products = t.products;
-        batches = t.batches;
-
-        spool = dir.file("LABELS.PRN");
-        r = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELZPLREPORT"_sym));
-        r->PRINTOPT = 3;  // text file
-        r->DOSBASED = false;
-        r->FONTFACE = Value("Courier New");
-        r->FONTSIZE = 10;
-        r->PAGEWIDTH = 132;
-        r->PAGELENGTH = 10000;
-        r->PGMARGIN = 2;
-        r->LEFTMARGIN = 0;
-        r->PRINTCOMP = r->PRINTDATE = r->PRINTPAGE = false;
-        r->FIRSTPAGE = r->LPRINTCOMP = r->LPRINTLINE = true;
-        r->LINECOUNT = 0;
-        r->PAGECOUNT = 1;
-        r->STARTPAGE = 1;
-        r->ENDPAGE = 99999;
-        r->LSETPRINTON = true;
-        r->HEADLINE = rt::Array{};
-        r->FOOTLINE = rt::Array{};
-        r->REPORTFOOTER = rt::Array{};
-        auto font = rt::ref_cast<core::FONTCONSTCLASS>(rt::create("FONTCONSTCLASS"_sym));
-        font->set_fonts("S", "D", true, true);
-        r->FONT = Value(font);
-        handle = rt::file_create(spool);
-        ASSERT_GE(handle, 0);
-        r->PTRHANDLE = Value(handle);
-
-        d = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
-        d->INIT({Value(r)});
-        r->OBLD = Value(d);
-        d->MCOMPNAME = "SHREE GANESH MEDICALS ";
-    }
-    void TearDown() override {
-        if (handle >= 0) rt::file_close(handle);
-        products->CLOSE();
-        batches->CLOSE();
-        for (const rt::Error& e : errors) ADD_FAILURE() << e.description << " " << e.filename << " " << e.operation;
-        CheckedTablesFixture::TearDown();
-    }
-    std::string print(const char* type, int per_line, int gap, const Counts& list) {
-        d->MPRINTERNAME = type;
-        d->LBLFILENAME = type;
-        d->MNOOFLABELS = per_line;
-        d->MGAP = gap;
-        EXPECT_TRUE(d->CREATEFMTARR());
-        EXPECT_TRUE(d->SETPRINTINGDEVICE());
-        EXPECT_TRUE(d->SETREPORTPARAM());
-        EXPECT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records(list))));
-        rt::file_close(handle);
-        handle = -1;
-        std::ifstream in(std::filesystem::path(spool), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    // The run of a type of the shared streams, compared with its stream.
-    void expect_run(const char* type) {
-        const LabelRun run = run_of(type);
-        ASSERT_NE(run.type, nullptr) << type;
-        EXPECT_EQ(print(run.type, run.per_line, run.gap, run.counts), run.expected);
-    }
-};
+class LabelZpl : public labelreport::LabelReportFixture {};
 
 // Three labels of B1 at two a line are two printed lines; a record with no
 // labels sends no job (its quantity command would ask for 0).
