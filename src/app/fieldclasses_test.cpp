@@ -106,6 +106,14 @@ TEST_F(FieldClasses, TheValuesTheReportsAreKnownBy) {
                           Case{"VATFORMLS9", "PRINTDETAILC", "TRUE"}, Case{"ACST", "SACOPT", "\"A\""},
                           Case{"LEDGER", "PRINTZERO", "TRUE"}, Case{"CMVATSUMMARYSTD", "CASHCOLPOS", "10"},
                           Case{"IMPORTKNOS", "MDETAIL", "TRUE"}, Case{"QXIEXPORT", "LAST", "0"},
+                          // The lists take the product list's fields.
+                          Case{"PRODUCTBATCHBROWSER", "CUSTFLAG", "TRUE"},
+                          Case{"PRODUCTBATCHBROWSER", "ISEXBATCH", "FALSE"},
+                          Case{"PRODUCTHOBROWSER", "WITHBATCHBROWSER", "FALSE"},
+                          Case{"PRODUCTHOBROWSER", "CUSTFLAG", "TRUE"}, Case{"PKTOSI", "MCUAMT", "0"},
+                          Case{"PKTOSI", "PKNORNGARRAY", "{}"}, Case{"PKTOSI", "LDIRECTFLAG", "FALSE"},
+                          Case{"OMBRELIMPORTPURCHASEWIN", "SUPNAME", "\"\""},
+                          Case{"OMBRELIMPORTPURCHASEWIN", "MPDARRAY", "{}"},
                           // The mailed reports' own parameter fields.
                           Case{"SALESTKST", "MFACTOR", "2"}, Case{"SALESTKST", "MDUMPDAYS", "60"},
                           Case{"SALESTKST", "PDNAMEWIDTH", "20"}, Case{"SALESTKST", "MPRINTORD", "3"},

@@ -278,8 +278,7 @@ void add_util_commands() {
     // The pick lists into invoices: eleven arguments handed on, the seventh
     // by reference, so that what the window writes there reaches the caller.
     add_main_command(::names::app::msg::PKTOSALESINV(), [](rt::Object& main, rt::Args a) {
-        if (!rt::is_class(::names::app::absent::PKTOSI())) return Value(true);
-        const Value w = keep(main, Value(rt::create(::names::app::absent::PKTOSI(), {Value(&main)})));
+        const Value w = keep(main, Value(rt::create(::names::app::cls::PKTOSI(), {Value(&main)})));
         std::vector<Value> slots;
         for (size_t i = 0; i < 11; ++i) slots.push_back(a[i]);
         {

@@ -125,6 +125,22 @@ TEST_F(UtilityCommands, EntryModeClearsTheSupervisorAndSaysSo) {
     EXPECT_TRUE(robot->all_expectations_met());
 }
 
+// The packing slips into invoices: the parameter window of its own class on
+// the main window, kept as the command class; the seventh argument comes
+// back as the window left it.
+TEST_F(UtilityCommands, PackingSlipsIntoInvoicesOpenItsParameterWindowOnTheMainWindow) {
+    std::vector<Value> args(11);
+    args[6] = Value("S/1");
+    EXPECT_TRUE(rt::is_true(send("PKTOSALESINV", args)));
+    gui::test::Dialog params = robot->find(Match::cls("PKTOSI"));
+    ASSERT_TRUE(params.is_open());
+    EXPECT_EQ(params.window().owner().object_value(), GOMAINWINDOW.object_value());
+    ASSERT_TRUE(main_window().CALLCLASS.is_object());
+    EXPECT_TRUE(rt::is_instance_of(*main_window().CALLCLASS.object_value(), "PARAMETERDATAWINDOW"_sym));
+    EXPECT_EQ(rt::string_or_empty(args[6]), "S/1");
+    params.close();
+}
+
 TEST_F(UtilityCommands, TheCompanyListLeftAloneBringsThePanelBackUnlessTheSettingsKeepItAway) {
     const size_t windows = gui::model().top_windows().size();
     rt::assign(GOKNCONST, "CNFFLAG"_sym, Value(true));

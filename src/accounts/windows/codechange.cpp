@@ -117,28 +117,28 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
         const gui::Size old_size = gui::to_size(rt::access(
             ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()), gui::msg::SIZE()));
         const gui::Size combo_size = gui::to_size(rt::access(combo, gui::msg::SIZE()));
-        OSLENAME = Value(rt::create(
+        ODCMSLENAME = Value(rt::create(
             rt::Symbol(rt::string_or_name(a[5])),
             {Value(this), Value(112), gui::make_point(at), gui::make_dimension({combo_size.width, old_size.height})}));
         rt::assign(
-            OSLENAME, gui::msg::HYPERLABEL(),
+            ODCMSLENAME, gui::msg::HYPERLABEL(),
             gui::make_hyperlabel(::names::accounts_windows::control::MSLENAME(), rt::string_or_empty(CNAMELABEL)));
-        const Value list = rt::access(OSLENAME, ::names::accounts::var::TBTABLESYM());
+        const Value list = rt::access(ODCMSLENAME, ::names::accounts::var::TBTABLESYM());
         if (rt::is_class(rt::Symbol(rt::string_or_name(list)))) {
             rt::send(combo, gui::msg::HIDE());
-            rt::send(OSLENAME, ::names::reports::msg::CREATETABLE());
-            rt::send(OSLENAME, gui::msg::SHOW());
+            rt::send(ODCMSLENAME, ::names::reports::msg::CREATETABLE());
+            rt::send(ODCMSLENAME, gui::msg::SHOW());
         } else {
             // Without the lookup's list the names are picked in the combo box.
-            rt::send(OSLENAME, gui::msg::DESTROY());
-            OSLENAME = Value();
+            rt::send(ODCMSLENAME, gui::msg::DESTROY());
+            ODCMSLENAME = Value();
             SELECTIONBYSLE = false;
         }
     }
     if (!SELECTIONBYSLE) fill_combo(combo);
     if (!a[6].is_nil()) {
         if (SELECTIONBYSLE)
-            rt::assign(OSLENAME, ::names::reports::var::RETURNVALUE(), a[6]);
+            rt::assign(ODCMSLENAME, ::names::reports::var::RETURNVALUE(), a[6]);
         else
             rt::assign(combo, gui::msg::VALUE(), a[6]);
     }
@@ -154,7 +154,7 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
 }
 
 Value CHANGECODEWINDOW::picker() {
-    return SELECTIONBYSLE ? OSLENAME
+    return SELECTIONBYSLE ? ODCMSLENAME
                           : ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
 }
 
@@ -166,7 +166,7 @@ void CHANGECODEWINDOW::focus(rt::Symbol member) {
 
 Value CHANGECODEWINDOW::picked() {
     if (SELECTIONBYSLE)
-        return OSLENAME.is_object() ? rt::access(OSLENAME, ::names::reports::var::RETURNVALUE()) : Value();
+        return ODCMSLENAME.is_object() ? rt::access(ODCMSLENAME, ::names::reports::var::RETURNVALUE()) : Value();
     return rt::access(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME()),
                       gui::msg::VALUE());
 }
@@ -203,7 +203,7 @@ bool CHANGECODEWINDOW::change_code(const std::string&, const std::string&, util:
 void CHANGECODEWINDOW::clear_entries() {
     Value combo = ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
     if (SELECTIONBYSLE) {
-        rt::assign(OSLENAME, gui::msg::TEXTVALUE(), Value(""));
+        rt::assign(ODCMSLENAME, gui::msg::TEXTVALUE(), Value(""));
     } else {
         rt::send(combo, ::names::tables_common::msg::CLEAR());
         fill_combo(combo);

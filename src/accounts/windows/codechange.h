@@ -20,13 +20,13 @@ class Progress;
 
 class CHANGECODEWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(CHANGECODEWINDOW)
-    RT_IVAR(SELECTIONBYSLE, CONTINUEWINDOW, LSUPFLAG, OSLENAME)
+    RT_IVAR(SELECTIONBYSLE, CONTINUEWINDOW, LSUPFLAG, ODCMSLENAME)
     RT_METHOD(PBCHANGE, PBCANCEL, CHANGESERVERCODE)
 public:
     bool SELECTIONBYSLE = false;
     bool CONTINUEWINDOW = true;
     bool LSUPFLAG = false;
-    rt::Value OSLENAME;    // the lookup edit in place of the combo box
+    rt::Value ODCMSLENAME;    // the lookup edit in place of the combo box
     rt::Value CCODETEXT;   // the code text of the labels ("Voucher No.")
     rt::Value CNAMELABEL;  // the name caption
 
