@@ -165,3 +165,29 @@ TEST_F(FieldClasses, TheReportCommandsOverThemAskForTheirParameters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window's commands over the window classes open them on the main
+// window and keep them as the command class.
+TEST_F(FieldClasses, TheCommandsOverTheWindowClassesOpenThemOnTheMainWindow) {
+    struct Case {
+        const char* command;
+        const char* cls;
+    };
+    for (const Case& c : {Case{"PRODUCTCODEBROWSER", "PRODUCTBROWSER"}, Case{"PRODUCTNAMEBROWSER", "PRODUCTBROWSER"},
+                          Case{"PRODUCTBATCHBROWSER", "PRODUCTBATCHBROWSER"},
+                          Case{"PRODUCTNAMEHOBROWSER", "PRODUCTHOBROWSER"},
+                          Case{"OMBRELVERIFYPURCHASE", "OMBRELIMPORTPURCHASEWIN"}}) {
+        rt::assign(GOMAINWINDOW, "CALLCLASS"_sym, Value());
+        rt::send(GOMAINWINDOW, rt::Symbol(c.command));
+        const Value window = rt::access(GOMAINWINDOW, "CALLCLASS"_sym);
+        ASSERT_TRUE(window.is_object()) << c.command;
+        EXPECT_EQ(window.object_value()->class_name(), rt::Symbol(c.cls)) << c.command;
+        rt::send(window, "DESTROY"_sym);
+    }
+    rt::assign(GOMAINWINDOW, "CALLCLASS"_sym, Value());
+    EXPECT_TRUE(robot->transcript().empty()) << robot->transcript().front();
+}
+
+}  // namespace
