@@ -19,8 +19,10 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/consolidation.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -121,6 +123,14 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     if (!headers.t || !patients.t || !corrections.t)
         return refuse("The invoice, patient or correction table could not be opened: the invoice was not corrected.");
     DBFSERVER& h = *headers.t;
+    // The row's transaction id must match the one the head office was sent
+    // for the invoice, whole: one the correction file cannot hold is refused
+    // before anything is written, never cut to an id of another invoice.
+    const std::string id = tables::transfer_id('S', c.series.empty() ? ' ' : c.series[0], c.number);
+    const size_t id_width = tables::field_width(*corrections.t, names::tables_exchange::M1::field::C());
+    if (id.empty() || id.size() > id_width)
+        return refuse("Invoice No. " + rt::alltrim(key) + " has no transaction id that the correction file P1 can hold (" +
+                      std::to_string(id_width) + " characters): nothing was corrected.");
     if (c.number <= 0 || !h.seek(Value(key), false))
         return refuse("Invoice No. " + rt::alltrim(key) + " is not there: nothing was corrected.");
     if (!h.RECLOCK(Value()))
@@ -160,7 +170,7 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     log.put_all(p1, {{names::tables_exchange::D1::field::Z(), Value(branch)},
                      {names::tables_exchange::D1::field::D(),
                       core::setting(GOGLOBALCONST, names::reports::TBWINREPORT::CURRENTDATE())},
-                     {names::tables_exchange::M1::field::C(), Value("S" + key)},
+                     {names::tables_exchange::M1::field::C(), Value(id)},
                      {names::tables_exchange::M5::field::T(), Value(rt::time_of_day())},
                      {names::tables_exchange::M3::field::R(), Value(c.old.reg_no)},
                      {names::tables_exchange::M2::field::P(), Value(c.old.patient)},

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "accounts/register.h"
 #include "admin/masters/testkit.h"
@@ -149,11 +150,13 @@ TEST_F(PatientFix, OnlyTheChangedFieldsAreRewrittenAndEachCorrectionIsRecorded) 
                              "A|18|R002|R 7|ZZZZZZZ|DR. A VERY LONG DOCTOR NA|C9",
                              "B|17|R009||D 22|DR. IYER|",
                          }));
+    // A 17 and A 18 differ only in the last of their eight-character keys:
+    // their rows keep ids of their own, as the head office was sent them.
     EXPECT_EQ(corrections(), (std::vector<std::string>{
-                                 "07|2026-09-15|SA00001||MOHAN LAL|R 7|RAVI SHAH|ZZZZZZZ|DR. NOT LISTED|ZZZZZZZ|DR. A "
+                                 "07|2026-09-15|SA00018||MOHAN LAL|R 7|RAVI SHAH|ZZZZZZZ|DR. NOT LISTED|ZZZZZZZ|DR. A "
                                  "VERY LONG DOCTOR NAME INDEED|False",
-                                 "07|2026-09-15|SA00001|R-11|ASHA MEHTA|R-99|NEW WALKER|D1|DR. RAO|D 22|dr. iyer|False",
-                                 "07|2026-09-15|SB00001|||R 5||D 22|DR. IYER|D 22|DR. IYER|False",
+                                 "07|2026-09-15|SA00017|R-11|ASHA MEHTA|R-99|NEW WALKER|D1|DR. RAO|D 22|dr. iyer|False",
+                                 "07|2026-09-15|SB00017|||R 5||D 22|DR. IYER|D 22|DR. IYER|False",
                              }));
     EXPECT_NE(
         std::find_if(status_log().begin(), status_log().end(),
@@ -171,6 +174,20 @@ TEST_F(PatientFix, AnInvoiceNotThereIsSaidAndNothingIsWritten) {
     EXPECT_NE(r.error.find("C000017"), std::string::npos) << r.error;
     EXPECT_EQ(headers(), before);
     EXPECT_TRUE(corrections().empty());
+}
+
+TEST_F(PatientFix, AnOlderCorrectionFileTooNarrowForTheIdTakesItWhole) {
+    // A P1 whose transaction id holds six characters would cut every id to
+    // the id of ten invoices: it is brought to the declared layout first.
+    for (const char* f : {"P1.DBF", "P1.CDX"}) std::filesystem::remove(dir.file(f));
+    old_table("P1.DBF", {"Z C 2 0", "D D 8 0", "C C 6 0", "T C 15 0", "P C 40 0", "R C 20 0", "Q C 40 0", "S C 20 0",
+                         "OC C 7 0", "ON C 35 0", "NC C 7 0", "NN C 35 0", "U L 1 0"},
+              {});
+    masters::PatientChange c = change("A", 17);
+    c.patient = "RAVI SHAH";
+    const masters::PatientCorrection r = masters::correct_invoice(c);
+    ASSERT_TRUE(r.written) << r.error;
+    EXPECT_EQ(rows("P1.DBF", "C,Q"), std::vector<std::string>{"SA00017|RAVI SHAH"});
 }
 
 TEST_F(PatientFix, NothingIsWrittenWhileAnotherStationEntersDocuments) {

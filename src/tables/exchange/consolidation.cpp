@@ -1,5 +1,7 @@
 #include "tables/exchange/consolidation.h"
 
+#include <cstdio>
+
 #include "core/tabledecl.h"
 #include "tables/kit/declare.h"
 
@@ -556,3 +558,22 @@ const rt::Class& D1::static_class() {
     static const rt::Class& c = tables::dbf_table_class<D1>("D1", D1_decl::kTable).build();
     return c;
 }
+
+namespace tables {
+
+std::string transfer_id(char kind, char series, long number) {
+    constexpr long kPlain = 100000, kBase = 36, kWide = kBase * kBase * kBase * kBase;
+    if (number < 0 || number >= kPlain + kWide) return {};
+    std::string id{kind, series == '\0' ? ' ' : series};
+    if (number < kPlain) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%05ld", number);
+        return id + digits;
+    }
+    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string tail(4, '0');
+    for (long rest = number - kPlain, i = 3; i >= 0; --i, rest /= kBase) tail[static_cast<size_t>(i)] = kDigits[rest % kBase];
+    return id + "A" + tail;
+}
+
+}  // namespace tables

@@ -11,6 +11,8 @@
 // have no index and are created by the consolidation itself.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
 
 class LOCDIR : public DBFSERVER {
@@ -88,3 +90,18 @@ class R1 : public DBFSERVER {
 class D1 : public DBFSERVER {
     RT_CLASS(D1)
 };
+
+namespace tables {
+
+// The transaction id C of a stock document in the transfer files and in the
+// correction queues (M3, T1, P1, R1, seven characters): the document's kind
+// letter, its entry series and its number in five characters. A number up
+// to 99,999 is written in five digits ("SA00123"); a larger one as "A"
+// followed by four base-36 digits (0-9, A-Z) of its excess over 99,999, up to
+// 1,779,615. So every number keeps an id of its own, no id is cut, ids sort
+// as their numbers do, and upper and lower case never tell two apart (the
+// head office compares them without case). Empty for a number outside that
+// range, which no id can hold.
+std::string transfer_id(char kind, char series, long number);
+
+}  // namespace tables

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "tables/exchange/consolidation.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -45,4 +48,40 @@ TEST_F(ConsolidationTables, MapsAreFoundByTheirKeys) {
     open("R1");
     open("TXSUM");
     EXPECT_FALSE(dir.exists("R1.CDX") || dir.exists("TXSUM.CDX"));  // no index
+}
+
+// A document number of six digits must not lose its last one to the seven
+// characters of C: an invoice 123 and an invoice 124 of one series keep two
+// ids, and an id stored in P1 finds only its own row.
+TEST_F(ConsolidationTables, TransactionIdsKeepEveryNumberWholeInSevenCharacters) {
+    struct Case {
+        char kind, series;
+        long number;
+        const char* id;
+    };
+    const Case cases[] = {
+        {'S', 'A', 123, "SA00123"},     {'S', 'A', 124, "SA00124"},     {'S', ' ', 7, "S 00007"},
+        {'P', 'B', 99999, "PB99999"},   {'S', 'A', 100000, "SAA0000"},  {'S', 'A', 100035, "SAA000Z"},
+        {'S', 'A', 100036, "SAA0010"},  {'R', 'x', 999999, "RxAJAFZ"},  {'S', 'A', 1779615, "SAAZZZZ"},
+        {'S', 'A', 1779616, ""},        {'S', 'A', -1, ""},             {'S', '\0', 5, "S 00005"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tables::transfer_id(c.kind, c.series, c.number), c.id) << c.number;
+
+    // Every invoice number of six digits has an id of its own, in the order
+    // of the numbers.
+    std::string last;
+    for (long n = 0; n <= 999999; ++n) {
+        const std::string id = tables::transfer_id('S', 'A', n);
+        ASSERT_EQ(id.size(), 7u) << n;
+        ASSERT_LT(last, id) << n;
+        last = id;
+    }
+
+    auto changes = open("P1");
+    add(*changes, {{"Z", Value("03")}, {"C", Value(tables::transfer_id('S', 'A', 123))}, {"S", Value("R123")}});
+    add(*changes, {{"Z", Value("03")}, {"C", Value(tables::transfer_id('S', 'A', 120))}, {"S", Value("R120")}});
+    ASSERT_TRUE(changes->SETORDER(Value("P1_ZC"), Value()));
+    ASSERT_TRUE(changes->seek(Value("03SA00123"), false));
+    EXPECT_EQ(rt::rtrim(text(*changes, "S")), "R123");
+    EXPECT_FALSE(changes->seek(Value("03SA00124"), false));
 }

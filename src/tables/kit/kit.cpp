@@ -12,6 +12,7 @@
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -181,6 +182,12 @@ Value entry_number(const Value& number) { return rt::val(six_digits(number)); }
 
 std::string field_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
 std::string trimmed(DBFSERVER& s, rt::Symbol field) { return rt::alltrim(tables::field_text(s, field)); }
+
+size_t field_width(DBFSERVER& s, rt::Symbol field) {
+    dbf::WorkArea* a = s.area();
+    const size_t pos = a ? s.field_pos(Value(field)) : 0;
+    return pos ? a->table().fields()[pos - 1].len : 0;
+}
 
 // ---- The old structure
 

@@ -61,5 +61,8 @@ rt::Value entry_number(const rt::Value& number);
 // trimmed form.
 std::string field_text(DBFSERVER& s, rt::Symbol field);
 std::string trimmed(DBFSERVER& s, rt::Symbol field);
+// The stored width of a field of the open table (0 when it has no such field
+// or is not open).
+size_t field_width(DBFSERVER& s, rt::Symbol field);
 
 }  // namespace tables
