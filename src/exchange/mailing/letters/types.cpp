@@ -207,6 +207,11 @@ std::string build_data_table(const std::string& code) {
     return {};
 }
 
+bool data_table_in_use(const std::string& code) {
+    const std::string dbf = type_file(code, ".DBF");
+    return !dbf.empty() && os::is_file(dbf) && !free_to_erase(dbf);
+}
+
 std::string erase_type_files(const std::string& code) {
     if (std::string fault = code_path_fault(code); !fault.empty()) return fault;
     std::string left;

@@ -75,6 +75,9 @@ bool CHANGEABLE(const std::string& code, const rt::Value& owner = {});
 // table left as it was where it could not be erased (another station has
 // it open, say).
 std::string build_data_table(const std::string& code);
+// Whether the type's data table is there and another station (or window)
+// has it open, so that it cannot be erased now.
+bool data_table_in_use(const std::string& code);
 // Erases the type's four files; "" when none is left, else the names of
 // those that could not be erased.
 std::string erase_type_files(const std::string& code);

@@ -198,3 +198,45 @@ TEST(LetterFormatOnQt, TheEditorIsDrawnWholeAndSaves) {
     EXPECT_TRUE(std::filesystem::exists(company.folder.file("ABC.DBT")));
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+VRQ_AT_TWO_SCREEN_SIZES(LetterMasterOnQt, kScreenEnv, "LetterMasterOnQt.ListFormAndParameterFormDrawnWhole")
+
+TEST(LetterMasterOnQt, ListFormAndParameterFormDrawnWhole) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    {
+        auto h = table("LETHDR"_sym);
+        row(*h, {{"LHCODE", Value("ABC")}, {"LHNAME", Value("Price notice")}, {"LHCLDTL", Value(true)}});
+        h->CLOSE();
+        auto d = table("LETDTL"_sym);
+        row(*d, {{"LDLHCODE", Value("ABC")}, {"LDFIELD", Value("F01")}, {"LDPROMPT", Value("Product")},
+                 {"LDTYPE", Value("C")}, {"LDWIDTH", Value(30)}});
+        d->CLOSE();
+    }
+    auto list = rt::ref_cast<ui::TBTABLE>(rt::create("LETHDRBROWSER"_sym, {Value(company.shell)}));
+    ASSERT_TRUE(list);
+    rt::send(*list, "SHOW"_sym);
+    pump();
+    const qtgui::DrawnWindow l = qtgui::drawn_window(*list);
+    screenkit::expect_drawn_whole(l);
+    EXPECT_EQ(l.title, "Letter Master");
+    list->TBMODIFY({});
+    pump();
+    auto* form = ui::as<ui::TBFORM>(list->TBWINDOW);
+    ASSERT_NE(form, nullptr);
+    const qtgui::DrawnWindow f = qtgui::drawn_window(*form);
+    screenkit::expect_drawn_whole(f);
+    EXPECT_EQ(f.title, "Letter Master");
+    form->TBADD({});
+    pump();
+    auto* detail = ui::as<ui::TBFORM>(form->TBDETAILWINDOW);
+    ASSERT_NE(detail, nullptr);
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*detail);
+    screenkit::expect_drawn_whole(d);
+    EXPECT_EQ(d.title, "Letter Detail Information");
+    detail->TBCANCEL({});
+    form->TBCANCEL({});
+    list->TBEXIT({});
+    pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}

@@ -1,0 +1,434 @@
+// The letter types' list and forms.
+#include "exchange/windows/mailing/lettertypes.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "exchange/mailing/letters/types.h"
+#include "names/exchange_windows.h"
+#include "names/exchange_windows_mailing.h"
+#include "names/tables_kn_masters.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace LETHDRWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_LHCODE", "TBFIXEDTEXT", ControlKind::Text, "Letter Code :", {6, 8, 72, 10}},
+    {101, "ODCMLHCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {82, 6, 48, 12}, kEdit, "Letter Code"},
+    {102, "ODCSC_LHNAME", "TBFIXEDTEXT", ControlKind::Text, "Letter Description :", {6, 24, 72, 10}},
+    {103, "ODCMLHNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {82, 22, 130, 12}, kEdit, "Letter Description"},
+    {104,
+     "ODCMLHCLDTL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Print Client's Name",
+     {82, 38, 90, 12},
+     0,
+     "Print Client's Name"},
+    {105,
+     "ODCMLHEDITDTL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Changes Require",
+     {176, 38, 80, 12},
+     0,
+     "Changes Require"},
+    {106, "ODCLETDTLBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 56, 268, 112}, 0, "Parameters"},
+};
+constexpr ui::WindowDecl kWindow{"LetHdrWindow",      {0, 0, 280, 174}, "Letter Master",
+                                 {"MS Shell Dlg", 8}, kControls,        "LETHDR"};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMLHCODE", "LHCODE"},
+    {"ODCMLHNAME", "LHNAME"},
+    {"ODCMLHCLDTL", "LHCLDTL", ui::kNoSpec},
+    {"ODCMLHEDITDTL", "LHEDITDTL", ui::kNoSpec},
+};
+constexpr ui::FieldsDecl kFields{"LETHDR", kBindings};
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Letter Code", "LHCODE", 15},
+    {"Letter Description", "LHNAME", 30},
+    {"Print Client's Name", "LHCLDTL", 20},
+    {"Changes Require", "LHEDITDTL", 15},
+};
+constexpr ui::ColumnDecl kDetailColumns[] = {
+    {"Parameter Name", "LDPROMPT", 30},
+    {"Type", "LDTYPE", 8},
+    {"Width", "LDWIDTH", 12},
+    {"Decimal", "LDDEC", 11},
+};
+}  // namespace LETHDRWINDOW_decl
+
+namespace LETDTLWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kDropDownList = 0x0003;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_LDPROMPT", "TBFIXEDTEXT", ControlKind::Text, "Parameter Name", {6, 4, 96, 10}},
+    {101, "ODCMLDPROMPT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {6, 16, 96, 12}, kEdit, "Parameter Name"},
+    {102, "ODCSC_LDTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {106, 4, 58, 10}},
+    {103, "ODCMLDTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 16, 58, 60}, kDropDownList, "Type"},
+    {104, "ODCSC_LDWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {168, 4, 30, 10}},
+    {105, "ODCMLDWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {168, 16, 30, 12}, kEdit, "Width"},
+    {106, "ODCSC_LDDEC", "TBFIXEDTEXT", ControlKind::Text, "Decimal", {202, 4, 34, 10}},
+    {107, "ODCMLDDEC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {202, 16, 30, 12}, kEdit, "Decimal"},
+};
+constexpr ui::WindowDecl kWindow{"LetDtlWindow",      {0, 0, 240, 34}, "Letter Detail Information",
+                                 {"MS Shell Dlg", 8}, kControls,       "LETDTL"};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMLDPROMPT", "LDPROMPT"},
+    {"ODCMLDTYPE", "LDTYPE", ui::kNoSpec},
+    {"ODCMLDWIDTH", "LDWIDTH"},
+    {"ODCMLDDEC", "LDDEC"},
+};
+constexpr ui::FieldsDecl kFields{"LETDTL", kBindings};
+}  // namespace LETDTLWINDOW_decl
+
+namespace lhw = LETHDRWINDOW_decl;
+namespace ldw = LETDTLWINDOW_decl;
+
+namespace lettertypes_cpp {
+
+void bold_labels(rt::Object& w, std::initializer_list<const char*> members) {
+    const Value bold = ui::bold_font();
+    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+}
+
+int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+
+// The code of the letter type the server stands on, trimmed.
+std::string current_code(const Value& server) {
+    if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return {};
+    return rt::alltrim(rt::string_or_empty(
+        rt::send(server, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::LETHDR::field::LHCODE())})));
+}
+
+}  // namespace lettertypes_cpp
+
+using namespace lettertypes_cpp;
+
+// ---- the type's form -----------------------------------------------------------------------
+
+Value LETHDRWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+
+std::string LETHDRWINDOW::code() {
+    return rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMLHCODE"), gui::msg::VALUE())));
+}
+
+Value LETHDRWINDOW::detail_server() {
+    return TBDETAILBROWSER.is_object() ? rt::access(TBDETAILBROWSER, gui::msg::SERVER()) : Value();
+}
+
+Value LETHDRWINDOW::INIT(rt::Args a) {
+    begin(lhw::kWindow, a);
+    bold_labels(*this, {"ODCSC_LHCODE", "ODCSC_LHNAME"});
+    ui::give_field_specs(*this, lhw::kFields);
+    finish(lhw::kWindow, a);
+    return Value();
+}
+
+Value LETHDRWINDOW::POSTINIT(rt::Args a) {
+    ISDETAIL = true;
+    Value r = ui::TBFORM::POSTINIT(a);
+    TBDETAILWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETDTLWINDOW());
+    TBDETAILBROWSER = ctl("ODCLETDTLBROWSER");
+    Value rows(tables::open_table(names::tables_kn_masters::cls::LETDTL(),
+                                  {Value(), Value(), Value(), Value(), Value("LD_CD")}));
+    if (rows.is_object()) ui::use_columns(TBDETAILBROWSER, rows, lhw::kDetailColumns);
+    return r;
+}
+
+// The grid shows the parameters of the type on the form only.
+Value LETHDRWINDOW::SETSCOPE(rt::Args a) {
+    Value s = detail_server();
+    if (s.is_object()) {
+        const Value key(rt::padr(code(), 8));
+        rt::assign(s, dbf::msg::ORDERTOPSCOPE(), key);
+        rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), key);
+        rt::send(s, dbf::msg::GOTOP());
+        if (TBDETAILBROWSER.is_object()) rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
+    }
+    return ui::TBFORM::SETSCOPE(a);
+}
+
+Value LETHDRWINDOW::TBINIT(rt::Args a) {
+    RCOUNT = 0;
+    ui::blank_fields(*this, lhw::kFields);
+    rt::assign(ctl("ODCMLHCLDTL"), gui::msg::VALUE(), Value(true));
+    rt::assign(ctl("ODCMLHEDITDTL"), gui::msg::VALUE(), Value(false));
+    rt::send(ctl("ODCMLHCODE"), gui::msg::ENABLE());
+    Value r = ui::TBFORM::TBINIT(a);
+    rt::send(ctl("ODCMLHCODE"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value LETHDRWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, lhw::kFields, server_value());
+    // A type keeps its code: its files are named by it.
+    rt::send(ctl("ODCMLHCODE"), gui::msg::DISABLE());
+    Value r = ui::TBFORM::TBREAD(a);
+    rt::send(ctl("ODCMLHNAME"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value LETHDRWINDOW::TBFORMAT(rt::Args a) {
+    if (!LAPPENDMODE) {
+        RCOUNT = 0;
+        Value s = detail_server();
+        if (s.is_object()) {
+            rt::send(s, dbf::msg::GOBOTTOM());
+            if (!rt::is_true(rt::access(s, dbf::msg::EOF_()))) RCOUNT = whole(rt::access(s, dbf::msg::RECNO()));
+            if (TBDETAILBROWSER.is_object()) rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
+        }
+        rt::send(*this, names::exchange_windows::msg::DISABLEMODIFYBUTTON());
+        rt::send(*this, names::exchange_windows::msg::DISABLEREMOVEBUTTON());
+    }
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+// The parameters the type had when the form opened stay as they are; those
+// added since can be changed until the form is left.
+Value LETHDRWINDOW::TBSHOW(rt::Args a) {
+    if (!LAPPENDMODE) {
+        Value s = detail_server();
+        const bool added = s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())) &&
+                           whole(rt::access(s, dbf::msg::RECNO())) > RCOUNT;
+        rt::send(*this, added ? names::exchange_windows::msg::ENABLEMODIFYBUTTON()
+                              : names::exchange_windows::msg::DISABLEMODIFYBUTTON());
+        rt::send(*this, added ? names::exchange_windows::msg::ENABLEREMOVEBUTTON()
+                              : names::exchange_windows::msg::DISABLEREMOVEBUTTON());
+    }
+    return ui::TBFORM::TBSHOW(a);
+}
+
+bool LETHDRWINDOW::TBVALID_MLHCODE(rt::Args a) {
+    if (!LAPPENDMODE) return true;
+    const std::string c = rt::alltrim(rt::string_or_empty(a[0]));
+    if (const std::string fault = mailing::letters::code_check(c); !fault.empty()) {
+        util::ui().error_box(Value(this), fault);
+        return false;
+    }
+    if (!UNIQUECHECKNEW(Value(rt::padr(c, 8)), a[1], server_value(), Value("LH_CD"), Value(true))) return false;
+    if (!held_.claim(*this, GLOBALLTCD(), c, a[1])) return false;
+    SETSCOPE({Value(true)});
+    return true;
+}
+
+Value LETHDRWINDOW::TBVALIDATERECORD(rt::Args) {
+    const mailing::letters::Refusal r = mailing::letters::type_record_check(
+        code(), rt::string_or_empty(rt::access(ctl("ODCMLHNAME"), gui::msg::VALUE())));
+    if (!r) return Value("");
+    rt::send(ctl(("ODC" + r.control).c_str()), gui::msg::SETFOCUS());
+    return Value(r.message);
+}
+
+Value LETHDRWINDOW::TBVALID_(rt::Args a) {
+    rt::Ref<LETHDRWINDOW> keep(this);
+    Value r = ui::TBFORM::TBVALID(a);
+    // The early save of a new type's header, when its first parameter is
+    // stored, does not open the editor; nor does a delete or a view.
+    if (!rt::is_true(r) || !rt::is_true(a[0]) || LDELETEMODE || LVIEWMODE) return r;
+    Value editor(rt::create(names::exchange_windows_mailing::cls::LETTEXTWINDOW(), {Value(this)}));
+    if (!editor.is_object()) return Value(false);
+    const bool saved = rt::is_true(
+        rt::send(editor, gui::msg::SHOW(),
+                 {Value(), rt::access(ctl("ODCMLHCLDTL"), gui::msg::VALUE()), Value(false), Value(code())}));
+    if (auto* e = dynamic_cast<gui::Element*>(editor.object_value()); e && e->alive())
+        rt::send(editor, gui::msg::DESTROY());
+    if (alive()) rt::send(ctl("ODCMLHNAME"), gui::msg::SETFOCUS());
+    return Value(saved);
+}
+
+Value LETHDRWINDOW::TBUPDATE(rt::Args a) {
+    // The final save builds the type's data table anew from its parameters;
+    // when it cannot be (another station has the old one open), nothing is
+    // saved and the form stays open.
+    if (rt::is_true(a[0]))
+        if (const std::string fault = mailing::letters::build_data_table(code()); !fault.empty())
+            throw rt::Error::make(0, "", fault);
+    ui::write_fields(*this, lhw::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value LETHDRWINDOW::TBDEL_(rt::Args a) {
+    rt::Ref<LETHDRWINDOW> keep(this);
+    const std::string c = code();
+    // Letters may have been written at another station since the list
+    // allowed the delete.
+    if (!mailing::letters::CHANGEABLE(c, Value(this))) return Value(false);
+    if (mailing::letters::data_table_in_use(c)) {
+        util::ui().error_box(Value(this), "The data table " + c +
+                                              ".DBF of this Letter Type is in use at another station.\r\n"
+                                              "The Letter Type was not deleted.");
+        return Value(false);
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+Value LETHDRWINDOW::TBDELETE(rt::Args a) {
+    if (const std::string left = mailing::letters::erase_type_files(code()); !left.empty())
+        util::ui().error_box(Value(this), "These files of the Letter Type could not be erased: " + left);
+    return ui::TBFORM::TBDELETE(a);
+}
+
+Value LETHDRWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    return Value(held_.claim(*this, GLOBALLTCD(), code(), ctl("ODCMLHCODE")));
+}
+
+Value LETHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
+    held_.release(*this, {{GLOBALLTCD(), code()}}, rt::is_true(a[0]));
+    return Value(true);
+}
+
+Value LETHDRWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
+const rt::Class& LETHDRWINDOW::static_class() {
+    static const rt::Class& c =
+        ui::window_class<LETHDRWINDOW>("LETHDRWINDOW", ui::TBFORM::static_class(), lhw::kWindow).declared().build();
+    return c;
+}
+
+// ---- the parameter form --------------------------------------------------------------------
+
+Value LETDTLWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value LETDTLWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void LETDTLWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+std::string LETDTLWINDOW::type_code() { return rt::upper(rt::alltrim(rt::string_or_empty(get("ODCMLDTYPE")))); }
+
+Value LETDTLWINDOW::INIT(rt::Args a) {
+    begin(ldw::kWindow, a);
+    bold_labels(*this, {"ODCSC_LDPROMPT", "ODCSC_LDTYPE", "ODCSC_LDWIDTH", "ODCSC_LDDEC"});
+    rt::Array types;
+    for (auto [text, value] : {std::pair{"Character", "C"}, {"Date", "D"}, {"Numeric", "N"}, {"Logical", "L"}})
+        types.add(Value(rt::Array{Value(text), Value(value)}));
+    rt::send(ctl("ODCMLDTYPE"), gui::msg::FILLUSING(), {Value(types)});
+    ui::give_field_specs(*this, ldw::kFields);
+    finish(ldw::kWindow, a);
+    return Value();
+}
+
+bool LETDTLWINDOW::ENABLEDISABLECTRL() {
+    int width = whole(get("ODCMLDWIDTH")), decimals = whole(get("ODCMLDDEC"));
+    const mailing::letters::TypeRule rule = mailing::letters::apply_type_rule(type_code(), width, decimals);
+    put("ODCMLDWIDTH", Value(width));
+    put("ODCMLDDEC", Value(decimals));
+    rt::send(ctl("ODCMLDWIDTH"), rule.width_open ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl("ODCMLDDEC"), rule.decimals_open ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    return true;
+}
+
+Value LETDTLWINDOW::TBINIT(rt::Args a) {
+    put("ODCMLDPROMPT", Value(std::string(20, ' ')));
+    put("ODCMLDTYPE", Value(""));
+    put("ODCMLDWIDTH", Value(0));
+    put("ODCMLDDEC", Value(0));
+    for (const char* m : {"ODCMLDWIDTH", "ODCMLDDEC"}) rt::send(ctl(m), gui::msg::ENABLE());
+    Value r = ui::TBFORM::TBINIT(a);
+    rt::send(ctl("ODCMLDPROMPT"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value LETDTLWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, ldw::kFields, server_value());
+    ENABLEDISABLECTRL();
+    Value r = ui::TBFORM::TBREAD(a);
+    rt::send(ctl("ODCMLDPROMPT"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value LETDTLWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBFORM::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce && ce->control.is_object() && ce->control.object_value() == ctl("ODCMLDTYPE").object_value())
+        ENABLEDISABLECTRL();
+    return r;
+}
+
+Value LETDTLWINDOW::TBVALIDATERECORD(rt::Args) {
+    mailing::letters::Refusal r = mailing::letters::parameter_check(
+        rt::string_or_empty(get("ODCMLDPROMPT")), type_code(), whole(get("ODCMLDWIDTH")), whole(get("ODCMLDDEC")));
+    if (!r && LAPPENDMODE) {
+        auto* master = dynamic_cast<LETHDRWINDOW*>(TBMASTERWINDOW.object_value());
+        std::vector<std::string> fields;
+        for (const mailing::letters::Parameter& p : mailing::letters::parameters(master ? master->code() : ""))
+            fields.push_back(p.field);
+        // The field name has room for two digits.
+        if (mailing::letters::next_field_name(fields).empty())
+            r = {"A Letter Type holds at most 99 Parameters", "MLDPROMPT"};
+    }
+    if (!r) return Value("");
+    rt::send(ctl(("ODC" + r.control).c_str()), gui::msg::SETFOCUS());
+    return Value(r.message);
+}
+
+Value LETDTLWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    if (LAPPENDMODE) {
+        auto* master = dynamic_cast<LETHDRWINDOW*>(TBMASTERWINDOW.object_value());
+        const std::string code = master ? master->code() : "";
+        std::vector<std::string> fields;
+        for (const mailing::letters::Parameter& p : mailing::letters::parameters(code)) fields.push_back(p.field);
+        const std::string field = mailing::letters::next_field_name(fields);
+        if (field.empty()) throw rt::Error::make(0, "", "A Letter Type holds at most 99 Parameters");
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_kn_masters::LETDTL::field::LDLHCODE()), Value(code)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_kn_masters::LETDTL::field::LDFIELD()), Value(field)});
+    }
+    ui::write_fields(*this, ldw::kFields, s);
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_kn_masters::LETDTL::field::LDTYPE()), Value(type_code())});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+const rt::Class& LETDTLWINDOW::static_class() {
+    static const rt::Class& c =
+        ui::window_class<LETDTLWINDOW>("LETDTLWINDOW", ui::TBFORM::static_class(), ldw::kWindow).declared().build();
+    return c;
+}
+
+// ---- the list ------------------------------------------------------------------------------
+
+Value LETHDRBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETHDRWINDOW());
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Letter Master"));
+    Value s(tables::open_table(names::tables_kn_masters::cls::LETHDR(),
+                               {Value(), Value(), Value(), Value(), Value("LH_CD")}));
+    if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, lhw::kColumns);
+    return ui::TBTABLE::POSTINIT(a);
+}
+
+bool LETHDRBROWSER::changeable() {
+    const std::string c = current_code(server());
+    return c.empty() || mailing::letters::CHANGEABLE(c, Value(this));
+}
+
+Value LETHDRBROWSER::TBMODIFY_(rt::Args a) {
+    if (!changeable()) return Value(false);
+    return ui::TBTABLE::TBMODIFY(a);
+}
+
+Value LETHDRBROWSER::TBREMOVE_(rt::Args a) {
+    if (!changeable()) return Value(false);
+    return ui::TBTABLE::TBREMOVE(a);
+}
+
+const rt::Class& LETHDRBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<LETHDRBROWSER>("LETHDRBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
+    return c;
+}
