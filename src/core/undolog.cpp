@@ -598,6 +598,7 @@ long UndoLog::write_staged() {
         throw;
     }
     unlock_runs();
+    staged_left_ += left;
     return left;
 }
 

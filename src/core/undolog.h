@@ -55,6 +55,9 @@ public:
     // be locked is left as it was); the tables stand where they stood.
     // The number of rows left as they were.
     long write_staged();
+    // The staged rows left as they were by every write of them so far,
+    // also those written because a put or the log's size asked for it.
+    long staged_rows_left() const { return staged_left_; }
     // A row to add to the table, for a pass that adds many: staged with
     // its fields and added by write_staged() after the staged changes. The
     // table is then locked whole (its record locks given up), so that the
@@ -140,6 +143,7 @@ private:
     // The rows staged to be added, and about the size of their log text.
     std::vector<StagedAppend> staged_appends_;
     size_t staged_append_text_ = 0;
+    long staged_left_ = 0;
 };
 
 }  // namespace core

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/context.h"
+#include "names/core.h"
 #include "names/tables_common.h"
 #include "names/tables_kn_stock.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
 
@@ -24,14 +27,41 @@ long long thousandths(double q) { return std::llround(q * 1000); }
 
 std::string code12(const std::string& code) { return rt::padr(code, 12); }
 
+// The days whose lines count, as the balances' rebuild counts them: those
+// of the financial year, unless the company keeps every year's lines (the
+// agent variant) or no year is set.
+struct Counted {
+    bool every = true;
+    int32_t first = 0, last = 0;
+    bool counts(const Value& day) const {
+        if (every) return true;
+        const int32_t d = day.is_date() ? day.date_value() : 0;
+        return d >= first && d <= last;
+    }
+};
+
+Counted counted_days() {
+    Counted c;
+    const Value first = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    const Value last = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    if (tables::kn_flag(names::core::setting::CNFFLAG()) || !first.is_date() || !last.is_date() ||
+        first.date_value() == 0 || last.date_value() == 0)
+        return c;
+    c.every = false;
+    c.first = first.date_value();
+    c.last = last.date_value();
+    return c;
+}
+
 // The lines of one batch: receipts less issues (order St_dt: the
 // product's lines by date).
-double lines_of(DBFSERVER& stock, const BatchRef& b, const std::string& receipts, const std::string& issues) {
+double lines_of(DBFSERVER& stock, const BatchRef& b, const std::string& receipts, const std::string& issues,
+                const Counted& days) {
     double n = 0;
     stock.lib_setorder(Value("St_dt"));
     stock.seek(Value(code12(b.first)), true);
     for (; !stock.eof() && tables::trimmed(stock, st::STPDCODE()) == b.first; stock.skip(1)) {
-        if (tables::trimmed(stock, st::STBHNO()) != b.second) continue;
+        if (tables::trimmed(stock, st::STBHNO()) != b.second || !days.counts(stock.get(st::STDATE()))) continue;
         const std::string sr = tables::field_text(stock, st::STSR());
         if (sr.size() != 1) continue;
         const double q = tables::num(stock.get(st::STQTYIN())) + std::trunc(tables::num(stock.get(st::STFREEQTY()))) +
@@ -74,6 +104,7 @@ StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products
     StockDrift d;
     tables::accounts::KeepOrder keep_stock(stock, true), keep_batches(batches, true), keep_products(products, true);
     const std::string receipts = receipt_series(), issues = issue_series();
+    const Counted days = counted_days();
     std::set<std::string> codes;
     for (const BatchRef& given : touched) {
         const BatchRef b{rt::alltrim(given.first), rt::alltrim(given.second)};
@@ -87,7 +118,7 @@ StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products
                 opening = tables::num(batches.get(bh::BHOPQTY()));
                 break;
             }
-        d.batches[b.first + "/" + b.second] = thousandths(current - opening - lines_of(stock, b, receipts, issues));
+        d.batches[b.first + "/" + b.second] = thousandths(current - opening - lines_of(stock, b, receipts, issues, days));
     }
     for (const std::string& code : codes) {
         products.lib_setorder(Value("PD_CD"));

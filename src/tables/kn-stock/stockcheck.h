@@ -1,6 +1,8 @@
 // The soundness of the first edition's stock books: a batch's current
 // quantity is its opening quantity plus its stock lines (receipts less
-// issues, each line's charged, whole free and replacement quantity), and a
+// issues, each line's charged, whole free and replacement quantity; the
+// lines of the financial year only, as the balances' rebuild counts them,
+// unless the company keeps every year's lines or no year is set), and a
 // product's current quantity is the sum of its batches'. The readings are
 // scoped to the batches a posting touches; in the checked build a posting
 // holds a StockWatch over them (see platform/runtime/checked.h).

@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         trade::register_classes();  // the note lines are valued by the trade calculations
+        set_global("STARTFY"_sym, date(2024, 4, 1));
+        set_global("ENDFY"_sym, date(2025, 3, 31));
         for (const char* t : {"BATCH", "EXBATCH", "PRODUCT", "STOCK", "CRDRDTL"}) check(t);
         products = open("PRODUCT", Value(true), Value("PD_CD"));
         batches = open("BATCH", Value(true), Value("BH_PB"));
@@ -96,6 +98,9 @@ TEST_F(StockBooks, ABatchIsReadAgainstItsOpeningAndItsLinesAndAProductAgainstIts
     line("P1", "B12", "S", {{"STQTYIN", Value(7)}});
     line("P10", "B1", "P", {{"STQTYIN", Value(50)}});
     line("P1", "B9", "P", {{"STQTYIN", Value(2)}});
+    // A line before the year and one after it are not counted.
+    line("P1", "B2", "P", {{"STQTYIN", Value(5)}, {"STDATE", date(2024, 3, 31)}});
+    line("P1", "B2", "S", {{"STQTYIN", Value(4)}, {"STDATE", date(2025, 4, 1)}});
     stock->lib_setorder(Value("St_no"));
     stock->go_to(2);
     const Value order = rt::send(*stock, "INDEXORD"_sym);

@@ -1,6 +1,8 @@
 #include "trade/validation/balances.h"
 
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/stockcheck.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/validation/recordwrite.h"
@@ -396,6 +399,23 @@ void append_headers(Run& r) {
     r.headers->COMMITANDUNLOCK();
 }
 
+#ifdef VRQ_CHECKED
+// The batches a run rebuilds: those of the product named, else every one.
+std::set<kn_stock::BatchRef> rebuilt_batches(DBFSERVER& batches, const std::string& only) {
+    std::set<kn_stock::BatchRef> out;
+    if (only.empty())
+        batches.go_top();
+    else
+        batches.seek(Value(only), true);
+    for (; !batches.eof(); batches.skip(1)) {
+        const std::string code = rt::rtrim(text(batches, ::names::tables_common::BATCH::field::BHPDCODE()));
+        if (!only.empty() && code != only) break;
+        out.emplace(code, text(batches, ::names::tables_common::BATCH::field::BHNO()));
+    }
+    return out;
+}
+#endif
+
 }  // namespace balances_cpp
 
 namespace trade {
@@ -445,6 +465,12 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     r.location = tables::sys_text(::names::tables::setting::DEFLOCATION());
     try {
         const std::string only = rt::rtrim(rt::string_or_empty(product));
+        // The checked build watches the first edition's books over the run:
+        // each batch rebuilt ends in step with its lines, each product with
+        // its batches.
+        VRQ_CHECKED_ONLY(std::optional<kn_stock::StockWatch> watch;
+                         if (r.first && !r.second) watch.emplace(*stock, *batches, *products,
+                                                                 rebuilt_batches(*batches, only));)
         if (!only.empty()) {
             for (products->seek(Value(only), true); !products->eof(); products->skip(1)) {
                 const std::string code = rt::rtrim(text(*products, ::names::tables_common::CRDRARRAY::PDCODE()));
@@ -455,6 +481,11 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
             for (products->go_top(); !products->eof() && !r.failed; products->skip(1)) one_product(r);
         }
         log.write_staged();
+        // A row held on another station would keep its old balance beside
+        // the new ones of the others: the run is undone whole instead.
+        if (const long held = log.staged_rows_left())
+            throw rt::Error::file(0, "", std::to_string(held) + (held == 1 ? " row is" : " rows are") +
+                                             " in use on another station");
         products->commit();
         append_headers(r);
         if (r.failed) throw rt::Error::file(0, "ADJHDR", "The adjustment headers could not be opened");

@@ -2,11 +2,16 @@
 // a small distributor's folder built here, read back by dbfread.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <tuple>
+#include <utility>
 
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "platform/dbf/table.h"
 #include "platform/runtime/functions.h"
+#include "tables/kn-stock/stockcheck.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/testkit.h"
 
@@ -151,6 +156,85 @@ TEST_F(Balances, AutoAdjustBooksADuplicateBatchsDifferenceOnce) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], "U|1|2026-09-15|P1|B9|A|01|3|3.0|0.0");
 }
+
+// A clerk's books: several batches of one product with sales, purchases, a
+// sales return and a shortage, a purchase return of another product, a line
+// before the year. Rebuilt plainly and then with the recorded stock kept,
+// every batch ends in step with its lines and every product with its
+// batches (the checked build watches each run for the same).
+TEST_F(Balances, TheRebuiltBooksAreInStepWithTheirLines) {
+    drifted_company();
+    const std::set<kn_stock::BatchRef> all{{"P1", "B1"}, {"P1", "B 2"}, {"A B", ""}};
+    auto faults = [&](const kn_stock::StockDrift& d) {
+        std::string out;
+        for (const auto& [key, drift] : d.batches)
+            if (drift) out += "batch " + key + " ";
+        for (const auto& [key, drift] : d.products)
+            if (drift) out += "product " + key + " ";
+        return out;
+    };
+    EXPECT_EQ(faults(kn_stock::stock_drift(*stock, *batches, *products, all)),
+              "batch A B/ batch P1/B 2 batch P1/B1 product A B product P1 ");
+    ASSERT_TRUE(run(false));
+    EXPECT_EQ(faults(kn_stock::stock_drift(*stock, *batches, *products, all)), "");
+
+    batches->lib_setorder(Value(0));
+    for (batches->go_top(); !batches->eof(); batches->skip(1)) edit(*batches, {{"BHCURQTY", Value(40)}});
+    batches->lib_setorder(Value("BH_PB"));
+    ASSERT_TRUE(run(true));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|40|1.5", "P1|B 2|40|0.0", "A B||40|0.0"}));
+    EXPECT_EQ(faults(kn_stock::stock_drift(*stock, *batches, *products, all)), "");
+}
+
+// A batch row held on another station cannot take its rebuilt balance while
+// its product takes the sum of all: the run is undone whole and says so.
+TEST_F(Balances, ABatchRowHeldOnAnotherStationUndoesTheRun) {
+    drifted_company();
+    commit_all();
+    const auto batches_before = batch_rows(), products_before = product_rows();
+    const std::string file = path("BATCH.DBF");
+    testkit::StationHolding other([&] {
+        static dbf::Table* held = dbf::Table::open(file, true, false).release();
+        return held->lock_record(2, 1);
+    });
+    ASSERT_TRUE(other.took());
+    EXPECT_FALSE(run(false));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text,
+              "The balances were not validated: 1 row is in use on another station. The products and batches are as "
+              "they were.");
+    EXPECT_EQ(batch_rows(), batches_before);
+    EXPECT_EQ(product_rows(), products_before);
+    EXPECT_EQ(other.end(), 0);
+    ui.shown.clear();
+    EXPECT_TRUE(run(false));
+    EXPECT_NE(batch_rows(), batches_before);
+}
+
+#ifdef VRQ_CHECKED
+// A fault made on purpose: a line of a product the run has rebuilt already
+// is written while it rebuilds the next (by a writer the run does not know
+// of). That batch ends out of step with its lines and the checked build
+// stops there.
+TEST_F(Balances, TheCheckedBuildStopsARunThatLeavesABatchOutOfStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    drifted_company();
+    line("P1", "B1", "X", 99, date(2026, 5, 3));  // said while P1's batches are rebuilt, after A B's
+    struct WritingUi : testkit::RecordingUi {
+        std::function<void()> then;
+        void error_box(const Value& owner, const std::string& text) override {
+            RecordingUi::error_box(owner, text);
+            if (auto f = std::exchange(then, {})) f();
+        }
+    } writing;
+    writing.then = [&] {
+        line("A B", "", "P", 4, date(2026, 7, 2));
+        stock->commit();
+    };
+    core::UiScope scope{writing};
+    EXPECT_DEATH(run(false), "invariant 'stock' broken at .*\nbatch A B/ balance moved -69 apart from its lines\n");
+}
+#endif
 
 TEST_F(Balances, DocumentsOpenOnAnotherStationKeepTheRunFromStarting) {
     drifted_company();
