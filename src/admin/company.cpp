@@ -165,8 +165,9 @@ std::string edition_name(const std::string& edition) {
 
 std::string program_folder() {
     Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-    return app.is_object() ? rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()))
-                           : rt::settings().default_dir;
+    if (app.is_object() && rt::is_access(*app.object_value(), ::names::core::APPLICATIONID::EXECUTABLEDIR()))
+        return rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
+    return rt::settings().default_dir;
 }
 
 }  // namespace admin

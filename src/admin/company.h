@@ -23,7 +23,8 @@ public:
 
 namespace admin {
 
-// The program folder (the application object's), else the default folder.
+// The program folder (the application object's), else the default folder
+// (also when the application object keeps no program folder).
 std::string program_folder();
 
 // Which edition's data a company's data folder holds: "KN" (the first

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "admin/closing/openings.h"
+#include "admin/company.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
@@ -18,6 +19,7 @@
 #include "names/ui_dialogs.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -29,18 +31,8 @@ using rt::Value;
 
 namespace importbalances_cpp {
 
-std::string ib_backslash(std::string f) {
-    if (!f.empty() && f.back() != '\\') f += '\\';
-    return f;
-}
-
 // The program folder (the application's EXECUTABLEDIR), with its backslash.
-std::string ib_program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), names::core::APPLICATIONID::EXECUTABLEDIR()))
-        return ib_backslash(rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR())));
-    return ib_backslash(rt::settings().default_dir);
-}
+std::string ib_program_folder() { return os::slash_ended(admin::program_folder()); }
 
 Value ib_control(const Value& window, const char* field) {
     return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "admin/company.h"
 #include "admin/masters/openingimport.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -18,6 +19,7 @@
 #include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/os/pathjoin.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -33,17 +35,7 @@ using rt::Value;
 
 namespace openingimport_win {
 
-std::string oiw_backslash(std::string f) {
-    if (!f.empty() && f.back() != '\\') f += '\\';
-    return f;
-}
-
-std::string oiw_program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), names::core::APPLICATIONID::EXECUTABLEDIR()))
-        return oiw_backslash(rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR())));
-    return oiw_backslash(rt::settings().default_dir);
-}
+std::string oiw_program_folder() { return os::slash_ended(admin::program_folder()); }
 
 Value oiw_control(const Value& window, const char* field) {
     return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
