@@ -14,7 +14,6 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -40,40 +39,19 @@ namespace {
 
 using rt::Value;
 using benchkit::Clock;
+using benchkit::cpu_seconds;
+using benchkit::fill_table;
+using benchkit::open_table;
 using benchkit::seconds_since;
 
 void report(const char* what, double n, const char* unit, double secs) {
     std::printf("%-58s %9.0f %-8s %8.3f s %12.0f %s/s\n", what, n, unit, secs, n / secs, unit);
 }
 
-// Processor time of the process, in seconds (the machine is shared).
-double cpu_now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
 std::string code_of(uint32_t p) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "P%06u", p);
     return rt::padr(buf, 12);
-}
-
-rt::Ref<DBFSERVER> table(const char* cls) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-}
-
-// Rows written straight into a table file (as years of documents left them).
-template <class Fill>
-void fill(const std::string& path, uint32_t n, Fill row) {
-    dbf::OpenOptions o;
-    o.shared = false;
-    o.production_index = false;
-    o.alias = "BENCHFILL";
-    auto a = dbf::WorkArea::open(path, o);
-    for (uint32_t i = 0; i < n; ++i) {
-        a->append();
-        row(*a, i);
-    }
-    a->commit();
-    a->close();
 }
 
 }  // namespace
@@ -93,15 +71,15 @@ int main(int argc, char** argv) {
     global->ISKNRUNNING = Value(true);
     std::printf("%u stock lines over %u products of %u batches\n", lines, products, kBatches);
 
-    for (const char* cls : {"PRODUCT", "BATCH", "STOCK", "ADJHDR"}) table(cls)->CLOSE();
+    for (const char* cls : {"PRODUCT", "BATCH", "STOCK", "ADJHDR"}) open_table(cls)->CLOSE();
     const std::vector<std::string> batch_nos{"B1", "B 2", "LOT3", "B4"};
     {
         auto t = Clock::now();
-        fill(folder + "PRODUCT.DBF", products, [&](dbf::WorkArea& a, uint32_t i) {
+        fill_table(folder + "PRODUCT.DBF", products, [&](dbf::WorkArea& a, uint32_t i) {
             a.put(a.field_pos("PDCODE"), Value(code_of(i)));
             a.put(a.field_pos("PDNAME"), Value("Product " + std::to_string(i)));
         });
-        fill(folder + "BATCH.DBF", products * kBatches, [&](dbf::WorkArea& a, uint32_t i) {
+        fill_table(folder + "BATCH.DBF", products * kBatches, [&](dbf::WorkArea& a, uint32_t i) {
             a.put(a.field_pos("BHPDCODE"), Value(code_of(i / kBatches)));
             a.put(a.field_pos("BHNO"), Value(batch_nos[i % kBatches]));
             a.put(a.field_pos("BHOPQTY"), Value(100));
@@ -110,7 +88,7 @@ int main(int argc, char** argv) {
         const char* letters = "PpCCCCSSARcBHU";
         std::mt19937 rng(7);
         const int32_t day0 = rt::ymd_to_day(2025, 4, 1);
-        fill(folder + "STOCK.DBF", lines, [&](dbf::WorkArea& a, uint32_t i) {
+        fill_table(folder + "STOCK.DBF", lines, [&](dbf::WorkArea& a, uint32_t i) {
             a.put(a.field_pos("STSR"), Value(std::string(1, letters[rng() % 14])));
             a.put(a.field_pos("STSERIES"), Value("A"));
             a.put(a.field_pos("STSEQNO"), Value(static_cast<int32_t>(i / 10 + 1)));
@@ -126,7 +104,7 @@ int main(int argc, char** argv) {
         auto t = Clock::now();
         for (const char* cls : {"PRODUCT", "BATCH", "STOCK"}) {
             std::filesystem::remove(folder + std::string(cls) + ".CDX");
-            auto s = table(cls);
+            auto s = open_table(cls);
             if (!rt::is_true(s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()}))) return 3;
             s->CLOSE();
         }
@@ -139,9 +117,9 @@ int main(int argc, char** argv) {
     {
         benchkit::reset_peak();
         auto t = Clock::now();
-        const double c0 = cpu_now();
+        const double c0 = cpu_seconds();
         std::string missing;
-        auto pd = table("PRODUCT"), bh = table("BATCH"), st = table("STOCK");
+        auto pd = open_table("PRODUCT"), bh = open_table("BATCH"), st = open_table("STOCK");
         pd->lib_setorder(Value("PD_CD"));
         bh->lib_setorder(Value("BH_PB"));
         st->lib_setorder(Value("St_pb"));
@@ -164,7 +142,7 @@ int main(int argc, char** argv) {
             }
         }
         plain = seconds_since(t);
-        plain_cpu = cpu_now() - c0;
+        plain_cpu = cpu_seconds() - c0;
         std::printf("  processor %.3f s\n", plain_cpu);
         report("plain walk of products, batches and their lines", static_cast<double>(read), "lines", plain);
         std::printf("  (checksum %.0f) peak resident %ld KB (anonymous now %ld KB)\n", sum, benchkit::status_kb("VmHWM:"),
@@ -198,17 +176,17 @@ int main(int argc, char** argv) {
     const uint32_t invoices = lines / 10 + 1;
     {
         auto t = Clock::now();
-        for (const char* cls : {"SIHDR", "CMHDR", "CRDRHDR", "CRDRDTL", "EXBATCH"}) table(cls)->CLOSE();
+        for (const char* cls : {"SIHDR", "CMHDR", "CRDRHDR", "CRDRDTL", "EXBATCH"}) open_table(cls)->CLOSE();
         for (const char* pre : {"SI", "CM"}) {
             const std::string p(pre);
-            fill(folder + p + "HDR.DBF", invoices, [&](dbf::WorkArea& a, uint32_t i) {
+            fill_table(folder + p + "HDR.DBF", invoices, [&](dbf::WorkArea& a, uint32_t i) {
                 a.put(a.field_pos(p + "SERIES"), Value("A"));
                 a.put(a.field_pos(p + "NO"), Value(static_cast<int32_t>(i + 1)));
                 a.put(a.field_pos(p + "DATE"),
                       Value::date(rt::ymd_to_day(2025, 4, 1) + static_cast<int32_t>(i * 3650ull / lines)));
             });
             std::filesystem::remove(folder + p + "HDR.CDX");
-            auto s = table((p + "HDR").c_str());
+            auto s = open_table((p + "HDR").c_str());
             if (!rt::is_true(s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()}))) return 7;
             s->CLOSE();
         }
@@ -218,8 +196,8 @@ int main(int argc, char** argv) {
     {
         benchkit::reset_peak();
         auto t = Clock::now();
-        const double c0 = cpu_now();
-        auto st = table("STOCK"), si = table("SIHDR"), cm = table("CMHDR"), bh = table("BATCH");
+        const double c0 = cpu_seconds();
+        auto st = open_table("STOCK"), si = open_table("SIHDR"), cm = open_table("CMHDR"), bh = open_table("BATCH");
         st->lib_setorder(Value(0));
         si->lib_setorder(Value("SI_NO"));
         cm->lib_setorder(Value("CM_NO"));
@@ -233,7 +211,7 @@ int main(int argc, char** argv) {
             for ((*h)->go_top(); !(*h)->eof(); (*h)->skip(1)) sum += (*h)->get(rt::Symbol(std::string(*h == si ? "SI" : "CM") + "DATE")).date_value();
         for (bh->go_top(); !bh->eof(); bh->skip(1)) sum += tables::field_text(*bh, "BHNO"_sym).size();
         walk_stock = seconds_since(t);
-        walk_cpu = cpu_now() - c0;
+        walk_cpu = cpu_seconds() - c0;
         std::printf("  processor %.3f s\n", walk_cpu);
         report("plain walk of stock lines, headers and batches", lines, "lines", walk_stock);
         std::printf("  (checksum %.0f) peak resident %ld KB\n", sum, benchkit::status_kb("VmHWM:"));
@@ -248,9 +226,9 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 6; ++k) args.push_back(Value(only < 0 || only == k));
         benchkit::reset_peak();
         auto t = Clock::now();
-        const double c0 = cpu_now();
+        const double c0 = cpu_seconds();
         command->SHOW(args);
-        const double secs = seconds_since(t), cpu = cpu_now() - c0;
+        const double secs = seconds_since(t), cpu = cpu_seconds() - c0;
         report(what, lines, "lines", secs);
         std::printf("  %s; processor %.3f s: %.2f x the walk of the balances, %.2f x the walk of the lines; peak %ld KB\n",
                     command->all_done ? "done" : "NOT DONE", cpu, cpu / plain_cpu, cpu / walk_cpu,

@@ -3,11 +3,15 @@
 // widths of a distributor's usual set-up.
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "benchkit.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
@@ -42,6 +46,33 @@ inline rt::Ref<GLOBALCONSTCLASS> company_constants(const char* edition, bool sec
     global->PR3DECIMAL = Value(2);
     GOGLOBALCONST = Value(global);
     return global;
+}
+
+// Processor time of the process, in seconds (the machine is shared).
+inline double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// A table of the company by its class, opened as the program opens it.
+inline rt::Ref<DBFSERVER> open_table(const char* cls) {
+    using rt::Value;
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+// Rows written straight into a table file, its indexes left alone (as years
+// of documents left them): `row(area, i)` fills the i-th appended row.
+template <class Fill>
+void fill_table(const std::string& path, uint32_t n, Fill row) {
+    dbf::OpenOptions o;
+    o.shared = false;
+    o.production_index = false;
+    o.alias = "BENCHFILL";
+    auto a = dbf::WorkArea::open(path, o);
+    for (uint32_t i = 0; i < n; ++i) {
+        a->append();
+        row(*a, i);
+    }
+    a->commit();
+    a->close();
 }
 
 }  // namespace benchkit

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -44,36 +43,17 @@
 namespace {
 
 using benchkit::Clock;
+using benchkit::cpu_seconds;
+using benchkit::fill_table;
+using benchkit::open_table;
 using benchkit::seconds_since;
 using rt::Value;
 namespace fs = std::filesystem;
-
-double cpu_now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 std::string code_of(uint32_t p) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "P%06u", p);
     return buf;
-}
-
-rt::Ref<DBFSERVER> table(const char* cls) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-}
-
-template <class Fill>
-void fill(const std::string& path, uint32_t n, Fill row) {
-    dbf::OpenOptions o;
-    o.shared = false;
-    o.production_index = false;
-    o.alias = "BENCHFILL";
-    auto a = dbf::WorkArea::open(path, o);
-    for (uint32_t i = 0; i < n; ++i) {
-        a->append();
-        row(*a, i);
-    }
-    a->commit();
-    a->close();
 }
 
 const char* const kTables[] = {"PRODUCT", "BATCH", "STOCK", "SIHDR", "CMHDR", "PIHDR"};
@@ -111,7 +91,7 @@ int main(int argc, char** argv) {
     rt::assign(company, "ENDDT"_sym, Value::date(end));
     GOCURCOMPANY = company;
     {
-        auto companies = table("COMPANY");
+        auto companies = open_table("COMPANY");
         if (!companies || !companies->used() || !companies->APPEND(Value())) return 2;
         companies->put("COISNO"_sym, Value("B0125"));
         companies->put("CONAME"_sym, Value("Bench Distributors"));
@@ -129,16 +109,16 @@ int main(int argc, char** argv) {
     for (const char* cls : {"PRODUCT", "BATCH",    "STOCK",   "SIHDR",    "CMHDR",   "PIHDR",   "CRDRHDR", "CRDRDTL",
                             "SERIES",  "EXBATCH",  "ACCOUNT", "CUSTOMER", "PACKING", "PKHDR",   "PORDER",  "POHDR",
                             "INTCRDR", "CHQISSUE", "VATSUM",  "BLEDGER",  "ADJHDR",  "INV_DTL", "PAYINFO", "OMREF"})
-        if (auto t = table(cls)) t->CLOSE();
+        if (auto t = open_table(cls)) t->CLOSE();
     {
         auto t = Clock::now();
         const std::vector<std::string> batch_nos{"B1", "B 2", "LOT3", "B4"};
-        fill(folder + "PRODUCT.DBF", products, [&](dbf::WorkArea& a, uint32_t i) {
+        fill_table(folder + "PRODUCT.DBF", products, [&](dbf::WorkArea& a, uint32_t i) {
             a.put(a.field_pos("PDCODE"), Value(code_of(i)));
             a.put(a.field_pos("PDNAME"), Value("Product " + std::to_string(i)));
             a.put(a.field_pos("PDCURQTY"), Value(400));
         });
-        fill(folder + "BATCH.DBF", products * kBatches, [&](dbf::WorkArea& a, uint32_t i) {
+        fill_table(folder + "BATCH.DBF", products * kBatches, [&](dbf::WorkArea& a, uint32_t i) {
             a.put(a.field_pos("BHPDCODE"), Value(code_of(i / kBatches)));
             a.put(a.field_pos("BHNO"), Value(batch_nos[i % kBatches]));
             a.put(a.field_pos("BHOPQTY"), Value(100));
@@ -164,13 +144,13 @@ int main(int argc, char** argv) {
                            : end + 1 + static_cast<int32_t>((i - cut) % 30);
         };
         for (const Kind& k : kinds)
-            fill(folder + k.table + ".DBF", per_kind, [&](dbf::WorkArea& a, uint32_t i) {
+            fill_table(folder + k.table + ".DBF", per_kind, [&](dbf::WorkArea& a, uint32_t i) {
                 if (const size_t p = a.field_pos(k.series_field)) a.put(p, Value("A"));
                 if (const size_t p = a.field_pos(k.no_field)) a.put(p, Value(static_cast<int32_t>(i + 1)));
                 a.put(a.field_pos(k.date_field), Value::date(day_of(i, per_kind)));
             });
         std::mt19937 rng(11);
-        fill(folder + "STOCK.DBF", lines, [&](dbf::WorkArea& a, uint32_t i) {
+        fill_table(folder + "STOCK.DBF", lines, [&](dbf::WorkArea& a, uint32_t i) {
             const Kind& k = kinds[i % 3];
             const uint32_t doc = static_cast<uint32_t>(uint64_t(i / 3) * per_kind / std::max<uint32_t>(1, lines / 3));
             a.put(a.field_pos("STSR"), Value(std::string(k.sr)));
@@ -183,7 +163,7 @@ int main(int argc, char** argv) {
         });
         for (const char* cls : kTables) {
             fs::remove(folder + cls + ".CDX");
-            auto s = table(cls);
+            auto s = open_table(cls);
             if (!s || !rt::is_true(s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()}))) return 3;
             s->CLOSE();
         }
@@ -232,7 +212,7 @@ int main(int argc, char** argv) {
         const std::string keep = rt::settings().default_dir;
         rt::settings().default_dir = to;
         for (const char* cls : kTables) {
-            auto s = table(cls);
+            auto s = open_table(cls);
             if (!s || !rt::is_true(s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()}))) return 4;
             s->CLOSE();
         }
@@ -269,10 +249,10 @@ int main(int argc, char** argv) {
     const long resident_before = benchkit::status_kb("VmRSS:");
     benchkit::reset_peak();
     benchkit::AnonPeak peak;
-    const double c0 = cpu_now();
+    const double c0 = cpu_seconds();
     auto t = Clock::now();
     closing::Summary s = c.run();
-    const double secs = seconds_since(t), cpu = cpu_now() - c0;
+    const double secs = seconds_since(t), cpu = cpu_seconds() - c0;
     if (!share.count(current)) order.push_back(current);
     share[current] += seconds_since(mark);
     peak_kb[current] = std::max(peak_kb[current], step_peak->finish());
