@@ -147,69 +147,6 @@ void put_new(DBFSERVER& t, const Fields& fields) {
     for (const auto& [f, v] : fields) t.put(f, v);
 }
 
-// Where a number is kept off other stations while a bill is written: the
-// number table when the company has it open, else the header table's
-// file lock for the bill.
-class Reservation {
-public:
-    Reservation(DBFSERVER& headers, const std::string& series) : headers_(headers), series_(series) {
-        table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
-        if (table_ && !table_->used()) table_ = nullptr;
-        const Value id = core::setting(GOGLOBALCONST, ::names::core::setting::MACHINEID());
-        user_ = rt::string_or_empty(id);
-        if (!user_.empty()) user_[0] = static_cast<char>(static_cast<unsigned char>(user_[0]) + 128);
-    }
-    // The number for the next bill; 0 when none can be had.
-    long take() {
-        for (int tries = 0; tries < 1000; ++tries) {
-            if (!table_) {
-                // The last number read under the lock that keeps it.
-                if (!headers_.flock()) return 0;
-                locked_ = true;
-                const long n = next_invoice_number(headers_, series_, true);
-                if (!n) release(0);
-                return n;
-            }
-            const long proposed = next_invoice_number(headers_, series_, true);
-            if (proposed == 0) return 0;
-            table_->USERNO = static_cast<int32_t>(proposed);
-            if (!table_->GENERATENO(Value(user_), Value(table_), Value(key()))) continue;
-            const long n = table_->USERNO;
-            // A number the registry handed back that a stored invoice holds.
-            if (!stored(n)) return n;
-            table_->DELREC(Value(user_), Value(true), Value(key()), Value(n), Value(true), Value("T"));
-        }
-        return 0;
-    }
-    void release(long n) {
-        if (locked_) {
-            headers_.unlock();
-            locked_ = false;
-        }
-        if (table_ && n) table_->DELREC(Value(user_), Value(true), Value(key()), Value(n), Value(true), Value("T"));
-    }
-
-private:
-    std::string key() const { return "P" + series_; }
-    bool stored(long n) {
-        const Value order = rt::send(Value(&headers_), dbf::msg::INDEXORD());
-        headers_.SETORDER(Value("PH_NO"), Value());
-        const bool found = headers_.seek(Value(series_ + rt::padl(std::to_string(n), 6, '0')), false);
-        headers_.SETORDER(order, Value());
-        return found;
-    }
-    DBFSERVER& headers_;
-    std::string series_, user_;
-    GLOBALTABLE* table_ = nullptr;
-    bool locked_ = false;
-};
-
-std::string bill_key(const std::string& bill) {
-    std::string k = rt::upper(rt::alltrim(bill));
-    const size_t nz = k.find_first_not_of('0');
-    return nz == std::string::npos ? std::string() : k.substr(nz);
-}
-
 constexpr int kLinkSupplierWidth = 10, kLinkCodeWidth = 20;
 
 std::string link_key(const std::string& supplier, const std::string& code) {
@@ -560,7 +497,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             }
         } released{engine};
 
-        Reservation numbers(*t.hdr, series);
+        PurchaseNumbers numbers(*t.hdr, series);
         const Value user = core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE());
         long total = 0, done = 0;
         for (const Value& hv : b.heads)
@@ -608,7 +545,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             }
             if (r.numbered) r.numbered(number);
             struct Release {
-                Reservation& n;
+                PurchaseNumbers& n;
                 long no;
                 ~Release() { n.release(no); }
             } release{numbers, number};

@@ -106,12 +106,6 @@ Value field(const Rec& r, const char* name, const Value& dflt = Value("")) {
 }
 std::string field_text(const Rec& r, const char* name) { return rt::string_or_text(field(r, name)); }
 
-std::string ho_bill_key(const std::string& bill) {
-    std::string k = rt::upper(rt::alltrim(bill));
-    const size_t nz = k.find_first_not_of('0');
-    return nz == std::string::npos ? std::string() : k.substr(nz);
-}
-
 struct HoTables {
     rt::Ref<DBFSERVER> hdr, stock, shortlist, product, batch, relations;
     bool open() {
@@ -129,55 +123,6 @@ struct HoTables {
     ~HoTables() {
         for (auto* t : {&hdr, &stock, &shortlist, &product, &batch, &relations}) tables::close_table(*t);
     }
-};
-
-// The number of each invoice kept off other stations (the number table,
-// else the header table's file lock while the invoice is written).
-class HoNumbers {
-public:
-    HoNumbers(DBFSERVER& headers, const std::string& series) : headers_(headers), series_(series) {
-        table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
-        if (table_ && !table_->used()) table_ = nullptr;
-        user_ = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::MACHINEID()));
-        if (!user_.empty()) user_[0] = static_cast<char>(static_cast<unsigned char>(user_[0]) + 128);
-    }
-    long take() {
-        for (int tries = 0; tries < 1000; ++tries) {
-            if (!table_) {
-                if (!headers_.flock()) return 0;
-                locked_ = true;
-                const long n = next_invoice_number(headers_, series_, true);
-                if (!n) release(0);
-                return n;
-            }
-            const long proposed = next_invoice_number(headers_, series_, true);
-            if (!proposed) return 0;
-            table_->USERNO = static_cast<int32_t>(proposed);
-            if (!table_->GENERATENO(Value(user_), Value(table_), Value("P" + series_))) continue;
-            const long n = table_->USERNO;
-            if (!stored(n)) return n;
-            table_->DELREC(Value(user_), Value(true), Value("P" + series_), Value(n), Value(true), Value("T"));
-        }
-        return 0;
-    }
-    void release(long n) {
-        if (locked_) {
-            headers_.unlock();
-            locked_ = false;
-        }
-        if (table_ && n) table_->DELREC(Value(user_), Value(true), Value("P" + series_), Value(n), Value(true), Value("T"));
-    }
-
-private:
-    bool stored(long n) {
-        HoStanding keep(headers_);
-        headers_.SETORDER(Value("PH_NO"), Value());
-        return headers_.seek(Value(series_ + rt::padl(std::to_string(n), 6, '0')), false);
-    }
-    DBFSERVER& headers_;
-    std::string series_, user_;
-    GLOBALTABLE* table_ = nullptr;
-    bool locked_ = false;
 };
 
 }  // namespace hoimport_cpp
@@ -448,7 +393,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         t.hdr->SETORDER(Value("PH_SUP"), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true); !t.hdr->eof() && ho_text(*t.hdr, "SUPCD") == sup7; t.hdr->skip(1))
-            already.insert(ho_bill_key(ho_text(*t.hdr, "BILLNO")));
+            already.insert(bill_key(ho_text(*t.hdr, "BILLNO")));
 
         // The lines of each exported invoice: purchase lines by series and number, in file order.
         std::map<std::pair<std::string, long>, std::vector<const Rec*>> by_invoice;
@@ -457,7 +402,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 by_invoice[{field_text(l, "STSEQSR"), static_cast<long>(num(field(l, "STSEQNO", Value(0))))}]
                     .push_back(&l);
 
-        HoNumbers numbers(*t.hdr, series);
+        PurchaseNumbers numbers(*t.hdr, series);
         const Value user = core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE());
         long done = 0;
         for (const Rec& h : heads) {
@@ -467,7 +412,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             }
             ++done;
             const std::string bill = rt::rtrim(field_text(h, "BILLNO"));
-            if (already.count(ho_bill_key(bill))) {
+            if (already.count(bill_key(bill))) {
                 out.already.push_back("Bill No. " + bill + " already transferred for " + supplier);
                 continue;
             }
@@ -478,7 +423,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             }
             if (r.numbered) r.numbered(number);
             struct Release {
-                HoNumbers& n;
+                PurchaseNumbers& n;
                 long no;
                 ~Release() { n.release(no); }
             } release{numbers, number};
@@ -542,7 +487,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             t.hdr->COMMITANDUNLOCK();
             rt::fault_step("imported head-office invoice");
             log.commit();
-            already.insert(ho_bill_key(bill));
+            already.insert(bill_key(bill));
             out.numbers.push_back(number);
             ++out.invoices;
             out.lines += written_lines;

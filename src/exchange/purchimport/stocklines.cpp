@@ -4,7 +4,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.h"
 #include "core/undolog.h"
+#include "names/core.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/util.h"
@@ -104,6 +106,56 @@ std::string next_line_sequence(DBFSERVER& lines, const std::string& series, cons
         static_cast<long>(num(lines.get(names::tables_exchange::EXSTOCK::field::STSEQNO()))) == number)
         return NEXTISNO(lines.get(names::tables_exchange::EXSTOCK::field::STISEQNO()));
     return std::string{static_cast<char>(128), static_cast<char>(128)};
+}
+
+PurchaseNumbers::PurchaseNumbers(DBFSERVER& headers, const std::string& series) : headers_(headers), series_(series) {
+    table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+    if (table_ && !table_->used()) table_ = nullptr;
+    user_ = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::MACHINEID()));
+    if (!user_.empty()) user_[0] = static_cast<char>(static_cast<unsigned char>(user_[0]) + 128);
+}
+
+long PurchaseNumbers::take() {
+    const Value key("P" + series_);
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (!table_) {
+            // The last number read under the lock that keeps it.
+            if (!headers_.flock()) return 0;
+            locked_ = true;
+            const long n = next_invoice_number(headers_, series_, true);
+            if (!n) release(0);
+            return n;
+        }
+        const long proposed = next_invoice_number(headers_, series_, true);
+        if (!proposed) return 0;
+        table_->USERNO = static_cast<int32_t>(proposed);
+        if (!table_->GENERATENO(Value(user_), Value(table_), key)) continue;
+        const long n = table_->USERNO;
+        // A number the registry handed back that a stored invoice holds.
+        if (!stored(n)) return n;
+        table_->DELREC(Value(user_), Value(true), key, Value(n), Value(true), Value("T"));
+    }
+    return 0;
+}
+
+void PurchaseNumbers::release(long n) {
+    if (locked_) {
+        headers_.unlock();
+        locked_ = false;
+    }
+    if (table_ && n) table_->DELREC(Value(user_), Value(true), Value("P" + series_), Value(n), Value(true), Value("T"));
+}
+
+bool PurchaseNumbers::stored(long n) {
+    Standing keep(headers_);
+    headers_.SETORDER(Value("PH_NO"), Value());
+    return headers_.seek(Value(series_ + rt::padl(std::to_string(n), 6, '0')), false);
+}
+
+std::string bill_key(const std::string& bill) {
+    std::string k = rt::upper(rt::alltrim(bill));
+    const size_t nz = k.find_first_not_of('0');
+    return nz == std::string::npos ? std::string() : k.substr(nz);
 }
 
 std::string NEXTISEQNO(const std::string& series, const std::string& sequence_series, long number, bool proforma) {

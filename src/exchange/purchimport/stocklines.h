@@ -18,6 +18,7 @@
 #include "platform/runtime/value.h"
 
 class DBFSERVER;
+class GLOBALTABLE;
 namespace core {
 class UndoLog;
 }
@@ -31,6 +32,31 @@ long GEN_INVOICESRSEQNO(const std::string& series, bool purchase);
 // The same on an open header table of the kind; its order and record
 // are given back.
 long next_invoice_number(DBFSERVER& headers, const std::string& series, bool purchase);
+
+// The number of each purchase invoice of a series, kept off other stations
+// while the invoice is written: through the number table when the company
+// has it open, else under the header table's file lock.
+class PurchaseNumbers {
+public:
+    PurchaseNumbers(DBFSERVER& headers, const std::string& series);
+    PurchaseNumbers(const PurchaseNumbers&) = delete;
+    PurchaseNumbers& operator=(const PurchaseNumbers&) = delete;
+    // The number for the next invoice; 0 when none can be had.
+    long take();
+    // Gives the number back to the number table (0: none) and the lock up.
+    void release(long n);
+
+private:
+    bool stored(long n);
+    DBFSERVER& headers_;
+    std::string series_, user_;
+    GLOBALTABLE* table_ = nullptr;
+    bool locked_ = false;
+};
+
+// A supplier's bill number as bills are told apart: trimmed, upper case,
+// its leading zeros left off.
+std::string bill_key(const std::string& bill);
 
 // NEXTISEQNO: the line sequence for the next line of document series +
 // sequence series + number in the stock ledger C_STOCK (PERDTL for
