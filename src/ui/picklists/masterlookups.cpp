@@ -1,6 +1,7 @@
 #include "ui/picklists/masterlookups.h"
 
 #include <iterator>
+#include <string_view>
 
 #include "names/ui_picklists.h"
 #include "platform/dbf/messages.h"
@@ -145,6 +146,24 @@ rt::Value MasterList::POSTINIT(rt::Args a) {
                               rt::Value(false), rt::Value(false), rt::Value(false)});
 }
 
+namespace masterlookups {
+
+const MasterList::Spec* list_spec(std::string_view name) {
+    for (const MasterList::Spec& s : kLists)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+}  // namespace masterlookups
+
+CPRODUCTBROWSER::CPRODUCTBROWSER() : MasterList(list_spec("CPRODUCTBROWSER"), nullptr) {}
+
+const rt::Class& CPRODUCTBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<CPRODUCTBROWSER>("CPRODUCTBROWSER", TBTABLE::static_class()).creatable().declared().build();
+    return c;
+}
+
 void register_master_lookups() {
     for (size_t i = 0; i < std::size(kRows); ++i) {
         if (g_lookup_classes[i]) continue;
@@ -169,6 +188,7 @@ void register_master_lookups() {
         g_lookup_classes[i] = &d.build();
     }
     for (size_t i = 0; i < std::size(kLists); ++i) {
+        // A list declared as a class of its own (CPRODUCTBROWSER) keeps it.
         if (g_list_classes[i] || rt::is_class(rt::Symbol(kLists[i].name))) continue;
         const MasterList::Spec* spec = &kLists[i];
         rt::ClassDef<MasterList> d(spec->name, TBTABLE::static_class());

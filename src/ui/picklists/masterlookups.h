@@ -12,6 +12,8 @@
 // name columns.
 #pragma once
 
+#include <string>
+
 #include "ui/lookups/catalogue.h"
 #include "ui/window/table.h"
 
@@ -54,6 +56,27 @@ public:
 private:
     const Spec* spec_;
     const rt::Class* cls_;
+};
+
+// The second edition's product list: the master list over the products,
+// with the fields the product windows of that edition set on it (the
+// generic-name view, the product detail table, whether batches are listed,
+// the item sought, the party code edit, customers' or suppliers' products,
+// the detail row, the head office's list, the group table).
+class CPRODUCTBROWSER : public MasterList {
+    RT_CLASS(CPRODUCTBROWSER)
+    RT_IVAR(OPD1_GPGEN, PDDTLTBL, WITHBATCHBROWSER, MITEM, ODCMPARTYCODE, CUSTFLAG, PDDTL, HOPDLIST, GROUPTBL)
+public:
+    CPRODUCTBROWSER();
+
+    rt::Value OPD1_GPGEN, PDDTLTBL;
+    bool WITHBATCHBROWSER = false;
+    std::string MITEM;
+    rt::Value ODCMPARTYCODE;
+    bool CUSTFLAG = true;
+    rt::Value PDDTL;
+    bool HOPDLIST = false;
+    rt::Value GROUPTBL;
 };
 
 void register_master_lookups();

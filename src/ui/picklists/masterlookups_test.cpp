@@ -184,3 +184,38 @@ TEST_F(MasterLookups, TheProductByBatchLookupIsScopedToTheBatchNumber) {
     EXPECT_EQ(rt::rtrim(rt::string_or_text(rt::access(e, "ORDERKEYVAL"_sym))), "P3");
     EXPECT_EQ(rt::send(e, "SETORDER"_sym, {Value(1)}).as_int(), 4);
 }
+
+// The second edition's product list is a class of its own: its fields after
+// the list's, in their order and with their defaults, over the products as
+// the product lookups open it.
+TEST_F(MasterLookups, TheProductListCarriesItsFieldsAndListsTheProducts) {
+    fill("PRODUCT", {{{"PDCODE", Value("P10")}, {"PDNAME", Value("Zincovit Syrup")}},
+                     {{"PDCODE", Value("P2")}, {"PDNAME", Value("Azee 500")}}});
+    const rt::Class* c = rt::find_class("CPRODUCTBROWSER"_sym);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->base(), nullptr);
+    EXPECT_EQ(c->base()->name().name(), "TBTABLE");
+    const std::vector<std::string> own = {"OPD1_GPGEN", "PDDTLTBL", "WITHBATCHBROWSER", "MITEM", "ODCMPARTYCODE",
+                                          "CUSTFLAG",   "PDDTL",    "HOPDLIST",         "GROUPTBL"};
+    std::vector<std::string> names;
+    for (rt::Symbol s : c->ivar_names()) names.push_back(s.name());
+    ASSERT_GE(names.size(), own.size());
+    EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(own.size()), names.end()), own);
+
+    open();
+    Value e(rt::create("EPRODUCTCODENACSLE"_sym, {Value(win), Value(200)}));
+    rt::send(e, "CREATETABLE"_sym);
+    auto* list = ui::as<ui::CPRODUCTBROWSER>(rt::access(e, "TBTABLE"_sym));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->WITHBATCHBROWSER);
+    EXPECT_TRUE(list->CUSTFLAG);
+    EXPECT_FALSE(list->HOPDLIST);
+    EXPECT_EQ(list->MITEM, "");
+    EXPECT_TRUE(list->GROUPTBL.is_nil() && list->OPD1_GPGEN.is_nil() && list->PDDTL.is_nil());
+    EXPECT_TRUE(rt::is_true(rt::access(*list, "CUSTFLAG"_sym)));
+    rt::assign(*list, "MITEM"_sym, Value("AZEE"));
+    EXPECT_EQ(list->MITEM, "AZEE");
+    EXPECT_EQ(list->caption().substr(0, 12), "Product List");
+    EXPECT_EQ(rt::send(rt::access(e, "TBSERVER"_sym), "RECCOUNT"_sym).as_int(), 2);
+    rt::send(e, "DESTROY"_sym);
+}

@@ -82,3 +82,42 @@ TEST(DocumentListsOnQt, DrawnWithTheirDocuments) {
     }
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+namespace qxdocimport_qt_test {
+
+const char* const kProductScreenEnv = "VRQ_QXPRODUCTS_SCREEN";
+
+}  // namespace qxdocimport_qt_test
+
+VRQ_AT_TWO_SCREEN_SIZES(ProductListOnQt, kProductScreenEnv, "ProductListOnQt.DrawnWithTheProducts")
+
+// The second edition's product list that the product lookups open, with
+// codes shorter than their field and names with inner blanks.
+TEST(ProductListOnQt, DrawnWithTheProducts) {
+    if (!std::getenv(kProductScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    {
+        auto p = table("PRODUCT"_sym);
+        row(*p, {{"PDCODE", Value("P2")}, {"PDNAME", Value("AZEE 500  TAB")}});
+        row(*p, {{"PDCODE", Value("P10")}, {"PDNAME", Value("ZINCOVIT SYRUP 200 ML")}});
+        p->CLOSE();
+    }
+    auto list = rt::ref_cast<ui::TBTABLE>(rt::create("CPRODUCTBROWSER"_sym, {Value(company.shell)}));
+    ASSERT_TRUE(list);
+    rt::send(*list, "SHOW"_sym);
+    pump();
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*list);
+    expect_drawn_whole(d);
+    EXPECT_EQ(d.title, "Product List");
+    ASSERT_NE(list->grid(), nullptr);
+    const auto shown = list->grid()->shown_texts();
+    for (const std::string t : {"P2", "AZEE 500  TAB", "P10", "ZINCOVIT SYRUP 200 ML"}) {
+        bool found = false;
+        for (const auto& cells : shown)
+            for (const std::string& s : cells) found = found || s.find(t) != std::string::npos;
+        EXPECT_TRUE(found) << t;
+    }
+    rt::send(*list, "DESTROY"_sym);
+    pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}
