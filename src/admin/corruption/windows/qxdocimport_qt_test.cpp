@@ -23,6 +23,14 @@ const char* const kScreenEnv = "VRQ_QXLISTS_SCREEN";
 
 using screenkit::expect_drawn_whole;
 
+// Whether some cell of the rows a list's grid shows holds the text.
+bool shows(ui::TBTABLE& list, const std::string& text) {
+    for (const auto& cells : list.grid()->shown_texts())
+        for (const std::string& s : cells)
+            if (s.find(text) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace qxdocimport_qt_test
 
 // The binary's classes (qtcompany::register_classes) are those its window
@@ -67,13 +75,7 @@ TEST(DocumentListsOnQt, DrawnWithTheirDocuments) {
         expect_drawn_whole(d);
         EXPECT_EQ(d.title, l.title);
         ASSERT_NE(list->grid(), nullptr);
-        const auto shown = list->grid()->shown_texts();  // rows of cells
-        for (const std::string& t : l.texts) {
-            bool found = false;
-            for (const auto& cells : shown)
-                for (const std::string& s : cells) found = found || s.find(t) != std::string::npos;
-            EXPECT_TRUE(found) << t;
-        }
+        for (const std::string& t : l.texts) EXPECT_TRUE(shows(*list, t)) << t;
         // Documents come in by import only: no Add, Modify or Remove.
         EXPECT_EQ(list->toolbar_slot("TBADD"_sym), 0);
         EXPECT_EQ(list->toolbar_slot("TBREMOVE"_sym), 0);
@@ -110,13 +112,7 @@ TEST(ProductListOnQt, DrawnWithTheProducts) {
     expect_drawn_whole(d);
     EXPECT_EQ(d.title, "Product List");
     ASSERT_NE(list->grid(), nullptr);
-    const auto shown = list->grid()->shown_texts();
-    for (const std::string t : {"P2", "AZEE 500  TAB", "P10", "ZINCOVIT SYRUP 200 ML"}) {
-        bool found = false;
-        for (const auto& cells : shown)
-            for (const std::string& s : cells) found = found || s.find(t) != std::string::npos;
-        EXPECT_TRUE(found) << t;
-    }
+    for (const char* t : {"P2", "AZEE 500  TAB", "P10", "ZINCOVIT SYRUP 200 ML"}) EXPECT_TRUE(shows(*list, t)) << t;
     rt::send(*list, "DESTROY"_sym);
     pump();
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
