@@ -22,14 +22,16 @@ namespace qtgui {
 
 // ---- canvas --------------------------------------------------------------------
 
-QFont QtCanvas::font() const {
-    QFont f = make_qfont(font_, page_ ? FaceUse::Page : FaceUse::Screen);
+QFont canvas_font(const gui::FontSpec& spec, bool page) {
+    QFont f = make_qfont(spec, page ? FaceUse::Page : FaceUse::Screen);
     // Sized in points, so that a printer's resolution is honoured; a font
     // sized in device units keeps its pixels.
-    if (font_.height <= 0) f.setPointSizeF(font_.point_size > 0 ? font_.point_size : 8);
-    if (font_.angle) f.setStyleStrategy(QFont::PreferAntialias);
+    if (spec.height <= 0) f.setPointSizeF(spec.point_size > 0 ? spec.point_size : 8);
+    if (spec.angle) f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
+
+QFont QtCanvas::font() const { return canvas_font(font_, page_); }
 
 const QtCanvas::MadeFont& QtCanvas::made() const {
     if (!made_ || !(made_->spec == font_)) {
@@ -213,6 +215,34 @@ QMarginsF printer_margins(double border, const QMarginsF& minimum) {
                      std::max(border, minimum.right()), std::max(border, minimum.bottom()));
 }
 
+}  // namespace
+
+gui::DeviceCaps caps_of(const QPagedPaintDevice& device) {
+    gui::DeviceCaps c;
+    c.dpi_x = device.logicalDpiX();
+    c.dpi_y = device.logicalDpiY();
+    QPageLayout l = device.pageLayout();
+    QRect full = l.fullRectPixels(c.dpi_x);
+    QRect paint = l.paintRectPixels(c.dpi_x);
+    c.physical_width = full.width();
+    c.physical_height = full.height();
+    c.offset_x = paint.x();
+    c.offset_y = paint.y();
+    c.horz_res = paint.width();
+    c.vert_res = paint.height();
+    return c;
+}
+
+namespace {
+
+// A PDF file's page: the paper asked for, drawn inside the job's border.
+QPageLayout pdf_layout(const gui::PrinterSettings& s) {
+    QPageLayout layout(page_size_of(s), s.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(), QPageLayout::Point);
+    layout.setMargins(printer_margins(s.border, QMarginsF()));
+    return layout;
+}
+
 class QtPrintTarget : public gui::PrintTarget {
 public:
     explicit QtPrintTarget(const gui::PrinterSettings& s) : s_(s) {
@@ -224,8 +254,7 @@ public:
             path_ = os::resolve(s.port);
             pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(path_));
             pdf_->setResolution(600);
-            layout.setMargins(printer_margins(s.border, QMarginsF()));
-            pdf_->setPageLayout(layout);
+            pdf_->setPageLayout(pdf_layout(s));
             device_ = pdf_.get();
         } else {
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -244,21 +273,7 @@ public:
         if (painter_ && painter_->isActive()) abort_document();
     }
 
-    gui::DeviceCaps caps() const override {
-        gui::DeviceCaps c;
-        c.dpi_x = device_->logicalDpiX();
-        c.dpi_y = device_->logicalDpiY();
-        QPageLayout l = device_->pageLayout();
-        QRect full = l.fullRectPixels(c.dpi_x);
-        QRect paint = l.paintRectPixels(c.dpi_x);
-        c.physical_width = full.width();
-        c.physical_height = full.height();
-        c.offset_x = paint.x();
-        c.offset_y = paint.y();
-        c.horz_res = paint.width();
-        c.vert_res = paint.height();
-        return c;
-    }
+    gui::DeviceCaps caps() const override { return caps_of(*device_); }
     bool begin_document(const std::string& job_name) override {
         if (printer_) {
             // Qt swaps a printer that is gone for the default one, and hands
@@ -351,6 +366,11 @@ std::vector<gui::PrinterSettings> system_printers() {
 }
 
 std::unique_ptr<gui::PrintTarget> open_print_target(const gui::PrinterSettings& p) {
+    if (is_pdf(p)) return open_pdf_file(p, pdf_layout(p));
+    return std::make_unique<QtPrintTarget>(p);
+}
+
+std::unique_ptr<gui::PrintTarget> open_qt_print_target(const gui::PrinterSettings& p) {
     return std::make_unique<QtPrintTarget>(p);
 }
 

@@ -27,6 +27,8 @@ class QEventLoop;
 class QMainWindow;
 class QMdiArea;
 class QMdiSubWindow;
+class QPageLayout;
+class QPagedPaintDevice;
 class QPainter;
 class QTimer;
 
@@ -112,8 +114,19 @@ private:
     mutable std::optional<MadeFont> made_;
 };
 
+// The Qt font of a model font on a canvas (a page's in outline faces).
+QFont canvas_font(const gui::FontSpec& spec, bool page);
+
 std::vector<gui::PrinterSettings> system_printers();
+// A printer's job, or a PDF file's (a port ending in ".pdf") written by the
+// program's own writer (pdfpage.cpp).
 std::unique_ptr<gui::PrintTarget> open_print_target(const gui::PrinterSettings& p);
+// The same job drawn through Qt's painter on its printer or PDF device:
+// what the own PDF writer's pages are held against.
+std::unique_ptr<gui::PrintTarget> open_qt_print_target(const gui::PrinterSettings& p);
+// A page device's capabilities for the model.
+gui::DeviceCaps caps_of(const QPagedPaintDevice& device);
+std::unique_ptr<gui::PrintTarget> open_pdf_file(const gui::PrinterSettings& p, const QPageLayout& layout);
 
 // ---- the backend ---------------------------------------------------------------
 

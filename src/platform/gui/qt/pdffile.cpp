@@ -1,0 +1,550 @@
+#include "platform/gui/qt/pdffile.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+namespace qtgui::pdf {
+
+// ---- numbers -------------------------------------------------------------------
+
+void put_number(std::string& out, double v) {
+    if (std::isnan(v)) {
+        out += "0 ";
+        return;
+    }
+    if (v < 0) {
+        out += '-';
+        v = -v;
+    }
+    // Whole part and nine digits of the fraction, cut off; the digits of the
+    // whole part count against the nine.
+    auto whole = static_cast<unsigned>(v);
+    int frac = static_cast<int>((v - static_cast<double>(whole)) * 1000000000);
+    if (frac == 1000000000) {
+        ++whole;
+        frac = 0;
+    }
+    char digits[16];
+    int n = 0;
+    for (unsigned w = whole; w; w /= 10) digits[n++] = static_cast<char>('0' + w % 10);
+    int place = 100000000;
+    if (n == 0) {
+        out += '0';
+    } else {
+        while (n) {
+            out += digits[--n];
+            place /= 10;
+            frac /= 10;
+        }
+    }
+    if (frac) {
+        out += '.';
+        for (; place; place /= 10) out += static_cast<char>('0' + (frac / place) % 10);
+    }
+    out += ' ';
+}
+
+void put_glyph(std::string& out, uint16_t glyph) {
+    static const char hex[] = "0123456789ABCDEF";
+    char b[4] = {hex[glyph >> 12], hex[(glyph >> 8) & 15], hex[(glyph >> 4) & 15], hex[glyph & 15]};
+    out.append(b, 4);
+}
+
+std::string deflate(std::string_view data, int level) {
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                  static_cast<uLong>(data.size()), level) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+// ---- TrueType tables ------------------------------------------------------------
+
+namespace {
+
+uint16_t u16(std::string_view t, size_t at) {
+    if (at + 2 > t.size()) return 0;
+    return static_cast<uint16_t>((static_cast<uint8_t>(t[at]) << 8) | static_cast<uint8_t>(t[at + 1]));
+}
+int16_t s16(std::string_view t, size_t at) { return static_cast<int16_t>(u16(t, at)); }
+uint32_t u32(std::string_view t, size_t at) { return (static_cast<uint32_t>(u16(t, at)) << 16) | u16(t, at + 2); }
+
+void put16(std::string& s, uint16_t v) {
+    s += static_cast<char>(v >> 8);
+    s += static_cast<char>(v & 0xFF);
+}
+void put32(std::string& s, uint32_t v) {
+    put16(s, static_cast<uint16_t>(v >> 16));
+    put16(s, static_cast<uint16_t>(v & 0xFFFF));
+}
+void set32(std::string& s, size_t at, uint32_t v) {
+    if (at + 4 > s.size()) return;
+    s[at] = static_cast<char>(v >> 24);
+    s[at + 1] = static_cast<char>((v >> 16) & 0xFF);
+    s[at + 2] = static_cast<char>((v >> 8) & 0xFF);
+    s[at + 3] = static_cast<char>(v & 0xFF);
+}
+
+uint32_t checksum(std::string_view t) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i < t.size(); i += 4) {
+        uint32_t w = 0;
+        for (size_t k = 0; k < 4; ++k) w = (w << 8) | (i + k < t.size() ? static_cast<uint8_t>(t[i + k]) : 0);
+        sum += w;
+    }
+    return sum;
+}
+
+// Where each glyph's outline lies in 'glyf' (numGlyphs + 1 offsets).
+std::vector<uint32_t> glyph_offsets(std::string_view loca, bool long_offsets, int glyphs) {
+    std::vector<uint32_t> at(static_cast<size_t>(glyphs) + 1, 0);
+    for (int g = 0; g <= glyphs; ++g)
+        at[g] = long_offsets ? u32(loca, static_cast<size_t>(g) * 4) : 2u * u16(loca, static_cast<size_t>(g) * 2);
+    return at;
+}
+
+// The PostScript name of a face, from its 'name' table.
+std::string postscript_name(std::string_view name) {
+    const uint16_t count = u16(name, 2), strings = u16(name, 4);
+    std::string mac;
+    for (uint16_t i = 0; i < count; ++i) {
+        const size_t rec = 6 + static_cast<size_t>(i) * 12;
+        const uint16_t platform = u16(name, rec), id = u16(name, rec + 6);
+        const uint16_t length = u16(name, rec + 8), offset = u16(name, rec + 10);
+        if (id != 6) continue;
+        const size_t from = static_cast<size_t>(strings) + offset;
+        if (from + length > name.size()) continue;
+        std::string s;
+        if (platform == 3 || platform == 0) {
+            for (size_t k = 0; k + 1 < length; k += 2) {
+                const uint16_t c = u16(name, from + k);
+                if (c > 32 && c < 127 && c != '/' && c != '(' && c != ')' && c != '[' && c != ']' && c != '<' &&
+                    c != '>' && c != '{' && c != '}' && c != '%')
+                    s += static_cast<char>(c);
+            }
+            if (!s.empty()) return s;
+        } else if (platform == 1 && mac.empty()) {
+            for (size_t k = 0; k < length; ++k) {
+                const char c = name[from + k];
+                if (c > 32 && c < 127 && !std::strchr("/()[]<>{}%", c)) mac += c;
+            }
+        }
+    }
+    return mac.empty() ? std::string("Face") : mac;
+}
+
+}  // namespace
+
+// ---- an embedded face -------------------------------------------------------------
+
+EmbeddedFace::EmbeddedFace(int object, std::string resource_name, TableReader tables)
+    : object_(object), name_(std::move(resource_name)), tables_(std::move(tables)) {
+    const std::string head = tables_("head"), hhea = tables_("hhea"), maxp = tables_("maxp"), hmtx = tables_("hmtx");
+    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6) return;
+    units_per_em_ = std::max<int>(16, u16(head, 18));
+    glyphs_ = u16(maxp, 4);
+    const int metrics = std::min<int>(u16(hhea, 34), glyphs_);
+    advances_.assign(static_cast<size_t>(glyphs_), 0);
+    uint16_t last = 0;
+    for (int g = 0; g < glyphs_; ++g) {
+        if (g < metrics) last = u16(hmtx, static_cast<size_t>(g) * 4);
+        advances_[g] = last;
+    }
+    used_.assign(static_cast<size_t>(glyphs_), false);
+    used_[0] = true;
+}
+
+std::string EmbeddedFace::subset() const {
+    std::string head = tables_("head");
+    const std::string loca = tables_("loca"), glyf = tables_("glyf");
+    const bool long_offsets = s16(head, 50) != 0;
+    const std::vector<uint32_t> at = glyph_offsets(loca, long_offsets, glyphs_);
+    // The glyphs drawn and the parts composite glyphs are made of.
+    std::vector<bool> keep = used_;
+    std::vector<int> todo;
+    for (int g = 0; g < glyphs_; ++g)
+        if (keep[g]) todo.push_back(g);
+    while (!todo.empty()) {
+        const int g = todo.back();
+        todo.pop_back();
+        const uint32_t from = at[g], to = at[g + 1];
+        if (to <= from + 10 || to > glyf.size() || s16(glyf, from) >= 0) continue;
+        size_t p = from + 10;
+        for (;;) {
+            if (p + 4 > to) break;
+            const uint16_t flags = u16(glyf, p), part = u16(glyf, p + 2);
+            if (part < glyphs_ && !keep[part]) {
+                keep[part] = true;
+                todo.push_back(part);
+            }
+            p += 4 + ((flags & 0x0001) ? 4 : 2);
+            if (flags & 0x0008) p += 2;
+            else if (flags & 0x0040) p += 4;
+            else if (flags & 0x0080) p += 8;
+            if (!(flags & 0x0020)) break;
+        }
+    }
+    std::string new_glyf, new_loca;
+    for (int g = 0; g < glyphs_; ++g) {
+        put32(new_loca, static_cast<uint32_t>(new_glyf.size()));
+        const uint32_t from = at[g], to = at[g + 1];
+        if (keep[g] && to > from && to <= glyf.size()) {
+            new_glyf.append(glyf, from, to - from);
+            while (new_glyf.size() % 4) new_glyf += '\0';
+        }
+    }
+    put32(new_loca, static_cast<uint32_t>(new_glyf.size()));
+    set32(head, 8, 0);
+    head[50] = 0;
+    head[51] = 1;
+
+    struct Table {
+        const char* tag;
+        std::string data;
+    };
+    std::vector<Table> tables;
+    for (const char* tag : {"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "prep"}) {
+        std::string data = std::strcmp(tag, "glyf") == 0   ? std::move(new_glyf)
+                           : std::strcmp(tag, "loca") == 0 ? std::move(new_loca)
+                           : std::strcmp(tag, "head") == 0 ? head
+                                                           : tables_(tag);
+        if (!data.empty()) tables.push_back({tag, std::move(data)});
+    }
+    std::string out;
+    const auto n = static_cast<uint16_t>(tables.size());
+    uint16_t search = 1, selector = 0;
+    while (search * 2 <= n) {
+        search *= 2;
+        ++selector;
+    }
+    put32(out, 0x00010000);
+    put16(out, n);
+    put16(out, static_cast<uint16_t>(search * 16));
+    put16(out, selector);
+    put16(out, static_cast<uint16_t>(n * 16 - search * 16));
+    uint32_t offset = 12 + 16u * n;
+    for (const Table& t : tables) {
+        out.append(t.tag, 4);
+        put32(out, checksum(t.data));
+        put32(out, offset);
+        put32(out, static_cast<uint32_t>(t.data.size()));
+        offset += static_cast<uint32_t>((t.data.size() + 3) & ~size_t(3));
+    }
+    for (const Table& t : tables) {
+        out += t.data;
+        while (out.size() % 4) out += '\0';
+    }
+    return out;
+}
+
+// The character each glyph stands for: the lowest code in the face's
+// character map that gives it (0 for none).
+std::vector<uint32_t> EmbeddedFace::reverse_map() const {
+    std::vector<uint32_t> rev(static_cast<size_t>(glyphs_), 0);
+    const std::string cmap = tables_("cmap");
+    const uint16_t count = u16(cmap, 2);
+    size_t four = 0, twelve = 0;
+    for (uint16_t i = 0; i < count; ++i) {
+        const size_t rec = 4 + static_cast<size_t>(i) * 8;
+        const uint16_t platform = u16(cmap, rec), encoding = u16(cmap, rec + 2);
+        const uint32_t offset = u32(cmap, rec + 4);
+        const uint16_t format = u16(cmap, offset);
+        if (format == 4 && ((platform == 3 && encoding == 1) || platform == 0) && !four) four = offset;
+        if (format == 12 && ((platform == 3 && encoding == 10) || platform == 0) && !twelve) twelve = offset;
+    }
+    auto give = [&](uint32_t code, uint32_t glyph) {
+        if (code && glyph && glyph < rev.size() && !rev[glyph]) rev[glyph] = code;
+    };
+    if (four) {
+        const uint16_t segs = u16(cmap, four + 6) / 2;
+        const size_t ends = four + 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs,
+                     ranges = deltas + 2 * segs;
+        for (uint16_t s = 0; s < segs; ++s) {
+            const uint16_t end = u16(cmap, ends + 2 * s), start = u16(cmap, starts + 2 * s);
+            const uint16_t delta = u16(cmap, deltas + 2 * s), range = u16(cmap, ranges + 2 * s);
+            for (uint32_t c = start; c <= end && c < 0xFFFF; ++c) {
+                uint32_t g;
+                if (range == 0) {
+                    g = (c + delta) & 0xFFFF;
+                } else {
+                    g = u16(cmap, ranges + 2 * s + range + 2 * (c - start));
+                    if (g) g = (g + delta) & 0xFFFF;
+                }
+                give(c, g);
+            }
+        }
+    } else if (twelve) {
+        const uint32_t groups = u32(cmap, twelve + 12);
+        for (uint32_t i = 0; i < groups; ++i) {
+            const size_t at = twelve + 16 + static_cast<size_t>(i) * 12;
+            const uint32_t start = u32(cmap, at), end = std::min<uint32_t>(u32(cmap, at + 4), 0xFFFF),
+                           glyph = u32(cmap, at + 8);
+            for (uint32_t c = start; c <= end; ++c) give(c, glyph + (c - start));
+        }
+    }
+    return rev;
+}
+
+// ---- the document -----------------------------------------------------------------
+
+Document::~Document() {
+    if (f_) abandon();
+}
+
+bool Document::open(const std::string& path, std::string title, int page_width_pt, int page_height_pt,
+                    int compression) {
+    path_ = path;
+    title_ = std::move(title);
+    width_ = page_width_pt;
+    height_ = page_height_pt;
+    compression_ = compression;
+    f_ = std::fopen(path.c_str(), "wb");
+    if (!f_) return false;
+    std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
+    offsets_.assign(5, 0);
+    put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    return !failed_;
+}
+
+void Document::put(std::string_view s) {
+    if (!f_ || failed_) return;
+    if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) failed_ = true;
+    written_ += s.size();
+}
+
+void Document::begin_object(int n) {
+    if (offsets_.size() <= static_cast<size_t>(n)) offsets_.resize(static_cast<size_t>(n) + 1, 0);
+    offsets_[n] = written_;
+    put(std::to_string(n));
+    put(" 0 obj\n");
+}
+
+void Document::put_stream(int n, std::string_view extra, std::string_view data, bool compress) {
+    std::string packed;
+    if (compress) packed = deflate(data, compression_);
+    const bool packed_ok = compress && !packed.empty();
+    begin_object(n);
+    put("<< /Length ");
+    put(std::to_string(packed_ok ? packed.size() : data.size()));
+    if (packed_ok) put(" /Filter /FlateDecode");
+    put(extra);
+    put(" >>\nstream\n");
+    put(packed_ok ? std::string_view(packed) : data);
+    put("\nendstream\nendobj\n");
+}
+
+EmbeddedFace& Document::add_face(EmbeddedFace::TableReader tables) {
+    const int n = next_object();
+    faces_.push_back(std::make_unique<EmbeddedFace>(n, "F" + std::to_string(faces_.size() + 1), std::move(tables)));
+    return *faces_.back();
+}
+
+std::string Document::add_image(int width, int height, std::string_view rgb, std::string_view alpha) {
+    std::string name = "Im" + std::to_string(images_.size() + 1);
+    const int n = next_object();
+    int mask = 0;
+    if (!alpha.empty()) {
+        mask = next_object();
+        put_stream(mask,
+                   " /Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
+                       std::to_string(height) + " /ColorSpace /DeviceGray /BitsPerComponent 8",
+                   alpha, true);
+    }
+    std::string extra = " /Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
+                        std::to_string(height) + " /ColorSpace /DeviceRGB /BitsPerComponent 8";
+    if (mask) extra += " /SMask " + std::to_string(mask) + " 0 R";
+    put_stream(n, extra, rgb, true);
+    images_.emplace_back(name, n);
+    return name;
+}
+
+void Document::add_page(std::string_view content) {
+    const int contents = next_object(), page = next_object();
+    put_stream(contents, "", content, true);
+    begin_object(page);
+    put("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(width_) + " " + std::to_string(height_) +
+        "] /Resources 3 0 R /Contents " + std::to_string(contents) + " 0 R >>\nendobj\n");
+    pages_.push_back(page);
+}
+
+namespace {
+
+// A text as a PDF text string in UTF-16 (the title may be in any script).
+std::string text_string(std::string_view utf8) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "<FEFF";
+    auto unit = [&](uint32_t u) {
+        for (int shift = 12; shift >= 0; shift -= 4) out += hex[(u >> shift) & 15];
+    };
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<uint8_t>(utf8[i]);
+        uint32_t cp = c;
+        int more = 0;
+        if (c >= 0xF0) cp = c & 0x07, more = 3;
+        else if (c >= 0xE0) cp = c & 0x0F, more = 2;
+        else if (c >= 0xC0) cp = c & 0x1F, more = 1;
+        ++i;
+        for (; more && i < utf8.size(); --more, ++i) cp = (cp << 6) | (static_cast<uint8_t>(utf8[i]) & 0x3F);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unit(0xD800 + (cp >> 10));
+            unit(0xDC00 + (cp & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
+    return out + ">";
+}
+
+}  // namespace
+
+bool Document::close() {
+    if (!f_) return false;
+    // The faces, with only the glyphs drawn.
+    std::string font_list;
+    for (const auto& face : faces_) {
+        font_list += "/" + face->name_ + " " + std::to_string(face->object_) + " 0 R ";
+        if (!face->valid()) {
+            begin_object(face->object_);
+            put("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>\nendobj\n");
+            continue;
+        }
+        const int cid = next_object(), descriptor = next_object(), file = next_object(), unicode = next_object();
+        const std::string base = postscript_name(face->tables_("name"));
+        const std::string head = face->tables_("head"), hhea = face->tables_("hhea"), post = face->tables_("post");
+        const double em = face->units_per_em_;
+        auto units = [&](double v, std::string& out) { put_number(out, v * 1000.0 / em); };
+
+        begin_object(face->object_);
+        put("<< /Type /Font /Subtype /Type0 /BaseFont /" + base + " /Encoding /Identity-H /DescendantFonts [" +
+            std::to_string(cid) + " 0 R] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n");
+
+        // Widths in thousandths of the em, rounded as the glyphs' advances
+        // were when the text was laid out.
+        std::string w = "[";
+        for (int g = 0; g < face->glyphs_;) {
+            if (!face->used_[g]) {
+                ++g;
+                continue;
+            }
+            w += std::to_string(g) + " [";
+            for (; g < face->glyphs_ && face->used_[g]; ++g) {
+                const long long scaled = static_cast<long long>(face->advances_[g]) * 64000 / face->units_per_em_;
+                w += std::to_string((scaled + 32) >> 6);
+                w += ' ';
+            }
+            w += "] ";
+        }
+        w += "]";
+        begin_object(cid);
+        put("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + base +
+            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+            std::to_string(descriptor) + " 0 R /CIDToGIDMap /Identity /W " + w + " >>\nendobj\n");
+
+        std::string d = "<< /Type /FontDescriptor /FontName /";
+        const int index = static_cast<int>(&face - &faces_[0]);
+        for (int k = 0, v = index; k < 6; ++k, v /= 26) d += static_cast<char>('A' + v % 26);
+        d += "+" + base + " /Flags 4 /FontBBox [";
+        for (size_t at : {36, 38, 40, 42}) units(s16(head, at), d);
+        d += "] /ItalicAngle 0 /Ascent ";
+        units(s16(hhea, 4), d);
+        d += "/Descent ";
+        units(s16(hhea, 6), d);
+        d += "/CapHeight ";
+        units(s16(hhea, 4), d);
+        d += "/StemV ";
+        units(post.size() >= 12 ? s16(post, 10) : 0, d);
+        d += "/FontFile2 " + std::to_string(file) + " 0 R >>\nendobj\n";
+        begin_object(descriptor);
+        put(d);
+
+        const std::string program = face->subset();
+        std::string packed = deflate(program, 6);
+        begin_object(file);
+        put("<< /Length " + std::to_string(packed.size()) + " /Length1 " + std::to_string(program.size()) +
+            " /Filter /FlateDecode >>\nstream\n");
+        put(packed);
+        put("\nendstream\nendobj\n");
+
+        const std::vector<uint32_t> rev = face->reverse_map();
+        std::vector<std::pair<int, uint32_t>> pairs;
+        for (int g = 0; g < face->glyphs_; ++g)
+            if (face->used_[g]) pairs.emplace_back(g, rev[g]);
+        std::string map =
+            "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry (Adobe) "
+            "/Ordering (UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 "
+            "begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+        for (size_t i = 0; i < pairs.size(); i += 100) {
+            const size_t n = std::min<size_t>(100, pairs.size() - i);
+            map += std::to_string(n) + " beginbfchar\n";
+            for (size_t k = i; k < i + n; ++k) {
+                map += '<';
+                put_glyph(map, static_cast<uint16_t>(pairs[k].first));
+                map += "> <";
+                const uint32_t u = pairs[k].second;
+                if (u >= 0x10000) {
+                    put_glyph(map, static_cast<uint16_t>(0xD800 + ((u - 0x10000) >> 10)));
+                    put_glyph(map, static_cast<uint16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
+                } else {
+                    put_glyph(map, static_cast<uint16_t>(u));
+                }
+                map += ">\n";
+            }
+            map += "endbfchar\n";
+        }
+        map += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        put_stream(unicode, "", map, true);
+    }
+
+    std::string images;
+    for (const auto& [name, n] : images_) images += "/" + name + " " + std::to_string(n) + " 0 R ";
+    begin_object(3);
+    put("<< /Font << " + font_list + ">> /XObject << " + images + ">> /ProcSet [/PDF /Text /ImageB /ImageC] >>\nendobj\n");
+    std::string kids;
+    for (int p : pages_) kids += std::to_string(p) + " 0 R ";
+    begin_object(2);
+    put("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>\nendobj\n");
+    begin_object(1);
+    put("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+    char date[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(date, sizeof date, "D:%Y%m%d%H%M%SZ", &utc);
+    begin_object(4);
+    put("<< /Title " + text_string(title_) + " /Producer (Report writer) /CreationDate (" + date + ") >>\nendobj\n");
+
+    const size_t xref = written_;
+    const int size = next_;
+    if (offsets_.size() < static_cast<size_t>(size)) offsets_.resize(static_cast<size_t>(size), 0);
+    std::string table = "xref\n0 " + std::to_string(size) + "\n0000000000 65535 f \n";
+    char entry[32];
+    for (int n = 1; n < size; ++n) {
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offsets_[n]);
+        table += entry;
+    }
+    table += "trailer\n<< /Size " + std::to_string(size) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n" +
+             std::to_string(xref) + "\n%%EOF\n";
+    put(table);
+    const bool flushed = std::fflush(f_) == 0 && !std::ferror(f_);
+    const bool closed = std::fclose(f_) == 0;
+    f_ = nullptr;
+    // A file that could not be written whole stays as it is for the caller
+    // to judge (and drop), as a printer's spool file would.
+    if (failed_ || !flushed || !closed) failed_ = true;
+    return !failed_;
+}
+
+void Document::abandon() {
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+    if (!path_.empty()) std::remove(path_.c_str());
+}
+
+}  // namespace qtgui::pdf

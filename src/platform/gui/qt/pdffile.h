@@ -1,0 +1,105 @@
+// The program's own PDF file: pages whose content streams the caller
+// writes in PDF operators, TrueType faces embedded as CID fonts with only
+// the glyphs drawn (their widths and a ToUnicode map, so that text can be
+// extracted again), pictures as image objects. Free of Qt: the faces come
+// in as their font tables.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qtgui::pdf {
+
+// A number the way the pages write it: at most nine significant digits,
+// the rest cut off, no point for a whole number; a space after it.
+void put_number(std::string& out, double v);
+// A glyph number as four hexadecimal digits.
+void put_glyph(std::string& out, uint16_t glyph);
+
+// One face embedded in the file. Tables are read through the function
+// given (the table's four-letter tag; empty when the face has none).
+class Document;
+
+class EmbeddedFace {
+public:
+    using TableReader = std::function<std::string(const char* tag)>;
+    EmbeddedFace(int object, std::string resource_name, TableReader tables);
+
+    int object() const { return object_; }
+    const std::string& resource_name() const { return name_; }
+    bool valid() const { return glyphs_ > 0; }
+    int glyph_count() const { return glyphs_; }
+    int units_per_em() const { return units_per_em_; }
+    // A glyph's advance in the face's design units.
+    int advance_units(uint16_t glyph) const { return glyph < advances_.size() ? advances_[glyph] : 0; }
+    // The glyph drawn, for the subset and the widths.
+    void use(uint16_t glyph) {
+        if (glyph < used_.size()) used_[glyph] = true;
+    }
+
+private:
+    friend class Document;
+    std::string subset() const;
+    std::vector<uint32_t> reverse_map() const;
+    int object_;
+    std::string name_;
+    TableReader tables_;
+    int glyphs_ = 0;
+    int units_per_em_ = 1000;
+    std::vector<uint16_t> advances_;  // design units
+    std::vector<bool> used_;
+};
+
+// A PDF file written page by page. Object numbers: 1 the catalogue, 2 the
+// page tree, 3 the resources all pages share, 4 the document's facts.
+class Document {
+public:
+    Document() = default;
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // Opens the file (replaced); false when it cannot be made.
+    bool open(const std::string& path, std::string title, int page_width_pt, int page_height_pt, int compression);
+    // A face's number for its resource name: faces are given numbers as
+    // they are first drawn.
+    EmbeddedFace& add_face(EmbeddedFace::TableReader tables);
+    // An image object of 8-bit RGB samples (and an optional 8-bit mask);
+    // its resource name.
+    std::string add_image(int width, int height, std::string_view rgb, std::string_view alpha);
+    // One page: its content stream, already in PDF operators.
+    void add_page(std::string_view content);
+    // Writes what is left (faces, resources, page tree, cross references).
+    // False when anything could not be written.
+    bool close();
+    // Drops the file.
+    void abandon();
+    bool failed() const { return failed_; }
+
+private:
+    int next_object() { return next_++; }
+    void begin_object(int n);
+    void put(std::string_view s);
+    void put_stream(int n, std::string_view dictionary_extra, std::string_view data, bool compress);
+    std::FILE* f_ = nullptr;
+    std::string path_;
+    std::string title_;
+    int width_ = 0, height_ = 0, compression_ = 1;
+    int next_ = 5;
+    size_t written_ = 0;
+    bool failed_ = false;
+    std::vector<size_t> offsets_;  // by object number (0 unused)
+    std::vector<int> pages_;
+    std::vector<std::unique_ptr<EmbeddedFace>> faces_;
+    std::vector<std::pair<std::string, int>> images_;
+};
+
+// Deflate in the zlib format at a level (1 fastest ... 9 smallest).
+std::string deflate(std::string_view data, int level);
+
+}  // namespace qtgui::pdf

@@ -1,0 +1,603 @@
+// PDF files written by the program itself: the page's drawing turned into
+// PDF operators as it is drawn, text as glyphs of the embedded faces at the
+// places Qt lays them out (the same fonts, measured on a 600 dots per inch
+// page as Qt's own PDF device measures them), so that a page's text, its
+// positions and its rules are what Qt's PDF writer would make of them,
+// without Qt's painter, its text items or its slower compression.
+#include <QBuffer>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "platform/gui/barfont.h"
+#include "platform/gui/qt/pdffile.h"
+#include "platform/gui/qt/qt_internal.h"
+#include "platform/os/paths.h"
+
+namespace qtgui {
+
+namespace {
+
+constexpr int kResolution = 600;
+// Content streams are compressed fast; each face's program once, harder.
+constexpr int kPageCompression = 1;
+
+// A colour's parts as Qt's colours hold them (sixteen bits, given out in
+// single precision), so that they fill the same.
+void put_color(std::string& out, gui::ColorRef c, const char* op) {
+    for (int shift : {0, 8, 16}) {
+        const auto part = static_cast<float>(((c >> shift) & 0xFF) * 0x101) / 65535.0f;
+        pdf::put_number(out, static_cast<double>(part));
+    }
+    out += op;
+    out += '\n';
+}
+
+void put_point(std::string& out, double x, double y, const char* op) {
+    pdf::put_number(out, x);
+    pdf::put_number(out, y);
+    out += op;
+    out += '\n';
+}
+
+void put_matrix(std::string& out, const QTransform& m) {
+    for (double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) pdf::put_number(out, v);
+    out += "cm\n";
+}
+
+// A face as Qt resolved it for a font on the page: the glyphs and advances
+// of the code page's characters it draws alone, found once.
+struct Face {
+    gui::FontSpec spec;
+    QFont font;
+    QFontMetrics metrics;
+    QFontMetricsF metrics_f;
+    QRawFont raw;
+    pdf::EmbeddedFace* embedded = nullptr;
+    std::array<uint16_t, 256> glyph{};
+    std::array<int32_t, 256> advance{};  // 1/64 device units
+    std::array<bool, 256> alone{};       // drawn as one glyph of this face
+    // The width Qt narrows or widens a face to that has no such cut of its
+    // own (1 for none).
+    double stretch = 1;
+};
+
+class PdfJob;
+
+class PdfCanvas : public gui::Canvas {
+public:
+    PdfCanvas(PdfJob& job, gui::Size size) : job_(job), size_(size) {}
+    gui::Size size() const override { return size_; }
+    gui::Size text_extent(std::string_view s) const override;
+    void text(gui::Point at, std::string_view s) override;
+    void line(gui::Point from, gui::Point to) override;
+    void rectangle(gui::Point origin, gui::Size s) override;
+    void ellipse(gui::Point origin, gui::Size s) override;
+    void pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::Point arc_end) override;
+    void bitmap(gui::Point origin, gui::Size s, const gui::ResourceId& picture) override;
+    void image(gui::Point origin, gui::Size s, std::string_view file) override;
+
+    std::string& content() { return out_; }
+
+private:
+    struct Placed {
+        pdf::EmbeddedFace* face;
+        double size;
+        uint16_t glyph;
+        int64_t x, y;  // 1/64 device units
+        bool starts_item = false;
+        double stretch = 1;
+    };
+    // The glyphs of a text placed from a point; returns the text's advance.
+    int64_t glyphs_of(const Face& f, std::string_view s, int64_t x0, int64_t y0, std::vector<Placed>& out) const;
+    void put_glyphs(const std::vector<Placed>& g);
+    void decorate(const Face& f, double x, double baseline, double width);
+    void bars(gui::Point at, std::string_view s);
+    bool use_pen();
+    bool use_brush();
+    void paint_path(const QPainterPath& path);
+    QRect box(gui::Point origin, gui::Size s) const {
+        return QRect(origin.x, size_.height - origin.y - s.height, s.width, s.height);
+    }
+    PdfJob& job_;
+    gui::Size size_;
+    std::string out_;
+};
+
+class PdfJob : public gui::PrintTarget {
+public:
+    PdfJob(const gui::PrinterSettings& s, const QPageLayout& layout)
+        : path_(os::resolve(s.port)), device_(&sink_) {
+        // The page device Qt would draw on, never painted: it gives the
+        // page's layout and the fonts' measures at the page's resolution.
+        device_.setResolution(kResolution);
+        device_.setPageLayout(layout);
+    }
+    ~PdfJob() override {
+        if (open_) abort_document();
+    }
+
+    gui::DeviceCaps caps() const override { return caps_of(device_); }
+    bool begin_document(const std::string& job_name) override {
+        const QPageLayout l = device_.pageLayout();
+        const QRect full = l.fullRectPoints();
+        if (!doc_.open(path_, job_name, full.width(), full.height(), kPageCompression)) {
+            refusal_ = "Cannot create " + path_ + ".";
+            return false;
+        }
+        open_ = true;
+        // Device units, y down, on the printable area.
+        const QRect paint = l.paintRectPixels(kResolution);
+        const double scale = 72.0 / kResolution;
+        QTransform m(scale, 0, 0, -scale, 0, full.height());
+        m.translate(paint.left(), paint.top());
+        prologue_.clear();
+        put_matrix(prologue_, m);
+        return true;
+    }
+    gui::Canvas& begin_page() override {
+        const gui::DeviceCaps c = caps();
+        canvas_ = std::make_unique<PdfCanvas>(*this, gui::Size{c.horz_res, c.vert_res});
+        canvas_->content() = prologue_;
+        return *canvas_;
+    }
+    void end_page() override {
+        if (!canvas_) return;
+        doc_.add_page(canvas_->content());
+        canvas_.reset();
+    }
+    void end_document() override {
+        if (canvas_) end_page();
+        if (open_) doc_.close();
+        open_ = false;
+    }
+    void abort_document() override {
+        canvas_.reset();
+        if (open_) doc_.abandon();
+        open_ = false;
+    }
+    std::string refusal() const override { return refusal_; }
+
+    QPaintDevice* device() { return &device_; }
+    const Face& face(const gui::FontSpec& spec);
+    pdf::EmbeddedFace& embedded(const QRawFont& raw);
+    std::string image(const std::string& file, QSize& size);
+
+private:
+    Face made(const gui::FontSpec& spec);
+    std::string path_;
+    std::string refusal_;
+    QBuffer sink_;
+    QPdfWriter device_;
+    pdf::Document doc_;
+    bool open_ = false;
+    std::string prologue_;
+    std::unique_ptr<PdfCanvas> canvas_;
+    std::vector<std::unique_ptr<Face>> faces_;
+    size_t last_face_ = 0;
+    std::map<QString, pdf::EmbeddedFace*> embedded_;
+    std::map<std::string, std::pair<std::string, QSize>> images_;
+};
+
+QString face_key(const QRawFont& raw) {
+    return raw.familyName() + QLatin1Char('|') + raw.styleName() + QLatin1Char('|') +
+           QString::number(static_cast<int>(raw.weight())) + QLatin1Char('|') + QString::number(raw.style());
+}
+
+pdf::EmbeddedFace& PdfJob::embedded(const QRawFont& raw) {
+    const QString key = face_key(raw);
+    auto it = embedded_.find(key);
+    if (it != embedded_.end()) return *it->second;
+    QRawFont kept = raw;
+    pdf::EmbeddedFace& e = doc_.add_face([kept](const char* tag) {
+        const QByteArray t = kept.fontTable(tag);
+        return std::string(t.constData(), static_cast<size_t>(t.size()));
+    });
+    embedded_.emplace(key, &e);
+    return e;
+}
+
+Face PdfJob::made(const gui::FontSpec& spec) {
+    QFont font = canvas_font(spec, true);
+    Face f{spec, font, QFontMetrics(font, &device_), QFontMetricsF(font, &device_), {}, nullptr, {}, {}, {}};
+    auto layout_of = [&](const QString& text) {
+        QTextLayout layout(text, font, &device_);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        return layout.glyphRuns();
+    };
+    const QList<QGlyphRun> probe = layout_of(QStringLiteral("x"));
+    if (probe.isEmpty()) return f;
+    f.raw = probe.front().rawFont();
+    f.embedded = &embedded(f.raw);
+    const QString primary = face_key(f.raw);
+    if (font.stretch() > 0 && font.stretch() != 100 && f.embedded->valid()) {
+        // Stretched by Qt when the advances are not the face's own.
+        const quint32 g = probe.front().glyphIndexes().value(0);
+        const QList<QPointF> adv = f.raw.advancesForGlyphIndexes(QList<quint32>{g});
+        const double own = f.embedded->advance_units(static_cast<uint16_t>(g)) * f.raw.pixelSize() /
+                           f.embedded->units_per_em();
+        if (!adv.isEmpty() && own > 0 && std::abs(adv.front().x() / own - 1.0) > 0.02) f.stretch = font.stretch() / 100.0;
+    }
+    for (int b = 32; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const QList<QGlyphRun> runs = layout_of(qs(std::string_view(&c, 1)));
+        if (runs.size() != 1 || runs.front().glyphIndexes().size() != 1) continue;
+        if (face_key(runs.front().rawFont()) != primary) continue;
+        const quint32 g = runs.front().glyphIndexes().front();
+        if (g == 0 || g > 0xFFFF) continue;
+        const QList<QPointF> adv = f.raw.advancesForGlyphIndexes(QList<quint32>{g});
+        if (adv.size() != 1) continue;
+        f.glyph[b] = static_cast<uint16_t>(g);
+        f.advance[b] = static_cast<int32_t>(std::lround(adv.front().x() * 64));
+        f.alone[b] = true;
+    }
+    return f;
+}
+
+const Face& PdfJob::face(const gui::FontSpec& spec) {
+    if (last_face_ < faces_.size() && faces_[last_face_]->spec == spec) return *faces_[last_face_];
+    for (size_t i = 0; i < faces_.size(); ++i)
+        if (faces_[i]->spec == spec) {
+            last_face_ = i;
+            return *faces_[i];
+        }
+    faces_.push_back(std::make_unique<Face>(made(spec)));
+    last_face_ = faces_.size() - 1;
+    return *faces_.back();
+}
+
+std::string PdfJob::image(const std::string& file, QSize& size) {
+    auto it = images_.find(file);
+    if (it != images_.end()) {
+        size = it->second.second;
+        return it->second.first;
+    }
+    QImage picture(QString::fromStdString(os::resolve(file)));
+    std::string name;
+    if (!picture.isNull()) {
+        const bool alpha = picture.hasAlphaChannel();
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        std::string samples, mask;
+        samples.reserve(static_cast<size_t>(rgb.width()) * rgb.height() * 3);
+        for (int y = 0; y < rgb.height(); ++y)
+            samples.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), static_cast<size_t>(rgb.width()) * 3);
+        if (alpha) {
+            const QImage a = picture.convertToFormat(QImage::Format_ARGB32);
+            mask.reserve(static_cast<size_t>(a.width()) * a.height());
+            for (int y = 0; y < a.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+                for (int x = 0; x < a.width(); ++x) mask += static_cast<char>(qAlpha(line[x]));
+            }
+        }
+        name = doc_.add_image(rgb.width(), rgb.height(), samples, mask);
+        size = rgb.size();
+    }
+    images_.emplace(file, std::make_pair(name, size));
+    return name;
+}
+
+// ---- the canvas -------------------------------------------------------------------
+
+gui::Size PdfCanvas::text_extent(std::string_view s) const {
+    if (font_.ean13_bars) return gui::ean13_extent(font_, s, kResolution);
+    const QFontMetrics& fm = job_.face(font_).metrics;
+    return {gui::stretched_width(font_, fm.horizontalAdvance(qs(s))), fm.height()};
+}
+
+int64_t PdfCanvas::glyphs_of(const Face& f, std::string_view s, int64_t x0, int64_t y0, std::vector<Placed>& out) const {
+    bool alone = f.embedded != nullptr;
+    for (char c : s)
+        if (!f.alone[static_cast<uint8_t>(c)]) {
+            alone = false;
+            break;
+        }
+    if (alone) {
+        const double size = f.raw.pixelSize();
+        int64_t x = x0;
+        for (char c : s) {
+            const auto b = static_cast<uint8_t>(c);
+            out.push_back({f.embedded, size, f.glyph[b], x, y0, false, f.stretch});
+            x += f.advance[b];
+        }
+        return x - x0;
+    }
+    // Characters the face lacks or that are shaped together: laid out as
+    // Qt lays them out, in the faces it takes them from, a run of one
+    // script at a time (each one of Qt's text items, placed on its own).
+    const QString text = qs(s);
+    std::vector<std::pair<qsizetype, qsizetype>> pieces;
+    QChar::Script current = QChar::Script_Common;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar::Script sc = text[i].script();
+        const bool joins = sc == QChar::Script_Common || sc == QChar::Script_Inherited;
+        if (pieces.empty()) {
+            pieces.emplace_back(i, 1);
+        } else if (joins || sc == current || current == QChar::Script_Common) {
+            ++pieces.back().second;
+        } else {
+            pieces.emplace_back(i, 1);
+        }
+        if (!joins) current = sc;
+    }
+    int64_t x = x0;
+    for (const auto& [from, length] : pieces) {
+        const size_t first = out.size();
+        QTextLayout layout(text.mid(from, length), f.font, job_.device());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid()) continue;
+        const double ascent = line.ascent();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            pdf::EmbeddedFace& e = job_.embedded(run.rawFont());
+            const double size = run.rawFont().pixelSize();
+            const QList<quint32> g = run.glyphIndexes();
+            const QList<QPointF> p = run.positions();
+            for (qsizetype i = 0; i < g.size() && i < p.size(); ++i) {
+                if (g[i] > 0xFFFF) continue;
+                out.push_back({&e, size, static_cast<uint16_t>(g[i]), x + std::llround(p[i].x() * 64),
+                               y0 + std::llround((p[i].y() - ascent) * 64), false, f.stretch});
+            }
+        }
+        // Drawn from left to right, as Qt draws a line's items: the order
+        // the words are read back in.
+        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                         [](const Placed& a, const Placed& b) { return a.x < b.x; });
+        if (first < out.size()) out[first].starts_item = true;
+        x += std::llround(line.horizontalAdvance() * 64);
+    }
+    return x - x0;
+}
+
+void PdfCanvas::put_glyphs(const std::vector<Placed>& g) {
+    // Each glyph placed where the layout put it, from the one before it.
+    size_t i = 0;
+    while (i < g.size()) {
+        const Placed& first = g[i];
+        out_ += "BT\n/";
+        out_ += first.face->resource_name();
+        out_ += ' ';
+        pdf::put_number(out_, first.size);
+        out_ += "Tf ";
+        // A stretched face: the text matrix narrows the glyphs, the places
+        // are given in its units.
+        pdf::put_number(out_, first.stretch);
+        out_ += "0 0 -1 0 0 Tm\n";
+        double last_x = 0;
+        int64_t last_y = 0;
+        for (; i < g.size() && g[i].face == first.face && g[i].size == first.size &&
+               (&g[i] == &first || !g[i].starts_item);
+             ++i) {
+            const Placed& p = g[i];
+            p.face->use(p.glyph);
+            const double x = static_cast<double>(p.x) / 64.0 / p.stretch;
+            pdf::put_number(out_, x - last_x);
+            pdf::put_number(out_, static_cast<double>(last_y - p.y) / 64.0);
+            out_ += "Td <";
+            pdf::put_glyph(out_, p.glyph);
+            out_ += "> Tj\n";
+            last_x = x;
+            last_y = p.y;
+        }
+        out_ += "ET\n";
+    }
+}
+
+void PdfCanvas::decorate(const Face& f, double x, double baseline, double width) {
+    if (!f.spec.underline && !f.spec.strikeout) return;
+    const double thickness = f.metrics_f.lineWidth();
+    const double x1 = std::floor(x), x2 = std::floor(x + width);
+    auto rule = [&](double y) {
+        put_color(out_, text_color_, "RG");
+        pdf::put_number(out_, thickness);
+        out_ += "w 0 J 2 j [] 0 d\n";
+        put_point(out_, x1, y, "m");
+        put_point(out_, x2, y, "l");
+        out_ += "S\n";
+    };
+    if (f.spec.underline) rule(baseline + std::ceil(f.metrics_f.underlinePos()) + 0.5);
+    if (f.spec.strikeout) rule(baseline - f.metrics_f.strikeOutPos());
+}
+
+void PdfCanvas::text(gui::Point at, std::string_view s) {
+    if (font_.ean13_bars) {
+        bars(at, s);
+        return;
+    }
+    if (s.empty()) return;
+    const Face& f = job_.face(font_);
+    // The point is the lower-left corner of the text's box.
+    const int y = size_.height - at.y;
+    const bool condensed = font_.stretch > 0 && font_.stretch != 100;
+    const bool turned = font_.angle || condensed;
+    double x0 = at.x, baseline = y - f.metrics.descent();
+    out_ += "q\n";
+    if (turned) {
+        // Turned by the escapement, narrowed by the stretch: the glyphs keep
+        // their height (their point size), only their width shrinks.
+        QTransform m;
+        m.translate(at.x, y);
+        if (font_.angle) m.rotate(-font_.angle / 10.0);
+        if (condensed) m.scale(font_.stretch / 100.0, 1.0);
+        put_matrix(out_, m);
+        x0 = 0;
+        baseline = -f.metrics.descent();
+    }
+    put_color(out_, text_color_, "rg");
+    std::vector<Placed> g;
+    g.reserve(s.size());
+    const int64_t advance = glyphs_of(f, s, std::llround(x0 * 64), std::llround(baseline * 64), g);
+    put_glyphs(g);
+    decorate(f, x0, baseline, static_cast<double>(advance) / 64.0);
+    out_ += "Q\n";
+}
+
+void PdfCanvas::bars(gui::Point at, std::string_view s) {
+    // Each run of bar modules one filled rectangle, placed on the exact
+    // module grid so that no bar grows or shrinks by rounding.
+    const int pt = font_.point_size > 0 ? font_.point_size : 8;
+    const double module = gui::ean13_module_width(pt, kResolution);
+    const double height = gui::ean13_bar_height(pt, kResolution);
+    const std::string modules = gui::ean13_modules(s);
+    const double bottom = size_.height - at.y;
+    put_color(out_, text_color_, "rg");
+    for (size_t i = 0; i < modules.size();) {
+        if (modules[i] != '1') {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < modules.size() && modules[end] == '1') ++end;
+        pdf::put_number(out_, at.x + i * module);
+        pdf::put_number(out_, bottom - height);
+        pdf::put_number(out_, (end - i) * module);
+        pdf::put_number(out_, height);
+        out_ += "re\nf\n";
+        i = end;
+    }
+}
+
+bool PdfCanvas::use_pen() {
+    if (pen_style_ == 5) return false;
+    const int width = std::max(1, pen_width_);
+    put_color(out_, pen_color_, "RG");
+    out_ += std::to_string(width);
+    out_ += " w 2 J 2 j [";
+    // Dashes in multiples of the pen's width, as Qt's pens make them.
+    static const std::vector<int> patterns[] = {{}, {4, 2}, {1, 2}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2}};
+    const int style = pen_style_ >= 0 && pen_style_ < 5 ? pen_style_ : 0;
+    for (int d : patterns[style]) {
+        out_ += std::to_string(d * width);
+        out_ += ' ';
+    }
+    out_ += "] 0 d\n";
+    return true;
+}
+
+bool PdfCanvas::use_brush() {
+    if (brush_hollow_) return false;
+    put_color(out_, brush_color_, "rg");
+    return true;
+}
+
+void PdfCanvas::line(gui::Point from, gui::Point to) {
+    if (!use_pen()) return;
+    put_point(out_, from.x, size_.height - from.y, "m");
+    put_point(out_, to.x, size_.height - to.y, "l");
+    out_ += "S\n";
+}
+
+void PdfCanvas::rectangle(gui::Point origin, gui::Size s) {
+    const bool pen = use_pen(), brush = use_brush();
+    if (!pen && !brush) return;
+    const QRect r = box(origin, s);
+    for (int v : {r.x(), r.y(), r.width(), r.height()}) pdf::put_number(out_, v);
+    out_ += pen && brush ? "re\nB\n" : pen ? "re\nS\n" : "re\nf\n";
+}
+
+void PdfCanvas::paint_path(const QPainterPath& path) {
+    const bool pen = use_pen(), brush = use_brush();
+    if (!pen && !brush) return;
+    int start = -1;
+    auto close_if_round = [&](int end) {
+        if (start >= 0 && end > start && path.elementAt(start) == path.elementAt(end)) out_ += "h\n";
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        switch (e.type) {
+            case QPainterPath::MoveToElement:
+                close_if_round(i - 1);
+                start = i;
+                put_point(out_, e.x, e.y, "m");
+                break;
+            case QPainterPath::LineToElement: put_point(out_, e.x, e.y, "l"); break;
+            case QPainterPath::CurveToElement: {
+                const QPainterPath::Element& c2 = path.elementAt(i + 1);
+                const QPainterPath::Element& end = path.elementAt(i + 2);
+                for (double v : {e.x, e.y, c2.x, c2.y, end.x, end.y}) pdf::put_number(out_, v);
+                out_ += "c\n";
+                i += 2;
+                break;
+            }
+            default: break;
+        }
+    }
+    close_if_round(path.elementCount() - 1);
+    const bool odd_even = path.fillRule() == Qt::OddEvenFill;
+    out_ += pen && brush ? (odd_even ? "B*\n" : "B\n") : pen ? "S\n" : (odd_even ? "f*\n" : "f\n");
+}
+
+void PdfCanvas::ellipse(gui::Point origin, gui::Size s) {
+    QPainterPath path;
+    path.addEllipse(QRectF(box(origin, s)));
+    paint_path(path);
+}
+
+void PdfCanvas::pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::Point arc_end) {
+    // The wedge runs counter-clockwise from the direction of the start point
+    // to that of the end point, seen from the centre (y up).
+    double cx = origin.x + s.width / 2.0, cy = origin.y + s.height / 2.0;
+    double a0 = std::atan2(arc_start.y - cy, arc_start.x - cx) * 180.0 / M_PI;
+    double a1 = std::atan2(arc_end.y - cy, arc_end.x - cx) * 180.0 / M_PI;
+    double span = a1 - a0;
+    if (span <= 0) span += 360.0;
+    const QRectF r(box(origin, s));
+    QPainterPath path;
+    path.moveTo(r.center());
+    path.arcTo(r, std::lround(a0 * 16) / 16.0, std::lround(span * 16) / 16.0);
+    path.closeSubpath();
+    paint_path(path);
+}
+
+void PdfCanvas::bitmap(gui::Point origin, gui::Size s, const gui::ResourceId&) {
+    // Pictures are described, not supplied: a light frame with a cross
+    // stands for one.
+    const QRect r = box(origin, s);
+    put_color(out_, 0xA0A0A0, "RG");
+    out_ += "1 w 2 J 2 j [] 0 d\n";
+    put_color(out_, 0xEBEBEB, "rg");
+    for (int v : {r.x(), r.y(), r.width(), r.height()}) pdf::put_number(out_, v);
+    out_ += "re\nB\n";
+    put_point(out_, r.left(), r.top(), "m");
+    put_point(out_, r.right(), r.bottom(), "l");
+    out_ += "S\n";
+    put_point(out_, r.left(), r.bottom(), "m");
+    put_point(out_, r.right(), r.top(), "l");
+    out_ += "S\n";
+}
+
+void PdfCanvas::image(gui::Point origin, gui::Size s, std::string_view file) {
+    // A file that cannot be read leaves the placeholder frame.
+    QSize size;
+    const std::string name = job_.image(std::string(file), size);
+    if (name.empty()) {
+        bitmap(origin, s, gui::ResourceId{});
+        return;
+    }
+    const QRect r = box(origin, s);
+    out_ += "q\n";
+    put_matrix(out_, QTransform(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height()));
+    out_ += "/" + name + " Do\nQ\n";
+}
+
+}  // namespace
+
+std::unique_ptr<gui::PrintTarget> open_pdf_file(const gui::PrinterSettings& p, const QPageLayout& layout) {
+    return std::make_unique<PdfJob>(p, layout);
+}
+
+}  // namespace qtgui

@@ -1,0 +1,281 @@
+// The program's own PDF writer against Qt's: the same pages drawn through
+// both must read back to the same words at the same places (poppler's
+// pdftotext -bbox) and render to the same pixels (pdftoppm).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/gui/barfont.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/pdffile.h"
+#include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/runtime/functions.h"
+
+using namespace gui;
+
+namespace {
+
+std::string output_of(const std::string& command) {
+    std::string out;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ::pclose(p);
+    return out;
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The words and their boxes, without the file's title and dates.
+std::string words_of(const std::string& pdf) {
+    std::istringstream in(output_of("pdftotext -bbox '" + pdf + "' - 2>&1"));
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.find("<meta") == std::string::npos && line.find("<title") == std::string::npos) out += line + "\n";
+    return out;
+}
+
+struct Word {
+    std::string text;
+    double box[4];
+};
+
+std::vector<Word> parse_words(const std::string& bbox) {
+    std::vector<Word> out;
+    for (size_t at = bbox.find("<word "); at != std::string::npos; at = bbox.find("<word ", at + 1)) {
+        Word w{};
+        const char* names[] = {"xMin=\"", "yMin=\"", "xMax=\"", "yMax=\""};
+        for (int k = 0; k < 4; ++k) w.box[k] = std::atof(bbox.c_str() + bbox.find(names[k], at) + 6);
+        const size_t from = bbox.find('>', at) + 1;
+        w.text = bbox.substr(from, bbox.find("</word>", from) - from);
+        out.push_back(w);
+    }
+    return out;
+}
+
+// Each page rendered in grey, as bytes.
+std::vector<std::string> pictures_of(const std::string& pdf, int pages) {
+    const std::string stem = pdf + "-page";
+    output_of("pdftoppm -r 120 -gray '" + pdf + "' '" + stem + "' 2>&1");
+    std::vector<std::string> out;
+    for (int p = 1; p <= pages; ++p) {
+        std::string name = stem + "-" + std::to_string(p) + ".pgm";
+        out.push_back(file_bytes(name));
+        std::remove(name.c_str());
+    }
+    return out;
+}
+
+struct PdfWriterTest : ::testing::Test {
+    void SetUp() override {
+        rt::register_library();
+        Model::reset(qtgui::make_qt_backend());
+        dir = ::testing::TempDir() + "vrq-pdfw-" + std::to_string(::getpid()) + "-";
+    }
+    void TearDown() override { Model::reset(make_headless_backend()); }
+
+    // The same pages through Qt's PDF device and through the own writer.
+    void both(const PrinterSettings& base, int pages, const std::function<void(Canvas&, int)>& draw) {
+        for (int own = 0; own < 2; ++own) {
+            PrinterSettings p = base;
+            p.port = dir + (own ? "own.pdf" : "qt.pdf");
+            std::unique_ptr<PrintTarget> t = own ? qtgui::open_print_target(p) : qtgui::open_qt_print_target(p);
+            ASSERT_TRUE(t->begin_document("Pages"));
+            for (int page = 1; page <= pages; ++page) {
+                draw(t->begin_page(), page);
+                t->end_page();
+            }
+            t->end_document();
+        }
+    }
+    void expect_same(int pages, int max_shade = 0) {
+        const std::string qt = dir + "qt.pdf", own = dir + "own.pdf";
+        const std::string qt_words = words_of(qt), own_words = words_of(own);
+        EXPECT_NE(qt_words.find("<word"), std::string::npos);
+        // The same words in the same order, their boxes equal to the last
+        // digit but one (Qt cuts a text item's starting place after nine
+        // digits; the own writer's items of other scripts may start
+        // elsewhere in the line by a millionth of a point).
+        const std::vector<Word> qw = parse_words(qt_words), ow = parse_words(own_words);
+        ASSERT_EQ(qw.size(), ow.size()) << own_words;
+        for (size_t i = 0; i < qw.size(); ++i) {
+            EXPECT_EQ(qw[i].text, ow[i].text);
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(qw[i].box[k], ow[i].box[k], 2e-6) << qw[i].text;
+        }
+        const std::vector<std::string> a = pictures_of(qt, pages), b = pictures_of(own, pages);
+        for (int p = 0; p < pages; ++p) {
+            ASSERT_FALSE(a[p].empty());
+            ASSERT_EQ(a[p].size(), b[p].size()) << "page " << p + 1;
+            // Qt rebuilds each glyph's outline for its subset, the own writer
+            // embeds the face's own: the edges of the glyphs shade a little
+            // differently, nothing moves.
+            int worst = 0;
+            size_t off = 0;
+            for (size_t i = 0; i < a[p].size(); ++i) {
+                const int d = std::abs(static_cast<uint8_t>(a[p][i]) - static_cast<uint8_t>(b[p][i]));
+                worst = std::max(worst, d);
+                off += d > 8;
+            }
+            EXPECT_LT(off, a[p].size() / 5000) << "page " << p + 1;
+            EXPECT_LE(worst, max_shade) << "page " << p + 1;
+        }
+        if (!::testing::Test::HasFailure()) {
+            std::remove(qt.c_str());
+            std::remove(own.c_str());
+        }
+    }
+    std::string dir;
+};
+
+std::string code_page_text(int from, int to) {
+    std::string s;
+    for (int c = from; c < to; ++c) s += static_cast<char>(c);
+    return s;
+}
+
+TEST_F(PdfWriterTest, ReportTextReadsBackAtTheSamePlaces) {
+    PrinterSettings p;
+    p.device = "PDF";
+    p.border = 18;
+    both(p, 2, [](Canvas& cv, int page) {
+        const int h = cv.size().height;
+        int y = h - 150;
+        const std::vector<std::string> faces = {"Arial", "Times New Roman", "Courier New", "MS Sans Serif"};
+        const std::vector<std::string> texts = {
+            "AVATAR To Yo fi fl ffi 1,234.56 Wally", "  Inner  blanks   and trailing  ",
+            "Ledger A/c: 10-2034 (Dr) Rs. 9,99,999.00", code_page_text(32, 128), code_page_text(128, 176),
+            code_page_text(176, 224), code_page_text(224, 256)};
+        for (size_t f = 0; f < faces.size(); ++f)
+            for (int pt : {7, 10, 13}) {
+                FontSpec font{faces[f], pt};
+                font.bold = (pt == 10) != (page == 2);
+                font.italic = pt == 13;
+                cv.set_font(font);
+                cv.set_text_color(page == 1 ? 0 : 0x336699);
+                const std::string& s = texts[(f * 3 + static_cast<size_t>(pt)) % texts.size()];
+                cv.text({100 + static_cast<int>(f) * 7, y}, s);
+                y -= cv.text_extent(s).height + 10;
+            }
+        // Turned, narrowed, underlined and struck out, and in device units.
+        FontSpec turned{"Arial", 12};
+        turned.angle = 900;
+        cv.set_font(turned);
+        cv.text({4000, 600}, "Turned up");
+        FontSpec narrow{"Arial", 10};
+        narrow.stretch = 80;
+        cv.set_font(narrow);
+        cv.text({100, 500}, "Narrowed to fit its cell 12,345.00");
+        FontSpec lined{"Times New Roman", 11};
+        lined.underline = true;
+        cv.set_font(lined);
+        cv.text({100, 400}, "Underlined heading");
+        lined.underline = false;
+        lined.strikeout = true;
+        cv.set_font(lined);
+        cv.text({2000, 400}, "Struck out");
+        FontSpec cells{"Courier New", 0};
+        cells.height = 100;
+        cv.set_font(cells);
+        cv.text({100, 250}, "Cell sized font");
+        // A cell font narrowed to a character width: Qt stretches the face.
+        cells.face = "Arial";
+        cells.width = 30;
+        cv.set_font(cells);
+        cv.text({2000, 250}, "SHARMA MEDICAL AGENCIES");
+    });
+    expect_same(2, 32);
+}
+
+TEST_F(PdfWriterTest, RulesShapesPicturesAndBarsRenderTheSame) {
+    const std::string picture = dir + "logo.png";
+    QImage logo(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) logo.setPixel(x, y, qRgb(x * 6, y * 8, 128));
+    ASSERT_TRUE(logo.save(QString::fromStdString(picture)));
+    PrinterSettings p;
+    p.device = "PDF";
+    p.orientation = 2;
+    both(p, 1, [&](Canvas& cv, int) {
+        const int h = cv.size().height;
+        for (int style = 0; style <= 5; ++style)
+            for (int width : {1, 3, 8}) {
+                cv.set_pen(0x0000FF * (style % 2) + 0x202020 * width, style, width);
+                const int y = h - 100 - style * 120 - width * 20;
+                cv.line({100, y}, {3000, y});
+            }
+        cv.set_pen(0, 0, 2);
+        cv.set_brush(0xFFFFFF, true);
+        cv.rectangle({100, 600}, {900, 400});
+        cv.set_brush(0xCCEEFF, false);
+        cv.rectangle({1100, 600}, {900, 400});
+        cv.set_pen(0, 5, 1);
+        cv.rectangle({2100, 600}, {900, 400});
+        cv.set_pen(0x008000, 2, 3);
+        cv.ellipse({3100, 600}, {900, 400});
+        cv.set_brush(0x0080FF, false);
+        cv.pie({4100, 600}, {800, 800}, {5000, 1000}, {4500, 1400});
+        cv.bitmap({100, 1200}, {400, 300}, ResourceId{});
+        cv.image({600, 1200}, {800, 600}, picture);
+        cv.image({1500, 1200}, {400, 300}, dir + "no-such-picture.png");
+        FontSpec bars{"Arial", 12};
+        bars.ean13_bars = true;
+        cv.set_font(bars);
+        cv.set_text_color(0);
+        cv.text({2200, 1200}, "8901234567897");
+        FontSpec small{"Arial", 8};
+        cv.set_font(small);
+        cv.text({2200, 1100}, "8901234567897");
+    });
+    std::remove(picture.c_str());
+    // Only the pictures: the page has one word to read back.
+    expect_same(1, 16);
+}
+
+TEST_F(PdfWriterTest, NumbersAreWrittenAsTheirNineFirstDigits) {
+    struct Case {
+        double v;
+        const char* written;
+    };
+    const Case cases[] = {{0, "0 "},          {100, "100 "},        {-200, "-200 "},
+                          {0.12, "0.120000000 "}, {44.6875, "44.6875000 "},
+                          {832.04, "832.039999 "}, {-481.93359375, "-481.933593 "}, {123456789.5, "123456789 "}};
+    for (const Case& c : cases) {
+        std::string out;
+        qtgui::pdf::put_number(out, c.v);
+        EXPECT_EQ(out, c.written) << c.v;
+    }
+}
+
+TEST_F(PdfWriterTest, AFileThatCannotBeMadeRefusesTheJobAndADroppedJobLeavesNone) {
+    PrinterSettings p;
+    p.device = "PDF";
+    p.port = dir + "missing-folder/out.pdf";
+    std::unique_ptr<PrintTarget> t = qtgui::open_print_target(p);
+    EXPECT_FALSE(t->begin_document("Nowhere"));
+    EXPECT_NE(t->refusal().find("out.pdf"), std::string::npos);
+
+    p.port = dir + "dropped.pdf";
+    t = qtgui::open_print_target(p);
+    ASSERT_TRUE(t->begin_document("Dropped"));
+    t->begin_page().text({10, 10}, "half");
+    t->abort_document();
+    t.reset();
+    EXPECT_FALSE(std::ifstream(p.port).good());
+}
+
+}  // namespace
