@@ -15,6 +15,8 @@
 #include "app/mainwindow_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
+#include "platform/gui/control.h"
+#include "platform/gui/element.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -592,6 +594,63 @@ TEST_F(CommandTable, TheStateVatFormsFollowTheEdition) {
 TEST_F(CommandTable, TheAccountsEditionOpensItsOwnVatForms) {
     ASSERT_TRUE(core::setting(GOGLOBALCONST, "APPID"_sym).is_object());
     EXPECT_EXIT(run_the_accounts_editions_vat_forms(), ::testing::ExitedWithCode(0), "faults 0");
+}
+
+}  // namespace
+
+namespace {
+
+// The VAT-forms chooser's buttons run the main window's commands of their
+// names, or open the class of that name on the chooser; a button with
+// neither does nothing.
+TEST_F(CommandTable, TheVatFormsChoosersButtonsRunTheirCommands) {
+    // The chooser lies in the main window, shown as the user has it.
+    dynamic_cast<gui::Element&>(main_window()).set_visible(true);
+    Value chooser(rt::create("DIRIVOZI"_sym, {GOMAINWINDOW}));
+    rt::send(chooser, "SHOW"_sym);
+    gui::test::Dialog d = robot->find(gui::test::Match::cls("DIRIVOZI"));
+    ASSERT_TRUE(d.is_open());
+    // The accounts' Haryana forms open the same reports as the plain ones.
+    for (const char* button : {"VATFORMHARLP3AC", "VATFORMLP3"}) {
+        main_window().CALLCLASS = Value();
+        d.click(button);
+        ASSERT_TRUE(main_window().CALLCLASS.is_object()) << button;
+        EXPECT_TRUE(rt::is_instance_of(*main_window().CALLCLASS.object_value(), "VATFORMLP3"_sym)) << button;
+        gui::test::Dialog params = robot->find(gui::test::Match::cls("PARAMETERDATAWINDOW"));
+        ASSERT_TRUE(params.is_open()) << button;
+        params.close();
+    }
+    // No command and no class: nothing opens, nothing is asked.
+    const size_t windows = gui::model().top_windows().size();
+    main_window().CALLCLASS = Value();
+    for (const char* button : {"EXPERTNFILESWINDOW", "SVHDRBROWSERCLP", "VATFORMMP10NEW2014", "VATFORM07"}) {
+        d.click(button);
+        EXPECT_EQ(gui::model().top_windows().size(), windows) << button;
+        EXPECT_TRUE(main_window().CALLCLASS.is_nil()) << button;
+    }
+    // Bihar DXI asks, and then nothing follows whichever the answer.
+    for (const char* answer : {"&Yes", "&No"}) {
+        robot->answer_box(gui::test::Match::any().caption("Generate New DXI").text("Generate New DXI ?"), answer);
+        d.click("VATFORMBIHARDXI");
+        EXPECT_TRUE(robot->all_expectations_met()) << answer;
+        EXPECT_EQ(gui::model().top_windows().size(), windows) << answer;
+    }
+    // "VAT Payment" has no command: its list opens on the chooser.
+    rt::send(Value(rt::create("VATPAY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)})),
+             "CLOSE"_sym);
+    d.click("VATPAYMENTBROWSER");
+    gui::test::Dialog payments = robot->find(gui::test::Match::cls("VATPAYMENTBROWSER"));
+    ASSERT_TRUE(payments.is_open());
+    EXPECT_EQ(payments.window().owner().object_value(), chooser.object_value());
+    EXPECT_EQ(payments.window().caption(), "VAT Payment Information");
+    payments.close();
+    EXPECT_TRUE(d.window().alive());
+    d.click("ENDWINDOW");
+    EXPECT_FALSE(d.window().alive());
+    // The two questions are all that was shown.
+    ASSERT_EQ(robot->transcript().size(), 2u);
+    for (const std::string& shown : robot->transcript())
+        EXPECT_EQ(shown.rfind("TBYESNOBOX \"Generate New DXI\"", 0), 0u);
 }
 
 }  // namespace
