@@ -5,6 +5,7 @@
 #include "core/serverhelp.h"
 #include "names/accounts_windows.h"
 #include "names/accounts_windows_tax.h"
+#include "names/core.h"
 #include "names/platform_gui.h"
 #include "names/trade.h"
 #include "platform/gui/event.h"
