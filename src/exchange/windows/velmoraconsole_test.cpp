@@ -142,18 +142,53 @@ TEST_F(ConsolidationWindow, TheAccountsUsersRunGoesThroughAndClosesTheWindow) {
 
 TEST_F(ConsolidationWindow, ARunThatCannotGoLeavesTheWindowOpenAndSaysWhy) {
     as_user("USER");
+    auto sales = open("C_SIHDR", Value(2));
+    add(*sales, {{"SHSSR", Value("A")},
+                 {"SHINVNO", Value(4)},
+                 {"SHDATE", date(2023, 4, 4)},
+                 {"PATIENT", Value("Mohan & Sons' <Walk In>")},
+                 {"NETAMT", Value(40.0)}});
+    sales->CLOSE();
+    auto stock = open("C_STOCK", Value(2));
+    add(*stock, {{"STSR", Value("S")},
+                 {"STSEQSR", Value("A")},
+                 {"STSEQNO", Value(4)},
+                 {"STISEQNO", Value("01")},
+                 {"STDATE", date(2023, 4, 4)},
+                 {"PDCD", Value("P1")},
+                 {"BHNO", Value("B1")},
+                 {"TOTQTY1", Value(4)},
+                 {"NETRT", Value(10.0)}});
+    stock->CLOSE();
+    // The head office cannot take the second day's documents.
+    const std::string taken =
+        "CREATE OR REPLACE FUNCTION SpConnectStockMasterXml(x text, b text, d text) RETURNS "
+        "integer LANGUAGE sql AS $$SELECT ho_masters(x, b, d, false)$$;";
+    ASSERT_TRUE(server->psql("headofficew",
+                             "CREATE OR REPLACE FUNCTION SpConnectStockMasterXml(x text, b text, d text) RETURNS "
+                             "integer LANGUAGE plpgsql AS $$ BEGIN IF d = '20230404' THEN RAISE EXCEPTION "
+                             "'the day is closed'; END IF; RETURN ho_masters(x, b, d, false); END $$;"));
     auto w = open_window();
     Dialog d = robot->driver(*w);
     EXPECT_TRUE(d.has("COLLECTADJ"));
     d.set("MDATEFROM", "03/04/2023");
     d.set("MDATEUPTO", "04/04/2023");
     d.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(), (std::vector<std::string>{
-                           "Error: The stock documents cannot be made by this program yet: nothing was sent"}));
+    const auto b = boxes();
+    ASSERT_TRUE(server->psql("headofficew", taken));
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].rfind("Error: The data of 04/04/2023 were not sent: ", 0), 0u) << b[0];
+    EXPECT_NE(b[0].find("the day is closed"), std::string::npos) << b[0];
     EXPECT_FALSE(w->destroyed());
-    EXPECT_EQ(w->PDATE.is_date() ? w->PDATE.date_value() : 0, 0);
-    d.click("PUSHEXITBUTTON");
+    EXPECT_EQ(w->PDATE.is_date() ? rt::dtos(w->PDATE.date_value()) : "", "20230403");
+
+    // Taken now: the same period goes through, the failed day with it.
+    d.click("PUSHOKBUTTON");
+    const auto done = boxes();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].rfind("Information: Start Time: ", 0), 0u) << done[0];
     EXPECT_TRUE(w->destroyed());
+    EXPECT_EQ(w->last_report().days_sent.size(), 2u);
     EXPECT_FALSE(dir.exists("M1.DBF"));
 }
 

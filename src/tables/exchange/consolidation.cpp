@@ -576,4 +576,10 @@ std::string transfer_id(char kind, char series, long number) {
     return id + "A" + tail;
 }
 
+std::string document_number_text(long number) {
+    if (number >= 0 && number < 100000) return std::to_string(number);
+    const std::string id = transfer_id(' ', ' ', number);
+    return id.empty() ? id : id.substr(2);
+}
+
 }  // namespace tables

@@ -103,5 +103,9 @@ namespace tables {
 // head office compares them without case). Empty for a number outside that
 // range, which no id can hold.
 std::string transfer_id(char kind, char series, long number);
+// The document number as the work tables' five-character number fields
+// hold it: the digits without leading zeros up to 99,999, the last five
+// characters of its transfer id above; empty where transfer_id is.
+std::string document_number_text(long number);
 
 }  // namespace tables

@@ -21,6 +21,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/exchange/consolidation.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 
@@ -48,15 +49,6 @@ std::string six_digits(double n) {
     std::snprintf(b, sizeof b, "%06lld", static_cast<long long>(n));
     return b;
 }
-
-
-// The five-character text of a number of up to six digits: its last five
-// digits when it has six.
-std::string five_digits(double n) {
-    const std::string s = std::to_string(static_cast<long long>(n));
-    return s.size() > 5 ? s.substr(s.size() - 5) : s;
-}
-
 
 }  // namespace
 
@@ -94,43 +86,59 @@ void position_companions(LineCompanions& c, DBFSERVER& stock) {
     }
 }
 
-std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock,
-                         const std::string& branch, const Value& to_date, const std::string& side, double& net) {
-    const double q1 = num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()), q2 = num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()), conv = num(stock, names::tables_common::BATCHPD::CONVFACTOR());
-    const double base = num(stock, names::tables_exchange::EORDER::field::SCHBASEQTY()), free = num(stock, names::tables_exchange::EORDER::field::SCHFREEQTY());
-    const double q = rt::round_half_away(first_unit(q1, q2, conv), 4);
-    const Direction dir = adjustment_direction(letter(stock, names::tables_exchange::EXSTOCK::field::STSR()), letter(stock, names::tables_common::C_CNDTLSTOCK::STISEQSR()), q);
+LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charged, bool gross_rounded) {
+    LineAmounts a;
     const double t = side == "S" ? num(stock, names::tables_exchange::EXSTOCK::field::NETRT()) : num(stock, names::tables_common::CRDRARRAY::RATE());
     const double sdisc = num(stock, names::tables_exchange::EXINVDTL::field::SDISCRT());
-    const double u = rt::alltrim(txt(stock, names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
-    const double v = GETCHARGEQTYRETURN(q1, q2, base, free, conv, side);
-    const double w = num(stock, names::tables_exchange::EXSTOCK::field::NETDISCRT()) * (t - u) / 100;
-    net = rt::round_half_away(v * t - u * v - w * v, 4);
+    a.u =
+        rt::alltrim(txt(stock, names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
+    a.v = charged;
+    a.w = num(stock, names::tables_exchange::EXSTOCK::field::NETDISCRT()) * (t - a.u) / 100;
+    a.net = gross_rounded ? rt::round_half_away(a.v * t, 4) - a.u * a.v - a.w * a.v
+                          : rt::round_half_away(a.v * t - a.u * a.v - a.w * a.v, 4);
+    return a;
+}
+
+double line_quantity(DBFSERVER& stock) {
+    return rt::round_half_away(first_unit(num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                                          num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                                          num(stock, names::tables_common::BATCHPD::CONVFACTOR())),
+                               4);
+}
+
+double two_unit_quantity(double qty1, double qty2, double conversion) { return first_unit(qty1, qty2, conversion); }
+
+std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, const std::string& branch,
+                           const LineRow& r) {
+    const double q1 = num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                 q2 = num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                 conv = num(stock, names::tables_common::BATCHPD::CONVFACTOR());
     const bool on_mrp = !c.taxes.eof() && rt::is_true(c.taxes.get(names::settings::field::TXMRPFLAG()));
     const Value rate = c.taxes.eof() ? Value(0.0) : c.taxes.get(names::settings::field::TXRSTRATE());
+    const LineAmounts& a = r.amounts;
     std::string problem;
-    if (!append_row(t1, document, problem)) return problem;
+    if (!append_row(t1, r.id, problem)) return problem;
     t1.put(names::tables_exchange::D1::field::Z(), Value(branch));
-    t1.put(names::tables_exchange::M1::field::C(), Value(document));
-    t1.put(names::tables_exchange::D1::field::D(), to_date);
+    t1.put(names::tables_exchange::M1::field::C(), Value(r.id));
+    t1.put(names::tables_exchange::D1::field::D(), r.date);
     t1.put(names::tables_exchange::M2::field::P(), stock.get(names::tables_common::C_CNDTLSTOCK::PDCD()));
     t1.put(names::tables_exchange::M2::field::B(), stock.get(names::reports_kn::SSTBHARRAY::BHNO()));
     t1.put(names::tables_exchange::M6::field::M(), c.batches.get(names::tables_common::BATCH::field::BHMRP()));
     t1.put(names::platform_gui::POINT::X(), c.batches.get(names::tables_common::BATCH::field::BHEXPIRY()));
-    t1.put(names::tables_exchange::M6::field::Q(), Value(dir.in));
-    t1.put(names::tables_exchange::M2::field::O(), Value(dir.out));
+    t1.put(names::tables_exchange::M6::field::Q(), Value(r.direction.in));
+    t1.put(names::tables_exchange::M2::field::O(), Value(r.direction.out));
     t1.put(names::tables_exchange::M3::field::R(), c.batches.get(names::tables_common::BATCH::field::BHNPRICE()));
     t1.put(names::tables_exchange::M1::field::N(), on_mrp ? rate : Value(0.0));
     t1.put(names::tables_exchange::T1::field::V(), on_mrp ? Value(0.0) : rate);
-    t1.put(names::tables_exchange::M2::field::S(), Value(u * v));
-    t1.put(names::tables_exchange::M3::field::U(), Value(w * v));
+    t1.put(names::tables_exchange::M2::field::S(), Value(a.u * a.v));
+    t1.put(names::tables_exchange::M3::field::U(), Value(a.w * a.v));
     t1.put(names::tables_exchange::M6::field::L(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-    t1.put(names::tables_exchange::M2::field::A(), Value(net));
+    t1.put(names::tables_exchange::M2::field::A(), Value(a.net));
     t1.put(names::tables_exchange::M1::field::A2(), stock.get(names::tables_exchange::EXSTOCK::field::STDATE()));
     t1.put(names::tables_exchange::M1::field::A3(), Value(q1));
     t1.put(names::tables_exchange::M1::field::A4(), Value(q2));
-    t1.put(names::tables_exchange::M2::field::A5(), Value(base));
-    t1.put(names::tables_exchange::M1::field::A6(), Value(free));
+    t1.put(names::tables_exchange::M2::field::A5(), stock.get(names::tables_exchange::EORDER::field::SCHBASEQTY()));
+    t1.put(names::tables_exchange::M1::field::A6(), stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY()));
     t1.put(names::tables_exchange::M1::field::A7(), stock.get(names::tables_exchange::EXINVDTL::field::TXCD()));
     t1.put(names::tables_exchange::M1::field::A8(), Value(conv));
     t1.put(names::tables_exchange::M1::field::A9(), stock.get(names::tables_common::CRDRARRAY::RATE()));
@@ -147,9 +155,15 @@ std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERV
     t1.put(names::reports_pages::TBREPORTBITMAP::C2(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
     t1.put(names::tables_exchange::M1::field::C3(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
     t1.put(names::tables_exchange::M1::field::C4(), stock.get(names::tables_common::BATCH::field::LOTNO()));
-    t1.put(names::tables_exchange::T1::field::E3(), stock.get(names::tables_exchange::EXSTOCK::field::STSR()));
-    t1.put(names::tables_exchange::T1::field::E4(), stock.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
-    t1.put(names::tables_exchange::T1::field::E5(), Value(five_digits(num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()))));
+    const bool own = r.e3.empty() && r.e4.empty() && r.e5.empty();
+    t1.put(names::tables_exchange::T1::field::E3(),
+           own ? stock.get(names::tables_exchange::EXSTOCK::field::STSR()) : Value(r.e3));
+    t1.put(names::tables_exchange::T1::field::E4(),
+           own ? stock.get(names::tables_exchange::EXSTOCK::field::STSEQSR()) : Value(r.e4));
+    t1.put(names::tables_exchange::T1::field::E5(),
+           Value(own ? tables::document_number_text(
+                           static_cast<long long>(num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO())))
+                     : r.e5));
     t1.put(names::tables_exchange::T1::field::E6(), stock.get(names::tables_common::C_CNDTLSTOCK::STISEQSR()));
     t1.put(names::tables_exchange::T1::field::E7(), stock.get(names::tables_exchange::EXSTOCK::field::NETRT()));
     if (!c.products.eof()) {
@@ -158,6 +172,7 @@ std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERV
         t1.put(names::tables_exchange::M1::field::C7(), c.products.get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
         t1.put(names::tables_exchange::T1::field::E8(), c.products.get(names::tables_common::PRODUCT::field::PDLOWUNIT()));
     }
+    if (!r.link.empty()) t1.put(names::tables_exchange::M1::field::C8(), Value(r.link));
     if (!c.categories.eof()) t1.put(names::tables_exchange::T1::field::F1(), c.categories.get(names::admin::field::PDCATNAME()));
     if (!c.groups.eof()) t1.put(names::tables_exchange::T1::field::F2(), c.groups.get(names::tables_common::GROUP::field::GPNAME()));
     t1.put(names::tables_exchange::T1::field::F3(), c.batches.get(names::tables_common::BATCH::field::BHPPRICE()));
@@ -167,6 +182,25 @@ std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERV
     t1.put(names::tables_exchange::T1::field::F7(), flag(c.batches.get(names::tables_common::BATCH::field::PURRTINCTX())));
     commit_row(t1);
     return {};
+}
+
+std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock,
+                         const std::string& branch, const Value& to_date, const std::string& side, double& net) {
+    const double q = line_quantity(stock);
+    LineRow r;
+    r.id = document;
+    r.date = to_date;
+    r.direction = adjustment_direction(letter(stock, names::tables_exchange::EXSTOCK::field::STSR()),
+                                       letter(stock, names::tables_common::C_CNDTLSTOCK::STISEQSR()), q);
+    r.amounts = line_amounts(stock, side,
+                             GETCHARGEQTYRETURN(num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                                                num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                                                num(stock, names::tables_exchange::EORDER::field::SCHBASEQTY()),
+                                                num(stock, names::tables_exchange::EORDER::field::SCHFREEQTY()),
+                                                num(stock, names::tables_common::BATCHPD::CONVFACTOR()), side),
+                             false);
+    net = r.amounts.net;
+    return write_line_row(c, t1, stock, branch, r);
 }
 
 std::string APPENDDATAFORADJ(const std::string& document, LineCompanions& c, DBFSERVER& stock,

@@ -38,6 +38,39 @@ struct LineCompanions {
 // tax type, product and the product's group and category.
 void position_companions(LineCompanions& c, DBFSERVER& stock);
 
+// The first-unit quantity of two units: the second through the conversion
+// factor, which counts nothing when the factor is 0.
+double two_unit_quantity(double qty1, double qty2, double conversion);
+// The stock table's current line's quantity, rounded to 4 decimals.
+double line_quantity(DBFSERVER& stock);
+
+// The amounts of a line's row at the rate of a side ("S": the net rate,
+// else the rate): u the scheme discount per unit, v the charged quantity,
+// w the product discount per unit (a percentage of the rate less the
+// scheme discount) and the net amount, rounded to 4 decimals whole or, with
+// `gross_rounded`, only in its gross value.
+struct LineAmounts {
+    double u = 0, v = 0, w = 0, net = 0;
+};
+LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charged, bool gross_rounded);
+
+// What a line's T1 row takes beside the line and its companions: the
+// transaction id, the date, the direction, the amounts, the document
+// letter, entry series and number (all three empty: the line's own) and
+// the product link's own code (empty: not written).
+struct LineRow {
+    std::string id;
+    rt::Value date;
+    Direction direction;
+    LineAmounts amounts;
+    std::string e3, e4, e5;
+    std::string link;
+};
+// The T1 row of the stock table's current line. "" or why it could not be
+// added.
+std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, const std::string& branch,
+                           const LineRow& r);
+
 // ADDDATAINADJ: the T1 row of the stock table's current line; `net` gets
 // its net amount. "" or why the row could not be added.
 std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock,

@@ -25,6 +25,7 @@
 #include "platform/dbf/table.h"
 #include "platform/os/config.h"
 #include "platform/runtime/settings.h"
+#include "tables/exchange/consolidation.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -429,6 +430,96 @@ TEST_F(RunTest, TwoBranchesWeeksOfVouchersArriveAsTheirLedgersHoldThem) {
     for (const auto& [branch, rows] : expected) EXPECT_EQ(head_office_vouchers(branch), rows) << branch;
     EXPECT_EQ(rows("SELECT BranchID, to_char(OpeningDate, 'YYYYMMDD') FROM Connect_Run ORDER BY 1"),
               (std::vector<std::string>{"01|20230331", "02|20230331"}));
+}
+
+// Two branches' weeks of stock documents made from their own tables: every
+// header and line the head office keeps is the one the branch's tables
+// hold, typed names as typed, a return inside a purchase with its invoice,
+// and an invoice numbered past 99999 under an id of its own.
+TEST_F(RunTest, TwoBranchesWeeksOfStockDocumentsArriveAsTheirTablesHoldThem) {
+    consolidation::HeadOffice ho;
+    ASSERT_TRUE(ho.open(consolidation::head_office_login()).done());
+    std::vector<std::string> masters, details;
+    for (const std::string code : {"1001", "1002"}) {
+        company(code);
+        week_of_vouchers("Branch " + code);
+        const std::string branch = code.substr(2);
+        auto products = open("PRODUCT", Value(2));
+        add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value(kHard)}, {"PDPACKING", Value("10's")}});
+        products->CLOSE();
+        auto suppliers = make_server("C_SUPMST", Value(2), Value(), Value("Supplier"));
+        add(*suppliers, {{"SUPCD", Value("V0001")}, {"SUPNAME", Value("Patel & Patel's <Pharma>")}});
+        suppliers->CLOSE();
+        auto sales = open("C_SIHDR", Value(2));
+        auto purchases = open("C_PIHDR", Value(2));
+        auto stock = open("C_STOCK", Value(2));
+        auto line = [&](const char* sr, long no, const char* item, int day, int qty, double rate) {
+            add(*stock, {{"STSR", Value(sr)},
+                         {"STSEQSR", Value("A")},
+                         {"STSEQNO", Value(no)},
+                         {"STISEQNO", Value(item)},
+                         {"STDATE", date(2023, 4, day)},
+                         {"PDCD", Value("P1")},
+                         {"BHNO", Value("B'" + std::to_string(day))},
+                         {"TOTQTY1", Value(qty)},
+                         {"NETRT", Value(rate)},
+                         {"RATE", Value(rate)}});
+        };
+        const std::string name = kHard.substr(0, 20) + " " + branch;
+        const std::string product = kHard + "(10's      )";
+        for (int d = 3; d <= 9; ++d) {
+            const long no = d == 9 ? 123456 : 100 + d;
+            const std::string id = tables::transfer_id('S', 'A', no), day = "2023040" + std::to_string(d);
+            add(*sales, {{"SHSSR", Value("A")},
+                         {"SHINVNO", Value(no)},
+                         {"SHDATE", date(2023, 4, d)},
+                         {"PATIENT", Value(name)},
+                         {"REGNO", Value("R-" + std::to_string(d))},
+                         {"NETAMT", Value(20.0 * d)}});
+            line("S", no, "01", d, d, 10.0);
+            line("S", no, "02", d, d, 10.0);
+            masters.push_back(id + "|" + branch + "|" + day + "|S|R-" + std::to_string(d) + "|" + name + "|" +
+                              std::to_string(20 * d) + ".00");
+            for (int i = 0; i < 2; ++i)
+                details.push_back(id + "|" + branch + "|" + day + "|P1|B'" + std::to_string(d) + "|0.0000|" +
+                                  std::to_string(d) + ".0000|" + product);
+        }
+        // A purchase with a return taken inside it.
+        add(*purchases, {{"PHSSR", Value("A")},
+                         {"PHSEQNO", Value(1)},
+                         {"PHDATE", date(2023, 4, 5)},
+                         {"SUPCD", Value("V0001")},
+                         {"NETAMT", Value(45.0)}});
+        line("P", 1, "01", 5, 10, 5.0);
+        line("t", 1, "01", 5, 1, 5.0);
+        masters.push_back("PA00001|" + branch + "|20230405|P|V0001|Patel & Patel's <Pharma>|45.00");
+        masters.push_back("tA00001|" + branch + "|20230405|t|V0001|Patel & Patel's <Pharma>|5.00");
+        details.push_back("PA00001|" + branch + "|20230405|P1|B'5|10.0000|0.0000|" + product);
+        details.push_back("tA00001|" + branch + "|20230405|P1|B'5|-1.0000|0.0000|" + product);
+        sales->CLOSE();
+        purchases->CLOSE();
+        stock->CLOSE();
+
+        consolidation::PeriodCheck period =
+            consolidation::check_period(date(2023, 4, 3), date(2023, 4, 9), Value(), false);
+        period.from = date(2023, 4, 3);
+        consolidation::TransactionRun run(ho, {}, {});
+        const consolidation::RunReport r = run.run(period, Value(), false, false);
+        ASSERT_TRUE(r.completed) << r.problem;
+        EXPECT_EQ(r.days_sent.size(), 7u);
+    }
+    std::sort(masters.begin(), masters.end());
+    std::sort(details.begin(), details.end());
+    auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(rows("SELECT TransactionID, BranchID, to_char(TransDate, 'YYYYMMDD'), Kind, PartyName, "
+                          "PatientName, Amount::text FROM Connect_StockMaster")),
+              masters);
+    EXPECT_EQ(sorted(rows("SELECT TransactionID, BranchID, to_char(TransDate, 'YYYYMMDD'), ProductCode, BatchNo, "
+                          "QtyIn::text, QtyOut::text, ProductName FROM Connect_StockDetail")),
+              details);
 }
 
 TEST_F(RunTest, ADayTheHeadOfficeRefusesStopsTheRunUnlockedAndUnsentAndTheNextRunSendsIt) {

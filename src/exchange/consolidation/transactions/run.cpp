@@ -7,6 +7,7 @@
 #include "exchange/consolidation/transactions/adjustments.h"
 #include "exchange/consolidation/transactions/masters.h"
 #include "exchange/consolidation/transactions/openingstock.h"
+#include "exchange/consolidation/transactions/stockdocs.h"
 #include "exchange/consolidation/transactions/vouchers.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/consolidation/transactions/xmlexport.h"
@@ -120,7 +121,9 @@ std::string lock_users_before(const Value& day) {
 }
 
 TransactionRun::TransactionRun(HeadOffice& head_office, RunExports exports, Status status)
-    : ho_(head_office), exports_(std::move(exports)), status_(std::move(status)) {}
+    : ho_(head_office), exports_(std::move(exports)), status_(std::move(status)) {
+    if (!exports_.stock) exports_.stock = EXPORT_STOCK;
+}
 
 std::string TransactionRun::send(const std::string& table, const std::string& xml, const std::string& procedure,
                                  bool with_day, const Value& day) {
@@ -249,9 +252,6 @@ RunReport TransactionRun::run(const PeriodCheck& period, const Value& last_sent,
         return r;
     };
     if (!ho_.is_open()) return stopped("The head office's database is not open: nothing was sent", 0);
-    // Nothing goes when a kind of data the run needs cannot be made here.
-    if (!period.opening && !accounts_user && !exports_.stock)
-        return stopped("The stock documents cannot be made by this program yet: nothing was sent", 0);
     if (period.opening) {
         if (std::string p = opening(); !p.empty()) return stopped("The opening data were not sent: " + p, 0);
     } else {

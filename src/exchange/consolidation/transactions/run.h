@@ -45,10 +45,11 @@ struct PeriodCheck {
 PeriodCheck check_period(const rt::Value& from_edit, const rt::Value& upto_edit, const rt::Value& last_sent,
                          bool accounts_user);
 
-// Exports the run calls that other parts of the consolidation provide;
-// each fills its work tables and answers "" or why it could not.
+// Exports the run calls that can be given in place of its own; each fills
+// its work tables and answers "" or why it could not.
 struct RunExports {
-    std::function<std::string(const rt::Value&)> stock;     // M3 and T1: a day's stock documents
+    // M3 and T1: a day's stock documents (EXPORT_STOCK when none is given).
+    std::function<std::string(const rt::Value&)> stock;
 };
 
 struct RunReport {

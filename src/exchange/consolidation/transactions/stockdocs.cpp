@@ -1,0 +1,571 @@
+#include "exchange/consolidation/transactions/stockdocs.h"
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "exchange/consolidation/transactions/exportkit.h"
+#include "exchange/consolidation/transactions/workfiles.h"
+#include "names/admin.h"
+#include "names/platform_gui.h"
+#include "names/reports_pages.h"
+#include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/util.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/symbol.h"
+#include "tables/exchange/consolidation.h"
+#include "tables/kit/byname.h"
+
+namespace consolidation {
+
+using rt::Value;
+
+namespace {
+
+double field_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+double field_number(DBFSERVER& t, rt::Symbol f) { return field_number(t.get(f)); }
+std::string field_text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_text(t.get(f)); }
+char first_char(const std::string& s) { return s.empty() ? ' ' : s[0]; }
+bool one_of(char c, const char* set) { return c != ' ' && c != '\0' && std::string(set).find(c) != std::string::npos; }
+bool is_blank(const std::string& s) { return rt::alltrim(s).empty(); }
+// A one-character code as the keys hold it: a blank when there is none.
+std::string one(const std::string& s) { return s.empty() ? std::string(" ") : s.substr(0, 1); }
+
+std::string padded_number(long long n) { return rt::padl(std::to_string(n < 0 ? 0 : n), 6, '0'); }
+
+// The transaction id of a document; empty when no id can hold its number.
+std::string id_of(const std::string& letter, const std::string& series, long long number) {
+    return tables::transfer_id(first_char(letter), first_char(series), static_cast<long>(number));
+}
+
+// Why a document whose number no id can hold is not sent.
+std::string without_id(const std::string& letter, const std::string& series, long long number) {
+    return "The document " + letter + series + " " + std::to_string(number) +
+           " cannot be sent: no transaction id holds its number";
+}
+
+// A number field or a number typed as text (a conversion's CONVNO).
+long long number_of(const Value& v) {
+    if (v.is_number()) return static_cast<long long>(v.number_value());
+    return std::atoll(rt::alltrim(rt::string_or_text(v)).c_str());
+}
+
+// The table at its end: every field reads blank.
+void to_end(DBFSERVER& t) { t.go_to(0); }
+
+void seek_or_end(DBFSERVER& t, const std::string& key) {
+    if (is_blank(key) || !t.seek(Value(key), false)) to_end(t);
+}
+
+// The product link of a purchase-side line: the supplier code as the
+// index holds it (10 characters) and the product code as the link's 20.
+std::string link_of(StockTables& t, const std::string& supplier) {
+    if (is_blank(supplier)) return {};
+    const std::string key = rt::padr(rt::alltrim(supplier), 10) +
+                            rt::padr(rt::alltrim(field_text(t.stock, names::tables_common::C_CNDTLSTOCK::PDCD())), 20);
+    if (!t.links.seek(Value(key), false)) return {};
+    return field_text(t.links, names::tables_common::PDLINK::field::PDLMPDCODE());
+}
+
+std::string line_id(DBFSERVER& stock) {
+    return id_of(field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()),
+                 field_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()),
+                 number_of(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
+}
+
+// The lines of one key from the stock table's current record on.
+bool same_document(DBFSERVER& stock, const std::string& letter, const std::string& series, long long number) {
+    return !stock.eof() && field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == letter &&
+           one(field_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR())) == series &&
+           number_of(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) == number;
+}
+
+// The registration number a sale sends as its party: the master's unless
+// blank or EMPTY, then the invoice's unless blank or WALK_IN.
+std::string sale_party(DBFSERVER& header, DBFSERVER& patients) {
+    const std::string master = field_text(patients, names::tables_qx_masters::C_DOCTOR::field::REGNO());
+    if (!is_blank(master) && rt::upper(rt::alltrim(master)) != "EMPTY") return master;
+    const std::string own = field_text(header, names::tables_qx_masters::C_DOCTOR::field::REGNO());
+    if (!is_blank(own) && rt::upper(rt::alltrim(own)) != "WALK_IN") return own;
+    return "Walk_In";
+}
+
+// The party's account, its name and its group's name (C5 to C7).
+void put_account(StockTables& t, DBFSERVER& party) {
+    const Value account = party.get(names::admin::field::ACISNO());
+    t.m3.put(names::tables_exchange::M1::field::C5(), account);
+    GETACCOUNTPOS(t.accounts, t.schedules, account);
+    t.m3.put(names::tables_exchange::M1::field::C6(), t.accounts.get(names::util::field::ACNAME()));
+    t.m3.put(names::tables_exchange::M1::field::C7(),
+             t.schedules.get(names::tables_accounts::SCHEDULE::field::SCNAME()));
+}
+
+}  // namespace
+
+std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients) {
+    const std::string patient = field_text(header, names::tables_second_edition_sales::CCASHDTL::PATIENT());
+    if (patient.size() < 2 || patient[0] != '\xFF' || patient[1] != '\xFF') return patient;
+    seek_or_end(patients, patient.substr(0, 5));
+    return field_text(patients, names::tables_qx_masters::C_PATMST::field::PTNAME());
+}
+
+DBFSERVER& GETACCOUNTPOS(DBFSERVER& accounts, DBFSERVER& schedules, const Value& account) {
+    seek_or_end(accounts, rt::string_or_text(account));
+    if (accounts.eof() || !schedules.seek(accounts.get(names::admin::field::ACSCISNO()), false)) to_end(schedules);
+    return accounts;
+}
+
+double GETCHARGEQTY(double qty1, double qty2, double base, double free, double conversion, const std::string& side) {
+    const double total = two_unit_quantity(qty1, qty2, conversion);
+    return side == "P" && base + free > 0 ? total * base / (base + free) : total;
+}
+
+Direction document_direction(char series, char sequence, double quantity) {
+    // The ledger's rule without the challans and counter series, and the
+    // returns inside invoices kept out.
+    if (one_of(series, "KQCrt")) return {};
+    return adjustment_direction(series, sequence, quantity);
+}
+
+Direction return_direction(char series, char sequence, double quantity) {
+    Direction d;
+    if (one_of(series, "tT")) {
+        if (sequence == 'M')
+            d.out = quantity;
+        else if (!one_of(sequence, "Peb"))
+            d.in = -quantity;
+    } else if (one_of(series, "ir")) {
+        d.out = -quantity;
+    }
+    return d;
+}
+
+std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::string& side) {
+    DBFSERVER& st = t.stock;
+    const char series = first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()));
+    if (series == 'r' || series == 't') return {};
+    position_companions(t.lines, st);
+    LineRow r;
+    r.id = line_id(st);
+    if (r.id.empty())
+        return without_id(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()),
+                          field_text(st, names::tables_exchange::EXSTOCK::field::STSEQSR()),
+                          number_of(st.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
+    r.date = d.date;
+    r.direction = document_direction(series, first_char(field_text(st, names::tables_common::C_CNDTLSTOCK::STISEQSR())),
+                                     line_quantity(st));
+    r.amounts = line_amounts(st, side,
+                             GETCHARGEQTY(field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                                          field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                                          field_number(st, names::tables_exchange::EORDER::field::SCHBASEQTY()),
+                                          field_number(st, names::tables_exchange::EORDER::field::SCHFREEQTY()),
+                                          field_number(st, names::tables_common::BATCHPD::CONVFACTOR()), side),
+                             true);
+    r.link = link_of(t, d.supplier);
+    return write_line_row(t.lines, t.t1, st, d.branch, r);
+}
+
+std::string ADDDATAFORRETURNT1(StockTables& t, const StockDocument& d, double& amount, const std::string& side,
+                               const std::string& letter, const std::string& series, const std::string& number) {
+    DBFSERVER& st = t.stock;
+    position_companions(t.lines, st);
+    LineRow r;
+    r.id = line_id(st);
+    if (r.id.empty())
+        return without_id(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()),
+                          field_text(st, names::tables_exchange::EXSTOCK::field::STSEQSR()),
+                          number_of(st.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
+    r.date = d.date;
+    r.direction =
+        return_direction(first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR())),
+                         first_char(field_text(st, names::tables_common::C_CNDTLSTOCK::STISEQSR())), line_quantity(st));
+    r.amounts = line_amounts(st, side,
+                             GETCHARGEQTYRETURN(field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                                                field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                                                field_number(st, names::tables_exchange::EORDER::field::SCHBASEQTY()),
+                                                field_number(st, names::tables_exchange::EORDER::field::SCHFREEQTY()),
+                                                field_number(st, names::tables_common::BATCHPD::CONVFACTOR()), side),
+                             false);
+    r.e3 = letter;
+    r.e4 = series;
+    r.e5 = number;
+    r.link = link_of(t, d.supplier);
+    amount = r.amounts.net;
+    return write_line_row(t.lines, t.t1, st, d.branch, r);
+}
+
+std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& header, DBFSERVER& party,
+                            DBFSERVER* returns) {
+    DBFSERVER& st = t.stock;
+    double total = 0;
+    const std::string series = one(d.series);
+    st.seek(Value(d.letter + series + padded_number(d.number)), true);
+    for (; same_document(st, d.letter, series, d.number); st.skip(1)) {
+        std::string p;
+        if (d.kind == "R") {
+            double amount = 0;
+            p = ADDDATAFORRETURNT1(t, d, amount, "P", "", "", "");
+            total += amount;
+        } else {
+            p = ADDDATAINT1(t, d, d.kind);
+        }
+        if (!p.empty()) return p;
+    }
+    if (d.letter != "S" && d.letter != "P") return {};
+
+    // The return taken inside the invoice.
+    const bool sale = d.letter == "S";
+    const std::string letter = sale ? "r" : "t";
+    const std::string number = tables::document_number_text(static_cast<long>(d.number));
+    st.seek(Value(letter + series + padded_number(d.number)), true);
+    if (!same_document(st, letter, series, d.number)) return {};
+    for (; same_document(st, letter, series, d.number); st.skip(1)) {
+        double amount = 0;
+        if (std::string p = ADDDATAFORRETURNT1(t, d, amount, sale ? "S" : "P", letter, series, number); !p.empty())
+            return p;
+        total += amount;
+    }
+    const std::string id = id_of(letter, series, d.number);
+    if (id.empty()) return without_id(letter, series, d.number);
+    std::string problem;
+    if (!append_row(t.m3, id, problem)) return problem;
+    DBFSERVER& m3 = t.m3;
+    m3.put(names::tables_exchange::D1::field::Z(), Value(d.branch));
+    m3.put(names::tables_exchange::M1::field::C(), Value(id));
+    if (sale) {
+        m3.put(names::tables_exchange::D1::field::D(), header.get(names::tables_kn_documents::SVHDR::field::SHDATE()));
+        m3.put(names::platform_gui::POINT::Y(), Value(sale_party(header, party)));
+        m3.put(names::tables_exchange::M3::field::R(), header.get(names::tables_qx_masters::C_DOCTOR::field::DTCD()));
+        m3.put(names::tables_exchange::M2::field::P(), header.get(names::tables_common::SUPPLIER::POSTAC()));
+    } else {
+        m3.put(names::tables_exchange::D1::field::D(), header.get(names::tables_exchange::PIHDRLP::field::PHDATE()));
+        m3.put(names::platform_gui::POINT::Y(), header.get(names::tables_common::C_FDDTL::field::SUPCD()));
+    }
+    m3.put(names::tables_exchange::M2::field::A(), Value(total));
+    m3.put(names::tables_exchange::M3::field::U(), header.get(names::tables_exchange::PIHDRLP::field::URCD()));
+    m3.put(names::tables_exchange::M1::field::N(),
+           sale ? Value(GETPATIENTNAME(header, party)) : party.get(names::tables_common::SUPPLIER::field::SUPNAME()));
+    m3.put(names::reports_pages::TBREPORTBITMAP::C1(), Value(letter));
+    m3.put(names::reports_pages::TBREPORTBITMAP::C2(), Value(series));
+    m3.put(names::tables_exchange::M1::field::C3(), Value(number));
+    put_account(t, party);
+    if (sale && returns) {
+        // The return's own header gives its cash discount, 0 without one.
+        if (!returns->seek(Value(letter + series + padded_number(d.number)), false)) to_end(*returns);
+        m3.put(names::tables_exchange::M2::field::I(), returns->get(names::tables_common::CATMST::field::DISCOUNT()));
+    }
+    commit_row(m3);
+    return {};
+}
+
+namespace {
+
+namespace sales = ::names::tables_second_edition_sales::cls;
+namespace qx = ::names::tables_qx_masters::cls;
+namespace common = ::names::tables_common::cls;
+namespace acc = ::names::tables_accounts::cls;
+
+// One pass over a header table: its documents of the day, each written by
+// `write` (which appends its M3 row and hands it to the line builder).
+struct Pass {
+    DBFSERVER& headers;
+    rt::Symbol date_field;
+    bool date_key_is_text;  // the order begins with DTOS(date), else with the date
+    std::string progress;
+};
+
+std::string walk(const Pass& p, const Value& day, const std::function<bool()>& keep,
+                 const std::function<std::string()>& write) {
+    const int32_t last = day.date_value();
+    p.headers.seek(p.date_key_is_text ? Value(rt::dtos(last)) : day, true);
+    for (; !p.headers.eof(); p.headers.skip(1)) {
+        const Value d = p.headers.get(p.date_field);
+        if (!d.is_date() || d.date_value() > last) break;
+        if (keep && !keep()) continue;
+        show_status(p.progress + rt::dtoc(d.date_value()));
+        if (std::string problem = write(); !problem.empty()) return problem;
+    }
+    return {};
+}
+
+// The M3 row of a document begun: its branch, id and date.
+bool begin_header(DBFSERVER& m3, const std::string& branch, const std::string& id, const Value& date,
+                  std::string& problem) {
+    if (!append_row(m3, id, problem)) return false;
+    m3.put(names::tables_exchange::D1::field::Z(), Value(branch));
+    m3.put(names::tables_exchange::M1::field::C(), Value(id));
+    m3.put(names::tables_exchange::D1::field::D(), date);
+    return true;
+}
+
+// The header fields a sale and a sale return both copy.
+struct FieldCopy {
+    rt::Symbol target, source;
+};
+const std::vector<FieldCopy>& sale_fields() {
+    static const std::vector<FieldCopy> fields{
+        {names::tables_exchange::M3::field::R(), names::tables_qx_masters::C_DOCTOR::field::DTCD()},
+        {names::tables_exchange::M2::field::A(), names::tables_accounts::INTCRDR::field::NETAMT()},
+        {names::tables_exchange::M2::field::H(), names::tables_second_edition_sales::CCASHDTL::CASHRECD()},
+        {names::tables_exchange::M3::field::U(), names::tables_exchange::PIHDRLP::field::URCD()},
+        {names::tables_exchange::M2::field::I(), names::tables_common::CATMST::field::DISCOUNT()},
+        {names::tables_exchange::M1::field::A1(), names::tables_exchange::EXINVHDR::field::OTHADJ()},
+        {names::tables_exchange::M1::field::A3(), names::tables_qx_masters::C_DOCTOR::field::DISCPR()},
+        {names::tables_exchange::M1::field::A4(), names::tables_common::CATMST::field::DISCOUNT()},
+        {names::tables_exchange::M2::field::A5(), names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF()},
+        {names::tables_exchange::M1::field::A7(), names::tables_qx_masters::C_SPMAS::field::SPCD()}};
+    return fields;
+}
+// The header fields a purchase and a purchase return both copy; the
+// rates-include-tax flag goes as 1 or 0.
+const std::vector<FieldCopy>& purchase_fields() {
+    static const std::vector<FieldCopy> fields{
+        {names::tables_exchange::M2::field::A(), names::tables_accounts::INTCRDR::field::NETAMT()},
+        {names::tables_exchange::M3::field::U(), names::tables_exchange::PIHDRLP::field::URCD()},
+        {names::tables_exchange::M1::field::A1(), names::tables_exchange::EXINVHDR::field::OTHADJ()}};
+    return fields;
+}
+void copy_fields(DBFSERVER& to, DBFSERVER& from, const std::vector<FieldCopy>& fields) {
+    for (const FieldCopy& f : fields) to.put(f.target, from.get(f.source));
+}
+
+}  // namespace
+
+std::string EXPORT_STOCK(const Value& day) {
+    if (!day.is_date() || day.date_value() == 0) return "The day of the stock documents is not a date";
+    std::string problem;
+    rt::Ref<DBFSERVER> m3 = emptied_work_table(::names::tables_exchange::cls::M3(), problem);
+    rt::Ref<DBFSERVER> t1 = m3 ? emptied_work_table(::names::tables_exchange::cls::T1(), problem) : nullptr;
+    const std::string branch = branch_id();
+    rt::Ref<DBFSERVER> products = t1 ? related_table(common::PRODUCT(), "PD_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> batches = products ? related_table(common::BATCH(), "BH_PB", problem) : nullptr;
+    rt::Ref<DBFSERVER> patients = batches ? related_table(qx::C_PATMST(), "PT_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> suppliers =
+        patients ? source_table(qx::C_SUPMST(), problem, Value("Supplier"), Value("SU_CD")) : nullptr;
+    if (suppliers) show_status("Generating M3 Data Please Wait.. ");
+    rt::Ref<DBFSERVER> taxes = suppliers ? related_table(common::TAXTYPE(), "TX_NO", problem) : nullptr;
+    rt::Ref<DBFSERVER> links = taxes ? related_table(common::PDLINK(), "PDL_SP", problem) : nullptr;
+    rt::Ref<DBFSERVER> accounts = links ? related_table(acc::ACCOUNT(), "AC_SR", problem) : nullptr;
+    rt::Ref<DBFSERVER> schedules = accounts ? related_table(acc::SCHEDULE(), "SC_SR", problem) : nullptr;
+    rt::Ref<DBFSERVER> stock =
+        schedules ? related_table(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO", problem) : nullptr;
+    rt::Ref<DBFSERVER> groups = stock ? related_table(common::GROUP(), "GP_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> categories = groups ? related_table(common::CATMST(), "CT_CD", problem) : nullptr;
+    tables::ClosedAtEnd closed{&m3,    &t1,       &products,  &batches, &patients, &suppliers, &taxes,
+                               &links, &accounts, &schedules, &stock,   &groups,   &categories};
+    if (!categories) return problem;
+    LineCompanions companions{*categories, *groups, *products, *batches, *taxes};
+    StockTables t{*accounts, *schedules, companions, *stock, *t1, *m3, *links};
+
+    // A pass over a header table, open for the pass alone: its documents of
+    // the day that `keep` takes, each written by `write`.
+    auto pass = [&](rt::Symbol cls, const char* order, rt::Symbol date_field, const char* progress,
+                    const std::function<bool(DBFSERVER&)>& keep,
+                    const std::function<std::string(DBFSERVER&)>& write) -> std::string {
+        rt::Ref<DBFSERVER> h = related_table(cls, order, problem);
+        tables::ClosedAtEnd closed_pass{&h};
+        if (!h) return problem;
+        DBFSERVER& s = *h;
+        return walk({s, date_field, true, progress}, day, keep ? [&] { return keep(s); } : std::function<bool()>(),
+                    [&] { return write(s); });
+    };
+    auto on_patient = [&](DBFSERVER& h) {
+        const std::string patient = field_text(h, names::tables_second_edition_sales::CCASHDTL::PATIENT());
+        if (patient.size() >= 2 && patient[0] == '\xFF' && patient[1] == '\xFF')
+            seek_or_end(*patients, patient.substr(0, 5));
+        else
+            to_end(*patients);
+    };
+    // The document of the header's current record, its M3 row begun.
+    auto begin = [&](const std::string& letter, DBFSERVER& h, rt::Symbol series, rt::Symbol number, rt::Symbol date,
+                     const char* kind, const std::string& supplier, StockDocument& d, std::string& why) {
+        d = StockDocument{letter,  one(field_text(h, series)), number_of(h.get(number)), branch, h.get(date), kind,
+                          supplier};
+        const std::string id = id_of(d.letter, d.series, d.number);
+        if (id.empty()) why = without_id(d.letter, d.series, d.number);
+        return !id.empty() && begin_header(*m3, branch, id, d.date, why);
+    };
+    // The M3 row ended (C1 to C3, the party's account) and the lines after it.
+    auto end = [&](const StockDocument& d, DBFSERVER& h, DBFSERVER& party, DBFSERVER* returns, bool account) {
+        m3->put(names::reports_pages::TBREPORTBITMAP::C1(), Value(d.letter));
+        m3->put(names::reports_pages::TBREPORTBITMAP::C2(), Value(d.series));
+        m3->put(names::tables_exchange::M1::field::C3(),
+                Value(tables::document_number_text(static_cast<long>(d.number))));
+        if (account) put_account(t, party);
+        commit_row(*m3);
+        return APPENDDATAFORT1(t, d, h, party, returns);
+    };
+
+    // Sale invoices, with the returns inside them.
+    rt::Ref<DBFSERVER> returns = related_table(sales::C_SRHDR(), "SR_NO", problem);
+    tables::ClosedAtEnd closed_returns{&returns};
+    if (!returns) return problem;
+    std::string p = pass(
+        sales::C_SIHDR(), "SH_DT", names::tables_kn_documents::SVHDR::field::SHDATE(),
+        "Generating Sales Data For Date ", {}, [&](DBFSERVER& s) {
+            StockDocument d;
+            std::string why;
+            if (!begin("S", s, names::tables_second_edition_sales::CCASHDTL::SHSSR(),
+                       names::tables_second_edition_sales::CASHDTLC::SHINVNO(),
+                       names::tables_kn_documents::SVHDR::field::SHDATE(), "S", "", d, why))
+                return why;
+            on_patient(s);
+            m3->put(names::platform_gui::POINT::Y(), Value(sale_party(s, *patients)));
+            copy_fields(*m3, s, sale_fields());
+            copy_fields(*m3, s,
+                        {{names::tables_exchange::M2::field::P(), names::tables_common::SUPPLIER::POSTAC()},
+                         {names::tables_exchange::M1::field::A2(), names::tables_accounts::INTCRDR::field::DUEDT()}});
+            m3->put(names::tables_exchange::M1::field::A8(),
+                    flag(s.get(names::tables_second_edition_sales::C_INVHDR::field::PRINTED())));
+            m3->put(names::tables_exchange::M1::field::N(), Value(GETPATIENTNAME(s, *patients)));
+            return end(d, s, *patients, returns.get(), true);
+        });
+    returns->CLOSE();
+    returns = nullptr;
+    if (!p.empty()) return p;
+    // Sale returns but those inside invoices.
+    p = pass(
+        sales::C_SRHDR(), "SR_DT", names::tables_second_edition_sales::C_RCDTL::field::SRDATE(),
+        "Generating Sales Return Data For Date ",
+        [](DBFSERVER& s) { return field_text(s, names::admin::field::SRSERIES()) != "r"; },
+        [&](DBFSERVER& s) {
+            StockDocument d;
+            std::string why;
+            if (!begin(one(field_text(s, names::admin::field::SRSERIES())), s,
+                       names::tables_second_edition_sales::C_NCHDR::field::SRSSR(),
+                       names::tables_common::DXIHDR::field::SRNO(),
+                       names::tables_second_edition_sales::C_RCDTL::field::SRDATE(), "S", "", d, why))
+                return why;
+            on_patient(s);
+            const std::string reg = field_text(*patients, names::tables_qx_masters::C_DOCTOR::field::REGNO());
+            m3->put(names::platform_gui::POINT::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
+            copy_fields(*m3, s, sale_fields());
+            m3->put(names::tables_exchange::M1::field::N(), Value(GETPATIENTNAME(s, *patients)));
+            return end(d, s, *patients, &s, true);
+        });
+    if (!p.empty()) return p;
+    // Purchase invoices, with the returns inside them.
+    p = pass(sales::C_PIHDR(), "PH_DT", names::tables_exchange::PIHDRLP::field::PHDATE(),
+             "Generating Purchase Data For Date ", {}, [&](DBFSERVER& s) {
+                 const std::string supplier = field_text(s, names::tables_common::C_FDDTL::field::SUPCD());
+                 StockDocument d;
+                 std::string why;
+                 if (!begin("P", s, names::tables_exchange::EXPIHDR::field::PHSSR(),
+                            names::tables_exchange::EXPIHDR::field::PHSEQNO(),
+                            names::tables_exchange::PIHDRLP::field::PHDATE(), "P", supplier, d, why))
+                     return why;
+                 seek_or_end(*suppliers, supplier);
+                 m3->put(names::platform_gui::POINT::Y(), Value(supplier));
+                 copy_fields(*m3, s, purchase_fields());
+                 copy_fields(
+                     *m3, s,
+                     {{names::tables_exchange::M1::field::A2(), names::tables_accounts::INTCRDR::field::DUEDT()},
+                      {names::tables_exchange::M1::field::A3(), names::tables_common::C_CNDTLSTOCK::DISCRT()},
+                      {names::tables_exchange::M1::field::A9(), names::tables_accounts::PDCDTL::BILLNO()},
+                      {names::tables_exchange::M2::field::B1(), names::tables_common::DXIDTL::field::BILLDT()},
+                      {names::tables_exchange::M2::field::B2(), names::tables_exchange::EXINVHDR::field::PYMTMODE()},
+                      {names::tables_exchange::M3::field::B3(), names::tables_accounts::TDSDTL::field::CHEQUENO()},
+                      {names::tables_exchange::M3::field::B4(), names::tables_exchange::PIHDRLP::field::CHEQUEDT()},
+                      {names::tables_exchange::M3::field::B5(), names::tables_exchange::PIHDRLP::field::CHEQUEAMT()},
+                      {names::tables_exchange::M3::field::B6(), names::tables_exchange::EXINVHDR::field::BANKNM()},
+                      {names::tables_exchange::M3::field::B7(), names::tables_exchange::EXINVDTL::field::TXCD()},
+                      {names::tables_exchange::M3::field::B8(), names::tables_common::DXIDTL::field::TAXAMT()}});
+                 m3->put(names::tables_exchange::M1::field::N(),
+                         suppliers->get(names::tables_common::SUPPLIER::field::SUPNAME()));
+                 m3->put(names::tables_exchange::M3::field::B9(),
+                         flag(s.get(names::tables_common::BATCH::field::PURRTINCTX())));
+                 return end(d, s, *suppliers, nullptr, true);
+             });
+    if (!p.empty()) return p;
+    // Purchase returns but those inside invoices.
+    p = pass(
+        sales::C_CNHDR(), "CN_DT", names::tables_second_edition_sales::C_CNHDR::field::CNDATE(),
+        "Generating Purchase Return Data For Date ",
+        [](DBFSERVER& s) { return field_text(s, names::tables_exchange::CNDTLLP::field::CNSERIES()) != "t"; },
+        [&](DBFSERVER& s) {
+            const std::string supplier = field_text(s, names::tables_kn_documents::SMTHDR::field::STOCKIST());
+            StockDocument d;
+            std::string why;
+            if (!begin(one(field_text(s, names::tables_exchange::CNDTLLP::field::CNSERIES())), s,
+                       names::tables_exchange::PIHDRLP::field::CNSSR(),
+                       names::tables_exchange::PIHDRLP::field::CNSEQNO(),
+                       names::tables_second_edition_sales::C_CNHDR::field::CNDATE(), "R", supplier, d, why))
+                return why;
+            seek_or_end(*suppliers, supplier);
+            m3->put(names::platform_gui::POINT::Y(), Value(supplier));
+            copy_fields(*m3, s, purchase_fields());
+            m3->put(names::tables_exchange::M1::field::N(),
+                    suppliers->get(names::tables_common::SUPPLIER::field::SUNAME()));
+            m3->put(names::tables_exchange::M3::field::B9(),
+                    flag(s.get(names::tables_common::BATCH::field::PURRTINCTX())));
+            m3->put(names::tables_exchange::M1::field::C4(), flag(s.get(names::tables_common::SUPPLIER::POSTAC())));
+            return end(d, s, *suppliers, nullptr, true);
+        });
+    if (!p.empty()) return p;
+    // Stock adjustments: the user is the party.
+    to_end(*patients);
+    p = pass(::names::tables_second_edition_stock::cls::C_ADJHDR(), "AD_DT",
+             names::tables_kn_documents::ADJHDR::field::ADDATE(), "Generating Adjustment Data For Date ", {},
+             [&](DBFSERVER& s) {
+                 StockDocument d;
+                 std::string why;
+                 if (!begin(one(field_text(s, names::tables_kn_documents::ADJHDR::field::ADSR())), s,
+                            names::tables_second_edition_stock::C_ADJHDR::field::ADSSR(),
+                            names::tables_kn_documents::ADJHDR::field::ADSEQNO(),
+                            names::tables_kn_documents::ADJHDR::field::ADDATE(), "S", "", d, why))
+                     return why;
+                 copy_fields(*m3, s,
+                             {{names::platform_gui::POINT::Y(), names::tables_exchange::PIHDRLP::field::URCD()},
+                              {names::tables_exchange::M2::field::A(),
+                               names::tables_second_edition_stock::C_ADJHDR::field::ADJAMT()}});
+                 return end(d, s, *patients, nullptr, false);
+             });
+    if (!p.empty()) return p;
+    // Product conversions: the side that leaves stock ("Y") for every
+    // conversion of the day, then the side that enters it ("Z"). A
+    // conversion has no entry series; its header's id is formed as its
+    // lines' are, so the two agree. C3 keeps the conversion's number as
+    // typed.
+    rt::Ref<DBFSERVER> conversions = related_table(qx::PRODCONV(), "CONV_DT", problem);
+    tables::ClosedAtEnd closed_conversions{&conversions};
+    if (!conversions) return problem;
+    for (const char* letter : {"Y", "Z"}) {
+        DBFSERVER& s = *conversions;
+        p = walk({s, names::tables_qx_masters::PRODCONV::field::CONVDT(), false,
+                  "Generating Product Conversion Data For Date "},
+                 day, {}, [&] {
+                     const StockDocument d{letter,
+                                           " ",
+                                           number_of(s.get(names::tables_qx_masters::PRODCONV::field::CONVNO())),
+                                           branch,
+                                           s.get(names::tables_qx_masters::PRODCONV::field::CONVDT()),
+                                           "S",
+                                           ""};
+                     std::string why;
+                     const std::string id = id_of(letter, " ", d.number);
+                     if (id.empty()) return without_id(letter, " ", d.number);
+                     if (!begin_header(*m3, branch, id, d.date, why)) return why;
+                     m3->put(names::reports_pages::TBREPORTBITMAP::C1(), Value(letter));
+                     m3->put(names::tables_exchange::M1::field::C3(),
+                             s.get(names::tables_qx_masters::PRODCONV::field::CONVNO()));
+                     commit_row(*m3);
+                     return APPENDDATAFORT1(t, d, s, *patients, nullptr);
+                 });
+        if (!p.empty()) return p;
+    }
+    t1->COMMITANDUNLOCK();
+    m3->COMMITANDUNLOCK();
+    show_status("");
+    return {};
+}
+
+}  // namespace consolidation
