@@ -1,5 +1,6 @@
 #include "accounts/inquiry/balanceprint.h"
 
+#include "names/reports.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -10,9 +11,9 @@ namespace balanceprint_cpp {
 
 const reports::ReportDecl kBalances{
     "Account Balances",
-    {{"ACNAME", "Account Name", "CHARACTERFS(41)"},
-     {"CURBAL", "Cur. Balance", "NUMERICFS(13,2)", 0, "##########.##", false, reports::ColumnKind::Plain, 2},
-     {"OPBAL", "Op.Balance", "NUMERICFS(13,2)", 0, "##########.##", false, reports::ColumnKind::Plain, 2}},
+    {{"ACNAMECOL", "Account Name", "CHARACTERFS(41)"},
+     {"ACCRBALCOL", "Cur. Balance", "NUMERICFS(18,2)", 0, "##########.##", true, reports::ColumnKind::DrCrAmount},
+     {"ACOPBALCOL", "Op.Balance", "NUMERICFS(18,2)", 0, "##########.##", true, reports::ColumnKind::DrCrAmount}},
 };
 
 }  // namespace balanceprint_cpp
@@ -43,20 +44,30 @@ PrintLists print_lists(const Value& accounts) {
 const reports::ReportDecl* ACBAL::declared_report() const { return &balanceprint_cpp::kBalances; }
 
 Value ACBAL::EXPOSE(rt::Args a) {
-    AACCOUNTS = a[0].is_array() ? a[0].array_value() : rt::Array();
-    CHEADING = rt::string_or_empty(a[1]);
+    ACARRAY = a[0].is_array() ? a[0].array_value() : rt::Array();
+    HEADERLINE = rt::string_or_empty(a[1]);
     return TBWINREPORT::EXPOSE({Value("Account Balances")});
 }
 
 Value ACBAL::START(rt::Args) {
-    if (!CHEADING.empty()) HEADLINE.add(Value(CHEADING));
-    reports::start(*this, *declared_report());
+    REPONAME = "Account Balances";
+    LPRINTLINE = false;
+    HEADLINE = rt::Array{Value(HEADERLINE)};
+    reports::Rows rows(*this);
+    produce(rows);
+    if (!FIRSTTIME) rows.totals(1);
+    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF());
     return Value(true);
 }
 
 void ACBAL::produce(reports::Rows& rows) {
-    for (const Value& r : AACCOUNTS) {
+    FIRSTTIME = true;
+    for (const Value& r : ACARRAY) {
         if (!rows.going()) break;
+        if (FIRSTTIME) {
+            rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
+            FIRSTTIME = false;
+        }
         const rt::Array row = r.is_array() ? r.array_value() : rt::Array();
         rows.add({row.get(5), row.get(4), row.get(3)});
     }

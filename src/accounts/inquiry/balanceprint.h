@@ -24,16 +24,18 @@ PrintLists print_lists(const rt::Value& accounts);
 
 class ACBAL : public TBWINREPORT {
     RT_CLASS(ACBAL)
-    RT_IVAR(AACCOUNTS, CHEADING)
+    RT_IVAR(ACARRAY, HEADERLINE)
     RT_METHOD(EXPOSE, START)
 public:
-    rt::Array AACCOUNTS;
-    std::string CHEADING;
+    rt::Array ACARRAY;       // the account list
+    std::string HEADERLINE;  // the heading text
 
     // EXPOSE(account list, heading text).
     rt::Value EXPOSE(rt::Args a);
     rt::Value START(rt::Args a);
 
+    // The heading comes with the first account and the totals after the
+    // last: an empty list prints neither.
     const reports::ReportDecl* declared_report() const override;
     void produce(reports::Rows& rows) override;
 };

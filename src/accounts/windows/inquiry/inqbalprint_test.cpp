@@ -83,18 +83,28 @@ TEST_F(BalancePrintOptions, BalancesIsChosenAtFirstAndPrintsEachAccountUnderTheH
     // The report the options start, run here to a file.
     auto r = rt::ref_cast<ACBAL>(rt::create("ACBAL"_sym, {Value(w.get()), Value(false), Value(false)}));
     const auto lists = accounts::inquiry::print_lists(Value(accounts));
-    r->AACCOUNTS = lists.accounts;
-    r->CHEADING = "Balances as on 31/03/2013";
+    r->ACARRAY = lists.accounts;
+    r->HEADERLINE = "Balances as on 31/03/2013";
     r->PAGELENGTH = 66;
     ASSERT_TRUE(reports::run_to(*r, 3, "ACBAL.TXT"));
     std::ostringstream s;
     s << std::ifstream(dir.file("ACBAL.TXT"), std::ios::binary).rdbuf();
     const std::string text = s.str();
     for (const char* want : {"Account Balances", "Balances as on 31/03/2013",
-                             // Signed as the accounts table keeps them: a debit below zero.
-                             "RAM KUMAR                                      -2250.50      -1500.00",
-                             "SHAH MEDICALS                                    120.00        300.00"})
+                             // Account amounts, a debit below zero in the accounts table, and their totals.
+                             "RAM KUMAR                                          2250.50Dr          1500.00Dr",
+                             "SHAH MEDICALS                                       120.00Cr           300.00Cr",
+                             "                                                   2130.50Dr          1200.00Dr"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+    // An empty list prints neither the heading nor the totals.
+    auto empty = rt::ref_cast<ACBAL>(rt::create("ACBAL"_sym, {Value(w.get()), Value(false), Value(false)}));
+    empty->HEADERLINE = "Balances as on 31/03/2013";
+    empty->PAGELENGTH = 66;
+    reports::run_to(*empty, 3, "EMPTY.TXT");
+    std::ostringstream e;
+    e << std::ifstream(dir.file("EMPTY.TXT"), std::ios::binary).rdbuf();
+    for (const char* absent : {"Account Name", "Balances as on", "Dr"})
+        EXPECT_EQ(e.str().find(absent), std::string::npos) << absent << "\n" << e.str();
     rt::send(Value(w.get()), "PUSHEXITBUTTON"_sym);
 }
 
@@ -106,9 +116,9 @@ TEST_F(BalancePrintOptions, OkStartsTheBalancesReportWithTheListAndHeading) {
     robot.run_until_idle();
     auto* r = w->OREPORT.is_object() ? dynamic_cast<ACBAL*>(w->OREPORT.object_value()) : nullptr;
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->AACCOUNTS.size(), 2u);
+    EXPECT_EQ(r->ACARRAY.size(), 2u);
     // An empty heading is passed on as it is.
-    EXPECT_EQ(r->CHEADING, "");
+    EXPECT_EQ(r->HEADERLINE, "");
     EXPECT_EQ(w->REPTYPE, "B");
     rt::send(w->OREPORT, "DESTROY"_sym);
 }
