@@ -16,44 +16,50 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "util/ui.h"
 
 namespace ui {
 
-bool GETMGLIST(rt::Args a) {
-    rt::Value table = a[0];
+namespace grouplist_cpp {
+
+struct NameList {
+    rt::Symbol code, name;
+    bool upper;       // the name in capitals, to sort and to show
+    bool group_list;  // GETMGLIST: the screen kept live while a long table is
+                      // read, its picker made here
+    rt::Value caption;
+};
+
+// The family's body; `at` is the place of the show flag, the options after
+// it in their order (position, rows, width, owner, initial mark, codes).
+bool pick_by_name(rt::Args a, size_t at, const rt::Value& table, const NameList& f) {
     rt::Array display = a[1].is_array() ? a[1].array_value() : rt::Array();
     rt::Array data = a[2].is_array() ? a[2].array_value() : rt::Array();
-    rt::Value caption = a[3].is_string() ? a[3] : rt::Value("GROUP LIST");
-    bool product_groups = a[4].is_number() && a[4].as_long() != 2;
-    bool show = a[5].is_logical() && a[5].logical_value();
-    rt::Value position = a[6].is_object() ? a[6] : gui::make_point({200, 15});
-    rt::Value rows = a[7].is_number() ? a[7] : rt::Value(20);
-    rt::Value width = a[8].is_number() ? a[8] : rt::Value(40);
-    rt::Value owner = a[9];
-    bool initial = a[10].is_logical() && a[10].logical_value();
-    std::string chosen = rt::string_or_empty(a[11]);
+    const rt::Value caption = a[3].is_string() ? a[3] : f.caption;
+    const bool show = a[at].is_logical() && a[at].logical_value();
+    const rt::Value position = a[at + 1].is_object() ? a[at + 1] : gui::make_point({200, 15});
+    const rt::Value rows = a[at + 2].is_number() ? a[at + 2] : rt::Value(20);
+    const rt::Value width = a[at + 3].is_number() ? a[at + 3] : rt::Value(40);
+    const rt::Value owner = a[at + 4];
+    const bool initial = a[at + 5].is_logical() && a[at + 5].logical_value();
+    const std::string chosen = rt::string_or_empty(a[at + 6]);
 
     if (display.empty() || data.empty()) {
         display.clear();
         data.clear();
-        rt::Symbol cls = product_groups ? names::ui_lookups::upper::GROUP() : names::ui_lookups::upper::MSGROUP();
-        if (!table.is_object() || !rt::is_instance_of(*table.object_value(), cls))
-            throw rt::Error::make(rt::EG_ARG, "GETMGLIST", "The group list needs an open " + cls.name() + " table");
-        rt::Symbol code_field =
-            product_groups ? names::ui_lookups::field::GPCODE() : names::ui_lookups::field::MGCODE();
-        rt::Symbol name_field =
-            product_groups ? names::ui_lookups::field::GPNAME() : names::ui_lookups::field::MGNAME();
         std::vector<rt::Value> read;
         for (rt::send(table, dbf::msg::GOTOP()); !truthy(prop(table, dbf::msg::EOF_()));
              rt::send(table, dbf::msg::SKIP(), {rt::Value(1)})) {
-            rt::Value code = rt::send(table, dbf::msg::FIELDGET(), {rt::Value(code_field)});
-            rt::Value name = rt::send(table, dbf::msg::FIELDGET(), {rt::Value(name_field)});
-            bool mark =
+            const rt::Value code = rt::send(table, dbf::msg::FIELDGET(), {rt::Value(f.code)});
+            rt::Value name = rt::send(table, dbf::msg::FIELDGET(), {rt::Value(f.name)});
+            if (f.upper) name = rt::Value(rt::upper(rt::string_or_empty(name)));
+            // The code as stored, trailing blanks and all.
+            const bool mark =
                 chosen.empty() ? initial : chosen.find("/" + rt::string_or_empty(code) + "/") != std::string::npos;
             read.push_back(rt::Value(rt::Array{code, rt::Value(mark), name}));
-            // A long table: the screen stays live.
-            gui::pump_events();
+            if (f.group_list) gui::pump_events();
         }
         std::stable_sort(read.begin(), read.end(), [](const rt::Value& x, const rt::Value& y) {
             return rt::string_or_empty(x.array_value().get(3)) < rt::string_or_empty(y.array_value().get(3));
@@ -67,15 +73,72 @@ bool GETMGLIST(rt::Args a) {
     rt::store(a, 1, rt::Value(display));
     rt::store(a, 2, rt::Value(data));
     if (!show) return true;
+    if (!f.group_list)
+        return util::ui().select_rows_at(owner, display, data, rt::string_or_empty(caption), position,
+                                         static_cast<int>(rows.as_long()), static_cast<int>(width.as_long()));
     rt::Ref<rt::Object> w = rt::create(names::ui_dialogs::cls::SELECTIONWINDOW(), {owner});
     return truthy(rt::send(*w, gui::msg::SHOW(),
                            {rt::Value(), rt::Value(display), rt::Value(data), caption, position, rows, width}));
+}
+
+template <MasterListKind K>
+rt::Value by_name(rt::Args a) {
+    return rt::Value(master_list(K, a));
+}
+
+struct Builder {
+    const char* function;
+    rt::NativeFn fn;
+    MasterListKind kind;
+    const char *code, *name;
+    bool upper;
+    const char* caption;
+};
+
+constexpr Builder kBuilders[] = {
+    {"GETPCLIST", by_name<MasterListKind::Principals>, MasterListKind::Principals, "PCCODE", "PCNAME", false, "Principle List"},
+    {"GETACLIST", by_name<MasterListKind::Accounts>, MasterListKind::Accounts, "ACISNO", "ACNAME", false, "Account List"},
+    {"GETCUSTLIST", by_name<MasterListKind::Customers>, MasterListKind::Customers, "CUCODE", "CUNAME", false, "Customer List"},
+    {"GETDOCTORLIST", by_name<MasterListKind::Doctors>, MasterListKind::Doctors, "DTCD", "DTNAME", false, "Doctor List"},
+    {"GETGROUPLISTQX", by_name<MasterListKind::Groups>, MasterListKind::Groups, "GPCODE", "GPNAME", false, "Group List"},
+    {"GETPATIENTLIST", by_name<MasterListKind::Patients>, MasterListKind::Patients, "PTCD", "PTNAME", false, "Patient List"},
+    {"GETPDLISTC", by_name<MasterListKind::Products>, MasterListKind::Products, "PDCODE", "PDNAME", true, "Product List"},
+    {"GETSUPPLIERLIST", by_name<MasterListKind::Suppliers>, MasterListKind::Suppliers, "SUCODE", "SUNAME", false, "Supplier List"},
+};
+
+}  // namespace grouplist_cpp
+
+using namespace grouplist_cpp;
+
+bool GETMGLIST(rt::Args a) {
+    const rt::Value table = a[0];
+    const bool product_groups = a[4].is_number() && a[4].as_long() != 2;
+    const rt::Symbol cls = product_groups ? names::ui_lookups::upper::GROUP() : names::ui_lookups::upper::MSGROUP();
+    if (!table.is_object() || !rt::is_instance_of(*table.object_value(), cls))
+        throw rt::Error::make(rt::EG_ARG, "GETMGLIST", "The group list needs an open " + cls.name() + " table");
+    const NameList f{product_groups ? names::ui_lookups::field::GPCODE() : names::ui_lookups::field::MGCODE(),
+                     product_groups ? names::ui_lookups::field::GPNAME() : names::ui_lookups::field::MGNAME(), false,
+                     true, rt::Value("GROUP LIST")};
+    return pick_by_name(a, 5, table, f);
+}
+
+bool master_list(MasterListKind kind, rt::Args a) {
+    for (const Builder& b : kBuilders) {
+        if (b.kind != kind) continue;
+        const rt::Value table = a[0];
+        if (!table.is_object())
+            throw rt::Error::make(rt::EG_ARG, b.function, std::string("The list needs an open table"));
+        return pick_by_name(a, 4, table, {rt::Symbol(b.code), rt::Symbol(b.name), b.upper, false, rt::Value(b.caption)});
+    }
+    return false;
 }
 
 void register_group_list() {
     if (!rt::is_function(names::ui_lookups::fn::GETMGLIST()))
         rt::register_function(
             "GETMGLIST", [](rt::Args a) { return rt::Value(GETMGLIST(a)); }, 0, 12);
+    for (const Builder& b : kBuilders)
+        if (!rt::is_function(rt::Symbol(b.function))) rt::register_function(b.function, b.fn, 0, 11);
 }
 
 }  // namespace ui

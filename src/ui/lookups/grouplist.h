@@ -20,7 +20,26 @@ namespace ui {
 
 bool GETMGLIST(rt::Args a);
 
-// Enters GETMGLIST in the functions expressions can call.
+// The master lists of the same family, each over its own table of code and
+// name: (table, display rows, data rows, caption, show, position, rows,
+// width, owner, initial mark, selected codes), filled, marked and shown as
+// above (sorted by name; the second edition's products by their name in
+// capitals, which is also what they show):
+//   GETPCLIST       principals        PCCODE, PCNAME   "Principle List"
+//   GETACLIST       accounts          ACISNO, ACNAME   "Account List"
+//   GETCUSTLIST     customers         CUCODE, CUNAME   "Customer List"
+//   GETDOCTORLIST   doctors           DTCD,   DTNAME   "Doctor List"
+//   GETGROUPLISTQX  groups            GPCODE, GPNAME   "Group List"
+//   GETPATIENTLIST  patients          PTCD,   PTNAME   "Patient List"
+//   GETPDLISTC      products          PDCODE, PDNAME   "Product List"
+//   GETSUPPLIERLIST suppliers         SUCODE, SUNAME   "Supplier List"
+// The picker is shown only when show is TRUE; the answer is then the
+// user's, otherwise TRUE. A table that is not an open table is a runtime
+// error.
+enum class MasterListKind { Principals, Accounts, Customers, Doctors, Groups, Patients, Products, Suppliers };
+bool master_list(MasterListKind kind, rt::Args a);
+
+// Enters GETMGLIST and the master lists in the functions expressions can call.
 void register_group_list();
 
 }  // namespace ui

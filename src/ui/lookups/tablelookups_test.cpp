@@ -7,6 +7,7 @@
 // and the group-list picker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -1125,6 +1126,61 @@ TEST_F(TableLookups, TheGroupListIsReadOnceSortedByNameWithTheChosenGroupsMarked
     // A master-group kind over a product-group table is refused.
     rt::Array d2, r2;
     EXPECT_THROW(ui::GETMGLIST({table, rt::Value(d2), rt::Value(r2), rt::Value(), rt::Value(2)}), rt::Error);
+}
+
+// The master lists of the deletion window's family, called by name: the
+// second edition's products by their name in capitals, codes to tick
+// matched with their trailing blanks, the picker under its own caption.
+TEST_F(TableLookups, TheMasterListsAreSortedByNameAndTickTheCodesAsStored) {
+    auto p = tablestest::make_server("PRODUCT", rt::Value(2));
+    for (auto [code, pname] : {std::pair{"P10", "Zincovit"}, std::pair{"P1", "azee"}, std::pair{"P 2", "AZEE TAB"}})
+        tablestest::add(*p, Row{{"PDCODE", rt::Value(code)}, {"PDNAME", rt::Value(pname)}});
+    const rt::Value table(p);
+    // The rows of the codes given, in the list's order.
+    auto rows_of = [](const rt::Array& data, std::initializer_list<const char*> codes) {
+        std::string out;
+        for (const rt::Value& v : data) {
+            const rt::Array r = v.array_value();
+            const std::string code = ui::lookup_rtrim(rt::string_or_empty(r.get(1)));
+            if (std::find(codes.begin(), codes.end(), code) == codes.end()) continue;
+            out += code + (rt::is_true(r.get(2)) ? "+" : "-") + ui::lookup_rtrim(rt::string_or_empty(r.get(3))) + ";";
+        }
+        return out;
+    };
+    rt::Array display, data;
+    EXPECT_TRUE(rt::is_true(rt::call_function("GETPDLISTC"_sym, {table, rt::Value(display), rt::Value(data)})));
+    EXPECT_EQ(rows_of(data, {"P1", "P 2", "P10"}), "P1-AZEE;P 2-AZEE TAB;P10-ZINCOVIT;");
+    ASSERT_EQ(display.size(), data.size());
+    // "/P1/" names no code as stored; the code padded to its field does.
+    std::string p1;
+    for (size_t i = 1; i <= data.size(); ++i)
+        if (ui::lookup_rtrim(rt::string_or_empty(data.get(i).array_value().get(1))) == "P1") {
+            p1 = rt::string_or_empty(data.get(i).array_value().get(1));
+            EXPECT_EQ(ui::lookup_rtrim(rt::string_or_empty(display.get(i).array_value().get(1))), "AZEE");
+        }
+    ASSERT_GT(p1.size(), 2u);
+    rt::Array d1, r1;
+    rt::call_function("GETPDLISTC"_sym, {table, rt::Value(d1), rt::Value(r1), rt::Value(), rt::Value(false),
+                                         rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(true),
+                                         rt::Value("/P1/")});
+    EXPECT_EQ(rows_of(r1, {"P1", "P 2", "P10"}), "P1-AZEE;P 2-AZEE TAB;P10-ZINCOVIT;");
+    rt::Array d2, r2;
+    rt::call_function("GETPDLISTC"_sym, {table, rt::Value(d2), rt::Value(r2), rt::Value(), rt::Value(false),
+                                         rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                                         rt::Value("/X/" + p1 + "/")});
+    EXPECT_EQ(rows_of(r2, {"P1", "P 2", "P10"}), "P1+AZEE;P 2-AZEE TAB;P10-ZINCOVIT;");
+    // Without codes every row takes the initial tick; the names as stored.
+    auto a = tablestest::make_server("ACCOUNT", rt::Value(2));
+    tablestest::add(*a, Row{{"ACISNO", rt::Value("B1")}, {"ACNAME", rt::Value("bank")}});
+    tablestest::add(*a, Row{{"ACISNO", rt::Value("A1")}, {"ACNAME", rt::Value("Cash")}});
+    rt::Array d3, r3;
+    robot.on_modal(Match::cls("SELECTIONWINDOW").caption("Account List"), [](Dialog& s) { s.click("PBOK"); });
+    EXPECT_TRUE(rt::is_true(rt::call_function(
+        "GETACLIST"_sym, {rt::Value(a), rt::Value(d3), rt::Value(r3), rt::Value(), rt::Value(true), rt::Value(),
+                          rt::Value(), rt::Value(), rt::Value(), rt::Value(true)})));
+    EXPECT_EQ(rows_of(r3, {"A1", "B1"}), "A1+Cash;B1+bank;");
+    // A table that is not there is refused.
+    EXPECT_THROW(rt::call_function("GETPATIENTLIST"_sym, {rt::Value(), rt::Value(d3), rt::Value(r3)}), rt::Error);
 }
 
 }  // namespace

@@ -96,28 +96,11 @@ reports::kn::Shown picker(bool show, const char* caption, rt::Object& owner) {
     return w;
 }
 
-// The list builders of one family: every record read in the table's order
-// into {code, tick, name}, sorted by name (the products' by the name in
-// capitals), shown by name.
-bool family(DBFSERVER& t, const char* code_field, const char* name_field, bool upper, rt::Array& display,
-            rt::Array& rows, const reports::kn::Shown& w, const char* caption) {
-    if (display.size() == 0 || rows.size() == 0) {
-        display = rt::Array();
-        rows = rt::Array();
-        std::vector<std::pair<std::string, std::string>> read;
-        for (t.go_top(); !t.eof(); t.skip(1)) {
-            std::string name = rt::string_or_empty(t.get(rt::Symbol(name_field)));
-            if (upper) name = rt::upper(name);
-            read.emplace_back(rt::string_or_empty(t.get(rt::Symbol(code_field))), name);
-        }
-        std::stable_sort(read.begin(), read.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
-        for (const auto& [code, name] : read) {
-            rows.add(Value(rt::Array{Value(code), Value(false), Value(name)}));
-            display.add(Value(rt::Array{Value(name)}));
-        }
-    }
-    if (!w.show) return true;
-    return util::ui().select_rows_at(w.owner, display, rows, caption, w.origin, 10, 40);
+// A list of the builders' family over the open table, shown by name.
+bool family(ui::MasterListKind kind, DBFSERVER& t, rt::Array& display, rt::Array& rows,
+            const reports::kn::Shown& w) {
+    return ui::master_list(kind, {Value(&t), Value(display), Value(rows), Value(), Value(w.show), w.origin, Value(10),
+                                  Value(40), w.owner});
 }
 
 }  // namespace deletemaster_cpp
@@ -234,7 +217,7 @@ bool DELETEMASTERWIN::ACCOUNTLIST(rt::Args a) {
     rt::Ref<DBFSERVER> t = open_kind("ACCOUNT", "AC_SR");
     Closing c{t};
     return keep_list('A', [&](rt::Array& d, rt::Array& r) {
-        return t && family(*t, "ACISNO", "ACNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Account List");
+        return t && family(ui::MasterListKind::Accounts, *t, d, r, picker(show_arg(a), nullptr, *this));
     });
 }
 
@@ -243,7 +226,7 @@ bool DELETEMASTERWIN::PRODUCTLIST(rt::Args a) {
     Closing c{t};
     if (second_edition())
         return keep_list('P', [&](rt::Array& d, rt::Array& r) {
-            return t && family(*t, "PDCODE", "PDNAME", true, d, r, picker(show_arg(a), nullptr, *this), "Product List");
+            return t && family(ui::MasterListKind::Products, *t, d, r, picker(show_arg(a), nullptr, *this));
         });
     return keep_list('P', [&](rt::Array& d, rt::Array& r) {
         if (!t) return false;
@@ -268,7 +251,7 @@ bool DELETEMASTERWIN::GROUPLIST(rt::Args a) {
     Closing c{t};
     if (second_edition())
         return keep_list('G', [&](rt::Array& d, rt::Array& r) {
-            return t && family(*t, "GPCODE", "GPNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Group List");
+            return t && family(ui::MasterListKind::Groups, *t, d, r, picker(show_arg(a), nullptr, *this));
         });
     return keep_list('G', [&](rt::Array& d, rt::Array& r) {
         return t && ui::GETMGLIST({Value(t), Value(d), Value(r), Value("Group List"), Value(1), Value(show_arg(a)),
@@ -282,7 +265,7 @@ bool DELETEMASTERWIN::SUPPLIERLIST(rt::Args a) {
     if (second_edition())
         return keep_list('S', [&](rt::Array& d, rt::Array& r) {
             return t &&
-                   family(*t, "SUCODE", "SUNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Supplier List");
+                   family(ui::MasterListKind::Suppliers, *t, d, r, picker(show_arg(a), nullptr, *this));
         });
     return keep_list('S', [&](rt::Array& d, rt::Array& r) {
         return t && reports::kn::GETSCACSUP(0, "", Value(t), d, r, false, picker(show_arg(a), "Supplier List", *this));
@@ -295,7 +278,7 @@ bool DELETEMASTERWIN::CUSTOMERLIST(rt::Args a) {
     if (second_edition())
         return keep_list('C', [&](rt::Array& d, rt::Array& r) {
             return t &&
-                   family(*t, "CUCODE", "CUNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Customer List");
+                   family(ui::MasterListKind::Customers, *t, d, r, picker(show_arg(a), nullptr, *this));
         });
     return keep_list('C', [&](rt::Array& d, rt::Array& r) {
         return t && reports::kn::GETSCACCU(0, "", "", Value(t), d, r, picker(show_arg(a), "Customer List", *this));
@@ -306,7 +289,7 @@ bool DELETEMASTERWIN::PRINCIPLELIST(rt::Args a) {
     rt::Ref<DBFSERVER> t = open_kind("PCOMPANY", "PC_CD");
     Closing c{t};
     return keep_list('R', [&](rt::Array& d, rt::Array& r) {
-        return t && family(*t, "PCCODE", "PCNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Principle List");
+        return t && family(ui::MasterListKind::Principals, *t, d, r, picker(show_arg(a), nullptr, *this));
     });
 }
 
@@ -314,7 +297,7 @@ bool CDELETEMASTERWIN::PATIENTLIST(rt::Args a) {
     rt::Ref<DBFSERVER> t = open_kind("C_PATMST", "PT_CD");
     Closing c{t};
     return keep_list('T', [&](rt::Array& d, rt::Array& r) {
-        return t && family(*t, "PTCD", "PTNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Patient List");
+        return t && family(ui::MasterListKind::Patients, *t, d, r, picker(show_arg(a), nullptr, *this));
     });
 }
 
@@ -322,7 +305,7 @@ bool CDELETEMASTERWIN::DOCTORLIST(rt::Args a) {
     rt::Ref<DBFSERVER> t = open_kind("C_DOCTOR", "DT_CD");
     Closing c{t};
     return keep_list('D', [&](rt::Array& d, rt::Array& r) {
-        return t && family(*t, "DTCD", "DTNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Doctor List");
+        return t && family(ui::MasterListKind::Doctors, *t, d, r, picker(show_arg(a), nullptr, *this));
     });
 }
 
