@@ -89,6 +89,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dbf/files.h"
+
 namespace dbf {
 
 enum class CdxKeyType : uint8_t { Character, Numeric, Date };
@@ -129,25 +131,78 @@ struct CdxTagSpec {
 
 // Keys collected for a bulk build. Keys shorter than the key length are
 // padded with the type's pad byte, longer ones cut.
+//
+// A collection may be bounded (spill_past): once it holds that many keys,
+// they are sorted and written as a run to a temporary file and the memory
+// serves the next run; the build merges the runs as it writes the tag, and
+// the tag comes out as it would from the keys held in memory. The file has
+// no name (or loses it as soon as it is made), so it is gone when the
+// collection is, however the process ends.
 class CdxKeys {
 public:
     explicit CdxKeys(const CdxTagSpec& spec);
     void reserve(size_t n);
+    // Adds a key; a bounded collection that is full writes its run first.
     void add(std::string_view key, uint32_t recno);
-    // Room for n entries, each then set once by put (from any thread, no
-    // two threads setting the same entry).
+    // Room for n entries after those held, each then set once by put (from
+    // any thread, no two threads setting the same entry); put's i counts
+    // from the first of them.
     void size_for(size_t n);
     void put(size_t i, std::string_view key, uint32_t recno) noexcept;
-    size_t size() const { return recs_.size(); }
+    // Every key collected, held or written out.
+    size_t size() const { return spilled_ + recs_.size(); }
+    uint16_t key_len() const { return key_len_; }
+
+    // Bounds the collection to `run` keys held at once (0: no bound). The
+    // runs go to a temporary file in `folder` (the table's), else in the
+    // system's temporary folder.
+    void spill_past(size_t run, std::string folder);
+    // Whether a bounded collection holds as many keys as it may.
+    bool full() const { return run_ != 0 && recs_.size() >= run_; }
+    // A bounded collection writes the keys it holds as a run; `last`: no
+    // more keys come, and the memory is let go of. Errors: EG_CREATE,
+    // EG_WRITE naming the folder.
+    void spill(bool last = false);
+    // Runs written so far.
+    size_t runs() const { return runs_.size(); }
+
+    // Keys held now (not yet written out).
+    size_t held() const { return recs_.size(); }
+
+    // A run in the file: `count` entries from `off` on, each the key and
+    // then the record number big-endian, in key and record order.
+    struct Run {
+        uint64_t off;
+        uint64_t count;
+    };
 
 private:
     friend class CdxFile;
     friend struct CdxImpl;
     uint16_t key_len_;
     char pad_;
+    size_t base_ = 0;  // the first entry of the room size_for made
     std::vector<uint8_t> keys_;
     std::vector<uint32_t> recs_;
+    size_t run_ = 0;
+    std::string folder_;
+    File file_;
+    uint64_t end_ = 0;
+    size_t spilled_ = 0;
+    std::vector<Run> runs_;
 };
+
+// The memory the key collections of one build (the tags of one pass over a
+// table) may hold at once; past it, their keys are sorted in runs on disk.
+// The default is 8 MB.
+size_t cdx_build_memory();
+void set_cdx_build_memory(size_t bytes);
+// The keys each collection of such a build may hold: the build memory
+// shared out by what a key takes while it is held and sorted (at least
+// 256), or 0 when n keys each fit and no bound is needed.
+size_t cdx_run_keys(const std::vector<CdxKeys>& keys, size_t n);
+// Runs written to disk by the builds of this process so far.
+uint64_t cdx_runs_written();
 
 // The threads a bulk job over n items (a tag's build) takes: as many as the
 // process may run at once, at most four; one for fewer than 65,536 items.

@@ -1,5 +1,6 @@
-// Bulk build of a tag: sort the collected keys, fill leaf pages one after
-// the other, then build the interior levels bottom-up.
+// Bulk build of a tag: sort the collected keys (in memory, or in runs on
+// disk merged here), fill leaf pages one after the other, then build the
+// interior levels bottom-up.
 #include <sched.h>
 
 #include <algorithm>
@@ -73,12 +74,13 @@ private:
 // merged pairwise (into a second buffer and back) until one is left. A
 // small set, or a machine of one core, is made and sorted on this thread.
 // Both buffers are taken uncleared: their pages are first touched by the
-// threads that fill them. Gives where the sorted items are: in `items` or
-// in `spare`.
+// threads that fill them (on large pages when `large`). Gives where the
+// sorted items are: in `items` or in `spare`.
 template <class Make, class Less>
-const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare, Less less) {
+const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare, bool large,
+                       Less less) {
     items.reset(new Item[n]);
-    advise_large_pages(items.get(), n * sizeof(Item));
+    if (large) advise_large_pages(items.get(), n * sizeof(Item));
     const size_t ways = cdx_build_ways(n);
     if (ways == 1) {
         for (size_t i = 0; i < n; ++i) items[i] = make(i);
@@ -92,7 +94,7 @@ const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std:
         std::sort(items.get() + bounds[w], items.get() + bounds[w + 1], less);
     });
     spare.reset(new Item[n]);
-    advise_large_pages(spare.get(), n * sizeof(Item));
+    if (large) advise_large_pages(spare.get(), n * sizeof(Item));
     Item* from = items.get();
     Item* to = spare.get();
     while (bounds.size() > 2) {
@@ -131,6 +133,316 @@ const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std:
     return from;
 }
 
+
+// The collected keys in their order: the sort items, and what is needed to
+// have each key's bytes back.
+struct SortedKeys {
+    std::unique_ptr<Item[]> items, spare;
+    const Item* sorted = nullptr;
+    size_t lcp = 0;       // the bytes every key starts with, left out of the sort
+    bool direct = false;  // the items hold every byte after them
+    std::vector<uint8_t> common;
+};
+
+// Sorts n keys of kl bytes (kd) with their record numbers by key, then
+// record. The leading bytes every key shares are left out of the sort; the
+// next sixteen decide it, and when the key ends within them the keys can be
+// made again from the sort items alone. `large`: the keys are many, worth
+// large pages.
+void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, bool large, SortedKeys& s) {
+    size_t lcp = n ? kl : 0;
+    for (size_t i = 1; i < n && lcp > 0; ++i) {
+        const uint8_t* k = kd + i * kl;
+        size_t m = 0;
+        while (m < lcp && k[m] == kd[m]) ++m;
+        lcp = m;
+    }
+    const bool direct = kl - lcp <= 16;
+    s.lcp = lcp;
+    s.direct = direct;
+    s.common.assign(kd, kd + lcp);
+    auto make = [kd, kl, lcp, recs](size_t i) {
+        const uint8_t* k = kd + i * kl;
+        return Item{word_at(k, lcp, kl), word_at(k, lcp + 8, kl), recs[i], uint32_t(i)};
+    };
+    s.sorted = sort_items(n, make, s.items, s.spare, large, [&](const Item& a, const Item& b) {
+        if (a.w0 != b.w0) return a.w0 < b.w0;
+        if (a.w1 != b.w1) return a.w1 < b.w1;
+        if (!direct) {
+            const size_t from = lcp + 16;
+            int c = std::memcmp(kd + size_t(a.idx) * kl + from, kd + size_t(b.idx) * kl + from, kl - from);
+            if (c != 0) return c < 0;
+        }
+        return a.rec < b.rec;
+    });
+}
+
+[[noreturn]] void run_fault(const std::string& where, const std::string& what) {
+    rt::Error e = rt::Error::file(rt::EG_READ, where, what);
+    e.subsystem = "DBFCDX";
+    throw e;
+}
+
+// One run of the sorted keys' file, read in blocks.
+class RunReader {
+public:
+    RunReader(const File& f, const CdxKeys::Run& r, size_t entry, size_t bytes)
+        : f_(&f), at_(r.off), end_(r.off + r.count * entry), es_(entry),
+          buf_(std::max<size_t>(1, bytes / entry) * entry) {
+        fill();
+    }
+    bool on() const { return pos_ < len_; }
+    const uint8_t* entry() const { return buf_.data() + pos_; }
+    void advance() {
+        pos_ += es_;
+        if (pos_ >= len_) fill();
+    }
+
+private:
+    void fill() {
+        pos_ = len_ = 0;
+        const size_t want = size_t(std::min<uint64_t>(buf_.size(), end_ - at_));
+        if (want == 0) return;
+        if (f_->read_at(at_, buf_.data(), want) != want)
+            run_fault(f_->path(), "The sorted keys of an index build were cut short");
+        at_ += want;
+        len_ = want;
+    }
+    const File* f_;
+    uint64_t at_, end_;
+    size_t es_;
+    std::vector<uint8_t> buf_;
+    size_t pos_ = 0, len_ = 0;
+};
+
+// The entries of several runs in one order, through a tree of losers: each
+// step compares the run that gave the last entry with one run a level.
+class RunMerge {
+public:
+    RunMerge(const File& f, const std::vector<CdxKeys::Run>& runs, size_t entry, size_t memory) : es_(entry) {
+        const size_t k = runs.size();
+        const size_t bytes = std::clamp<size_t>(memory / 4 / std::max<size_t>(1, k), size_t(32) << 10, size_t(1) << 20);
+        in_.reserve(k);
+        for (const CdxKeys::Run& r : runs) in_.emplace_back(f, r, entry, bytes);
+        loser_.assign(std::max<size_t>(1, k), 0);
+        std::vector<int> win(2 * k);
+        for (size_t i = 0; i < k; ++i) win[k + i] = int(i);
+        for (size_t node = k - 1; node >= 1 && k > 1; --node) {
+            const int a = win[2 * node], b = win[2 * node + 1];
+            const bool first = before(a, b);
+            win[node] = first ? a : b;
+            loser_[node] = first ? b : a;
+        }
+        winner_ = k > 1 ? win[1] : 0;
+    }
+    // The next entry, or nullptr after the last; valid until the next call.
+    const uint8_t* next() {
+        if (in_.empty()) return nullptr;
+        if (started_) {
+            in_[size_t(winner_)].advance();
+            int w = winner_;
+            for (size_t node = (size_t(w) + in_.size()) / 2; node >= 1; node /= 2)
+                if (before(loser_[node], w)) std::swap(loser_[node], w);
+            winner_ = w;
+        }
+        started_ = true;
+        const RunReader& r = in_[size_t(winner_)];
+        return r.on() ? r.entry() : nullptr;
+    }
+
+private:
+    // Whether run a's entry comes before run b's (a run at its end comes
+    // after every other). No two entries are equal: the record numbers differ.
+    bool before(int a, int b) const {
+        const RunReader &x = in_[size_t(a)], &y = in_[size_t(b)];
+        if (!x.on()) return false;
+        if (!y.on()) return true;
+        return std::memcmp(x.entry(), y.entry(), es_) < 0;
+    }
+    size_t es_;
+    std::vector<RunReader> in_;
+    std::vector<int> loser_;
+    int winner_ = 0;
+    bool started_ = false;
+};
+
+// Runs merged into one are read through this many blocks at most at once
+// (a quarter of the build memory between them, each of 32 KB to 1 MB);
+// more runs are first merged in groups into longer runs.
+constexpr size_t kMergeWays = 64;
+
+// Entries written out in blocks of 64 KB at the end of the file.
+class RunWriter {
+public:
+    RunWriter(const File& f, uint64_t at, size_t entry)
+        : f_(f), at_(at), buf_(std::max<size_t>(1, (size_t(64) << 10) / entry) * entry) {}
+    void add(const uint8_t* e, size_t n) {
+        std::memcpy(buf_.data() + used_, e, n);
+        used_ += n;
+        if (used_ + n > buf_.size()) flush();
+    }
+    uint8_t* room(size_t n) {
+        if (used_ + n > buf_.size()) flush();
+        uint8_t* p = buf_.data() + used_;
+        used_ += n;
+        return p;
+    }
+    void flush() {
+        if (!used_) return;
+        f_.write_at(at_, buf_.data(), used_);
+        at_ += used_;
+        used_ = 0;
+    }
+    uint64_t end() const { return at_ + used_; }
+
+private:
+    const File& f_;
+    uint64_t at_;
+    std::vector<uint8_t> buf_;
+    size_t used_ = 0;
+};
+
+// Merges the runs in groups until at most kMergeWays are left; each group's
+// run is written after the file's end.
+void merge_down(const File& f, std::vector<CdxKeys::Run>& runs, uint64_t& end, size_t entry, size_t memory) {
+    while (runs.size() > kMergeWays) {
+        std::vector<CdxKeys::Run> longer;
+        for (size_t g = 0; g < runs.size(); g += kMergeWays) {
+            const std::vector<CdxKeys::Run> group(runs.begin() + long(g),
+                                                  runs.begin() + long(std::min(runs.size(), g + kMergeWays)));
+            uint64_t count = 0;
+            for (const CdxKeys::Run& r : group) count += r.count;
+            RunMerge m(f, group, entry, memory);
+            RunWriter out(f, end, entry);
+            while (const uint8_t* e = m.next()) out.add(e, entry);
+            out.flush();
+            longer.push_back({end, count});
+            end = out.end();
+        }
+        runs = std::move(longer);
+    }
+}
+
+// What a build fills level by level: the pages' offsets, and the highest
+// key and its record of each.
+struct Level {
+    std::vector<uint32_t> offs;
+    std::vector<uint8_t> keys;
+    std::vector<uint32_t> recs;
+};
+
+// Fills leaves from the keys in their order, straight into their pages: a
+// key's stored bytes go in from the page's end as it is taken, the packed
+// entries in front once the leaf is complete (their width follows from the
+// leaf's highest record number). A leaf is complete when the next key no
+// longer fits; its right neighbour's offset is taken then.
+//
+// next(turn, rec) gives the next key (nullptr after the last) and its
+// record; a key it has to make goes into room `turn` of two, which changes
+// each time a key is taken, so that the key taken before stays whole.
+// Keys of kl bytes padded with `pad`; a unique tag keeps the first record
+// of each key.
+template <class Next>
+void fill_leaves(CdxImpl& im, PageSink& sink, size_t kl, uint8_t pad, bool unique, Level& lv, Next&& next) {
+    constexpr int kMostEntries = kLeafSpace / kMinEntryBytes;
+    uint32_t brecs[kMostEntries];
+    uint8_t bdup[kMostEntries], btrail[kMostEntries];
+    int cnt = 0;
+    int pos = kPage;                 // where the stored key bytes start
+    uint32_t max_rec = 0;
+    int width_bits = -1, width = 0;  // the entry width for a record number of so many bits
+    auto entry_bytes = [&](uint32_t mr) {
+        const int b = bits_for(mr);
+        if (b != width_bits) {
+            width_bits = b;
+            width = leaf_layout(uint16_t(kl), mr).bytes;
+        }
+        return width;
+    };
+    const uint8_t* prev = nullptr;   // last key taken
+    uint32_t prev_rec = 0;
+    int turn = 0;
+    uint32_t cur = im.alloc_offset();
+    uint8_t* page = sink.add(cur);
+    auto emit = [&](uint32_t right) {
+        const uint16_t attr = (lv.offs.empty() && right == kNone) ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
+        const LeafLayout l = leaf_layout(uint16_t(kl), max_rec);
+        put_page_header(page, attr, cnt, lv.offs.empty() ? kNone : lv.offs.back(), right);
+        put_leaf_layout(page, l);
+        int entry = kLeafData;
+        for (int i = 0; i < cnt; ++i, entry += l.bytes) {
+            const uint64_t v = leaf_entry(l, brecs[i], bdup[i], btrail[i]);
+            for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
+        }
+        std::memset(page + entry, 0, size_t(pos - entry));
+        put16(page + 12, uint16_t(pos - entry));
+        lv.offs.push_back(cur);
+        if (cnt) {
+            lv.keys.insert(lv.keys.end(), prev, prev + kl);
+            lv.recs.push_back(brecs[cnt - 1]);
+        }
+        cnt = 0;
+        pos = kPage;
+        max_rec = 0;
+    };
+    uint32_t rec = 0;
+    while (const uint8_t* k = next(turn, rec)) {
+        if (prev && (unique || prev_rec == rec) && std::memcmp(prev, k, kl) == 0)
+            continue;  // unique: the first record stays
+        const int trail = trailing(k, int(kl), pad);
+        int dup = cnt ? shared(prev, k, int(kl) - trail) : 0;
+        uint32_t mr = std::max(max_rec, rec);
+        if (cnt && (cnt + 1) * entry_bytes(mr) + (kPage - pos) + (int(kl) - dup - trail) > kLeafSpace) {
+            const uint32_t right = im.alloc_offset();
+            emit(right);
+            cur = right;
+            page = sink.add(cur);
+            dup = 0;
+            mr = rec;
+        }
+        const int stored = int(kl) - dup - trail;
+        pos -= stored;
+        std::memcpy(page + pos, k + dup, size_t(stored));
+        brecs[cnt] = rec;
+        bdup[cnt] = uint8_t(dup);
+        btrail[cnt] = uint8_t(trail);
+        ++cnt;
+        max_rec = mr;
+        prev = k;
+        prev_rec = rec;
+        turn ^= 1;
+    }
+    emit(kNone);
+}
+
+// The interior levels over the leaves, the entries spread evenly over the
+// fewest pages; gives the root.
+uint32_t build_levels(CdxImpl& im, PageSink& sink, size_t kl, Level& lv) {
+    const size_t cap = size_t(interior_capacity(uint16_t(kl)));
+    while (lv.offs.size() > 1) {
+        const size_t below = lv.offs.size();
+        const size_t pages = (below + cap - 1) / cap;
+        std::vector<uint32_t> up(pages);
+        for (auto& o : up) o = im.alloc_offset();
+        std::vector<uint8_t> ukeys(pages * kl);
+        std::vector<uint32_t> urecs(pages);
+        size_t at = 0;
+        for (size_t p = 0; p < pages; ++p) {
+            size_t cnt = below / pages + (p < below % pages ? 1 : 0);
+            uint16_t attr = pages == 1 ? kAttrRoot : 0;
+            encode_interior(sink.add(up[p]), attr, p ? up[p - 1] : kNone, p + 1 < pages ? up[p + 1] : kNone,
+                            lv.keys.data() + at * kl, lv.recs.data() + at, lv.offs.data() + at, int(cnt), uint16_t(kl));
+            std::memcpy(ukeys.data() + p * kl, lv.keys.data() + (at + cnt - 1) * kl, kl);
+            urecs[p] = lv.recs[at + cnt - 1];
+            at += cnt;
+        }
+        lv.offs.swap(up);
+        lv.keys.swap(ukeys);
+        lv.recs.swap(urecs);
+    }
+    return lv.offs[0];
+}
+
 }  // namespace
 
 void cdx_side_by_side(size_t count, const std::function<void(size_t)>& job) {
@@ -156,171 +468,110 @@ unsigned cdx_build_ways(size_t n) {
     return std::clamp<unsigned>(cores, 1, 4);
 }
 
+void CdxKeys::spill(bool last) {
+    const size_t n = recs_.size();
+    if (!run_ || n == 0) return;
+    if (!file_.is_open()) file_ = File::scratch(folder_);
+    const size_t kl = key_len_, es = kl + 4;
+    {
+        SortedKeys s;
+        sort_keys(keys_.data(), recs_.data(), n, kl, false, s);
+        RunWriter out(file_, end_, es);
+        // Short keys are made again from their sort items, as the tag's
+        // leaves are (no look back into the keys in their collected order);
+        // sixteen bytes of room after the key for whole-word stores.
+        std::vector<uint8_t> made(kl + 16);
+        std::copy(s.common.begin(), s.common.end(), made.begin());
+        for (size_t i = 0; i < n; ++i) {
+            const Item& it = s.sorted[i];
+            uint8_t* e = out.room(es);
+            if (s.direct) {
+                const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
+                std::memcpy(made.data() + s.lcp, &w0, 8);
+                std::memcpy(made.data() + s.lcp + 8, &w1, 8);
+                std::memcpy(e, made.data(), kl);
+            } else {
+                std::memcpy(e, keys_.data() + size_t(it.idx) * kl, kl);
+            }
+            put32be(e + kl, it.rec);
+        }
+        out.flush();
+        runs_.push_back({end_, n});
+        end_ = out.end();
+    }
+    note_run_written();
+    spilled_ += n;
+    // The memory is kept for the next run.
+    keys_.clear();
+    recs_.clear();
+    base_ = 0;
+    if (last) {
+        keys_.shrink_to_fit();
+        recs_.shrink_to_fit();
+    }
+}
+
 uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
     const size_t kl = t.key_len_;
     const uint8_t pad = uint8_t(cdx_pad_byte(t.type_));
-    const size_t n = keys.recs_.size();
-    const uint8_t* kd = keys.keys_.data();
-
-    // The leading bytes every key shares are left out of the sort; the next
-    // sixteen decide it, and when the key ends within them the keys are
-    // made again from the sort items alone.
-    size_t lcp = n ? kl : 0;
-    for (size_t i = 1; i < n && lcp > 0; ++i) {
-        const uint8_t* k = kd + i * kl;
-        size_t m = 0;
-        while (m < lcp && k[m] == kd[m]) ++m;
-        lcp = m;
-    }
-    const bool direct = kl - lcp <= 16;
-    std::vector<uint8_t> common(kd, kd + lcp);
-    const uint32_t* recs = keys.recs_.data();
-    auto make = [kd, kl, lcp, recs](size_t i) {
-        const uint8_t* k = kd + i * kl;
-        return Item{word_at(k, lcp, kl), word_at(k, lcp + 8, kl), recs[i], uint32_t(i)};
-    };
-    std::unique_ptr<Item[]> items, spare;
-    const Item* sorted = sort_items(n, make, items, spare, [&](const Item& a, const Item& b) {
-        if (a.w0 != b.w0) return a.w0 < b.w0;
-        if (a.w1 != b.w1) return a.w1 < b.w1;
-        if (!direct) {
-            const size_t from = lcp + 16;
-            int c = std::memcmp(kd + size_t(a.idx) * kl + from, kd + size_t(b.idx) * kl + from, kl - from);
-            if (c != 0) return c < 0;
-        }
-        return a.rec < b.rec;
-    });
-    if (direct) {
-        keys.keys_.clear();
-        keys.keys_.shrink_to_fit();
-        kd = nullptr;
-    }
-    // Keys made again from the sort items go into one of two buffers in
-    // turn, so that the key taken before stays whole beside the next one
-    // (eight bytes of room after each for whole-word stores).
-    std::vector<uint8_t> made(2 * (kl + 8));
-    std::copy(common.begin(), common.end(), made.begin());
-    std::copy(common.begin(), common.end(), made.begin() + long(kl + 8));
-    int turn = 0;
-    auto key_of = [&](const Item& it) -> const uint8_t* {
-        if (!direct) return kd + size_t(it.idx) * kl;
-        uint8_t* m = made.data() + size_t(turn) * (kl + 8);
-        const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
-        std::memcpy(m + lcp, &w0, 8);
-        if (kl - lcp > 8) std::memcpy(m + lcp + 8, &w1, 8);
-        return m;
-    };
-
-    // Fill leaves in sorted order, straight into their pages: a key's stored
-    // bytes go in from the page's end as it is taken, the packed entries in
-    // front once the leaf is complete (their width follows from the leaf's
-    // highest record number). A leaf is complete when the next key no
-    // longer fits; its right neighbour's offset is taken then.
     PageSink sink(*this);
-    std::vector<uint32_t> offs;      // leaf offsets, then each level's
-    std::vector<uint8_t> lkeys;      // highest key of each page of the level
-    std::vector<uint32_t> lrecs;
-    constexpr int kMostEntries = kLeafSpace / kMinEntryBytes;
-    uint32_t brecs[kMostEntries];
-    uint8_t bdup[kMostEntries], btrail[kMostEntries];
-    int cnt = 0;
-    int pos = kPage;                 // where the stored key bytes start
-    uint32_t max_rec = 0;
-    int width_bits = -1, width = 0;  // the entry width for a record number of so many bits
-    auto entry_bytes = [&](uint32_t mr) {
-        const int b = bits_for(mr);
-        if (b != width_bits) {
-            width_bits = b;
-            width = leaf_layout(uint16_t(kl), mr).bytes;
+    Level lv;
+    if (keys.runs_.empty()) {
+        const size_t n = keys.recs_.size();
+        const uint8_t* kd = keys.keys_.data();
+        SortedKeys s;
+        sort_keys(kd, keys.recs_.data(), n, kl, true, s);
+        if (s.direct) {
+            keys.keys_.clear();
+            keys.keys_.shrink_to_fit();
+            kd = nullptr;
         }
-        return width;
-    };
-    const uint8_t* prev = nullptr;   // last key taken
-    uint32_t prev_rec = 0;
-    uint32_t cur = alloc_offset();
-    uint8_t* page = sink.add(cur);
-    auto emit = [&](uint32_t right) {
-        const uint16_t attr = (offs.empty() && right == kNone) ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
-        const LeafLayout l = leaf_layout(uint16_t(kl), max_rec);
-        put_page_header(page, attr, cnt, offs.empty() ? kNone : offs.back(), right);
-        put_leaf_layout(page, l);
-        int entry = kLeafData;
-        for (int i = 0; i < cnt; ++i, entry += l.bytes) {
-            const uint64_t v = leaf_entry(l, brecs[i], bdup[i], btrail[i]);
-            for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
-        }
-        std::memset(page + entry, 0, size_t(pos - entry));
-        put16(page + 12, uint16_t(pos - entry));
-        offs.push_back(cur);
-        if (cnt) {
-            lkeys.insert(lkeys.end(), prev, prev + kl);
-            lrecs.push_back(brecs[cnt - 1]);
-        }
-        cnt = 0;
-        pos = kPage;
-        max_rec = 0;
-    };
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t* k = key_of(sorted[i]);
-        const uint32_t rec = sorted[i].rec;
-        if (prev && (t.unique_ || prev_rec == rec) && std::memcmp(prev, k, kl) == 0)
-            continue;  // unique: the first record stays
-        const int trail = trailing(k, int(kl), pad);
-        int dup = cnt ? shared(prev, k, int(kl) - trail) : 0;
-        uint32_t mr = std::max(max_rec, rec);
-        if (cnt && (cnt + 1) * entry_bytes(mr) + (kPage - pos) + (int(kl) - dup - trail) > kLeafSpace) {
-            const uint32_t next = alloc_offset();
-            emit(next);
-            cur = next;
-            page = sink.add(cur);
-            dup = 0;
-            mr = rec;
-        }
-        const int stored = int(kl) - dup - trail;
-        pos -= stored;
-        std::memcpy(page + pos, k + dup, size_t(stored));
-        brecs[cnt] = rec;
-        bdup[cnt] = uint8_t(dup);
-        btrail[cnt] = uint8_t(trail);
-        ++cnt;
-        max_rec = mr;
-        prev = k;
-        prev_rec = rec;
-        turn ^= 1;
+        // Keys made again from the sort items (eight bytes of room after
+        // each for whole-word stores).
+        std::vector<uint8_t> made(2 * (kl + 8));
+        std::copy(s.common.begin(), s.common.end(), made.begin());
+        std::copy(s.common.begin(), s.common.end(), made.begin() + long(kl + 8));
+        const size_t lcp = s.lcp;
+        size_t i = 0;
+        fill_leaves(*this, sink, kl, pad, t.unique_, lv, [&](int turn, uint32_t& rec) -> const uint8_t* {
+            if (i == n) return nullptr;
+            const Item& it = s.sorted[i++];
+            rec = it.rec;
+            if (kd) return kd + size_t(it.idx) * kl;
+            uint8_t* m = made.data() + size_t(turn) * (kl + 8);
+            const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
+            std::memcpy(m + lcp, &w0, 8);
+            if (kl - lcp > 8) std::memcpy(m + lcp + 8, &w1, 8);
+            return m;
+        });
+    } else {
+        // The keys still held are the last run; the runs are merged as the
+        // leaves are filled.
+        const size_t es = kl + 4;
+        keys.spill(true);
+        merge_down(keys.file_, keys.runs_, keys.end_, es, cdx_build_memory());
+        RunMerge m(keys.file_, keys.runs_, es, cdx_build_memory());
+        std::vector<uint8_t> made(2 * kl);
+        fill_leaves(*this, sink, kl, pad, t.unique_, lv, [&](int turn, uint32_t& rec) -> const uint8_t* {
+            const uint8_t* e = m.next();
+            if (!e) return nullptr;
+            uint8_t* k = made.data() + size_t(turn) * kl;
+            std::memcpy(k, e, kl);
+            rec = get32be(e + kl);
+            return k;
+        });
+        keys.file_.close();
+        keys.runs_.clear();
+        keys.spilled_ = 0;
+        keys.end_ = 0;
     }
-    emit(kNone);
-    items.reset();
-    spare.reset();
     keys.keys_.clear();
     keys.keys_.shrink_to_fit();
     keys.recs_.clear();
     keys.recs_.shrink_to_fit();
-
-    // Interior levels, the entries spread evenly over the fewest pages.
-    const size_t cap = size_t(interior_capacity(uint16_t(kl)));
-    while (offs.size() > 1) {
-        const size_t below = offs.size();
-        const size_t pages = (below + cap - 1) / cap;
-        std::vector<uint32_t> up(pages);
-        for (auto& o : up) o = alloc_offset();
-        std::vector<uint8_t> ukeys(pages * kl);
-        std::vector<uint32_t> urecs(pages);
-        size_t at = 0;
-        for (size_t p = 0; p < pages; ++p) {
-            size_t cnt = below / pages + (p < below % pages ? 1 : 0);
-            uint16_t attr = pages == 1 ? kAttrRoot : 0;
-            encode_interior(sink.add(up[p]), attr, p ? up[p - 1] : kNone, p + 1 < pages ? up[p + 1] : kNone,
-                            lkeys.data() + at * kl, lrecs.data() + at, offs.data() + at, int(cnt), uint16_t(kl));
-            std::memcpy(ukeys.data() + p * kl, lkeys.data() + (at + cnt - 1) * kl, kl);
-            urecs[p] = lrecs[at + cnt - 1];
-            at += cnt;
-        }
-        offs.swap(up);
-        lkeys.swap(ukeys);
-        lrecs.swap(urecs);
-    }
+    const uint32_t root = build_levels(*this, sink, kl, lv);
     sink.flush();
-    return offs[0];
+    return root;
 }
 
 }  // namespace dbf

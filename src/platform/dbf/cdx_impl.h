@@ -13,6 +13,9 @@
 
 namespace dbf {
 
+// Counts a run of sorted keys written to disk (cdx_runs_written).
+void note_run_written();
+
 // A page of the file as read, with its decoded entries.
 struct CdxPage {
     uint32_t off = 0;

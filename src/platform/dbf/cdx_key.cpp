@@ -1,8 +1,11 @@
 // Key encodings and the key collection of a bulk build.
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
 #include "platform/dbf/cdx.h"
+#include "platform/dbf/cdx_impl.h"
 #include "platform/dbf/cdx_node.h"
 
 namespace dbf {
@@ -48,14 +51,19 @@ int32_t cdx_key_to_date(std::string_view key) { return int32_t(cdx_key_to_num(ke
 
 CdxKeys::CdxKeys(const CdxTagSpec& spec) : key_len_(spec.key_len), pad_(cdx_pad_byte(spec.type)) {}
 
+// Large pages only for a collection held whole: a bounded one's runs are
+// small, and a large page would hold more than it asks for.
 void CdxKeys::reserve(size_t n) {
+    if (run_ && n > run_) n = run_;
     keys_.reserve(n * key_len_);
     recs_.reserve(n);
+    if (run_) return;
     cdxfmt::advise_large_pages(keys_.data(), keys_.capacity());
     cdxfmt::advise_large_pages(recs_.data(), recs_.capacity() * sizeof(uint32_t));
 }
 
 void CdxKeys::add(std::string_view key, uint32_t recno) {
+    if (full()) spill();
     const size_t n = key.size() < key_len_ ? key.size() : key_len_;
     const auto* p = reinterpret_cast<const uint8_t*>(key.data());
     keys_.insert(keys_.end(), p, p + n);
@@ -64,18 +72,49 @@ void CdxKeys::add(std::string_view key, uint32_t recno) {
 }
 
 void CdxKeys::size_for(size_t n) {
-    keys_.resize(n * key_len_);
-    recs_.resize(n);
+    base_ = recs_.size();
+    keys_.resize((base_ + n) * key_len_);
+    recs_.resize(base_ + n);
+    if (run_) return;
     cdxfmt::advise_large_pages(keys_.data(), keys_.capacity());
     cdxfmt::advise_large_pages(recs_.data(), recs_.capacity() * sizeof(uint32_t));
 }
 
 void CdxKeys::put(size_t i, std::string_view key, uint32_t recno) noexcept {
+    i += base_;
     const size_t n = key.size() < key_len_ ? key.size() : key_len_;
     uint8_t* at = keys_.data() + i * key_len_;
     std::memcpy(at, key.data(), n);
     if (n < key_len_) std::memset(at + n, uint8_t(pad_), key_len_ - n);
     recs_[i] = recno;
+}
+
+void CdxKeys::spill_past(size_t run, std::string folder) {
+    run_ = run;
+    folder_ = std::move(folder);
+}
+
+namespace {
+std::atomic<size_t> build_memory{size_t(8) << 20};
+std::atomic<uint64_t> runs_written{0};
+}  // namespace
+
+uint64_t cdx_runs_written() { return runs_written.load(std::memory_order_relaxed); }
+
+void note_run_written() { runs_written.fetch_add(1, std::memory_order_relaxed); }
+
+size_t cdx_build_memory() { return build_memory.load(std::memory_order_relaxed); }
+
+void set_cdx_build_memory(size_t bytes) { build_memory.store(bytes, std::memory_order_relaxed); }
+
+size_t cdx_run_keys(const std::vector<CdxKeys>& keys, size_t n) {
+    // A key held takes its bytes and record number; sorting it takes two
+    // sort items of 24 bytes.
+    size_t per_key = 0;
+    for (const CdxKeys& k : keys) per_key += size_t(k.key_len()) + 4 + 48;
+    if (per_key == 0) return 0;
+    const size_t run = std::max<size_t>(256, cdx_build_memory() / per_key);
+    return n > run ? run : 0;
 }
 
 }  // namespace dbf

@@ -13,8 +13,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/dbf/claim.h"
 #include "platform/os/paths.h"
@@ -115,6 +117,48 @@ File File::create(const std::string& path) {
     File f(fd, path);
     f.writable_ = true;
     return f;
+}
+
+namespace {
+
+// An unnamed file in dir, or one whose name is gone: -1 when neither can be
+// had there (errno says why).
+int unnamed_file_in(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    std::string name = dir + "/.keys-XXXXXX";
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::unlink(name.c_str()) == 0) return fd;
+    // A file system that keeps the name of an open file: the name goes
+    // with the file, and the next place is tried.
+    const int err = errno;
+    ::close(fd);
+    ::unlink(name.c_str());
+    errno = err;
+    return -1;
+}
+
+}  // namespace
+
+File File::scratch(const std::string& folder) {
+    std::vector<std::string> places;
+    if (!folder.empty()) places.push_back(folder);
+    std::error_code ec;
+    std::string sys = std::filesystem::temp_directory_path(ec).string();
+    if (ec || sys.empty()) sys = "/tmp";
+    places.push_back(sys);
+    int err = 0;
+    for (const std::string& dir : places) {
+        const int fd = unnamed_file_in(dir);
+        if (fd >= 0) {
+            File f(fd, dir);
+            f.writable_ = true;
+            return f;
+        }
+        err = errno;
+    }
+    fail(rt::EG_CREATE, places.front(), "Cannot make a temporary file", err);
 }
 
 size_t File::read_at(uint64_t offset, void* buf, size_t n) const {

@@ -46,6 +46,12 @@ public:
     static File open(const std::string& path, bool want_write);
     // Creates or truncates. Errors: EG_CREATE.
     static File create(const std::string& path);
+    // A scratch file for the engine's own use in `folder`, else in the
+    // system's temporary folder: without a name where the file system
+    // makes such files, else under a name removed at once, so that nothing
+    // is left behind however the process ends. Errors: EG_CREATE naming
+    // the folder.
+    static File scratch(const std::string& folder);
 
     int fd() const noexcept { return fd_; }
     bool is_open() const noexcept { return fd_ >= 0; }

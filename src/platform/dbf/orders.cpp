@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <optional>
 
 #include "platform/dbf/cdx.h"
@@ -956,10 +957,37 @@ void OrderSet::apply_keys(WorkArea&, const KeyPlan& plan, uint32_t recno) {
 
 namespace {
 
-// Collects the keys of every record for some orders, reading the table in
-// large blocks.
-void collect(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<CdxKeys>& keys) {
-    uint32_t n = t.refresh_count();
+// Writes out the keys each collection holds, the collections side by side;
+// the first failure is raised once all are done.
+void spill_all(std::vector<CdxKeys>& keys, bool last = false) {
+    if (keys.size() == 1) {
+        if (!last || keys[0].runs()) keys[0].spill(last);
+        return;
+    }
+    std::vector<std::exception_ptr> failed(keys.size());
+    cdx_side_by_side(keys.size(), [&](size_t i) {
+        try {
+            if (!last || keys[i].runs()) keys[i].spill(last);
+        } catch (...) {
+            failed[i] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& f : failed)
+        if (f) std::rethrow_exception(f);
+}
+
+// The folder a table lies in, where a build's sorted runs go.
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Collects the keys of n records for some orders, reading the table in
+// large blocks; run: the keys each collection may hold (0: no bound).
+void collect_runs(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<CdxKeys>& keys, uint32_t n,
+                  size_t run) {
+    if (run)
+        for (CdxKeys& k : keys) k.spill_past(run, folder_of(t.path()));
     // Keys that are the records' bytes alone, with no condition, are taken
     // on several threads straight from the mapping of a table held
     // exclusively, each record's into its own place.
@@ -967,24 +995,40 @@ void collect(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<Cdx
     bool by_bytes = ways > 1;
     for (const Order* o : orders) by_bytes = by_bytes && !o->cond.is_block() && OrderOps::keyed_by_bytes(t, *o);
     if (const char* all = by_bytes ? t.mapped_records(1, n) : nullptr) {
-        for (CdxKeys& k : keys) k.size_for(n);
         const size_t len = t.record_length();
-        cdx_side_by_side(ways, [&](size_t w) {
-            char buf[OrderOps::kJoinedRoom];
-            const uint32_t from = uint32_t(uint64_t(n) * w / ways), to = uint32_t(uint64_t(n) * (w + 1) / ways);
-            for (uint32_t r = from; r < to; ++r) {
-                const char* rec = all + size_t(r) * len;
-                for (size_t i = 0; i < orders.size(); ++i)
-                    keys[i].put(r, OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
-            }
-        });
+        const uint32_t step = run ? uint32_t(run) : n;
+        for (uint32_t first = 0; first < n; first += step) {
+            const uint32_t count = std::min(step, n - first);
+            if (first) spill_all(keys);
+            for (CdxKeys& k : keys) k.size_for(count);
+            cdx_side_by_side(ways, [&](size_t w) {
+                char buf[OrderOps::kJoinedRoom];
+                const uint32_t from = first + uint32_t(uint64_t(count) * w / ways);
+                const uint32_t to = first + uint32_t(uint64_t(count) * (w + 1) / ways);
+                for (uint32_t r = from; r < to; ++r) {
+                    const char* rec = all + size_t(r) * len;
+                    for (size_t i = 0; i < orders.size(); ++i)
+                        keys[i].put(r - first, OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
+                }
+            });
+        }
         return;
     }
     for (size_t i = 0; i < keys.size(); ++i) keys[i].reserve(n);
-    const uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / t.record_length());
+    uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / t.record_length());
+    if (run) chunk = std::min(chunk, uint32_t(run));
     std::vector<char> buf(size_t(chunk) * t.record_length());
     for (uint32_t first = 1; first <= n;) {
-        uint32_t got = t.read_records(first, std::min(chunk, n - first + 1), buf.data());
+        const uint32_t want = std::min(chunk, n - first + 1);
+        // A block that would not fit beside the keys held has them written
+        // out first.
+        if (run)
+            for (const CdxKeys& k : keys)
+                if (k.held() + want > run) {
+                    spill_all(keys);
+                    break;
+                }
+        uint32_t got = t.read_records(first, want, buf.data());
         if (got == 0) throw order_error(rt::EG_READ, "INDEX", "The table is shorter than its record count", t.path());
         for (uint32_t k = 0; k < got; ++k) {
             const char* rec = buf.data() + size_t(k) * t.record_length();
@@ -995,6 +1039,18 @@ void collect(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<Cdx
         }
         first += got;
     }
+}
+
+// Collects the keys of every record for some orders. Past the build memory
+// (cdx_build_memory) the collections write their keys in sorted runs to a
+// temporary file beside the table, all at once; at the end those that
+// wrote runs write the last one, so that the tags are built one after the
+// other from the runs alone.
+void collect(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<CdxKeys>& keys) {
+    const uint32_t n = t.refresh_count();
+    const size_t run = cdx_run_keys(keys, n);
+    collect_runs(a, t, orders, keys, n, run);
+    if (run) spill_all(keys, true);
 }
 
 CdxTagSpec spec_of(const Order& o) {

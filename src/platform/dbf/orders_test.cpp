@@ -1155,3 +1155,107 @@ TEST_F(Orders, KeysConditionsAndFiltersFromFilesCompileOnlyThroughTheStoredSet) 
         EXPECT_TRUE(storedtest::nothing_ran(p));
     }
 }
+
+namespace {
+
+// Sets the memory of tag builds for one scope.
+struct BuildMemory {
+    size_t was = cdx_build_memory();
+    explicit BuildMemory(size_t bytes) { set_cdx_build_memory(bytes); }
+    ~BuildMemory() { set_cdx_build_memory(was); }
+};
+
+// The files of a folder other than those named.
+std::vector<std::string> others_in(const std::string& folder, std::initializer_list<const char*> known) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string n = e.path().filename().string();
+        if (std::find(known.begin(), known.end(), n) == known.end()) out.push_back(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Tags whose keys outgrow the build memory are sorted in runs on disk and
+// merged: the index files come out byte for byte as those built in memory,
+// for keys taken from the records' bytes on several threads and for keys
+// computed one record after the other (shared), with codes shorter than
+// their field, blank codes, inner blanks, many records of one key (which
+// keep their record order), a long key with a long common start, a unique
+// tag, a FOR condition and a descending tag; both when the tags are made
+// and when the whole index is rebuilt. Nothing is left in the folder.
+TEST_F(Orders, TagsSortedInRunsOnDiskAreTheTagsSortedInMemory) {
+    TempDir src;
+    const std::string table = src.file("stock.dbf");
+    Table::create(table, {{"CODE", 'C', 8, 0}, {"DT", 'D', 8, 0}, {"AMT", 'N', 10, 2}, {"NAME", 'C', 30, 0}});
+    const char* codes[] = {"P1", "", "TAB 10", "p1", "ZZZZZZZZ", " X", "P10", "P 1"};
+    const uint32_t rows = 70000;
+    {
+        auto a = use(table, false);
+        for (uint32_t i = 0; i < rows; ++i) {
+            ASSERT_TRUE(a->append());
+            a->put(1, Value(std::string(codes[i % 8]) + (i % 5 ? std::to_string(i % 97) : "")));
+            if (i % 11) a->put(2, Value::date(rt::stod("20240101") + int32_t(i * 37 % 400)));
+            a->put(3, Value::number(double(int32_t(i * 7919 % 2001) - 1000) / 100.0, 2));
+            a->put(4, Value("DISTRIBUTORS OF THE NORTH " + std::to_string(i * 13 % 5003)));
+        }
+        a->commit();
+        a->close();
+    }
+    // Tags in the production index all take their keys from the records'
+    // bytes; those of OTHER.CDX are computed.
+    auto build = [&](const std::string& folder, bool shared) {
+        const std::string p = folder + "/stock.dbf";
+        std::filesystem::copy_file(table, p);
+        auto a = use(p, shared);
+        a->create_order("CODE", "", "CODE", Value(), false);
+        a->create_order("DTCODE", "", "DTOS(DT)+CODE", Value(), false);
+        a->create_order("AMT", "", "AMT", Value(), false);
+        a->create_order("NAME", "", "NAME", Value(), false);
+        const std::string other = folder + "/other.cdx";
+        a->create_order("UPCODE", other, "UPPER(CODE)+STR(AMT,10,2)", Value(), false);
+        a->create_order("ONCE", other, "CODE", Value(), true);
+        WorkArea::OrderCondition c;
+        c.for_text = "AMT > 0";
+        a->set_order_condition(c);
+        a->create_order("PLUS", other, "NAME", Value(), false);
+        WorkArea::OrderCondition d;
+        d.descending = true;
+        a->set_order_condition(d);
+        a->create_order("BACK", other, "CODE+DTOS(DT)", Value(), false);
+        for (size_t n = 1; n <= a->order_count(); ++n) EXPECT_EQ(order_fault(*a, n), "") << n;
+        a->close();
+        std::vector<std::string> files{dbf::test::read_file(folder + "/stock.cdx"), dbf::test::read_file(other)};
+        auto b = use(p, shared);
+        b->set_index(other);
+        b->reindex();
+        b->close();
+        files.push_back(dbf::test::read_file(folder + "/stock.cdx"));
+        files.push_back(dbf::test::read_file(other));
+        EXPECT_EQ(others_in(folder, {"stock.dbf", "stock.cdx", "other.cdx"}), std::vector<std::string>{});
+        return files;
+    };
+    for (bool shared : {false, true}) {
+        std::vector<std::string> held;
+        {
+            BuildMemory ample(size_t(1) << 30);
+            TempDir dir;
+            const uint64_t runs = cdx_runs_written();
+            held = build(dir.path(), shared);
+            EXPECT_EQ(cdx_runs_written(), runs) << "every key held in memory";
+        }
+        // A few runs merged at once; more runs than one merge takes, merged
+        // in groups first.
+        for (size_t memory : {size_t(1) << 20, size_t(1)}) {
+            BuildMemory bound(memory);
+            TempDir dir;
+            const uint64_t runs = cdx_runs_written();
+            const std::vector<std::string> spilled = build(dir.path(), shared);
+            EXPECT_GT(cdx_runs_written(), runs + (memory == 1 ? 8 * 64 : 8)) << memory;
+            ASSERT_EQ(spilled.size(), held.size());
+            for (size_t i = 0; i < held.size(); ++i)
+                EXPECT_TRUE(spilled[i] == held[i]) << "file " << i << " shared " << shared << " memory " << memory;
+        }
+    }
+}

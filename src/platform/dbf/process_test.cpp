@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 
@@ -739,4 +742,85 @@ TEST(Processes, AnOpenThatWaitedThroughAPackUsesThePackedTable) {
     for (t->go_top(); !t->eof(); t->skip()) whos += t->get(1).string_value();
     EXPECT_EQ(whos, "ACB");
     for (int fd : {go[0], go[1], ready[0], ready[1]}) ::close(fd);
+}
+
+// A station killed while it builds tags whose keys are sorted in runs on
+// disk leaves nothing behind in the folder, and no index that is used as
+// good: the next opener finds the build cut short and rebuilds it, and
+// every tag then holds every record once, in key and record order.
+TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
+    TempDir dir;
+    const std::string p = dir.file("stock.dbf");
+    dbf::register_library();
+    Table::create(p, {{"CODE", 'C', 8, 0}, {"DT", 'D', 8, 0}, {"AMT", 'N', 10, 2}});
+    const uint32_t rows = 70000;
+    {
+        auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        for (uint32_t i = 0; i < rows; ++i) {
+            ASSERT_TRUE(a->append());
+            a->put(1, Value((i % 7 ? "p" : " P ") + std::to_string(i * 7919 % 3001)));
+            if (i % 9) a->put(2, Value::date(rt::stod("20240101") + int32_t(i % 365)));
+            a->put(3, Value(double(i % 500) - 250));
+        }
+        a->create_order("CODE", "", "CODE", Value(), false);
+        a->create_order("DTCODE", "", "DTOS(DT)+CODE", Value(), false);
+        a->close();
+    }
+    const std::vector<std::string> table_files{"stock.cdx", "stock.dbf"};
+    std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    int cut_short = 0;
+    for (int round = 0; round < 6; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = spawn([&] {
+            set_cdx_build_memory(64 << 10);
+            auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+            for (int i = 0;; ++i) {
+                char c = 'b';
+                if (::write(fds[1], &c, 1) != 1) return 98;
+                if (i % 3 == 0) a->create_order("CODE", "", "CODE", Value(), false);
+                else if (i % 3 == 1) a->create_order("UPCODE", "", "UPPER(CODE)+STR(AMT,8,2)", Value(), false);
+                else a->reindex();
+            }
+        });
+        ::close(fds[1]);
+        char c;
+        ASSERT_EQ(::read(fds[0], &c, 1), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 250));
+        ::kill(pid, SIGKILL);
+        EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
+        ::close(fds[0]);
+        std::vector<std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) files.push_back(e.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, table_files) << "round " << round;
+        if (CdxFile::interrupted(dir.file("stock.cdx"))) ++cut_short;
+
+        auto t = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        ASSERT_GE(t->order_count(), 2u);
+        rt::settings().deleted_hidden = false;
+        for (size_t o = 1; o <= t->order_count(); ++o) {
+            ASSERT_TRUE(t->set_order(Value(static_cast<int>(o))));
+            std::vector<bool> seen(rows + 1);
+            std::string prev;
+            uint32_t prev_rec = 0, count = 0;
+            for (t->go_top(); !t->eof(); t->skip()) {
+                const std::string key(t->order_key_value().string_value());
+                const uint32_t r = t->recno();
+                EXPECT_TRUE(key > prev || (key == prev && r > prev_rec)) << t->order_name(o) << " at " << r;
+                EXPECT_FALSE(seen[r]);
+                seen[r] = true;
+                prev = key;
+                prev_rec = r;
+                ++count;
+            }
+            EXPECT_EQ(count, rows) << t->order_name(o) << " round " << round;
+        }
+        rt::settings().deleted_hidden = true;
+        t->close();
+        EXPECT_FALSE(CdxFile::interrupted(dir.file("stock.cdx")));
+    }
+    // The exclusive builder keeps the mark from its first change on: a kill
+    // finds its index cut short.
+    EXPECT_GT(cut_short, 0);
 }
