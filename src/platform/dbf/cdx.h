@@ -82,6 +82,7 @@
 // each work area opens its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <functional>
@@ -187,6 +188,8 @@ private:
     size_t run_ = 0;
     std::string folder_;
     File file_;
+    std::unique_ptr<std::byte[]> room_;  // the sort's memory, kept from run to run
+    size_t room_bytes_ = 0;
     uint64_t end_ = 0;
     size_t spilled_ = 0;
     std::vector<Run> runs_;

@@ -4,6 +4,9 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -73,30 +76,31 @@ private:
 // threads: each thread makes and sorts a run of its own, then the runs are
 // merged pairwise (into a second buffer and back) until one is left. A
 // small set, or a machine of one core, is made and sorted on this thread.
-// Both buffers are taken uncleared: their pages are first touched by the
-// threads that fill them (on large pages when `large`). Gives where the
-// sorted items are: in `items` or in `spare`.
+// The buffers are `room` (2n items) when given, else made in `items` and
+// `spare`, taken uncleared: their pages are first touched by the threads
+// that fill them (on large pages when `large`). Gives where the sorted
+// items are.
 template <class Make, class Less>
-const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare, bool large,
-                       Less less) {
-    items.reset(new Item[n]);
-    if (large) advise_large_pages(items.get(), n * sizeof(Item));
+const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare, Item* room,
+                       bool large, Less less) {
+    Item* const first = room ? room : (items.reset(new Item[n]), items.get());
+    if (large && !room) advise_large_pages(first, n * sizeof(Item));
     const size_t ways = cdx_build_ways(n);
     if (ways == 1) {
-        for (size_t i = 0; i < n; ++i) items[i] = make(i);
-        std::sort(items.get(), items.get() + n, less);
-        return items.get();
+        for (size_t i = 0; i < n; ++i) first[i] = make(i);
+        std::sort(first, first + n, less);
+        return first;
     }
     std::vector<size_t> bounds;
     for (size_t w = 0; w <= ways; ++w) bounds.push_back(n * w / ways);
     cdx_side_by_side(ways, [&](size_t w) {
-        for (size_t i = bounds[w]; i < bounds[w + 1]; ++i) items[i] = make(i);
-        std::sort(items.get() + bounds[w], items.get() + bounds[w + 1], less);
+        for (size_t i = bounds[w]; i < bounds[w + 1]; ++i) first[i] = make(i);
+        std::sort(first + bounds[w], first + bounds[w + 1], less);
     });
-    spare.reset(new Item[n]);
-    if (large) advise_large_pages(spare.get(), n * sizeof(Item));
-    Item* from = items.get();
-    Item* to = spare.get();
+    Item* const second = room ? room + n : (spare.reset(new Item[n]), spare.get());
+    if (large && !room) advise_large_pages(second, n * sizeof(Item));
+    Item* from = first;
+    Item* to = second;
     while (bounds.size() > 2) {
         const size_t runs = bounds.size() - 1;
         std::vector<size_t> merged;
@@ -147,9 +151,9 @@ struct SortedKeys {
 // Sorts n keys of kl bytes (kd) with their record numbers by key, then
 // record. The leading bytes every key shares are left out of the sort; the
 // next sixteen decide it, and when the key ends within them the keys can be
-// made again from the sort items alone. `large`: the keys are many, worth
-// large pages.
-void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, bool large, SortedKeys& s) {
+// made again from the sort items alone. The items go into `room` (2n
+// items) when given; `large`: the keys are many, worth large pages.
+void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, Item* room, bool large, SortedKeys& s) {
     size_t lcp = n ? kl : 0;
     for (size_t i = 1; i < n && lcp > 0; ++i) {
         const uint8_t* k = kd + i * kl;
@@ -165,7 +169,7 @@ void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, boo
         const uint8_t* k = kd + i * kl;
         return Item{word_at(k, lcp, kl), word_at(k, lcp + 8, kl), recs[i], uint32_t(i)};
     };
-    s.sorted = sort_items(n, make, s.items, s.spare, large, [&](const Item& a, const Item& b) {
+    s.sorted = sort_items(n, make, s.items, s.spare, room, large, [&](const Item& a, const Item& b) {
         if (a.w0 != b.w0) return a.w0 < b.w0;
         if (a.w1 != b.w1) return a.w1 < b.w1;
         if (!direct) {
@@ -264,6 +268,108 @@ private:
     std::vector<int> loser_;
     int winner_ = 0;
     bool started_ = false;
+};
+
+// The entries of a merge made ahead on a thread of their own and handed
+// over in blocks, while this thread writes the leaves; when no thread can
+// be started, the merge runs on this thread as entries are asked for.
+class MergeAhead {
+public:
+    MergeAhead(RunMerge& m, size_t entry) : m_(m), es_(entry) {
+        for (auto& b : blocks_) b.bytes.resize(kBlock * entry);
+        try {
+            worker_ = std::thread([this] { produce(); });
+        } catch (const std::system_error&) {
+            inline_ = true;
+        }
+    }
+    ~MergeAhead() {
+        if (!worker_.joinable()) return;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        worker_.join();
+    }
+    MergeAhead(const MergeAhead&) = delete;
+    MergeAhead& operator=(const MergeAhead&) = delete;
+
+    // The next entry, or nullptr after the last; valid until the next call.
+    const uint8_t* next() {
+        if (inline_) return m_.next();
+        if (at_ < count_) return blocks_[cur_].bytes.data() + es_ * at_++;
+        std::unique_lock<std::mutex> g(mu_);
+        if (holding_) {
+            ++taken_;
+            holding_ = false;
+            cv_.notify_all();
+        }
+        cv_.wait(g, [&] { return made_ > taken_ || finished_; });
+        if (made_ == taken_) {
+            if (failed_) std::rethrow_exception(failed_);
+            return nullptr;
+        }
+        cur_ = taken_ % kBlocks;
+        count_ = blocks_[cur_].count;
+        holding_ = true;
+        at_ = 0;
+        if (count_ == 0) return nullptr;
+        return blocks_[cur_].bytes.data() + es_ * at_++;
+    }
+
+private:
+    static constexpr size_t kBlock = 4096;  // entries a block
+    static constexpr size_t kBlocks = 4;
+    struct Block {
+        std::vector<uint8_t> bytes;
+        size_t count = 0;
+    };
+    void produce() {
+        try {
+            for (size_t b = 0;; ++b) {
+                {
+                    std::unique_lock<std::mutex> g(mu_);
+                    cv_.wait(g, [&] { return made_ - taken_ < kBlocks || stop_; });
+                    if (stop_) return;
+                }
+                Block& blk = blocks_[b % kBlocks];
+                size_t n = 0;
+                while (n < kBlock) {
+                    const uint8_t* e = m_.next();
+                    if (!e) break;
+                    std::memcpy(blk.bytes.data() + n * es_, e, es_);
+                    ++n;
+                }
+                blk.count = n;
+                {
+                    std::lock_guard<std::mutex> g(mu_);
+                    ++made_;
+                    if (n < kBlock) finished_ = true;
+                }
+                cv_.notify_all();
+                if (n < kBlock) return;
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> g(mu_);
+            failed_ = std::current_exception();
+            finished_ = true;
+            cv_.notify_all();
+        }
+    }
+    RunMerge& m_;
+    size_t es_;
+    Block blocks_[kBlocks];
+    std::thread worker_;
+    bool inline_ = false;
+    std::mutex mu_;
+    std::condition_variable cv_;
+    size_t made_ = 0, taken_ = 0;   // blocks made and given back
+    bool finished_ = false, stop_ = false;
+    std::exception_ptr failed_;
+    // The block being read (this thread only).
+    size_t cur_ = 0, count_ = 0, at_ = 0;
+    bool holding_ = false;
 };
 
 // Runs merged into one are read through this many blocks at most at once
@@ -474,30 +580,48 @@ void CdxKeys::spill(bool last) {
     if (!file_.is_open()) file_ = File::scratch(folder_);
     const size_t kl = key_len_, es = kl + 4;
     {
-        SortedKeys s;
-        sort_keys(keys_.data(), recs_.data(), n, kl, false, s);
-        RunWriter out(file_, end_, es);
-        // Short keys are made again from their sort items, as the tag's
-        // leaves are (no look back into the keys in their collected order);
-        // sixteen bytes of room after the key for whole-word stores.
-        std::vector<uint8_t> made(kl + 16);
-        std::copy(s.common.begin(), s.common.end(), made.begin());
-        for (size_t i = 0; i < n; ++i) {
-            const Item& it = s.sorted[i];
-            uint8_t* e = out.room(es);
-            if (s.direct) {
-                const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
-                std::memcpy(made.data() + s.lcp, &w0, 8);
-                std::memcpy(made.data() + s.lcp + 8, &w1, 8);
-                std::memcpy(e, made.data(), kl);
-            } else {
-                std::memcpy(e, keys_.data() + size_t(it.idx) * kl, kl);
-            }
-            put32be(e + kl, it.rec);
+        // The sort's memory is kept for the next run.
+        const size_t room = std::max(n, run_) * 2 * sizeof(Item);
+        if (room_bytes_ < room) {
+            room_.reset(new std::byte[room]);
+            room_bytes_ = room;
         }
-        out.flush();
+        SortedKeys s;
+        sort_keys(keys_.data(), recs_.data(), n, kl, reinterpret_cast<Item*>(room_.get()), false, s);
+        // Each entry has its place in the file: a large run is written in
+        // slices side by side. Short keys are made again from their sort
+        // items, as the tag's leaves are (no look back into the keys in
+        // their collected order).
+        const size_t ways = cdx_build_ways(n);
+        std::vector<std::exception_ptr> failed(ways);
+        cdx_side_by_side(ways, [&](size_t w) {
+            try {
+                const size_t from = n * w / ways, to = n * (w + 1) / ways;
+                RunWriter out(file_, end_ + from * es, es);
+                std::vector<uint8_t> made(kl + 16);  // room after the key for whole-word stores
+                std::copy(s.common.begin(), s.common.end(), made.begin());
+                for (size_t i = from; i < to; ++i) {
+                    const Item& it = s.sorted[i];
+                    uint8_t* e = out.room(es);
+                    if (s.direct) {
+                        const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
+                        std::memcpy(made.data() + s.lcp, &w0, 8);
+                        std::memcpy(made.data() + s.lcp + 8, &w1, 8);
+                        std::memcpy(e, made.data(), kl);
+                    } else {
+                        std::memcpy(e, keys_.data() + size_t(it.idx) * kl, kl);
+                    }
+                    put32be(e + kl, it.rec);
+                }
+                out.flush();
+            } catch (...) {
+                failed[w] = std::current_exception();
+            }
+        });
+        for (const std::exception_ptr& f : failed)
+            if (f) std::rethrow_exception(f);
         runs_.push_back({end_, n});
-        end_ = out.end();
+        end_ += n * es;
     }
     note_run_written();
     spilled_ += n;
@@ -508,6 +632,8 @@ void CdxKeys::spill(bool last) {
     if (last) {
         keys_.shrink_to_fit();
         recs_.shrink_to_fit();
+        room_.reset();
+        room_bytes_ = 0;
     }
 }
 
@@ -520,7 +646,7 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         const size_t n = keys.recs_.size();
         const uint8_t* kd = keys.keys_.data();
         SortedKeys s;
-        sort_keys(kd, keys.recs_.data(), n, kl, true, s);
+        sort_keys(kd, keys.recs_.data(), n, kl, nullptr, true, s);
         if (s.direct) {
             keys.keys_.clear();
             keys.keys_.shrink_to_fit();
@@ -551,9 +677,10 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         keys.spill(true);
         merge_down(keys.file_, keys.runs_, keys.end_, es, cdx_build_memory());
         RunMerge m(keys.file_, keys.runs_, es, cdx_build_memory());
+        MergeAhead ahead(m, es);
         std::vector<uint8_t> made(2 * kl);
         fill_leaves(*this, sink, kl, pad, t.unique_, lv, [&](int turn, uint32_t& rec) -> const uint8_t* {
-            const uint8_t* e = m.next();
+            const uint8_t* e = ahead.next();
             if (!e) return nullptr;
             uint8_t* k = made.data() + size_t(turn) * kl;
             std::memcpy(k, e, kl);

@@ -747,7 +747,8 @@ TEST(Processes, AnOpenThatWaitedThroughAPackUsesThePackedTable) {
 // A station killed while it builds tags whose keys are sorted in runs on
 // disk leaves nothing behind in the folder, and no index that is used as
 // good: the next opener finds the build cut short and rebuilds it, and
-// every tag then holds every record once, in key and record order.
+// every tag then holds every record once, in key and record order. (A
+// whole rebuild cut short keeps the tags it had made again by then.)
 TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
     TempDir dir;
     const std::string p = dir.file("stock.dbf");
@@ -797,7 +798,7 @@ TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
         if (CdxFile::interrupted(dir.file("stock.cdx"))) ++cut_short;
 
         auto t = WorkArea::open(p, OpenOptions{false, false, true, {}});
-        ASSERT_GE(t->order_count(), 2u);
+        ASSERT_GE(t->order_count(), 1u);
         rt::settings().deleted_hidden = false;
         for (size_t o = 1; o <= t->order_count(); ++o) {
             ASSERT_TRUE(t->set_order(Value(static_cast<int>(o))));
