@@ -20,25 +20,17 @@
 
 using rt::Value;
 
-namespace validation {
+Value CHKRECPTBYINV::CHKRECPTBYINV_(rt::Args) {
+    validation::CHKRECPTBYINV();
+    return Value(true);
+}
 
-// The receipt link check as the main window's command creates it.
-class CHKRECPTBYINV_ : public rt::Object {
-    RT_CLASS(CHKRECPTBYINV_)
-public:
-    Value CHKRECPTBYINV(rt::Args) {
-        validation::CHKRECPTBYINV();
-        return Value(true);
-    }
-};
-
-const rt::Class& CHKRECPTBYINV_::static_class() {
-    static const rt::Class& c = rt::ClassDef<CHKRECPTBYINV_>("CHKRECPTBYINV")
-                                    .creatable()
-                                    .method("CHKRECPTBYINV", &CHKRECPTBYINV_::CHKRECPTBYINV)
-                                    .build();
+const rt::Class& CHKRECPTBYINV::static_class() {
+    static const rt::Class& c = rt::ClassDef<CHKRECPTBYINV>("CHKRECPTBYINV").creatable().declared().build();
     return c;
 }
+
+namespace validation {
 
 namespace register_cpp {
 
@@ -68,7 +60,7 @@ void register_validation() {
     static std::once_flag once;
     std::call_once(once, [] {
         tables::register_classes();
-        CHKRECPTBYINV_::static_class();
+        ::CHKRECPTBYINV::static_class();
         CHLNSTCHECK::static_class();
         rt::register_function("GETGLLINKVHR", &register_cpp::getgllinkvhr);
     });

@@ -4,6 +4,15 @@
 
 #include "platform/runtime/object.h"
 
+// The receipt link check as the main window's command creates it: its one
+// method runs validation::CHKRECPTBYINV.
+class CHKRECPTBYINV : public rt::Object {
+    RT_CLASS(CHKRECPTBYINV)
+    RT_METHOD(CHKRECPTBYINV_)
+public:
+    rt::Value CHKRECPTBYINV_(rt::Args a);
+};
+
 namespace validation {
 
 // GETGLLINKVHR (series, voucher number, item number, link rows by

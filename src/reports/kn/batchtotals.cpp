@@ -38,13 +38,6 @@ const rt::Class& SSTBHARRAY::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> d("SSTBHARRAY");
         d.creatable();
-        d.ivar("BHNO", &T::BHNO).ivar("EXPIRY", &T::EXPIRY).ivar("MRP", &T::MRP).ivar("BOXSIZE", &T::BOXSIZE);
-        d.ivar("STOCKDT", &T::STOCKDT).ivar("EXDUTY", &T::EXDUTY);
-        // MRP and EXDUTY are entered above, in their place among the fields.
-#define SSTBHARRAY_REST(N) \
-    if (std::string_view(#N) != "MRP" && std::string_view(#N) != "EXDUTY") d.ivar(#N, &T::N);
-        SSTBHARRAY_FIGURES(SSTBHARRAY_REST, SSTBHARRAY_REST)
-#undef SSTBHARRAY_REST
         d.declared();
         d.assign("KTSRATE", &T::set_KTSRATE);
         return d.build();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "reports/register.h"
@@ -15,6 +18,22 @@ namespace batchtotals_test {
 rt::Ref<SSTBHARRAY> make() {
     reports::register_classes();
     return rt::ref_cast<SSTBHARRAY>(rt::create("SSTBHARRAY"_sym));
+}
+
+// The fields in the order the class registers them: the batch's identity
+// (its MRP and excise duty among it), every figure in its list's order, the
+// purchase's stock date.
+TEST(BatchTotals, TheFieldsAreRegisteredInTheirOrder) {
+    make();
+    std::vector<std::string> expected{"BHNO", "EXPIRY", "MRP", "BOXSIZE", "STOCKDT", "EXDUTY"};
+#define BATCHTOTALS_FIGURE(N) \
+    if (std::string(#N) != "MRP" && std::string(#N) != "EXDUTY") expected.push_back(#N);
+    SSTBHARRAY_FIGURES(BATCHTOTALS_FIGURE, BATCHTOTALS_FIGURE)
+#undef BATCHTOTALS_FIGURE
+    expected.push_back("PISTKDATE");
+    std::vector<std::string> names;
+    for (const rt::Symbol& s : SSTBHARRAY::static_class().ivar_names()) names.push_back(s.name());
+    EXPECT_EQ(names, expected);
 }
 
 TEST(BatchTotals, AResetKeepsTheBatchAndSetsOneToABox) {

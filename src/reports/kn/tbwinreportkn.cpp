@@ -450,11 +450,6 @@ const rt::Class& TBWINREPORTKN::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> d("TBWINREPORTKN", TBWINREPORT::static_class());
         d.creatable();
-        d.ivar("COPTFILENAME", &T::COPTFILENAME).ivar("LMAILFLAG", &T::LMAILFLAG);
-#define TBWINREPORTKN_IVAR(N) d.ivar(#N, &T::N);
-        TBWINREPORTKN_LISTS(TBWINREPORTKN_IVAR)
-        TBWINREPORTKN_TABLES(TBWINREPORTKN_IVAR)
-#undef TBWINREPORTKN_IVAR
         d.declared();
         return d.build();
     }();
