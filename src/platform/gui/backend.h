@@ -215,6 +215,13 @@ public:
     // Opens a link's target with the desktop's handler: a web address (with
     // or without its scheme), a mail address, or a file.
     virtual void open_link(const std::string& target) = 0;
+    // The clipboard's text: the desktop's under a toolkit, kept in the
+    // process headless.
+    virtual std::string clipboard_text() const { return clipboard_; }
+    virtual void set_clipboard_text(const std::string& text) { clipboard_ = text; }
+
+private:
+    std::string clipboard_;
 };
 
 // The headless backend with default settings.

@@ -198,6 +198,34 @@ TEST(Edits, FieldSpecsAndPicturesFormatAndReadValues) {
     EXPECT_EQ(rt::access(ed.status, "CAPTION"_sym).to_text(), "Invalid date");
 }
 
+TEST(Edits, CutCopyAndPasteGoThroughTheClipboardWithinTheFieldsLength) {
+    Robot r;
+    LISTENER& w = open(r);
+    Dialog d = r.driver(w);
+    auto& ea = dynamic_cast<EDIT&>(d.control("EA"));
+    auto& eb = dynamic_cast<EDIT&>(d.control("EB"));
+    ea.fieldspec = spec("C", 10, 0);
+    eb.fieldspec = spec("C", 6, 0);
+    ea.set_text_value("ACME TRADE");
+    ea.set_selection(5, 10);
+    EXPECT_FALSE(eb.copy()) << "nothing selected";
+    ASSERT_TRUE(ea.cut());
+    EXPECT_EQ(ea.text_value(), "ACME ");
+    EXPECT_EQ(model().backend().clipboard_text(), "TRADE");
+    EXPECT_TRUE(ea.modified);
+    eb.set_text_value("A1");
+    eb.set_selection(2, 2);
+    EXPECT_FALSE(eb.paste()) << "longer than the field: refused whole";
+    EXPECT_EQ(eb.text_value(), "A1");
+    eb.set_selection(0, 2);
+    ASSERT_TRUE(eb.paste());
+    EXPECT_EQ(eb.text_value(), "TRADE");
+    ea.set_selection(0, 4);
+    ASSERT_TRUE(ea.copy());
+    EXPECT_EQ(ea.text_value(), "ACME ");
+    EXPECT_EQ(model().backend().clipboard_text(), "ACME");
+}
+
 TEST(Edits, DataWindowRunsFieldSpecValidationsWhenTheFocusLeaves) {
     Robot r;
     register_classes();

@@ -190,6 +190,23 @@ void EDIT::set_selection(int start, int end) {
     changed(kChangeValue);
 }
 
+bool EDIT::copy() {
+    if (sel_end_ <= sel_start_) return false;
+    model().backend().set_clipboard_text(text_.substr(static_cast<size_t>(sel_start_),
+                                                      static_cast<size_t>(sel_end_ - sel_start_)));
+    return true;
+}
+
+bool EDIT::cut() {
+    if (read_only() || !copy()) return false;
+    return replace_selection("");
+}
+
+bool EDIT::paste() {
+    const std::string text = model().backend().clipboard_text();
+    return !text.empty() && replace_selection(text);
+}
+
 bool EDIT::replace_selection(std::string_view s) {
     if (read_only()) return false;
     EditFormat f = format();

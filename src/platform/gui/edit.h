@@ -36,6 +36,13 @@ public:
     // tells the owner EN_CHANGE); false when the edit refused it (read-only,
     // or longer than its limit).
     bool replace_selection(std::string_view text);
+    // The clipboard commands: the selection copied to the clipboard (copy),
+    // copied and removed (cut), or the clipboard's text put in its place
+    // as typing does (paste). FALSE when there was nothing to copy or the
+    // edit refused the change.
+    bool copy();
+    bool cut();
+    bool paste();
     void set_selection(int start, int end);
     int sel_start() const { return sel_start_; }
     int sel_end() const { return sel_end_; }

@@ -5,6 +5,7 @@
 
 #include "exchange/mailing/letters/script.h"
 #include "exchange/mailing/letters/types.h"
+#include "names/exchange_windows_mailing.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"
@@ -13,6 +14,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -37,6 +39,11 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"LetTextWindow", {0, 0, 376, 214}, "Letter Format", {"MS Shell Dlg", 8},
                                  kControls};
+constexpr ui::MenuRow kEdit[] = {{.id = 14462, .caption = "Cut", .name = "CUT"},
+                                 {.id = 14463, .caption = "Copy", .name = "COPY"},
+                                 {.id = 14464, .caption = "Paste", .name = "PASTE"}};
+constexpr ui::MenuRow kBar[] = {{.id = 14461, .caption = "&Edit ", .name = "_EDIT", .popup = kEdit}};
+constexpr ui::MenuDecl kMenu{"LETTERMENU", "LetterMenu", kBar, false};
 }  // namespace LETTEXTWINDOW_decl
 
 namespace lettext_cpp {
@@ -67,8 +74,24 @@ using namespace lettext_cpp;
 
 Value LETTEXTWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
 
+Value LETTERMENU::INIT(rt::Args) {
+    gui::MENU::INIT({Value(LETTEXTWINDOW_decl::kMenu.resource)});
+    ui::register_menu_items(*this, LETTEXTWINDOW_decl::kMenu);
+    return Value();
+}
+
+const rt::Class& LETTERMENU::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        ui::register_menu_layout(LETTEXTWINDOW_decl::kMenu);
+        return rt::ClassDef<LETTERMENU>("LETTERMENU", gui::MENU::static_class()).creatable().build();
+    }();
+    return c;
+}
+
 Value LETTEXTWINDOW::INIT(rt::Args a) {
     begin(LETTEXTWINDOW_decl::kWindow, a, true);
+    rt::assign(ctl("ODCMTEXTAREA"), gui::msg::CONTEXTMENU(),
+               Value(rt::create(names::exchange_windows_mailing::cls::LETTERMENU())));
     finish(LETTEXTWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -189,6 +212,21 @@ Value LETTEXTWINDOW::PBSAVE(rt::Args) {
     RTNVAL = true;
     if (alive()) rt::send(*this, gui::msg::ENDDIALOG(), {Value(1)});
     return Value(true);
+}
+
+Value LETTEXTWINDOW::CUT(rt::Args) {
+    auto* area = ui::as<gui::EDIT>(ctl("ODCMTEXTAREA"));
+    return Value(area && area->cut());
+}
+
+Value LETTEXTWINDOW::COPY(rt::Args) {
+    auto* area = ui::as<gui::EDIT>(ctl("ODCMTEXTAREA"));
+    return Value(area && area->copy());
+}
+
+Value LETTEXTWINDOW::PASTE(rt::Args) {
+    auto* area = ui::as<gui::EDIT>(ctl("ODCMTEXTAREA"));
+    return Value(area && area->paste());
 }
 
 Value LETTEXTWINDOW::PBEXIT(rt::Args) {

@@ -4,17 +4,26 @@
 // writes the template code.TXT and its print script code.DBT (compiled by
 // mailing/letters/script.h) in the data folder, or erases both for an empty
 // text. SHOW answers TRUE after Save, FALSE when the editor was left any
-// other way.
+// other way. The text area's right-click menu cuts, copies and pastes.
 #pragma once
 
 #include <string>
 
+#include "platform/gui/menu.h"
 #include "ui/framework/dialogwin.h"
+
+// The text area's right-click menu: "&Edit " with Cut, Copy and Paste,
+// each sent to the editor.
+class LETTERMENU : public gui::MENU {
+    RT_CLASS(LETTERMENU)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
 
 class LETTEXTWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(LETTEXTWINDOW)
     RT_IVAR(MFILENAME, PRINTCL, DPROMPTARR, PPROMPTARR, CSPROMPTARR, CSFIELDARR, CSTR, RTNVAL)
-    RT_METHOD(PBCLIENTDTL, PBPARAMETER, PBPRINTERCODE, PBSAVE, PBEXIT, GETLETTXT)
+    RT_METHOD(PBCLIENTDTL, PBPARAMETER, PBPRINTERCODE, PBSAVE, PBEXIT, GETLETTXT, CUT, COPY, PASTE)
 public:
     std::string MFILENAME, CSTR;
     bool PRINTCL = false, RTNVAL = false;
@@ -32,6 +41,10 @@ public:
     // caret, in place of the selection.
     rt::Value LISTBOXCLICK(gui::EVENT* e) override;
     rt::Value GETLETTXT(rt::Args a);
+    // The menu's commands, on the text area.
+    rt::Value CUT(rt::Args a);
+    rt::Value COPY(rt::Args a);
+    rt::Value PASTE(rt::Args a);
     // The placeholder of the pick list's current row inserted.
     void insert_current();
 

@@ -2,8 +2,8 @@
 // a type's parameters, the party's details (offered only when the type
 // prints the client's name) and the printer codes; a row clicked puts its
 // placeholder at the caret; Save writes the template and its script, an
-// empty text erases both; a code that would name a file elsewhere saves
-// nothing.
+// empty text erases both; the text area's right-click menu cuts, copies
+// and pastes; a code that would name a file elsewhere saves nothing.
 #include "exchange/windows/mailing/lettext.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/robot.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
@@ -28,6 +29,7 @@ namespace {
 
 class LetterTemplate : public TablesFixture {
 protected:
+    gui::test::Robot robot;
     rt::Ref<LETTEXTWINDOW> w;
     void SetUp() override {
         TablesFixture::SetUp();
@@ -111,4 +113,32 @@ TEST_F(LetterTemplate, ACodeThatNamesAPathSavesNothing) {
     EXPECT_FALSE(w->RTNVAL);
     EXPECT_EQ(ui.shown.back().text, "Letter Code must not hold \\ / : or ..");
     EXPECT_FALSE(std::filesystem::exists(dir.file("../ABC.TXT")));
+}
+
+TEST_F(LetterTemplate, TheTextAreasMenuCutsCopiesAndPastes) {
+    std::vector<std::string> captions;
+    robot.on_modal(gui::test::Match::cls("LETTEXTWINDOW"), [&](gui::test::Dialog& d) {
+        area().set_text_value("Dear Sir, thanks");
+        auto menu = [&](const char* item) {
+            robot.choose_popup(item);
+            d.right_click("MTEXTAREA");
+            robot.run_until_idle();
+        };
+        area().set_selection(0, 10);
+        menu("Cut");
+        EXPECT_EQ(area().text_value(), "thanks");
+        captions = robot.popups().back().captions;
+        area().set_selection(6, 6);
+        menu("Paste");
+        EXPECT_EQ(area().text_value(), "thanksDear Sir, ");
+        area().set_selection(0, 6);
+        menu("Copy");
+        area().set_selection(16, 16);
+        menu("Paste");
+        d.click("Save");
+    });
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "SHOW"_sym, {Value(), Value(true), Value(false), Value("ABC")})));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Cut", "Copy", "Paste"}));
+    EXPECT_EQ(read("ABC.TXT"), "thanksDear Sir, thanks");
 }

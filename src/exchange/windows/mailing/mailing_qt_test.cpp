@@ -7,6 +7,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "exchange/windows/mailing/addressbook.h"
@@ -15,6 +17,7 @@
 #include "exchange/windows/mailing/lettext.h"
 #include "exchange/windows/mailing/masters.h"
 #include "platform/gui/control.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -185,17 +188,35 @@ TEST(LetterFormatOnQt, TheEditorIsDrawnWholeAndSaves) {
     }
     auto w = rt::ref_cast<LETTEXTWINDOW>(rt::create("LETTEXTWINDOW"_sym, {Value(company.shell)}));
     ASSERT_TRUE(w);
+    std::vector<std::string> shown;
     qtgui::after(50, [&] {
         const qtgui::DrawnWindow v = qtgui::drawn_window(*w);
         screenkit::expect_drawn_whole(v);
         EXPECT_EQ(v.title, "Letter Format");
         rt::send(*w, "PBPARAMETER"_sym);
-        rt::assign(ui::control(*w, "ODCMTEXTAREA"_sym), gui::msg::TEXTVALUE(), Value("Dear Sir,\r\n"));
+        // The text area's own menu, through the desktop's clipboard.
+        auto& area = *dynamic_cast<gui::EDIT*>(ui::control(*w, "ODCMTEXTAREA"_sym).object_value());
+        area.set_text_value("Dear Sir,\r\n");
+        auto menu = [&](const char* item) {
+            qtgui::after(50, [&, item] {
+                shown = qtgui::popup_items();
+                qtgui::choose_popup_item(item);
+            });
+            qtgui::right_click(area);
+            pump();
+        };
+        area.set_selection(0, 5);
+        menu("Cut");
+        area.set_selection(6, 6);
+        menu("Paste");
         rt::send(*w, "PBSAVE"_sym);
     });
     EXPECT_TRUE(rt::is_true(rt::send(*w, "SHOW"_sym, {Value(), Value(true), Value(false), Value("ABC")})));
     EXPECT_TRUE(std::filesystem::exists(company.folder.file("ABC.TXT")));
     EXPECT_TRUE(std::filesystem::exists(company.folder.file("ABC.DBT")));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Cut", "Copy", "Paste"}));
+    std::ifstream in(company.folder.file("ABC.TXT"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Sir,\r\nDear ");
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -712,6 +713,10 @@ void QtBackend::tray_icon(bool add, const std::string& tip) {
 }
 
 void QtBackend::beep() { QApplication::beep(); }
+
+std::string QtBackend::clipboard_text() const { return bytes(QGuiApplication::clipboard()->text()); }
+
+void QtBackend::set_clipboard_text(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
 
 void QtBackend::balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) {
     if (!tray()) return;

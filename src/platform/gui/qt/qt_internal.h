@@ -171,6 +171,8 @@ public:
     void tray_icon(bool add, const std::string& tip) override;
     void palette_changed() override;
     void beep() override;
+    std::string clipboard_text() const override;
+    void set_clipboard_text(const std::string& text) override;
     void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) override;
 
     // ---- peers -----------------------------------------------------------
