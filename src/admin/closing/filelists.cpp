@@ -3,8 +3,11 @@
 #include <initializer_list>
 #include <set>
 
+#include "admin/users.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "formats/exchange/restparams.h"
+#include "names/admin.h"
 #include "names/admin_closing.h"
 #include "names/core.h"
 #include "names/settings.h"
@@ -52,6 +55,50 @@ void add_matching(rt::Array& list, const std::string& folder, const char* patter
     auto found = os::list_dir(os::join_path(folder, pattern));
     if (!found) return;
     for (const os::FileInfo& f : found.value) add(list, f.name, kind);
+}
+
+// A format name read from the settings or a user's saved choice is carried
+// only when it names a file of the closing company's folder itself.
+bool plain_file_name(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+// The user the closing reads as, under the machine identity that user has:
+// the user code padded to 15 when the installation says so, else the
+// session's.
+void act_as(const Value& user) {
+    rt::assign(GOGLOBALCONST, ::names::core::setting::CUSERCODE(), user);
+    const bool by_code =
+        on(core::setting(GOGLOBALCONST, ::names::admin_closing::setting::USERCODEASMACHINEID(), Value(false)));
+    rt::assign(GOGLOBALCONST, ::names::core::setting::MACHINEID(),
+               by_code ? Value(rt::padr(rt::string_or_empty(user), 15))
+                       : core::setting(GOGLOBALCONST, ::names::admin_closing::setting::SESSIONID(), Value("")));
+}
+
+// The print format each user chose: the first saved value of each print
+// parameter set of the principal, read as that user.
+void add_users_choices(rt::Array& list, const std::string& prefix) {
+    static const char* const kSets[] = {"WCINVPRN.REP", "WSINVPRN.REP", "WAINVPRN.REP", "WOINVPRN.REP", "WPKPRN.REP",
+                                        "WOFFPRN.REP",  "WHFFPRN.REP",  "WPPIPRN.REP",  "WIPIPRN.REP",  "WOCNPRN.REP",
+                                        "WMCNPRN.REP",  "WTCNPRN.REP",  "WPOPRN.REP"};
+    if (!GOGLOBALCONST.is_object()) return;
+    const Value keep = core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE(), Value(""));
+    const Value users = admin::open_user_table(Value());
+    auto* table = users.is_object() ? dynamic_cast<DBFSERVER*>(users.object_value()) : nullptr;
+    if (table && table->used()) {
+        for (table->go_top(); !table->eof(); table->skip(1)) {
+            act_as(table->get(::names::admin::PROBACT::field::URCODE()));
+            for (const char* set : kSets) {
+                std::vector<Value> saved(1);
+                if (!formats::exchange::restore_user_params(Value(prefix + set), saved) || !saved[0].is_string())
+                    continue;
+                const std::string name = rt::alltrim(std::string(saved[0].string_value()));
+                if (plain_file_name(name)) add(list, name, 3);
+            }
+        }
+        table->CLOSE();
+    }
+    act_as(keep);
 }
 
 }  // namespace
@@ -163,8 +210,9 @@ rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Va
                           "PRPLNFMT",   "PRPPRFMT",   "FFORDFMT",   "FFSCHFMT",   "PURCFMT",    "TINFMT",
                           "CHQPLNFMT",  "CHQPPRFMT",  "LOCPLNFMT",  "LOCPPRFMT",  "SORDPLNFMT", "SORDPPRFMT"}) {
         const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, rt::Symbol(s), Value(""))));
-        if (!name.empty()) add(l, name, 3);
+        if (plain_file_name(name)) add(l, name, 3);
     }
+    add_users_choices(l, rt::alltrim(rt::string_or_empty(prefix)));
     const std::string old = rt::string_or_empty(old_folder);
     if (on(first_pass)) {
         add_kind(l, {"COVHDR.DBF", "COVDTL.DBF", "COVFTR.DBF", "BANKHDR.DBF", "BANKDTL.DBF", "BANKFTR.DBF", "WPRNTYPE.DBF"},
@@ -181,7 +229,6 @@ rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Va
     }
     if (os::is_file(DEFAULTDIR(Value("QUERYDTL.FPT")))) add(l, "QUERYDTL.FPT", 3);
     add_matching(l, old, "*.xml", 3);
-    (void)prefix;
     return l;
 }
 
