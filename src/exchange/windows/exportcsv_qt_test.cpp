@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/register.h"
+#include "admin/windows/register.h"
 #include "core/register.h"
 #include "exchange/csv/csv_testkit.h"
 #include "exchange/windows/exportcsv.h"
@@ -142,5 +143,7 @@ void qtcompany::register_classes() {
     core::register_classes();
     tables::register_classes();
     admin::register_classes();
+    // The company lookup of the address book's import windows.
+    admin_windows::register_classes();
     exchange_windows::register_classes();
 }

@@ -2,7 +2,9 @@
 // 1024: the category, station, address-book and field-definition lists with
 // their forms and the view dialog drawn whole (every text in its room, no
 // control over another, the window on the screen), a category typed in
-// small letters saved in capitals from the form's own OK.
+// small letters saved in capitals from the form's own OK; the letter
+// types' list and forms, the letter editor with its Cut/Copy/Paste menu,
+// and the import windows of the address book.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -16,6 +18,8 @@
 #include "exchange/windows/mailing/labelswin.h"
 #include "exchange/windows/mailing/lettext.h"
 #include "exchange/windows/mailing/masters.h"
+#include "exchange/windows/mailing/otherimport.h"
+#include "exchange/windows/mailing/ownimport.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
@@ -259,5 +263,42 @@ TEST(LetterMasterOnQt, ListFormAndParameterFormDrawnWhole) {
     form->TBCANCEL({});
     list->TBEXIT({});
     pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}
+
+VRQ_AT_TWO_SCREEN_SIZES(AddressBookImportsOnQt, kScreenEnv, "AddressBookImportsOnQt.ParameterWindowsDrawnWhole")
+
+TEST(AddressBookImportsOnQt, ParameterWindowsDrawnWhole) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    for (const char* t : {"PROF", "PLACE", "NAME"}) table(rt::Symbol(t))->CLOSE();
+    const std::pair<const char*, const char*> windows[] = {
+        {"IMPORTDATAAC", "Import Data"},
+        {"IMPORTDATACUST", "Import Data"},
+        {"IMPORTDATADT", "Import Data"},
+        {"PAIMPORTDATA", "Import Data"}};
+    for (const auto& [cls, title] : windows) {
+        SCOPED_TRACE(cls);
+        Value import(rt::create(rt::Symbol(cls)));
+        ASSERT_TRUE(import.is_object());
+        bool seen = false;
+        qtgui::after(0, [&] {
+            gui::WINDOW* w = screenkit::window_of_class("PARAMETERWINDOW"_sym);
+            ASSERT_NE(w, nullptr);
+            seen = true;
+            pump();
+            const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+            screenkit::expect_drawn_whole(d);
+            EXPECT_EQ(d.title, title);
+            rt::send(Value(w), "PUSHEXITBUTTON"_sym);
+        });
+        if (std::string(cls) == "PAIMPORTDATA")
+            rt::send(import, "SHOW"_sym,
+                     {Value(company.shell), Value(rt::Array{Value(rt::Array{Value("Customer"), Value("CUSTOMER")}),
+                                                            Value(rt::Array{Value("Accounts"), Value("Account")})})});
+        else
+            rt::send(import, "SHOW"_sym, {Value(company.shell)});
+        EXPECT_TRUE(seen);
+    }
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
