@@ -68,6 +68,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/codepage.h"
 #include "platform/gui/qt/gridwidget.h"
+#include "platform/gui/qt/glyphtable.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/rawprint.h"
@@ -561,7 +562,12 @@ struct MeasuredFont {
     int dpi;
     QFontMetrics metrics;
     std::unordered_map<std::string, int> widths;
+    // Texts of characters the face draws alone are measured from its
+    // glyphs, once the font has measured enough texts to be worth it.
+    std::optional<GlyphTable> glyphs;
+    int shaped = 0;
 };
+constexpr int kShapedBeforeTable = 64;
 constexpr size_t kMeasuredFonts = 16;
 constexpr size_t kMeasuredTexts = 8192;
 
@@ -584,7 +590,7 @@ MeasuredFont& measured(MeasuredFonts& all, const gui::FontSpec& font) {
     if (it == fonts.end()) {
         if (fonts.size() >= kMeasuredFonts) fonts.pop_back();
         fonts.insert(fonts.begin(),
-                     std::make_unique<MeasuredFont>(MeasuredFont{font, dpi, QFontMetrics(make_qfont(font)), {}}));
+                     std::make_unique<MeasuredFont>(MeasuredFont{font, dpi, QFontMetrics(make_qfont(font)), {}, {}, 0}));
     } else if (it != fonts.begin()) {
         std::rotate(fonts.begin(), it, it + 1);
     }
@@ -605,9 +611,12 @@ gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view tex
     MeasuredFonts& all = measured_fonts();
     std::lock_guard<std::mutex> lock(all.mutex);
     MeasuredFont& m = measured(all, font);
+    if (m.glyphs && m.glyphs->covers(text))
+        return {gui::stretched_width(font, GlyphTable::rounded(m.glyphs->advance_of(text))), m.metrics.height()};
     std::string key(text);
     auto w = m.widths.find(key);
     if (w == m.widths.end()) {
+        if (!m.glyphs && ++m.shaped >= kShapedBeforeTable) m.glyphs = GlyphTable::of(make_qfont(font), nullptr);
         if (m.widths.size() >= kMeasuredTexts) m.widths.clear();
         w = m.widths.emplace(std::move(key), m.metrics.horizontalAdvance(qs(text))).first;
     }

@@ -92,17 +92,13 @@ void QtCanvas::text(gui::Point at, std::string_view s) {
     p_.drawText(at.x, y - fm.descent(), qs(s));
 }
 
-void QtCanvas::bars(gui::Point at, std::string_view s) {
-    // Each run of bar modules one filled rectangle, placed on the exact
-    // module grid so that no bar grows or shrinks by rounding.
-    const int pt = font_.point_size > 0 ? font_.point_size : 8;
-    const double module = gui::ean13_module_width(pt, p_.device()->logicalDpiX());
-    const double height = gui::ean13_bar_height(pt, p_.device()->logicalDpiY());
+void for_each_bar(const gui::FontSpec& font, std::string_view s, gui::Point at, int page_height, int dpi_x, int dpi_y,
+                  const std::function<void(double x, double y, double width, double height)>& bar) {
+    const int pt = font.point_size > 0 ? font.point_size : 8;
+    const double module = gui::ean13_module_width(pt, dpi_x);
+    const double height = gui::ean13_bar_height(pt, dpi_y);
     const std::string modules = gui::ean13_modules(s);
-    const double bottom = size_.height - at.y;
-    p_.save();
-    p_.setPen(Qt::NoPen);
-    p_.setBrush(qcolor(text_color_));
+    const double bottom = page_height - at.y;
     for (size_t i = 0; i < modules.size();) {
         if (modules[i] != '1') {
             ++i;
@@ -110,9 +106,17 @@ void QtCanvas::bars(gui::Point at, std::string_view s) {
         }
         size_t end = i;
         while (end < modules.size() && modules[end] == '1') ++end;
-        p_.drawRect(QRectF(at.x + i * module, bottom - height, (end - i) * module, height));
+        bar(at.x + i * module, bottom - height, (end - i) * module, height);
         i = end;
     }
+}
+
+void QtCanvas::bars(gui::Point at, std::string_view s) {
+    p_.save();
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(qcolor(text_color_));
+    for_each_bar(font_, s, at, size_.height, p_.device()->logicalDpiX(), p_.device()->logicalDpiY(),
+                 [&](double x, double y, double w, double h) { p_.drawRect(QRectF(x, y, w, h)); });
     p_.restore();
 }
 

@@ -12,16 +12,16 @@ namespace qtgui::pdf {
 // ---- numbers -------------------------------------------------------------------
 
 void put_number(std::string& out, double v) {
-    if (std::isnan(v)) {
-        out += "0 ";
-        return;
-    }
+    char buf[32];
+    char* p = buf;
+    if (std::isnan(v)) v = 0;
     if (v < 0) {
-        out += '-';
+        *p++ = '-';
         v = -v;
     }
     // Whole part and nine digits of the fraction, cut off; the digits of the
-    // whole part count against the nine.
+    // whole part count against the nine. Zeros at the end are left out (the
+    // number read back is the same).
     auto whole = static_cast<unsigned>(v);
     int frac = static_cast<int>((v - static_cast<double>(whole)) * 1000000000);
     if (frac == 1000000000) {
@@ -31,21 +31,31 @@ void put_number(std::string& out, double v) {
     char digits[16];
     int n = 0;
     for (unsigned w = whole; w; w /= 10) digits[n++] = static_cast<char>('0' + w % 10);
-    int place = 100000000;
+    int places = 9;
     if (n == 0) {
-        out += '0';
+        *p++ = '0';
     } else {
         while (n) {
-            out += digits[--n];
-            place /= 10;
-            frac /= 10;
+            *p++ = digits[--n];
+            if (places) {
+                --places;
+                frac /= 10;
+            }
         }
     }
     if (frac) {
-        out += '.';
-        for (; place; place /= 10) out += static_cast<char>('0' + (frac / place) % 10);
+        *p++ = '.';
+        char f[9];
+        for (int k = places - 1; k >= 0; --k) {
+            f[k] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        int used = places;
+        while (used > 0 && f[used - 1] == '0') --used;
+        for (int k = 0; k < used; ++k) *p++ = f[k];
     }
-    out += ' ';
+    *p++ = ' ';
+    out.append(buf, static_cast<size_t>(p - buf));
 }
 
 void put_glyph(std::string& out, uint16_t glyph) {
@@ -62,6 +72,35 @@ std::string deflate(std::string_view data, int level) {
         return {};
     out.resize(size);
     return out;
+}
+
+Deflater::Deflater(int level) {
+    auto* z = new z_stream{};
+    if (deflateInit(z, level) != Z_OK) {
+        delete z;
+        return;
+    }
+    stream_ = z;
+}
+
+Deflater::~Deflater() {
+    if (auto* z = static_cast<z_stream*>(stream_)) {
+        deflateEnd(z);
+        delete z;
+    }
+}
+
+std::string_view Deflater::pack(std::string_view data) {
+    auto* z = static_cast<z_stream*>(stream_);
+    if (!z || deflateReset(z) != Z_OK) return {};
+    const size_t bound = deflateBound(z, static_cast<uLong>(data.size()));
+    if (out_.size() < bound) out_.resize(bound);
+    z->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z->avail_in = static_cast<uInt>(data.size());
+    z->next_out = reinterpret_cast<Bytef*>(out_.data());
+    z->avail_out = static_cast<uInt>(out_.size());
+    if (deflate(z, Z_FINISH) != Z_STREAM_END) return {};
+    return std::string_view(out_.data(), out_.size() - z->avail_out);
 }
 
 // ---- TrueType tables ------------------------------------------------------------
@@ -326,8 +365,11 @@ void Document::begin_object(int n) {
 }
 
 void Document::put_stream(int n, std::string_view extra, std::string_view data, bool compress) {
-    std::string packed;
-    if (compress) packed = deflate(data, compression_);
+    std::string_view packed;
+    if (compress) {
+        if (!deflater_) deflater_ = std::make_unique<Deflater>(compression_);
+        packed = deflater_->pack(data);
+    }
     const bool packed_ok = compress && !packed.empty();
     begin_object(n);
     put("<< /Length ");
@@ -335,7 +377,7 @@ void Document::put_stream(int n, std::string_view extra, std::string_view data, 
     if (packed_ok) put(" /Filter /FlateDecode");
     put(extra);
     put(" >>\nstream\n");
-    put(packed_ok ? std::string_view(packed) : data);
+    put(packed_ok ? packed : data);
     put("\nendstream\nendobj\n");
 }
 

@@ -23,6 +23,22 @@ void put_glyph(std::string& out, uint16_t glyph);
 
 // One face embedded in the file. Tables are read through the function
 // given (the table's four-letter tag; empty when the face has none).
+// One compressor kept for a file's streams: its tables are made once, not
+// for every page.
+class Deflater {
+public:
+    explicit Deflater(int level);
+    ~Deflater();
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    // The data compressed (valid until the next call); empty on failure.
+    std::string_view pack(std::string_view data);
+
+private:
+    void* stream_ = nullptr;
+    std::string out_;
+};
+
 class Document;
 
 class EmbeddedFace {
@@ -97,9 +113,11 @@ private:
     std::vector<int> pages_;
     std::vector<std::unique_ptr<EmbeddedFace>> faces_;
     std::vector<std::pair<std::string, int>> images_;
+    std::unique_ptr<Deflater> deflater_;
 };
 
 // Deflate in the zlib format at a level (1 fastest ... 9 smallest).
 std::string deflate(std::string_view data, int level);
+
 
 }  // namespace qtgui::pdf

@@ -22,6 +22,7 @@
 #include <map>
 
 #include "platform/gui/barfont.h"
+#include "platform/gui/qt/glyphtable.h"
 #include "platform/gui/qt/pdffile.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/os/paths.h"
@@ -64,11 +65,8 @@ struct Face {
     QFont font;
     QFontMetrics metrics;
     QFontMetricsF metrics_f;
-    QRawFont raw;
+    GlyphTable table;
     pdf::EmbeddedFace* embedded = nullptr;
-    std::array<uint16_t, 256> glyph{};
-    std::array<int32_t, 256> advance{};  // 1/64 device units
-    std::array<bool, 256> alone{};       // drawn as one glyph of this face
     // The width Qt narrows or widens a face to that has no such cut of its
     // own (1 for none).
     double stretch = 1;
@@ -124,12 +122,13 @@ public:
         // page's layout and the fonts' measures at the page's resolution.
         device_.setResolution(kResolution);
         device_.setPageLayout(layout);
+        caps_ = caps_of(device_);
     }
     ~PdfJob() override {
         if (open_) abort_document();
     }
 
-    gui::DeviceCaps caps() const override { return caps_of(device_); }
+    gui::DeviceCaps caps() const override { return caps_; }
     bool begin_document(const std::string& job_name) override {
         const QPageLayout l = device_.pageLayout();
         const QRect full = l.fullRectPoints();
@@ -148,14 +147,18 @@ public:
         return true;
     }
     gui::Canvas& begin_page() override {
-        const gui::DeviceCaps c = caps();
-        canvas_ = std::make_unique<PdfCanvas>(*this, gui::Size{c.horz_res, c.vert_res});
-        canvas_->content() = prologue_;
+        canvas_ = std::make_unique<PdfCanvas>(*this, gui::Size{caps_.horz_res, caps_.vert_res});
+        // The last page's room serves the next.
+        std::string& content = canvas_->content();
+        content = std::move(spare_);
+        content.clear();
+        content += prologue_;
         return *canvas_;
     }
     void end_page() override {
         if (!canvas_) return;
         doc_.add_page(canvas_->content());
+        spare_ = std::move(canvas_->content());
         canvas_.reset();
     }
     void end_document() override {
@@ -184,6 +187,8 @@ private:
     pdf::Document doc_;
     bool open_ = false;
     std::string prologue_;
+    std::string spare_;
+    gui::DeviceCaps caps_;
     std::unique_ptr<PdfCanvas> canvas_;
     std::vector<std::unique_ptr<Face>> faces_;
     size_t last_face_ = 0;
@@ -211,39 +216,15 @@ pdf::EmbeddedFace& PdfJob::embedded(const QRawFont& raw) {
 
 Face PdfJob::made(const gui::FontSpec& spec) {
     QFont font = canvas_font(spec, true);
-    Face f{spec, font, QFontMetrics(font, &device_), QFontMetricsF(font, &device_), {}, nullptr, {}, {}, {}};
-    auto layout_of = [&](const QString& text) {
-        QTextLayout layout(text, font, &device_);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        return layout.glyphRuns();
-    };
-    const QList<QGlyphRun> probe = layout_of(QStringLiteral("x"));
-    if (probe.isEmpty()) return f;
-    f.raw = probe.front().rawFont();
-    f.embedded = &embedded(f.raw);
-    const QString primary = face_key(f.raw);
+    Face f{spec, font, QFontMetrics(font, &device_), QFontMetricsF(font, &device_), GlyphTable::of(font, &device_)};
+    if (!f.table.raw.isValid()) return f;
+    f.embedded = &embedded(f.table.raw);
     if (font.stretch() > 0 && font.stretch() != 100 && f.embedded->valid()) {
         // Stretched by Qt when the advances are not the face's own.
-        const quint32 g = probe.front().glyphIndexes().value(0);
-        const QList<QPointF> adv = f.raw.advancesForGlyphIndexes(QList<quint32>{g});
-        const double own = f.embedded->advance_units(static_cast<uint16_t>(g)) * f.raw.pixelSize() /
-                           f.embedded->units_per_em();
+        const uint16_t g = f.table.glyph[static_cast<uint8_t>('x')];
+        const QList<QPointF> adv = f.table.raw.advancesForGlyphIndexes(QList<quint32>{g});
+        const double own = f.embedded->advance_units(g) * f.table.raw.pixelSize() / f.embedded->units_per_em();
         if (!adv.isEmpty() && own > 0 && std::abs(adv.front().x() / own - 1.0) > 0.02) f.stretch = font.stretch() / 100.0;
-    }
-    for (int b = 32; b < 256; ++b) {
-        const char c = static_cast<char>(b);
-        const QList<QGlyphRun> runs = layout_of(qs(std::string_view(&c, 1)));
-        if (runs.size() != 1 || runs.front().glyphIndexes().size() != 1) continue;
-        if (face_key(runs.front().rawFont()) != primary) continue;
-        const quint32 g = runs.front().glyphIndexes().front();
-        if (g == 0 || g > 0xFFFF) continue;
-        const QList<QPointF> adv = f.raw.advancesForGlyphIndexes(QList<quint32>{g});
-        if (adv.size() != 1) continue;
-        f.glyph[b] = static_cast<uint16_t>(g);
-        f.advance[b] = static_cast<int32_t>(std::lround(adv.front().x() * 64));
-        f.alone[b] = true;
     }
     return f;
 }
@@ -294,24 +275,19 @@ std::string PdfJob::image(const std::string& file, QSize& size) {
 
 gui::Size PdfCanvas::text_extent(std::string_view s) const {
     if (font_.ean13_bars) return gui::ean13_extent(font_, s, kResolution);
-    const QFontMetrics& fm = job_.face(font_).metrics;
-    return {gui::stretched_width(font_, fm.horizontalAdvance(qs(s))), fm.height()};
+    const Face& f = job_.face(font_);
+    const int width = f.table.covers(s) ? GlyphTable::rounded(f.table.advance_of(s)) : f.metrics.horizontalAdvance(qs(s));
+    return {gui::stretched_width(font_, width), f.metrics.height()};
 }
 
 int64_t PdfCanvas::glyphs_of(const Face& f, std::string_view s, int64_t x0, int64_t y0, std::vector<Placed>& out) const {
-    bool alone = f.embedded != nullptr;
-    for (char c : s)
-        if (!f.alone[static_cast<uint8_t>(c)]) {
-            alone = false;
-            break;
-        }
-    if (alone) {
-        const double size = f.raw.pixelSize();
+    if (f.embedded && f.table.covers(s)) {
+        const double size = f.table.raw.pixelSize();
         int64_t x = x0;
         for (char c : s) {
             const auto b = static_cast<uint8_t>(c);
-            out.push_back({f.embedded, size, f.glyph[b], x, y0, false, f.stretch});
-            x += f.advance[b];
+            out.push_back({f.embedded, size, f.table.glyph[b], x, y0, false, f.stretch});
+            x += f.table.advance[b];
         }
         return x - x0;
     }
@@ -447,28 +423,11 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
 }
 
 void PdfCanvas::bars(gui::Point at, std::string_view s) {
-    // Each run of bar modules one filled rectangle, placed on the exact
-    // module grid so that no bar grows or shrinks by rounding.
-    const int pt = font_.point_size > 0 ? font_.point_size : 8;
-    const double module = gui::ean13_module_width(pt, kResolution);
-    const double height = gui::ean13_bar_height(pt, kResolution);
-    const std::string modules = gui::ean13_modules(s);
-    const double bottom = size_.height - at.y;
     put_color(out_, text_color_, "rg");
-    for (size_t i = 0; i < modules.size();) {
-        if (modules[i] != '1') {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < modules.size() && modules[end] == '1') ++end;
-        pdf::put_number(out_, at.x + i * module);
-        pdf::put_number(out_, bottom - height);
-        pdf::put_number(out_, (end - i) * module);
-        pdf::put_number(out_, height);
+    for_each_bar(font_, s, at, size_.height, kResolution, kResolution, [&](double x, double y, double w, double h) {
+        for (double v : {x, y, w, h}) pdf::put_number(out_, v);
         out_ += "re\nf\n";
-        i = end;
-    }
+    });
 }
 
 bool PdfCanvas::use_pen() {

@@ -246,14 +246,65 @@ TEST_F(PdfWriterTest, RulesShapesPicturesAndBarsRenderTheSame) {
     expect_same(1, 16);
 }
 
-TEST_F(PdfWriterTest, NumbersAreWrittenAsTheirNineFirstDigits) {
+// Widths taken from a face's glyph table are Qt's own: on the screen (the
+// backend's measure) and on a page (the PDF canvas against Qt's painter).
+TEST_F(PdfWriterTest, WidthsFromTheGlyphTablesAreQtsOwn) {
+    std::vector<std::string> texts = {code_page_text(32, 128), code_page_text(128, 256), "AVATAR To Yo fi fl ffi",
+                                      "  Inner  blanks  ", "Rs. 9,99,999.00 Dr", "L'ECOLE W.A.V.E. Ltd.", ""};
+    unsigned seed = 7;
+    for (int n = 0; n < 300; ++n) {
+        std::string t;
+        for (int k = 0; k < 1 + n % 23; ++k) {
+            seed = seed * 1103515245 + 12345;
+            t += static_cast<char>(32 + (seed >> 16) % 224);
+        }
+        texts.push_back(t);
+    }
+    PrinterSettings p;
+    p.device = "PDF";
+    p.port = dir + "widths.pdf";
+    std::unique_ptr<PrintTarget> own = qtgui::open_print_target(p);
+    std::unique_ptr<PrintTarget> qt = qtgui::open_qt_print_target(p);
+    ASSERT_TRUE(own->begin_document("Widths"));
+    Canvas& mine = own->begin_page();
+    ASSERT_TRUE(qt->begin_document("Widths"));
+    Canvas& theirs = qt->begin_page();
+    for (const char* face : {"Arial", "Times New Roman", "Courier New", "MS Sans Serif", "MS Shell Dlg", "Tahoma"})
+        for (int pt : {8, 10})
+            for (bool bold : {false, true}) {
+                FontSpec f{face, pt};
+                f.bold = bold;
+                const QFontMetrics fm(qtgui::make_qfont(f));
+                mine.set_font(f);
+                theirs.set_font(f);
+                // Often enough for the backend to make the font's table.
+                for (int round = 0; round < 2; ++round)
+                    for (const std::string& t : texts) {
+                        EXPECT_EQ(model().backend().text_extent(f, t).width, fm.horizontalAdvance(qtgui::qs(t)))
+                            << face << " " << pt << " '" << t << "'";
+                        EXPECT_EQ(mine.text_extent(t).width, theirs.text_extent(t).width) << face << " " << pt;
+                    }
+            }
+    own->abort_document();
+    qt->abort_document();
+}
+
+TEST_F(PdfWriterTest, NumbersAreWrittenAsTheirNineFirstDigitsWithoutTrailingZeros) {
     struct Case {
         double v;
         const char* written;
     };
-    const Case cases[] = {{0, "0 "},          {100, "100 "},        {-200, "-200 "},
-                          {0.12, "0.120000000 "}, {44.6875, "44.6875000 "},
-                          {832.04, "832.039999 "}, {-481.93359375, "-481.933593 "}, {123456789.5, "123456789 "}};
+    const Case cases[] = {{0, "0 "},
+                          {100, "100 "},
+                          {-200, "-200 "},
+                          {0.12, "0.12 "},
+                          {44.6875, "44.6875 "},
+                          {832.04, "832.039999 "},
+                          {4445.84375, "4445.84375 "},
+                          {1234.015625, "1234.01562 "},
+                          {-481.93359375, "-481.933593 "},
+                          {0.000000001, "0.000000001 "},
+                          {123456789.5, "123456789 "}};
     for (const Case& c : cases) {
         std::string out;
         qtgui::pdf::put_number(out, c.v);

@@ -75,6 +75,12 @@ QPixmap picture_for(const gui::ResourceId& id, QSize size);
 // theme, a plain page for a number it does not know.
 QIcon stock_tool_icon(int image);
 
+// The bars of a text in the bar-code font (barfont.h) at a resolution, each
+// run of bar modules one rectangle on the exact module grid, so that no
+// bar grows or shrinks by rounding; y is the bars' top on a y-down device.
+void for_each_bar(const gui::FontSpec& font, std::string_view s, gui::Point at, int page_height, int dpi_x, int dpi_y,
+                  const std::function<void(double x, double y, double width, double height)>& bar);
+
 // A canvas on a QPainter: the model's device units with the origin at the
 // bottom left and y up, turned into the painter's top-left, y-down units.
 class QtCanvas : public gui::Canvas {

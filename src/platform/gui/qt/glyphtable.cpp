@@ -1,0 +1,79 @@
+#include "platform/gui/qt/glyphtable.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <cmath>
+
+#include "platform/gui/qt/qt_internal.h"
+
+namespace qtgui {
+
+namespace {
+
+QList<QGlyphRun> runs_of(const QString& text, const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+QString face_of(const QRawFont& raw) {
+    return raw.familyName() + QLatin1Char('|') + raw.styleName() + QLatin1Char('|') +
+           QString::number(static_cast<int>(raw.weight())) + QLatin1Char('|') + QString::number(raw.style()) +
+           QLatin1Char('|') + QString::number(raw.pixelSize());
+}
+
+}  // namespace
+
+GlyphTable GlyphTable::of(const QFont& font, QPaintDevice* device) {
+    GlyphTable t;
+    const QList<QGlyphRun> probe = runs_of(QStringLiteral("x"), font, device);
+    if (probe.isEmpty()) return t;
+    t.raw = probe.front().rawFont();
+    const QString primary = face_of(t.raw);
+    std::string all;
+    for (int b = 32; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const QList<QGlyphRun> runs = runs_of(qs(std::string_view(&c, 1)), font, device);
+        if (runs.size() != 1 || runs.front().glyphIndexes().size() != 1) continue;
+        if (face_of(runs.front().rawFont()) != primary) continue;
+        const quint32 g = runs.front().glyphIndexes().front();
+        if (g == 0 || g > 0xFFFF) continue;
+        const QList<QPointF> adv = t.raw.advancesForGlyphIndexes(QList<quint32>{g});
+        if (adv.size() != 1) continue;
+        t.glyph[b] = static_cast<uint16_t>(g);
+        t.advance[b] = static_cast<int32_t>(std::lround(adv.front().x() * 64));
+        t.alone[b] = true;
+        all += c;
+    }
+    // Held against Qt's own layout of all of those characters, every pair
+    // of the plain ones and runs that faces join: the same glyphs at the
+    // same places, or no table.
+    std::string pairs = all, ascii;
+    for (char c : all)
+        if (static_cast<uint8_t>(c) < 128) ascii += c;
+    for (char a : ascii)
+        for (char b : ascii) {
+            pairs += a;
+            pairs += b;
+        }
+    for (char c : std::string_view("ffi ffl fff ...")) pairs += t.alone[static_cast<uint8_t>(c)] ? c : 'x';
+    const QList<QGlyphRun> runs = runs_of(qs(pairs), font, device);
+    if (runs.size() != 1 || face_of(runs.front().rawFont()) != primary) return t;
+    const QList<quint32> glyphs = runs.front().glyphIndexes();
+    const QList<QPointF> places = runs.front().positions();
+    if (glyphs.size() != static_cast<qsizetype>(pairs.size()) || places.size() != glyphs.size()) return t;
+    int64_t x = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const auto b = static_cast<uint8_t>(pairs[i]);
+        if (glyphs[static_cast<qsizetype>(i)] != t.glyph[b] ||
+            std::llround(places[static_cast<qsizetype>(i)].x() * 64) != x)
+            return t;
+        x += t.advance[b];
+    }
+    t.usable = true;
+    return t;
+}
+
+}  // namespace qtgui
