@@ -203,5 +203,6 @@ int main(int argc, char** argv) {
     std::printf("%-52s %8ld lines %8.3f s %10.0f lines/s\n", "purchase import (links, batches, bills, stock)", lines,
                 write_s, lines / write_s);
     std::printf("import / direct: %.2f\n", write_s / direct_s);
+    std::printf("links saved %ld, batches made %ld, bills %zu\n", o.links, o.batches, o.written.size());
     return 0;
 }

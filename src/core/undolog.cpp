@@ -227,13 +227,22 @@ Value stored_value(dbf::WorkArea& a, size_t pos, const Value& v) {
 }
 
 // The current row reads as the values logged for it: a number as the
-// field's decimals keep it, a text as far as the field holds it.
+// field's decimals keep it, a text as far as the field holds it. A field
+// given twice holds the later value, as the row was written.
 bool row_holds(DBFSERVER& t, const std::string& row) {
     dbf::WorkArea* a = t.area();
     if (!a) return false;
     size_t at = 0;
     std::string name, encoded;
+    std::vector<std::pair<std::string, std::string>> values;
     while (next_part(row, at, name) && next_part(row, at, encoded)) {
+        auto same = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == name; });
+        if (same != values.end())
+            same->second = encoded;
+        else
+            values.emplace_back(name, encoded);
+    }
+    for (const auto& [name, encoded] : values) {
         const rt::Symbol f(name);
         const size_t pos = t.field_pos(Value(f));
         if (!pos) continue;
@@ -474,7 +483,7 @@ bool UndoLog::staged(DBFSERVER& t) {
     return false;
 }
 
-void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields, bool zero_blanks) {
     if (staged(t)) write_staged();
     const int id = table_id(t);
     StagedRow row;
@@ -482,7 +491,7 @@ void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>
     row.recno = t.recno();
     for (const auto& [field, v] : fields) {
         Entry e = field_entry(t, field, v);
-        if (reads_unchanged(e)) continue;
+        if (zero_blanks ? e.after == e.before : reads_unchanged(e)) continue;
         staged_text_ += encode_entry(e);
         staged_entries_.push_back(std::move(e));
         staged_entry_table_.push_back(id);

@@ -49,8 +49,10 @@ public:
     // before it writes a row. Until then the row reads back its values
     // before. Staging a row that is staged already, or writing one with
     // put or put_all, first writes what is staged; so does staging past a
-    // few megabytes of log.
-    void stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, rt::Value>>& fields);
+    // few megabytes of log. A 0 or FALSE into a blank number or logical
+    // field reads the same and is left out, unless `zero_blanks` asks for
+    // it to be written as a put writes it.
+    void stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, rt::Value>>& fields, bool zero_blanks = false);
     // Writes the staged rows, each under its own lock (a row that cannot
     // be locked is left as it was); the tables stand where they stood.
     // The number of rows left as they were.

@@ -136,6 +136,21 @@ TEST_F(UndoLogRows, ZeroIntoABlankNumberIsUndoneToBlank) {
     EXPECT_EQ(records(), before);
 }
 
+// Asked to, staging writes the 0 as a put does; the rollback makes the
+// field blank again.
+TEST_F(UndoLogRows, ZeroStagedIntoABlankNumberOnRequestIsWrittenAndUndone) {
+    auto t = table();
+    core::UndoLog log;
+    t->go_to(3);
+    log.stage(*t, {{"AMT"_sym, Value(0)}, {"QTY"_sym, Value(0)}}, true);
+    EXPECT_EQ(log.write_staged(), 0);
+    t->commit();
+    EXPECT_EQ(rows_by_dbfread(file, "CODE,AMT,QTY").value_or(std::vector<std::string>{}).at(2), "C3|0.0|0");
+    log.roll_back();
+    t->CLOSE();
+    EXPECT_EQ(records(), before);
+}
+
 // Killed between the staged rows, the writer's log is undone by the next
 // run: the rows written are given back blank where they were blank.
 TEST_F(UndoLogRows, AWriterKilledBetweenStagedRowsIsUndoneByteForByte) {
@@ -243,6 +258,25 @@ TEST_F(UndoLogAdds, AWriterKilledBetweenAddedRowsLeavesAnotherStationsRow) {
         t->COMMITANDUNLOCK();
         t->CLOSE();
     }
+}
+
+// A row staged with a field given twice holds the later value: after a
+// kill it is still known for the writer's own and taken out.
+TEST_F(UndoLogAdds, ARowWithAFieldGivenTwiceIsTakenOutAfterAKill) {
+    const auto rows_before = rows();
+    StoppedWriter w("staged append#1", [&] {
+        auto t = table();
+        core::UndoLog log;
+        for (const char* code : {"G7", "H8"})
+            log.stage_append(*t, {{"CODE"_sym, Value("X")}, {"QTY"_sym, Value(1)}, {"CODE"_sym, Value(code)}});
+        log.commit();
+        return 0;
+    });
+    ASSERT_TRUE(w.stopped());
+    w.kill();
+    ASSERT_EQ(rows().size(), rows_before.size() + 1) << "the kill came after the first row was added";
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(rows(), rows_before);
 }
 
 // Rows taken out in one run of the log: a rollback, or a writer killed

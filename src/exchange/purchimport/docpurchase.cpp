@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -19,6 +20,8 @@
 #include "names/tables_second_edition_sales.h"
 #include "names/trade.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -146,6 +149,35 @@ Fields copied(const std::vector<Col>& cols, const rt::Array& row, bool header) {
 void put_new(DBFSERVER& t, const Fields& fields) {
     for (const auto& [f, v] : fields) t.put(f, v);
 }
+
+// A row staged to be added, as it will read back once it is: its values
+// put into a blank record of the table the way the engine puts them (texts
+// cut to their fields, numbers rounded to their decimals). A memo is not
+// put (its text would go to the memo file now); it reads blank here.
+class NewRow {
+public:
+    NewRow(DBFSERVER& t, const Fields& fields) : t_(t), table_(t.area()->table()) {
+        rec_.resize(table_.record_length());
+        table_.blank_record(rec_.data());
+        for (const auto& [f, v] : fields) {
+            const size_t pos = t.field_pos(Value(f));
+            if (!pos) continue;
+            const char type = table_.fields()[pos - 1].type;
+            if (type == 'M' || type == 'G' || type == 'P') continue;
+            table_.put(rec_.data(), pos - 1, v);
+        }
+    }
+    Value get(rt::Symbol f) const {
+        const size_t pos = t_.field_pos(Value(f));
+        return pos ? table_.get(rec_.data(), pos - 1) : Value();
+    }
+    std::string text(rt::Symbol f) const { return rt::string_or_text(get(f)); }
+
+private:
+    DBFSERVER& t_;
+    dbf::Table& table_;
+    std::vector<char> rec_;
+};
 
 constexpr int kLinkSupplierWidth = 10, kLinkCodeWidth = 20;
 
@@ -443,25 +475,37 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 return out;
             }
             DBFSERVER& links = *t.links;
+            // New links are added together after one flush of the log; a
+            // link that names the same product already is left as it is.
+            std::set<std::string> added;
             for (const Value& mv : mapping) {
                 const rt::Array& m = mv.array_value();
                 const std::string code = rt::rtrim(rt::string_or_text(m.get(1)));
                 const std::string mine = rt::rtrim(rt::string_or_text(m.get(4)));
-                if (!links.seek(Value(link_key(supplier, code)), false)) {
-                    if (!log.append(links)) continue;
-                    log.put_all(links, {{::names::tables_common::PDLINK::field::PDLSUPCODE(), Value(supplier)},
-                                        {::names::tables_common::PDLINK::field::PDLSPDCODE(), Value(code)},
-                                        {::names::tables_common::PDLINK::field::SUPPDNAME(),
-                                         Value(rt::rtrim(rt::string_or_text(m.get(2))))}});
-                } else if (!links.RECLOCK(Value())) {
-                    own[code] = rt::rtrim(dp_text(links, "PDLMPDCODE"));
+                const std::string key = link_key(supplier, code);
+                if (added.count(key)) {
+                    own[code] = mine;
                     continue;
                 }
-                log.put(links, ::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(mine));
-                links.COMMITANDUNLOCK();
+                if (!links.seek(Value(key), false)) {
+                    log.stage_append(links, {{::names::tables_common::PDLINK::field::PDLSUPCODE(), Value(supplier)},
+                                             {::names::tables_common::PDLINK::field::PDLSPDCODE(), Value(code)},
+                                             {::names::tables_common::PDLINK::field::SUPPDNAME(),
+                                              Value(rt::rtrim(rt::string_or_text(m.get(2))))},
+                                             {::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(mine)}});
+                    added.insert(key);
+                } else if (rt::rtrim(dp_text(links, "PDLMPDCODE")) != mine) {
+                    if (!links.RECLOCK(Value())) {
+                        own[code] = rt::rtrim(dp_text(links, "PDLMPDCODE"));
+                        continue;
+                    }
+                    log.put(links, ::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(mine));
+                    links.COMMITANDUNLOCK();
+                }
                 own[code] = mine;
                 ++out.links;
             }
+            log.write_staged();
             for (const Value& lv : b.lines) {
                 const rt::Array& l = lv.array_value();
                 const std::string code = code_of(l);
@@ -560,6 +604,11 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             bool has_return = false;
             PurchaseTotals totals;
             std::string seq_p, seq_t;
+            // The bill's rows are staged and written together when it is
+            // whole: its lines, notes, header and quantities logged in one
+            // flush before any of them reaches a table.
+            StockChanges stock(*t.product, *t.batch);
+            std::unordered_set<long> supplied;  // order rows marked by this bill
             for (const rt::Array& l : lines) {
                 const std::string code = code_of(l);
                 auto it = own.find(code);
@@ -571,7 +620,6 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const std::string mine = rt::padr(it->second, 12), bh = batch_of(l);
                 const bool have_batch = t.batch->seek(Value(bh + mine), false);
                 const bool have_product = t.product->seek(Value(it->second), false);
-                if (!log.append(*t.stock)) continue;
                 const bool ret = key_of(l.get(5)) == "RETURN";
                 const std::string sr = ret ? "t" : "P";
                 std::string& seq = ret ? seq_t : seq_p;
@@ -589,35 +637,30 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 f.emplace_back(::names::tables_common::BATCH::field::LOTNO(),
                                have_batch ? t.batch->get(::names::tables_common::BATCH::field::LOTNO()) : Value(0));
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STISEQNO(), Value(seq));
-                put_new(*t.stock, f);
-                t.stock->COMMITANDUNLOCK();
+                // The line as it will read once added with the bill's other rows.
+                const NewRow s(*t.stock, f);
+                log.stage_append(*t.stock, std::move(f));
                 if (ret) {
                     has_return = true;
                     ++wb.returns;
-                    if (log.append(*t.cndtl)) {
-                        Fields n = copied(note_cols, l, false);
-                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t"));
-                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSSR(), Value(series));
-                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSEQNO(),
-                                       Value(static_cast<double>(number)));
-                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDISEQNO(), Value(seq));
-                        n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDDATE(), r.date);
-                        put_new(*t.cndtl, n);
-                        t.cndtl->COMMITANDUNLOCK();
-                    }
+                    Fields n = copied(note_cols, l, false);
+                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t"));
+                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSSR(), Value(series));
+                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSEQNO(),
+                                   Value(static_cast<double>(number)));
+                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDISEQNO(), Value(seq));
+                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDDATE(), r.date);
+                    log.stage_append(*t.cndtl, std::move(n));
                 }
-                DBFSERVER& s = *t.stock;
-                const std::string pdcd = dp_text(s, "PDCD");
+                const std::string pdcd = s.text(::names::tables_common::C_CNDTLSTOCK::PDCD());
                 const double q1 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1())),
                              q2 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2())),
                              cf = num(s.get(::names::tables_common::BATCHPD::CONVFACTOR())),
                              base = num(s.get(::names::tables_exchange::EORDER::field::SCHBASEQTY())),
                              free = num(s.get(::names::tables_exchange::EORDER::field::SCHFREEQTY()));
                 const Value factor = s.get(::names::tables_common::BATCHPD::CONVFACTOR());
-                UPDSTOCK(*t.product, *t.batch, pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2,
-                         factor, &log);
-                UPDFREE(*t.product, *t.batch, pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, base,
-                        free, factor, 1, &log);
+                stock.add_stock(pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, factor);
+                stock.add_free(pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, base, free, factor);
                 engine->MTOTITEMS += 1;
                 engine->MTOTLQTY += static_cast<long>(std::llround(q1 * cf + q2));
                 const double qty = q1 + (cf == 0 ? 0 : q2 / cf);
@@ -654,16 +697,15 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     !rt::is_true(ob.get(::names::tables_common::C_FDDTL::field::SUPPLIED())) &&
                     ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).is_date() &&
                     ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).date_value() <= r.date.date_value() &&
-                    dp_text(ob, "SUPCD") == rt::padr(supplier, 7) && ob.RECLOCK(Value())) {
-                    log.put(ob, ::names::tables_common::C_FDDTL::field::SUPPLIED(), Value(true));
-                    ob.COMMITANDUNLOCK();
-                }
+                    dp_text(ob, "SUPCD") == rt::padr(supplier, 7) && supplied.insert(ob.recno()).second)
+                    log.stage(ob, {{::names::tables_common::C_FDDTL::field::SUPPLIED(), Value(true)}});
                 ++wb.lines;
                 rt::fault_step("imported purchase line");
             }
             if (wb.lines) totals = engine->purchase_totals(Value(), false);
+            stock.stage(log);
 
-            if (log.append(*t.hdr)) {
+            {
                 Fields f = copied(head_cols, h, true);
                 f.emplace_back(::names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series));
                 f.emplace_back(::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number)));
@@ -674,33 +716,25 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 f.emplace_back(::names::tables_exchange::PIHDRLP::field::CRDRAMT(), Value(totals.credit_notes));
                 f.emplace_back(::names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value(""));
                 if (has_return) {
-                    if (log.append(*t.cnhdr)) {
-                        log.put_all(
-                            *t.cnhdr,
-                            {{::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t")},
-                             {::names::tables_exchange::PIHDRLP::field::CNSSR(), Value(series)},
-                             {::names::tables_exchange::PIHDRLP::field::CNSEQNO(), Value(static_cast<double>(number))},
-                             {::names::tables_second_edition_sales::C_CNHDR::field::CNDATE(), r.date},
-                             {::names::tables_kn_documents::SMTHDR::field::STOCKIST(), Value(supplier)},
-                             {::names::tables_common::SUPPLIER::POSTAC(), Value(false)},
-                             {::names::tables_second_edition_sales::C_CNHDR::field::ADJ(), Value(true)},
-                             {::names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value("")},
-                             {::names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series)},
-                             {::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number))},
-                             {::names::tables_accounts::INTCRDR::field::NETAMT(), Value(totals.credit_notes)}});
-                        t.cnhdr->COMMITANDUNLOCK();
-                    }
+                    log.stage_append(
+                        *t.cnhdr,
+                        {{::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t")},
+                         {::names::tables_exchange::PIHDRLP::field::CNSSR(), Value(series)},
+                         {::names::tables_exchange::PIHDRLP::field::CNSEQNO(), Value(static_cast<double>(number))},
+                         {::names::tables_second_edition_sales::C_CNHDR::field::CNDATE(), r.date},
+                         {::names::tables_kn_documents::SMTHDR::field::STOCKIST(), Value(supplier)},
+                         {::names::tables_common::SUPPLIER::POSTAC(), Value(false)},
+                         {::names::tables_second_edition_sales::C_CNHDR::field::ADJ(), Value(true)},
+                         {::names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value("")},
+                         {::names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series)},
+                         {::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number))},
+                         {::names::tables_accounts::INTCRDR::field::NETAMT(), Value(totals.credit_notes)}});
                     f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSR(), Value("t"));
                     f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSSR(), Value(series));
                     f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSEQNO(),
                                    Value(static_cast<double>(number)));
                 }
-                put_new(*t.hdr, f);
-                t.hdr->COMMITANDUNLOCK();
-            } else {
-                out.problems.push_back("Bill No. " + rt::alltrim(bill) + ": its header could not be written");
-                log.roll_back();
-                continue;
+                log.stage_append(*t.hdr, std::move(f));
             }
             rt::fault_step("imported purchase bill");
             log.commit();

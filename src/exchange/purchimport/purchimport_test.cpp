@@ -316,7 +316,9 @@ TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     export_table();
     const pid_t child = ::fork();
     if (child == 0) {
-        ::setenv("VRQ_STOP_AT", "imported purchase line#2", 1);
+        // The first bill's quantities have reached the batches and its
+        // first line the stock ledger; its second line, note and header not.
+        ::setenv("VRQ_STOP_AT", "staged append#1", 1);
         import_all();
         ::_exit(0);
     }
@@ -325,7 +327,11 @@ TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     ASSERT_TRUE(WIFSTOPPED(st)) << "the child ended before the step";
     ::kill(child, SIGKILL);
     ::waitpid(child, &st, 0);
-    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 2u) << "the kill came after two lines";
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR"), (Texts{"P"})) << "the kill came after the bill's first line";
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"),
+              (Texts{"        B0|0|0", "        B1|10|5", "        X9|2|0"}))
+        << "the bill's quantities were written before its lines";
+    EXPECT_TRUE(dbfread("C_PIHDR.DBF", "PHSSR").empty());
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_TRUE(dbfread("C_STOCK.DBF", "STSR").empty());
     EXPECT_TRUE(dbfread("C_CNDTL.DBF", "CNSERIES").empty());

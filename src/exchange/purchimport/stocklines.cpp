@@ -215,6 +215,79 @@ bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, c
     return true;
 }
 
+void StockChanges::add_stock(const std::string& code, const Value& batch_no, double qty1, double qty2,
+                             const Value& factor) {
+    Standing keep_products(products_);
+    products_.SETORDER(Value("PD_CD"), Value());
+    const bool have_product = products_.seek(Value(code), false);
+    Standing keep_batches(batches_);
+    batches_.SETORDER(Value("BH_PB"), Value());
+    const bool have_batch = batches_.seek(Value(batch_key(code, batch_no)), false);
+    const Value f = factor.is_nil() ? products_.get(names::tables_common::PRODUCT::field::PDLOWUNIT()) : factor;
+    if (have_batch) batch_rows_[batches_.recno()].steps.push_back({qty1, qty2, f});
+    if (have_product) product_rows_[products_.recno()].steps.push_back({qty1, qty2, f});
+}
+
+void StockChanges::add_free(const std::string& code, const Value& batch_no, double qty1, double qty2,
+                            double scheme_base, double scheme_free, const Value& factor, double sign) {
+    products_.seek(Value(code), false);
+    Standing keep_batches(batches_);
+    batches_.SETORDER(Value("BH_PB"), Value());
+    if (!batches_.seek(Value(batch_key(code, batch_no)), false)) return;
+    const double f =
+        factor.is_nil() ? num(products_.get(names::tables_common::PRODUCT::field::PDLOWUNIT())) : num(factor);
+    const double qty = qty1 + (f == 0 ? 0 : qty2 / f);
+    const double share = scheme_base + scheme_free == 0 ? 0 : qty * scheme_free / (scheme_base + scheme_free);
+    if (share == 0) return;
+    batch_rows_[batches_.recno()].free.push_back(share * sign);
+}
+
+void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, Row>& rows, bool product) {
+    const rt::Symbol first =
+        product ? names::tables_common::PRODUCT::field::PDCURQTY() : names::tables_common::BATCH::field::BHCURQTY();
+    const rt::Symbol second =
+        product ? names::tables_common::PRODUCT::field::PDCURQTY2() : names::tables_common::BATCH::field::BHCURQTY2();
+    const Value today = product ? core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()) : Value();
+    const std::string now = product ? time_of_day() : std::string();
+    for (auto& [recno, row] : rows) {
+        t.go_to(recno);
+        std::vector<std::pair<rt::Symbol, Value>> fields;
+        if (!row.steps.empty()) {
+            Value q1 = t.get(first), q2 = t.get(second);
+            for (const Step& s : row.steps) {
+                q1 = Value(num(q1) + s.qty1);
+                q2 = Value(num(q2) + s.qty2);
+                NCONV_STRIP_TAB(Value(), q1, q2, s.factor);
+            }
+            if (product) {
+                fields.emplace_back(names::tables_common::PRODUCT::field::PDMODIFYDT(),
+                                    today.is_date() ? today : Value::empty_date());
+                fields.emplace_back(names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(now));
+            }
+            fields.emplace_back(first, q1);
+            fields.emplace_back(second, q2);
+        }
+        if (!row.free.empty()) {
+            double free = num(t.get(names::tables_common::BATCH::field::BHCURFRQTY()));
+            for (double share : row.free) free += share;
+            fields.emplace_back(names::tables_common::BATCH::field::BHCURFRQTY(), Value(free));
+        }
+        // Written as the row-by-row update wrote them: a blank quantity
+        // becomes 0.
+        if (!fields.empty()) log.stage(t, fields, true);
+    }
+    rows.clear();
+}
+
+void StockChanges::stage(core::UndoLog& log) {
+    {
+        Standing keep(batches_);
+        stage_rows(log, batches_, batch_rows_, false);
+    }
+    Standing keep(products_);
+    stage_rows(log, products_, product_rows_, true);
+}
+
 bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) {
     out = LastBatch();
     const Value self(&batches);

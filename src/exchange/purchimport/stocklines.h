@@ -13,7 +13,10 @@
 // the quantities back.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -79,6 +82,43 @@ bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, 
 bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const rt::Value& batch_no,
              double qty1, double qty2, double scheme_base, double scheme_free, const rt::Value& factor,
              double sign = 1, core::UndoLog* log = nullptr);
+
+// The stock and free quantities the lines of one document add, gathered
+// line by line and staged in the undo log when the document is whole, each
+// batch and product row once: the log then takes the document's quantity
+// changes with its other rows in one flush. The rows read as they were
+// until the staged rows are written. What each row comes to is worked out
+// from its values when it is staged, line after line as UPDSTOCK and
+// UPDFREE would have moved it (the same normalising by the conversion
+// factor at every line). Both tables keep their order and record.
+class StockChanges {
+public:
+    StockChanges(DBFSERVER& products, DBFSERVER& batches) : products_(products), batches_(batches) {}
+    // What UPDSTOCK adds.
+    void add_stock(const std::string& code, const rt::Value& batch_no, double qty1, double qty2,
+                   const rt::Value& factor);
+    // What UPDFREE adds.
+    void add_free(const std::string& code, const rt::Value& batch_no, double qty1, double qty2, double scheme_base,
+                  double scheme_free, const rt::Value& factor, double sign = 1);
+    // Stages every row changed, then forgets them.
+    void stage(core::UndoLog& log);
+    bool empty() const { return batch_rows_.empty() && product_rows_.empty(); }
+
+private:
+    struct Step {
+        double qty1, qty2;
+        rt::Value factor;
+    };
+    struct Row {
+        std::vector<Step> steps;
+        std::vector<double> free;  // shares added to the free quantity, in turn
+    };
+    void stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, Row>& rows, bool product);
+
+    DBFSERVER& products_;
+    DBFSERVER& batches_;
+    std::map<long, Row> batch_rows_, product_rows_;
+};
 
 // What LASTBATCHINFO gives of the last batch of a product.
 struct LastBatch {
