@@ -312,6 +312,35 @@ TEST_F(PurchaseImport, BillsOfTwoSeriesOnOneDayBecomeInvoices) {
     EXPECT_EQ(dbfread("BATCH.DBF", "BHNO").size(), 3u) << "no batch made twice";
 }
 
+// Two lines of one batch in a bill: the quantities of both reach the batch
+// and the product, loose units carried into packs as each line is added.
+TEST_F(PurchaseImport, TwoLinesOfOneBatchInABillAddUp) {
+    python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+               {{"A", "1", "0", "", "Invoice No.", "INV-9", "", "A"},
+                {"A", "1", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "1", "", "Charged Qty. ", "1", "", "A"},
+                {"A", "1", "1", "", "Total Qty2", "7", "", "A"},
+                {"A", "1", "1", "", "Conversion Factor", "10", "", "A"},
+                {"A", "1", "2", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "2", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "2", "", "Charged Qty. ", "2", "", "A"},
+                {"A", "1", "2", "", "Total Qty2", "5", "", "A"},
+                {"A", "1", "2", "", "Conversion Factor", "10", "", "A"}});
+    purchimport::WriteOutcome o = import_all();
+    ASSERT_EQ(o.refused, "");
+    ASSERT_EQ(o.written.size(), 1u);
+    EXPECT_EQ(o.written[0].lines, 2);
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,PDCD,BHNO,TOTQTY1,TOTQTY2"), (Texts{"P|OWN1|B0|1|7", "P|OWN1|B0|2|5"}));
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|4|2"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"), (Texts{"OWN1|4|2", "OWN10|None|None"}));
+    EXPECT_EQ(dbfread("C_FDDTL.DBF", "PDCD,SUPPLIED"), (Texts{"OWN1|True"}));
+    auto s = open("C_STOCK", Value(2));
+    s->go_to(2);
+    EXPECT_EQ(rt::string_or_empty(s->get("STISEQNO"_sym)), seq(128, 129));
+    s->CLOSE();
+}
+
 TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     export_table();
     const pid_t child = ::fork();
