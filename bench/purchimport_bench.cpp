@@ -7,6 +7,8 @@
 // indexes, no log, no stock update). Lines per second of both and their
 // ratio; the reading of the export table into bills beside it.
 //   purchimport_bench [lines] [lines per bill]
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -104,6 +106,14 @@ void export_table(long lines, long per_bill, long products) {
     t->CLOSE();
 }
 
+// User and system time of the process so far, in seconds.
+std::pair<double, double> cpu_times() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return {sec(u.ru_utime), sec(u.ru_stime)};
+}
+
 // The same stock lines and headers appended straight through the tables.
 double direct(const purchimport::Bills& b, long per_bill) {
     auto hdr = table("C_PIHDR", "PH_NO"), st = table("C_STOCK", "ST_NO");
@@ -183,7 +193,9 @@ int main(int argc, char** argv) {
     }
     purchimport::Bills d;
     d.lines = lines_for_direct;
+    const auto c0 = cpu_times();
     const double direct_s = direct(d, per_bill);
+    const auto c1 = cpu_times();
 
     purchimport::WriteRequest r;
     r.date = Value::date(rt::ymd_to_day(2026, 12, 29));
@@ -192,6 +204,7 @@ int main(int argc, char** argv) {
     const auto w0 = Clock::now();
     purchimport::WriteOutcome o = purchimport::write_bills(r, b, mapping);
     const double write_s = seconds_since(w0);
+    const auto c2 = cpu_times();
     if (!o.refused.empty() || static_cast<long>(o.written.size()) != (lines + per_bill - 1) / per_bill) {
         std::fprintf(stderr, "the import did not go through: %s (%zu bills)\n", o.refused.c_str(), o.written.size());
         return 1;
@@ -203,6 +216,8 @@ int main(int argc, char** argv) {
     std::printf("%-52s %8ld lines %8.3f s %10.0f lines/s\n", "purchase import (links, batches, bills, stock)", lines,
                 write_s, lines / write_s);
     std::printf("import / direct: %.2f\n", write_s / direct_s);
+    std::printf("user + system: direct %.3f + %.3f s, import %.3f + %.3f s\n", c1.first - c0.first,
+                c1.second - c0.second, c2.first - c1.first, c2.second - c1.second);
     std::printf("links saved %ld, batches made %ld, bills %zu\n", o.links, o.batches, o.written.size());
     return 0;
 }
