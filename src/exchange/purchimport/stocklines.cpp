@@ -67,6 +67,18 @@ std::string batch_key(const std::string& code, const Value& batch_no) {
     return tables::batch_key(rt::padr(code, 12), batch_no);
 }
 
+// Onto the product (order PD_CD) and its batch (order BH_PB) of a line;
+// the line's conversion factor, the product's strip size when it gives
+// none.
+Value find_rows(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const Value& batch_no,
+                const Value& factor, bool& have_product, bool& have_batch) {
+    products.SETORDER(Value("PD_CD"), Value());
+    have_product = products.seek(Value(code), false);
+    batches.SETORDER(Value("BH_PB"), Value());
+    have_batch = batches.seek(Value(batch_key(code, batch_no)), false);
+    return factor.is_nil() ? products.get(names::tables_common::PRODUCT::field::PDLOWUNIT()) : factor;
+}
+
 }  // namespace stocklines_cpp
 
 using namespace stocklines_cpp;
@@ -168,13 +180,9 @@ std::string NEXTISEQNO(const std::string& series, const std::string& sequence_se
 
 bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const Value& batch_no, double qty1,
               double qty2, const Value& factor, core::UndoLog* log) {
-    Standing keep_products(products);
-    products.SETORDER(Value("PD_CD"), Value());
-    const bool have_product = products.seek(Value(code), false);
-    Standing keep_batches(batches);
-    batches.SETORDER(Value("BH_PB"), Value());
-    const bool have_batch = batches.seek(Value(batch_key(code, batch_no)), false);
-    const Value f = factor.is_nil() ? products.get(names::tables_common::PRODUCT::field::PDLOWUNIT()) : factor;
+    Standing keep_products(products), keep_batches(batches);
+    bool have_product = false, have_batch = false;
+    const Value f = find_rows(products, batches, code, batch_no, factor, have_product, have_batch);
     auto add = [&](DBFSERVER& t, const char* first, const char* second,
                    std::vector<std::pair<rt::Symbol, Value>> more) {
         Value q1(num(t.get(rt::Symbol(first))) + qty1), q2(num(t.get(rt::Symbol(second))) + qty2);
@@ -217,13 +225,9 @@ bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, c
 
 void StockChanges::add_stock(const std::string& code, const Value& batch_no, double qty1, double qty2,
                              const Value& factor) {
-    Standing keep_products(products_);
-    products_.SETORDER(Value("PD_CD"), Value());
-    const bool have_product = products_.seek(Value(code), false);
-    Standing keep_batches(batches_);
-    batches_.SETORDER(Value("BH_PB"), Value());
-    const bool have_batch = batches_.seek(Value(batch_key(code, batch_no)), false);
-    const Value f = factor.is_nil() ? products_.get(names::tables_common::PRODUCT::field::PDLOWUNIT()) : factor;
+    Standing keep_products(products_), keep_batches(batches_);
+    bool have_product = false, have_batch = false;
+    const Value f = find_rows(products_, batches_, code, batch_no, factor, have_product, have_batch);
     if (have_batch) batch_rows_[batches_.recno()].steps.push_back({qty1, qty2, f});
     if (have_product) product_rows_[products_.recno()].steps.push_back({qty1, qty2, f});
 }
