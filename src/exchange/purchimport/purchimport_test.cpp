@@ -4,7 +4,6 @@
 // their rows read back by dbfread; an import killed half-way and two
 // stations importing at once.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include "core/globaltable.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/docpurchase.h"
+#include "exchange/purchimport/productcode.h"
 #include "exchange/purchimport/purchimport_testkit.h"
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/register.h"
@@ -370,6 +370,71 @@ TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     // Imported again, the bills are written whole.
     EXPECT_EQ(import_all().written.size(), 2u);
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 3u);
+}
+
+// ---- Product code change
+
+// Imported bills give OWN1 and OWN10 stock lines, batches, a link and an
+// order; OWN1 then takes the supplier's code wherever it is carried.
+TEST_F(PurchaseImport, AProductCodeChangesInEveryTableThatCarriesIt) {
+    export_table();
+    ASSERT_EQ(import_all().written.size(), 2u);
+    std::string problem;
+    ASSERT_TRUE(purchimport::change_product_code("OWN1", "P1", nullptr, problem)) << problem;
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDNAME"), (Texts{"P1|PARACIP 500", "OWN10|DOLO 650"}));
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHPDCODE"), (Texts{"        B0|P1", "        B1|P1", "        X9|OWN10"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,PDCD"), (Texts{"P|P1", "t|OWN10", "P|P1"}));
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSPDCODE,PDLMPDCODE"), (Texts{"P1|P1", "P10|OWN10"}));
+    EXPECT_EQ(dbfread("C_FDDTL.DBF", "PDCD"), (Texts{"P1"}));
+    // The indexes follow: the product is found by its new code only.
+    auto p = open("PRODUCT", Value(2), Value("PD_CD"));
+    EXPECT_TRUE(p->seek(Value("P1"), false));
+    EXPECT_TRUE(p->seek(Value("OWN1"), false));
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(p->get("PDCODE"_sym))), "OWN10") << "only OWN10 starts so";
+    p->CLOSE();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("C_ORDDTL.DBF"))) << "a table the company lacks is not made";
+}
+
+TEST_F(PurchaseImport, AProductCodeChangeIsRefusedWithItsReason) {
+    const struct {
+        const char *from, *to, *why;
+    } cases[] = {
+        {"OWN1", "OWN10", "The product code OWN10 is in use by another product"},
+        {"OWN1", "ABCDEFGHIJKLM", "The new product code ABCDEFGHIJKLM is longer than a product code (12 characters)"},
+        {"OWN2", "P2", "There is no product OWN2"},
+        {"OWN1", "  ", "The new product code is empty"},
+        {"OWN1", "OWN1 ", "The new product code is the product's code already"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string problem;
+        EXPECT_FALSE(purchimport::change_product_code(c.from, c.to, nullptr, problem));
+        EXPECT_EQ(problem, c.why);
+    }
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE"), (Texts{"OWN1", "OWN10"}));
+}
+
+TEST_F(PurchaseImport, AProductCodeChangeKilledHalfWayIsUndone) {
+    export_table();
+    ASSERT_EQ(import_all().written.size(), 2u);
+    const Texts stock = dbfread("C_STOCK.DBF", "PDCD"), batches = dbfread("BATCH.DBF", "BHPDCODE");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("VRQ_STOP_AT", "staged row#2", 1);
+        std::string problem;
+        purchimport::change_product_code("OWN1", "P1", nullptr, problem);
+        ::_exit(0);
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(child, &st, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(st)) << "the child ended before the step";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &st, 0);
+    EXPECT_NE(dbfread("BATCH.DBF", "BHPDCODE"), batches) << "the kill came after rows were changed";
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE"), (Texts{"OWN1", "OWN10"}));
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHPDCODE"), batches);
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "PDCD"), stock);
 }
 
 TEST_F(PurchaseImport, TwoStationsImportingOneSeriesTakeTheirOwnNumbers) {

@@ -1,5 +1,6 @@
 #include "admin/corruption/windows/qxclasses.h"
 
+#include "exchange/purchimport/productcode.h"
 #include "platform/runtime/object.h"
 #include "util/ui.h"
 
@@ -7,6 +8,22 @@ namespace corruption_windows {
 
 bool QXCODECHANGE::check_new_code(const std::string&, bool&) {
     util::error_box("This code change is not part of this program yet: nothing was changed.", rt::Value(this));
+    return false;
+}
+
+bool CCHANGEPRODUCTCODE::check_new_code(const std::string& new_code, bool& merge) {
+    merge = false;
+    const std::string refusal = purchimport::product_code_refusal(old_text(), new_code);
+    if (refusal.empty()) return true;
+    util::error_box(refusal, rt::Value(this));
+    return false;
+}
+
+bool CCHANGEPRODUCTCODE::change_code(const std::string& old_code, const std::string& new_code,
+                                     util::Progress* progress) {
+    std::string problem;
+    if (purchimport::change_product_code(old_code, new_code, progress, problem)) return true;
+    util::error_box(problem, rt::Value(this));
     return false;
 }
 

@@ -124,12 +124,18 @@ public:
     bool ALREADYEXIST = false;
 };
 
-class CCHANGEPRODUCTCODE : public QXCODECHANGE {
+// The second edition's product code change: the old code becomes the new
+// one in every table that carries the product's code, all or nothing; a
+// new code that is too long or names another product is refused.
+class CCHANGEPRODUCTCODE : public CHANGECODEWINDOW {
     RT_CLASS(CCHANGEPRODUCTCODE)
     RT_IVAR(PD1MSTTBL, ALREADYEXIST)
 public:
     rt::Value PD1MSTTBL;
     bool ALREADYEXIST = false;
+
+    bool check_new_code(const std::string& new_code, bool& merge) override;
+    bool change_code(const std::string& old_code, const std::string& new_code, util::Progress* progress) override;
 };
 
 // The first edition's code changes of customers, suppliers, groups, master

@@ -152,8 +152,8 @@ TEST_F(Declarations, TheListsStartWithTheirDefaults) {
 }
 
 TEST_F(Declarations, ACodeChangeRefusesAndSaysNothingWasChanged) {
-    rt::Ref<rt::Object> w = rt::create("CCHANGEPRODUCTCODE"_sym, {GOMAINWINDOW});
-    auto* change = dynamic_cast<corruption_windows::CCHANGEPRODUCTCODE*>(w.get());
+    rt::Ref<rt::Object> w = rt::create("CCHANGEGROUPCODE"_sym, {GOMAINWINDOW});
+    auto* change = dynamic_cast<corruption_windows::CCHANGEGROUPCODE*>(w.get());
     ASSERT_NE(change, nullptr);
     bool merge = false;
     EXPECT_FALSE(change->check_new_code("P2", merge));

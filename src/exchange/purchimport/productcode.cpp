@@ -1,0 +1,129 @@
+#include "exchange/purchimport/productcode.h"
+
+#include "core/dbfserver.h"
+#include "core/undolog.h"
+#include "names/tables_common.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "util/ui.h"
+
+namespace purchimport {
+
+namespace productcode_cpp {
+
+using rt::Value;
+
+constexpr size_t kCodeWidth = 12;
+
+// The company's table of a class, opened shared in natural order; null
+// when the company has no such file (it is not made here).
+rt::Ref<DBFSERVER> company_table(const char* cls) {
+    if (!rt::is_class(rt::Symbol(cls))) return {};
+    rt::Ref<DBFSERVER> t = tables::table_by_name(rt::Symbol(cls));
+    if (!t || !t->used()) return {};
+    return t;
+}
+
+bool is_product(DBFSERVER& products, const std::string& code) {
+    products.SETORDER(Value("PD_CD"), Value());
+    return products.seek(Value(code), false) &&
+           rt::rtrim(rt::string_or_text(products.get(names::tables_common::PRODUCT::field::PDCODE()))) == code;
+}
+
+}  // namespace productcode_cpp
+
+using namespace productcode_cpp;
+
+const std::vector<std::pair<const char*, const char*>>& product_code_columns() {
+    static const std::vector<std::pair<const char*, const char*>> columns = {
+        {"PRODUCT", "PDCODE"}, {"BATCH", "BHPDCODE"}, {"C_STOCK", "PDCD"},  {"PERDTL", "PDCD"},
+        {"C_CNDTL", "PDCD"},   {"C_NCDTL", "PDCD"},   {"C_PKDTL", "PDCD"},  {"C_SPKDTL", "PDCD"},
+        {"C_ORDDTL", "PDCD"},  {"C_FDDTL", "PDCD"},   {"C_SRTSTK", "PDCD"}, {"C_STOCK1", "PDCD"},
+        {"C_OPSTK", "PDCD"},   {"C_SVDTL1", "PDCD"},  {"C_SVDTL2", "PDCD"}, {"PDLINK", "PDLMPDCODE"},
+        {"PRODREL", "BRPDCD"},
+    };
+    return columns;
+}
+
+std::string product_code_refusal(const std::string& old_code, const std::string& new_code) {
+    const std::string from = rt::alltrim(old_code), to = rt::alltrim(new_code);
+    if (from.empty()) return "No product code to change";
+    if (to.empty()) return "The new product code is empty";
+    if (to == from) return "The new product code is the product's code already";
+    if (to.size() > kCodeWidth)
+        return "The new product code " + to + " is longer than a product code (" + std::to_string(kCodeWidth) +
+               " characters)";
+    rt::Ref<DBFSERVER> products = company_table("PRODUCT");
+    if (!products) return "The product table could not be opened";
+    std::string refusal;
+    if (!is_product(*products, from))
+        refusal = "There is no product " + from;
+    else if (is_product(*products, to))
+        refusal = "The product code " + to + " is in use by another product";
+    products->CLOSE();
+    return refusal;
+}
+
+bool change_product_code(const std::string& old_code, const std::string& new_code, util::Progress* progress,
+                         std::string& problem) {
+    problem = product_code_refusal(old_code, new_code);
+    if (!problem.empty()) return false;
+    const std::string from = rt::alltrim(old_code), to = rt::alltrim(new_code);
+    const auto& columns = product_code_columns();
+    std::vector<rt::Ref<DBFSERVER>> open;
+    auto close_all = [&] {
+        for (auto& t : open) t->CLOSE();
+        open.clear();
+    };
+    core::UndoLog log;
+    if (!log.ok()) {
+        problem = "The company folder takes no change log: nothing was changed";
+        return false;
+    }
+    long done = 0;
+    const long total = static_cast<long>(columns.size());
+    try {
+        for (const auto& [cls, field] : columns) {
+            ++done;
+            rt::Ref<DBFSERVER> t = company_table(cls);
+            if (!t) continue;
+            open.push_back(t);
+            if (progress) {
+                if (!progress->ok()) {
+                    problem = "Stopped: nothing was changed";
+                    log.roll_back();
+                    close_all();
+                    return false;
+                }
+                progress->update(done, total, "Changing " + from + " in " + cls + " . . .", false);
+            }
+            const rt::Symbol f(field);
+            if (!t->field_pos(Value(f))) continue;
+            // Every row of the table, in natural order: the code's rows
+            // staged, written with the others once every table is read.
+            t->SETORDER(Value(0), Value());
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                if (rt::rtrim(rt::string_or_text(t->get(f))) != from) continue;
+                log.stage(*t, {{f, Value(to)}});
+            }
+        }
+        if (log.write_staged() != 0) {
+            problem = "A row of product " + from + " is in use on another station: nothing was changed";
+            log.roll_back();
+            close_all();
+            return false;
+        }
+        log.commit();
+    } catch (const rt::Error& e) {
+        problem = e.text() + ": nothing was changed";
+        log.roll_back();
+        close_all();
+        return false;
+    }
+    close_all();
+    return true;
+}
+
+}  // namespace purchimport

@@ -1,0 +1,38 @@
+// The change of a product's own code in the second edition's data: the
+// product master, its batches, the stock ledger and its proforma lines,
+// the note, challan, order, scheme and short-stock lines, the order book,
+// the opening stock and the suppliers' product links (which then name the
+// product by its new code). Tables the company does not have are passed
+// over. All or nothing, also when the process is killed part way: the rows
+// are changed through the undo log, every one logged before any is written.
+//
+// The new code must fit the product code (12 characters) and name no
+// other product: a change into a code in use would merge two products'
+// stock and history, which this change does not do.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace util {
+class Progress;
+}
+
+namespace purchimport {
+
+// The tables and columns that carry the own product code, as {class,
+// field}; the product master's code first.
+const std::vector<std::pair<const char*, const char*>>& product_code_columns();
+
+// Why the change of `old_code` into `new_code` cannot be made; empty when
+// it can.
+std::string product_code_refusal(const std::string& old_code, const std::string& new_code);
+
+// Changes the code; FALSE with the reason when nothing was changed (the
+// refusal, a table that could not be opened, a row that could not be
+// locked). The progress window shows each table as it is read.
+bool change_product_code(const std::string& old_code, const std::string& new_code, util::Progress* progress,
+                         std::string& problem);
+
+}  // namespace purchimport
