@@ -8,6 +8,7 @@
 #include "admin/corruption/packingrefs.h"
 #include "admin/corruption/register.h"
 #include "admin/corruption/renumber.h"
+#include "admin/corruption/windows/codebylink.h"
 #include "admin/corruption/windows/netuse.h"
 #include "admin/corruption/windows/qxdocimport.h"
 #include "admin/corruption/windows/register.h"
@@ -72,6 +73,7 @@ void add_setup_commands() {
     corruption::add_packing_reference_commands(main, commands);
     corruption_windows::add_handler_commands(main);
     corruption_windows::add_net_use_command(main);
+    corruption_windows::add_code_by_link_command(main, commands);
     corruption_windows::add_document_import_commands(main);
     dbutil_windows::add_commands(main);
     validation::add_validation_commands(main, commands);

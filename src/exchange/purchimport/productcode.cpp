@@ -16,6 +16,7 @@ namespace productcode_cpp {
 using rt::Value;
 
 constexpr size_t kCodeWidth = 12;
+constexpr int kLinkSupplierField = 10;
 
 // The company's table of a class, opened shared in natural order; null
 // when the company has no such file (it is not made here).
@@ -124,6 +125,47 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
     }
     close_all();
     return true;
+}
+
+LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* progress) {
+    LinkChanges out;
+    const std::string sup = rt::rtrim(supplier);
+    rt::Ref<DBFSERVER> links = company_table("PDLINK");
+    if (!links || sup.empty()) return out;
+    using names::tables_common::PDLINK::field::PDLMPDCODE;
+    using names::tables_common::PDLINK::field::PDLSPDCODE;
+    using names::tables_common::PDLINK::field::PDLSUPCODE;
+    links->SETORDER(Value("PDL_SP"), Value());
+    // Gathered first: each change rewrites links of this table.
+    std::vector<std::pair<std::string, std::string>> todo;
+    for (links->seek(Value(rt::padr(sup, kLinkSupplierField)), true);
+         !links->eof() && rt::rtrim(rt::string_or_text(links->get(PDLSUPCODE()))) == sup; links->skip(1)) {
+        ++out.links;
+        todo.emplace_back(rt::string_or_text(links->get(PDLMPDCODE())),
+                          rt::rtrim(rt::string_or_text(links->get(PDLSPDCODE()))));
+    }
+    links->CLOSE();
+    long done = 0;
+    for (const auto& [stored, to] : todo) {
+        const std::string from = rt::rtrim(stored);
+        if (progress) {
+            if (!progress->ok()) {
+                out.stopped = true;
+                break;
+            }
+            progress->update(done, static_cast<long>(todo.size()),
+                             "Changing " + rt::alltrim(stored.size() > 4 ? stored.substr(4) : std::string()) + " . . .",
+                             false);
+        }
+        ++done;
+        if (from.empty() || from == to) continue;
+        std::string problem;
+        if (change_product_code(from, to, progress, problem))
+            out.changed.emplace_back(from, to);
+        else
+            out.refused.push_back(from + " into " + to + ": " + problem);
+    }
+    return out;
 }
 
 }  // namespace purchimport

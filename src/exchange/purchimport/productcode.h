@@ -35,4 +35,22 @@ std::string product_code_refusal(const std::string& old_code, const std::string&
 bool change_product_code(const std::string& old_code, const std::string& new_code, util::Progress* progress,
                          std::string& problem);
 
+// What a walk over a supplier's links changed: "OWN1" into "P1" for each
+// product whose code became the supplier's, and each link left as it was
+// with the reason.
+struct LinkChanges {
+    std::vector<std::pair<std::string, std::string>> changed;
+    std::vector<std::string> refused;
+    long links = 0;        // links of the supplier read
+    bool stopped = false;  // the progress window's Quit
+};
+
+// The own products of the supplier's links (PDLINK, in order of the
+// supplier's product code) take the supplier's product codes, one product
+// at a time, each change whole or not at all; a link that names its
+// product by the supplier's code already is passed over. Links of other
+// suppliers are not read. The progress window's caption names each
+// product as it is changed.
+LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* progress);
+
 }  // namespace purchimport

@@ -437,6 +437,36 @@ TEST_F(PurchaseImport, AProductCodeChangeKilledHalfWayIsUndone) {
     EXPECT_EQ(dbfread("C_STOCK.DBF", "PDCD"), stock);
 }
 
+// The supplier's links in order of its product codes: a code too long for
+// a product code is refused and named, the others changed; the links of
+// another supplier are not walked, and a second walk changes nothing.
+TEST_F(PurchaseImport, ASuppliersLinksGiveTheirCodesToTheOwnProducts) {
+    export_table();
+    ASSERT_EQ(import_all().written.size(), 2u);
+    {
+        auto l = open("PDLINK", Value(2), Value("PDL_SP"));
+        add(*l,
+            {{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("LONGSUPPLIERCODE")}, {"PDLMPDCODE", Value("OWN10")}});
+        add(*l, {{"PDLSUPCODE", Value("S2")}, {"PDLSPDCODE", Value("Z1")}, {"PDLMPDCODE", Value("OWN1")}});
+        l->commit();
+        l->CLOSE();
+    }
+    purchimport::LinkChanges c = purchimport::change_codes_by_link("S1", nullptr);
+    EXPECT_EQ(c.links, 3);
+    EXPECT_EQ(c.changed, (std::vector<std::pair<std::string, std::string>>{{"OWN1", "P1"}, {"OWN10", "P10"}}));
+    EXPECT_EQ(c.refused, (Texts{"OWN10 into LONGSUPPLIERCODE: The new product code LONGSUPPLIERCODE is longer than a "
+                                "product code (12 characters)"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE"), (Texts{"P1", "P10"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "PDCD"), (Texts{"P1", "P10", "P1"}));
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSUPCODE,PDLSPDCODE,PDLMPDCODE"),
+              (Texts{"S1|P1|P1", "S1|P10|P10", "S1|LONGSUPPLIERCODE|P10", "S2|Z1|P1"}))
+        << "every link names the product by its new code";
+    purchimport::LinkChanges again = purchimport::change_codes_by_link("S1", nullptr);
+    EXPECT_TRUE(again.changed.empty());
+    EXPECT_EQ(again.refused.size(), 1u) << "only the code too long is named again";
+    EXPECT_EQ(purchimport::change_codes_by_link("S9", nullptr).links, 0);
+}
+
 TEST_F(PurchaseImport, TwoStationsImportingOneSeriesTakeTheirOwnNumbers) {
     ASSERT_TRUE(GLOBALOPEN());
     // Each station its own bills, read before they write together.
