@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,22 @@ protected:
         r.supplier = "S1";
         r.series = series;
         return purchimport::write_bills(r, b, mapping);
+    }
+
+    // Runs the work in a child stopped at the step and kills it there;
+    // FALSE when the child ended before it.
+    static bool killed_at(const char* step, const std::function<void()>& work) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("VRQ_STOP_AT", step, 1);
+            work();
+            ::_exit(0);
+        }
+        int st = 0;
+        if (::waitpid(child, &st, WUNTRACED) != child || !WIFSTOPPED(st)) return false;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &st, 0);
+        return true;
     }
 
     std::vector<std::string> dbfread(const char* file, const char* fields) {
@@ -343,19 +360,9 @@ TEST_F(PurchaseImport, TwoLinesOfOneBatchInABillAddUp) {
 
 TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     export_table();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // The first bill's quantities have reached the batches and its
-        // first line the stock ledger; its second line, note and header not.
-        ::setenv("VRQ_STOP_AT", "staged append#1", 1);
-        import_all();
-        ::_exit(0);
-    }
-    int st = 0;
-    ASSERT_EQ(::waitpid(child, &st, WUNTRACED), child);
-    ASSERT_TRUE(WIFSTOPPED(st)) << "the child ended before the step";
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &st, 0);
+    // The first bill's quantities have reached the batches and its first
+    // line the stock ledger; its second line, note and header not.
+    ASSERT_TRUE(killed_at("staged append#1", [&] { import_all(); }));
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR"), (Texts{"P"})) << "the kill came after the bill's first line";
     EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"),
               (Texts{"        B0|0|0", "        B1|10|5", "        X9|2|0"}))
@@ -418,18 +425,10 @@ TEST_F(PurchaseImport, AProductCodeChangeKilledHalfWayIsUndone) {
     export_table();
     ASSERT_EQ(import_all().written.size(), 2u);
     const Texts stock = dbfread("C_STOCK.DBF", "PDCD"), batches = dbfread("BATCH.DBF", "BHPDCODE");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv("VRQ_STOP_AT", "staged row#2", 1);
+    ASSERT_TRUE(killed_at("staged row#2", [] {
         std::string problem;
         purchimport::change_product_code("OWN1", "P1", nullptr, problem);
-        ::_exit(0);
-    }
-    int st = 0;
-    ASSERT_EQ(::waitpid(child, &st, WUNTRACED), child);
-    ASSERT_TRUE(WIFSTOPPED(st)) << "the child ended before the step";
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &st, 0);
+    }));
     EXPECT_NE(dbfread("BATCH.DBF", "BHPDCODE"), batches) << "the kill came after rows were changed";
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE"), (Texts{"OWN1", "OWN10"}));
