@@ -59,6 +59,12 @@ long long number_of(const Value& v) {
     return std::atoll(rt::alltrim(rt::string_or_text(v)).c_str());
 }
 
+// A patient field that holds a patient code (two characters 255 first)
+// rather than a typed name.
+bool is_patient_code(const std::string& patient) {
+    return patient.size() >= 2 && patient[0] == '\xFF' && patient[1] == '\xFF';
+}
+
 // The table at its end: every field reads blank.
 void to_end(DBFSERVER& t) { t.go_to(0); }
 
@@ -113,7 +119,7 @@ void put_account(StockTables& t, DBFSERVER& party) {
 
 std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients) {
     const std::string patient = field_text(header, names::tables_second_edition_sales::CCASHDTL::PATIENT());
-    if (patient.size() < 2 || patient[0] != '\xFF' || patient[1] != '\xFF') return patient;
+    if (!is_patient_code(patient)) return patient;
     seek_or_end(patients, patient.substr(0, 5));
     return field_text(patients, names::tables_qx_masters::C_PATMST::field::PTNAME());
 }
@@ -380,7 +386,7 @@ std::string EXPORT_STOCK(const Value& day) {
     };
     auto on_patient = [&](DBFSERVER& h) {
         const std::string patient = field_text(h, names::tables_second_edition_sales::CCASHDTL::PATIENT());
-        if (patient.size() >= 2 && patient[0] == '\xFF' && patient[1] == '\xFF')
+        if (is_patient_code(patient))
             seek_or_end(*patients, patient.substr(0, 5));
         else
             to_end(*patients);

@@ -255,3 +255,12 @@ TEST_F(StockExport, InvoicesOfSixDigitNumbersKeepIdsOfTheirOwn) {
 }
 
 }  // namespace
+
+TEST_F(StockExport, AWorkTableInUseElsewhereStopsTheDayAndSaysSo) {
+    day_of_documents();
+    auto held = open("M3");
+    const std::string problem = consolidation::EXPORT_STOCK(date(2023, 4, 5));
+    EXPECT_NE(problem.find("M3"), std::string::npos) << problem;
+    held->CLOSE();
+    EXPECT_EQ(consolidation::EXPORT_STOCK(date(2023, 4, 5)), "");
+}
