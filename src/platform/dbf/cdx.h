@@ -200,9 +200,10 @@ private:
 // The default is 8 MB.
 size_t cdx_build_memory();
 void set_cdx_build_memory(size_t bytes);
-// The keys each collection of such a build may hold: the build memory
-// shared out by what a key takes while it is held and sorted (at least
-// 256), or 0 when n keys each fit and no bound is needed.
+// The keys each collection of such a build may hold: 0 when n keys each,
+// held and sorted at once, fit in the build memory; else the build memory
+// shared out by what a key takes while it is held and sorted in a run (at
+// least 256).
 size_t cdx_run_keys(const std::vector<CdxKeys>& keys, size_t n);
 // Runs written to disk by the builds of this process so far.
 uint64_t cdx_runs_written();

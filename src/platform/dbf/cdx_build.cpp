@@ -72,21 +72,20 @@ private:
     std::vector<uint8_t> data_;
 };
 
-// Makes n items (make(i) gives the i-th) and sorts them on up to four
-// threads: each thread makes and sorts a run of its own, then the runs are
-// merged pairwise (into a second buffer and back) until one is left. A
-// small set, or a machine of one core, is made and sorted on this thread.
-// The buffers are `room` (2n items) when given, else made in `items` and
+// Makes n items (make(i) gives the i-th) and sorts them on `ways` threads:
+// each thread makes and sorts a run of its own, then the runs are merged
+// pairwise (into a second buffer and back) until one is left; one way, on
+// this thread, needs no second buffer.
+// The buffers are `room` (2n items, n for one way) when given, else made in `items` and
 // `spare`, taken uncleared: their pages are first touched by the threads
 // that fill them (on large pages when `large`). Gives where the sorted
 // items are.
 template <class Make, class Less>
-const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare, Item* room,
-                       bool large, Less less) {
+const Item* sort_items(size_t n, size_t ways, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare,
+                       Item* room, bool large, Less less) {
     Item* const first = room ? room : (items.reset(new Item[n]), items.get());
     if (large && !room) advise_large_pages(first, n * sizeof(Item));
-    const size_t ways = cdx_build_ways(n);
-    if (ways == 1) {
+    if (ways <= 1) {
         for (size_t i = 0; i < n; ++i) first[i] = make(i);
         std::sort(first, first + n, less);
         return first;
@@ -151,9 +150,11 @@ struct SortedKeys {
 // Sorts n keys of kl bytes (kd) with their record numbers by key, then
 // record. The leading bytes every key shares are left out of the sort; the
 // next sixteen decide it, and when the key ends within them the keys can be
-// made again from the sort items alone. The items go into `room` (2n
-// items) when given; `large`: the keys are many, worth large pages.
-void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, Item* room, bool large, SortedKeys& s) {
+// made again from the sort items alone; on `ways` threads. The items go
+// into `room` (as sort_items) when given; `large`: the keys are many,
+// worth large pages.
+void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, size_t ways, Item* room, bool large,
+               SortedKeys& s) {
     size_t lcp = n ? kl : 0;
     for (size_t i = 1; i < n && lcp > 0; ++i) {
         const uint8_t* k = kd + i * kl;
@@ -169,7 +170,7 @@ void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, Ite
         const uint8_t* k = kd + i * kl;
         return Item{word_at(k, lcp, kl), word_at(k, lcp + 8, kl), recs[i], uint32_t(i)};
     };
-    s.sorted = sort_items(n, make, s.items, s.spare, room, large, [&](const Item& a, const Item& b) {
+    s.sorted = sort_items(n, ways, make, s.items, s.spare, room, large, [&](const Item& a, const Item& b) {
         if (a.w0 != b.w0) return a.w0 < b.w0;
         if (a.w1 != b.w1) return a.w1 < b.w1;
         if (!direct) {
@@ -197,9 +198,12 @@ public:
     }
     bool on() const { return pos_ < len_; }
     const uint8_t* entry() const { return buf_.data() + pos_; }
+    // The first eight bytes of the entry, big-endian (zero past its end).
+    uint64_t head() const { return head_; }
     void advance() {
         pos_ += es_;
         if (pos_ >= len_) fill();
+        else head_ = word_at(buf_.data() + pos_, 0, es_);
     }
 
 private:
@@ -211,7 +215,9 @@ private:
             run_fault(f_->path(), "The sorted keys of an index build were cut short");
         at_ += want;
         len_ = want;
+        head_ = word_at(buf_.data(), 0, es_);
     }
+    uint64_t head_ = 0;
     const File* f_;
     uint64_t at_, end_;
     size_t es_;
@@ -261,7 +267,8 @@ private:
         const RunReader &x = in_[size_t(a)], &y = in_[size_t(b)];
         if (!x.on()) return false;
         if (!y.on()) return true;
-        return std::memcmp(x.entry(), y.entry(), es_) < 0;
+        if (x.head() != y.head()) return x.head() < y.head();
+        return es_ > 8 && std::memcmp(x.entry() + 8, y.entry() + 8, es_ - 8) < 0;
     }
     size_t es_;
     std::vector<RunReader> in_;
@@ -579,51 +586,54 @@ void CdxKeys::spill(bool last) {
     if (!run_ || n == 0) return;
     if (!file_.is_open()) file_ = File::scratch(folder_);
     const size_t kl = key_len_, es = kl + 4;
-    {
-        // The sort's memory is kept for the next run.
-        const size_t room = std::max(n, run_) * 2 * sizeof(Item);
-        if (room_bytes_ < room) {
-            room_.reset(new std::byte[room]);
-            room_bytes_ = room;
-        }
-        SortedKeys s;
-        sort_keys(keys_.data(), recs_.data(), n, kl, reinterpret_cast<Item*>(room_.get()), false, s);
-        // Each entry has its place in the file: a large run is written in
-        // slices side by side. Short keys are made again from their sort
-        // items, as the tag's leaves are (no look back into the keys in
-        // their collected order).
-        const size_t ways = cdx_build_ways(n);
-        std::vector<std::exception_ptr> failed(ways);
-        cdx_side_by_side(ways, [&](size_t w) {
-            try {
-                const size_t from = n * w / ways, to = n * (w + 1) / ways;
-                RunWriter out(file_, end_ + from * es, es);
-                std::vector<uint8_t> made(kl + 16);  // room after the key for whole-word stores
-                std::copy(s.common.begin(), s.common.end(), made.begin());
-                for (size_t i = from; i < to; ++i) {
-                    const Item& it = s.sorted[i];
-                    uint8_t* e = out.room(es);
-                    if (s.direct) {
-                        const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
-                        std::memcpy(made.data() + s.lcp, &w0, 8);
-                        std::memcpy(made.data() + s.lcp + 8, &w1, 8);
-                        std::memcpy(e, made.data(), kl);
-                    } else {
-                        std::memcpy(e, keys_.data() + size_t(it.idx) * kl, kl);
-                    }
-                    put32be(e + kl, it.rec);
-                }
-                out.flush();
-            } catch (...) {
-                failed[w] = std::current_exception();
-            }
-        });
-        for (const std::exception_ptr& f : failed)
-            if (f) std::rethrow_exception(f);
-        runs_.push_back({end_, n});
-        end_ += n * es;
+    // The sort's memory is kept for the next run.
+    const size_t room = std::max(n, run_) * sizeof(Item);
+    if (room_bytes_ < room) {
+        room_.reset(new std::byte[room]);
+        room_bytes_ = room;
     }
-    note_run_written();
+    Item* const items = reinterpret_cast<Item*>(room_.get());
+    // Many keys are cut in slices, each sorted and written as a run of its
+    // own, side by side (the merge takes them together). Short keys are
+    // made again from their sort items, as the tag's leaves are (no look
+    // back into the keys in their collected order).
+    const size_t ways = cdx_build_ways(n);
+    std::vector<std::exception_ptr> failed(ways);
+    cdx_side_by_side(ways, [&](size_t w) {
+        try {
+            const size_t from = n * w / ways, to = n * (w + 1) / ways;
+            const uint8_t* kd = keys_.data() + from * kl;
+            SortedKeys s;
+            sort_keys(kd, recs_.data() + from, to - from, kl, 1, items + from, false, s);
+            RunWriter out(file_, end_ + from * es, es);
+            std::vector<uint8_t> made(kl + 16);  // room after the key for whole-word stores
+            std::copy(s.common.begin(), s.common.end(), made.begin());
+            for (size_t i = 0; i < to - from; ++i) {
+                const Item& it = s.sorted[i];
+                uint8_t* e = out.room(es);
+                if (s.direct) {
+                    const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
+                    std::memcpy(made.data() + s.lcp, &w0, 8);
+                    std::memcpy(made.data() + s.lcp + 8, &w1, 8);
+                    std::memcpy(e, made.data(), kl);
+                } else {
+                    std::memcpy(e, kd + size_t(it.idx) * kl, kl);
+                }
+                put32be(e + kl, it.rec);
+            }
+            out.flush();
+        } catch (...) {
+            failed[w] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& f : failed)
+        if (f) std::rethrow_exception(f);
+    for (size_t w = 0; w < ways; ++w) {
+        const size_t from = n * w / ways, to = n * (w + 1) / ways;
+        runs_.push_back({end_ + from * es, to - from});
+        note_run_written();
+    }
+    end_ += n * es;
     spilled_ += n;
     // The memory is kept for the next run.
     keys_.clear();
@@ -646,7 +656,7 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         const size_t n = keys.recs_.size();
         const uint8_t* kd = keys.keys_.data();
         SortedKeys s;
-        sort_keys(kd, keys.recs_.data(), n, kl, nullptr, true, s);
+        sort_keys(kd, keys.recs_.data(), n, kl, cdx_build_ways(n), nullptr, true, s);
         if (s.direct) {
             keys.keys_.clear();
             keys.keys_.shrink_to_fit();
