@@ -1,0 +1,100 @@
+// The consolidation's status log and its window.
+#include "exchange/windows/conslog.h"
+
+#include "names/exchange_windows.h"
+#include "names/platform_gui.h"
+#include "names/ui_grid.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+
+using rt::Value;
+
+namespace CONSLOGWIN_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMCONSBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 332, 150}, gui::WS_BORDER},
+    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {145, 160, 50, 14}, 0, "Ok"},
+};
+constexpr ui::WindowDecl kWindow{
+    "ConsLogWin", {0, 0, 340, 180}, "Consolidation Status ", {"MS Shell Dlg", 8}, kControls};
+}  // namespace CONSLOGWIN_decl
+
+Value CONSSERVER::INIT(rt::Args) {
+    auto field = [](const char* name, int width) {
+        return Value(rt::Array{Value(name), Value("C"), Value(width), Value(0)});
+    };
+    const rt::Array structure{field("DESCRIPTION", 50), field("STARTTIME", 15), field("ENDTIME", 15)};
+    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+const rt::Class& CONSSERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<CONSSERVER>("CONSSERVER", gui::BARRAYSERVER::static_class()).creatable().declared().build();
+    return c;
+}
+
+Value CONSLOGWIN::INIT(rt::Args a) {
+    begin(CONSLOGWIN_decl::kWindow, a);
+    finish(CONSLOGWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value CONSLOGWIN::POSTINIT(rt::Args a) {
+    Value r = ui::TBDATAWINDOW::POSTINIT(a);
+    // The run hands its log over; a window opened without one shows an
+    // empty log of its own.
+    OCONSARRSERVER = a[3].is_object() && dynamic_cast<CONSSERVER*>(a[3].object_value())
+                         ? a[3]
+                         : Value(rt::create(names::exchange_windows::cls::CONSSERVER()));
+    const Value grid = ui::control(*this, names::exchange_windows::CONSLOGWIN::control::ODCMCONSBROWSER());
+    if (grid.is_object()) {
+        // The log is the run's: closing the window leaves it open for the
+        // run to write on.
+        rt::assign(grid, names::platform_gui::BBROWSER::AUTOCLOSE(), Value(false));
+        rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(),
+                 {OCONSARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
+        rt::send(grid, gui::msg::SHOW());
+    }
+    return r;
+}
+
+Value CONSLOGWIN::GETBROWSERCOL() {
+    auto column = [](const char* caption, const char* field, int width) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    };
+    return Value(rt::Array{column("Description", "DESCRIPTION", 40), column("Start Time", "STARTTIME", 15),
+                           column("End Time ", "ENDTIME", 15)});
+}
+
+Value CONSLOGWIN::PBOK() {
+    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    return Value(true);
+}
+
+const rt::Class& CONSLOGWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<CONSLOGWIN>("CONSLOGWIN", ui::TBDATAWINDOW::static_class(), CONSLOGWIN_decl::kWindow)
+            .declared()
+            .build();
+    return c;
+}
+
+namespace exchange_windows {
+
+LoggedStep::LoggedStep(CONSSERVER& log, const std::string& description) : log_(log) {
+    log_.append(rt::Array{Value(rt::padr(description, 50)), Value(rt::padr(rt::time_of_day(), 15)),
+                          Value(std::string(15, ' '))});
+    record_ = log_.last_rec();
+    log_.notify(9);
+}
+
+void LoggedStep::done() {
+    log_.go_to(record_);
+    log_.set_field(3, Value(rt::padr(rt::time_of_day(), 15)));
+    log_.notify(1);
+}
+
+}  // namespace exchange_windows
