@@ -9,6 +9,7 @@
 #include "core/maintlock.h"
 #include "core/undolog.h"
 #include "names/accounts.h"
+#include "names/admin_masters.h"
 #include "names/core.h"
 #include "names/reports.h"
 #include "names/tables_exchange.h"
@@ -17,6 +18,7 @@
 #include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/exchange/consolidation.h"
@@ -55,6 +57,34 @@ bool pf_seek_name(DBFSERVER& t, const char* order, const char* field, const std:
     t.lib_setorder(Value(order));
     if (!t.seek(Value(wanted), false)) return false;
     return rt::upper(rt::alltrim(pf_text(t, field))) == wanted;
+}
+
+struct pf_Row {
+    std::string branch, id, old_patient, new_patient, old_reg, new_reg, old_doctor_code, old_doctor, new_doctor_code,
+        new_doctor;
+};
+
+// The fields of a correction row, in the file's order.
+std::vector<std::pair<rt::Symbol, Value>> pf_fields(const pf_Row& r) {
+    return {{names::tables_exchange::D1::field::Z(), Value(r.branch)},
+            {names::tables_exchange::D1::field::D(),
+             core::setting(GOGLOBALCONST, names::reports::TBWINREPORT::CURRENTDATE())},
+            {names::tables_exchange::M1::field::C(), Value(r.id)},
+            {names::tables_exchange::M5::field::T(), Value(rt::time_of_day())},
+            {names::tables_exchange::M3::field::R(), Value(r.old_reg)},
+            {names::tables_exchange::M2::field::P(), Value(r.old_patient)},
+            {names::tables_exchange::M2::field::S(), Value(r.new_reg)},
+            {names::tables_exchange::M6::field::Q(), Value(r.new_patient)},
+            {names::tables_exchange::P1::field::OC(), Value(r.old_doctor_code)},
+            {names::tables_exchange::P1::field::ON(), Value(r.old_doctor)},
+            {names::tables_exchange::P1::field::NC(), Value(r.new_doctor_code)},
+            {names::tables_exchange::P1::field::NN(), Value(r.new_doctor)},
+            {names::tables_exchange::M3::field::U(), Value(false)}};
+}
+
+// Whether the correction file holds the transaction id whole.
+bool pf_id_fits(DBFSERVER& p1, const std::string& id) {
+    return !id.empty() && id.size() <= tables::field_width(p1, names::tables_exchange::M1::field::C());
 }
 
 }  // namespace patientfix_cpp
@@ -127,10 +157,11 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     // for the invoice, whole: one the correction file cannot hold is refused
     // before anything is written, never cut to an id of another invoice.
     const std::string id = tables::transfer_id('S', c.series.empty() ? ' ' : c.series[0], c.number);
-    const size_t id_width = tables::field_width(*corrections.t, names::tables_exchange::M1::field::C());
-    if (id.empty() || id.size() > id_width)
-        return refuse("Invoice No. " + rt::alltrim(key) + " has no transaction id that the correction file P1 can hold (" +
-                      std::to_string(id_width) + " characters): nothing was corrected.");
+    if (!pf_id_fits(*corrections.t, id))
+        return refuse("Invoice No. " + rt::alltrim(key) +
+                      " has no transaction id that the correction file P1 can hold (" +
+                      std::to_string(tables::field_width(*corrections.t, names::tables_exchange::M1::field::C())) +
+                      " characters): nothing was corrected.");
     if (c.number <= 0 || !h.seek(Value(key), false))
         return refuse("Invoice No. " + rt::alltrim(key) + " is not there: nothing was corrected.");
     if (!h.RECLOCK(Value()))
@@ -167,20 +198,8 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     const std::string branch = rt::alltrim(isno.size() > 2 ? isno.substr(isno.size() - 2) : isno);
     DBFSERVER& p1 = *corrections.t;
     if (!log.append(p1)) return refuse("The correction row could not be added: the invoice was not corrected.");
-    log.put_all(p1, {{names::tables_exchange::D1::field::Z(), Value(branch)},
-                     {names::tables_exchange::D1::field::D(),
-                      core::setting(GOGLOBALCONST, names::reports::TBWINREPORT::CURRENTDATE())},
-                     {names::tables_exchange::M1::field::C(), Value(id)},
-                     {names::tables_exchange::M5::field::T(), Value(rt::time_of_day())},
-                     {names::tables_exchange::M3::field::R(), Value(c.old.reg_no)},
-                     {names::tables_exchange::M2::field::P(), Value(c.old.patient)},
-                     {names::tables_exchange::M2::field::S(), Value(c.reg_no)},
-                     {names::tables_exchange::M6::field::Q(), Value(c.patient)},
-                     {names::tables_exchange::P1::field::OC(), Value(c.old.doctor_code)},
-                     {names::tables_exchange::P1::field::ON(), Value(c.old.doctor)},
-                     {names::tables_exchange::P1::field::NC(), Value(out.doctor_code)},
-                     {names::tables_exchange::P1::field::NN(), Value(c.doctor)},
-                     {names::tables_exchange::M3::field::U(), Value(false)}});
+    log.put_all(p1, pf_fields({branch, id, c.old.patient, c.patient, c.old.reg_no, c.reg_no, c.old.doctor_code,
+                               c.old.doctor, out.doctor_code, c.doctor}));
     p1.COMMITANDUNLOCK();
     log.commit();
     out.written = true;
@@ -192,6 +211,23 @@ PatientCorrection correct_invoice(const PatientChange& c) {
                  {GOMAINWINDOW, date, date, Value(false), Value("S"), Value(c.series), Value(c.number)});
     tables::send_status("", 4);
     return out;
+}
+
+bool ADDNEWPATIENT(rt::Args a) {
+    DBFSERVER* p1 = a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
+    if (!p1 || !p1->used()) return false;
+    auto text = [&](size_t i) { return rt::string_or_empty(a[i]); };
+    const pf_Row row{text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9), text(10)};
+    if (!pf_id_fits(*p1, row.id) || !p1->APPEND(Value())) return false;
+    for (const auto& [field, value] : pf_fields(row)) p1->put(field, value);
+    p1->COMMITANDUNLOCK();
+    return true;
+}
+
+void register_patient_functions() {
+    if (!rt::is_function(names::admin_masters::fn::ADDNEWPATIENT()))
+        rt::register_function(
+            "ADDNEWPATIENT", [](rt::Args a) { return Value(ADDNEWPATIENT(a)); }, 11, 11);
 }
 
 }  // namespace masters

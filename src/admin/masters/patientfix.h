@@ -56,4 +56,16 @@ std::string doctor_code_for(const std::string& name, const InvoicePatient& old);
 
 PatientCorrection correct_invoice(const PatientChange& change);
 
+// ADDNEWPATIENT(open P1 table, branch id, transaction id, old patient name,
+// new patient name, old registration number, new registration number, old
+// doctor code, old doctor name, new doctor code, new doctor name): appends
+// one correction row (dated the working date, timed now, not yet sent) and
+// commits it. FALSE, with nothing written, when the table is not open, the
+// transaction id is longer than its field (it would be cut to another
+// invoice's) or no row can be added.
+bool ADDNEWPATIENT(rt::Args a);
+
+// Enters ADDNEWPATIENT in the functions called by name.
+void register_patient_functions();
+
 }  // namespace masters

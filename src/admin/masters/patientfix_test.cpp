@@ -19,6 +19,7 @@
 #include "admin/register.h"
 #include "core/curcompany.h"
 #include "core/undolog.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/date.h"
 #include "tables/testkit.h"
 
@@ -223,6 +224,25 @@ TEST_F(PatientFix, ACorrectionKilledBeforeItsRowIsUndoneWhole) {
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(headers(), before);
     EXPECT_TRUE(corrections().empty());
+}
+
+// The correction row by name, as the head office's queue takes it: whole,
+// or not at all when the id would not fit or the table is not open.
+TEST_F(PatientFix, ACorrectionRowIsAddedByName) {
+    masters::register_patient_functions();
+    auto p1 = open("P1");
+    auto call = [&](const Value& table, const char* id) {
+        return rt::is_true(rt::call_function(
+            "ADDNEWPATIENT"_sym, {table, Value("07"), Value(id), Value("ASHA MEHTA"), Value("RAVI SHAH"),
+                                  Value("R-11"), Value("R 7"), Value("D1"), Value("DR. RAO"), Value("ZZZZZZZ"),
+                                  Value("DR. NOT LISTED")}));
+    };
+    EXPECT_TRUE(call(Value(p1), "SA00017"));
+    EXPECT_FALSE(call(Value(p1), "SA000017"));  // one character too many for C
+    EXPECT_FALSE(call(Value(), "SA00018"));
+    p1->CLOSE();
+    EXPECT_EQ(corrections(), std::vector<std::string>{"07|2026-09-15|SA00017|R-11|ASHA MEHTA|R 7|RAVI SHAH|D1|DR. "
+                                                      "RAO|ZZZZZZZ|DR. NOT LISTED|False"});
 }
 
 }  // namespace

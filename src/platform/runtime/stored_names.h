@@ -160,8 +160,8 @@ inline constexpr std::string_view kRefusedFunctions[] = {
     "ADDDATATOCOUNTER", "CONVERTFORMAT", "CREATSCHEDULE", "DELETEFROMGRLEDGER", "GETSRDATA", "UPDATEBATCHTABLE",
     // The repairs of the item balance validation (batches, balances).
     "CHECKBHNO", "CHECKDUPLICATEBH", "VALIDATEBALANCES",
-    // The account address update's writer of an address row.
-    "ACADDRESSPOSTNEW",
+    // The account address update's writer of an address row; the invoice correction's row for the head office.
+    "ACADDRESSPOSTNEW", "ADDNEWPATIENT",
     "UPDATECUSTOMER", "UPDATEDATAINKNDISCOUNT", "UPDATEDATAINKNINVOICE", "UPDATEDATAINKNPACKING",
     "UPDATEDATAINKNRECEIPT", "UPDATEDATAINKNSALEORDER", "UPDATEDATAINKNSCHEME", "UPDATEDATAINKNSRETURN",
     "UPDATEDATAINNEWBATCH", "UPDATEDATAINNEWCUSTOMER", "UPDATEDATAINNEWGENMAST", "UPDATEDATAINNEWGROUP",

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "admin/masters/patientfix.h"
 #include "declared_classes/admin_masters_windows.h"
 #include "ui/register.h"
 
@@ -12,6 +13,7 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         declared_classes::register_admin_masters_windows();
+        masters::register_patient_functions();
     });
 }
 
