@@ -6,6 +6,7 @@
 
 #include "core/undolog.h"
 #include "trade/validation/batchchecks.h"
+#include "trade/validation/itemchecks.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -77,6 +78,23 @@ TEST_F(BatchChecks, AdjacentDuplicatesAreMergedIntoTheFirstWithTheirOpeningsSumm
     // Nothing left to merge.
     ASSERT_TRUE(trade::CHECKDUPLICATEBH(&merged, &merged_expired));
     EXPECT_EQ(merged + merged_expired, 0);
+}
+
+// Merged openings leave the current quantities behind: a run without the
+// balance steps says to run them, once for each kind of batch merged.
+TEST_F(BatchChecks, AMergeWithoutTheBalanceStepsAsksForThem) {
+    duplicated();
+    trade::ItemChecks checks;
+    checks.duplicates = true;
+    ASSERT_TRUE(trade::validate_items(checks, [](const std::string&) {}));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].caption, "Balance Validation");
+    EXPECT_EQ(ui.shown[0].text, "Please Run validation again with 'Item Balance validation' option Checked.");
+    EXPECT_EQ(ui.shown[1].text, "Please Run validation again with 'Exp.Breakage Balance validation' option Checked.");
+    // Nothing merged the second time: nothing to say.
+    ui.shown.clear();
+    ASSERT_TRUE(trade::validate_items(checks, [](const std::string&) {}));
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(BatchChecks, AMergeKilledHalfWayIsUndoneByTheNextRun) {

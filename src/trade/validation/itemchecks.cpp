@@ -122,7 +122,16 @@ bool validate_items(const ItemChecks& checks, const std::function<void(const std
     });
     step(checks.duplicates, [&] {
         show("Please Wait ... Checking Duplicate " + batch_word());
-        return CHECKDUPLICATEBH();
+        int merged = 0, merged_expired = 0;
+        if (!CHECKDUPLICATEBH(&merged, &merged_expired)) return false;
+        // Merged openings leave the current quantities to the balance steps.
+        if (merged > 0 && !checks.balances)
+            core::ui().info_box(GOMAINWINDOW, "Balance Validation",
+                                "Please Run validation again with 'Item Balance validation' option Checked.");
+        if (merged_expired > 0 && !checks.expired)
+            core::ui().info_box(GOMAINWINDOW, "Balance Validation",
+                                "Please Run validation again with 'Exp.Breakage Balance validation' option Checked.");
+        return true;
     });
     step(checks.balances, [&] {
         show("Please Wait... Validating Balances");
