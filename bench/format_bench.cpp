@@ -17,9 +17,11 @@
 //           the items as the report's rows with the invoice total, the
 //           totals, tax and net rows as text lines, a page each.
 // Both go to the screen target's report page file (Windows pages, headless,
-// no preview window) and to DOS text (the File target).
+// no preview window), to DOS text (the File target) and to a PDF file (the
+// Qt backend on its offscreen platform; the page count read back with
+// poppler's pdfinfo).
 // A plain program: each figure is measured once.
-//   format_bench [invoices] [screen|dos ...]   (default 1000, both)
+//   format_bench [invoices] [screen|dos|pdf ...]   (default 1000, all)
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -43,6 +45,7 @@
 #include "formats/store/loader.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
+#include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/robot.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -624,10 +627,32 @@ void page_size(TBWINREPORT& r, bool dos) {
     r.COADDRESS = "12 STATION ROAD, PUNE";
 }
 
+// The output of a command (poppler's pdfinfo and pdftotext here).
+std::string output_of(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+const char* target_name(int target) { return target == 1 ? "screen" : target == 6 ? "pdf" : "dos"; }
+
 // The page count and size of what a run made: the page file's page tags,
-// or the form feeds of DOS text.
+// the form feeds of DOS text, or the PDF's pages and its text read back.
 void measure(Result& res, TBWINREPORT& r, int target, const std::string& dir, const std::string& file) {
     const std::string path = target == 1 ? os::resolve(r.OUTPUTFILE) : dir + file;
+    if (target == 6) {
+        res.bytes = std::filesystem::file_size(path);
+        const std::string info = output_of("pdfinfo '" + path + "' 2>&1");
+        const size_t at = info.find("Pages:");
+        res.pages = at == std::string::npos ? 0 : std::atol(info.c_str() + at + 6);
+        res.note += std::to_string(count_of(output_of("pdftotext '" + path + "' - 2>&1"), "Net Payable Amount")) +
+                    " net amount rows";
+        return;
+    }
     const std::string text = read_all(path);
     res.bytes = text.size();
     // DOS text fills each page to its length with empty lines.
@@ -639,9 +664,9 @@ void measure(Result& res, TBWINREPORT& r, int target, const std::string& dir, co
 
 Result run_format(long invoices, int32_t id, int target, const std::string& dir, const std::string& file) {
     Result res;
-    res.what = std::string("format ") + (target == 1 ? "screen" : "dos");
+    res.what = std::string("format ") + target_name(target);
     auto r = rt::ref_cast<BENCHSIPRINT>(rt::create("BENCHSIPRINT"_sym));
-    page_size(*r, target != 1);
+    page_size(*r, target == 3);
     r->MFMTSR = "SI";
     r->MFMTID = id;
     r->FIRSTNO = Value(1);
@@ -659,9 +684,9 @@ Result run_format(long invoices, int32_t id, int target, const std::string& dir,
 
 Result run_code(long invoices, int target, const std::string& dir, const std::string& file) {
     Result res;
-    res.what = std::string("code ") + (target == 1 ? "screen" : "dos");
+    res.what = std::string("code ") + target_name(target);
     auto r = rt::ref_cast<BENCHSIREPORT>(rt::create("BENCHSIREPORT"_sym));
-    page_size(*r, target != 1);
+    page_size(*r, target == 3);
     r->last = invoices;
     const auto t = Clock::now();
     res.ok = reports::run_to(*r, target, file);
@@ -740,6 +765,14 @@ int main(int argc, char** argv) {
             results.push_back(run_format(invoices, id, 3, dir, "FMTSI.TXT"));
             results.push_back(run_code(invoices, 3, dir, "CODESI.TXT"));
         }
+        if (want("pdf")) {
+            // No window is shown: Qt's offscreen platform unless another is asked.
+            if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            gui::Model::reset(qtgui::make_qt_backend());
+            results.push_back(run_format(invoices, id, 6, dir, "FMTSI.PDF"));
+            results.push_back(run_code(invoices, 6, dir, "CODESI.PDF"));
+            gui::Model::reset(gui::make_headless_backend());
+        }
     } catch (const rt::Error& e) {
         // A run that broke: its error and the text it broke in.
         std::fprintf(stderr, "run broke: %s\n  in %s\n", e.text().c_str(), e.source.c_str());
@@ -758,7 +791,7 @@ int main(int argc, char** argv) {
                         results[i].seconds / results[i + 1].seconds);
     // A format's Windows page holds the lines of its DOS page: both break
     // an invoice at the same rows.
-    if (results.size() == 4 && results[0].ok && results[2].ok && results[0].pages != results[2].pages)
+    if (results.size() >= 4 && results[0].ok && results[2].ok && results[0].pages != results[2].pages)
         std::printf("!! the format's Windows pages (%ld) differ from its DOS pages (%ld)\n", results[0].pages,
                     results[2].pages);
     std::printf("boxes shown: %d\n", ui.boxes);

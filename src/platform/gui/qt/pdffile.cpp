@@ -11,7 +11,49 @@ namespace qtgui::pdf {
 
 // ---- numbers -------------------------------------------------------------------
 
+namespace {
+
+// A whole number of 64ths (most places on a page are): the same digits
+// from integers.
+void put_64ths(std::string& out, int64_t n) {
+    char buf[32];
+    char* p = buf;
+    if (n < 0) {
+        *p++ = '-';
+        n = -n;
+    }
+    const auto whole = static_cast<uint64_t>(n) >> 6;
+    uint32_t frac = static_cast<uint32_t>(n & 63) * 15625;  // six decimals
+    char digits[24];
+    int d = 0;
+    for (uint64_t w = whole; w; w /= 10) digits[d++] = static_cast<char>('0' + w % 10);
+    if (d == 0) *p++ = '0';
+    for (int k = d; k > 0;) *p++ = digits[--k];
+    int places = d >= 9 ? 0 : 9 - (d == 0 ? 0 : d);
+    int shown = 6;
+    for (; shown > places; --shown) frac /= 10;
+    if (frac) {
+        char f[6];
+        for (int k = shown - 1; k >= 0; --k) {
+            f[k] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        while (shown > 0 && f[shown - 1] == '0') --shown;
+        *p++ = '.';
+        for (int k = 0; k < shown; ++k) *p++ = f[k];
+    }
+    *p++ = ' ';
+    out.append(buf, static_cast<size_t>(p - buf));
+}
+
+}  // namespace
+
 void put_number(std::string& out, double v) {
+    const double scaled = v * 64;
+    if (scaled == std::floor(scaled) && std::fabs(scaled) < 6.4e10) {
+        put_64ths(out, static_cast<int64_t>(scaled));
+        return;
+    }
     char buf[32];
     char* p = buf;
     if (std::isnan(v)) v = 0;
