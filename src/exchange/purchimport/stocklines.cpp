@@ -29,23 +29,6 @@ using tables::num;
 
 std::string st_text(DBFSERVER& t, const char* field) { return rt::string_or_text(t.get(rt::Symbol(field))); }
 
-// Where a table stands: its order and record, put back at the end.
-class Standing {
-public:
-    explicit Standing(DBFSERVER& t) : t_(t), order_(rt::send(Value(&t), dbf::msg::INDEXORD())), recno_(t.recno()) {}
-    ~Standing() {
-        t_.SETORDER(order_, Value());
-        t_.go_to(recno_);
-    }
-    Standing(const Standing&) = delete;
-    Standing& operator=(const Standing&) = delete;
-
-private:
-    DBFSERVER& t_;
-    Value order_;
-    long recno_;
-};
-
 // Onto the last record before the first key not below `key`.
 void just_before(DBFSERVER& t, const std::string& key) {
     t.seek(Value(key), true);
@@ -319,6 +302,13 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
     batches.go_to(recno);
     rt::send(self, dbf::msg::RESETNOTIFICATION());
     return found;
+}
+
+Standing::Standing(DBFSERVER& t) : t_(t), order_(rt::send(Value(&t), dbf::msg::INDEXORD())), recno_(t.recno()) {}
+
+Standing::~Standing() {
+    t_.SETORDER(order_, Value());
+    t_.go_to(recno_);
 }
 
 }  // namespace purchimport

@@ -28,6 +28,20 @@ class UndoLog;
 
 namespace purchimport {
 
+// Where a table stands: its order and record, put back at the end.
+class Standing {
+public:
+    explicit Standing(DBFSERVER& t);
+    ~Standing();
+    Standing(const Standing&) = delete;
+    Standing& operator=(const Standing&) = delete;
+
+private:
+    DBFSERVER& t_;
+    rt::Value order_;
+    long recno_;
+};
+
 // GEN_INVOICESRSEQNO: the last number of the series + 1 (1 for a series
 // without documents, 0 past 999999), purchase invoices (C_PIHDR) or
 // wholesale sale invoices (C_INVHDR). Opens and closes its own table.

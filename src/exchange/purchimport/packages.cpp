@@ -1,0 +1,141 @@
+#include "exchange/purchimport/packages.h"
+
+#include <algorithm>
+
+#include "core/dbfserver.h"
+#include "exchange/purchimport/stocklines.h"
+#include "names/core.h"
+#include "names/tables_qx_masters.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+
+namespace purchimport {
+
+namespace {
+
+namespace F = ::names::tables_qx_masters::FILEMAP::field;
+using rt::Value;
+
+constexpr int kPackWidth = 10, kFileWidth = 8, kFieldWidth = 10;
+
+std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
+
+bool blank(const std::string& s) { return rt::alltrim(s).empty(); }
+
+// The key of order "MAP_NO" for a package, import file and field.
+std::string map_key(const MapRule& r) {
+    return rt::upper(rt::padr(rt::rtrim(r.packid), kPackWidth) + rt::padr(rt::rtrim(r.impfile), kFileWidth) +
+                     rt::padr(rt::rtrim(r.impfield), kFieldWidth));
+}
+
+}  // namespace
+
+rt::Array FILLFIELDLIST(const std::string& table, bool blank_first) {
+    rt::Array items;
+    std::string name = table;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    name = rt::upper(name);
+    if (name.empty()) return items;
+    const rt::Symbol cls(name);
+    // Only a table class is made from a typed name.
+    const rt::Class* c = rt::find_class(cls);
+    if (!c || !c->is(::names::core::cls::DBFSERVER())) return items;
+    rt::Ref<DBFSERVER> t = tables::table_by_name(cls, {Value(), Value(true), Value(true)});
+    if (!t) return items;
+    const rt::Array structure = t->GETDBSTRUCT();
+    tables::close_table(t);
+    if (blank_first) items.add(Value(rt::Array{Value(""), Value("")}));
+    for (const Value& f : structure) {
+        if (!f.is_array()) continue;
+        const std::string field = rt::string_or_empty(f.array_value().get(1));
+        items.add(Value(rt::Array{Value(field), Value(field)}));
+    }
+    return items;
+}
+
+std::vector<std::string> package_ids(DBFSERVER& filemap) {
+    std::vector<std::string> ids;
+    Standing kept(filemap);
+    filemap.lib_setorder(Value("MAP_NO"));
+    for (filemap.go_top(); !filemap.eof(); filemap.skip(1)) {
+        const std::string id = text(filemap, F::PACKID());
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
+}
+
+RuleProblem check_rule(const MapRule& r) {
+    if (blank(r.impfile)) return {"Empty Import File Name", "MIMPFILE"};
+    if (blank(r.expfile)) return {"Empty Export File Name", "MEXPFILE"};
+    if (blank(r.impfield)) return {"Empty Import Field", "MIMPFIELD"};
+    if (blank(r.expfield) && blank(r.expblock))
+        return {"Both Export Field and Export Block should not be Empty", "MEXPFIELD"};
+    if (!blank(r.expfield) && !blank(r.expblock)) return {"Please delete Export Field or Export Block Value", "MEXPFIELD"};
+    return {};
+}
+
+std::string check_package(const std::string& packid) { return blank(packid) ? "Empty Package Id" : std::string(); }
+
+bool import_field_taken(DBFSERVER& filemap, const MapRule& rule, long own_recno) {
+    if (blank(rule.impfield)) return false;
+    Standing kept(filemap);
+    filemap.lib_setorder(Value("MAP_NO"));
+    const std::string key = map_key(rule);
+    // Rules of one key are side by side in the order; any of them but the
+    // one being changed is a clash.
+    for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); filemap.skip(1)) {
+        const std::string here =
+            map_key({text(filemap, F::PACKID()), text(filemap, F::IMPFILE()), text(filemap, F::IMPFIELD()), "", "", ""});
+        if (here != key) break;
+        if (filemap.recno() != own_recno) return true;
+    }
+    return false;
+}
+
+std::string save_rule(DBFSERVER& filemap, const MapRule& rule, bool append) {
+    if (std::string p = check_package(rule.packid); !p.empty()) return p;
+    if (RuleProblem p = check_rule(rule); !p.message.empty()) return p.message;
+    const long own = append ? 0 : filemap.recno();
+    if (import_field_taken(filemap, rule, own))
+        return "Package " + rt::rtrim(rule.packid) + " already replaces " + rt::rtrim(rule.impfield) + " of " +
+               rt::rtrim(rule.impfile);
+    if (!append) filemap.go_to(own);
+    if (append ? !filemap.APPEND(Value()) : !filemap.RECLOCK(Value()))
+        return "The rule could not be written: the table is held on another station";
+    filemap.put(F::PACKID(), Value(rule.packid));
+    filemap.put(F::IMPFILE(), Value(rule.impfile));
+    filemap.put(F::IMPFIELD(), Value(rule.impfield));
+    filemap.put(F::EXPFILE(), Value(rule.expfile));
+    filemap.put(F::EXPFIELD(), Value(rule.expfield));
+    filemap.put(F::EXPBLOCK(), Value(rule.expblock));
+    filemap.COMMITANDUNLOCK();
+    return {};
+}
+
+long delete_package(DBFSERVER& filemap, const std::string& packid) {
+    Standing kept(filemap);
+    filemap.lib_setorder(Value("MAP_NO"));
+    const std::string key = rt::upper(rt::padr(rt::rtrim(packid), kPackWidth));
+    std::vector<long> rows;
+    for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); filemap.skip(1)) {
+        if (rt::upper(rt::padr(rt::rtrim(text(filemap, F::PACKID())), kPackWidth)) != key) break;
+        rows.push_back(filemap.recno());
+    }
+    long deleted = 0;
+    bool all = true;
+    for (long r : rows) {
+        filemap.go_to(r);
+        if (!filemap.RECLOCK(Value())) {
+            all = false;
+            continue;
+        }
+        filemap.delete_record();
+        filemap.COMMITANDUNLOCK();
+        ++deleted;
+    }
+    return all ? deleted : -1;
+}
+
+}  // namespace purchimport
