@@ -420,7 +420,8 @@ std::set<kn_stock::BatchRef> rebuilt_batches(DBFSERVER& batches, const std::stri
 
 namespace trade {
 
-bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, const Value& product) {
+bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, const Value& product,
+                      const std::function<void(const std::string&)>& show) {
     using namespace balances_cpp;
     core::MaintenanceLock lock("Item Balance Validation");
     if (!lock.held_or_said()) return false;
@@ -478,7 +479,12 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
                 one_product(r);
             }
         } else {
-            for (products->go_top(); !products->eof() && !r.failed; products->skip(1)) one_product(r);
+            for (products->go_top(); !products->eof() && !r.failed; products->skip(1)) {
+                if (show)
+                    show("Please Wait... Validating Balances for " +
+                         text(*products, ::names::tables_common::CRDRARRAY::PDCODE()));
+                one_product(r);
+            }
         }
         log.write_staged();
         // A row held on another station would keep its old balance beside

@@ -23,8 +23,11 @@ namespace trade {
 // differences are booked as surplus ("U") and shortage ("H") lines under one
 // header of each; with the adjustment-quantity flag the second edition's
 // ADJQTY1/ADJQTY2 take the differences instead. FALSE (after a message)
-// when the run could not start or was undone; TRUE otherwise.
-bool VALIDATEBALANCES(const rt::Value& auto_adjust, const rt::Value& adjust_quantities, const rt::Value& product);
+// when the run could not start or was undone; TRUE otherwise. `show`, when
+// given, hears "Please Wait... Validating Balances for " and each product's
+// code as its turn comes.
+bool VALIDATEBALANCES(const rt::Value& auto_adjust, const rt::Value& adjust_quantities, const rt::Value& product,
+                      const std::function<void(const std::string&)>& show = {});
 
 // The expired and breakage batches (`expired`, EXBATCH in order "BH_PB")
 // of every product of `products` (order "PD_CD") rebuilt from the breakage

@@ -135,7 +135,7 @@ bool validate_items(const ItemChecks& checks, const std::function<void(const std
     });
     step(checks.balances, [&] {
         show("Please Wait... Validating Balances");
-        return VALIDATEBALANCES(Value(checks.shortages), Value(false), Value(""));
+        return VALIDATEBALANCES(Value(checks.shortages), Value(false), Value(""), show);
     });
     step(checks.dates, [&] {
         ItemTables t;

@@ -118,12 +118,15 @@ TEST_F(BalanceValidation, TheSilentRunOfTheYearClosingReportsOnItsCallersLine) {
     EXPECT_TRUE(rt::is_true(command->SHOW({Value(), Value(false), Value(true), Value(true), Value(true), Value(false),
                                            Value(false), Value(true), Value(line)})));
     EXPECT_EQ(batch_rows(), (std::vector<std::string>{"B 1|15|11"}));
-    const std::vector<std::string> expected_start{"Checking Batch No.", "Checking Batch No. in CrDrnotes",
+    const std::vector<std::string> expected_start{"Checking Batch No.",
+                                                  "Checking Batch No. in CrDrnotes",
                                                   "Please Wait ... Checking Duplicate Batch No.",
-                                                  "Please Wait... Validating Balances", "Validate Exp./Brk. Balances",
+                                                  "Please Wait... Validating Balances",
+                                                  "Please Wait... Validating Balances for P1          ",
+                                                  "Validate Exp./Brk. Balances",
                                                   "Validate Exp./Brk. Balances for P1          "};
     ASSERT_GE(line->texts.size(), expected_start.size());
-    EXPECT_EQ(std::vector<std::string>(line->texts.begin(), line->texts.begin() + 6), expected_start);
+    EXPECT_EQ(std::vector<std::string>(line->texts.begin(), line->texts.begin() + 7), expected_start);
     EXPECT_TRUE(command->all_done);
 }
 
