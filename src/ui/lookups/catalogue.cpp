@@ -87,6 +87,7 @@ constexpr LookupRow kRows[] = {
     {"EUNITCODESLE", "UNITBROWSER", nullptr, "CHARACTER5", "UN_CD", 0, "UN_CD", 1, 0, 0},
     {"EUNITNAMESLE", "UNITBROWSER", nullptr, "CHARACTER10", "UN_NM", 0, "UN_CD", 1, NEW | TAB | ENTER | SOFT, 10},
     {"EUPCSLE", "UPCBROWSER", nullptr, "CHARACTER50", nullptr, 0, nullptr, 0, FREE, 0},
+    {"EUSERNAMESLE", "WINUSERBROWSER", nullptr, "CHARACTER25", "UR_NM", 0, "UR_CD", -1, 0, 0},
     {"EVNTYPECODESLE", "VNTYPEBROWSER", nullptr, "CHARACTER3", "VT_SR", 0, "VT_NM", 0, 0, 0},
     {"EVNTYPENAMESLE", "VNTYPEBROWSER", nullptr, "CHARACTER20", "VT_NM", 0, "VT_SR", -1, 0, 0},
     // Two edits on the schedule lookup, with filters of their own.

@@ -4,7 +4,8 @@
 // control over another, the window on the screen), a category typed in
 // small letters saved in capitals from the form's own OK; the letter
 // types' list and forms, the letter editor with its Cut/Copy/Paste menu,
-// and the import windows of the address book.
+// the letters' list, heading form and parameter page, and the import
+// windows of the address book.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,9 +14,11 @@
 #include <iterator>
 #include <map>
 
+#include "exchange/mailing/letters/types.h"
 #include "exchange/windows/mailing/addressbook.h"
 #include "exchange/windows/mailing/fielddefs.h"
 #include "exchange/windows/mailing/labelswin.h"
+#include "exchange/windows/mailing/letters.h"
 #include "exchange/windows/mailing/lettext.h"
 #include "exchange/windows/mailing/masters.h"
 #include "exchange/windows/mailing/otherimport.h"
@@ -186,8 +189,11 @@ TEST(LetterFormatOnQt, TheEditorIsDrawnWholeAndSaves) {
     {
         table("LETHDR"_sym)->CLOSE();
         auto d = table("LETDTL"_sym);
-        row(*d, {{"LDLHCODE", Value("ABC")}, {"LDFIELD", Value("F01")}, {"LDPROMPT", Value("Product")},
-                 {"LDTYPE", Value("C")}, {"LDWIDTH", Value(12)}});
+        row(*d, {{"LDLHCODE", Value("ABC")},
+                 {"LDFIELD", Value("F01")},
+                 {"LDPROMPT", Value("Product")},
+                 {"LDTYPE", Value("C")},
+                 {"LDWIDTH", Value(12)}});
         d->CLOSE();
     }
     auto w = rt::ref_cast<LETTEXTWINDOW>(rt::create("LETTEXTWINDOW"_sym, {Value(company.shell)}));
@@ -234,8 +240,11 @@ TEST(LetterMasterOnQt, ListFormAndParameterFormDrawnWhole) {
         row(*h, {{"LHCODE", Value("ABC")}, {"LHNAME", Value("Price notice")}, {"LHCLDTL", Value(true)}});
         h->CLOSE();
         auto d = table("LETDTL"_sym);
-        row(*d, {{"LDLHCODE", Value("ABC")}, {"LDFIELD", Value("F01")}, {"LDPROMPT", Value("Product")},
-                 {"LDTYPE", Value("C")}, {"LDWIDTH", Value(30)}});
+        row(*d, {{"LDLHCODE", Value("ABC")},
+                 {"LDFIELD", Value("F01")},
+                 {"LDPROMPT", Value("Product")},
+                 {"LDTYPE", Value("C")},
+                 {"LDWIDTH", Value(30)}});
         d->CLOSE();
     }
     auto list = rt::ref_cast<ui::TBTABLE>(rt::create("LETHDRBROWSER"_sym, {Value(company.shell)}));
@@ -266,17 +275,76 @@ TEST(LetterMasterOnQt, ListFormAndParameterFormDrawnWhole) {
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 
+VRQ_AT_TWO_SCREEN_SIZES(LetterEntryOnQt, kScreenEnv, "LetterEntryOnQt.ListFormAndParameterPageDrawnWhole")
+
+TEST(LetterEntryOnQt, ListFormAndParameterPageDrawnWhole) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    {
+        for (const char* t : {"LETMAST", "PROF", "PLACE"}) table(rt::Symbol(t))->CLOSE();
+        auto b = table("NAME"_sym);
+        row(*b, {{"CSCD", Value("P0001")}, {"CSNAME", Value("Mehta Medical Stores")}});
+        b->CLOSE();
+        auto h = table("LETHDR"_sym);
+        row(*h, {{"LHCODE", Value("ABC")}, {"LHNAME", Value("Price notice")}, {"LHCLDTL", Value(true)}});
+        h->CLOSE();
+        auto d = table("LETDTL"_sym);
+        const char* kinds[][4] = {
+            {"F01", "Effective from", "D", "8"}, {"F02", "Revised", "L", "1"}, {"F03", "Note", "C", "60"}};
+        for (const auto& k : kinds)
+            row(*d, {{"LDLHCODE", Value("ABC")},
+                     {"LDFIELD", Value(k[0])},
+                     {"LDPROMPT", Value(k[1])},
+                     {"LDTYPE", Value(k[2])},
+                     {"LDWIDTH", Value(std::atoi(k[3]))}});
+        d->CLOSE();
+        ASSERT_EQ(mailing::letters::build_data_table("ABC"), "");
+    }
+    auto list = rt::ref_cast<LETMASTBROWSER>(rt::create("LETMASTBROWSER"_sym, {Value(company.shell)}));
+    ASSERT_TRUE(list);
+    rt::send(*list, "SHOW"_sym);
+    pump();
+    const qtgui::DrawnWindow l = qtgui::drawn_window(*list);
+    screenkit::expect_drawn_whole(l);
+    EXPECT_EQ(l.title, "Letter Entry");
+    list->TBADD({});
+    pump();
+    auto* form = ui::as<LETMASTWINDOW>(list->TBWINDOW);
+    ASSERT_NE(form, nullptr) << (company.quiet.boxes.empty() ? std::string() : company.quiet.boxes.front());
+    const qtgui::DrawnWindow f = qtgui::drawn_window(*form);
+    screenkit::expect_drawn_whole(f);
+    EXPECT_EQ(f.title, "Letter Entry");
+    rt::assign(ui::control(*form, "ODCMLMCLCODE"_sym), "VALUE"_sym, Value("P0001 "));
+    rt::assign(ui::control(*form, "ODCMLMLHCODE"_sym), "VALUE"_sym, Value("ABC     "));
+    bool seen = false;
+    qtgui::after(50, [&] {
+        gui::WINDOW* w = screenkit::window_of_class("LETTYPEWINDOW"_sym);
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        pump();
+        const qtgui::DrawnWindow p = qtgui::drawn_window(*w);
+        screenkit::expect_drawn_whole(p);
+        EXPECT_EQ(p.title, "Parameters");
+        rt::send(Value(w), "PUSHEXITBUTTON"_sym);
+    });
+    EXPECT_FALSE(rt::is_true(form->GETLETDATA({})));
+    EXPECT_TRUE(seen);
+    form->TBCANCEL({});
+    list->TBEXIT({});
+    pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}
+
 VRQ_AT_TWO_SCREEN_SIZES(AddressBookImportsOnQt, kScreenEnv, "AddressBookImportsOnQt.ParameterWindowsDrawnWhole")
 
 TEST(AddressBookImportsOnQt, ParameterWindowsDrawnWhole) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
     qtcompany::Company company;
     for (const char* t : {"PROF", "PLACE", "NAME"}) table(rt::Symbol(t))->CLOSE();
-    const std::pair<const char*, const char*> windows[] = {
-        {"IMPORTDATAAC", "Import Data"},
-        {"IMPORTDATACUST", "Import Data"},
-        {"IMPORTDATADT", "Import Data"},
-        {"PAIMPORTDATA", "Import Data"}};
+    const std::pair<const char*, const char*> windows[] = {{"IMPORTDATAAC", "Import Data"},
+                                                           {"IMPORTDATACUST", "Import Data"},
+                                                           {"IMPORTDATADT", "Import Data"},
+                                                           {"PAIMPORTDATA", "Import Data"}};
     for (const auto& [cls, title] : windows) {
         SCOPED_TRACE(cls);
         Value import(rt::create(rt::Symbol(cls)));
