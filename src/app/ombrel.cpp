@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/mainwindow.h"
 #include "core/context.h"
+#include "exchange/online/companion.h"
 #include "names/admin_closing_windows.h"
 #include "names/app.h"
 #include "names/core.h"
@@ -27,6 +31,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -116,20 +121,62 @@ std::string ombrel_line(rt::Args a) {
     return line;
 }
 
-bool OMBRELMAIN(rt::Args a) {
+namespace {
+
+// Starts the companion for the job; nullopt when nothing was asked (the
+// service off or not connected), an invalid process when there is no
+// companion or it did not start.
+std::optional<os::Process> start_companion(rt::Args a) {
     const bool force = rt::is_true(a[7]);
     if (!(global_flag(names::settings::setting::OMBRELFLAG()) &&
           global_flag(names::core::setting::LACTIVECONNECTION())) &&
         !force)
-        return true;
+        return std::nullopt;
     const std::string folder = os::resolve(os::program_dir());
     const std::string program = companion(folder);
     std::lock_guard<std::mutex> hold(handover_lock());
     write_private(folder + "/Test.txt", ombrel_line(a));
-    if (program.empty()) return true;
+    if (program.empty()) return os::Process();
     os::Result<os::Process> p = os::start(program, ombrel_fields(a, true));
-    if (p.ok()) p.value.detach();
+    if (!p.ok()) return os::Process();
+    return std::move(p.value);
+}
+
+}  // namespace
+
+bool OMBRELMAIN(rt::Args a) {
+    std::optional<os::Process> p = start_companion(a);
+    if (p && p->valid()) p->detach();
     return true;
+}
+
+exchange_online::CompanionWait OMBRELMAIN_WAIT(rt::Args a, long wait_ms) {
+    using exchange_online::CompanionWait;
+    std::optional<os::Process> p = start_companion(a);
+    if (!p) return CompanionWait::NotAsked;
+    if (!p->valid()) return CompanionWait::NotFound;
+    CompanionWait how = CompanionWait::TimedOut;
+    const auto start = std::chrono::steady_clock::now();
+    util::ui().run_progress(GOMAINWINDOW, "Ombrel", true, [&](util::Progress& progress) {
+        for (;;) {
+            if (std::optional<int> status = p->try_wait()) {
+                how = *status == 0 ? CompanionWait::Finished : CompanionWait::Failed;
+                return;
+            }
+            const long waited = static_cast<long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+            if (waited >= wait_ms) return;
+            progress.update(waited, wait_ms, "Waiting for the Ombrel download ...", false);
+            if (!progress.ok()) {
+                how = CompanionWait::Stopped;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    // A companion still at work is left to finish on its own.
+    if (how != CompanionWait::Finished && how != CompanionWait::Failed) p->detach();
+    return how;
 }
 
 bool REGISTEREDXHUB() {
@@ -143,8 +190,11 @@ bool REGISTEREDXHUB() {
 void add_ombrel_commands() {
     rt::register_function("REGISTEREDXHUB", [](rt::Args) { return Value(REGISTEREDXHUB()); });
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
-    main_window.add_method(names::transfer::msg::OMBRELMAIN(),
-                           [](rt::Object&, rt::Args a) { return Value(OMBRELMAIN(a)); });
+    main_window.add_method(names::transfer::msg::OMBRELMAIN(), [](rt::Object&, rt::Args a) {
+        if (a[8].is_number() && a[8].number_value() > 0)
+            return Value(static_cast<int>(OMBRELMAIN_WAIT(a, static_cast<long>(a[8].number_value()))));
+        return Value(OMBRELMAIN(a));
+    });
     struct Command {
         const char* name;
         const char* job;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/online/companion.h"
 #include "platform/runtime/value.h"
 
 namespace app {
@@ -22,6 +23,11 @@ std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password = false);
 std::string ombrel_line(rt::Args a);
 // OMBRELMAIN(edition, principal, multi, job, [a1], [a2], [a3], [force])
 bool OMBRELMAIN(rt::Args a);
+// The same, then a wait of at most wait_ms for the companion's exit, in a
+// progress window the user may quit; a companion still running then is
+// left to finish. The main window's OMBRELMAIN waits so when its ninth
+// argument is a number of milliseconds, and answers how the wait ended.
+exchange_online::CompanionWait OMBRELMAIN_WAIT(rt::Args a, long wait_ms);
 // The registration request after the online-service settings are saved:
 // with the service on and connected and no user code yet, the companion is
 // asked to register the store ("MRWLREGISTRATION"). TRUE.

@@ -14,6 +14,7 @@
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/context.h"
+#include "exchange/online/companion.h"
 #include "platform/gui/robot.h"
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
@@ -152,6 +153,37 @@ TEST_F(Companion, ThePasswordReachesOnlyTheHandOverFile) {
     EXPECT_EQ(words[7], "NIL");
     EXPECT_EQ(words[8], "*");
     EXPECT_EQ(words[1], "");
+}
+
+TEST_F(Companion, AWaitingJobSaysHowTheCompanionEnded) {
+    using exchange_online::CompanionWait;
+    auto companion_doing = [&](const char* body) {
+        {
+            std::ofstream s(program.file("Ombrel"));
+            s << "#!/bin/sh\n" << body << "\n";
+        }
+        std::filesystem::permissions(program.file("Ombrel"), std::filesystem::perms::owner_all);
+    };
+    auto job = [&](double wait_ms) {
+        const Value args[] = {Value("QX"), Value(""), Value("FALSE"), Value("BRASKORDERDOWNLOAD"), Value("TRUE"),
+                              Value(), Value(), Value(false), Value(wait_ms)};
+        return static_cast<CompanionWait>(rt::send(GOMAINWINDOW, "OMBRELMAIN"_sym, rt::Args(args, 9)).as_int());
+    };
+    rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(false));
+    EXPECT_EQ(job(2000), CompanionWait::NotAsked);
+    rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(true));
+    rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(true));
+    companion_doing("sleep 0.2; touch \"$0.done\"");
+    EXPECT_EQ(job(10000), CompanionWait::Finished);
+    EXPECT_TRUE(program.exists("Ombrel.done"));  // the wait lasted until the companion had ended
+    companion_doing("exit 3");
+    EXPECT_EQ(job(10000), CompanionWait::Failed);
+    const auto before = std::chrono::steady_clock::now();
+    companion_doing("sleep 3");
+    EXPECT_EQ(job(300), CompanionWait::TimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    std::filesystem::remove(program.file("Ombrel"));
+    EXPECT_EQ(job(300), CompanionWait::NotFound);
 }
 
 }  // namespace

@@ -1,0 +1,603 @@
+#include "exchange/windows/updorder.h"
+
+#include <cmath>
+#include <ctime>
+#include <optional>
+
+#include "core/context.h"
+#include "core/fieldtypes.h"
+#include "exchange/online/companion.h"
+#include "exchange/online/lastpurchase.h"
+#include "exchange/online/orderlist.h"
+#include "exchange/online/orders.h"
+#include "exchange/online/pricelist.h"
+#include "exchange/online/upload.h"
+#include "names/core.h"
+#include "names/exchange_online.h"
+#include "names/exchange_windows.h"
+#include "names/platform_gui.h"
+#include "names/tables.h"
+#include "names/tables_common.h"
+#include "names/ui_grid.h"
+#include "names/util.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "ui/fonts.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace UPDORDER_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kShown = gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCPRODUCTLISTBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 7, 576, 188}, kShown, "Order List"},
+    {101, "ODCUPCBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 195, 132, 74}, kShown, "UPC List"},
+    {102, "ODCPRICEBROWSER", "TBBROWSER", ControlKind::Custom, "", {140, 195, 440, 74}, kShown, "Price List"},
+    {103, "ODCLASTRECDETGROP", "TBGROUPBOX", ControlKind::GroupBox, "Last Purchase From :", {4, 269, 432, 37}},
+    {104, "ODCSC_LRDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {8, 285, 20, 10}},
+    {105, "ODCMLRDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {30, 283, 52, 12}, kShown, "Date"},
+    {106, "ODCSC_LRSUPPLIER", "TBFIXEDTEXT", ControlKind::Text, "Rate", {88, 285, 20, 10}},
+    {107, "ODCMLRSUPRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 283, 52, 12}, kShown, "Rate"},
+    {108, "ODCSC_LRTOTQTY", "TBFIXEDTEXT", ControlKind::Text, "Qty", {168, 285, 16, 10}},
+    {109, "ODCMLRTOTQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {186, 283, 38, 12}, kShown, "Qty"},
+    {110, "ODCSC_LRDISCRT", "TBFIXEDTEXT", ControlKind::Text, "Disc. %", {230, 285, 32, 10}},
+    {111, "ODCMLRDISCRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {264, 283, 32, 12}, kShown, "Disc. %"},
+    {112, "ODCSC_LRSCHEME", "TBFIXEDTEXT", ControlKind::Text, "Scheme", {302, 285, 32, 10}},
+    {113, "ODCMLRBASEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {336, 283, 44, 12}, kShown, "Scheme"},
+    {114, "ODCMLRFREEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {384, 283, 44, 12}, kShown, "Scheme Free"},
+    {115, "OCCPBUPLOADORDER", "TBPUSHBUTTON", ControlKind::PushButton, "Upload Order", {440, 269, 88, 37}, 0,
+     "Upload Order"},
+    {116, "OCCPBSUPPLIERLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Select Supplier", {100, 310, 54, 14}, 0,
+     "Select Supplier"},
+    {117, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {157, 310, 40, 14}, 0, "Select"},
+    {118, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {200, 310, 40, 14}, 0,
+     "Select All"},
+    {119, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {243, 310, 40, 14}, 0,
+     "Invert All"},
+    {120, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {286, 310, 42, 14}, 0,
+     "Deselect All"},
+    {121, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {331, 310, 37, 14}, 0, "Exit"},
+    {122, "ODCMREFID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {464, 310, 32, 14}, kShown, "Reference"},
+};
+constexpr ui::WindowDecl kWindow{"UpdOrder", {0, 0, 584, 326}, "Upload Order ", {"MS Shell Dlg", 8}, kControls};
+
+// The panel's edits and their field specs.
+struct PanelEdit {
+    const char* member;
+    const char* spec;
+};
+constexpr PanelEdit kPanel[] = {{"ODCMLRDATE", "DATEFS"},        {"ODCMLRSUPRATE", "NUMERIC13_2"},
+                                {"ODCMLRTOTQTY", "NUMERIC7"},    {"ODCMLRDISCRT", "NUMERIC5_2"},
+                                {"ODCMLRBASEQTY", "NUMERIC7_2"}, {"ODCMLRFREEQTY", "NUMERIC7_2"}};
+
+}  // namespace UPDORDER_decl
+
+namespace updorder_cpp {
+
+namespace online = exchange_online;
+
+struct Column {
+    const char* caption;
+    const char* field;
+    int width;
+};
+
+Value columns_of(std::initializer_list<Column> list) {
+    rt::Array out;
+    for (const Column& c : list) out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    return Value(out);
+}
+
+ui::TBBROWSER* grid(rt::Object& w, rt::Symbol member) {
+    const Value g = ui::control(w, member);
+    return g.is_object() ? dynamic_cast<ui::TBBROWSER*>(g.object_value()) : nullptr;
+}
+ui::TBBROWSER* order_grid(rt::Object& w) { return grid(w, names::exchange_windows::UPDORDER::control::ODCPRODUCTLISTBROWSER()); }
+ui::TBBROWSER* upc_grid(rt::Object& w) { return grid(w, names::exchange_windows::UPDORDER::control::ODCUPCBROWSER()); }
+ui::TBBROWSER* price_grid(rt::Object& w) { return grid(w, names::exchange_windows::UPDORDER::control::ODCPRICEBROWSER()); }
+
+gui::BARRAYSERVER* array_server(const Value& v) {
+    return v.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(v.object_value()) : nullptr;
+}
+
+void refresh(gui::BBROWSER* g) {
+    if (g) rt::send(*g, gui::msg::REFRESH());
+}
+
+// The row of the array server's current record (none past the end); the
+// row itself, not a copy.
+std::optional<rt::Array> current_row(const Value& s) {
+    gui::BARRAYSERVER* a = array_server(s);
+    if (!a || a->eof() || a->recno() < 1) return std::nullopt;
+    const rt::Array& rows = a->rows();
+    if (static_cast<size_t>(a->recno()) > rows.size()) return std::nullopt;
+    const Value& row = rows.get(static_cast<size_t>(a->recno()));
+    if (!row.is_array()) return std::nullopt;
+    return row.array_value();
+}
+
+Value get(const Value& s, const char* field) {
+    gui::BARRAYSERVER* a = array_server(s);
+    if (!a || a->eof()) return Value();
+    return a->field(a->field_index(rt::Symbol(field)));
+}
+
+std::string text_of(const Value& s, const char* field) { return rt::string_or_empty(get(s, field)); }
+
+double number_of(const rt::Array& row, size_t i) { return row.get(i).is_number() ? row.get(i).number_value() : 0.0; }
+
+int hour_now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm.tm_hour;
+}
+
+// The grid the event comes from, by the control's name.
+rt::Symbol grid_name(const Value& ev) {
+    if (auto* c = ev.is_object() ? dynamic_cast<gui::CONTROLEVENT*>(ev.object_value()) : nullptr) return c->NAMESYM();
+    if (auto* e = ev.is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(ev.object_value()) : nullptr)
+        if (auto* g = e->CONTROL_.is_object() ? dynamic_cast<gui::CONTROL*>(e->CONTROL_.object_value()) : nullptr)
+            return g->name_symbol();
+    return rt::Symbol();
+}
+
+rt::Symbol name_of(ui::TBBROWSER* g) { return g ? g->name_symbol() : rt::Symbol(); }
+
+Value open_table(const char* cls, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order), true);
+    return t ? Value(t) : Value();
+}
+
+void close_table(Value& t) {
+    if (auto* s = tables::table_of(t))
+        if (s->used()) s->CLOSE();
+    t = Value();
+}
+
+online::OrderRow order_row_of(const rt::Array& r) {
+    online::OrderRow o;
+    o.selected = rt::is_true(r.get(online::kRowSelected));
+    o.product_code = rt::string_or_empty(r.get(online::kRowProduct));
+    o.series = rt::string_or_empty(r.get(online::kRowSeries));
+    o.entry_series = rt::string_or_empty(r.get(online::kRowEntrySeries));
+    o.entry_no = number_of(r, online::kRowEntryNo);
+    o.line_no = number_of(r, online::kRowLineNo);
+    o.date = r.get(online::kRowDate);
+    o.quantity = number_of(r, online::kRowQuantity);
+    o.free_quantity = number_of(r, online::kRowFree);
+    o.upc = rt::string_or_empty(r.get(online::kRowUpc));
+    o.supplier_id = rt::string_or_empty(r.get(online::kRowSupplierId));
+    return o;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string t;
+    for (const std::string& l : lines) t += "\r\n" + l;
+    return t;
+}
+
+}  // namespace updorder_cpp
+
+using namespace UPDORDER_decl;
+using namespace updorder_cpp;
+
+namespace exchange_windows {
+
+long& UPDORDER::download_wait_ms() {
+    static long ms = online::kDownloadWaitMs;
+    return ms;
+}
+
+Value UPDORDER::INIT(rt::Args a) {
+    begin(kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const ui::ControlDecl& c : kControls)
+        if (c.kind == ControlKind::PushButton || c.kind == ControlKind::Text || c.kind == ControlKind::GroupBox)
+            rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+    for (const PanelEdit& p : kPanel) {
+        const Value edit = ui::control(*this, rt::Symbol(p.member));
+        rt::assign(edit, dbf::msg::FIELDSPEC(), core::make_field_spec(p.spec));
+        rt::send(edit, gui::msg::DISABLE());
+    }
+    const Value reference = ui::control(*this, names::exchange_windows::UPDORDER::control::ODCMREFID());
+    gui::FontSpec plain;
+    plain.face = "Microsoft Sans Serif";
+    plain.point_size = 10;
+    rt::assign(reference, gui::msg::FONT(), gui::make_font(plain));
+    rt::send(reference, gui::msg::DISABLE());
+    rt::send(reference, gui::msg::HIDE());
+    finish(kWindow, a);
+    return Value();
+}
+
+Value UPDORDER::POSTINIT(rt::Args a) {
+    OFDDTL = open_table("C_FDDTL", "FD_BY");
+    PD1MSTTBL = open_table("PRODUCT", "PD_UPC");
+    PIHDRTBL = open_table("C_PIHDR", "PH_NO");
+    PKHDRTBL = open_table("C_PKHDR", "LH_NO");
+    STOCKTBL = open_table("C_STOCK", "ST_DT");
+    SUPMSTTBL = open_table("SUPPLIER", "SU_EM");
+    DISCMSTTBL = open_table("C_DISMST", "DS_GS");
+    TAXMSTTBL = open_table("TAXTYPE", "TX_NO");
+    BATCHTBL = open_table("BATCH", "BH_PB");
+
+    LRELOAD = util::ui().yes_no_box(GOMAINWINDOW, "Reload Orders", "Do You Wish to Reload Pending Orders");
+    AOMBRELARRAY = FILLORDER();
+    OORDERARRSERVER = Value(rt::create(names::exchange_windows::cls::ORDERSERVER(), {AOMBRELARRAY}));
+    OUPCARRSERVER = Value(rt::create(names::exchange_windows::cls::UPCSERVER()));
+    OPRICEARRSERVER = Value(rt::create(names::exchange_windows::cls::PRICESERVER()));
+    if (ui::TBBROWSER* g = order_grid(*this)) {
+        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OORDERARRSERVER, Value(), Value(), Value(), GETORDERBROWSERCOL()});
+        g->editable = true;
+        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == names::tables_common::C_FDDTL::field::UPC();
+        rt::assign(*g, names::platform_gui::BBROWSER::AUTOSKIP(), Value(true));
+    }
+    if (ui::TBBROWSER* g = upc_grid(*this)) {
+        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OUPCARRSERVER, Value(), Value(), Value(), GETUPCBROWSERCOL()});
+        g->editable = false;
+    }
+    if (ui::TBBROWSER* g = price_grid(*this)) {
+        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
+        g->editable = false;
+    }
+
+    // The service program downloads the service's UPCs and offers into
+    // EUPC and EORDER; they are read once it has finished.
+    const Value args[] = {core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
+                          core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP()),
+                          Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
+                          Value("BRASKORDERDOWNLOAD"),
+                          Value("TRUE"),
+                          Value(),
+                          Value(),
+                          Value(false),
+                          Value(static_cast<double>(download_wait_ms()))};
+    download_note.clear();
+    if (GOMAINWINDOW.is_object()) {
+        const std::optional<Value> how = rt::try_send(GOMAINWINDOW, names::exchange_online::msg::OMBRELMAIN(), rt::Args(args, std::size(args)));
+        if (how && how->is_number()) download_note = online::companion_wait_text(how->as_int(), download_wait_ms());
+    }
+    if (!download_note.empty()) util::ui().warning_box(GOMAINWINDOW, "Upload Order", download_note);
+
+    if (gui::BARRAYSERVER* s = array_server(OORDERARRSERVER)) s->go_top();
+    FILLUPCINFORMATION();
+    FILLPRICELISTFROMNET({});
+    if (ui::TBBROWSER* g = price_grid(*this)) rt::send(*g, gui::msg::SETFOCUS());
+    if (gui::BARRAYSERVER* s = array_server(OPRICEARRSERVER)) s->go_top();
+    refresh(order_grid(*this));
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value UPDORDER::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value UPDORDER::DESTROY(rt::Args a) {
+    for (Value* t : {&OFDDTL, &PD1MSTTBL, &PIHDRTBL, &PKHDRTBL, &STOCKTBL, &SUPMSTTBL, &DISCMSTTBL, &TAXMSTTBL, &BATCHTBL})
+        close_table(*t);
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+Value UPDORDER::PBEXIT() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value UPDORDER::GETORDERBROWSERCOL() {
+    return columns_of({{"  ", "SELECTED", 3}, {"", "PDCD", 0},         {"Name", "PDNAME", 15},
+                       {"Packing", "PDPACK", 5}, {"", "FDSR", 0},      {"", "FDSSR", 0},
+                       {"", "FDSEQNO", 0},     {"", "FDISEQNO", 0},     {"", "FDDATE", 0},
+                       {"Qty", "QTY1", 4},     {"Free", "QTY2", 4},     {"Price", "PRICE", 6},
+                       {"Amount", "AMT", 7},   {"UPC", "UPC", 7},       {"SupplierID", "SUPPLIERID", 6},
+                       {"Supplier", "SUPPLIER", 5}});
+}
+
+Value UPDORDER::GETUPCBROWSERCOL() { return columns_of({{"SKU", "SKU", 30}, {"UPC", "UPC", 20}, {"Code", "ITEMCODE", 10}}); }
+
+Value UPDORDER::GETPRICEBROWSERCOL() {
+    return columns_of({{"SupplierID", "SUPPLIERID", 10},
+                       {"Supplier", "SUPPLIER", 15},
+                       {"CrDays", "CRDAYS", 8},
+                       {"MRP", "MRP", 10},
+                       {"Price", "PRICE", 10},
+                       {"Landing Cost", "LCOST", 13},
+                       {"Available", "STOCKAVAILABILITY", 15},
+                       {"  ", "INSUF", 2},
+                       {"SchemeQty", "SCHEMEQUANTITY", 10},
+                       {"Sch.Free", "FREEQUANTITY", 10},
+                       {"Scheme%", "SCHEMEPERCENTAGE", 10},
+                       {"Start Date", "SCHEMESTART", 10},
+                       {"Enddate", "SCHEMEEXPIRES", 10},
+                       {"LastUpdated", "STOCKLASTUPDATED", 10},
+                       {"Update Status", "UPDSTATUS", 3},
+                       {"UPC", "UPC", 20}});
+}
+
+Value UPDORDER::FILLORDER() { return Value(online::pending_order_rows(LRELOAD)); }
+
+void UPDORDER::set_all(int how) {
+    if (!AOMBRELARRAY.is_array()) return;
+    rt::Array rows = AOMBRELARRAY.array_value();
+    for (size_t i = 1; i <= rows.size(); ++i) {
+        rt::Array row = rows.get(i).array_value();
+        row.at(online::kRowSelected) =
+            Value(how == 1 ? true : how == 0 ? false : !rt::is_true(row.get(online::kRowSelected)));
+    }
+    refresh(order_grid(*this));
+}
+
+Value UPDORDER::PBSELECT() {
+    if (std::optional<rt::Array> row = current_row(OORDERARRSERVER)) {
+        row->at(online::kRowSelected) = Value(!rt::is_true(row->get(online::kRowSelected)));
+        refresh(order_grid(*this));
+    }
+    return Value(true);
+}
+
+Value UPDORDER::PBSELECTALL() {
+    set_all(1);
+    return Value(true);
+}
+
+Value UPDORDER::PBDESELECTALL() {
+    set_all(0);
+    return Value(true);
+}
+
+Value UPDORDER::PBINVERTALL() {
+    set_all(-1);
+    return Value(true);
+}
+
+Value UPDORDER::PBSUPPLIERLIST() {
+    if (!AOMBRELARRAY.is_array()) return Value(true);
+    const std::vector<online::ServiceSupplier> suppliers = online::suppliers_of_rows(AOMBRELARRAY.array_value());
+    rt::Array display, choice;
+    for (const online::ServiceSupplier& s : suppliers) {
+        display.add(Value(rt::Array{Value(s.name)}));
+        choice.add(Value(rt::Array{Value(s.code), Value(true), Value(s.id)}));
+    }
+    util::ui().select_rows_at(Value(this), display, choice, "Supplier List", gui::make_point({0, 0}), 20, 40);
+    rt::Array rows = AOMBRELARRAY.array_value();
+    for (size_t i = 1; i <= rows.size(); ++i) {
+        rt::Array row = rows.get(i).array_value();
+        const std::string id = rt::alltrim(rt::string_or_empty(row.get(online::kRowSupplierId)));
+        bool ticked = false;
+        for (const Value& c : choice)
+            ticked = ticked || (rt::is_true(c.array_value().get(2)) &&
+                                rt::alltrim(rt::string_or_empty(c.array_value().get(3))) == id);
+        row.at(online::kRowSelected) = Value(ticked);
+    }
+    if (gui::BARRAYSERVER* s = array_server(OORDERARRSERVER)) {
+        s->go_top();
+        s->notify(10);
+    }
+    refresh(order_grid(*this));
+    return Value(true);
+}
+
+Value UPDORDER::CELLEDIT(rt::Args a) {
+    auto* e = a[0].is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value()) : nullptr;
+    ui::TBBROWSER* g = order_grid(*this);
+    if (!e || !g || grid_name(a[0]) != name_of(g)) return e && (e->EDITMODE == 1 || e->EDITMODE == 2) ? Value(false) : Value();
+    auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
+    const std::vector<gui::BDATACOLUMN*> open = g->open_columns();
+    const int column = cell ? cell->COLUMN : 0;
+    const bool upc = column >= 1 && static_cast<size_t>(column) <= open.size() && open[column - 1]->field == names::tables_common::C_FDDTL::field::UPC();
+    switch (e->EDITMODE) {
+        case 1:
+        case 2:
+            return Value(upc);
+        case 3:
+        case 4:
+            if (!upc) return Value();
+            rt::send(*g, names::ui_grid::TBBROWSER::SETCURRENTROWWITHFOCUS(), {Value(g->current_row())});
+            return Value(true);
+        case 7:
+            if (upc) rt::try_send(OORDERARRSERVER, dbf::msg::COMMIT());
+            return Value();
+        default:
+            return Value();
+    }
+}
+
+void UPDORDER::empty_lists() {
+    for (const Value* s : {&OPRICEARRSERVER, &OUPCARRSERVER})
+        if (gui::BARRAYSERVER* a = array_server(*s)) {
+            a->use(rt::Array());
+            a->notify(10);
+        }
+    refresh(upc_grid(*this));
+    refresh(price_grid(*this));
+}
+
+Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
+    const rt::Symbol from = grid_name(a[0]);
+    if (from == name_of(order_grid(*this))) {
+        empty_lists();
+        FILLUPCINFORMATION();
+        FILLPRICELISTFROMNET({});
+        PBSELECT();
+    } else if (from == name_of(upc_grid(*this)) && !rt::alltrim(text_of(OUPCARRSERVER, "UPC")).empty()) {
+        const Value upc(text_of(OUPCARRSERVER, "UPC"));
+        if (gui::BARRAYSERVER* p = array_server(OPRICEARRSERVER)) p->use(rt::Array());
+        FILLPRICELISTFROMNET({upc});
+    } else if (from == name_of(price_grid(*this)) && !rt::alltrim(text_of(OPRICEARRSERVER, "SUPPLIERID")).empty()) {
+        if (std::optional<rt::Array> row = current_row(OORDERARRSERVER)) {
+            const double price = tables::num(get(OPRICEARRSERVER, "PRICE"));
+            row->at(online::kRowSupplierId) = get(OPRICEARRSERVER, "SUPPLIERID");
+            row->at(online::kRowUpc) = get(OPRICEARRSERVER, "UPC");
+            row->at(online::kRowPrice) = Value(price);
+            row->at(online::kRowAmount) = Value(std::round(price * number_of(*row, online::kRowQuantity) * 100) / 100);
+            row->at(online::kRowSupplier) = get(OPRICEARRSERVER, "SUPPLIER");
+            rt::try_send(OORDERARRSERVER, dbf::msg::COMMIT());
+            refresh(order_grid(*this));
+        }
+        EDISPDETAILS();
+    } else {
+        empty_lists();
+    }
+    return Value(true);
+}
+
+Value UPDORDER::CELLSELECT(rt::Args a) {
+    if (grid_name(a[0]) == name_of(price_grid(*this)) && !rt::alltrim(text_of(OPRICEARRSERVER, "SUPPLIERID")).empty())
+        EDISPDETAILS();
+    return Value(true);
+}
+
+Value UPDORDER::FILLUPCINFORMATION() {
+    gui::BARRAYSERVER* s = array_server(OUPCARRSERVER);
+    if (!s) return Value(true);
+    s->use(rt::Array());
+    if (std::optional<rt::Array> row = current_row(OORDERARRSERVER))
+        for (const online::UpcRow& u : online::upcs_for_name(rt::string_or_empty(row->get(online::kRowName)))) {
+            const Value v[] = {Value(true), Value(u.item_code), Value(u.upc), Value(u.sku), Value(false)};
+            rt::send(OUPCARRSERVER, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(v, std::size(v)));
+        }
+    s->go_top();
+    s->notify(10);
+    refresh(upc_grid(*this));
+    return Value(true);
+}
+
+Value UPDORDER::FILLPRICELISTFROMNET(rt::Args) {
+    gui::BARRAYSERVER* s = array_server(OPRICEARRSERVER);
+    if (!s) return Value(true);
+    s->use(rt::Array());
+    online::PriceItem item;
+    if (std::optional<rt::Array> row = current_row(OORDERARRSERVER)) {
+        item.upc = rt::string_or_empty(row->get(online::kRowUpc));
+        item.quantity = number_of(*row, online::kRowQuantity);
+        item.free_quantity = number_of(*row, online::kRowFree);
+    }
+    // The offers of the UPC list's current row; none without one.
+    gui::BARRAYSERVER* u = array_server(OUPCARRSERVER);
+    if (u && !u->eof()) {
+        const std::string upc = text_of(OUPCARRSERVER, "UPC");
+        for (const online::PriceRow& p : online::offers_for_upc(upc, item, util::current_date(), hour_now())) {
+            rt::Array v = p.values();
+            std::vector<Value> args{Value(true)};
+            for (const Value& x : v) args.push_back(x);
+            rt::send(OPRICEARRSERVER, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(args.data(), args.size()));
+        }
+    }
+    s->go_top();
+    s->notify(10);
+    refresh(price_grid(*this));
+    return Value(true);
+}
+
+Value UPDORDER::FILLPRICELIST() {
+    gui::BARRAYSERVER* s = array_server(OPRICEARRSERVER);
+    if (!s) return Value(true);
+    s->use(rt::Array());
+    if (std::optional<rt::Array> row = current_row(OORDERARRSERVER)) {
+        online::PriceItem item;
+        item.upc = rt::string_or_empty(row->get(online::kRowUpc));
+        item.quantity = number_of(*row, online::kRowQuantity);
+        item.free_quantity = number_of(*row, online::kRowFree);
+        for (const online::PriceRow& p : online::offers_by_seek(item, util::current_date(), hour_now())) {
+            std::vector<Value> args{Value(true)};
+            for (const Value& x : p.values()) args.push_back(x);
+            rt::send(OPRICEARRSERVER, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(args.data(), args.size()));
+        }
+    }
+    s->go_top();
+    s->notify(10);
+    refresh(price_grid(*this));
+    return Value(true);
+}
+
+Value UPDORDER::FILLDATAINTABLE(rt::Args a) {
+    std::vector<std::string> upcs;
+    if (a[0].is_array())
+        for (const Value& r : a[0].array_value())
+            if (r.is_array()) upcs.push_back(rt::string_or_empty(r.array_value().get(online::kRowUpc)));
+    const online::StoredOffers stored = online::FILLDATAINTABLE(
+        online::service_of_installation(), rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXCODE())),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXPASSWORD())), upcs);
+    if (!stored.errors.empty()) util::ui().warning_box(Value(this), "Upload Order", rt::alltrim(joined(stored.errors)));
+    return Value(true);
+}
+
+Value UPDORDER::PBUPLOADORDER() {
+    rt::Ref<UPDORDER> keep(this);
+    std::vector<online::OrderRow> rows;
+    if (AOMBRELARRAY.is_array())
+        for (const Value& r : AOMBRELARRAY.array_value())
+            if (r.is_array()) rows.push_back(order_row_of(r.array_value()));
+    const online::UploadOutcome out = online::upload_orders(rows);
+    if (!out.error.empty()) {
+        // Nothing was recorded and nothing handed over: the window stays
+        // with the offers taken, for another try.
+        util::ui().error_box(Value(this), "The order file could not be written, no order was uploaded:\r\n" + out.error);
+        return Value(true);
+    }
+    std::vector<std::string> notes = out.changed;
+    notes.insert(notes.end(), out.not_recorded.begin(), out.not_recorded.end());
+    if (out.lines == 0)
+        util::ui().info_box(Value(this), "Upload Order",
+                            "No selected item has both a UPC and a supplier: no order was uploaded");
+    else if (!notes.empty())
+        util::ui().warning_box(Value(this), "Upload Order",
+                               std::to_string(out.lines) + " order lines were written to " + out.file + "." +
+                                   joined(notes));
+    return PBEXIT();
+}
+
+void UPDORDER::show_panel(const rt::Array* entry) {
+    auto put = [&](const char* member, const Value& v) {
+        rt::assign(ui::control(*this, rt::Symbol(member)), gui::msg::VALUE(), v);
+    };
+    auto num = [&](size_t i) { return entry ? Value(number_of(*entry, i)) : Value(0); };
+    put("ODCMLRDATE", entry ? entry->get(12) : Value::empty_date());
+    put("ODCMLRSUPRATE", num(8));
+    put("ODCMLRTOTQTY", num(1));
+    put("ODCMLRDISCRT", num(6));
+    put("ODCMLRBASEQTY", num(3));
+    put("ODCMLRFREEQTY", num(4));
+}
+
+Value UPDORDER::EDISPDETAILS() {
+    const std::string id = text_of(OPRICEARRSERVER, "SUPPLIERID"), upc = text_of(OPRICEARRSERVER, "UPC");
+    std::string supplier, product;
+    if (auto* s = tables::table_of(SUPMSTTBL); s && s->used() && !rt::alltrim(id).empty() && s->seek(Value(id), false))
+        supplier = rt::string_or_empty(s->get(names::tables_common::SUPPLIER::field::SUCODE()));
+    if (auto* p = tables::table_of(PD1MSTTBL); p && p->used() && !rt::alltrim(upc).empty() && p->seek(Value(upc), false))
+        product = rt::string_or_empty(p->get(names::tables_common::CRDRARRAY::PDCODE()));
+    std::vector<online::LastPurchase> found;
+    if (!rt::alltrim(supplier).empty() && !rt::alltrim(product).empty())
+        found = online::GETLASTPIDTLPARTY(supplier, product, false);
+    if (found.empty()) {
+        show_panel(nullptr);
+    } else {
+        const rt::Array entry = found.front().values();
+        show_panel(&entry);
+    }
+    return Value(true);
+}
+
+const rt::Class& UPDORDER::static_class() {
+    static const rt::Class& c =
+        ui::window_class<UPDORDER>("UPDORDER", ui::TBDATAWINDOW::static_class(), kWindow).declared().build();
+    return c;
+}
+
+}  // namespace exchange_windows
