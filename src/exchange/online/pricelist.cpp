@@ -221,6 +221,27 @@ std::vector<UpcRow> upcs_for_name(const std::string& product_name) {
     return out;
 }
 
+Value date_of_offer(const OfferDate& d) { return date_of(d); }
+
+void put_offer(DBFSERVER& t, const SupplierOffer& o) {
+    t.put(names::tables_common::SUPPLIER::field::ESUP(), Value(o.supplier_id));
+    t.put(names::tables_common::C_FDDTL::field::UPC(), Value(o.upc));
+    t.put(names::tables_common::PDLINK::field::SUPPDNAME(), Value(o.product_name));
+    t.put(names::tables_exchange::EORDER::field::SUPPDPACK(), Value(o.pack));
+    t.put(names::tables_common::CRDRARRAY::RATE(), Value(o.price));
+    t.put(names::tables_exchange::EORDER::field::SCHBASEQTY(), Value(o.scheme_quantity));
+    t.put(names::tables_exchange::EORDER::field::SCHFREEQTY(), Value(o.free_quantity));
+    t.put(names::tables_exchange::EORDER::field::SCHMINQTY(), Value(o.min_quantity));
+    t.put(names::tables_exchange::EORDER::field::SCHPERCENT(), Value(o.scheme_percentage));
+    t.put(names::tables_exchange::EORDER::field::SCHSTARTDT(), date_of(o.scheme_start));
+    t.put(names::tables_exchange::EORDER::field::SCHENDDT(), date_of(o.scheme_end));
+    t.put(names::tables_exchange::EORDER::field::SCHREMARK(), Value(o.scheme_remarks));
+    t.put(names::tables_exchange::EORDER::field::STOCKIN(), Value(o.stock_availability));
+    t.put(names::tables_exchange::EORDER::field::STOCKUPDDT(), date_of(o.stock_updated));
+    t.put(names::tables_common::STOCKEXTENDED::MRP(), Value(o.mrp));
+    t.put(names::tables_exchange::EORDER::field::STOCKQTY(), Value(o.stock_quantity));
+}
+
 StoredOffers store_offers(const std::vector<std::string>& lines) {
     StoredOffers out;
     const OfferRows rows = read_offers(lines);
@@ -240,24 +261,9 @@ StoredOffers store_offers(const std::vector<std::string>& lines) {
                                  " could not be appended: " + t->CREATEERRORSTRING());
             continue;
         }
-        t->put(names::tables_common::SUPPLIER::field::ESUP(), Value(o.supplier_id));
-        t->put(names::tables_common::C_FDDTL::field::UPC(), Value(o.upc));
+        put_offer(*t, o);
         t->put(names::tables_exchange::EORDER::field::SUPCODE(), Value(rt::left(o.product_code, 7)));
-        t->put(names::tables_common::PDLINK::field::SUPPDNAME(), Value(o.product_name));
-        t->put(names::tables_exchange::EORDER::field::SUPPDPACK(), Value(o.pack));
-        t->put(names::tables_common::CRDRARRAY::RATE(), Value(o.price));
-        t->put(names::tables_exchange::EORDER::field::SCHBASEQTY(), Value(o.scheme_quantity));
-        t->put(names::tables_exchange::EORDER::field::SCHFREEQTY(), Value(o.free_quantity));
-        t->put(names::tables_exchange::EORDER::field::SCHMINQTY(), Value(o.min_quantity));
-        t->put(names::tables_exchange::EORDER::field::SCHPERCENT(), Value(o.scheme_percentage));
-        t->put(names::tables_exchange::EORDER::field::SCHSTARTDT(), date_of(o.scheme_start));
-        t->put(names::tables_exchange::EORDER::field::SCHENDDT(), date_of(o.scheme_end));
-        t->put(names::tables_exchange::EORDER::field::SCHREMARK(), Value(o.scheme_remarks));
-        t->put(names::tables_exchange::EORDER::field::STOCKIN(), Value(o.stock_availability));
         t->put(names::tables_exchange::EORDER::field::UPDDTTM(), Value(o.stock_updated_text));
-        t->put(names::tables_exchange::EORDER::field::STOCKUPDDT(), date_of(o.stock_updated));
-        t->put(names::tables_common::STOCKEXTENDED::MRP(), Value(o.mrp));
-        t->put(names::tables_exchange::EORDER::field::STOCKQTY(), Value(o.stock_quantity));
         t->COMMITANDUNLOCK();
         ++out.stored;
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dbfserver.h"
 #include "exchange/online/orders.h"
 #include "platform/runtime/value.h"
 
@@ -78,6 +79,12 @@ struct UpcRow {
 // FILLUPCINFORMATION: the rows whose product name is the name given, as
 // stored (the name is not upper-cased).
 std::vector<UpcRow> upcs_for_name(const std::string& product_name);
+
+// An answer's date as a date value (the empty date for none).
+rt::Value date_of_offer(const OfferDate& d);
+// Writes the fields an offer table (EORDER) and the answer cache
+// (EREQUEST) share into the table's current record.
+void put_offer(DBFSERVER& t, const SupplierOffer& o);
 
 // What a store of offers did: the rows appended, the answer lines left out
 // (not whole) and the rows that could not be appended.
