@@ -193,23 +193,20 @@ std::string joined(const std::vector<std::string>& lines) {
 
 }  // namespace updorder_cpp
 
-using namespace UPDORDER_decl;
-using namespace updorder_cpp;
-
 namespace exchange_windows {
 
 long& UPDORDER::download_wait_ms() {
-    static long ms = online::kDownloadWaitMs;
+    static long ms = exchange_online::kDownloadWaitMs;
     return ms;
 }
 
 Value UPDORDER::INIT(rt::Args a) {
-    begin(kWindow, a);
+    begin(UPDORDER_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const ui::ControlDecl& c : kControls)
-        if (c.kind == ControlKind::PushButton || c.kind == ControlKind::Text || c.kind == ControlKind::GroupBox)
+    for (const ui::ControlDecl& c : UPDORDER_decl::kControls)
+        if (c.kind == gui::ControlKind::PushButton || c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
             rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
-    for (const PanelEdit& p : kPanel) {
+    for (const UPDORDER_decl::PanelEdit& p : UPDORDER_decl::kPanel) {
         const Value edit = ui::control(*this, rt::Symbol(p.member));
         rt::assign(edit, dbf::msg::FIELDSPEC(), core::make_field_spec(p.spec));
         rt::send(edit, gui::msg::DISABLE());
@@ -221,37 +218,37 @@ Value UPDORDER::INIT(rt::Args a) {
     rt::assign(reference, gui::msg::FONT(), gui::make_font(plain));
     rt::send(reference, gui::msg::DISABLE());
     rt::send(reference, gui::msg::HIDE());
-    finish(kWindow, a);
+    finish(UPDORDER_decl::kWindow, a);
     return Value();
 }
 
 Value UPDORDER::POSTINIT(rt::Args a) {
-    OFDDTL = open_table("C_FDDTL", "FD_BY");
-    PD1MSTTBL = open_table("PRODUCT", "PD_UPC");
-    PIHDRTBL = open_table("C_PIHDR", "PH_NO");
-    PKHDRTBL = open_table("C_PKHDR", "LH_NO");
-    STOCKTBL = open_table("C_STOCK", "ST_DT");
-    SUPMSTTBL = open_table("SUPPLIER", "SU_EM");
-    DISCMSTTBL = open_table("C_DISMST", "DS_GS");
-    TAXMSTTBL = open_table("TAXTYPE", "TX_NO");
-    BATCHTBL = open_table("BATCH", "BH_PB");
+    OFDDTL = updorder_cpp::open_table("C_FDDTL", "FD_BY");
+    PD1MSTTBL = updorder_cpp::open_table("PRODUCT", "PD_UPC");
+    PIHDRTBL = updorder_cpp::open_table("C_PIHDR", "PH_NO");
+    PKHDRTBL = updorder_cpp::open_table("C_PKHDR", "LH_NO");
+    STOCKTBL = updorder_cpp::open_table("C_STOCK", "ST_DT");
+    SUPMSTTBL = updorder_cpp::open_table("SUPPLIER", "SU_EM");
+    DISCMSTTBL = updorder_cpp::open_table("C_DISMST", "DS_GS");
+    TAXMSTTBL = updorder_cpp::open_table("TAXTYPE", "TX_NO");
+    BATCHTBL = updorder_cpp::open_table("BATCH", "BH_PB");
 
     LRELOAD = util::ui().yes_no_box(GOMAINWINDOW, "Reload Orders", "Do You Wish to Reload Pending Orders");
     AOMBRELARRAY = FILLORDER();
     OORDERARRSERVER = Value(rt::create(names::exchange_windows::cls::ORDERSERVER(), {AOMBRELARRAY}));
     OUPCARRSERVER = Value(rt::create(names::exchange_windows::cls::UPCSERVER()));
     OPRICEARRSERVER = Value(rt::create(names::exchange_windows::cls::PRICESERVER()));
-    if (ui::TBBROWSER* g = order_grid(*this)) {
+    if (ui::TBBROWSER* g = updorder_cpp::order_grid(*this)) {
         rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OORDERARRSERVER, Value(), Value(), Value(), GETORDERBROWSERCOL()});
         g->editable = true;
         for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == names::tables_common::C_FDDTL::field::UPC();
         rt::assign(*g, names::platform_gui::BBROWSER::AUTOSKIP(), Value(true));
     }
-    if (ui::TBBROWSER* g = upc_grid(*this)) {
+    if (ui::TBBROWSER* g = updorder_cpp::upc_grid(*this)) {
         rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OUPCARRSERVER, Value(), Value(), Value(), GETUPCBROWSERCOL()});
         g->editable = false;
     }
-    if (ui::TBBROWSER* g = price_grid(*this)) {
+    if (ui::TBBROWSER* g = updorder_cpp::price_grid(*this)) {
         rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
         g->editable = false;
     }
@@ -270,16 +267,16 @@ Value UPDORDER::POSTINIT(rt::Args a) {
     download_note.clear();
     if (GOMAINWINDOW.is_object()) {
         const std::optional<Value> how = rt::try_send(GOMAINWINDOW, names::exchange_online::msg::OMBRELMAIN(), rt::Args(args, std::size(args)));
-        if (how && how->is_number()) download_note = online::companion_wait_text(how->as_int(), download_wait_ms());
+        if (how && how->is_number()) download_note = exchange_online::companion_wait_text(how->as_int(), download_wait_ms());
     }
     if (!download_note.empty()) util::ui().warning_box(GOMAINWINDOW, "Upload Order", download_note);
 
-    if (gui::BARRAYSERVER* s = array_server(OORDERARRSERVER)) s->go_top();
+    if (gui::BARRAYSERVER* s = updorder_cpp::array_server(OORDERARRSERVER)) s->go_top();
     FILLUPCINFORMATION();
     FILLPRICELISTFROMNET({});
-    if (ui::TBBROWSER* g = price_grid(*this)) rt::send(*g, gui::msg::SETFOCUS());
-    if (gui::BARRAYSERVER* s = array_server(OPRICEARRSERVER)) s->go_top();
-    refresh(order_grid(*this));
+    if (ui::TBBROWSER* g = updorder_cpp::price_grid(*this)) rt::send(*g, gui::msg::SETFOCUS());
+    if (gui::BARRAYSERVER* s = updorder_cpp::array_server(OPRICEARRSERVER)) s->go_top();
+    updorder_cpp::refresh(updorder_cpp::order_grid(*this));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -290,7 +287,7 @@ Value UPDORDER::SHOW(rt::Args a) {
 
 Value UPDORDER::DESTROY(rt::Args a) {
     for (Value* t : {&OFDDTL, &PD1MSTTBL, &PIHDRTBL, &PKHDRTBL, &STOCKTBL, &SUPMSTTBL, &DISCMSTTBL, &TAXMSTTBL, &BATCHTBL})
-        close_table(*t);
+        updorder_cpp::close_table(*t);
     return ui::TBDATAWINDOW::DESTROY(a);
 }
 
@@ -300,7 +297,7 @@ Value UPDORDER::PBEXIT() {
 }
 
 Value UPDORDER::GETORDERBROWSERCOL() {
-    return columns_of({{"  ", "SELECTED", 3}, {"", "PDCD", 0},         {"Name", "PDNAME", 15},
+    return updorder_cpp::columns_of({{"  ", "SELECTED", 3}, {"", "PDCD", 0},         {"Name", "PDNAME", 15},
                        {"Packing", "PDPACK", 5}, {"", "FDSR", 0},      {"", "FDSSR", 0},
                        {"", "FDSEQNO", 0},     {"", "FDISEQNO", 0},     {"", "FDDATE", 0},
                        {"Qty", "QTY1", 4},     {"Free", "QTY2", 4},     {"Price", "PRICE", 6},
@@ -308,10 +305,10 @@ Value UPDORDER::GETORDERBROWSERCOL() {
                        {"Supplier", "SUPPLIER", 5}});
 }
 
-Value UPDORDER::GETUPCBROWSERCOL() { return columns_of({{"SKU", "SKU", 30}, {"UPC", "UPC", 20}, {"Code", "ITEMCODE", 10}}); }
+Value UPDORDER::GETUPCBROWSERCOL() { return updorder_cpp::columns_of({{"SKU", "SKU", 30}, {"UPC", "UPC", 20}, {"Code", "ITEMCODE", 10}}); }
 
 Value UPDORDER::GETPRICEBROWSERCOL() {
-    return columns_of({{"SupplierID", "SUPPLIERID", 10},
+    return updorder_cpp::columns_of({{"SupplierID", "SUPPLIERID", 10},
                        {"Supplier", "SUPPLIER", 15},
                        {"CrDays", "CRDAYS", 8},
                        {"MRP", "MRP", 10},
@@ -329,23 +326,23 @@ Value UPDORDER::GETPRICEBROWSERCOL() {
                        {"UPC", "UPC", 20}});
 }
 
-Value UPDORDER::FILLORDER() { return Value(online::pending_order_rows(LRELOAD)); }
+Value UPDORDER::FILLORDER() { return Value(exchange_online::pending_order_rows(LRELOAD)); }
 
 void UPDORDER::set_all(int how) {
     if (!AOMBRELARRAY.is_array()) return;
     rt::Array rows = AOMBRELARRAY.array_value();
     for (size_t i = 1; i <= rows.size(); ++i) {
         rt::Array row = rows.get(i).array_value();
-        row.at(online::kRowSelected) =
-            Value(how == 1 ? true : how == 0 ? false : !rt::is_true(row.get(online::kRowSelected)));
+        row.at(exchange_online::kRowSelected) =
+            Value(how == 1 ? true : how == 0 ? false : !rt::is_true(row.get(exchange_online::kRowSelected)));
     }
-    refresh(order_grid(*this));
+    updorder_cpp::refresh(updorder_cpp::order_grid(*this));
 }
 
 Value UPDORDER::PBSELECT() {
-    if (std::optional<rt::Array> row = current_row(OORDERARRSERVER)) {
-        row->at(online::kRowSelected) = Value(!rt::is_true(row->get(online::kRowSelected)));
-        refresh(order_grid(*this));
+    if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER)) {
+        row->at(exchange_online::kRowSelected) = Value(!rt::is_true(row->get(exchange_online::kRowSelected)));
+        updorder_cpp::refresh(updorder_cpp::order_grid(*this));
     }
     return Value(true);
 }
@@ -367,9 +364,9 @@ Value UPDORDER::PBINVERTALL() {
 
 Value UPDORDER::PBSUPPLIERLIST() {
     if (!AOMBRELARRAY.is_array()) return Value(true);
-    const std::vector<online::ServiceSupplier> suppliers = online::suppliers_of_rows(AOMBRELARRAY.array_value());
+    const std::vector<exchange_online::ServiceSupplier> suppliers = exchange_online::suppliers_of_rows(AOMBRELARRAY.array_value());
     rt::Array display, choice;
-    for (const online::ServiceSupplier& s : suppliers) {
+    for (const exchange_online::ServiceSupplier& s : suppliers) {
         display.add(Value(rt::Array{Value(s.name)}));
         choice.add(Value(rt::Array{Value(s.code), Value(true), Value(s.id)}));
     }
@@ -377,25 +374,25 @@ Value UPDORDER::PBSUPPLIERLIST() {
     rt::Array rows = AOMBRELARRAY.array_value();
     for (size_t i = 1; i <= rows.size(); ++i) {
         rt::Array row = rows.get(i).array_value();
-        const std::string id = rt::alltrim(rt::string_or_empty(row.get(online::kRowSupplierId)));
+        const std::string id = rt::alltrim(rt::string_or_empty(row.get(exchange_online::kRowSupplierId)));
         bool ticked = false;
         for (const Value& c : choice)
             ticked = ticked || (rt::is_true(c.array_value().get(2)) &&
                                 rt::alltrim(rt::string_or_empty(c.array_value().get(3))) == id);
-        row.at(online::kRowSelected) = Value(ticked);
+        row.at(exchange_online::kRowSelected) = Value(ticked);
     }
-    if (gui::BARRAYSERVER* s = array_server(OORDERARRSERVER)) {
+    if (gui::BARRAYSERVER* s = updorder_cpp::array_server(OORDERARRSERVER)) {
         s->go_top();
         s->notify(10);
     }
-    refresh(order_grid(*this));
+    updorder_cpp::refresh(updorder_cpp::order_grid(*this));
     return Value(true);
 }
 
 Value UPDORDER::CELLEDIT(rt::Args a) {
     auto* e = a[0].is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value()) : nullptr;
-    ui::TBBROWSER* g = order_grid(*this);
-    if (!e || !g || grid_name(a[0]) != name_of(g)) return e && (e->EDITMODE == 1 || e->EDITMODE == 2) ? Value(false) : Value();
+    ui::TBBROWSER* g = updorder_cpp::order_grid(*this);
+    if (!e || !g || updorder_cpp::grid_name(a[0]) != updorder_cpp::name_of(g)) return e && (e->EDITMODE == 1 || e->EDITMODE == 2) ? Value(false) : Value();
     auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
     const std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     const int column = cell ? cell->COLUMN : 0;
@@ -419,35 +416,35 @@ Value UPDORDER::CELLEDIT(rt::Args a) {
 
 void UPDORDER::empty_lists() {
     for (const Value* s : {&OPRICEARRSERVER, &OUPCARRSERVER})
-        if (gui::BARRAYSERVER* a = array_server(*s)) {
+        if (gui::BARRAYSERVER* a = updorder_cpp::array_server(*s)) {
             a->use(rt::Array());
             a->notify(10);
         }
-    refresh(upc_grid(*this));
-    refresh(price_grid(*this));
+    updorder_cpp::refresh(updorder_cpp::upc_grid(*this));
+    updorder_cpp::refresh(updorder_cpp::price_grid(*this));
 }
 
 Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
-    const rt::Symbol from = grid_name(a[0]);
-    if (from == name_of(order_grid(*this))) {
+    const rt::Symbol from = updorder_cpp::grid_name(a[0]);
+    if (from == updorder_cpp::name_of(updorder_cpp::order_grid(*this))) {
         empty_lists();
         FILLUPCINFORMATION();
         FILLPRICELISTFROMNET({});
         PBSELECT();
-    } else if (from == name_of(upc_grid(*this)) && !rt::alltrim(text_of(OUPCARRSERVER, "UPC")).empty()) {
-        const Value upc(text_of(OUPCARRSERVER, "UPC"));
-        if (gui::BARRAYSERVER* p = array_server(OPRICEARRSERVER)) p->use(rt::Array());
+    } else if (from == updorder_cpp::name_of(updorder_cpp::upc_grid(*this)) && !rt::alltrim(updorder_cpp::text_of(OUPCARRSERVER, "UPC")).empty()) {
+        const Value upc(updorder_cpp::text_of(OUPCARRSERVER, "UPC"));
+        if (gui::BARRAYSERVER* p = updorder_cpp::array_server(OPRICEARRSERVER)) p->use(rt::Array());
         FILLPRICELISTFROMNET({upc});
-    } else if (from == name_of(price_grid(*this)) && !rt::alltrim(text_of(OPRICEARRSERVER, "SUPPLIERID")).empty()) {
-        if (std::optional<rt::Array> row = current_row(OORDERARRSERVER)) {
-            const double price = tables::num(get(OPRICEARRSERVER, "PRICE"));
-            row->at(online::kRowSupplierId) = get(OPRICEARRSERVER, "SUPPLIERID");
-            row->at(online::kRowUpc) = get(OPRICEARRSERVER, "UPC");
-            row->at(online::kRowPrice) = Value(price);
-            row->at(online::kRowAmount) = Value(std::round(price * number_of(*row, online::kRowQuantity) * 100) / 100);
-            row->at(online::kRowSupplier) = get(OPRICEARRSERVER, "SUPPLIER");
+    } else if (from == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) && !rt::alltrim(updorder_cpp::text_of(OPRICEARRSERVER, "SUPPLIERID")).empty()) {
+        if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER)) {
+            const double price = tables::num(updorder_cpp::get(OPRICEARRSERVER, "PRICE"));
+            row->at(exchange_online::kRowSupplierId) = updorder_cpp::get(OPRICEARRSERVER, "SUPPLIERID");
+            row->at(exchange_online::kRowUpc) = updorder_cpp::get(OPRICEARRSERVER, "UPC");
+            row->at(exchange_online::kRowPrice) = Value(price);
+            row->at(exchange_online::kRowAmount) = Value(std::round(price * updorder_cpp::number_of(*row, exchange_online::kRowQuantity) * 100) / 100);
+            row->at(exchange_online::kRowSupplier) = updorder_cpp::get(OPRICEARRSERVER, "SUPPLIER");
             rt::try_send(OORDERARRSERVER, dbf::msg::COMMIT());
-            refresh(order_grid(*this));
+            updorder_cpp::refresh(updorder_cpp::order_grid(*this));
         }
         EDISPDETAILS();
     } else {
@@ -457,41 +454,41 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
 }
 
 Value UPDORDER::CELLSELECT(rt::Args a) {
-    if (grid_name(a[0]) == name_of(price_grid(*this)) && !rt::alltrim(text_of(OPRICEARRSERVER, "SUPPLIERID")).empty())
+    if (updorder_cpp::grid_name(a[0]) == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) && !rt::alltrim(updorder_cpp::text_of(OPRICEARRSERVER, "SUPPLIERID")).empty())
         EDISPDETAILS();
     return Value(true);
 }
 
 Value UPDORDER::FILLUPCINFORMATION() {
-    gui::BARRAYSERVER* s = array_server(OUPCARRSERVER);
+    gui::BARRAYSERVER* s = updorder_cpp::array_server(OUPCARRSERVER);
     if (!s) return Value(true);
     s->use(rt::Array());
-    if (std::optional<rt::Array> row = current_row(OORDERARRSERVER))
-        for (const online::UpcRow& u : online::upcs_for_name(rt::string_or_empty(row->get(online::kRowName)))) {
+    if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER))
+        for (const exchange_online::UpcRow& u : exchange_online::upcs_for_name(rt::string_or_empty(row->get(exchange_online::kRowName)))) {
             const Value v[] = {Value(true), Value(u.item_code), Value(u.upc), Value(u.sku), Value(false)};
             rt::send(OUPCARRSERVER, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(v, std::size(v)));
         }
     s->go_top();
     s->notify(10);
-    refresh(upc_grid(*this));
+    updorder_cpp::refresh(updorder_cpp::upc_grid(*this));
     return Value(true);
 }
 
 Value UPDORDER::FILLPRICELISTFROMNET(rt::Args) {
-    gui::BARRAYSERVER* s = array_server(OPRICEARRSERVER);
+    gui::BARRAYSERVER* s = updorder_cpp::array_server(OPRICEARRSERVER);
     if (!s) return Value(true);
     s->use(rt::Array());
-    online::PriceItem item;
-    if (std::optional<rt::Array> row = current_row(OORDERARRSERVER)) {
-        item.upc = rt::string_or_empty(row->get(online::kRowUpc));
-        item.quantity = number_of(*row, online::kRowQuantity);
-        item.free_quantity = number_of(*row, online::kRowFree);
+    exchange_online::PriceItem item;
+    if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER)) {
+        item.upc = rt::string_or_empty(row->get(exchange_online::kRowUpc));
+        item.quantity = updorder_cpp::number_of(*row, exchange_online::kRowQuantity);
+        item.free_quantity = updorder_cpp::number_of(*row, exchange_online::kRowFree);
     }
     // The offers of the UPC list's current row; none without one.
-    gui::BARRAYSERVER* u = array_server(OUPCARRSERVER);
+    gui::BARRAYSERVER* u = updorder_cpp::array_server(OUPCARRSERVER);
     if (u && !u->eof()) {
-        const std::string upc = text_of(OUPCARRSERVER, "UPC");
-        for (const online::PriceRow& p : online::offers_for_upc(upc, item, util::current_date(), hour_now())) {
+        const std::string upc = updorder_cpp::text_of(OUPCARRSERVER, "UPC");
+        for (const exchange_online::PriceRow& p : exchange_online::offers_for_upc(upc, item, util::current_date(), updorder_cpp::hour_now())) {
             rt::Array v = p.values();
             std::vector<Value> args{Value(true)};
             for (const Value& x : v) args.push_back(x);
@@ -500,20 +497,20 @@ Value UPDORDER::FILLPRICELISTFROMNET(rt::Args) {
     }
     s->go_top();
     s->notify(10);
-    refresh(price_grid(*this));
+    updorder_cpp::refresh(updorder_cpp::price_grid(*this));
     return Value(true);
 }
 
 Value UPDORDER::FILLPRICELIST() {
-    gui::BARRAYSERVER* s = array_server(OPRICEARRSERVER);
+    gui::BARRAYSERVER* s = updorder_cpp::array_server(OPRICEARRSERVER);
     if (!s) return Value(true);
     s->use(rt::Array());
-    if (std::optional<rt::Array> row = current_row(OORDERARRSERVER)) {
-        online::PriceItem item;
-        item.upc = rt::string_or_empty(row->get(online::kRowUpc));
-        item.quantity = number_of(*row, online::kRowQuantity);
-        item.free_quantity = number_of(*row, online::kRowFree);
-        for (const online::PriceRow& p : online::offers_by_seek(item, util::current_date(), hour_now())) {
+    if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER)) {
+        exchange_online::PriceItem item;
+        item.upc = rt::string_or_empty(row->get(exchange_online::kRowUpc));
+        item.quantity = updorder_cpp::number_of(*row, exchange_online::kRowQuantity);
+        item.free_quantity = updorder_cpp::number_of(*row, exchange_online::kRowFree);
+        for (const exchange_online::PriceRow& p : exchange_online::offers_by_seek(item, util::current_date(), updorder_cpp::hour_now())) {
             std::vector<Value> args{Value(true)};
             for (const Value& x : p.values()) args.push_back(x);
             rt::send(OPRICEARRSERVER, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(args.data(), args.size()));
@@ -521,7 +518,7 @@ Value UPDORDER::FILLPRICELIST() {
     }
     s->go_top();
     s->notify(10);
-    refresh(price_grid(*this));
+    updorder_cpp::refresh(updorder_cpp::price_grid(*this));
     return Value(true);
 }
 
@@ -529,21 +526,21 @@ Value UPDORDER::FILLDATAINTABLE(rt::Args a) {
     std::vector<std::string> upcs;
     if (a[0].is_array())
         for (const Value& r : a[0].array_value())
-            if (r.is_array()) upcs.push_back(rt::string_or_empty(r.array_value().get(online::kRowUpc)));
-    const online::StoredOffers stored = online::FILLDATAINTABLE(
-        online::service_of_installation(), rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXCODE())),
+            if (r.is_array()) upcs.push_back(rt::string_or_empty(r.array_value().get(exchange_online::kRowUpc)));
+    const exchange_online::StoredOffers stored = exchange_online::FILLDATAINTABLE(
+        exchange_online::service_of_installation(), rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXCODE())),
         rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXPASSWORD())), upcs);
-    if (!stored.errors.empty()) util::ui().warning_box(Value(this), "Upload Order", rt::alltrim(joined(stored.errors)));
+    if (!stored.errors.empty()) util::ui().warning_box(Value(this), "Upload Order", rt::alltrim(updorder_cpp::joined(stored.errors)));
     return Value(true);
 }
 
 Value UPDORDER::PBUPLOADORDER() {
     rt::Ref<UPDORDER> keep(this);
-    std::vector<online::OrderRow> rows;
+    std::vector<exchange_online::OrderRow> rows;
     if (AOMBRELARRAY.is_array())
         for (const Value& r : AOMBRELARRAY.array_value())
-            if (r.is_array()) rows.push_back(order_row_of(r.array_value()));
-    const online::UploadOutcome out = online::upload_orders(rows);
+            if (r.is_array()) rows.push_back(updorder_cpp::order_row_of(r.array_value()));
+    const exchange_online::UploadOutcome out = exchange_online::upload_orders(rows);
     if (!out.error.empty()) {
         // Nothing was recorded and nothing handed over: the window stays
         // with the offers taken, for another try.
@@ -558,7 +555,7 @@ Value UPDORDER::PBUPLOADORDER() {
     else if (!notes.empty())
         util::ui().warning_box(Value(this), "Upload Order",
                                std::to_string(out.lines) + " order lines were written to " + out.file + "." +
-                                   joined(notes));
+                                   updorder_cpp::joined(notes));
     return PBEXIT();
 }
 
@@ -566,7 +563,7 @@ void UPDORDER::show_panel(const rt::Array* entry) {
     auto put = [&](const char* member, const Value& v) {
         rt::assign(ui::control(*this, rt::Symbol(member)), gui::msg::VALUE(), v);
     };
-    auto num = [&](size_t i) { return entry ? Value(number_of(*entry, i)) : Value(0); };
+    auto num = [&](size_t i) { return entry ? Value(updorder_cpp::number_of(*entry, i)) : Value(0); };
     put("ODCMLRDATE", entry ? entry->get(12) : Value::empty_date());
     put("ODCMLRSUPRATE", num(8));
     put("ODCMLRTOTQTY", num(1));
@@ -576,15 +573,15 @@ void UPDORDER::show_panel(const rt::Array* entry) {
 }
 
 Value UPDORDER::EDISPDETAILS() {
-    const std::string id = text_of(OPRICEARRSERVER, "SUPPLIERID"), upc = text_of(OPRICEARRSERVER, "UPC");
+    const std::string id = updorder_cpp::text_of(OPRICEARRSERVER, "SUPPLIERID"), upc = updorder_cpp::text_of(OPRICEARRSERVER, "UPC");
     std::string supplier, product;
     if (auto* s = tables::table_of(SUPMSTTBL); s && s->used() && !rt::alltrim(id).empty() && s->seek(Value(id), false))
         supplier = rt::string_or_empty(s->get(names::tables_common::SUPPLIER::field::SUCODE()));
     if (auto* p = tables::table_of(PD1MSTTBL); p && p->used() && !rt::alltrim(upc).empty() && p->seek(Value(upc), false))
         product = rt::string_or_empty(p->get(names::tables_common::CRDRARRAY::PDCODE()));
-    std::vector<online::LastPurchase> found;
+    std::vector<exchange_online::LastPurchase> found;
     if (!rt::alltrim(supplier).empty() && !rt::alltrim(product).empty())
-        found = online::GETLASTPIDTLPARTY(supplier, product, false);
+        found = exchange_online::GETLASTPIDTLPARTY(supplier, product, false);
     if (found.empty()) {
         show_panel(nullptr);
     } else {
@@ -596,7 +593,7 @@ Value UPDORDER::EDISPDETAILS() {
 
 const rt::Class& UPDORDER::static_class() {
     static const rt::Class& c =
-        ui::window_class<UPDORDER>("UPDORDER", ui::TBDATAWINDOW::static_class(), kWindow).declared().build();
+        ui::window_class<UPDORDER>("UPDORDER", ui::TBDATAWINDOW::static_class(), UPDORDER_decl::kWindow).declared().build();
     return c;
 }
 
