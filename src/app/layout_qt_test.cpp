@@ -920,6 +920,11 @@ const std::vector<KnownGroup> kKnown = {
      {
          {"UPDATETAXCODE", "open", "window", 0},
      }},
+    {"a letter's parameter page shows the parameters of the letter form that opens it, and nothing without one: "
+     "it is drawn over its form in exchange_windows_qt_tests (mailing_qt_test)",
+     {
+         {"LETTYPEWINDOW", "open", "window", 0},
+     }},
     {"the opening-balance check closes before it shows when last year's company has no difference to list "
      "(an empty company folder has none)",
      {
