@@ -345,6 +345,35 @@ void tick_all(Bills& b, bool on) {
     for (Value& h : b.heads.items()) h.array_value().at(1) = Value(on);
 }
 
+std::string record_service_link(const std::string& service_supplier, const std::string& code,
+                                const std::string& name, const std::string& own) {
+    const std::string service = rt::alltrim(service_supplier);
+    const std::string sender = rt::rtrim(code);
+    if (service.empty()) return "the line names no supplier of the online service";
+    if (rt::alltrim(sender).empty() || rt::alltrim(own).empty()) return "the mapping has no product code";
+    rt::Ref<DBFSERVER> suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), Value("SU_EM"), true);
+    rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), Value("PDL_SP"));
+    tables::ClosedAtEnd closed{&suppliers, &links};
+    if (!suppliers || !suppliers->used()) return "the supplier master could not be opened";
+    if (!links || !links->used()) return "the product links (PDLINK) could not be opened";
+    // The service code as a whole: a shorter code never finds a longer one.
+    if (!suppliers->seek(Value(service), false) ||
+        rt::alltrim(rt::string_or_text(suppliers->get(::names::tables_common::SUPPLIER::field::ESUP()))) != service)
+        return "no supplier carries the service code " + service;
+    const std::string supplier = rt::rtrim(dp_text(*suppliers, "SUCODE"));
+    if (links->seek(Value(link_key(supplier, sender)), false)) {
+        if (!links->RECLOCK(Value())) return "the link of " + sender + " is in use on another station";
+    } else if (!links->APPEND(Value())) {
+        return "no link could be added for " + sender;
+    }
+    links->put(::names::tables_common::PDLINK::field::PDLSUPCODE(), Value(supplier));
+    links->put(::names::tables_common::PDLINK::field::PDLSPDCODE(), Value(sender));
+    links->put(::names::tables_common::PDLINK::field::SUPPDNAME(), Value(rt::rtrim(name)));
+    links->put(::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(rt::alltrim(own)));
+    links->COMMITANDUNLOCK();
+    return {};
+}
+
 Value converted(const Value& v, char type) {
     if (!v.is_string()) return v;
     const std::string s(v.string_value());

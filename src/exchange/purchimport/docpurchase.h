@@ -104,6 +104,15 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& bills, const rt::Ar
 // N, D, L or C.
 rt::Value converted(const rt::Value& text, char type);
 
+// A mapping saved in the online service's purchase import: the link from
+// the sender's `code` to the own product `own`, for the supplier whose
+// service code (ESUP) is `service_supplier`, rewritten when that supplier
+// has the code linked already, else appended. Empty when written; else why
+// nothing was written (no supplier of that service code, the link held on
+// another station, the table missing).
+std::string record_service_link(const std::string& service_supplier, const std::string& code,
+                                const std::string& name, const std::string& own);
+
 // Bills read with every header ticked (the reading leaves them unticked).
 void tick_all(Bills& bills, bool on = true);
 

@@ -1,5 +1,6 @@
 #include "exchange/windows/purchimport.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ constexpr ui::WindowDecl kWindow{"ChangePdCodeWindow", {0, 0, 333, 54}, "Change 
 
 }  // namespace CHANGEPDCODEWINDOW_decl
 
+namespace MAPPDCODEWINDOW_decl {
+constexpr ui::WindowDecl kWindow{"MapPdCodeWindow", {0, 0, 333, 53}, "Map Product Code", {"MS Shell Dlg", 8},
+                                 CHANGEPDCODEWINDOW_decl::kControls};
+}  // namespace MAPPDCODEWINDOW_decl
+
 namespace purchimport_win {
 
 // The mapping list's columns and the link list's.
@@ -67,11 +73,35 @@ constexpr ui::ColumnDecl kMappingColumns[] = {
     {"Packing", "PACKING", 14, 0},         {"Branch Prod Code", "NEWPDCD", 14, 0},
     {"Branch Prod Name", "NEWPDNAME", 14, 0},
 };
+constexpr ui::ColumnDecl kOnlineMappingColumns[] = {
+    {"Prod Code", "PDCD", 20, 0},          {"Prod Name", "PDNAME", 40, 0},
+    {"Packing", "PACKING", 15, 0},         {"Branch Prod Code", "NEWPDCD", 20, 0},
+    {"Branch Prod Name", "NEWPDNAME", 40, 0},
+};
 constexpr ui::ColumnDecl kLinkColumns[] = {
     {"Supplier Code", "PDLSUPCODE", 10, 0},       {"Prod Code", "PDLSPDCODE", 10, 0},
     {"Prod Name", "SUPPDNAME", 30, 0},            {"Branch Prod Code", "PDLMPDCODE", 14, 0},
     {"Branch Prod Name", "MSTPDNAME", 20, 0},     {"Branch Prod Pack.", "MSTPDPACKING", 20, 0},
 };
+
+// What the two copies of the mapping list, its rows and its form differ in.
+struct pi_Copy {
+    const char* rows;  // the rows' class
+    const char* form;  // the form class
+    int widths[5];     // of the rows' five columns
+    std::span<const ui::ColumnDecl> columns;
+    const ui::WindowDecl& window;
+    bool focus_name;    // the focus to the own-name lookup at set-up and after each read
+    bool records_link;  // a saved mapping is recorded as a link at once
+};
+
+// The document-export and head-office imports' copy. Its rows keep the
+// sender's code as wide as a link keeps it and the own code as wide as the
+// product master's: a code is never cut.
+const pi_Copy kDocumentCopy{"EXPRODLIST",       "CHANGEPDCODEWINDOW",     {20, 40, 10, 12, 40}, kMappingColumns,
+                            CHANGEPDCODEWINDOW_decl::kWindow, true, false};
+const pi_Copy kOnlineCopy{"MAPPRODLIST",         "MAPPDCODEWINDOW",        {20, 40, 15, 20, 40}, kOnlineMappingColumns,
+                          MAPPDCODEWINDOW_decl::kWindow, false, true};
 
 // The list's creation arguments followed by its configuration: width,
 // height, frozen columns, grid mode and search column, then Add, Modify,
@@ -212,25 +242,25 @@ using namespace purchimport_win;
 
 // ---- the mapping rows ---------------------------------------------------------------------
 
-Value EXPRODLIST::INIT(rt::Args) {
-    // The sender's code as wide as a link keeps it, the own code as wide
-    // as the product master's: a code is never cut.
+namespace purchimport_win {
+
+Value MappingRows::INIT(rt::Args) {
     rt::Array structure;
-    for (const auto& [name, width] : {std::pair{"PDCD", 20}, {"PDNAME", 40}, {"PACKING", 10}, {"NEWPDCD", 12},
-                                      {"NEWPDNAME", 40}})
-        structure.add(Value(rt::Array{Value(name), Value("C"), Value(width), Value(0)}));
+    const char* names[] = {"PDCD", "PDNAME", "PACKING", "NEWPDCD", "NEWPDNAME"};
+    for (int i = 0; i < 5; ++i)
+        structure.add(Value(rt::Array{Value(names[i]), Value("C"), Value(copy().widths[i]), Value(0)}));
     return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
 }
 
 // ---- the mapping list ---------------------------------------------------------------------
 
-Value CHANGEPDCODEBROWSER::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value(names::exchange_windows::cls::CHANGEPDCODEWINDOW());
+Value MappingList::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value(rt::Symbol(copy().form));
     DBLIBSTYLE = true;
     AUTOCLOSESERVER = false;
     const Value opener = a.size() > 3 ? a[3] : Value();
-    Value server(rt::create(names::exchange_windows::cls::EXPRODLIST()));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, kMappingColumns);
+    Value server(rt::create(rt::Symbol(copy().rows)));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, copy().columns);
     std::vector<Value> args = pi_list_args(a, server, false, true, false, true);
     args[3] = Value();
     const Value r = ui::TBTABLE::POSTINIT(rt::Args(args));
@@ -243,8 +273,8 @@ Value CHANGEPDCODEBROWSER::POSTINIT(rt::Args a) {
     return r;
 }
 
-Value CHANGEPDCODEBROWSER::TBEXIT_(rt::Args a) {
-    rt::Ref<CHANGEPDCODEBROWSER> keep(this);
+Value MappingList::TBEXIT_(rt::Args a) {
+    rt::Ref<MappingList> keep(this);
     if (TBWINDOW.is_object() && rt::is_true(rt::send(TBWINDOW, gui::msg::ISVISIBLE()))) return Value(false);
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(server().object_value());
     if (!written_ && s && OPIIMPORT.is_object()) {
@@ -262,10 +292,30 @@ Value CHANGEPDCODEBROWSER::TBEXIT_(rt::Args a) {
     return ui::TBTABLE::TBEXIT(a);
 }
 
+}  // namespace purchimport_win
+
+const pi_Copy& EXPRODLIST::copy() const { return kDocumentCopy; }
+const pi_Copy& MAPPRODLIST::copy() const { return kOnlineCopy; }
+const pi_Copy& CHANGEPDCODEBROWSER::copy() const { return kDocumentCopy; }
+const pi_Copy& MAPPDCODEBROWSER::copy() const { return kOnlineCopy; }
+const pi_Copy& CHANGEPDCODEWINDOW::copy() const { return kDocumentCopy; }
+const pi_Copy& MAPPDCODEWINDOW::copy() const { return kOnlineCopy; }
+
 const rt::Class& CHANGEPDCODEBROWSER::static_class() {
     using B = CHANGEPDCODEBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("CHANGEPDCODEBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
+                                    .ivar("OPIIMPORT", static_cast<Value B::*>(&B::OPIIMPORT))
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const rt::Class& MAPPDCODEBROWSER::static_class() {
+    using B = MAPPDCODEBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("MAPPDCODEBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("OPIIMPORT", static_cast<Value B::*>(&B::OPIIMPORT))
                                     .declared()
                                     .build();
     return c;
@@ -273,6 +323,14 @@ const rt::Class& CHANGEPDCODEBROWSER::static_class() {
 
 const rt::Class& EXPRODLIST::static_class() {
     static const rt::Class& c = rt::ClassDef<EXPRODLIST>("EXPRODLIST", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const rt::Class& MAPPRODLIST::static_class() {
+    static const rt::Class& c = rt::ClassDef<MAPPRODLIST>("MAPPRODLIST", gui::BARRAYSERVER::static_class())
                                     .creatable()
                                     .declared()
                                     .build();
@@ -310,16 +368,18 @@ const rt::Class& PDLINKBROWSER::static_class() {
 
 // ---- the entry form -----------------------------------------------------------------------
 
-Value CHANGEPDCODEWINDOW::INIT(rt::Args a) {
-    begin(CHANGEPDCODEWINDOW_decl::kWindow, a);
+namespace purchimport_win {
+
+Value MappingForm::INIT(rt::Args a) {
+    begin(copy().window, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const char* n : {"ODCTXTNEWPDCD", "ODCTXTNEWPDCD1", "ODCTXTPACKING"})
         rt::assign(pi_ctl(*this, n), gui::msg::FONT(), bold);
-    finish(CHANGEPDCODEWINDOW_decl::kWindow, a);
+    finish(copy().window, a);
     return Value();
 }
 
-Value CHANGEPDCODEWINDOW::POSTINIT(rt::Args a) {
+Value MappingForm::POSTINIT(rt::Args a) {
     products_ = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
     const Value code = pi_ctl(*this, "ODCMNEWPDCD");
     const Value name = pi_ctl(*this, "ODCMNEWPDNAME");
@@ -331,21 +391,21 @@ Value CHANGEPDCODEWINDOW::POSTINIT(rt::Args a) {
         for (const Value& edit : {code, name}) rt::assign(edit, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
     }
     const Value r = ui::TBFORM::POSTINIT(a);
-    rt::send(name, gui::msg::SETFOCUS());
+    if (copy().focus_name) rt::send(name, gui::msg::SETFOCUS());
     return r;
 }
 
-Value CHANGEPDCODEWINDOW::DESTROY(rt::Args a) {
+Value MappingForm::DESTROY(rt::Args a) {
     pi_close(products_);
     return ui::TBFORM::DESTROY(a);
 }
 
-bool CHANGEPDCODEWINDOW::link_mode() {
+bool MappingForm::link_mode() {
     const rt::Object* list = TBMASTERBROWSER.is_object() ? TBMASTERBROWSER.object_value() : nullptr;
     return list && list->rt_class().is(names::exchange_windows::cls::PDLINKBROWSER());
 }
 
-Value CHANGEPDCODEWINDOW::TBREAD(rt::Args a) {
+Value MappingForm::TBREAD(rt::Args a) {
     Value s = server_value();
     auto field = [&](const char* f) { return rt::rtrim(rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(f)}))); };
     std::string own;
@@ -363,25 +423,25 @@ Value CHANGEPDCODEWINDOW::TBREAD(rt::Args a) {
     pi_put(*this, "ODCMNEWPDCD", Value(own));
     pi_put(*this, "ODCMNEWPDNAME", Value(pi_product(products_, "PD_CD", own, "PDCODE", "PDNAME")));
     const Value r = ui::TBFORM::TBREAD(a);
-    rt::send(pi_ctl(*this, "ODCMNEWPDNAME"), gui::msg::SETFOCUS());
+    if (copy().focus_name) rt::send(pi_ctl(*this, "ODCMNEWPDNAME"), gui::msg::SETFOCUS());
     return r;
 }
 
-Value CHANGEPDCODEWINDOW::TBSLEVALID_MNEWPDCD(rt::Args) {
+Value MappingForm::TBSLEVALID_MNEWPDCD(rt::Args) {
     const std::string code = rt::string_or_text(pi_get(*this, "ODCMNEWPDCD"));
     pi_put(*this, "ODCMNEWPDNAME", Value(pi_product(products_, "PD_CD", code, "PDCODE", "PDNAME")));
     return Value(true);
 }
 
-Value CHANGEPDCODEWINDOW::TBSLEVALID_MNEWPDNAME(rt::Args) {
+Value MappingForm::TBSLEVALID_MNEWPDNAME(rt::Args) {
     const std::string name = rt::upper(rt::string_or_text(pi_get(*this, "ODCMNEWPDNAME")));
     const std::string code = pi_product(products_, "PD_NM", name, "PDNAME", "PDCODE");
     if (!code.empty()) pi_put(*this, "ODCMNEWPDCD", Value(code));
     return Value(true);
 }
 
-Value CHANGEPDCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
-    rt::Ref<CHANGEPDCODEWINDOW> keep(this);
+Value MappingForm::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<MappingForm> keep(this);
     Value r = ui::TBFORM::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!alive() || !f || f->gotfocus) return r;
@@ -390,7 +450,7 @@ Value CHANGEPDCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     return r;
 }
 
-Value CHANGEPDCODEWINDOW::TBVALIDATERECORD(rt::Args) {
+Value MappingForm::TBVALIDATERECORD(rt::Args) {
     const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDCD")));
     if (code.empty() || pi_product(products_, "PD_CD", code, "PDCODE", "PDCODE").empty()) {
         rt::send(pi_ctl(*this, "ODCMNEWPDCD"), gui::msg::SETFOCUS());
@@ -399,7 +459,7 @@ Value CHANGEPDCODEWINDOW::TBVALIDATERECORD(rt::Args) {
     return Value("");
 }
 
-Value CHANGEPDCODEWINDOW::TBUPDATE(rt::Args a) {
+Value MappingForm::TBUPDATE(rt::Args a) {
     Value s = server_value();
     const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDCD")));
     if (link_mode()) {
@@ -408,14 +468,48 @@ Value CHANGEPDCODEWINDOW::TBUPDATE(rt::Args a) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value("NEWPDCD"), Value(code)});
         rt::send(s, dbf::msg::FIELDPUT(),
                  {Value("NEWPDNAME"), Value(rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDNAME"))))});
+        if (copy().records_link) record_link(rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMPDCD"))), code);
     }
     return ui::TBFORM::TBUPDATE(a);
 }
+
+void MappingForm::record_link(const std::string& code, const std::string& own) {
+    // The importer's row of this sender's code (the first, codes compared
+    // trimmed) names the supplier by its service code.
+    auto* list = TBMASTERBROWSER.is_object() ? dynamic_cast<MappingList*>(TBMASTERBROWSER.object_value()) : nullptr;
+    if (!list || !list->OPIIMPORT.is_object()) return;
+    const Value opener = list->OPIIMPORT;
+    const Value rows = rt::access(opener, names::exchange_windows::CIMPORTPURCHASE::MPDARRAY());
+    if (!rows.is_array()) return;
+    for (const Value& row : rows.array_value()) {
+        if (!row.is_array() || rt::alltrim(rt::string_or_text(row.array_value().get(1))) != rt::alltrim(code))
+            continue;
+        const rt::Array& r = row.array_value();
+        const std::string problem = purchimport::record_service_link(
+            r.size() >= 7 ? rt::string_or_text(r.get(7)) : std::string(), code,
+            rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMPDNAME"))), own);
+        // The row keeps its mapping whatever became of the link.
+        if (!problem.empty())
+            util::ui().error_box(GOMAINWINDOW, "The product link of " + rt::alltrim(code) + " was not saved: " + problem);
+        return;
+    }
+}
+
+}  // namespace purchimport_win
 
 const rt::Class& CHANGEPDCODEWINDOW::static_class() {
     using W = CHANGEPDCODEWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("CHANGEPDCODEWINDOW", ui::TBFORM::static_class(), CHANGEPDCODEWINDOW_decl::kWindow)
+            .declared()
+            .build();
+    return c;
+}
+
+const rt::Class& MAPPDCODEWINDOW::static_class() {
+    using W = MAPPDCODEWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("MAPPDCODEWINDOW", ui::TBFORM::static_class(), MAPPDCODEWINDOW_decl::kWindow)
             .declared()
             .build();
     return c;

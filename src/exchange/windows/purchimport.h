@@ -22,31 +22,81 @@
 // Exit hands the rows back and is refused while a row has no own code
 // ("Specify Branch Product Code for All Products"). PDLINKBROWSER ("Product
 // Link List"): the supplier product links kept (PDLINK), whose own product
-// the same form corrects.
+// the same form corrects. MAPPDCODEBROWSER with MAPPDCODEWINDOW ("Map
+// Product Code") over MAPPRODLIST: the same list for the online service's
+// purchase import, whose form records each saved mapping as a link.
 #pragma once
 
 #include "platform/gui/arrayserver.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 
-class EXPRODLIST : public gui::BARRAYSERVER {
-    RT_CLASS(EXPRODLIST)
-    RT_METHOD(INIT)
+namespace purchimport_win {
+
+struct pi_Copy;
+
+// The rows of a mapping list, {sender's code, name, packing, own code, own
+// name}, as wide as the copy has them.
+class MappingRows : public gui::BARRAYSERVER {
 public:
     rt::Value INIT(rt::Args a) override;
+
+protected:
+    virtual const pi_Copy& copy() const = 0;
 };
 
-class CHANGEPDCODEBROWSER : public ui::TBTABLE {
-    RT_CLASS(CHANGEPDCODEBROWSER)
-    RT_IVAR(OPIIMPORT)
-    RT_METHOD(POSTINIT, TBEXIT_)
+// The mapping list an importer opens with itself as the fourth creation
+// argument (its MPDARRAY the rows, its UPDATEPURINV the writer).
+class MappingList : public ui::TBTABLE {
 public:
     rt::Value OPIIMPORT;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBEXIT_(rt::Args a);
 
+protected:
+    virtual const pi_Copy& copy() const = 0;
+
 private:
     bool written_ = false;
+};
+
+// The entry form of one mapping (or, from the link list, of one link).
+class MappingForm : public ui::TBFORM {
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value DESTROY(rt::Args a) override;
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBSLEVALID_MNEWPDCD(rt::Args a);
+    rt::Value TBSLEVALID_MNEWPDNAME(rt::Args a);
+
+protected:
+    virtual const pi_Copy& copy() const = 0;
+
+private:
+    bool link_mode();
+    // The online import's copy: the link of the row just saved.
+    void record_link(const std::string& code, const std::string& own);
+    rt::Value products_;
+};
+
+}  // namespace purchimport_win
+
+class EXPRODLIST : public purchimport_win::MappingRows {
+    RT_CLASS(EXPRODLIST)
+    RT_METHOD(INIT)
+protected:
+    const purchimport_win::pi_Copy& copy() const override;
+};
+
+class CHANGEPDCODEBROWSER : public purchimport_win::MappingList {
+    RT_CLASS(CHANGEPDCODEBROWSER)
+    RT_METHOD(POSTINIT, TBEXIT_)
+protected:
+    const purchimport_win::pi_Copy& copy() const override;
 };
 
 class PDLINKBROWSER : public ui::TBTABLE {
@@ -60,26 +110,46 @@ private:
     rt::Value products_;
 };
 
-class CHANGEPDCODEWINDOW : public ui::TBFORM {
+class CHANGEPDCODEWINDOW : public purchimport_win::MappingForm {
     RT_CLASS(CHANGEPDCODEWINDOW)
     RT_IVAR(ODCMNEWPDCD, ODCMNEWPDNAME, ODCTXTNEWPDCD, ODCMPDNAME, ODCMPDCD, ODCTXTNEWPDCD1, ODCMPACKING, ODCTXTPACKING)
     RT_METHOD(POSTINIT, INIT, TBSLEVALID_MNEWPDNAME, TBSLEVALID_MNEWPDCD, TBREAD, TBUPDATE, TBVALIDATERECORD, DESTROY)
 public:
     rt::Value ODCMNEWPDCD, ODCMNEWPDNAME, ODCTXTNEWPDCD, ODCMPDNAME, ODCMPDCD, ODCTXTNEWPDCD1, ODCMPACKING,
         ODCTXTPACKING;
-    rt::Value INIT(rt::Args a) override;
-    rt::Value POSTINIT(rt::Args a) override;
-    rt::Value DESTROY(rt::Args a) override;
-    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
-    rt::Value TBREAD(rt::Args a) override;
-    rt::Value TBUPDATE(rt::Args a) override;
-    rt::Value TBVALIDATERECORD(rt::Args a) override;
-    rt::Value TBSLEVALID_MNEWPDCD(rt::Args a);
-    rt::Value TBSLEVALID_MNEWPDNAME(rt::Args a);
 
-private:
-    bool link_mode();
-    rt::Value products_;
+protected:
+    const purchimport_win::pi_Copy& copy() const override;
+};
+
+// The online service's purchase import's copy of the mapping list and its
+// form ("Map Product Code"): wider rows, and each mapping saved in the form
+// is recorded at once as the link of the row's supplier (element 7 of the
+// row, the supplier's service code).
+class MAPPRODLIST : public purchimport_win::MappingRows {
+    RT_CLASS(MAPPRODLIST)
+    RT_METHOD(INIT)
+protected:
+    const purchimport_win::pi_Copy& copy() const override;
+};
+
+class MAPPDCODEBROWSER : public purchimport_win::MappingList {
+    RT_CLASS(MAPPDCODEBROWSER)
+    RT_METHOD(POSTINIT, TBEXIT_)
+protected:
+    const purchimport_win::pi_Copy& copy() const override;
+};
+
+class MAPPDCODEWINDOW : public purchimport_win::MappingForm {
+    RT_CLASS(MAPPDCODEWINDOW)
+    RT_IVAR(ODCMNEWPDCD, ODCMNEWPDNAME, ODCTXTNEWPDCD, ODCMPDNAME, ODCMPDCD, ODCTXTNEWPDCD1, ODCMPACKING, ODCTXTPACKING)
+    RT_METHOD(POSTINIT, INIT, TBSLEVALID_MNEWPDNAME, TBSLEVALID_MNEWPDCD, TBREAD, TBUPDATE, TBVALIDATERECORD, DESTROY)
+public:
+    rt::Value ODCMNEWPDCD, ODCMNEWPDNAME, ODCTXTNEWPDCD, ODCMPDNAME, ODCMPDCD, ODCTXTNEWPDCD1, ODCMPACKING,
+        ODCTXTPACKING;
+
+protected:
+    const purchimport_win::pi_Copy& copy() const override;
 };
 
 class CIMPORTPURCHASE : public rt::Object {

@@ -56,7 +56,7 @@ TEST(PurchaseImportOnQt, WindowsDrawnWholeAndTheMappingWorks) {
     qtcompany::Company company;
     {
         auto s = table("SUPPLIER"_sym);
-        row(*s, {{"SUCODE", Value("S1")}, {"SUNAME", Value("MEDI DISTRIBUTORS")}});
+        row(*s, {{"SUCODE", Value("S1")}, {"SUNAME", Value("MEDI DISTRIBUTORS")}, {"ESUP", Value("OMB-1")}});
         s->CLOSE();
         auto p = table("PRODUCT"_sym);
         row(*p, {{"PDCODE", Value("OWN10")}, {"PDNAME", Value("DOLO 650")}});
@@ -79,31 +79,38 @@ TEST(PurchaseImportOnQt, WindowsDrawnWholeAndTheMappingWorks) {
     }
 
     TESTPDOPENER::static_class();
-    auto opener = rt::ref_cast<TESTPDOPENER>(rt::create("TESTPDOPENER"_sym));
-    opener->MPDARRAY = rt::Array{Value(rt::Array{Value("P10"), Value("DOLO"), Value("15'S"), Value(""), Value("")})};
-    auto l = rt::ref_cast<CHANGEPDCODEBROWSER>(
-        rt::create("CHANGEPDCODEBROWSER"_sym, {Value(company.shell), Value(), Value(), Value(opener)}));
-    ASSERT_TRUE(l);
-    rt::send(*l, "SHOW"_sym);
-    pump();
-    screenkit::expect_drawn_whole(qtgui::drawn_window(*l));
-    rt::send(l->server(), "GOTO"_sym, {Value(1)});
-    rt::send(*l, "TBMODIFY"_sym);
-    pump();
-    auto* f = dynamic_cast<ui::TBFORM*>(l->TBWINDOW.object_value());
-    ASSERT_TRUE(f);
-    const qtgui::DrawnWindow fd = qtgui::drawn_window(*f);
-    screenkit::expect_drawn_whole(fd);
-    EXPECT_EQ(fd.title, "Change Product Code");
-    screenkit::expect_drawn_whole(qtgui::drawn_window(*l));  // the list beside its form
-    rt::assign(ui::control(*f, "ODCMNEWPDCD"_sym), gui::msg::VALUE(), Value("OWN10"));
-    rt::send(*f, "TBSLEVALID_MNEWPDCD"_sym);
-    EXPECT_EQ(rt::alltrim(rt::string_or_text(rt::access(ui::control(*f, "ODCMNEWPDNAME"_sym), gui::msg::VALUE()))),
-              "DOLO 650");
-    rt::send(*f, "TBOK"_sym);
-    pump();
-    EXPECT_EQ(rt::rtrim(rt::string_or_text(opener->MPDARRAY.get(1).array_value().get(4))), "OWN10");
-    EXPECT_TRUE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
-    EXPECT_EQ(opener->writes, 1);
-    pump();
+    // Both copies of the mapping list: the document imports' and the online
+    // service's, whose form also records the link.
+    for (const auto& [cls, caption] : {std::pair{"CHANGEPDCODEBROWSER", "Change Product Code"},
+                                       {"MAPPDCODEBROWSER", "Map Product Code"}}) {
+        SCOPED_TRACE(cls);
+        auto opener = rt::ref_cast<TESTPDOPENER>(rt::create("TESTPDOPENER"_sym));
+        opener->MPDARRAY = rt::Array{
+            Value(rt::Array{Value("P10"), Value("DOLO"), Value("15'S"), Value(""), Value(""), Value(""), Value("OMB-1")})};
+        auto l = rt::ref_cast<ui::TBTABLE>(
+            rt::create(rt::Symbol(cls), {Value(company.shell), Value(), Value(), Value(opener)}));
+        ASSERT_TRUE(l);
+        rt::send(*l, "SHOW"_sym);
+        pump();
+        screenkit::expect_drawn_whole(qtgui::drawn_window(*l));
+        rt::send(l->server(), "GOTO"_sym, {Value(1)});
+        rt::send(*l, "TBMODIFY"_sym);
+        pump();
+        auto* f = dynamic_cast<ui::TBFORM*>(l->TBWINDOW.object_value());
+        ASSERT_TRUE(f);
+        const qtgui::DrawnWindow fd = qtgui::drawn_window(*f);
+        screenkit::expect_drawn_whole(fd);
+        EXPECT_EQ(fd.title, caption);
+        screenkit::expect_drawn_whole(qtgui::drawn_window(*l));  // the list beside its form
+        rt::assign(ui::control(*f, "ODCMNEWPDCD"_sym), gui::msg::VALUE(), Value("OWN10"));
+        rt::send(*f, "TBSLEVALID_MNEWPDCD"_sym);
+        EXPECT_EQ(rt::alltrim(rt::string_or_text(rt::access(ui::control(*f, "ODCMNEWPDNAME"_sym), gui::msg::VALUE()))),
+                  "DOLO 650");
+        rt::send(*f, "TBOK"_sym);
+        pump();
+        EXPECT_EQ(rt::rtrim(rt::string_or_text(opener->MPDARRAY.get(1).array_value().get(4))), "OWN10");
+        EXPECT_TRUE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+        EXPECT_EQ(opener->writes, 1);
+        pump();
+    }
 }

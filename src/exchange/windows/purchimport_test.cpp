@@ -33,6 +33,19 @@ const std::vector<Col> kDocExpo{{"DOCSR", 'C', 1, 0},    {"DOCSEQNO", 'C', 10, 0
                                 {"TRNTYPE", 'C', 20, 0}, {"COLUMNID", 'C', 20, 0}, {"VALUE", 'C', 50, 0},
                                 {"FIELDID", 'C', 10, 0}, {"DOCSERIES", 'C', 1, 0}};
 
+// An import window's part the online copy of the mapping list needs: its
+// rows and its writer.
+class TESTONLINEOPENER : public rt::Object {
+    RT_CLASS(TESTONLINEOPENER)
+public:
+    rt::Array MPDARRAY;
+    int writes = 0;
+    Value UPDATEPURINV(rt::Args) {
+        ++writes;
+        return Value(true);
+    }
+};
+
 class PurchaseImportWindows : public TablesFixture {
 protected:
     std::unique_ptr<gui::test::Robot> robot;
@@ -222,4 +235,73 @@ TEST_F(PurchaseImportWindows, TheLinkListCorrectsAnOwnProduct) {
     rt::send(*l, "DESTROY"_sym);
 }
 
+TEST_F(PurchaseImportWindows, TheOnlineCopyRecordsEachMappingAsALink) {
+    {
+        auto t = open("SUPPLIER", Value(2), Value("SU_CD"));
+        for (const auto& [code, service] : {std::pair{"S1", "OMB-1"}, {"S 2", "OMB-10"}}) {
+            ASSERT_TRUE(t->seek(Value(code), false));
+            t->RECLOCK(Value());
+            t->put("ESUP"_sym, Value(service));
+            t->COMMITANDUNLOCK();
+        }
+        t->CLOSE();
+    }
+    TESTONLINEOPENER::static_class();
+    auto opener = rt::ref_cast<TESTONLINEOPENER>(rt::create("TESTONLINEOPENER"_sym));
+    auto row = [](const char* code, const char* name, const char* service) {
+        return Value(rt::Array{Value(code), Value(name), Value("10'S"), Value(""), Value(""), Value(""), Value(service)});
+    };
+    // P1 of OMB-1 is linked already; "OMB" is the start of a service code
+    // but no supplier's whole code.
+    opener->MPDARRAY = rt::Array{row("P1", "PARA", "OMB-1"), row("P10", "DOLO", "OMB-10"), row("P7", "CIPLOX", "OMB")};
+    auto l = rt::ref_cast<MAPPDCODEBROWSER>(
+        rt::create("MAPPDCODEBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), Value(opener)}));
+    ASSERT_TRUE(l);
+    rt::send(*l, "SHOW"_sym);
+    EXPECT_EQ(l->toolbar_slot("TBADD"_sym), 0);
+    EXPECT_FALSE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+    EXPECT_TRUE(ui.showed("error", "Specify Branch Product Code for All Products"));
+
+    auto map = [&](int recno, const char* own) {
+        Value f = modify(*l, recno);
+        auto* form = dynamic_cast<ui::TBFORM*>(f.object_value());
+        if (!form) return std::string("no form");
+        EXPECT_EQ(rt::string_or_text(rt::access(f, "CAPTION"_sym)), "Map Product Code");
+        if (rt::string_or_text(rt::send(*form, "TBVALIDATERECORD"_sym)) != "Empty Product Code") return std::string("ok unchecked");
+        gui::test::Dialog fd = robot->driver(*form);
+        fd.set("MNEWPDCD", own);
+        fd.focus("MNEWPDNAME");
+        const std::string sender = text(*form, "MPDCD");
+        rt::send(*form, "TBOK"_sym);
+        return sender;
+    };
+    EXPECT_EQ(map(1, "OWN10"), "P1");
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSUPCODE,PDLSPDCODE,PDLMPDCODE"), (Texts{"S1|P1|OWN10"}))
+        << "the link there is rewritten, none appended";
+    EXPECT_EQ(map(2, "OWN1"), "P10");
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSUPCODE,PDLSPDCODE,SUPPDNAME,PDLMPDCODE"),
+              (Texts{"S1|P1|PARA|OWN10", "S 2|P10|DOLO|OWN1"}));
+    EXPECT_EQ(map(3, "OWN1"), "P7");
+    EXPECT_TRUE(ui.showed("error", "The product link of P7 was not saved: no supplier carries the service code OMB"));
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSPDCODE").size(), 2u);
+
+    EXPECT_TRUE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
+    EXPECT_EQ(opener->writes, 1);
+    ASSERT_EQ(opener->MPDARRAY.size(), 3u);
+    for (size_t i = 1; i <= 3; ++i)  // every row keeps its mapping, the failed link's too
+        EXPECT_FALSE(rt::alltrim(rt::string_or_text(opener->MPDARRAY.get(i).array_value().get(4))).empty()) << i;
+    EXPECT_EQ(rt::rtrim(rt::string_or_text(opener->MPDARRAY.get(3).array_value().get(7))), "OMB")
+        << "the rows come back whole";
+}
+
 }  // namespace purchimport_windows_test
+
+const rt::Class& purchimport_windows_test::TESTONLINEOPENER::static_class() {
+    using O = purchimport_windows_test::TESTONLINEOPENER;
+    static const rt::Class& c = rt::ClassDef<O>("TESTONLINEOPENER")
+                                    .creatable()
+                                    .ivar("MPDARRAY", &O::MPDARRAY)
+                                    .method("UPDATEPURINV", &O::UPDATEPURINV)
+                                    .build();
+    return c;
+}
