@@ -4,6 +4,8 @@
 
 #include "declared_classes/exchange_windows.h"
 #include "exchange/register.h"
+#include "exchange/windows/branchdirs.h"
+#include "platform/runtime/functions.h"
 #include "ui/register.h"
 
 namespace exchange_windows {
@@ -14,6 +16,7 @@ void register_classes() {
         ui::register_classes();
         exchange_data::register_classes();
         declared_classes::register_exchange_windows();
+        rt::register_function("GETCOMPANYNAME", [](rt::Args a) { return rt::Value(GETCOMPANYNAME(a[0])); });
     });
 }
 
