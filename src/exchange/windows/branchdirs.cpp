@@ -145,6 +145,10 @@ Value CNFWINDOW::TBSLEVALID_MCOMPANYNAME(rt::Args) {
     const std::string name = rt::alltrim(rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
     if (!companies.is_object() || name.empty() || rt::is_true(rt::send(companies, dbf::msg::EOF_())))
         return Value(true);
+    // Only the company of the name shown gives its values.
+    const std::string found =
+        rt::alltrim(rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value("CONAME")})));
+    if (rt::upper(found) != rt::upper(name)) return Value(true);
     const std::pair<const char*, const char*> taken[] = {
         {"ODCMLOCATION", "COSTATION"}, {"ODCMPREFIX", "COISNO"}, {"ODCMDATADIR", "CODIR"}};
     for (const auto& [member, field] : taken)

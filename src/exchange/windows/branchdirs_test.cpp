@@ -7,15 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "admin/windows/companylookups.h"
 #include "admin/windows/register.h"
+#include "core/appid.h"
 #include "exchange/windows/register.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
-#include "platform/os/paths.h"
 #include "platform/runtime/functions.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
@@ -33,16 +31,16 @@ protected:
     gui::test::Robot robot;
     rt::Ref<ui::TBTABLE> list;
 
-    std::string home = std::filesystem::current_path().string();
-
     void SetUp() override {
         TablesFixture::SetUp();
-        // The program folder, with its company list, is the company's own.
-        ASSERT_TRUE(os::change_dir(dir.str()).ok());
         exchange_windows::register_classes();
+        // The program folder, with its company list, is the company's own.
+        rt::Ref<APPLICATIONID> program = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+        program->SET_EXECUTABLEDIR(Value(dir.win()));
+        set_global("APPID"_sym, Value(program));
         admin_windows::register_classes();
         set_global("LSETRESOLUTION"_sym, Value(false));
-        auto companies = open("COMPANY");
+        auto companies = open("COMPANY", Value(2));
         add(*companies, {{"COISNO", Value("00001")},
                          {"CONAME", Value("ALPHA TRADERS")},
                          {"CODIR", Value("A0114")},
@@ -61,7 +59,6 @@ protected:
         }
         list = {};
         for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
-        (void)os::change_dir(home);
         TablesFixture::TearDown();
     }
     Dialog open_list() {
