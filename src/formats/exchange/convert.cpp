@@ -1,15 +1,17 @@
 #include "formats/exchange/convert.h"
 
+#include <cctype>
 #include <initializer_list>
 
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
 #include "names/core.h"
-#include "names/formats.h"
 #include "names/formats_exchange.h"
 #include "platform/dbf/messages.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
@@ -42,6 +44,176 @@ std::string quoted(const std::string& variable, const std::string& field) {
     return (variable.empty() ? "" : variable + ",") + "\"" + field + "\")";
 }
 
+bool name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the characters a and b, side by side, belong to one name (or one
+// run of "#").
+bool joined(char a, char b) { return (name_char(a) && name_char(b)) || (a == '#' && b == '#'); }
+
+// Where a place of the text stands: in code, inside a quoted text, or on a
+// comment line. Quoted texts and comments end with their line, so the line
+// of the place is all that is read.
+enum class Lex { Code, Quoted, Comment };
+
+Lex lex_at(const std::string& s, size_t pos) {
+    const size_t nl = pos == 0 ? std::string::npos : s.rfind('\n', pos - 1);
+    size_t i = nl == std::string::npos ? 0 : nl + 1;
+    const size_t first = s.find_first_not_of(" \t", i);
+    if (first != std::string::npos && first < pos) {
+        const std::string head = rt::upper(s.substr(first, 4));
+        if (s[first] == '*' || head.rfind("&&", 0) == 0 || head == "NOTE") return Lex::Comment;
+    }
+    char quote = 0;
+    for (; i < pos; ++i) {
+        const char c = s[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        }
+    }
+    return quote ? Lex::Quoted : Lex::Code;
+}
+
+// How a pair matches. Code: whole names in code only. Quoted: whole names
+// in code and in quoted texts (the user's pairs). Field: as Code, and a
+// field name of ten characters, the most a table's field name has, also
+// takes the name characters written after it, since the old language reads
+// only the first ten of a name (&HDRTBL->SIDRAFTDATE is the field
+// SIDRAFTDAT).
+enum class Match { Code, Quoted, Field };
+
+// A pair's kind as its row keeps it: no third element for Code.
+Match match_of(const Value& kind) {
+    const std::string k = rt::string_or_empty(kind);
+    return k == "Q" ? Match::Quoted : k == "F" ? Match::Field : Match::Code;
+}
+
+// The length of the text the old text found at `at` stands for, 0 when it
+// does not stand there as whole names: continued by the text before or
+// after it, or (but for a Quoted pair) in a quoted text or a comment. The
+// end is judged only where it lies in code, so a pair that reaches into the
+// quoted field name of an FV call (the "CMHTBL,\"CM" of the first edition)
+// still finds it.
+size_t whole_at(const std::string& s, size_t at, const std::string& old_text, Match how) {
+    const Lex where = lex_at(s, at);
+    if (where == Lex::Comment || (where == Lex::Quoted && how != Match::Quoted)) return 0;
+    if (at > 0 && joined(s[at - 1], old_text.front())) return 0;
+    size_t end = at + old_text.size();
+    if (end < s.size() && joined(old_text.back(), s[end])) {
+        const Lex after = lex_at(s, end);
+        if (after == Lex::Quoted && where == Lex::Code) return old_text.size();
+        size_t name = old_text.size();
+        while (name > 0 && name_char(old_text[name - 1])) --name;
+        if (how != Match::Field || old_text.size() - name != 10) return 0;
+        while (end < s.size() && name_char(s[end])) ++end;
+    }
+    return end - at;
+}
+
+// Every occurrence of the old text (upper case) standing as whole names,
+// by the new text in capitals; the search goes on after the text put in.
+std::string substitute(std::string s, const std::string& old_upper, const std::string& put, Match how) {
+    if (old_upper.empty()) return s;
+    std::string upper = rt::upper(s);
+    size_t from = 0;
+    for (;;) {
+        const size_t at = upper.find(old_upper, from);
+        if (at == std::string::npos) break;
+        const size_t length = whole_at(s, at, old_upper, how);
+        if (length == 0) {
+            from = at + 1;
+            continue;
+        }
+        s.replace(at, length, put);
+        upper.replace(at, length, put);
+        from = at + put.size();
+    }
+    return s;
+}
+
+// The rows of the fixed tables, {old text, new text}.
+using Rows = std::initializer_list<std::pair<const char*, const char*>>;
+
+// The print attributes: each old name into the DOS attribute variable the
+// format printer fills with the printer's codes. Longer names come before
+// the shorter ones they begin with only where it matters; whole-name
+// matching keeps "_EXP" from reaching into "_EXP_OFF".
+constexpr Rows kFontRows{
+    {"_EXP", "DOSEXP"},
+    {"_EXP_OFF", "DOSEXP_OFF"},
+    {"_DS", "DOSDS"},
+    {"_DS_OFF", "DOSDS_OFF"},
+    {"_COMPRESS", "DOSCOMPRESS"},
+    {"_COMP_OFF", "DOSCOMP_OFF"},
+    {"_ELITE", "DOSELITE"},
+    {"_ELITE_OFF", "DOSELITE_OFF"},
+    {"_UL", "DOSUL"},
+    {"_UL_OFF", "DOSUL_OFF"},
+    {"_EXP_COMP", "DOSEXP_COMP"},
+    {"_EXP_C_OFF", "DOSEXP_C_OFF"},
+    {"_DS_EXP", "DOSDS_EXP"},
+    {"_DS_EXP_OFF", "DOSDS_EXP_OFF"},
+    {"_NLQ_ON", "DOSNLQ_ON"},
+    {"_NLQ_OFF", "DOSNLQ_OFF"},
+    {"_EMPH_DS", "DOSEMPH_DS"},
+    {"_EM_DS_OFF", "DOSEM_DS_OFF"},
+    {"_EL_EMPH_UL", "DOSEL_EMPH_UL"},
+    {"_E_EM_U_OFF", "DOSE_EM_U_OFF"},
+    {"_DS_EMPH_UL", "DOSDS_EMPH_UL"},
+    {"_D_E_U_OFF", "DOSD_E_U_OFF"},
+    {"_EMPH", "DOSEMPH"},
+    {"_NORMAL", "DOSNORMAL"},
+    {"_EMPH_OFF", "DOSEMPH_OFF"},
+    // Texts an older conversion left half done.
+    {"DOSEMPHDOSDS", "DOSEMPH_DS"},
+    {"_EMDOSDS_OFF", "DOSEM_DS_OFF"},
+};
+
+// The box characters into the format's box-drawing variables.
+constexpr Rows kBarRows{
+    {"BAR", "_BAR"},
+    {"TLC_BAR", "_TLCBAR"},
+    {"HZ_BAR", "_HZBAR"},
+    {"T_BAR", "_TBAR"},
+    {"TRC_BAR", "_TRCBAR"},
+    {"LMCONNECT", "_LMCONNECT"},
+    {"PLUS_BAR", "_PLUSBAR"},
+    {"RMCONNECT", "_RMCONNECT"},
+    {"BLC_BAR", "_BLCBAR"},
+    {"INVT_BAR", "_INVTBAR"},
+    {"INV_TBAR", "_INVTBAR"},
+    {"BRC_BAR", "_BRCBAR"},
+};
+
+// The old output commands and functions into the format functions and the
+// program's own.
+constexpr Rows kCommandRows{
+    {"QOut(", "_Rout("},
+    {"QQOut(", "_RRout("},
+    {"Q_ROut(", "_RRout("},
+    {"LineCount", "_UseLess"},
+    {"PageWidth", "PageWidth()"},
+    {"PageWidth():=", "_UseLess:="},
+    {"PageCount", "PageCount()"},
+    {"UNDERLINE(p)", "ROutUnderLine()"},
+    {"UNDERLINE(p", "REPL(_HZBAR"},
+    {"UNDERLINE()", "ROutUnderLine()"},
+    {"(Company", "(mNAME"},
+    {"p=1", ".f."},
+    {"dtoc(", "Dtoc2("},
+    {"dtoc4(", "Dtoc("},
+    {"Padc(", "nPadc("},
+    {"Uppe(", "Upper("},
+    {"Proper(", "nProper("},
+    {"MemoLine(", "nMemoLine("},
+    {"Spac(", "Space("},
+    {"Int(", "Integer("},
+    {"Empt(", "Empty("},
+    // The old not-equal operator; a run of "#" is left whole.
+    {"#", "<>"},
+};
+
 }  // namespace convert_cpp
 
 const rt::Class& FORMATCONVERTWINDOW::static_class() {
@@ -55,27 +227,19 @@ const rt::Class& FORMATCONVERTWINDOW::static_class() {
 
 Value FORMATCONVERTWINDOW::INIT(rt::Args) { return Value(this); }
 
-void FORMATCONVERTWINDOW::pair(const std::string& old_text, const std::string& new_text) {
+void FORMATCONVERTWINDOW::pair(const std::string& old_text, const std::string& new_text, const char* kind) {
     using namespace convert_cpp;
-    MREPLSTRARR.add(Value(rt::Array{Value(old_text), Value(new_text)}));
+    rt::Array row{Value(old_text), Value(new_text)};
+    if (kind) row.add(Value(kind));
+    MREPLSTRARR.add(Value(std::move(row)));
 }
 
-std::string FORMATCONVERTWINDOW::STRTRAN(const Value& text, const Value& old_text, const Value& new_text) {
+std::string FORMATCONVERTWINDOW::STRTRAN(const Value& text, const Value& old_text, const Value& new_text,
+                                         const Value& in_quotes) {
     using namespace convert_cpp;
-    std::string s = rt::string_or_empty(text);
-    const std::string old_upper = rt::upper(rt::string_or_empty(old_text));
-    const std::string put = rt::upper(rt::string_or_empty(new_text));
-    if (old_upper.empty()) return s;
-    std::string upper = rt::upper(s);
-    size_t from = 0;
-    for (;;) {
-        size_t at = upper.find(old_upper, from);
-        if (at == std::string::npos) break;
-        s.replace(at, old_upper.size(), put);
-        upper.replace(at, old_upper.size(), put);
-        from = at + put.size();
-    }
-    return s;
+    const bool quotes = in_quotes.is_logical() && in_quotes.as_logical();
+    return substitute(rt::string_or_empty(text), rt::upper(rt::string_or_empty(old_text)),
+                      rt::upper(rt::string_or_empty(new_text)), quotes ? Match::Quoted : Match::Code);
 }
 
 Value FORMATCONVERTWINDOW::GETFIELDSARRAYOFSERVER(const Value& table, const Value& old_prefix,
@@ -88,7 +252,7 @@ Value FORMATCONVERTWINDOW::GETFIELDSARRAYOFSERVER(const Value& table, const Valu
     for (const Value& r : desc.array_value()) {
         if (!r.is_array()) continue;
         const std::string field = rt::alltrim(rt::string_or_name(r.array_value().get(2)));
-        pair(old_p + field, new_p + field + "\")");
+        pair(old_p + field, new_p + field + "\")", "F");
     }
     return Value(true);
 }
@@ -210,54 +374,149 @@ bool FORMATCONVERTWINDOW::GETEXTRAARRAY() {
     return true;
 }
 
-bool FORMATCONVERTWINDOW::convert_file(const Value& file, rt::Array& lines) {
+bool FORMATCONVERTWINDOW::GETFONTARRAY() {
     using namespace convert_cpp;
-    const std::string name = rt::alltrim(rt::string_or_empty(file));
-    if (name.empty()) {
-        core::ui().error_box(Value(), "Empty Dos Format File Name");
-        return false;
+    for (auto [old_text, new_text] : kFontRows) pair(old_text, new_text);
+    return true;
+}
+
+bool FORMATCONVERTWINDOW::GETBARARRAY() {
+    using namespace convert_cpp;
+    for (auto [old_text, new_text] : kBarRows) pair(old_text, new_text);
+    return true;
+}
+
+bool FORMATCONVERTWINDOW::GETCOMMANARRAY() {
+    using namespace convert_cpp;
+    for (auto [old_text, new_text] : kCommandRows) pair(old_text, new_text);
+    return true;
+}
+
+bool FORMATCONVERTWINDOW::GETOTHERARRAY() {
+    using namespace convert_cpp;
+    const rt::Symbol search("CSEARCH");
+    const rt::Symbol replace("CREPLACE");
+    rt::dyn::PrivateFrame frame;
+    frame.declare(search, Value(std::string()));
+    frame.declare(replace, Value(std::string()));
+    const std::string file = DEFAULTDIR(Value("FMTCONV.TXT"));
+    if (rt::find_file(file).empty()) return true;
+    rt::Array blocks;
+    // The loader compiles the lines as a stored text; a line it refuses
+    // has been shown, and none of the file is used.
+    if (LOADFMT(Value(file), Value(blocks), GOMAINWINDOW) <= 0) return true;
+    for (const Value& block : blocks) {
+        if (!block.is_block()) continue;
+        rt::eval(block);
+        const Value s = rt::dyn::get(search);
+        const Value r = rt::dyn::get(replace);
+        if (s.is_string() && r.is_string() && !s.as_string().empty() && !r.as_string().empty())
+            pair(std::string(s.as_string()), std::string(r.as_string()), "Q");
+        rt::dyn::set(search, Value(std::string()));
+        rt::dyn::set(replace, Value(std::string()));
     }
+    return true;
+}
+
+std::string FORMATCONVERTWINDOW::SEEKTRAN(const Value& text) {
+    using namespace convert_cpp;
+    static const std::string seek = "->(DBSEEK(";
+    std::string s = rt::string_or_empty(text);
+    size_t from = 0;
+    for (;;) {
+        const size_t at = rt::upper(s).find(seek, from);
+        if (at == std::string::npos) break;
+        if (lex_at(s, at) != Lex::Code) {
+            from = at + 1;
+            continue;
+        }
+        size_t start = at;
+        while (start > 0 && (name_char(s[start - 1]) || s[start - 1] == '&')) --start;
+        std::string alias = rt::upper(s.substr(start, at - start));
+        if (alias.find('&') != std::string::npos) alias.erase(0, 1);
+        const std::string put = "(_DBSEEK(" + alias + ",";
+        s.replace(start, at + seek.size() - start, put);
+        from = start + put.size();
+    }
+    return s;
+}
+
+void FORMATCONVERTWINDOW::convert_text(const std::string& path) {
+    using namespace convert_cpp;
     MREPLSTRARR = rt::Array();
     MDATA.clear();
-    const std::string path = DEFAULTDIR(Value(name), Value(), Value("DBF"));
     int h = rt::file_open(path, rt::FO_READ | rt::FO_SHARED);
     if (h >= 0) {
         std::string chunk;
         for (int64_t n; (n = rt::file_read(h, chunk, 65536)) > 0;) MDATA.append(chunk, 0, static_cast<size_t>(n));
         rt::file_close(h);
     }
-    // The pair builders in their order; those of fonts, bar lines, commands
-    // and the rest run when the converter has them.
-    for (rt::Symbol builder :
-         {names::formats_exchange::FORMATCONVERTWINDOW::GETFIELDSARRAY(), names::formats::msg::GETFONTARRAY(),
-          names::formats::msg::GETBARARRAY(), names::formats::msg::GETCOMMANARRAY(),
-          names::formats_exchange::FORMATCONVERTWINDOW::GETEXTRAARRAY(), names::formats::msg::GETOTHERARRAY()})
-        rt::try_send(*this, builder);
+    // The pair builders in their order: each pair runs over the whole text
+    // after those before it.
+    GETFIELDSARRAY();
+    GETFONTARRAY();
+    GETBARARRAY();
+    GETCOMMANARRAY();
+    GETEXTRAARRAY();
+    GETOTHERARRAY();
     std::string text = MDATA;
     for (const Value& p : MREPLSTRARR) {
         if (!p.is_array()) continue;
-        text = STRTRAN(Value(text), p.array_value().get(1), p.array_value().get(2));
+        const rt::Array& row = p.array_value();
+        text = substitute(std::move(text), rt::upper(rt::string_or_empty(row.get(1))),
+                          rt::upper(rt::string_or_empty(row.get(2))), match_of(row.get(3)));
     }
-    MDATA = text;
-    rt::try_send(*this, names::formats::msg::SEEKTRAN());
+    MDATA = SEEKTRAN(Value(text));
+}
+
+bool FORMATCONVERTWINDOW::write_data(const std::string& path) {
+    using namespace convert_cpp;
+    int out = rt::file_create(path);
+    const bool whole = out >= 0 && rt::file_write(out, MDATA) == static_cast<int64_t>(MDATA.size());
+    if (out >= 0) rt::file_close(out);
+    if (!whole) core::ui().error_box(GOMAINWINDOW, "Can not create file " + path);
+    return whole;
+}
+
+bool FORMATCONVERTWINDOW::convert_file(const Value& file, rt::Array& lines) {
+    using namespace convert_cpp;
+    const std::string name = rt::alltrim(rt::string_or_empty(file));
+    if (name.empty()) {
+        core::ui().error_box(GOMAINWINDOW, "Empty Dos Format File Name");
+        return false;
+    }
+    convert_text(DEFAULTDIR(Value(name), Value(), Value("DBF")));
     // Beside the DOS file, under its name with ".Win" in place of its
     // extension (the point of the file's own name, not of a folder's).
     const size_t slash = name.find_last_of("\\/");
     const size_t point = name.find('.', slash == std::string::npos ? 0 : slash + 1);
     const std::string win = DEFAULTDIR(Value(name.substr(0, point) + ".Win"));
-    int out = rt::file_create(win);
-    if (out < 0) {
-        core::ui().error_box(GOMAINWINDOW, "Can not create file " + win);
-        return true;
-    }
-    const bool whole = rt::file_write(out, MDATA) == static_cast<int64_t>(MDATA.size());
-    rt::file_close(out);
-    if (!whole) {
-        core::ui().error_box(GOMAINWINDOW, "Can not create file " + win);
-        return true;
-    }
-    LOADFORMAT(Value(win), Value(lines), GOMAINWINDOW, Value(false));
+    if (write_data(win)) LOADFORMAT(Value(win), Value(lines), GOMAINWINDOW, Value(false));
     return true;
+}
+
+Value FORMATCONVERTWINDOW::CONVERTFILE(rt::Args a) {
+    using namespace convert_cpp;
+    const std::string dos = rt::alltrim(rt::string_or_empty(a[0]));
+    const std::string fresh = rt::alltrim(rt::string_or_empty(a[1]));
+    auto refuse = [](const char* text) {
+        core::ui().error_box(GOMAINWINDOW, text);
+        return Value(false);
+    };
+    if (dos.empty()) return refuse("Empty Dos Format File Name");
+    if (fresh.empty()) return refuse("Empty New Format File Name");
+    const std::string dos_path = rt::alltrim(DEFAULTDIR(Value(dos), Value(), Value("DBF")));
+    const std::string new_path = rt::alltrim(DEFAULTDIR(Value(fresh), Value(), Value("DBF")));
+    if (dos_path == new_path) return refuse("Format file name should be different");
+    if (rt::find_file(dos_path).empty()) return refuse("Dos Format File Doesn't exist");
+    if (!rt::find_file(new_path).empty()) return refuse("New Format File already exist");
+    convert_text(dos_path);
+    if (!write_data(new_path)) return Value(false);
+    if (LOADFMT(Value(new_path), Value(rt::Array()), GOMAINWINDOW) > 0)
+        core::ui().info_box(GOMAINWINDOW, "Convert", "Completed...");
+    else
+        core::ui().error_box(GOMAINWINDOW, "Not Converted...");
+    return Value(true);
 }
 
 Value FORMATCONVERTWINDOW::GETWINFMTARRAY(rt::Args a) {

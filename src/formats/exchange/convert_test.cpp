@@ -1,7 +1,8 @@
 // The DOS-format converter's pairs: table fields through their aliases
-// into FV calls, the repairs a later pair makes of what a shorter field's
-// pair did, and the renames of each edition, applied in list order to a
-// real DOS file.
+// into FV calls, the print attributes, box characters and commands, the
+// renames of each edition and the user's FMTCONV.TXT, applied in list order
+// to a real DOS file as whole names in code; the seeks through aliases; the
+// checks and the outcome of a conversion into a new format file.
 #include "formats/exchange/convert.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(DosConversion, RenamesChosenByTheFile) {
     EXPECT_EQ(extra_pairs("ROut(&FHTBL->FHLOCCODE)").size(), 12u);
     // An order-form file: Header becomes FFHEADER, HeaderLine keeps its name.
     EXPECT_EQ(converted("{||Header:=2,HeaderLine:=3,PageHeader:=1,Footer:=1}\r\nROut(&FHTBL->FHLOCCODE)\r\n"),
-              "{||FFHEADER:=2,HEADERLINE:=3,PAGEHEADER:=1,FFFOOTER:=1}\r\nROut(FV(FHTBL,\"FHLOCCODE\"))\r\n");
+              "{||FFHEADER:=2,HeaderLine:=3,PageHeader:=1,FFFOOTER:=1}\r\nROut(FV(FHTBL,\"FHLOCCODE\"))\r\n");
 }
 
 class QxDosConversion : public DosConversion {
@@ -85,7 +86,7 @@ protected:
 
 TEST_F(QxDosConversion, SecondEditionFieldsSeeksAndRenames) {
     EXPECT_EQ(converted("{||SrStart:=1,Start:=2}\r\nROut(_RSTPRMPT)\r\nROut(NT->(DBSEEK(cKey)))\r\n"),
-              "{||SRSTART:=1,LSTART:=2}\r\nROut(RSTPRMPT)\r\nROut((_DBSEEK(NOTETBL,cKey)))\r\n");
+              "{||SrStart:=1,LSTART:=2}\r\nROut(RSTPRMPT)\r\nROut((_DBSEEK(NOTETBL,cKey)))\r\n");
     const std::string note = converted("ROut(TX->TXDESC)\r\n");
     EXPECT_EQ(note, "ROut(FV(TAXMSTTBL ,\"TXDESC\"))\r\n");
 }
@@ -98,8 +99,127 @@ TEST(StrTran, EveryOccurrenceInAnyCaseInCapitals) {
     };
     EXPECT_EQ(tran("start Start START", "Start", "lStart"), "LSTART LSTART LSTART");
     // The search goes on after the text put in: no endless growth.
-    EXPECT_EQ(tran("aa", "a", "aa"), "AAAA");
+    EXPECT_EQ(tran("a+a", "a", "aa"), "AA+AA");
     EXPECT_EQ(tran("keep", "", "x"), "keep");
+    // Whole names only, in code only (unless asked into quoted texts).
+    EXPECT_EQ(tran("Int(x)+Print(y)+nInt(z)+Int_(w)", "Int(", "Integer("), "INTEGER(x)+Print(y)+nInt(z)+Int_(w)");
+    EXPECT_EQ(tran("Start+'Start'+\"Start\"", "Start", "lStart"), "LSTART+'Start'+\"Start\"");
+    EXPECT_EQ(tran("* Start here\r\n  NOTE Start\r\n&& Start\r\nStart", "Start", "lStart"),
+              "* Start here\r\n  NOTE Start\r\n&& Start\r\nLSTART");
+    EXPECT_EQ(rt::string_or_empty(rt::send(*w, "STRTRAN"_sym, {Value("'Tot. Tots'"), Value("Tot."), Value("Total"),
+                                                               Value(true)})),
+              "'TOTAL Tots'");
+    EXPECT_EQ(tran("#+##+###", "#", "<>"), "<>+##+###");
+}
+
+TEST_F(DosConversion, AttributesBoxCharactersAndCommands) {
+    struct Case {
+        const char* old_text;
+        const char* converted;
+    };
+    const Case cases[] = {
+        {"qout(x)", "_ROUT(x)"},
+        {"QQOut(x)", "_RROUT(x)"},
+        {"QOut(QOut(x))", "_ROUT(_ROUT(x))"},
+        {"PageWidth:=80", "_USELESS:=80"},
+        {"x:=PageWidth", "x:=PAGEWIDTH()"},
+        {"x:=PageCount+LineCount", "x:=PAGECOUNT()+_USELESS"},
+        {"dtoc4(d)+dtoc(d)", "DTOC(d)+DTOC2(d)"},
+        {"UNDERLINE(p)", "ROUTUNDERLINE()"},
+        {"UNDERLINE(p,40)", "REPL(_HZBAR,40)"},
+        {"UNDERLINE()", "ROUTUNDERLINE()"},
+        {"Padc(Company,40)+Uppe(a)+Spac(2)+Empt(b)", "NPADC(MNAME,40)+UPPER(a)+SPACE(2)+EMPTY(b)"},
+        {"IIF(p=1,a,b)+Int(n)+Print(m)", "IIF(.F.,a,b)+INTEGER(n)+Print(m)"},
+        {"Proper(c)+MemoLine(m,40,1)+(Company)", "NPROPER(c)+NMEMOLINE(m,40,1)+(MNAME)"},
+        {"_EXP+_EXP_OFF+_DS+_DS_OFF+_COMPRESS+_COMP_OFF", "DOSEXP+DOSEXP_OFF+DOSDS+DOSDS_OFF+DOSCOMPRESS+DOSCOMP_OFF"},
+        {"_EMPH_DS+_EM_DS_OFF+_EMPH+_EMPH_OFF+_NORMAL", "DOSEMPH_DS+DOSEM_DS_OFF+DOSEMPH+DOSEMPH_OFF+DOSNORMAL"},
+        {"_DS_EXP+_DS_EXP_OFF+_EL_EMPH_UL+_DS_EMPH_UL", "DOSDS_EXP+DOSDS_EXP_OFF+DOSEL_EMPH_UL+DOSDS_EMPH_UL"},
+        {"BAR+TLC_BAR+HZ_BAR+T_BAR+TRC_BAR+PLUS_BAR", "_BAR+_TLCBAR+_HZBAR+_TBAR+_TRCBAR+_PLUSBAR"},
+        {"BLC_BAR+INVT_BAR+INV_TBAR+BRC_BAR+LMCONNECT", "_BLCBAR+_INVTBAR+_INVTBAR+_BRCBAR+_LMCONNECT"},
+        {"IIF(a#b,x,y)", "IIF(a<>b,x,y)"},
+        {"Tran(n,'###.##')+Tran(m,\"#,##\")", "Tran(n,'###.##')+Tran(m,\"#,##\")"},
+        {"ROut('QOut( Int( PageWidth BAR _EXP')", "ROut('QOut( Int( PageWidth BAR _EXP')"},
+        {"SH1->(DBSEEK(a))+XY->(DBSEEK(b))", "(_DBSEEK(SH1,a))+(_DBSEEK(XY,b))"},
+        {"&HDRTBL->(DBSEEK(k))", "(_DBSEEK(HDRTBL,k))"},
+        {"f(x)->(dbseek(k))", "f(x)(_DBSEEK(,k))"},
+        {"ROut('XY->(DBSEEK(k)')", "ROut('XY->(DBSEEK(k)')"},
+    };
+    std::string dos, win;
+    for (const Case& c : cases) {
+        dos += std::string(c.old_text) + "\r\n";
+        win += std::string(c.converted) + "\r\n";
+    }
+    // A comment line keeps every name the pairs would change.
+    dos += "* QOut(x) Int( _EXP BAR #\r\n";
+    win += "* QOut(x) Int( _EXP BAR #\r\n";
+    EXPECT_EQ(converted(dos), win);
+}
+
+TEST_F(DosConversion, TheUsersPairsFromFmtconv) {
+    testkit::write_file(dir.file("FMTCONV.TXT"),
+                        "* the store's own words\r\n"
+                        "cSearch := 'Tot.', cReplace := 'Total'\r\n"
+                        "cSearch := 'Amt'\r\n"
+                        "cReplace := 'Amount'\r\n"
+                        "cSearch := 'GSTNO', ;\r\n"
+                        "cReplace := 'mTIN'\r\n");
+    EXPECT_EQ(converted("ROut('Tot. Amt'+GSTNO)\r\n"), "ROut('TOTAL Amt'+MTIN)\r\n");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DosConversion, AFmtconvLineOutsideTheStoredSetAddsNoPair) {
+    // A line of the file is a stored text: what it may call is held to the
+    // restricted set, and a refused line stops the file.
+    testkit::write_file(dir.file("FMTCONV.TXT"),
+                        "cSearch := 'Tot.', cReplace := 'Total'\r\n"
+                        "FErase('FORMAT.DBF'), cSearch := 'Amt', cReplace := 'Amount'\r\n");
+    EXPECT_EQ(converted("ROut('Tot. Amt')\r\n"), "ROut('Tot. Amt')\r\n");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("Syntex Error : Line No."), std::string::npos) << boxes()[0];
+    EXPECT_TRUE(dir.exists("FORMAT.DBF"));
+}
+
+TEST_F(DosConversion, AnEmptyDosFileGivesNoLines) {
+    testkit::write_file(dir.file("SALE.TXT"), "");
+    rt::Ref<rt::Object> w = rt::create("FORMATCONVERTWINDOW"_sym, {Value()});
+    std::vector<Value> args{Value("SALE.TXT"), Value(rt::Array())};
+    rt::ByRefCall call(args, {1});
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "GETWINFMTARRAY"_sym, call.args())));
+    EXPECT_TRUE(args[1].array_value().empty());
+    EXPECT_TRUE(dir.exists("SALE.Win"));
+    EXPECT_EQ(testkit::read_file(dir.file("SALE.Win")), "");
+    std::vector<Value> none{Value(" "), Value(rt::Array())};
+    rt::ByRefCall empty(none, {1});
+    EXPECT_FALSE(rt::is_true(rt::send(*w, "GETWINFMTARRAY"_sym, empty.args())));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error:Error:Empty Dos Format File Name"});
+}
+
+TEST_F(DosConversion, ConvertIntoANewFormatFile) {
+    rt::Ref<rt::Object> w = rt::create("FORMATCONVERTWINDOW"_sym, {Value()});
+    auto convert = [&](const char* dos, const char* fresh) {
+        ui.shown.clear();
+        const bool done = rt::is_true(rt::send(*w, "CONVERTFILE"_sym, {Value(dos), Value(fresh)}));
+        return std::string(done ? "T " : "F ") + (boxes().empty() ? "" : boxes().back());
+    };
+    testkit::write_file(dir.file("OLDSALE.DBF"), "{||Header:=1}\r\nQOut(mNAME)\r\n");
+    testkit::write_file(dir.file("TAKEN.DBF"), "x");
+    EXPECT_EQ(convert("", "NEWSALE"), "F error:Error:Empty Dos Format File Name");
+    EXPECT_EQ(convert("OLDSALE", "  "), "F error:Error:Empty New Format File Name");
+    EXPECT_EQ(convert("OLDSALE", "OLDSALE.DBF"), "F error:Error:Format file name should be different");
+    EXPECT_EQ(convert("NOSUCH", "NEWSALE"), "F error:Error:Dos Format File Doesn't exist");
+    EXPECT_EQ(convert("OLDSALE", "TAKEN"), "F error:Error:New Format File already exist");
+    // The same file in other letters: the new file is the DOS file itself.
+    EXPECT_EQ(convert("OLDSALE", "oldsale.dbf"), "F error:Error:New Format File already exist");
+    EXPECT_FALSE(dir.exists("NEWSALE.DBF"));
+
+    EXPECT_EQ(convert("OLDSALE", "NEWSALE"), "T info:Convert:Completed...");
+    EXPECT_EQ(testkit::read_file(dir.file("NEWSALE.DBF")), "{||Header:=1}\r\n_ROUT(mNAME)\r\n");
+    EXPECT_EQ(testkit::read_file(dir.file("OLDSALE.DBF")), "{||Header:=1}\r\nQOut(mNAME)\r\n");
+
+    // A converted line that does not compile: said, and the file stays.
+    testkit::write_file(dir.file("BROKEN.DBF"), "QOut(a,,\r\n");
+    EXPECT_EQ(convert("BROKEN", "FIXED"), "T error:Error:Not Converted...");
+    EXPECT_EQ(testkit::read_file(dir.file("FIXED.DBF")), "_ROUT(a,,\r\n");
 }
 
 }  // namespace convert_test
