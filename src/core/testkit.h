@@ -62,6 +62,9 @@ public:
     // its bar of the whole job with their step and total ("3/10 text").
     bool progress_two_bars = false;
     std::vector<std::string> progress_main;
+    // The subtitles shown under the step's title, each with its title
+    // ("title | subtitle").
+    std::vector<std::string> progress_subtitles;
 
     void error_box(const rt::Value&, const std::string& text) override { shown.push_back({"error", "Error", text}); }
     void info_box(const rt::Value&, const std::string& caption, const std::string& text) override {
@@ -110,6 +113,11 @@ public:
             int updates = 0;
             void update(long, long, const std::string& text, bool) override {
                 ui->progress_texts.push_back(text);
+                ++updates;
+            }
+            void update_titled(long, long, const std::string& title, const std::string& subtitle) override {
+                ui->progress_texts.push_back(title);
+                ui->progress_subtitles.push_back(title + " | " + subtitle);
                 ++updates;
             }
             void main_update(long done, long total, const std::string& text) override {

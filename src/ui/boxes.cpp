@@ -32,6 +32,12 @@ public:
                  {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(text),
                   rt::Value(no_bar)});
     }
+    // The subtitle is the window's second line of the step.
+    void update_titled(long done, long total, const std::string& title, const std::string& subtitle) override {
+        rt::send(win_, names::ui_dialogs::MULTISCROLLBARWINDOW::UPDATEVALUE(),
+                 {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(title),
+                  rt::Value(false), rt::Value(), rt::Value(subtitle)});
+    }
     void main_update(long done, long total, const std::string& text) override {
         if (!two_bars_) return;
         rt::send(win_, names::ui_dialogs::MULTISCROLLBARWINDOW::UPDATEMAINVALUE(),

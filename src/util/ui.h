@@ -26,6 +26,13 @@ public:
     virtual ~Progress() = default;
     // Moves the bar to done / total (unless no_bar) and shows the text.
     virtual void update(long done, long total, const std::string& text, bool no_bar) = 0;
+    // The same with the step's title and a second line under it, the
+    // subtitle (what the step has in hand). A window without that line
+    // shows the title alone.
+    virtual void update_titled(long done, long total, const std::string& title, const std::string& subtitle) {
+        (void)subtitle;
+        update(done, total, title, false);
+    }
     // Moves the bar of the whole job to step done of total and shows the
     // step's text, in the window with two bars (run_steps_progress); the
     // one-bar window has no such bar and shows nothing of it.

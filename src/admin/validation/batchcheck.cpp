@@ -105,7 +105,8 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
     while (!s.eof()) {
         const std::string code = text(s, "PDCD"), batch = text(s, "BHNO");
         if (progress)
-            progress->update(s.recno(), total, "Checking " + word + " " + batch + " of Product " + code, false);
+            progress->update_titled(s.recno(), total, "Checking Stock...",
+                                    "Checking " + word + " " + batch + " of Product " + code);
         tables::let_window_events_run();
         const bool known = batches && batches->seek(Value(tables::batch_key(code, Value(batch))), false);
         if (known) {
@@ -180,13 +181,14 @@ bool run_balance_validation(BalanceOptions o, const std::function<void(const std
     }
     const int steps = 1 + o.check_batches + o.duplicates + (o.balances || o.adjustment);
     bool opened = true;
-    util::ui().run_progress(GOMAINWINDOW, "Updating Product Balances . . .", false, [&](util::Progress& p) {
+    // The upper bar counts the steps, the lower one the step's rows.
+    util::ui().run_steps_progress(GOMAINWINDOW, "Updating Product Balances . . .", false, [&](util::Progress& p) {
         int step = 0;
         if (o.check_batches) {
             ++step;
             REMOVELEDINGSPACE();
-            p.update(step, steps, "Checking " + batch_word() + " in Stock...", false);
-            const std::vector<MissingBatch> missing = missing_batches(o.start, nullptr, &opened);
+            p.main_update(step, steps, "Checking " + batch_word() + " in Stock...");
+            const std::vector<MissingBatch> missing = missing_batches(o.start, &p, &opened);
             if (!missing.empty()) {
                 if (!o.balances) {
                     util::ui().warning_box(GOMAINWINDOW, "Warning", "Validate Product Balances Option will also run.");
@@ -201,10 +203,11 @@ bool run_balance_validation(BalanceOptions o, const std::function<void(const std
         }
         if (o.balances || o.adjustment) {
             ++step;
-            p.update(step, steps, "Updating Balances...", false);
+            p.main_update(step, steps, "Updating Balances...");
+            p.update(0, 0, "Updating balances from Stock Table", true);
             // With a start code the balance step covers that product.
             trade::VALIDATEBALANCES(Value(false), Value(o.adjustment), Value(rt::alltrim(o.start)));
-            p.update(step, steps, "Updating Balances Completed...", false);
+            p.main_update(step, steps, "Updating Balances Completed...");
         }
     });
     return opened;

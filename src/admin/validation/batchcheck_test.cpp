@@ -6,6 +6,7 @@
 // dbfread.
 #include "admin/validation/batchcheck.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -129,6 +130,21 @@ TEST_F(BalanceCheck, TheRunWarnsOnceAndValidatesBalancesWhenBatchesWereMissing) 
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(ui.count("warning"), 1u);
     EXPECT_TRUE(ui.showed("warning", "Validate Product Balances Option will also run."));
+    // Two bars: the steps above (two counted, the balances forced by the
+    // warning counted in the second), each product and batch of the
+    // ledger below with the step's title.
+    EXPECT_TRUE(ui.progress_two_bars);
+    EXPECT_EQ(ui.progress_caption, "Updating Product Balances . . .");
+    EXPECT_EQ(ui.progress_main, (std::vector<std::string>{"1/2 Checking Batch in Stock...", "2/2 Updating Balances...",
+                                                          "2/2 Updating Balances Completed..."}));
+    // The batch and the code as stored, blanks and all.
+    EXPECT_EQ(ui.progress_subtitles,
+              (std::vector<std::string>{"Checking Stock... | Checking Batch X 9        of Product AB 2        ",
+                                        "Checking Stock... | Checking Batch B1         of Product P1          ",
+                                        "Checking Stock... | Checking Batch B2         of Product P1          ",
+                                        "Checking Stock... | Checking Batch Q1         of Product ZZ          "}));
+    EXPECT_NE(std::find(ui.progress_texts.begin(), ui.progress_texts.end(), "Updating balances from Stock Table"),
+              ui.progress_texts.end());
     // The balance step ran: every batch of a product in the master holds
     // its ledger quantity (B2: two purchases of 10, a sale and an issue of
     // 10 each: 0, left blank); the product the master lacks is not

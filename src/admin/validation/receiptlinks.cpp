@@ -76,15 +76,16 @@ ReceiptLinks CHKRECPTBYINV() {
     long held = 0;
     auto changed = [](double a, double b) { return std::fabs(a - b) >= 0.005; };
     try {
-        util::ui().run_progress(GOMAINWINDOW, "Validating Receipt Links . . .", false, [&](util::Progress& p) {
+        util::ui().run_steps_progress(GOMAINWINDOW, "Validating Receipt Links . . .", false, [&](util::Progress& p) {
             // Step 1: what receipts paid on each invoice.
-            p.update(1, 3, "Updating Sales Invoices...", false);
+            p.main_update(1, 3, "Updating Sales Invoices...");
             const long total = count_of(*invoices);
             long at = 0;
             for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
                 const std::string no = text(*invoices, "SHSSR") + six(*invoices, "SHINVNO");
-                p.update(++at, total, "Updating Sales Invoice No. " + text(*invoices, "SHSSR") + "-" +
-                                          six(*invoices, "SHINVNO"), false);
+                p.update_titled(++at, total,
+                                "Updating Sales Invoice No. " + text(*invoices, "SHSSR") + "-" + six(*invoices, "SHINVNO"),
+                                "Updating Payments...");
                 double paid = 0;
                 if (number(*invoices, "NETAMT") > number(*invoices, "CASHRECD"))
                     if (auto f = by_document.find("S" + no); f != by_document.end())
@@ -99,13 +100,18 @@ ReceiptLinks CHKRECPTBYINV() {
                 ++out.invoices;
             }
             // Step 2: the receipt number of each return of series "R".
-            p.update(2, 3, "Updating Sales Returns...", false);
+            p.main_update(2, 3, "Updating Sales Returns...");
+            long of_r = 0;
+            for (returns->seek(Value("R"), true); !returns->eof() && text(*returns, "SRSERIES") == "R";
+                 returns->skip(1))
+                ++of_r;
             at = 0;
             for (returns->seek(Value("R"), true); !returns->eof() && text(*returns, "SRSERIES") == "R";
                  returns->skip(1)) {
                 const std::string key = "R" + text(*returns, "SRSSR") + six(*returns, "SRNO");
-                p.update(++at, 0, "Updating Sales Return No. " + text(*returns, "SRSSR") + "-" + six(*returns, "SRNO"),
-                         true);
+                p.update_titled(++at, of_r,
+                                "Updating Sales Return No. " + text(*returns, "SRSSR") + "-" + six(*returns, "SRNO"),
+                                "Updating Receipts...");
                 auto f = by_document.find(key);
                 Line* first = nullptr;
                 if (f != by_document.end())
@@ -144,7 +150,7 @@ ReceiptLinks CHKRECPTBYINV() {
             lines->commit();
             // Step 3: the advance adjusted of each receipt, from the lines
             // that are left.
-            p.update(3, 3, "Updating Receipts...", false);
+            p.main_update(3, 3, "Updating Receipts...");
             std::map<long, double> by_receipt;
             for (const auto& [key, ls] : by_document)
                 for (const Line& l : ls)
@@ -153,7 +159,7 @@ ReceiptLinks CHKRECPTBYINV() {
             at = 0;
             for (headers->go_top(); !headers->eof(); headers->skip(1)) {
                 const long no = static_cast<long>(number(*headers, "RCNO"));
-                p.update(++at, receipts, "Updating Receipt No. " + six(*headers, "RCNO"), false);
+                p.update_titled(++at, receipts, "Updating Receipt No. " + six(*headers, "RCNO"), "Updating Amounts...");
                 double adjusted = 0;
                 if (number(*headers, "ADVAMT") > 0)
                     if (auto f = by_receipt.find(no); f != by_receipt.end()) adjusted = f->second;

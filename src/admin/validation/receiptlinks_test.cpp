@@ -85,6 +85,24 @@ TEST_F(ReceiptLinkCheck, FiguresAreRebuiltFromTheReceiptLines) {
               (std::vector<std::string>{"1|0.0", "2|240.0", "3|0.0", "4|70.0"}));
     EXPECT_EQ(r.removed, 2);
     EXPECT_EQ(ui.count("warning"), 0u);
+    // The window of two bars: the three steps above, each document with
+    // its title and what is updated under it below.
+    EXPECT_TRUE(ui.progress_two_bars);
+    EXPECT_EQ(ui.progress_caption, "Validating Receipt Links . . .");
+    EXPECT_EQ(ui.progress_main, (std::vector<std::string>{"1/3 Updating Sales Invoices...",
+                                                          "2/3 Updating Sales Returns...", "3/3 Updating Receipts..."}));
+    EXPECT_EQ(ui.progress_subtitles,
+              (std::vector<std::string>{"Updating Sales Invoice No. A-000001 | Updating Payments...",
+                                        "Updating Sales Invoice No. A-000002 | Updating Payments...",
+                                        "Updating Sales Invoice No. B-000012 | Updating Payments...",
+                                        "Updating Sales Return No. A-000005 | Updating Receipts...",
+                                        "Updating Sales Return No. A-000006 | Updating Receipts...",
+                                        "Updating Sales Return No. A-000007 | Updating Receipts...",
+                                        "Updating Sales Return No. A-000008 | Updating Receipts...",
+                                        "Updating Receipt No. 000001 | Updating Amounts...",
+                                        "Updating Receipt No. 000002 | Updating Amounts...",
+                                        "Updating Receipt No. 000003 | Updating Amounts...",
+                                        "Updating Receipt No. 000004 | Updating Amounts..."}));
 
     const auto after = all();
     const validation::ReceiptLinks again = validation::CHKRECPTBYINV();

@@ -39,7 +39,8 @@ protected:
     }
 };
 
-// A Ui whose progress window kills the process when it is shown `text`.
+// A Ui whose progress window kills the process when it is shown `text` (on
+// either bar of the window with two).
 class KillingUi : public testkit::RecordingUi {
 public:
     std::string text;
@@ -47,6 +48,12 @@ public:
         struct P : util::Progress {
             std::string at;
             void update(long, long, const std::string& t, bool) override {
+                if (t == at) ::raise(SIGKILL);
+            }
+            void update_titled(long, long, const std::string& t, const std::string&) override {
+                if (t == at) ::raise(SIGKILL);
+            }
+            void main_update(long, long, const std::string& t) override {
                 if (t == at) ::raise(SIGKILL);
             }
             bool ok() override { return true; }

@@ -295,3 +295,33 @@ TEST_F(Progress, TheLayersBelowGetTwoBarsWhenTheyAskForThem) {
         EXPECT_EQ(bar(w), 500);
     });
 }
+
+TEST_F(Progress, AStepsTitleAndSubtitleStandOnItsTwoLines) {
+    // Both windows: the title on the step's first line, the subtitle under
+    // it; an update without a subtitle (every other job's) leaves the
+    // second line empty, as it always was.
+    struct Case {
+        const char* cls;
+        bool two_bars;
+    };
+    for (const Case c : {Case{"MULTISCROLLBARWINDOW", true}, Case{"SCROLLBARPROCESS", false}}) {
+        SCOPED_TRACE(c.cls);
+        std::vector<std::string> seen;
+        auto work = [&](util::Progress& p) {
+            gui::WINDOW& w = robot.find(Match::cls(c.cls)).window();
+            p.update_titled(3, 12, "Checking Stock...", "Checking Batch B1 of Product P1");
+            seen.push_back(ctl(w, "SUBTITLE").caption());
+            seen.push_back(ctl(w, "EXTRATITLE").caption());
+            EXPECT_EQ(bar(w), 250);
+            p.update(6, 12, "Records", false);
+            seen.push_back(ctl(w, "SUBTITLE").caption());
+            seen.push_back(ctl(w, "EXTRATITLE").caption());
+            EXPECT_EQ(bar(w), 500);
+        };
+        if (c.two_bars)
+            util::ui().run_steps_progress(rt::Value(), "Updating Product Balances . . .", false, work);
+        else
+            util::ui().run_progress(rt::Value(), "Updating Product Balances . . .", false, work);
+        EXPECT_EQ(seen, (std::vector<std::string>{"Checking Stock...", "Checking Batch B1 of Product P1", "Records", ""}));
+    }
+}
