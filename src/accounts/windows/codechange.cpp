@@ -39,7 +39,7 @@ constexpr ui::ControlDecl kControls[] = {
     {102, "ODCMNEWCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {76, 50, 70, 13}, kEdit, "New Code"},
     {103, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "C&HANGE", {58, 76, 54, 15}, 0, "C&HANGE"},
     {104,
-     "OCCPBCANCEL",
+     "OCCDESTROY",
      "TBPUSHBUTTONNOVALIDATION",
      ControlKind::PushButton,
      "&CANCEL",
@@ -49,10 +49,10 @@ constexpr ui::ControlDecl kControls[] = {
     {105, "ODCTXTNAME", "TBFIXEDTEXT", ControlKind::Text, "Name     ", {8, 14, 62, 10}, 0, "Name"},
     {106, "ODCTXTNEWCODE", "TBFIXEDTEXT", ControlKind::Text, "New Code", {8, 52, 62, 10}, 0, "New Code"},
     {107, "ODCTXTOLDCODE", "TBFIXEDTEXT", ControlKind::Text, "Old  Code   ", {8, 33, 62, 10}, 0, "Old Code"},
-    {108, "", nullptr, ControlKind::Text, ":", {70, 14, 5, 10}},
-    {109, "", nullptr, ControlKind::Text, ":", {70, 33, 5, 10}},
-    {110, "", nullptr, ControlKind::Text, ":", {70, 52, 5, 10}},
-    {111, "", nullptr, ControlKind::GroupBox, "", {4, 3, 222, 68}},
+    {108, "ODCTXTCOL1", "TBFIXEDTEXT", ControlKind::Text, ":", {70, 14, 5, 10}},
+    {109, "ODCTXTCOL2", "TBFIXEDTEXT", ControlKind::Text, ":", {70, 33, 5, 10}},
+    {110, "ODCTXTCOL3", "TBFIXEDTEXT", ControlKind::Text, ":", {70, 52, 5, 10}},
+    {111, "ODCGROUPCODE", "TBGROUPBOX", ControlKind::GroupBox, "", {4, 3, 222, 68}},
 };
 constexpr ui::WindowDecl kWindow{"ChangeCodeWindow", {0, 0, 230, 96}, "Change Code ", {"MS Shell Dlg", 8}, kControls};
 
@@ -78,7 +78,7 @@ Value CHANGECODEWINDOW::INIT(rt::Args a) {
         rt::assign(c, gui::msg::TEXTCOLOR(), blue);
         rt::assign(c, gui::msg::FONT(), label);
     }
-    for (const char* b : {"OCCPBCHANGE", "OCCPBCANCEL"})
+    for (const char* b : {"OCCPBCHANGE", "OCCDESTROY"})
         rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), label);
     // The old code comes from the picker unless a subclass lets it be typed.
     rt::send(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()),
@@ -263,11 +263,6 @@ bool CHANGECODEWINDOW::PBCHANGE() {
         rt::send(self, gui::msg::DESTROY());
     }
     return true;
-}
-
-Value CHANGECODEWINDOW::PBCANCEL() {
-    rt::send(Value(this), gui::msg::DESTROY());
-    return Value();
 }
 
 bool CHANGECODEWINDOW::CHANGESERVERCODE(const Value& table, const Value& field, const Value& order) {

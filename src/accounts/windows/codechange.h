@@ -21,7 +21,7 @@ class Progress;
 class CHANGECODEWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(CHANGECODEWINDOW)
     RT_IVAR(SELECTIONBYSLE, CONTINUEWINDOW, LSUPFLAG, ODCMSLENAME)
-    RT_METHOD(PBCHANGE, PBCANCEL, CHANGESERVERCODE)
+    RT_METHOD(PBCHANGE, CHANGESERVERCODE)
 public:
     bool SELECTIONBYSLE = false;
     bool CONTINUEWINDOW = true;
@@ -36,7 +36,6 @@ public:
     rt::Value SHOW(rt::Args a) override;
     rt::Value LISTBOXSELECT(gui::EVENT* e) override;
     bool PBCHANGE();
-    rt::Value PBCANCEL();
     // CHANGESERVERCODE(table, field, order): the rows of the table whose
     // field holds the old code take the new one, all or none.
     bool CHANGESERVERCODE(const rt::Value& table, const rt::Value& field, const rt::Value& order);

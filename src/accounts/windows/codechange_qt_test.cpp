@@ -9,6 +9,7 @@
 // runs in a process of its own on a screen of that size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/context.h"
@@ -153,8 +154,15 @@ TEST(CodeChangeOnQt, DrawnAndUsed) {
         EXPECT_EQ(d.title, "Change Voucher No.");
         std::map<std::string, qtgui::DrawnControl> by_key;
         for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
-        for (const char* key : {"MCOMBONAME", "MOLDCODE", "MNEWCODE", "PBCHANGE", "PBCANCEL", "TXTNAME"})
+        for (const char* key : {"MCOMBONAME", "MOLDCODE", "MNEWCODE", "PBCHANGE", "DESTROY", "TXTNAME"})
             EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        // The colons and the frame are the dialog's own members, drawn with it.
+        for (const char* member : {"ODCTXTCOL1", "ODCTXTCOL2", "ODCTXTCOL3", "ODCGROUPCODE"}) {
+            const auto at = std::find_if(d.controls.begin(), d.controls.end(), [&](const qtgui::DrawnControl& c) {
+                return c.element == ui::control(*change, rt::Symbol(member)).object_value();
+            });
+            EXPECT_TRUE(at != d.controls.end() && at->visible) << member;
+        }
         EXPECT_EQ(by_key["TXTOLDCODE"].text, "Old Voucher No.");
         // The labels stand before their fields.
         EXPECT_LE(by_key["TXTOLDCODE"].rect.x + by_key["TXTOLDCODE"].rect.width, by_key["MOLDCODE"].rect.x);
@@ -176,7 +184,7 @@ TEST(CodeChangeOnQt, DrawnAndUsed) {
         EXPECT_EQ(rt::alltrim(
                       rt::string_or_empty(rt::access(ui::control(*change, "ODCMOLDCODE"_sym), gui::msg::TEXTVALUE()))),
                   "");
-        qtgui::click(element(*change, "OCCPBCANCEL"));
+        qtgui::click(element(*change, "OCCDESTROY"));
     });
     rt::send(*change, gui::msg::SHOW(),
              {Value(), Value("Voucher No."), Value("Voucher Type"), Value(rt::create("CHARACTER6"_sym)),

@@ -109,7 +109,7 @@ TEST_F(CodeWindows, AVoucherNumberIsChangedAndTheDialogWaitsForTheNext) {
         EXPECT_EQ(value_of(d, "MNEWCODE"), "");
         EXPECT_EQ(d.focus_name(), "MCOMBONAME");
         EXPECT_TRUE(d.is_open());
-        d.click("PBCANCEL");
+        d.click("DESTROY");
     });
     EXPECT_TRUE(rt::is_true(rt::send(main, "CHANGEVOUCHERNO"_sym)));
     EXPECT_TRUE(robot.all_expectations_met());
@@ -149,7 +149,7 @@ TEST_F(CodeWindows, TheCommandsRefuseWhileAnotherStationHoldsTheCompany) {
         EXPECT_EQ(ui.shown[0].text, "Do you Really want to Copy Voucher No. ?");
         ui.shown.clear();
         EXPECT_EQ(ui.progress_caption, "Changing Voucher No. . . .");
-        d.click("PBCANCEL");
+        d.click("DESTROY");
     });
     const double c1 = balance("C1");
     EXPECT_TRUE(rt::is_true(rt::send(main, "COPYVOUCHERNO"_sym)));
@@ -216,7 +216,7 @@ TEST_F(CodeWindows, AScheduleIsFoundByItsTypedNumberAndRenumbered) {
         EXPECT_EQ(texts(), std::vector<std::string>{"Do you Really want to Change Schedule No. ?"});
         EXPECT_EQ(ui.progress_texts.back(), "Changing Schedule No. in Account");
         EXPECT_TRUE(d.is_open());
-        d.click("PBCANCEL");
+        d.click("DESTROY");
     });
     rt::send(*w, gui::msg::SHOW(),
              {Value(), Value("Schedule No."), Value("Schedule Name"), Value(rt::create("NUMERIC3"_sym))});
@@ -300,7 +300,7 @@ TEST_F(CodeWindows, TheCustomerAndSupplierCodeChangesAreTheAccountsUnderTheirCap
         SCOPED_TRACE(command);
         robot.on_modal(Match::cls("CHANGEACCOUNTCODE").caption(caption), [&, label = label](Dialog& d) {
             EXPECT_EQ(d.text("TXTOLDCODE"), label);
-            d.click("PBCANCEL");
+            d.click("DESTROY");
         });
         EXPECT_TRUE(rt::send(main, rt::Symbol(command)).is_nil());
         EXPECT_TRUE(robot.all_expectations_met());
