@@ -55,11 +55,17 @@ std::vector<std::string> rows_text(const rt::Array& rows) {
 }
 
 // Moves 1 unit of the batch to the other location and back, `times` times.
+// A move refused because the other station held the tables through all of
+// its wait is tried again, as the clerk is told to; on a busy machine one
+// station's run of moves can outlast the other's wait.
 void shuttle(int times) {
     for (int i = 0; i < times; ++i) {
         const bool out = i % 2 == 0;
-        st::TransferResult r =
-            st::write_transfer(out ? "02" : "01", {{"P1", true, out ? "01" : "02", Value("B1"), 50, 1, 1}}, "");
+        st::TransferResult r;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            r = st::write_transfer(out ? "02" : "01", {{"P1", true, out ? "01" : "02", Value("B1"), 50, 1, 1}}, "");
+            if (r.written || r.error.find("another computer") == std::string::npos) break;
+        }
         if (!r.written) ADD_FAILURE() << r.error;
     }
 }
