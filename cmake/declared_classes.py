@@ -35,6 +35,21 @@ class without RT_CLASS, a name marked twice for one kind) stops the build
 with the header's line; the register functions check that a class that
 marks members adds them.
 
+Families. One C++ class may stand behind many run-time classes made from a
+table, each with some of its members. It says RT_FAMILY(FOO) in place of
+RT_CLASS; what every class of the family has is marked as above, and each
+group of members that only some have is a set:
+
+    RT_SET(Returns, RT_IVAR(MRETOPT, MRETSR) RT_METHOD(FILLPENDINGRETURN))
+
+The .cpp defines FOO::rt_members(d), with the members for all, and
+FOO::rt_members(d, FOO::Returns) for each set (platform/runtime/family.h);
+the registration adds their rows with d.declared() and
+rt::declared(d, FOO::Returns{}) where its table says so (a misspelt set
+does not compile). A member may be in several
+sets, but never both in a set and among those for all. A family is no
+run-time class: it is neither registered here nor named in a name header.
+
 Name headers. names::<lib_id>[_<sub>]::cls::FOO() is "FOO"_sym for each
 class, names::...::FOO::INIT() for each marked member and for each row
 its registration writes by hand (an alias, a lambda: the rows of
@@ -106,12 +121,16 @@ def registered_name(member):
 
 
 class Declared:
-    """A class declared with RT_CLASS: its qualified name and the members its
-    header marks, as (kind, member) in the order they are marked."""
+    """A class declared with RT_CLASS (or RT_FAMILY: family): its qualified
+    name and the members its header marks, as (kind, member) in the order
+    they are marked; a family's member sets, {set: [(kind, member), ...]} in
+    the order the sets are declared."""
 
-    def __init__(self, qualified):
+    def __init__(self, qualified, family=False):
         self.qualified = qualified
+        self.family = family
         self.members = []
+        self.sets = {}
 
     @property
     def name(self):
@@ -123,12 +142,20 @@ def scan(text):
     met with RT_CLASS (classes that cannot be named from outside: left out,
     the build goes on); and the errors in the member markers (each
     "line N: ...": the build stops)."""
+    found, _, problems, errors = scan_all(text)
+    return found, problems, errors
+
+
+def scan_all(text):
+    """As scan(), with the families (classes declared with RT_FAMILY, one
+    C++ class behind many run-time classes) as a list of their own:
+    (classes, families, problems, errors)."""
     toks = list(tokens(text))
 
     def line(i):
         return text.count("\n", 0, toks[i][2]) + 1 if i < len(toks) else text.count("\n") + 1
 
-    found, problems, errors = [], [], []
+    found, families, problems, errors = [], [], [], []
     # One frame for each open brace: the scopes it opened, ("namespace",
     # name) ("" for an unnamed one) or ("class", name); [("block", "")] for a
     # function body or an initialiser.
@@ -137,6 +164,7 @@ def scan(text):
     marked = {}
     declared_in = {}  # index of a class's frame -> its Declared
     pending = None  # the scopes the next "{" opens
+    member_set = None  # (set, line, frame, members marked in it) of the RT_SET being read
     i = 0
     while i < len(toks):
         kind, tok, _ = toks[i]
@@ -170,18 +198,65 @@ def scan(text):
                     pending = [("class", name)]
                     i = j
                     continue
-        if tok == "RT_CLASS" and i + 3 < len(toks) and toks[i + 1][1] == "(" and toks[i + 3][1] == ")":
+        if (tok in ("RT_CLASS", "RT_FAMILY") and i + 3 < len(toks) and toks[i + 1][1] == "("
+                and toks[i + 3][1] == ")"):
             name = toks[i + 2][1]
             scopes = [s for f in frames for s in f]
             if not scopes or scopes[-1] != ("class", name):
-                problems.append(f"RT_CLASS({name}) outside a class of that name")
+                problems.append(f"{tok}({name}) outside a class of that name")
             elif ("namespace", "") in scopes or ("block", "") in scopes:
-                problems.append(f"RT_CLASS({name}) in an unnamed namespace or a function")
+                problems.append(f"{tok}({name}) in an unnamed namespace or a function")
+            elif len(frames) - 1 in declared_in:
+                errors.append(f"line {line(i)}: {name} is declared twice (RT_CLASS or RT_FAMILY)")
             else:
-                d = Declared("::" + "::".join(s[1] for s in scopes))
-                found.append(d)
+                d = Declared("::" + "::".join(s[1] for s in scopes), family=tok == "RT_FAMILY")
+                (families if d.family else found).append(d)
                 declared_in[len(frames) - 1] = d
             i += 4
+            continue
+        if tok == "RT_SET":
+            # RT_SET(SET, RT_IVAR(A, B) RT_METHOD(C)): a family's member set.
+            at = line(i)
+            scopes = frames[-1] if frames else []
+            if member_set is not None:
+                errors.append(f"line {at}: RT_SET inside RT_SET({member_set[0]})")
+                i += 1
+                continue
+            if not (i + 3 < len(toks) and toks[i + 1][1] == "(" and toks[i + 2][0] == "ident"
+                    and toks[i + 3][1] in (",", ")")):
+                errors.append(f"line {at}: RT_SET without the name of its set and its markers in brackets")
+                i += 1
+                continue
+            name = toks[i + 2][1]
+            if not scopes or scopes[-1][0] != "class":
+                errors.append(f"line {at}: RT_SET({name}) outside a class body")
+                i += 3
+                continue
+            if toks[i + 3][1] == ")":
+                errors.append(f"line {at}: RT_SET({name}) marks no member")
+                i += 4
+                continue
+            member_set = (name, at, len(frames) - 1, [])
+            i += 4
+            continue
+        if member_set is not None and tok == ")":
+            name, at, frame, rows = member_set
+            if not rows:
+                errors.append(f"line {at}: RT_SET({name}) marks no member")
+            sets = marked.setdefault(frame, [])
+            if any(k == "set" and n == name for k, n, _ in sets):
+                errors.append(f"line {at}: the set {name} is declared twice")
+            else:
+                sets.append(("set", name, at))
+                sets.extend(rows)
+                sets.append(("end", name, at))
+            member_set = None
+            i += 1
+            continue
+        if member_set is not None and tok not in MARKERS:
+            errors.append(f"line {line(i)}: RT_SET({member_set[0]}): '{tok}' where a member marker belongs")
+            member_set = None
+            i += 1
             continue
         if kind == "ident" and tok in MARKERS:
             at = line(i)
@@ -216,7 +291,8 @@ def scan(text):
                 errors.append(f"line {at}: {bad}")
                 i = j + 1
                 continue
-            marked.setdefault(len(frames) - 1, []).extend((MARKERS[tok], n, at) for n in names)
+            rows = member_set[3] if member_set is not None else marked.setdefault(len(frames) - 1, [])
+            rows.extend((MARKERS[tok], n, at) for n in names)
             i = j + 1
             continue
         if tok == "{":
@@ -227,26 +303,43 @@ def scan(text):
                 top = len(frames) - 1
                 rows = marked.pop(top, [])
                 d = declared_in.pop(top, None)
+                sets = [r for r in rows if r[0] == "set"]
                 if rows and d is None:
                     errors.append(f"line {rows[0][2]}: member markers in a class without RT_CLASS "
                                   f"(or one that cannot be named from another file)")
+                elif sets and not d.family:
+                    errors.append(f"line {sets[0][2]}: RT_SET({sets[0][1]}) in a class without RT_FAMILY")
                 elif d is not None:
-                    seen = {}
+                    # Every class of a family has its common members (None);
+                    # a set's adds to those, so a member is marked once in
+                    # each set and never both in a set and for all.
+                    seen = {}  # (kind, name) -> {set or None: line}
+                    into = None
                     for k, n, at in rows:
-                        key = (k, registered_name(n))
-                        if key in seen:
-                            errors.append(f"line {at}: {d.name} marks {k} {registered_name(n)} twice "
-                                          f"(line {seen[key]} and line {at})")
+                        if k in ("set", "end"):
+                            into = n if k == "set" else None
+                            d.sets.setdefault(n, [])
                             continue
-                        seen[key] = at
-                        d.members.append((k, n))
+                        r = registered_name(n)
+                        marks = seen.setdefault((k, r), {})
+                        clash = into if into in marks else (None if None in marks else next(iter(marks), False))
+                        if clash is not False and (into is None or clash == into or clash is None):
+                            where = ("twice" if clash == into else
+                                     f"for every class and in the set {into if clash is None else clash}")
+                            errors.append(f"line {at}: {d.name} marks {k} {r} {where} "
+                                          f"(line {marks[clash]} and line {at})")
+                            continue
+                        marks[into] = at
+                        (d.members if into is None else d.sets[into]).append((k, n))
                 frames.pop()
         elif tok == ";":
             pending = None
         i += 1
+    if member_set is not None:
+        errors.append(f"line {member_set[1]}: RT_SET({member_set[0]}) is not closed")
     for top, rows in marked.items():
         errors.append(f"line {rows[0][2]}: member markers in a class body that is not closed")
-    return found, problems, errors
+    return found, families, problems, errors
 
 
 def declared_classes(text):
@@ -480,9 +573,11 @@ def constant(name):
     return name + "_" if name in RESERVED else name
 
 
-def members_text(d):
-    """The body of a class's rt_members(): one row for each marked member."""
-    return "".join(f'    d.{k}("{registered_name(n)}", &{d.qualified}::{n});\n' for k, n in d.members)
+def members_text(d, members=None):
+    """The body of a class's rt_members(): one row for each marked member
+    (of `members`, a family's set, when given)."""
+    rows = d.members if members is None else members
+    return "".join(f'    d.{k}("{registered_name(n)}", &{d.qualified}::{n});\n' for k, n in rows)
 
 
 # A folder's names list: the names its code uses that no class, member or
@@ -648,15 +743,19 @@ def group_id(lib_id, group):
     return lib_id + ("_" + ident(group) if group else "")
 
 
-def collect(src_root, lib_dir, files):
+def collect(src_root, lib_dir, files, families=None):
     """What a library folder declares: (classes by sub-folder, fields of the
     table classes by sub-folder, listed names by sub-folder, the written
     rows' members and the controls of the classes by sub-folder ({class:
     {"member": [...], "control": [...]}}), headers that declare classes,
-    errors, problems). The sub-folder of a file directly in the folder is ""."""
+    errors, problems). The sub-folder of a file directly in the folder is "".
+    The families the headers declare (RT_FAMILY) are added to the list
+    `families` when one is given; they are no run-time classes, so neither
+    registered nor named."""
     headers = [f for f in files if f.endswith(".h")]
     sources = [f for f in files if f.endswith(".cpp") and not f.endswith("_test.cpp")]
     by_group = {}
+    families = [] if families is None else families
     includes = []
     errors = []
     problems = []
@@ -668,15 +767,17 @@ def collect(src_root, lib_dir, files):
             text = f.read()
         if "RT_" not in text:
             continue
-        found, probs, errs = scan(text)
+        found, fams, probs, errs = scan_all(text)
         problems += [f"{rel}: {p}" for p in probs]
         for e in errs:
             at, msg = e[len("line "):].split(": ", 1)
             errors.append(f"{h}:{at}: error: {msg}")
-        if not found:
+        if not found and not fams:
             continue
         includes.append(rel)
-        by_group.setdefault(group_of(lib_dir, h), []).extend(found)
+        families.extend(fams)
+        if found:
+            by_group.setdefault(group_of(lib_dir, h), []).extend(found)
     listed_by_group = {}
     for lst in (f for f in files if os.path.basename(f) == LIST_FILE):
         with open(lst, encoding="utf-8") as f:
@@ -750,8 +851,9 @@ def main(argv):
     lib_rel = os.path.relpath(lib_dir, src_root).replace(os.sep, "/")
     lib_id = ident(lib_rel)
     groups = {group_of(lib_dir, f) for f in files if not f.endswith(ROWS_SUFFIX)} | {""}
+    families = []
     by_group, fields_by_group, listed_by_group, named_by_group, includes, errors, problems = collect(
-        src_root, lib_dir, files)
+        src_root, lib_dir, files, families)
     for p in problems:
         print(f"declared_classes.py: {p}", file=sys.stderr)
     if errors:
@@ -774,16 +876,20 @@ def main(argv):
     every = [d for g in sorted(by_group) for d in by_group[g]]
     src = [banner, f'#include "declared_classes/{lib_id}.h"\n\n']
     src += [f'#include "{rel}"\n' for rel in includes]
-    if every:
+    if every or families:
         src.append('#include "platform/runtime/object.h"\n')
-    # The members each class's header marks, added by ClassDef::declared().
-    for d in every:
+    # The members each class's header marks, added by ClassDef::declared();
+    # a family's (RT_FAMILY) those every class of it has, then one function
+    # a set, which its registration adds where it chooses (rt::declared(d, set)).
+    for d in every + families:
+        q = d.qualified
         if d.members:
-            src.append(f"\nvoid {d.qualified}::rt_members(::rt::ClassDef<{d.qualified}>& d) {{\n")
-            src.append(members_text(d))
-            src.append("}\n")
+            src.append(f"\nvoid {q}::rt_members(::rt::ClassDef<{q}>& d) {{\n{members_text(d)}}}\n")
         else:
-            src.append(f"\nvoid {d.qualified}::rt_members(::rt::ClassDef<{d.qualified}>&) {{}}\n")
+            src.append(f"\nvoid {q}::rt_members(::rt::ClassDef<{q}>&) {{}}\n")
+        for name, members in d.sets.items():
+            src.append(f"\nvoid {q}::rt_members(::rt::ClassDef<{q}>& d, {q}::{name}) {{\n")
+            src.append(members_text(d, members) + "}\n")
 
     def register(d):
         # A class that marks members must add them: its static_class() says .declared().

@@ -181,6 +181,51 @@ class WritesMembersAndNames(unittest.TestCase):
                 self.assert_stops("till.h", "class TILL : public rt::Object {\n    RT_CLASS(TILL)\n    " + marker +
                                   "\n};\n", line, message)
 
+    def test_malformed_member_sets_stop_with_the_line_and_write_nothing(self):
+        family = "class PICK : public rt::Object {\n    RT_FAMILY(PICK)\n    %s\n};\n"
+        cases = [
+            (family % "RT_SET(Returns)", 3, "RT_SET(Returns) marks no member"),
+            (family % "RT_SET(Returns, )", 3, "RT_SET(Returns) marks no member"),
+            (family % "RT_SET()", 3, "without the name of its set"),
+            (family % "RT_SET(Returns, RT_IVAR(A) int x;)", 3, "'int' where a member marker belongs"),
+            (family % "RT_SET(Returns, RT_SET(Inner, RT_IVAR(A)))", 3, "RT_SET inside RT_SET(Returns)"),
+            (family % "RT_SET(Returns, RT_IVAR(A))\n    RT_SET(Returns, RT_IVAR(B))", 4,
+             "the set Returns is declared twice"),
+            (family % "RT_SET(Returns, RT_IVAR(A, A))", 3, "marks ivar A twice"),
+            (family % "RT_IVAR(A)\n    RT_SET(Returns, RT_IVAR(A))", 4,
+             "marks ivar A for every class and in the set Returns (line 3 and line 4)"),
+            (family % "RT_SET(Returns, RT_IVAR(A))\n    RT_IVAR(A)", 4,
+             "marks ivar A for every class and in the set Returns (line 3 and line 4)"),
+            ("class TILL : public rt::Object {\n    RT_CLASS(TILL)\n    RT_SET(Returns, RT_IVAR(A))\n};\n", 3,
+             "RT_SET(Returns) in a class without RT_FAMILY"),
+            ("RT_SET(Returns, RT_IVAR(A))\n", 1, "RT_SET(Returns) outside a class body"),
+            ("class PICK : public rt::Object {\n    RT_FAMILY(PICK)\n    RT_CLASS(PICK)\n};\n", 3,
+             "PICK is declared twice"),
+        ]
+        for text, line, message in cases:
+            with self.subTest(text=text):
+                self.assert_stops("picks.h", text, line, message)
+
+    def test_a_family_is_no_run_time_class(self):
+        text = textwrap.dedent("""\
+            namespace shop {
+            class PICK : public rt::Object {
+                RT_FAMILY(PICK)
+            public:
+                RT_SET(Orders, RT_IVAR(OWNER))
+            };
+            class LIST : public PICK {
+                RT_CLASS(LIST)
+                RT_IVAR(ROWS)
+            };
+            }  // namespace shop
+            """)
+        found, families, problems, errors = declared_classes.scan_all(text)
+        self.assertEqual(([d.qualified for d in found], problems, errors), (["::shop::LIST"], [], []))
+        self.assertEqual([(d.qualified, d.members, d.sets) for d in families],
+                         [("::shop::PICK", [], {"Orders": [("ivar", "OWNER")]})])
+        self.assertEqual(declared_classes.declared_classes(text), (["::shop::LIST"], []))
+
     def test_a_malformed_names_list_stops_with_the_line_and_writes_nothing(self):
         cases = [
             ("msg KEYDOWN\n", 1, "not 'kind: NAME ...'"),

@@ -174,12 +174,9 @@ void register_master_lookups() {
             [row, i, rule](rt::Args) { return rt::Ref<rt::Object>(new MasterLookup(row, g_lookup_classes[i], rule)); });
         d.method("TBSEEK", std::function<rt::Value(MasterLookup&, rt::Args)>(
                                [](MasterLookup& e, rt::Args) { return rt::Value(e.TBSEEK()); }));
-        if (rule == Rule::PatientName) {
-            d.ivar("FIREOK", &MasterLookup::FIREOK);
-            d.method("OPEN", &MasterLookup::OPEN);
-        }
+        if (rule == Rule::PatientName) rt::declared(d, MasterLookup::PatientNameMembers{});
         if (rule == Rule::ProductByBatch) {
-            d.method("SETORDER", &MasterLookup::SETORDER);
+            rt::declared(d, MasterLookup::ProductByBatchMembers{});
             d.assign("TAG", std::function<rt::Value(MasterLookup&, const rt::Value&)>(
                                 [](MasterLookup& e, const rt::Value& v) { return e.set_TAG(v); }));
             d.access("ORDERKEYVAL",
@@ -193,8 +190,7 @@ void register_master_lookups() {
         const MasterList::Spec* spec = &kLists[i];
         rt::ClassDef<MasterList> d(spec->name, TBTABLE::static_class());
         d.factory([spec, i](rt::Args) { return rt::Ref<rt::Object>(new MasterList(spec, g_list_classes[i])); });
-        d.method("POSTINIT", &MasterList::POSTINIT);
-        g_list_classes[i] = &d.build();
+        g_list_classes[i] = &d.declared().build();
     }
 }
 

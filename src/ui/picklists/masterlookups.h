@@ -14,15 +14,22 @@
 
 #include <string>
 
+#include "platform/runtime/family.h"
 #include "ui/lookups/catalogue.h"
 #include "ui/window/table.h"
 
 namespace ui {
 
+// One class for every row of the lookups' table; the rows with a rule of
+// their own add its set.
 class MasterLookup : public CatalogueLookup {
+    RT_FAMILY(MasterLookup)
 public:
     enum class Rule { None, DoctorCode, DoctorName, PatientName, ProductByBatch };
     MasterLookup(const LookupRow* row, const rt::Class* cls, Rule rule) : CatalogueLookup(row, cls), rule_(rule) {}
+
+    RT_SET(PatientNameMembers, RT_IVAR(FIREOK) RT_METHOD(OPEN))
+    RT_SET(ProductByBatchMembers, RT_METHOD(SETORDER))
 
     bool FIREOK = false;
 
@@ -40,7 +47,9 @@ private:
 // A master's browse list as the lookups open it: the master (the server
 // given, else its own table) in the lookup's search tag, code and name.
 class MasterList : public TBTABLE {
+    RT_FAMILY(MasterList)
 public:
+    RT_METHOD(POSTINIT)
     struct Spec {
         const char* name;
         const char* table;

@@ -119,8 +119,11 @@ TEST_F(MasterLookups, EveryLookupHasItsList) {
         rt::send(e, "CREATETABLE"_sym);
         EXPECT_TRUE(ui::is_a(rt::access(e, "TBTABLE"_sym), "TBTABLE"_sym));
         EXPECT_TRUE(rt::access(e, "TBSERVER"_sym).is_object());
+        // Only the patient name's rule sets FIREOK on the lookup.
+        EXPECT_FALSE(rt::find_class(rt::Symbol(cls))->has_ivar("FIREOK"_sym));
         rt::send(e, "DESTROY"_sym);
     }
+    EXPECT_TRUE(rt::find_class("EPATIENTNAMESLE"_sym)->has_ivar("FIREOK"_sym));
     // The customer name is sought in the name tag and the code returned.
     Value cust(rt::create("ECUSTNAMESLE"_sym, {Value(win), Value(201)}));
     rt::send(cust, "CREATETABLE"_sym);

@@ -522,35 +522,19 @@ void register_pending_lookups() {
         if (name.rfind("EWINVGOODS", 0) == 0 && g_classes[7]) base = g_classes[7];
         rt::ClassDef<P> d(k->name, *base);
         d.factory([k, i](rt::Args) { return rt::Ref<rt::Object>(new P(k, g_classes[i])); });
-        d.method("CREATETABLE", &P::CREATETABLE)
-            .method("SETORDER", &P::SETORDER)
-            .method("SERVERSEEK", &P::SERVERSEEK)
-            .access("ORDERKEYVAL", std::function<rt::Value(P&)>([](P& e) { return e.ORDERKEYVAL(); }))
-            .access("VALUE", &P::VALUE);
-        if (k->empty_tag) d.access("TAG", &P::TAG);
+        d.declared().access("ORDERKEYVAL", std::function<rt::Value(P&)>([](P& e) { return e.ORDERKEYVAL(); }));
+        if (k->empty_tag) rt::declared(d, P::EmptyTag{});
         if (name == "CEPENDCRDRDTLSLE") {
-            d.ivar("ODTLSERVER", &P::ODTLSERVER)
-                .ivar("PURCHASEFLAG", &P::PURCHASEFLAG)
-                .ivar("PSTOCKIST", &P::PSTOCKIST)
-                .ivar("PINVSSR", &P::PINVSSR)
-                .ivar("PINVNO", &P::PINVNO)
-                .ivar("METHODOWNER", &P::METHODOWNER)
-                .method("FILLPENDINGCRDRDTL", &P::FILLPENDINGCRDRDTL);
+            rt::declared(d, P::CrDrLines{});
         } else if (name == "EPINVPENDCHALLANSLE" || name == "EWINVPENDCHALLANSLE") {
-            d.ivar("CHLNDTLTBL", &P::CHLNDTLTBL)
-                .ivar("PPARTYCD", &P::PPARTYCD)
-                .ivar("PINVSSR", &P::PINVSSR)
-                .ivar("PINVSEQNO", &P::PINVSEQNO)
-                .method("FILLPENDINGCHALLAN", &P::FILLPENDINGCHALLAN);
+            rt::declared(d, P::ChallanLines{});
         } else if (name == "EPURCHASEORDERSLE") {
-            d.ivar("OFDTBL", &P::OFDTBL)
-                .ivar("METHODOWNER", &P::METHODOWNER)
-                .method("FILLPURCHASEORDER", &P::FILLPURCHASEORDER);
+            rt::declared(d, P::OrderLines{});
         } else if (name == "ESALESRETURNSLE") {
-            d.method("FILLPENDINGSALESRETURN", &P::FILLPENDINGSALESRETURN);
+            rt::declared(d, P::PatientReturns{});
         } else if (is_return_family(*k)) {
-            d.ivar("MRETOPT", &P::MRETOPT).ivar("MRETSR", &P::MRETSR);
-            if (name.find("GOODSRETURN") != std::string::npos) d.method("FILLPENDINGRETURN", &P::FILLPENDINGRETURN);
+            rt::declared(d, P::Returns{});
+            if (name.find("GOODSRETURN") != std::string::npos) rt::declared(d, P::GoodsReturns{});
             if (name.find("REPLNOTE") != std::string::npos) d.method("FILLPENDINGREPLNOTE", &P::FILLPENDINGRETURN);
         }
         g_classes[i] = &d.build();

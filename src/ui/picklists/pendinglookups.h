@@ -12,11 +12,15 @@
 
 #include <string>
 
+#include "platform/runtime/family.h"
 #include "ui/lookups/tablesle.h"
 
 namespace ui {
 
+// One class for every kind of the table in pendinglookups.cpp; each kind
+// has the members for all and the sets its fill needs.
 class PendingLookup : public EMPTYTBTABLESLE {
+    RT_FAMILY(PendingLookup)
 public:
     struct Kind {
         const char* name;
@@ -43,6 +47,19 @@ public:
     std::string PSTOCKIST, PINVSSR, PINVNO, PPARTYCD, PINVSEQNO;
     int32_t MRETOPT = 0;
     std::string MRETSR;
+
+    RT_METHOD(CREATETABLE, SETORDER, SERVERSEEK)
+    RT_ACCESS(VALUE)
+    // The kinds whose TAG reads empty.
+    RT_SET(EmptyTag, RT_ACCESS(TAG))
+    // The fills of each kind, with what the form sets on the lookup first.
+    RT_SET(CrDrLines,
+           RT_IVAR(ODTLSERVER, PURCHASEFLAG, PSTOCKIST, PINVSSR, PINVNO, METHODOWNER) RT_METHOD(FILLPENDINGCRDRDTL))
+    RT_SET(ChallanLines, RT_IVAR(CHLNDTLTBL, PPARTYCD, PINVSSR, PINVSEQNO) RT_METHOD(FILLPENDINGCHALLAN))
+    RT_SET(OrderLines, RT_IVAR(OFDTBL, METHODOWNER) RT_METHOD(FILLPURCHASEORDER))
+    RT_SET(PatientReturns, RT_METHOD(FILLPENDINGSALESRETURN))
+    RT_SET(Returns, RT_IVAR(MRETOPT, MRETSR))
+    RT_SET(GoodsReturns, RT_METHOD(FILLPENDINGRETURN))
 
     rt::Value PREINIT(rt::Args a) override;
     rt::Value CREATETABLE(rt::Args a) override;

@@ -4,6 +4,10 @@
 // and a key found or refused.
 #include "ui/picklists/pendinglookups.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
@@ -180,4 +184,50 @@ TEST_F(PendingLookups, ReturnsToAdjustKeepTheNoteTheDocumentAlreadyAdjusts) {
     auto* list = ui::as<ui::TBTABLE>(rt::access(ret, "TBTABLE"_sym));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->caption().substr(0, 35), "Purchase Return Entry No. to Adjust");
+}
+
+// Each kind carries the members for all and those its fill needs, and no
+// other kind's fill: the instance variables the form sets, in their order
+// after the base's, and the fill methods found through its bases.
+TEST_F(PendingLookups, EachKindCarriesTheMembersOfItsOwnFill) {
+    const std::vector<std::string> fills = {"FILLPENDINGCRDRDTL",     "FILLPENDINGCHALLAN", "FILLPURCHASEORDER",
+                                            "FILLPENDINGSALESRETURN", "FILLPENDINGRETURN",  "FILLPENDINGREPLNOTE"};
+    const std::vector<std::string> returns = {"MRETOPT", "MRETSR"};
+    const struct {
+        const char* name;
+        std::vector<std::string> ivars;  // the last ones, in order
+        std::vector<std::string> fills;
+    } kinds[] = {
+        {"CEPENDCRDRDTLSLE",
+         {"ODTLSERVER", "PURCHASEFLAG", "PSTOCKIST", "PINVSSR", "PINVNO", "METHODOWNER"},
+         {"FILLPENDINGCRDRDTL"}},
+        {"EPINVPENDCHALLANSLE", {"CHLNDTLTBL", "PPARTYCD", "PINVSSR", "PINVSEQNO"}, {"FILLPENDINGCHALLAN"}},
+        {"EWINVPENDCHALLANSLE", {"CHLNDTLTBL", "PPARTYCD", "PINVSSR", "PINVSEQNO"}, {"FILLPENDINGCHALLAN"}},
+        {"EPURCHASEORDERSLE", {"OFDTBL", "METHODOWNER"}, {"FILLPURCHASEORDER"}},
+        {"EPURRETURNSLE", returns, {}},
+        {"EPURGOODSRETURNSLE", returns, {"FILLPENDINGRETURN"}},
+        {"EPURGOODSREPLNOTESLE", returns, {"FILLPENDINGREPLNOTE"}},
+        {"EWINVRETURNSLE", returns, {}},
+        {"EWINVGOODSRETURNSLE", returns, {"FILLPENDINGRETURN"}},
+        {"EWINVGOODSREPLNOTESLE", returns, {"FILLPENDINGREPLNOTE"}},
+        {"ESALESRETURNSLE", {}, {"FILLPENDINGSALESRETURN"}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const rt::Class* c = rt::find_class(rt::Symbol(k.name));
+        ASSERT_NE(c, nullptr);
+        for (const char* m : {"CREATETABLE", "SETORDER", "SERVERSEEK"})
+            EXPECT_NE(c->find_method(rt::Symbol(m)), nullptr) << m;
+        EXPECT_TRUE(c->has_access("VALUE"_sym));
+        EXPECT_TRUE(c->has_access("ORDERKEYVAL"_sym));
+        std::vector<std::string> ivars;
+        for (rt::Symbol s : c->ivar_names()) ivars.push_back(s.name());
+        ASSERT_GE(ivars.size(), k.ivars.size());
+        EXPECT_EQ(std::vector<std::string>(ivars.end() - static_cast<long>(k.ivars.size()), ivars.end()), k.ivars);
+        if (k.ivars.empty()) EXPECT_FALSE(c->has_ivar("MRETSR"_sym));
+        for (const std::string& f : fills) {
+            const bool wanted = std::find(k.fills.begin(), k.fills.end(), f) != k.fills.end();
+            EXPECT_EQ(c->find_method(rt::Symbol(f)) != nullptr, wanted) << f;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // Written by cmake/declared_classes.py from the class declarations of src/shop.
 #include "declared_classes/shop.h"
 
+#include "shop/picks.h"
 #include "shop/stock/lot.h"
 #include "shop/till.h"
 #include "platform/runtime/object.h"
@@ -24,6 +25,29 @@ void ::shop::RECEIPT::rt_members(::rt::ClassDef<::shop::RECEIPT>&) {}
 
 void ::LOT::rt_members(::rt::ClassDef<::LOT>& d) {
     d.access("LOTTEXT", &::LOT::LOTTEXT);
+}
+
+void ::shop::PICK::rt_members(::rt::ClassDef<::shop::PICK>& d) {
+    d.method("SEEK", &::shop::PICK::SEEK);
+    d.method("FILL", &::shop::PICK::FILL_);
+}
+
+void ::shop::PICK::rt_members(::rt::ClassDef<::shop::PICK>& d, ::shop::PICK::Returns) {
+    d.ivar("RETSR", &::shop::PICK::RETSR);
+    d.ivar("RETOPT", &::shop::PICK::RETOPT);
+    d.method("FILLRETURN", &::shop::PICK::FILLRETURN);
+}
+
+void ::shop::PICK::rt_members(::rt::ClassDef<::shop::PICK>& d, ::shop::PICK::Orders) {
+    d.ivar("OWNER", &::shop::PICK::OWNER);
+    d.ivar("RETSR", &::shop::PICK::RETSR);
+    d.access("TOTAL", &::shop::PICK::TOTAL);
+}
+
+void ::shop::BARE::rt_members(::rt::ClassDef<::shop::BARE>&) {}
+
+void ::shop::BARE::rt_members(::rt::ClassDef<::shop::BARE>& d, ::shop::BARE::Only) {
+    d.method("SEEK", &::shop::BARE::SEEK);
 }
 
 namespace declared_classes {
