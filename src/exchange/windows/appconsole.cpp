@@ -64,15 +64,6 @@ const std::vector<dbf::FieldDef>& tax_summary_layout() {
     return l;
 }
 
-// A branch code names a file in the branch's folder: it may not lead
-// anywhere else.
-bool usable_code(const std::string& code) {
-    if (code.empty()) return false;
-    for (unsigned char c : code)
-        if (c < ' ' || c == '\\' || c == '/' || c == ':' || c == '.' || c == '*' || c == '?') return false;
-    return true;
-}
-
 // The summary file of the default folder emptied, or made with `layout`
 // when it is not there, and opened shared to be filled; null with
 // `problem` set when it cannot be. An existing file keeps its structure.
@@ -184,10 +175,17 @@ Value APPCONSOLE::DESTROY(rt::Args a) {
     return ui::PARAMETERDATAWINDOW::DESTROY(a);
 }
 
+bool names_summary_file(const std::string& code) {
+    if (code.empty()) return false;
+    for (unsigned char c : code)
+        if (c < ' ' || c == '\\' || c == '/' || c == ':' || c == '.' || c == '*' || c == '?') return false;
+    return true;
+}
+
 bool APPCONSOLE::summary_name(const Value& branch, const char* stem, std::string& code, std::string& name) {
     problem_.clear();
     code = rt::alltrim(rt::string_or_text(branch));
-    if (!usable_code(code)) {
+    if (!names_summary_file(code)) {
         problem_ = "The branch code \"" + code + "\" cannot name a file: nothing was written";
         return false;
     }

@@ -28,7 +28,7 @@ class APPCONSOLE : public ui::PARAMETERDATAWINDOW {
     RT_CLASS(APPCONSOLE)
     RT_IVAR(OLOCDIR, LHOFLAG, MNTHARRAY, MNTHRNGARRAY, LOCARRAY, LOCRNGARRAY, ACARRAY, TXARRAY, GENACCOUNT, GENTAX,
             OCONSARRSERVER)
-    RT_METHOD(POSTINIT, DESTROY, PBMONTHLIST, EXPORTACCOUNT, EXPORTVATDTL)
+    RT_METHOD(POSTINIT, DESTROY, PBMONTHLIST, EXPORTACCOUNT, EXPORTVATDTL, EXPORTHOACCOUNT, EXPORTHOVATDTL)
 public:
     // The branch list (LOCDIR, by prefix), opened by POSTINIT.
     rt::Value OLOCDIR;
@@ -61,15 +61,43 @@ public:
     // when the file holds the whole run; otherwise problem() says why.
     bool EXPORTACCOUNT(rt::Args a);
     bool EXPORTVATDTL(rt::Args a);
+    // The head office's ACSUM (EXPORTHOACCOUNT) or TXSUM (EXPORTHOVATDTL)
+    // emptied and filled with the summary files of every ticked branch (of
+    // LOCDIR by prefix, each read from its data folder), every branch
+    // account or tax code registered in ACCMAST or TAXMAST when met for the
+    // first time, and those without a head-office code added to ACARRAY
+    // ({number, name, branch code, schedule, "", 0}) or TXARRAY ({code,
+    // branch code, "", data folder}), once per branch. FALSE when the table
+    // could not be emptied (nothing is gathered then) or a ticked branch's
+    // file was missing or refused a row; problem() names each.
+    bool EXPORTHOACCOUNT();
+    bool EXPORTHOVATDTL();
 
     // Why the last export stopped ("" when it went through).
     const std::string& problem() const { return problem_; }
 
 private:
+    // Whether the branch code stands ticked in LOCRNGARRAY.
+    bool ticked(const std::string& code);
     // The branch code of the arguments and the file it names ("ACSUM_" +
     // code + ".dbf"); false with problem_ set for a code that names none.
     bool summary_name(const rt::Value& branch, const char* stem, std::string& code, std::string& name);
     std::string problem_;
 };
+
+// Whether a branch code can name the summary files of the branch's folder:
+// not empty, and nothing that would lead out of the folder (\ / : . * ?
+// or a control character).
+bool names_summary_file(const std::string& code);
+
+// The head office's ACSUM rows rewritten to the head office's account
+// numbers, names and schedules of ACCMAST (found by the branch's own number
+// and branch code, so a second run after the map changed rewrites them
+// again; an account whose head-office number is still empty keeps the
+// branch's), and the schedules' names from SCHMAST. TXSUM's tax codes
+// rewritten to TAXMAST's head-office codes, found by the branch's own code.
+// Each answers "" or what it could not do.
+std::string UPDATEACSUM();
+std::string UPDATETXSUM();
 
 }  // namespace exchange_windows

@@ -1,13 +1,15 @@
-// The account and tax consolidation's branch side: the month table of the
-// financial year, and the account and tax summary files a branch writes
-// into its folder, read back by dbfread.
+// The account and tax consolidation: the month table of the financial
+// year, the account and tax summary files a branch writes into its folder,
+// and the head office's tables gathered from them, read back by dbfread.
 #include "exchange/windows/appconsole.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "exchange/windows/register.h"
+#include "platform/dbf/table.h"
 #include "tables/accounts/vat.h"
 #include "tables/kit/byname.h"
 #include "tables/testkit.h"
@@ -286,6 +288,200 @@ TEST_F(BranchSummaries, ABranchWithoutVatDataGetsAnEmptyFile) {
     auto w = window();
     ASSERT_TRUE(w->EXPORTVATDTL({Value(), Value(), Value("08")})) << w->problem();
     EXPECT_EQ(read("TXSUM_08.dbf", "TRTYPE"), Rows{});
+}
+
+// The head office's side: two branches' summary files gathered into ACSUM
+// and TXSUM, their codes checked against the maps, the unmapped ones listed
+// once per branch, and the rows rewritten to the head office's codes.
+class HeadOfficeSummaries : public BranchSummaries {
+protected:
+    void SetUp() override {
+        BranchSummaries::SetUp();
+        auto locations = open("LOCDIR", Value(2));
+        branch(*locations, "00101", "BR1", "Pune");
+        branch(*locations, "00202", "BR2", "Nashik");
+        branch(*locations, "00303", "BR3", "Satara");  // not ticked
+        // No folder of its own: its files are the company folder's.
+        add(*locations, {{"PREFIX", Value("00404")}, {"BRANCH", Value("Wardha")}});
+        locations->CLOSE();
+        for (const char* b : {"BR1", "BR2", "BR3"}) std::filesystem::create_directories(dir.file(b));
+    }
+    void branch(DBFSERVER& locations, const char* prefix, const char* folder, const char* name) {
+        add(locations, {{"PREFIX", Value(prefix)}, {"DATADIR", Value(dir.win() + folder)}, {"BRANCH", Value(name)}});
+    }
+    rt::Ref<APPCONSOLE> window(std::initializer_list<const char*> ticked = {"01", "02"}) {
+        auto w = rt::ref_cast<APPCONSOLE>(rt::create("APPCONSOLE"_sym, {GOMAINWINDOW}));
+        rt::Array rows = w->LOCRNGARRAY.array_value();
+        for (const char* code : {"01", "02", "03", "04"}) {
+            bool on = false;
+            for (const char* t : ticked) on = on || std::string(t) == code;
+            rows.add(Value(rt::Array{Value(code), Value(on), Value("")}));
+        }
+        return w;
+    }
+    // A branch summary file with its rows, each {field, value} list.
+    void summary(const std::string& folder, const std::string& name, const std::vector<dbf::FieldDef>& layout,
+                 const std::vector<Row>& rows) {
+        const std::string sub = folder.empty() ? std::string() : folder + "/";
+        dbf::Table::create(dir.file(sub + name), layout);
+        auto t = tables::open_table("DBFSERVER"_sym,
+                                    {Value(dir.win() + (folder.empty() ? "" : folder + "\\") + name), Value(true)});
+        ASSERT_TRUE(t && t->used());
+        for (const Row& r : rows) add(*t, r);
+        t->CLOSE();
+    }
+    static Row account(const char* no, const char* name, int sc, double cr, double dr, int month) {
+        return {{"SCISNO", Value(sc)},   {"SCNAME", Value("Schedule " + std::to_string(sc))},
+                {"ACISNO", Value(no)},   {"ACNAME", Value(name)},
+                {"AMTCR", Value(cr)},    {"AMTDR", Value(dr)},
+                {"MONTH", Value(month)}, {"YEAR", Value(2023)}};
+    }
+    static Row tax(const char* type, const char* code, double post, double rate, double t, int month) {
+        return {{"TRTYPE", Value(type)}, {"TAXTYPE", Value(code)}, {"POSTAMT", Value(post)}, {"MONTH", Value(month)},
+                {"YEAR", Value(2023)},   {"TAXRATE", Value(rate)}, {"TAXAMT", Value(t)}};
+    }
+    const std::vector<dbf::FieldDef> account_layout{
+        N("SCISNO", 3), C("SCNAME", 40), C("ACISNO", 7),    C("ACNAME", 30),   N("AMTCR", 15, 2),  N("AMTDR", 15, 2),
+        N("MONTH", 2),  N("YEAR", 4),    C("NEWACISNO", 7), N("NEWSCISNO", 3), C("OLDSCNAME", 40), C("OLDACNAME", 30)};
+    const std::vector<dbf::FieldDef> tax_layout{C("TRTYPE", 2),     C("TAXTYPE", 7),   N("POSTAMT", 15, 2),
+                                                N("MONTH", 2),      N("YEAR", 4),      N("TAXRATE", 15, 2),
+                                                N("TAXAMT", 15, 2), C("NEWTAXTYPE", 7)};
+    static Rows listed(const Value& list) {
+        Rows out;
+        for (const Value& v : list.array_value()) {
+            std::string line;
+            for (const Value& e : v.array_value()) line += (line.empty() ? "" : "|") + shown(e);
+            out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(HeadOfficeSummaries, TheTickedBranchesAccountsAreGatheredAndCheckedAgainstTheMap) {
+    summary("BR1", "ACSUM_01.dbf", account_layout,
+            {account("S000001", "Rao Traders", 7, 100, 0, 0), account("S000009", "New Party", 7, 0, 5, 0),
+             account("S000009", "New Party", 7, 0, 6, 4), account("MRWLSD", "Sundry Debitors", 30, 0, 2, 4)});
+    summary("BR2", "ACSUM_02.dbf", account_layout,
+            {account("D000004", "Mehta & Co.'s", 8, 40, 0, 5), account("D000004", "Mehta & Co.'s", 8, 1, 0, 6),
+             account("MRWLSD", "Sundry Debitors", 30, 0, 3, 5)});
+    summary("BR3", "ACSUM_03.dbf", account_layout, {account("Z000001", "Not Ticked", 7, 1, 0, 0)});
+    auto map = open("ACCMAST", Value(2));
+    // Mapped by number; by name (another number at that branch); by number
+    // with the head office's number still empty.
+    add(*map, {{"ACISNO", Value("S000001")},
+               {"BRCODE", Value("01")},
+               {"ACNAME", Value("Rao Traders")},
+               {"ACNEWISNO", Value("H000001")},
+               {"ACNEWNAME", Value("Rao Traders (Head Office Ledger Name)")},
+               {"SCNEWISNO", Value(17)}});
+    add(*map, {{"ACISNO", Value("D000001")},
+               {"BRCODE", Value("02")},
+               {"ACNAME", Value("MEHTA & CO.'S")},
+               {"ACNEWISNO", Value("H000002")},
+               {"ACNEWNAME", Value("Mehta and Company")},
+               {"SCNEWISNO", Value(18)}});
+    add(*map, {{"ACISNO", Value("MRWLSD")}, {"BRCODE", Value("02")}, {"ACNAME", Value("Sundry Debitors")}});
+    map->CLOSE();
+    auto schedules = open("SCHMAST", Value(2));
+    add(*schedules, {{"SCNAME", Value("HO Creditors")}, {"SCNEWISNO", Value(17)}});
+    add(*schedules, {{"SCNAME", Value("HO Debtors")}, {"SCNEWISNO", Value(18)}});
+    schedules->CLOSE();
+    // An earlier run's rows are gone.
+    auto old = open("ACSUM", Value(2));
+    add(*old, {{"BRCODE", Value("09")}, {"ACISNO", Value("OLD")}});
+    old->CLOSE();
+
+    auto w = window();
+    ASSERT_TRUE(w->EXPORTHOACCOUNT()) << w->problem();
+    const char* fields = "BRCODE,SCISNO,SCNAME,ACISNO,ACNAME,AMTCR,AMTDR,MONTH,YEAR,OLDACISNO,OLDSCISNO,OLDACNAME";
+    EXPECT_EQ(read("ACSUM.DBF", fields),
+              (Rows{"01|7|Schedule 7|S000001|Rao Traders|100.0|0.0|0|2023|S000001|7|Rao Traders",
+                    "01|7|Schedule 7|S000009|New Party|0.0|5.0|0|2023|S000009|7|New Party",
+                    "01|7|Schedule 7|S000009|New Party|0.0|6.0|4|2023|S000009|7|New Party",
+                    "01|30|Schedule 30|MRWLSD|Sundry Debitors|0.0|2.0|4|2023|MRWLSD|30|Sundry Debitors",
+                    "02|8|Schedule 8|D000004|Mehta & Co.'s|40.0|0.0|5|2023|D000004|8|Mehta & Co.'s",
+                    "02|8|Schedule 8|D000004|Mehta & Co.'s|1.0|0.0|6|2023|D000004|8|Mehta & Co.'s",
+                    "02|30|Schedule 30|MRWLSD|Sundry Debitors|0.0|3.0|5|2023|MRWLSD|30|Sundry Debitors"}));
+    // Listed once per branch; the sundry row is a branch account like any other.
+    EXPECT_EQ(listed(w->ACARRAY), (Rows{"S000009|New Party|01|7||0", "MRWLSD|Sundry Debitors|01|30||0"}));
+    EXPECT_EQ(read("ACCMAST.DBF", "ACISNO,BRCODE,ACSCISNO,ACNEWISNO,ACNEWNAME,SCNEWISNO"),
+              (Rows{"S000001|01|None|H000001|Rao Traders (Head Office Ledger Name)|17",
+                    "D000001|02|None|H000002|Mehta and Company|18", "MRWLSD|02|None|||None", "S000009|01|7|||None",
+                    "MRWLSD|01|30|||None", "D000004|02|8|H000002|Mehta and Company|18"}));
+
+    EXPECT_EQ(exchange_windows::UPDATEACSUM(), "");
+    const char* rewritten = "BRCODE,SCISNO,SCNAME,ACISNO,ACNAME,OLDACISNO";
+    const Rows once = read("ACSUM.DBF", rewritten);
+    EXPECT_EQ(once, (Rows{"01|17|HO Creditors|H000001|Rao Traders (Head Office Ledge|S000001",
+                          "01|7|Schedule 7|S000009|New Party|S000009", "01|7|Schedule 7|S000009|New Party|S000009",
+                          "01|30|Schedule 30|MRWLSD|Sundry Debitors|MRWLSD",
+                          "02|18|HO Debtors|H000002|Mehta and Company|D000004",
+                          "02|18|HO Debtors|H000002|Mehta and Company|D000004",
+                          "02|30|Schedule 30|MRWLSD|Sundry Debitors|MRWLSD"}));
+    EXPECT_EQ(exchange_windows::UPDATEACSUM(), "");
+    EXPECT_EQ(read("ACSUM.DBF", rewritten), once);
+}
+
+TEST_F(HeadOfficeSummaries, TheTickedBranchesTaxesAreGatheredAndMappedByTheBranchsOwnCode) {
+    summary("BR1", "TXSUM_01.dbf", tax_layout,
+            {tax("SI", "SV1", 100, 4, 4, 4), tax("SR", "SV1", 10, 4, 0.4, 4), tax("PI", "PV1", 80, 5, 4, 5)});
+    summary("BR2", "TXSUM_02.dbf", tax_layout, {tax("SI", "SV1", 50, 4, 2, 4), tax("SI", "VAT4", 7, 4, 0.28, 4)});
+    auto map = open("TAXMAST", Value(2));
+    add(*map, {{"TXCD", Value("SV1")}, {"BRCODE", Value("01")}, {"NEWTXCD", Value("VAT4")}});
+    add(*map, {{"TXCD", Value("VAT4")}, {"BRCODE", Value("01")}, {"NEWTXCD", Value("VAT12")}});
+    add(*map, {{"TXCD", Value("SV1")}, {"BRCODE", Value("02")}});  // left unfinished
+    map->CLOSE();
+
+    auto w = window();
+    ASSERT_TRUE(w->EXPORTHOVATDTL()) << w->problem();
+    EXPECT_EQ(read("TXSUM.DBF", "BRCODE,TRTYPE,TAXTYPE,POSTAMT,MONTH,YEAR,TAXRATE,TAXAMT,OLDTAXTYPE"),
+              (Rows{"01|SI|SV1|100.0|4|2023|4.0|4.0|SV1", "01|SR|SV1|10.0|4|2023|4.0|0.4|SV1",
+                    "01|PI|PV1|80.0|5|2023|5.0|4.0|PV1", "02|SI|SV1|50.0|4|2023|4.0|2.0|SV1",
+                    "02|SI|VAT4|7.0|4|2023|4.0|0.28|VAT4"}));
+    const std::string br1 = dir.win() + "BR1", br2 = dir.win() + "BR2";
+    EXPECT_EQ(listed(w->TXARRAY), (Rows{"PV1|01||" + br1, "SV1|02||" + br2, "VAT4|02||" + br2}));
+    EXPECT_EQ(read("TAXMAST.DBF", "TXCD,BRCODE,NEWTXCD"),
+              (Rows{"SV1|01|VAT4", "VAT4|01|VAT12", "SV1|02|", "PV1|01|", "VAT4|02|"}));
+
+    // Branch 01's SV1 becomes VAT4, and stays VAT4 on a second pass (not
+    // VAT12, which is what the branch's own VAT4 maps to); codes without a
+    // head-office code keep the branch's.
+    EXPECT_EQ(exchange_windows::UPDATETXSUM(), "");
+    const Rows once = read("TXSUM.DBF", "BRCODE,TAXTYPE,OLDTAXTYPE");
+    EXPECT_EQ(once, (Rows{"01|VAT4|SV1", "01|VAT4|SV1", "01|PV1|PV1", "02|SV1|SV1", "02|VAT4|VAT4"}));
+    EXPECT_EQ(exchange_windows::UPDATETXSUM(), "");
+    EXPECT_EQ(read("TXSUM.DBF", "BRCODE,TAXTYPE,OLDTAXTYPE"), once);
+}
+
+TEST_F(HeadOfficeSummaries, AMissingBranchFileIsNamedAndAHeldTableGathersNothing) {
+    summary("BR1", "ACSUM_01.dbf", account_layout, {account("S000001", "Rao Traders", 7, 100, 0, 0)});
+    auto w = window();
+    EXPECT_FALSE(w->EXPORTHOACCOUNT());
+    EXPECT_NE(w->problem().find("Branch 02: the file " + dir.win() + "BR2\\ACSUM_02.dbf is not there"),
+              std::string::npos)
+        << w->problem();
+    EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO"), (Rows{"01|S000001"}));  // the other branch is still gathered
+    {
+        auto held = tables::open_table("ACSUM"_sym, {Value(), Value(false)});
+        ASSERT_TRUE(held && held->used());
+        EXPECT_FALSE(w->EXPORTHOACCOUNT());
+        EXPECT_NE(w->problem().find("ACSUM is in use elsewhere"), std::string::npos) << w->problem();
+        held->CLOSE();
+    }
+    EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO"), (Rows{"01|S000001"}));
+    // Nothing ticked: both tables end empty, nothing listed.
+    auto none = window({});
+    EXPECT_TRUE(none->EXPORTHOACCOUNT()) << none->problem();
+    EXPECT_TRUE(none->EXPORTHOVATDTL()) << none->problem();
+    EXPECT_EQ(read("ACSUM.DBF", "BRCODE"), Rows{});
+    EXPECT_EQ(read("TXSUM.DBF", "BRCODE"), Rows{});
+    EXPECT_TRUE(none->ACARRAY.array_value().empty() && none->TXARRAY.array_value().empty());
+    // A location without a folder of its own is read from the company's.
+    summary("", "ACSUM_04.dbf", account_layout, {account("W000001", "Wardha Stores", 7, 9, 0, 0)});
+    auto wardha = window({"04"});
+    EXPECT_TRUE(wardha->EXPORTHOACCOUNT()) << wardha->problem();
+    EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO"), (Rows{"04|W000001"}));
+    EXPECT_EQ(listed(wardha->ACARRAY), (Rows{"W000001|Wardha Stores|04|7||0"}));
 }
 
 }  // namespace
