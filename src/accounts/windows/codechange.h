@@ -20,13 +20,17 @@ class Progress;
 
 class CHANGECODEWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(CHANGECODEWINDOW)
-    RT_IVAR(SELECTIONBYSLE, CONTINUEWINDOW, LSUPFLAG, ODCMSLENAME)
+    RT_IVAR(OSBWINDOW, ODCMSLENAME, SELECTIONBYSLE, CONTINUEWINDOW, LSUPFLAG)
     RT_METHOD(PBCHANGE, CHANGESERVERCODE)
 public:
+    // The progress window of a running change. The change shows its
+    // progress through the program's progress service, which owns that
+    // window, so the field stays NIL for code that reads it.
+    rt::Value OSBWINDOW;
+    rt::Value ODCMSLENAME;  // the lookup edit in place of the combo box
     bool SELECTIONBYSLE = false;
     bool CONTINUEWINDOW = true;
     bool LSUPFLAG = false;
-    rt::Value ODCMSLENAME;    // the lookup edit in place of the combo box
     rt::Value CCODETEXT;   // the code text of the labels ("Voucher No.")
     rt::Value CNAMELABEL;  // the name caption
 

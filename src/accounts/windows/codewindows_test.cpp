@@ -289,6 +289,31 @@ TEST_F(CodeWindows, ChangeServerCodeRewritesTheRowsThatHoldTheOldCode) {
     rt::send(*w, gui::msg::DESTROY());
 }
 
+// The dialog's own fields follow its base's, in their declared order, with
+// their first values; the cancel button is named for what it does.
+TEST_F(CodeWindows, TheDialogsFieldsAreInTheirOrder) {
+    rt::Ref<rt::Object> w = rt::create("CHANGECODEWINDOW"_sym, {Value()});
+    std::vector<std::string> own;
+    bool seen = false;
+    for (const rt::Symbol& s : w->rt_class().ivar_names()) {
+        seen = seen || s.name() == "ODCMCOMBONAME";
+        if (seen) own.push_back(s.name());
+    }
+    EXPECT_EQ(own, (std::vector<std::string>{"ODCMCOMBONAME", "ODCMOLDCODE", "ODCMNEWCODE", "OCCPBCHANGE", "OCCDESTROY",
+                                             "ODCTXTNAME", "ODCTXTNEWCODE", "ODCTXTOLDCODE", "ODCTXTCOL1", "ODCTXTCOL2",
+                                             "ODCTXTCOL3", "ODCGROUPCODE", "OSBWINDOW", "ODCMSLENAME", "SELECTIONBYSLE",
+                                             "CONTINUEWINDOW", "LSUPFLAG"}));
+    EXPECT_TRUE(rt::access(*w, "OSBWINDOW"_sym).is_nil());
+    EXPECT_FALSE(rt::is_true(rt::access(*w, "SELECTIONBYSLE"_sym)));
+    EXPECT_TRUE(rt::is_true(rt::access(*w, "CONTINUEWINDOW"_sym)));
+    EXPECT_FALSE(rt::is_true(rt::access(*w, "LSUPFLAG"_sym)));
+    for (const char* label : {"ODCTXTCOL1", "ODCTXTCOL2", "ODCTXTCOL3"})
+        EXPECT_EQ(rt::string_or_empty(rt::access(::ui::control(*w, rt::Symbol(label)), gui::msg::CAPTION())), ":")
+            << label;
+    EXPECT_EQ(rt::string_or_empty(rt::access(::ui::control(*w, "OCCDESTROY"_sym), gui::msg::CAPTION())), "&CANCEL");
+    rt::send(*w, gui::msg::DESTROY());
+}
+
 }  // namespace
 
 // The customer's and supplier's account code changes are the account code
