@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "benchkit.h"
@@ -73,6 +74,20 @@ void fill_table(const std::string& path, uint32_t n, Fill row) {
     }
     a->commit();
     a->close();
+}
+
+// A table file opened shared and read-only in an order through the engine
+// alone, as the reports open theirs, for the walks they are measured against.
+inline std::shared_ptr<dbf::WorkArea> open_area(const std::string& file, const char* order) {
+    dbf::OpenOptions o;
+    o.shared = true;
+    o.readonly = true;
+    static int opened = 0;
+    o.alias = "BENCHWALK" + std::to_string(++opened);
+    auto a = dbf::WorkArea::open(file, o);
+    dbf::Areas::current().add(a, dbf::Areas::current().free_number());
+    a->set_order(rt::Value(order));
+    return a;
 }
 
 }  // namespace benchkit

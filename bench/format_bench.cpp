@@ -20,11 +20,14 @@
 // no preview window), to DOS text (the File target) and to a PDF file (the
 // Qt backend on its offscreen platform; the page count read back with
 // poppler's pdfinfo).
-// A plain program: each figure is measured once.
-//   format_bench [invoices] [screen|dos|pdf ...]   (default 1000, all)
+// Beside them the engine's own walk of what the prints read: each invoice's
+// header, customer, lines with their products, and note, each field read.
+// A plain program: each figure is measured once (the walk: the median of three).
+//   format_bench [invoices] [screen|dos|pdf|walk ...]   (default 1000, all)
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "benchcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
@@ -697,6 +701,50 @@ Result run_code(long invoices, int target, const std::string& dir, const std::st
     return res;
 }
 
+// The engine's walk of the records an invoice print reads: the header by
+// its number, its customer, its lines with each line's product, and its
+// note; every field the prints show is read. The invoices' values summed.
+double walk_invoices(const std::string& dir, long invoices, double& net) {
+    auto hdr = benchkit::open_area(dir + "SIHDR.DBF", "SI_NO");
+    auto cust = benchkit::open_area(dir + "CUSTOMER.DBF", "CU_CD");
+    auto stock = benchkit::open_area(dir + "STOCK.DBF", "St_no");
+    auto prod = benchkit::open_area(dir + "PRODUCT.DBF", "PD_CD");
+    auto note = benchkit::open_area(dir + "NOTE.DBF", "Nt_no");
+    auto fields = [](dbf::WorkArea& a, std::initializer_list<const char*> names) {
+        std::vector<size_t> at;
+        for (const char* n : names) at.push_back(a.field_pos(n));
+        return at;
+    };
+    const auto hf = fields(*hdr, {"SIDATE", "SIORDERNO", "SIORDATE", "SITRANS", "SIMTRNO", "SIBANK", "SIMTRDATE",
+                                  "SIDUEDATE", "SIDISCOUNT", "SINETAMT"});
+    const auto cf = fields(*cust, {"CUNAME", "CUADDRESS1", "CUADDRESS2", "CUSTATION", "CUDLNO", "CUBADDRESS"});
+    const auto sf = fields(*stock, {"STBHNO", "STRATE", "STMRP", "STFREEQTY", "STDISCTPR"});
+    const auto pf = fields(*prod, {"PDNAME", "PDPACKING"});
+    const size_t stockist = hdr->field_pos("SISTOCKIST"), seq = stock->field_pos("STSEQNO"),
+                 sr = stock->field_pos("STSR"), pd = stock->field_pos("STPDCODE"), qty = stock->field_pos("STQTYIN"),
+                 rate = stock->field_pos("STRATE"), text = note->field_pos("NTNOTE");
+    const auto t = Clock::now();
+    net = 0;
+    for (long n = 1; n <= invoices; ++n) {
+        const std::string no = code("", n, 6);
+        if (!hdr->seek(Value("S" + no), false)) continue;
+        for (size_t f : hf) (void)hdr->get(f);
+        if (cust->seek(hdr->get(stockist), false))
+            for (size_t f : cf) (void)cust->get(f);
+        for (stock->seek(Value("SS" + no), false);
+             !stock->eof() && stock->get(seq).as_long() == n && stock->get(sr).string_value() == "S"; stock->skip(1)) {
+            for (size_t f : sf) (void)stock->get(f);
+            net += stock->get(qty).number_value() * stock->get(rate).number_value();
+            if (prod->seek(stock->get(pd), false))
+                for (size_t f : pf) (void)prod->get(f);
+        }
+        if (note->seek(Value("SS" + no), false)) (void)note->get(text);
+    }
+    const double seconds = seconds_since(t);
+    for (auto* a : {&hdr, &cust, &stock, &prod, &note}) (*a)->close();
+    return seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -794,6 +842,17 @@ int main(int argc, char** argv) {
     if (results.size() >= 4 && results[0].ok && results[2].ok && results[0].pages != results[2].pages)
         std::printf("!! the format's Windows pages (%ld) differ from its DOS pages (%ld)\n", results[0].pages,
                     results[2].pages);
+    if (want("walk")) {
+        // The engine's walk of the same records, the median of three.
+        std::vector<double> times;
+        double items = 0;
+        for (int i = 0; i < 3; ++i) times.push_back(walk_invoices(dir, invoices, items));
+        std::sort(times.begin(), times.end());
+        const double walk = times[1];
+        std::printf("the engine's walk of what the prints read: %.4f s (%.1f us an invoice; items' value %.2f)\n", walk,
+                    walk * 1e6 / invoices, items);
+        for (const Result& r : results) std::printf("  %-13s %7.1f times the walk\n", r.what.c_str(), r.seconds / walk);
+    }
     std::printf("boxes shown: %d\n", ui.boxes);
 
     std::error_code ec;

@@ -13,25 +13,41 @@
 // Beside them the same text written with plain writes: the DOS file's lines
 // fwrite'n one by one, and the rows formatted with snprintf and fwrite'n.
 //
+// Asked by name only (not in a run of all), over a first-edition ledger of
+// about [rows] lines written for the run (ledgerbooks.h), beside the
+// engine's own walk of the records each book reads:
+//   daybook the journal day book of the year (every series, every line in
+//           date order, with each line's account name and narration) to a
+//           PDF and to DOS text;
+//   acbook  the account book of the party with the most lines (each line
+//           with the other lines of its voucher) to a PDF and to DOS text.
+//
 // Memory: the resident size is taken at 10 %, 50 % and 100 % of the rows
 // of each run, and the peak of each run (the kernel's high-water mark,
 // reset before the run). The pages go to the page file, so it stays flat
 // as the rows grow. A plain program: each figure is measured once.
-//   report_bench [rows] [screen|pdf|dos|plain ...]   (default 100000, all)
+//   report_bench [rows] [screen|pdf|dos|plain|daybook|acbook ...]
+//   (default 100000 rows, all but the books)
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "accounts/daybooks/acjbook.h"
+#include "accounts/register.h"
 #include "benchkit.h"
+#include "core/appid.h"
 #include "core/ui.h"
+#include "ledgerbooks.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -113,7 +129,10 @@ const reports::ReportDecl kStock{
      {.name = "EXPIRY", .caption = "Expiry", .spec = "DATEFS"},
      {.name = "QTY", .caption = "Qty", .spec = "NUMERICFS(8,0)"},
      {.name = "RATE", .caption = "Rate", .spec = "NUMERICFS(10,2)"},
-     {.name = "AMOUNT", .caption = "Amount", .spec = "NUMERICFS(14,2)", .total = true,
+     {.name = "AMOUNT",
+      .caption = "Amount",
+      .spec = "NUMERICFS(14,2)",
+      .total = true,
       .kind = reports::ColumnKind::Amount}},
 };
 
@@ -165,6 +184,7 @@ struct Result {
     long pages = 0;
     long rss_before = 0, peak = 0, rss_after = 0;
     double own_rise_mb = -1;  // the process's own memory, its peak over the run
+    double cpu = -1;          // processor time of the run (user and system), when taken
     std::vector<long> rss_at;
     uintmax_t bytes = 0;
     std::string note;
@@ -240,18 +260,166 @@ void print_memory(const Result& r) {
     std::printf("\n");
 }
 
+// The machine's load average over the last minute.
+std::string load_now() {
+    std::ifstream in("/proc/loadavg");
+    std::string one;
+    in >> one;
+    return one;
+}
+
+double process_cpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// The pages of a PDF file as poppler's pdfinfo counts them (0 when it cannot).
+long pdf_pages(const std::string& file) {
+    const std::string info = output_of("pdfinfo '" + file + "' 2>&1");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::atol(info.c_str() + at + 6);
+}
+
+// One run of a day book (type "J" the journal of every series, "A" the
+// account book of `link`) over the year of the ledger to a target (3 DOS
+// text, 6 PDF). The pages are counted from the output file (its page
+// headings in DOS text, which runs on without form feeds).
+Result run_book(const char* what, const char* type, const std::string& link, const ledgerbooks::Ledger& l, int target,
+                const std::string& file, const std::string& dir) {
+    Result res;
+    res.what = what;
+    auto r = rt::ref_cast<BK_PRINTACJ>(rt::create("BK_PRINTACJ"_sym, {Value()}));
+    const bool journal = std::string(type) == "J";
+    r->MBKISNO = "P1";
+    r->MBKNAME = rt::padc(journal ? "JOURNAL" : "PARTY LEDGER", 30);
+    r->MBKTYPE = type;
+    r->MBKLINK = link;
+    r->MACNAME = journal ? std::string() : "Account " + rt::rtrim(link);
+    r->MBKDRAMT = "Dr. Amount";
+    r->MBKCRAMT = "Cr. Amount";
+    r->PAGESKIP = r->account_book();
+    r->DATEFROM = Value::date(l.from);
+    r->DATEUPTO = Value::date(l.upto);
+    r->PAGELENGTH = 66;
+    r->COMPANY = "SHREE GANESH PHARMA DISTRIBUTORS";
+    r->COADDRESS = "12 STATION ROAD, PUNE";
+    res.rss_before = rss_kb();
+    reset_peak();
+    benchkit::AnonPeak own;
+    const double c0 = process_cpu();
+    const auto t = Clock::now();
+    res.ok = reports::run_to(*r, target, file);
+    res.seconds = seconds_since(t);
+    res.cpu = process_cpu() - c0;
+    res.peak = peak_kb();
+    res.own_rise_mb = own.rise_mb();
+    r.reset();
+    res.rss_after = rss_kb();
+    const std::string local = dir + file;
+    if (std::filesystem::exists(local)) res.bytes = std::filesystem::file_size(local);
+    if (target == 6) {
+        res.pages = pdf_pages(local);
+    } else if (res.bytes > 0) {
+        res.pages = static_cast<long>(count_of(read_all(local), "Page No."));
+    }
+    return res;
+}
+
+// The median time of three runs of a walk, and what the last one found.
+template <class Walk>
+std::pair<double, ledgerbooks::Walked> timed_walk(Walk walk) {
+    std::vector<double> t;
+    ledgerbooks::Walked w;
+    for (int i = 0; i < 3; ++i) {
+        const auto t0 = Clock::now();
+        w = walk();
+        t.push_back(seconds_since(t0));
+    }
+    std::sort(t.begin(), t.end());
+    return {t[1], w};
+}
+
+// The day books over a ledger of about `lines` lines, each to a PDF and to
+// DOS text, beside the engine's walks of what they read.
+void run_books(long lines, bool daybook, bool acbook, const std::string& dir, StderrUi& ui) {
+    accounts::register_classes();
+    auto global = benchkit::company_constants("KN");
+    auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+    app->CVERSION = Value("VRQ 14.1");
+    app->YOMFLAG = Value(false);
+    global->APPID = Value(app);
+    rt::settings().date_format = "DD/MM/YYYY";
+    const int32_t start = rt::ymd_to_day(2025, 4, 1);
+    global->STARTFY = Value::date(start);
+    global->SDATE = Value::date(start);
+    global->ENDFY = Value::date(rt::ymd_to_day(2026, 3, 31));
+    global->CURRENTDATE = Value::date(rt::ymd_to_day(2026, 3, 31));
+    global->PRINTMODE = Value("D");
+    global->PRINTVNO = Value(true);
+    global->CASH = Value("CASH");
+    global->MACHINEID = Value("");
+    global->PGMARGIN = Value(2);
+
+    const std::string load_before = load_now();
+    auto t = Clock::now();
+    const ledgerbooks::Ledger l = ledgerbooks::make_ledger(dir, lines);
+    std::printf(
+        "\nledger: %ld lines, %ld vouchers of three series, %ld lines of %s, %ld parties; written and indexed "
+        "in %.1f s\n",
+        l.lines, l.vouchers, l.big_lines, ledgerbooks::kBig.c_str(), ledgerbooks::kParties, seconds_since(t));
+
+    struct Book {
+        const char* name;
+        Result pdf, dos;
+        double walk = 0, walk_all = 0;
+        ledgerbooks::Walked walked;
+    };
+    std::vector<Book> books;
+    if (daybook) {
+        Book b{"journal day book, every series"};
+        b.walk = timed_walk([&] { return ledgerbooks::walk_journal(dir, l, false); }).first;
+        const auto [with, w] = timed_walk([&] { return ledgerbooks::walk_journal(dir, l, true); });
+        b.walk_all = with;
+        b.walked = w;
+        b.pdf = run_book("pdf", "J", "", l, 6, "DAYBOOK.PDF", dir);
+        b.dos = run_book("dos", "J", "", l, 3, "DAYBOOK.TXT", dir);
+        books.push_back(b);
+    }
+    if (acbook) {
+        Book b{"account book of the largest party"};
+        const auto [with, w] = timed_walk([&] { return ledgerbooks::walk_account(dir, l, ledgerbooks::kBig); });
+        b.walk = b.walk_all = with;
+        b.walked = w;
+        b.pdf = run_book("pdf", "A", ledgerbooks::kBig, l, 6, "ACBOOK.PDF", dir);
+        b.dos = run_book("dos", "A", ledgerbooks::kBig, l, 3, "ACBOOK.TXT", dir);
+        books.push_back(b);
+    }
+    std::printf("machine load (1 minute) %s before the books, %s after; boxes shown: %d\n", load_before.c_str(),
+                load_now().c_str(), ui.boxes);
+    std::printf("\n%-34s %-4s %3s %8s %8s %6s %9s %8s %8s %8s %8s %7s\n", "book", "out", "ok", "time s", "cpu s",
+                "pages", "ms a page", "us a line", "file MB", "peak MB", "own MB", "x walk");
+    for (const Book& b : books) {
+        for (const Result* r : {&b.pdf, &b.dos})
+            std::printf("%-34s %-4s %3s %8.3f %8.3f %6ld %9.3f %8.2f %8.1f %8.1f %8.1f %7.1f\n", b.name,
+                        r->what.c_str(), r->ok ? "yes" : "NO", r->seconds, r->cpu, r->pages,
+                        r->pages > 0 ? r->seconds * 1e3 / r->pages : 0.0, r->seconds * 1e6 / b.walked.lines,
+                        r->bytes / 1e6, r->peak / 1024.0, r->own_rise_mb, r->seconds / b.walk_all);
+        std::printf("%-34s walk %.3f s over %ld lines (%.2f us a line)", "", b.walk_all, b.walked.lines,
+                    b.walk_all * 1e6 / b.walked.lines);
+        if (b.walk != b.walk_all) std::printf("; the ledger alone %.3f s", b.walk);
+        std::printf("; %ld look-ups found\n", b.walked.found);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const long rows = argc > 1 ? std::atol(argv[1]) : 100000;
     std::vector<std::string> wanted;
     for (int i = 2; i < argc; ++i) wanted.emplace_back(argv[i]);
-    auto want = [&](const char* name) {
-        if (wanted.empty()) return true;
+    auto named = [&](const char* name) {
         for (const std::string& w : wanted)
             if (w == name) return true;
         return false;
     };
+    auto want = [&](const char* name) { return wanted.empty() || named(name); };
 
     std::string tmpl = (std::filesystem::temp_directory_path() / "reportbench-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) return 1;
@@ -266,7 +434,8 @@ int main(int argc, char** argv) {
     BENCHSTOCKREPORT::static_class();
     if (!reset_peak()) std::printf("(the peak cannot be reset here: peaks are since the start)\n");
 
-    std::printf("stock statement: %ld rows, 8 columns, one totalled; folder %s\n", rows, dir.c_str());
+    const bool stock = wanted.empty() || named("dos") || named("screen") || named("pdf") || named("plain");
+    if (stock) std::printf("stock statement: %ld rows, 8 columns, one totalled; folder %s\n", rows, dir.c_str());
     std::vector<Result> results;
     double total = 0;
     for (long i = 0; i < rows; ++i) total += row_of(i).amount();
@@ -332,27 +501,38 @@ int main(int argc, char** argv) {
         results.push_back(formatted);
     }
 
-    std::printf("\n%-7s %3s %8s %6s %9s %8s %8s %8s  %s\n", "output", "ok", "time s", "pages", "ms a page",
-                "us a row", "file MB", "peak MB", "note");
-    for (const Result& r : results) {
-        char peak[16] = "-";
-        if (r.peak > 0) std::snprintf(peak, sizeof peak, "%.1f", r.peak / 1024.0);
-        std::printf("%-7s %3s %8.3f %6ld %9.3f %8.2f %8.1f %8s  %s\n", r.what.c_str(), r.ok ? "yes" : "NO", r.seconds,
-                    r.pages, r.pages > 0 ? r.seconds * 1e3 / r.pages : 0.0, r.seconds * 1e6 / rows, r.bytes / 1e6, peak,
-                    r.note.c_str());
+    if (stock) {
+        std::printf("\n%-7s %3s %8s %6s %9s %8s %8s %8s  %s\n", "output", "ok", "time s", "pages", "ms a page",
+                    "us a row", "file MB", "peak MB", "note");
+        for (const Result& r : results) {
+            char peak[16] = "-";
+            if (r.peak > 0) std::snprintf(peak, sizeof peak, "%.1f", r.peak / 1024.0);
+            std::printf("%-7s %3s %8.3f %6ld %9.3f %8.2f %8.1f %8s  %s\n", r.what.c_str(), r.ok ? "yes" : "NO",
+                        r.seconds, r.pages, r.pages > 0 ? r.seconds * 1e3 / r.pages : 0.0, r.seconds * 1e6 / rows,
+                        r.bytes / 1e6, peak, r.note.c_str());
+        }
+        std::printf("\nresident memory (KB):\n");
+        for (const Result& r : results)
+            if (!r.rss_at.empty()) print_memory(r);
+        char sum[64];
+        std::snprintf(sum, sizeof sum, "%.2f", total);
+        const bool on_total_line =
+            std::filesystem::exists(dir + "STOCK.TXT") && read_all(dir + "STOCK.TXT").find(sum) != std::string::npos;
+        std::printf("sum of the amounts: %s (%s the DOS text's total line); boxes shown: %d\n", sum,
+                    on_total_line ? "on" : "NOT on", ui.boxes);
     }
-    std::printf("\nresident memory (KB):\n");
-    for (const Result& r : results)
-        if (!r.rss_at.empty()) print_memory(r);
-    char sum[64];
-    std::snprintf(sum, sizeof sum, "%.2f", total);
-    const bool on_total_line =
-        std::filesystem::exists(dir + "STOCK.TXT") && read_all(dir + "STOCK.TXT").find(sum) != std::string::npos;
-    std::printf("sum of the amounts: %s (%s the DOS text's total line); boxes shown: %d\n", sum,
-                on_total_line ? "on" : "NOT on", ui.boxes);
+
+    if (named("daybook") || named("acbook")) {
+        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        gui::Model::reset(qtgui::make_qt_backend());
+        run_books(rows, named("daybook"), named("acbook"), dir, ui);
+        gui::Model::reset(gui::make_headless_backend());
+    }
 
     std::error_code ec;
-    if (!std::getenv("REPORT_BENCH_KEEP")) std::filesystem::remove_all(tmpl, ec);
-    else std::printf("files kept in %s\n", dir.c_str());
+    if (!std::getenv("REPORT_BENCH_KEEP"))
+        std::filesystem::remove_all(tmpl, ec);
+    else
+        std::printf("files kept in %s\n", dir.c_str());
     return 0;
 }

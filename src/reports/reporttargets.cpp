@@ -8,6 +8,9 @@
 // target's file, a PDF) is written under a working name in the same folder
 // and given its name only when it is complete; a failed write, a printer
 // that refuses the job or a broken run removes the working file.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "core/context.h"
 #include "core/ui.h"
@@ -121,14 +125,45 @@ void tell_printer_refused(const Value& printer) {
 // cross-reference table, the table itself, and each object it lists found
 // at its place. A PDF cut short by a full disk, or missing a piece whose
 // write failed while later ones went through, fails.
+// The file is looked at through a read-only mapping: a report of many
+// pages makes a file of a hundred megabytes and more, which is not copied
+// into memory to be checked.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        opened_ = true;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data_ = static_cast<const char*>(p);
+                size_ = static_cast<size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_) ::munmap(const_cast<char*>(data_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    bool opened() const { return opened_; }
+    std::string_view bytes() const { return {data_ ? data_ : "", size_}; }
+
+private:
+    bool opened_ = false;
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 std::string pdf_fault(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "The file cannot be read back.";
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string f = bytes.str();
+    const MappedFile file(path);
+    if (!file.opened()) return "The file cannot be read back.";
+    const std::string_view f = file.bytes();
     const std::string cut = "The file was not written whole.";
-    if (f.compare(0, 5, "%PDF-") != 0) return cut;
+    if (f.size() < 5 || f.compare(0, 5, "%PDF-") != 0) return cut;
     const size_t end = f.rfind("%%EOF");
     const size_t start_at = f.rfind("startxref");
     if (end == std::string::npos || start_at == std::string::npos || start_at > end || f.size() - end > 16) return cut;
