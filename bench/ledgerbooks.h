@@ -1,15 +1,17 @@
 // The ledger of a distributor's year for the report bench: accounts with
-// their print names, vouchers of three series (two or three lines each,
-// several series on one day, a narration on the first line of each) with
-// their headers, and one party "BIG 1" of many lines; written straight into
-// the files and indexed by the tables' classes. Beside it the engine's own
-// walks of what the day books read.
+// their print names, vouchers of three series (sales of three lines: the
+// party, sales and tax; receipts and payments of two; several series on one
+// day, a narration on the first line of each) with their headers, and one
+// party "BIG 1" of many lines; written straight into the files and indexed
+// by the tables' classes. The sales register's book and its columns. Beside
+// it the engine's own walks of what the day books read.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ namespace ledgerbooks {
 using rt::Value;
 
 constexpr long kParties = 1000;
+// The company's own accounts: the sales register has a column for each.
+const char* const kOwn[] = {"CASH",    "BANK", "SALES", "VAT4", "SALES12", "VAT12",
+                            "FREIGHT", "DISC", "TCS",   "CESS", "OCTROI",  "ROUND"};
+constexpr uint32_t kOwnAccounts = sizeof kOwn / sizeof kOwn[0];
 inline const std::string kBig = "BIG 1  ";  // a code shorter than its field, with an inner blank
 
 struct Ledger {
@@ -38,7 +44,7 @@ inline std::string party_of(long i) {
 }
 
 inline const char* series_of(long v) {
-    static const char* const kSeries[] = {"JV ", "RC ", "PY "};
+    static const char* const kSeries[] = {"S  ", "RC ", "PY "};
     return kSeries[v % 3];
 }
 
@@ -47,9 +53,9 @@ inline Ledger make_ledger(const std::string& folder, long lines) {
     Ledger l;
     l.from = rt::ymd_to_day(2025, 4, 1);
     l.upto = rt::ymd_to_day(2026, 3, 31);
-    for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "VHEADER", "ACADDRES"}) benchkit::open_table(cls)->CLOSE();
-    benchkit::fill_table(folder + "ACCOUNT.DBF", kParties + 4, [&](dbf::WorkArea& a, uint32_t i) {
-        static const char* const kOwn[] = {"CASH", "BANK", "SALES"};
+    for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "VHEADER", "ACADDRES", "BKTYPE", "BKDETAIL"})
+        benchkit::open_table(cls)->CLOSE();
+    benchkit::fill_table(folder + "ACCOUNT.DBF", kParties + 1 + kOwnAccounts, [&](dbf::WorkArea& a, uint32_t i) {
         const std::string code = i < kParties ? party_of(i) : i == kParties ? kBig : kOwn[i - kParties - 1];
         const std::string name = i < kParties ? "SHREE MEDICAL STORES " + std::to_string(i) : code;
         a.put(a.field_pos("ACISNO"), Value(code));
@@ -59,8 +65,8 @@ inline Ledger make_ledger(const std::string& folder, long lines) {
         a.put(a.field_pos("ACOPBAL"), Value(static_cast<double>(i % 50) * 10.0 - 250.0));
         a.put(a.field_pos("ACSCISNO"), Value(1));
     });
-    // Vouchers of two lines, every third of three; every 40th is the big
-    // party's. Numbers run per series.
+    // Sales of three lines, receipts and payments of two; every 40th voucher
+    // is the big party's. Numbers run per series.
     const long vouchers = lines * 3 / 7;
     l.vouchers = vouchers;
     long numbers[3] = {0, 0, 0};
@@ -71,7 +77,7 @@ inline Ledger make_ledger(const std::string& folder, long lines) {
         vno[static_cast<size_t>(v)] = b;
     }
     auto day_of = [&](long v) { return l.from + static_cast<int32_t>(v * 365 / vouchers); };
-    auto lines_of = [](long v) { return v % 3 == 2 ? 3 : 2; };
+    auto lines_of = [](long v) { return v % 3 == 0 ? 3 : 2; };
     long total = 0;
     for (long v = 0; v < vouchers; ++v) total += lines_of(v);
     l.lines = total;
@@ -81,13 +87,18 @@ inline Ledger make_ledger(const std::string& folder, long lines) {
         const double amount = static_cast<double>(100 + (v * 37) % 90000) / 4.0;
         std::string account;
         double value;
+        const double tax = std::round(amount * 4) / 100;
         if (k == 0) {
             account = v % 40 == 0 ? kBig : party_of((v * 7919) % kParties);
-            value = v % 3 == 1 ? amount : -amount;  // a receipt credits its party
+            // A sale debits its party with the tax, a receipt credits it.
+            value = v % 3 == 0 ? -(amount + tax) : v % 3 == 1 ? amount : -amount;
             if (account == kBig) ++l.big_lines;
+        } else if (n == 3) {
+            account = k == 1 ? "SALES" : "VAT4";
+            value = k == 1 ? amount : tax;
         } else {
-            account = n == 3 && k == 1 ? "SALES" : v % 3 == 2 ? "BANK" : "CASH";
-            value = (v % 3 == 1 ? -amount : amount) / (n - 1);
+            account = v % 3 == 1 ? "CASH" : "BANK";
+            value = v % 3 == 1 ? -amount : amount;
         }
         a.put(a.field_pos("GLVTSERIES"), Value(series_of(v)));
         a.put(a.field_pos("GLVHNO"), Value(vno[static_cast<size_t>(v)]));
@@ -110,7 +121,34 @@ inline Ledger make_ledger(const std::string& folder, long lines) {
         a.put(a.field_pos("GPPART"), Value("Bill no. " + std::to_string(1000 + i % 9000) + " of " +
                                            std::to_string(1 + i % 28) + " " + rt::month_name(1 + i % 12)));
     });
-    for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "VHEADER"}) {
+    // The sales register: date, number, party and net, then a column for
+    // each of the company's accounts but cash and bank (fourteen in all).
+    benchkit::fill_table(folder + "BKTYPE.DBF", 1, [&](dbf::WorkArea& a, uint32_t) {
+        a.put(a.field_pos("BKISNO"), Value("07"));
+        a.put(a.field_pos("BKNAME"), Value("Sales Register"));
+        a.put(a.field_pos("BKTYPE"), Value("M"));
+        a.put(a.field_pos("BKVTSERIES"), Value("S  /"));
+        for (const char* f : {"BKPRNDATE", "BKPRNVNO", "BKPRNACNM", "BKPRNNET", "BKPRNNETFL"})
+            a.put(a.field_pos(f), Value(true));
+        a.put(a.field_pos("BKPRNNETCW"), Value(12));
+        a.put(a.field_pos("BKDTCD"), Value("Date"));
+        a.put(a.field_pos("BKVNOCD"), Value("V.No."));
+        a.put(a.field_pos("BKACCD"), Value("Party"));
+        a.put(a.field_pos("BKNETCD"), Value("Net Amount"));
+    });
+    benchkit::fill_table(folder + "BKDETAIL.DBF", kOwnAccounts - 2, [&](dbf::WorkArea& a, uint32_t i) {
+        char no[4];
+        std::snprintf(no, sizeof no, "%02u", i + 1);
+        a.put(a.field_pos("BDBKISNO"), Value("07"));
+        a.put(a.field_pos("BDISNO"), Value(no));
+        a.put(a.field_pos("BDTYPE"), Value("A"));
+        a.put(a.field_pos("BDACISNO"), Value(kOwn[i + 2]));
+        a.put(a.field_pos("BDDRFLAG"), Value("B"));
+        a.put(a.field_pos("BDCRFLAG"), Value("Y"));
+        a.put(a.field_pos("BDCOLDESC"), Value(rt::rtrim(kOwn[i + 2])));
+        a.put(a.field_pos("BDCOLWIDTH"), Value(10));
+    });
+    for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "VHEADER", "BKTYPE", "BKDETAIL"}) {
         std::filesystem::remove(folder + std::string(cls) + ".CDX");
         auto s = benchkit::open_table(cls);
         s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()});
@@ -208,6 +246,39 @@ inline Walked walk_account(const std::string& folder, const Ledger& l, const std
             w.found += x.name(account);
             w.found += x.narration(series + no + std::string(v.get(x.is).string_value()));
         }
+    }
+    return w;
+}
+
+// The sales register's walk: every line of the year in date order (GL_DV),
+// the sales series' kept; each voucher's header, each line's narration by a
+// seek, and each account once (the register keeps the accounts it met).
+inline Walked walk_register(const std::string& folder, const Ledger& l) {
+    Areas x(folder);
+    Walked w;
+    dbf::WorkArea& a = *x.ledger;
+    std::string last;
+    std::map<std::string, bool> known;
+    const std::string upto = rt::dtos(l.upto);
+    const size_t refno = x.headers->field_pos("VHREFVNO"), refdate = x.headers->field_pos("VHREFDATE");
+    for (a.seek(Value(rt::dtos(l.from)), true); !a.eof(); a.skip(1)) {
+        if (rt::dtos(a.get(x.dt).date_value()) > upto) break;
+        const std::string series(a.get(x.sr).string_value());
+        if (series != "S  ") continue;
+        const std::string no(a.get(x.no).string_value()), account(a.get(x.ac).string_value());
+        w.sum += std::fabs(a.get(x.amt).number_value());
+        (void)a.get(x.ref);
+        ++w.lines;
+        if (series + no != last) {
+            last = series + no;
+            if (x.headers->seek(Value(last), false)) {
+                ++w.found;
+                (void)x.headers->get(refno);
+                (void)x.headers->get(refdate);
+            }
+        }
+        w.found += x.narration(series + no + std::string(a.get(x.is).string_value()));
+        if (known.emplace(account, true).second) w.found += x.name(account);
     }
     return w;
 }

@@ -20,13 +20,15 @@
 //           date order, with each line's account name and narration) to a
 //           PDF and to DOS text;
 //   acbook  the account book of the party with the most lines (each line
-//           with the other lines of its voucher) to a PDF and to DOS text.
+//           with the other lines of its voucher) to a PDF and to DOS text;
+//   salesreg the sales register (the multi-column book of the sales series,
+//           fourteen columns, one row a voucher) to a PDF and to DOS text.
 //
 // Memory: the resident size is taken at 10 %, 50 % and 100 % of the rows
 // of each run, and the peak of each run (the kernel's high-water mark,
 // reset before the run). The pages go to the page file, so it stays flat
 // as the rows grow. A plain program: each figure is measured once.
-//   report_bench [rows] [screen|pdf|dos|plain|daybook|acbook ...]
+//   report_bench [rows] [screen|pdf|dos|plain|daybook|acbook|salesreg ...]
 //   (default 100000 rows, all but the books)
 #include <stdlib.h>
 #include <unistd.h>
@@ -43,6 +45,7 @@
 #include <vector>
 
 #include "accounts/daybooks/acjbook.h"
+#include "accounts/daybooks/multicolumn.h"
 #include "accounts/register.h"
 #include "benchkit.h"
 #include "core/appid.h"
@@ -277,10 +280,34 @@ long pdf_pages(const std::string& file) {
     return at == std::string::npos ? 0 : std::atol(info.c_str() + at + 6);
 }
 
+// One run of a book to a target (3 DOS text, 6 PDF), timed; the pages
+// are counted from the output file (its page headings in DOS text, which
+// runs on without form feeds).
+Result timed_book(const char* what, TBWINREPORT& r, int target, const std::string& file, const std::string& dir) {
+    Result res;
+    res.what = what;
+    res.rss_before = rss_kb();
+    reset_peak();
+    benchkit::AnonPeak own;
+    const double c0 = process_cpu();
+    const auto t = Clock::now();
+    res.ok = reports::run_to(r, target, file);
+    res.seconds = seconds_since(t);
+    res.cpu = process_cpu() - c0;
+    res.peak = peak_kb();
+    res.own_rise_mb = own.rise_mb();
+    const std::string local = dir + file;
+    if (std::filesystem::exists(local)) res.bytes = std::filesystem::file_size(local);
+    if (target == 6) {
+        res.pages = pdf_pages(local);
+    } else if (res.bytes > 0) {
+        res.pages = static_cast<long>(count_of(read_all(local), "Page No."));
+    }
+    return res;
+}
+
 // One run of a day book (type "J" the journal of every series, "A" the
-// account book of `link`) over the year of the ledger to a target (3 DOS
-// text, 6 PDF). The pages are counted from the output file (its page
-// headings in DOS text, which runs on without form feeds).
+// account book of `link`) over the year of the ledger to a target.
 Result run_book(const char* what, const char* type, const std::string& link, const ledgerbooks::Ledger& l, int target,
                 const std::string& file, const std::string& dir) {
     Result res;
@@ -300,26 +327,24 @@ Result run_book(const char* what, const char* type, const std::string& link, con
     r->PAGELENGTH = 66;
     r->COMPANY = "SHREE GANESH PHARMA DISTRIBUTORS";
     r->COADDRESS = "12 STATION ROAD, PUNE";
-    res.rss_before = rss_kb();
-    reset_peak();
-    benchkit::AnonPeak own;
-    const double c0 = process_cpu();
-    const auto t = Clock::now();
-    res.ok = reports::run_to(*r, target, file);
-    res.seconds = seconds_since(t);
-    res.cpu = process_cpu() - c0;
-    res.peak = peak_kb();
-    res.own_rise_mb = own.rise_mb();
-    r.reset();
-    res.rss_after = rss_kb();
-    const std::string local = dir + file;
-    if (std::filesystem::exists(local)) res.bytes = std::filesystem::file_size(local);
-    if (target == 6) {
-        res.pages = pdf_pages(local);
-    } else if (res.bytes > 0) {
-        res.pages = static_cast<long>(count_of(read_all(local), "Page No."));
-    }
-    return res;
+    return timed_book(what, *r, target, file, dir);
+}
+
+// One run of the sales register (the multi-column book "07", its detail
+// form) over the year to a target.
+Result run_register(const char* what, const ledgerbooks::Ledger& l, int target, const std::string& file,
+                    const std::string& dir) {
+    auto r = rt::ref_cast<BK_PRINTCOL>(rt::create("BK_PRINTCOL"_sym, {Value(), Value(false), Value(false)}));
+    r->BK_PRINTCOLLINK_ = rt::create("BK_PRINTCOLLINK"_sym);
+    r->worker()->UPDATEVARS({Value("07"), Value("Sales Register"), Value("M"), Value("S  /"), Value(""), Value(""),
+                             Value(false), Value(true), Value(r)});
+    r->worker()->MBKMODE = 1;
+    r->DATEFROM = Value::date(l.from);
+    r->DATEUPTO = Value::date(l.upto);
+    r->PAGELENGTH = 66;
+    r->COMPANY = "SHREE GANESH PHARMA DISTRIBUTORS";
+    r->COADDRESS = "12 STATION ROAD, PUNE";
+    return timed_book(what, *r, target, file, dir);
 }
 
 // The median time of three runs of a walk, and what the last one found.
@@ -338,7 +363,7 @@ std::pair<double, ledgerbooks::Walked> timed_walk(Walk walk) {
 
 // The day books over a ledger of about `lines` lines, each to a PDF and to
 // DOS text, beside the engine's walks of what they read.
-void run_books(long lines, bool daybook, bool acbook, const std::string& dir, StderrUi& ui) {
+void run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::string& dir, StderrUi& ui) {
     accounts::register_classes();
     auto global = benchkit::company_constants("KN");
     auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
@@ -389,6 +414,15 @@ void run_books(long lines, bool daybook, bool acbook, const std::string& dir, St
         b.walked = w;
         b.pdf = run_book("pdf", "A", ledgerbooks::kBig, l, 6, "ACBOOK.PDF", dir);
         b.dos = run_book("dos", "A", ledgerbooks::kBig, l, 3, "ACBOOK.TXT", dir);
+        books.push_back(b);
+    }
+    if (salesreg) {
+        Book b{"sales register, 14 columns"};
+        const auto [with, w] = timed_walk([&] { return ledgerbooks::walk_register(dir, l); });
+        b.walk = b.walk_all = with;
+        b.walked = w;
+        b.pdf = run_register("pdf", l, 6, "SALESREG.PDF", dir);
+        b.dos = run_register("dos", l, 3, "SALESREG.TXT", dir);
         books.push_back(b);
     }
     std::printf("machine load (1 minute) %s before the books, %s after; boxes shown: %d\n", load_before.c_str(),
@@ -522,10 +556,10 @@ int main(int argc, char** argv) {
                     on_total_line ? "on" : "NOT on", ui.boxes);
     }
 
-    if (named("daybook") || named("acbook")) {
+    if (named("daybook") || named("acbook") || named("salesreg")) {
         if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         gui::Model::reset(qtgui::make_qt_backend());
-        run_books(rows, named("daybook"), named("acbook"), dir, ui);
+        run_books(rows, named("daybook"), named("acbook"), named("salesreg"), dir, ui);
         gui::Model::reset(gui::make_headless_backend());
     }
 
