@@ -1,0 +1,172 @@
+#include "exchange/retail/dataset.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/context.h"
+#include "exchange/retail/files.h"
+#include "names/exchange_retail.h"
+#include "names/settings.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
+#include "platform/dbf/files.h"
+#include "platform/dbf/table.h"
+#include "platform/os/files.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "tables/kit/status.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace exchange_retail {
+
+namespace {
+
+// A field of SYSPARA.dbf and the setting it carries.
+struct Constant {
+    dbf::FieldDef field;
+    bool global;  // GOGLOBALCONST, else GOSYSCONST
+    rt::Symbol setting;
+};
+
+std::vector<Constant> constants() {
+    auto c = [](const char* n, rt::Symbol s, bool global = false) { return Constant{{n, 'C', 10, 0}, global, s}; };
+    auto n = [](const char* f, rt::Symbol s, bool global = false, int len = 3) {
+        return Constant{{f, 'N', len, 0}, global, s};
+    };
+    return {c("DISCAC", names::tables_second_edition_sales::C_NCHDR::field::DISCAC()),
+            c("OTHADJAC", names::exchange_retail::setting::OTHADJAC()),
+            c("SRTNAC", names::exchange_retail::setting::SRTNAC()),
+            c("RNDOFAC", names::exchange_retail::setting::ROUNDOFFAC()),
+            c("WDISCAC", names::trade::setting::WDISCAC()),
+            c("WOTHADJ", names::exchange_retail::setting::WOTHADJAC()),
+            c("WRNDOF", names::exchange_retail::setting::WROUNDOFFAC()),
+            c("PDISCAC", names::exchange_retail::setting::PDISCAC()),
+            c("POTHADJ", names::exchange_retail::setting::POTHADJAC()),
+            c("PAMTDIFF", names::exchange_retail::setting::PAMTDIFFAC()),
+            c("PTAXDIFF", names::exchange_retail::setting::PTAXDIFFAC()),
+            c("REBATEAC", names::settings::setting::REBATEAC(), true),
+            c("INTRAC", names::settings::setting::INTRAC(), true),
+            c("EDUCESAC", names::settings::setting::EDUCESSAC(), true),
+            c("HEDUCSAC", names::settings::setting::HEDUCESSAC(), true),
+            n("SUPSCH", names::exchange_retail::setting::SUP_SCH()),
+            n("PATSCH", names::exchange_retail::setting::PAT_SCH()),
+            n("CUSTSCH", names::exchange_retail::setting::CUST_SCH()),
+            n("DISCSCH", names::exchange_retail::setting::DISCAC_SCH()),
+            n("CRCRDSCH", names::exchange_retail::setting::POSTAC_SCH()),
+            n("PURCHSNO", names::settings::setting::PURCHSNO(), true),
+            n("SALESNO", names::settings::setting::SALESNO(), true),
+            n("EXPSNO", names::settings::setting::EXPSNO(), true),
+            n("CLSTKSNO", names::settings::setting::CLSTKSNO(), true),
+            n("OPSTKSNO", names::settings::setting::OPSTKSNO(), true),
+            {{"RNDDATE", 'D', 8, 0}, false, names::exchange_retail::setting::RNDEFFDATE()},
+            {{"ROUNDOFF", 'L', 1, 0}, false, names::exchange_retail::setting::ROUNDOFF()},
+            n("FRLOTNO", names::tables_kn_stock::setting::FIRSTLOTNO(), false, 15)};
+}
+
+// Whether a value can be written into the field as it is.
+bool suits(const dbf::FieldDef& f, const Value& v) {
+    switch (f.type) {
+        case 'C': return v.is_string();
+        case 'N': {
+            if (!v.is_number()) return false;
+            char buf[64];
+            return std::snprintf(buf, sizeof buf, "%.0f", v.number_value()) <= f.len;
+        }
+        case 'D': return v.is_date();
+        case 'L': return v.is_logical();
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void write_system_constants(const std::string& folder, StepOutcome& out) {
+    const std::vector<Constant> all = constants();
+    std::vector<dbf::FieldDef> layout;
+    for (const Constant& c : all) layout.push_back(c.field);
+    const char* temp = "tSysPara.dbf";
+    const std::string path = dbf::resolve_path(file_in(folder, temp));
+    try {
+        dbf::Table::create(path, layout);
+        auto t = dbf::Table::open(path, false, false);
+        std::string rec(t->record_length() + 1, ' ');
+        t->blank_record(rec.data());
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Value v = core::setting(all[i].global ? GOGLOBALCONST : GOSYSCONST, all[i].setting);
+            if (suits(all[i].field, v))
+                t->put(rec.data(), i, v);
+            else if (!v.is_nil())
+                out.fail("SYSPARA.dbf: the setting " + std::string(all[i].setting.name()) +
+                         " does not fit the field " + all[i].field.name + " and was left blank");
+        }
+        t->append_record(rec.data());
+        t->commit();
+        t->close();
+    } catch (const rt::Error& e) {
+        dbf::erase_file(path);
+        out.fail("SYSPARA.dbf was not written: " + e.text());
+        return;
+    }
+    std::string problem;
+    if (!put_in_place(folder, temp, "SYSPARA.dbf", problem)) out.fail(problem);
+}
+
+const std::vector<std::pair<const char*, const char*>>& copied_files() {
+    static const std::vector<std::pair<const char*, const char*>> list = [] {
+        static const char* const sources[] = {
+            "GROUP.Dbf",    "GROUP.Dbf",    "CATMST.Dbf",   "C_PDMST.Dbf",  "Product.Dbf",  "EXPDMST.Dbf",
+            "PRODREL.Dbf",  "C_PDDTL.Dbf",  "EXBATCH.Dbf",  "TAXTYPE.Dbf",  "C_DOCTOR.Dbf", "SUPPLIER.Dbf",
+            "CUSTOMER.Dbf", "GENMAST.Dbf",  "C_CATHDR.Dbf", "C_CATDTL.Dbf", "C_NOTE.Dbf",   "c_PIHDR.Dbf",
+            "CMHDR.Dbf",    "EXPIHDR.Dbf",  "C_CNHDR.Dbf",  "CRDRHDR.Dbf",  "CRDRDTL.Dbf",  "EXSTOCK.Dbf",
+            "C_STOCK1.Dbf", "C_SCHMST.Dbf", "SCHMAS.Dbf",   "C_DISMST.Dbf", "DISCMAS.Dbf",  "C_RCDTL.Dbf",
+            "C_LOC.Dbf",    "C_SRTSTK.Dbf", "C_ADJHDR.Dbf", "C_PKHDR.Dbf",  "PKHDR.Dbf",    "C_FHHDR.Dbf",
+            "C_FDDTL.Dbf",  "C_SVHDR.Dbf",  "C_SVDTL1.Dbf", "C_SVDTL2.Dbf", "C_UNIT.Dbf",   "C_SPMAS.Dbf",
+            "REODATA.Dbf",  "C_PERHDR.Dbf", "PERDTL.Dbf",   "C_OPSTK.Dbf",  "POSTDUE.Dbf",  "C_TXVAT.Dbf",
+            "DOCEXPO.Dbf",  "PDLINK.Dbf",   "COLLINK.Dbf",  "PRODCONV.Dbf", "C_NCHDR.Dbf",  "C_NCDTL.Dbf",
+            "PANMST.Dbf",   "FORMAT.Dbf",   "POHDR.Dbf",    "PORDER.Dbf",   "CASHREG.Dbf",  "C_PATREM.Dbf",
+            "C_PATCAT.Dbf", "C_COUNTER.Dbf", "LPEXPO.Dbf",  "PIHDRLP.Dbf",  "STOCKLP.Dbf",  "CNDTLLP.Dbf",
+            "CCASHDTL.Dbf", "ACSUM.Dbf",    "TXSUM.Dbf",    "LOCDIR.Dbf",   "ACCMAST.Dbf",  "SCHMAST.Dbf",
+            "TAXMAST.Dbf",  "P1.Dbf",       "R1.Dbf",       "CASHDTLC.Dbf", "VATPAY.Dbf",   "ITCDTL.Dbf",
+            "DLYEXHDR.Dbf", "DLYEXDTL.Dbf", "MAILSCH.Dbf",  "MRWLMAIL.Dbf", "MRWLSMS.Dbf",  "MAILLINK.Dbf",
+            "USER.Dbf",     "URMENU.Dbf",   "URFILE.Dbf",   "VERINFO.Dbf",  "TRNLOG.Dbf",   "REPMAST.Dbf",
+            "REPDTL.Dbf",   "REPFILES.Dbf", "REPPARAM.Dbf", "REPNOTE.Dbf",  "QRYMAST.Dbf",  "QRYDTL.Dbf",
+            "QRYFILES.Dbf", "QRYPARAM.Dbf", "QRYNOTE.Dbf",  "NAMEEXT.Dbf",  "NAME.Dbf",     "PLACE.Dbf",
+            "PROF.Dbf",     "LETHDR.Dbf",   "LETDTL.Dbf",   "LETMAST.Dbf",  "INV_DTL.Dbf",  "VNTYPE.Dbf",
+            "BKTYPE.Dbf",   "BKDETAIL.Dbf", "SCHEDULE.Dbf", "ACCOUNT.Dbf",  "VHEADER.Dbf",  "STDPART.Dbf",
+            "VATSUM.Dbf",   "IHEADER.Dbf",  "IDETAIL.Dbf",  "BLEDGER.Dbf",  "ACADDRES.Dbf", "STATION.Dbf",
+            "AREA.Dbf",     "REGION.Dbf",   "LOCALITY.Dbf", "PDCHDR.Dbf",   "PDCDTL.Dbf",   "GLHDR.Dbf",
+            "GLDTL.Dbf",    "VATHDR.Dbf",   "VATDTL.Dbf",   "FBTMAST.Dbf",  "FBTAC.Dbf",    "INTCRDR.Dbf",
+            "CLDTL.Dbf",    "CHQISSUE.Dbf", "TDSDTL.Dbf",   "TFRMHDR.Dbf",  "Brand.Dbf",    "UPC.Dbf",
+            "KNPARAM.Dbf",  "SHDMAS.Dbf",   "IMCSVHDR.Dbf", "IMCSVDTL.Dbf", "GLLINK.Dbf",   "DXIHDR.Dbf",
+            "DXIDTL.Dbf",   "DEPHDR.Dbf",   "DEPDTL.Dbf",   "QUERYDTL.FPT", "QUERYHDR.Dbf", "QUERYDTL.Dbf"};
+        std::vector<std::pair<const char*, const char*>> l;
+        for (const char* s : sources) l.emplace_back(s, s);
+        l[0].second = "CGROUP.Dbf";
+        l[17].second = "C_PIHDR.Dbf";
+        return l;
+    }();
+    return list;
+}
+
+int copy_other_files(const std::string& folder, StepOutcome& out) {
+    tables::send_status("Generating Other Files:  Please Wait......", 4);
+    const std::string company = rt::settings().default_dir;
+    int copied = 0;
+    for (const auto& [source, target] : copied_files()) {
+        const std::string from = dbf::resolve_path(file_in(company, source));
+        if (!os::is_file(from)) continue;
+        // A file of that name in another letter case is the one replaced.
+        const std::string to = dbf::resolve_path(file_in(folder, target));
+        const os::Status s = os::copy_file(from, to);
+        if (s.ok())
+            ++copied;
+        else
+            out.fail(std::string("The file ") + source + " could not be copied: " + os::error_text(s.code));
+    }
+    return copied;
+}
+
+}  // namespace exchange_retail

@@ -1,0 +1,93 @@
+#include "exchange/retail/files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/dbfserver.h"
+#include "platform/dbf/files.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+
+using rt::Value;
+
+namespace exchange_retail {
+
+namespace {
+
+// A folder as a path on disk without links or dots, for comparing.
+std::filesystem::path real_folder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::weakly_canonical(dbf::resolve_path(folder), ec);
+    if (ec) p = std::filesystem::path(dbf::resolve_path(folder)).lexically_normal();
+    std::string s = p.string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return std::filesystem::path(s);
+}
+
+// Whether `inner` is `outer` or a folder below it.
+bool within(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    auto i = inner.begin();
+    for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+        if (o->empty()) continue;
+        if (i == inner.end() || *i != *o) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string export_folder_problem(const std::string& folder) {
+    const std::string name = rt::alltrim(folder);
+    if (name.empty()) return "Enter the folder the data set is to be written into";
+    if (!os::is_dir(name)) return "The folder " + name + " does not exist";
+    const std::string company = rt::settings().default_dir;
+    if (!company.empty() && within(real_folder(name), real_folder(company)))
+        return "The data set cannot be written into the company's own folder or a folder inside it, where it "
+               "would change the company's tables: choose another folder";
+    return "";
+}
+
+std::string file_in(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder + name;
+    return folder + "\\" + name;
+}
+
+std::string company_table_file(rt::Symbol cls) {
+    // File, shared, read-only, driver, order, prefix, pre-init value, open:
+    // made closed, only for the name of its file.
+    auto t = tables::table_by_name(
+        cls, {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
+    if (!t) return "";
+    std::string folder = t->DBFPATH();
+    if (folder.empty()) folder = rt::settings().default_dir;
+    return t->pcomp_file(folder + rt::string_or_name(t->CNAME));
+}
+
+bool put_in_place(const std::string& folder, const std::string& temp, const std::string& final_name,
+                  std::string& problem) {
+    const std::string from = dbf::resolve_path(file_in(folder, temp));
+    const std::string old = dbf::resolve_path(file_in(folder, final_name));
+    if (os::is_file(old)) {
+        const std::string index = dbf::companion_path(old, ".CDX");
+        if (!dbf::erase_file(old) || os::is_file(old)) {
+            dbf::erase_file(from);
+            problem = "The file " + final_name + " of the export folder could not be replaced: it is in use";
+            return false;
+        }
+        if (os::is_file(index)) dbf::erase_file(index);
+    }
+    // The new file takes the name as the data set spells it.
+    const std::string to = (std::filesystem::path(from).parent_path() / final_name).string();
+    const os::Status s = os::rename_file(from, to);
+    if (!s.ok()) {
+        dbf::erase_file(from);
+        problem = "The file " + final_name + " could not be put in place: " + os::error_text(s.code);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace exchange_retail
