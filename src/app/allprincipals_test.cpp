@@ -29,9 +29,11 @@ namespace {
 class AllPrincipals : public appkit::MainWindowCompany {
 protected:
     std::vector<std::string> picked;  // the display rows of the last pick list
+    testkit::TempDir program;         // the program's folder (its company list)
 
     void before_main_window() override {
         auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+        app->SET_EXECUTABLEDIR(Value(program.str()));
         app->CVERSION = Value("VRQ 14.1");
         app->CVERINFO = Value("VRQ 14.1 for distributors");
         app->DVERDELDATE = Value::date(rt::ymd_to_day(2026, 11, 2));

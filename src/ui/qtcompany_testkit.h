@@ -1,9 +1,10 @@
 // For window tests on the Qt backend over a company of their own: the
 // classes the test binary opens (qtcompany::register_classes(), defined once
 // in each binary that uses the kit) and the toolkit, an empty company folder
-// as the default folder, the first edition's settings objects sized for the screen, a
-// main window over the screen, and boxes kept instead of shown (questions
-// answered No); all undone at the end. Tables of the company are made with
+// as the default folder and another as the program's folder, the first
+// edition's settings objects sized for the screen, a main window over the
+// screen, and boxes kept instead of shown (questions answered No); all
+// undone at the end. Tables of the company are made with
 // table() and filled with row().
 #pragma once
 
@@ -77,6 +78,9 @@ public:
         GOSYSCONST = rt::Value(rt::create("SYSCONSTCLASS"_sym, {rt::Value("KN")}));
         GOKNCONST = rt::Value(rt::create("KNCONSTCLASS"_sym));
         GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
+        // The program's folder (its company list) is a folder of the test's
+        // own, not the one the test binary runs in.
+        rt::assign(rt::access(GOGLOBALCONST, "APPID"_sym), "EXECUTABLEDIR"_sym, rt::Value(program.str()));
         screen = gui::model().backend().screen_size();
         rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, rt::Value(screen.width));
         rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, rt::Value(screen.height));
@@ -105,7 +109,8 @@ private:
 
 public:
     QuietUi quiet;
-    testkit::TempDir folder;  // the company's folder
+    testkit::TempDir folder;   // the company's folder
+    testkit::TempDir program;  // the program's folder
     gui::Size screen{};
     rt::Ref<gui::SHELLWINDOW> shell;
 
